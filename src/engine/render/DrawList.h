@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace pundo {
+
+class Camera;
+
+struct DrawVertex {
+    glm::vec3 position{0};
+    glm::vec2 uv{0};
+    Rgba8 color{255};  // premultiplied, so alpha 0 with some colour adds light
+};
+
+// How triangles sit in the world. Overlays ignore it.
+struct DrawStyle {
+    bool onTop = false;  // not hidden by what stands in front
+    bool lit = false;    // dims at night like paint; otherwise shines like a screen
+
+    bool operator==(const DrawStyle&) const = default;
+};
+
+// Two-sided, blended triangles, drawn in the order they were added. Neighbours that share a texture and a style
+// cost one draw call.
+class DrawList {
+public:
+    struct Batch {
+        std::shared_ptr<Texture> texture;  // none: plain colour
+        DrawStyle style;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+
+    // `indices` count from the first of `vertices`.
+    void Add(const std::shared_ptr<Texture>& texture, std::span<const DrawVertex> vertices,
+             std::span<const uint32_t> indices, DrawStyle style = {});
+    // Four corners in order around the quad.
+    void AddQuad(const std::shared_ptr<Texture>& texture, std::span<const DrawVertex, 4> corners, DrawStyle style = {});
+    // Adds a list that was built earlier, moved by `matrix`.
+    void Append(const DrawList& other, const glm::mat4& matrix, DrawStyle style = {});
+    void Clear();
+
+    bool Empty() const { return indices.empty(); }
+    const std::vector<DrawVertex>& Vertices() const { return vertices; }
+    const std::vector<uint32_t>& Indices() const { return indices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+
+private:
+    void AddIndices(const std::shared_ptr<Texture>& texture, std::span<const uint32_t> added, uint32_t base,
+                    DrawStyle style);
+
+    std::vector<DrawVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+};
+
+// Something that draws its own triangles; see `Graphics::AddPainter`. It is asked only when a picture is really
+// made, so never in a run without a graphics device.
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    // World-space triangles for one camera, drawn after the models. The painter tests `Camera::Sees` itself.
+    virtual void PaintWorld(DrawList& /*list*/, const Camera& /*camera*/) {}
+    // Triangles over the finished picture, in window pixels from the bottom left; z is ignored.
+    virtual void PaintOverlay(DrawList& /*list*/, glm::ivec2 /*screenSize*/) {}
+};
+
+}  // namespace pundo
