@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/services/ServiceResult.h"
+#include "engine/services/storage/Cipher.h"
+#include "engine/services/storage/DurableFile.h"
+#include "engine/services/storage/KeyValues.h"
+
+namespace pundo {
+
+class DataFolder;
+
+// Texts and numbers kept under keys in one file of the data folder.
+// A damaged file is set aside, never overwritten, and the previous good one is read in its place.
+class Preferences {
+public:
+    enum class Protection { Plain, Encrypted };
+
+    Preferences(const DataFolder& folder, std::string_view name, Protection protection);
+
+    bool Has(std::string_view key) const { return values.contains(key); }
+    std::string Text(std::string_view key) const;  // empty when absent
+    int Int(std::string_view key, int fallback = 0) const;
+
+    // These change the values in memory; they reach the disk with the next Flush or Commit.
+    void Set(std::string_view key, std::string text);
+    void Set(std::string_view key, int number);
+    void Remove(std::string_view key);
+    ServiceResult Flush();
+
+    // Sets and writes all the changes together. On failure none of them is made.
+    ServiceResult Commit(const KeyValues& changes);
+
+    DurableFile& File() { return file; }
+
+private:
+    void LoadKey();
+    bool LoadFrom(const std::filesystem::path& path);
+    void SetAside(const std::filesystem::path& path);
+    ServiceResult Write(const KeyValues& content);
+
+    const DataFolder& folder;
+    DurableFile file;
+    std::optional<Cipher> cipher;
+    std::string unwrittenKey;  // a new key, stored just before the first text that needs it
+    ServiceResult readState;   // a file that exists but could not be read bars all writing
+    KeyValues values;
+    bool changed = false;
+};
+
+}  // namespace pundo

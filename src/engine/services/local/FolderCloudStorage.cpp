@@ -1,0 +1,89 @@
+#include "engine/services/local/FolderCloudStorage.h"
+
+#include "engine/services/storage/Cipher.h"
+#include "engine/services/storage/DataFolder.h"
+
+namespace pundo {
+
+namespace {
+
+constexpr std::string_view accountFileName = "account";
+
+}  // namespace
+
+FolderCloudStorage::FolderCloudStorage(std::filesystem::path cloudFolder, const DataFolder& data)
+    : folder(std::move(cloudFolder)), dataFolder(data) {}
+
+bool FolderCloudStorage::IsAvailable() const {
+    return !folder.empty() && Mode() != ServiceMode::Refusing;
+}
+
+std::string FolderCloudStorage::Text(std::string_view key) const {
+    if (const auto found = unsent.find(key); found != unsent.end()) return found->second;
+    if (folder.empty()) return {};
+    return ReadValues(ReadAccount()).value_or(KeyValues{})[std::string(key)];
+}
+
+void FolderCloudStorage::Set(std::string_view key, std::string text) {
+    unsent[std::string(key)] = std::move(text);
+}
+
+void FolderCloudStorage::Synchronize() {
+    Request([this] { return Exchange(); },
+            [this](const ServiceResult& result) {
+                // Sent later, it could replace what another device has written meanwhile.
+                DiscardUnsent();
+                if (listener) listener->OnSynchronizeComplete(result);
+            });
+}
+
+std::string FolderCloudStorage::ReadAccount() const {
+    const std::string content = ReadWholeFile(folder / accountFileName).value_or("");
+    return content.substr(0, content.find_first_of("\r\n"));
+}
+
+DurableFile FolderCloudStorage::ValuesFile(std::string_view account) const {
+    return DurableFile(folder / (Fingerprint(account) + ".values"));
+}
+
+// Nothing when the values exist but do not read: the file may be half way through its journey.
+std::optional<KeyValues> FolderCloudStorage::ReadValues(std::string_view account) const {
+    const DurableFile file = ValuesFile(account);
+    for (const auto& path : {file.Path(), file.PreviousPath()}) {
+        if (MayExist(path)) return DecodeKeyValues(ReadWholeFile(path).value_or(""));
+    }
+    return KeyValues{};
+}
+
+ServiceResult FolderCloudStorage::SignIn() {
+    if (!MayExist(folder / accountFileName)) {
+        if (auto writable = dataFolder.CheckWritable(); !writable) return writable;
+        std::error_code ignored;
+        std::filesystem::create_directory(folder, ignored);
+        if (auto made = DurableFile(folder / accountFileName).Write(RandomIdentifier() + "\n"); !made) return made;
+    }
+
+    const std::string account = ReadAccount();
+    if (account.empty()) return {"no account is named in " + (folder / accountFileName).string()};
+    if (account != announcedAccount) {
+        announcedAccount = account;
+        if (listener) listener->OnUserChange(account);
+    }
+    return {};
+}
+
+ServiceResult FolderCloudStorage::Exchange() {
+    if (folder.empty()) return {"no cloud folder is set"};
+    if (auto signedIn = SignIn(); !signedIn) return signedIn;
+
+    const DurableFile file = ValuesFile(announcedAccount);
+    auto values = ReadValues(announcedAccount);
+    if (!values) return {"cannot read " + file.Path().string()};
+    if (unsent.empty()) return {};
+
+    if (auto writable = dataFolder.CheckWritable(); !writable) return writable;
+    for (const auto& [key, text] : unsent) (*values)[key] = text;
+    return file.Write(EncodeKeyValues(*values));
+}
+
+}  // namespace pundo

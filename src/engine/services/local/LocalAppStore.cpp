@@ -1,0 +1,68 @@
+#include "engine/services/local/LocalAppStore.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <sstream>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/services/storage/DataFolder.h"
+#include "engine/services/storage/DurableFile.h"
+
+namespace pundo {
+
+namespace {
+
+constexpr std::string_view reviewFileName = "review";
+
+// Missing numbers are 0, so that "1.3" is later than "1.2.9".
+std::array<int, 4> VersionNumbers(const std::string& version) {
+    std::array<int, 4> numbers{};
+    std::istringstream text(version);
+    for (int& number : numbers) (text >> number).ignore();
+    return numbers;
+}
+
+}  // namespace
+
+LocalAppStore::LocalAppStore(const DataFolder& dataFolder, std::string version)
+    : folder(dataFolder), runningVersion(std::move(version)) {}
+
+void LocalAppStore::CheckForUpdate(std::function<void(bool)> reply) {
+    Later([this, reply = std::move(reply)] {
+        const auto latest = ReadWholeFile(folder.Path() / "latest-version");
+        reply(CheckMode() && latest && VersionNumbers(*latest) > VersionNumbers(runningVersion));
+    });
+}
+
+void LocalAppStore::ShowUpdatePrompt(UpdatePrompt prompt) {
+    Later([this, prompt = std::move(prompt)] {
+        if (const auto working = CheckMode()) {
+            updatePrompt = prompt;
+        } else if (prompt.onDone) {
+            prompt.onDone(working);
+        }
+    });
+}
+
+void LocalAppStore::CloseUpdatePrompt() {
+    const auto prompt = std::exchange(updatePrompt, std::nullopt);
+    if (prompt && prompt->onDone) Later([onDone = prompt->onDone] { onDone({}); });
+}
+
+bool LocalAppStore::CanRequestReview() const {
+    return Mode() != ServiceMode::Refusing && !MayExist(folder.Path() / reviewFileName);
+}
+
+void LocalAppStore::RequestReview() {
+    Later([this] { askingForReview = CheckMode() && CanRequestReview(); });
+}
+
+void LocalAppStore::AnswerReview(int stars) {
+    if (!std::exchange(askingForReview, false) || stars <= 0) return;
+    const auto stored = folder.AppendLine(reviewFileName, fmt::format("{} of 5 for version {}", stars, runningVersion));
+    if (!stored) LogWarning("The review was not kept: {}", stored.error);
+}
+
+}  // namespace pundo

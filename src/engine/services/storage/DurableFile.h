@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/services/ServiceResult.h"
+
+namespace pundo {
+
+// The whole content of a file, or nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// False only when the path is known not to exist, so that a file we may not look at is never taken for absent.
+bool MayExist(const std::filesystem::path& path);
+
+// A file that is replaced whole or not at all, whenever the power goes. Only the user can read it.
+// The content before the last write stays beside it.
+class DurableFile {
+public:
+    enum class Step { CreateTemporary, WriteContent, SyncContent, KeepPrevious, Rename, SyncFolder };
+
+    explicit DurableFile(std::filesystem::path path) : path(std::move(path)) {}
+
+    const std::filesystem::path& Path() const { return path; }
+    std::filesystem::path PreviousPath() const;
+
+    ServiceResult Write(std::string_view content) const;
+
+    // For tests: every write stops at this step, as if the disk had failed there.
+    void FailAt(std::optional<Step> step) { failingStep = step; }
+
+private:
+    bool Reaches(Step step) const;
+    bool WriteTemporary(const std::filesystem::path& temporary, std::string_view content) const;
+    bool KeepPrevious() const;
+    bool SyncFolder() const;
+
+    std::filesystem::path path;
+    std::optional<Step> failingStep;
+};
+
+}  // namespace pundo
