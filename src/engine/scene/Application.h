@@ -13,6 +13,9 @@ struct ApplicationOptions {
     std::filesystem::path dataFolder;  // saves, preferences and logs
     std::uint64_t seed = 1;
     std::string version = "1.0.0";
+    std::filesystem::path cloudFolder;     // empty: there is no cloud storage
+    std::filesystem::path picturesFolder;  // empty: inside the data folder
+    std::string linkOpener = "true";       // the program that is given web links; the default opens nothing
 };
 
 // One run of the game: it owns every object and all World<T>() state. Only one exists at a time. It starts with

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/services/Service.h"
@@ -11,8 +10,8 @@ enum class AdvertKind { Interstitial, Rewarded, AppOpen };
 
 // What becomes of one showing. Exactly one of onClosed and onFailed runs; onRewarded comes before onClosed.
 struct AdvertCallbacks {
-    std::function<void()> onRewarded;
-    std::function<void()> onClosed;
+    Callback<> onRewarded;
+    Callback<> onClosed;
     ServiceReply onFailed;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/services/Service.h"
@@ -10,7 +9,7 @@ namespace pundo {
 struct UpdatePrompt {
     std::string title;
     std::string message;
-    std::function<void(float)> onProgress;  // of a download, 0..1
+    Callback<float> onProgress;  // of a download, 0..1
     ServiceReply onDone;
 };
 
@@ -18,7 +17,7 @@ struct UpdatePrompt {
 class AppStore : public Service {
 public:
     // A check that fails finds no update.
-    virtual void CheckForUpdate(std::function<void(bool available)> reply) = 0;
+    virtual void CheckForUpdate(Callback<bool> isAvailable) = 0;
     virtual void ShowUpdatePrompt(UpdatePrompt prompt) = 0;
 
     virtual bool CanRequestReview() const = 0;

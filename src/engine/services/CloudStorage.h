@@ -3,20 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/services/Service.h"
 
 namespace pundo {
-
-// Hears what the cloud storage has to say, always on a later frame than the request.
-class CloudListener {
-public:
-    // Comes before the end of the synchronisation that found the account, and before anything is uploaded to it.
-    virtual void OnUserChange(const std::string& userId) = 0;
-    virtual void OnSynchronizeComplete(const ServiceResult& result) = 0;
-
-protected:
-    ~CloudListener() = default;
-};
 
 // Texts kept under keys for the signed-in account, shared between its devices.
 class CloudStorage : public Service {
@@ -32,11 +22,9 @@ public:
 
     virtual void Synchronize() = 0;
 
-    // The listener must be taken away again before it dies.
-    void SetListener(CloudListener* newListener) { listener = newListener; }
-
-protected:
-    CloudListener* listener = nullptr;
+    // Gets the account's id when a synchronisation first finds it, before anything is uploaded to it.
+    Event<const std::string&> onUserChanged;
+    Event<const ServiceResult&> onSynchronized;
 };
 
 }  // namespace pundo

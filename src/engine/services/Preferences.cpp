@@ -11,7 +11,7 @@ namespace pundo {
 
 namespace {
 
-constexpr std::string_view keyFileName = "install.key";
+constexpr std::string_view kKeyFileName = "install.key";
 
 }  // namespace
 
@@ -19,7 +19,7 @@ Preferences::Preferences(const DataFolder& dataFolder, std::string_view name, Pr
     : folder(dataFolder), file(dataFolder.Path() / name) {
     if (protection == Protection::Encrypted) LoadKey();
     if (readState && !LoadFrom(file.Path())) LoadFrom(file.PreviousPath());
-    if (!readState) LogError("Preferences are read-only: {}", readState.error);
+    if (!readState) Log::Error("Preferences are read-only: {}", readState.error);
 }
 
 std::string Preferences::Text(std::string_view key) const {
@@ -61,7 +61,7 @@ ServiceResult Preferences::Commit(const KeyValues& changes) {
 }
 
 void Preferences::LoadKey() {
-    const auto path = folder.Path() / keyFileName;
+    const auto path = folder.Path() / kKeyFileName;
     if (auto key = ReadWholeFile(path)) {
         cipher = Cipher::FromKey(std::move(*key));
         if (cipher) return;
@@ -92,7 +92,7 @@ bool Preferences::LoadFrom(const std::filesystem::path& path) {
 }
 
 void Preferences::SetAside(const std::filesystem::path& path) {
-    LogWarning("{} is damaged", path.string());
+    Log::Warning("{} is damaged", path.string());
     if (!folder.CheckWritable()) return;
 
     std::error_code error;
@@ -105,7 +105,7 @@ ServiceResult Preferences::Write(const KeyValues& content) {
     if (!readState) return readState;
 
     if (!unwrittenKey.empty()) {
-        if (auto stored = DurableFile(folder.Path() / keyFileName).Write(unwrittenKey); !stored) return stored;
+        if (auto stored = DurableFile(folder.Path() / kKeyFileName).Write(unwrittenKey); !stored) return stored;
         unwrittenKey.clear();
     }
 

@@ -2,19 +2,11 @@
 
 #include <utility>
 
-#include "engine/core/Log.h"
-
 namespace pundo {
 
 void Service::Update(float) {
     if (mode == ServiceMode::Stalling) return;
-    for (const auto& answer : std::exchange(answers, {})) {
-        try {
-            answer();
-        } catch (const std::exception& exception) {
-            LogError("A service's answer failed: {}", exception.what());
-        }
-    }
+    for (const auto& answer : std::exchange(answers, {})) Guarded(nullptr, answer);
 }
 
 void Service::Later(std::function<void()> answer) {
@@ -25,7 +17,7 @@ void Service::Request(std::function<ServiceResult()> work, ServiceReply reply) {
     Later([this, work = std::move(work), reply = std::move(reply)] {
         ServiceResult result = CheckMode();
         if (result) result = work();
-        if (reply) reply(result);
+        reply(result);
     });
 }
 

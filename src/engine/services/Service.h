@@ -31,7 +31,7 @@ public:
 protected:
     void Later(std::function<void()> answer);
 
-    // Does the work on a later frame, unless the mode forbids it, and hands its result to the reply, if there is one.
+    // Does the work on a later frame, unless the mode forbids it, and hands its result to the reply.
     void Request(std::function<ServiceResult()> work, ServiceReply reply);
 
     // Success while working, else the error that the mode stands for.

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "engine/core/Callback.h"
 
 namespace pundo {
 
@@ -12,6 +13,6 @@ struct [[nodiscard]] ServiceResult {
     explicit operator bool() const { return error.empty(); }
 };
 
-using ServiceReply = std::function<void(const ServiceResult&)>;
+using ServiceReply = Callback<const ServiceResult&>;
 
 }  // namespace pundo

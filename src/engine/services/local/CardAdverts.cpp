@@ -7,7 +7,7 @@ namespace pundo {
 void CardAdverts::UpdateConsent(ServiceReply reply) {
     // Withheld consent is an answer, not an error.
     Later([this, reply = std::move(reply)] {
-        if (reply) reply(MayRequestAdverts() ? CheckMode() : ServiceResult{});
+        reply(MayRequestAdverts() ? CheckMode() : ServiceResult{});
     });
 }
 
@@ -40,7 +40,7 @@ void CardAdverts::Show(AdvertKind kind, AdvertCallbacks callbacks) {
     loaded.erase(kind);
     if (result) {
         showing = Showing{kind, std::move(callbacks)};
-    } else if (callbacks.onFailed) {
+    } else {
         Later([onFailed = std::move(callbacks.onFailed), result] { onFailed(result); });
     }
 }
@@ -49,14 +49,14 @@ void CardAdverts::Update(float realSeconds) {
     AdvertService::Update(realSeconds);
     if (!showing) return;
     showing->elapsed += realSeconds;
-    if (showing->elapsed >= duration) Close(true);
+    if (showing->elapsed >= kDuration) Close(true);
 }
 
 void CardAdverts::Close(bool watched) {
     if (!showing) return;
     auto [kind, callbacks, elapsed] = *std::exchange(showing, std::nullopt);
-    if (watched && kind == AdvertKind::Rewarded && callbacks.onRewarded) Later(std::move(callbacks.onRewarded));
-    if (callbacks.onClosed) Later(std::move(callbacks.onClosed));
+    if (watched && kind == AdvertKind::Rewarded) Later(std::move(callbacks.onRewarded));
+    Later(std::move(callbacks.onClosed));
 }
 
 }  // namespace pundo

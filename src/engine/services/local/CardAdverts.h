@@ -11,7 +11,7 @@ namespace pundo {
 // is ever required; the refusing mode stands for consent withheld.
 class CardAdverts : public AdvertService {
 public:
-    static constexpr float duration = 3;  // real seconds
+    static constexpr float kDuration = 3;  // real seconds
 
     void UpdateConsent(ServiceReply reply) override;
     void ShowConsentFormIfRequired(ServiceReply reply) override;
@@ -21,7 +21,7 @@ public:
     bool CanShow(AdvertKind kind) const override { return loaded.contains(kind) && !showing; }
     void Show(AdvertKind kind, AdvertCallbacks callbacks) override;
     bool IsShowing() const override { return showing.has_value(); }
-    float Progress() const override { return showing ? showing->elapsed / duration : 0; }
+    float Progress() const override { return showing ? showing->elapsed / kDuration : 0; }
     void Skip() override { Close(false); }
 
     void Update(float realSeconds) override;

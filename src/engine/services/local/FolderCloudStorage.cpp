@@ -7,7 +7,7 @@ namespace pundo {
 
 namespace {
 
-constexpr std::string_view accountFileName = "account";
+constexpr std::string_view kAccountFileName = "account";
 
 }  // namespace
 
@@ -29,16 +29,16 @@ void FolderCloudStorage::Set(std::string_view key, std::string text) {
 }
 
 void FolderCloudStorage::Synchronize() {
-    Request([this] { return Exchange(); },
-            [this](const ServiceResult& result) {
-                // Sent later, it could replace what another device has written meanwhile.
-                DiscardUnsent();
-                if (listener) listener->OnSynchronizeComplete(result);
-            });
+    Later([this] {
+        const ServiceResult result = CheckMode() ? Exchange() : CheckMode();
+        // Sent later, a value could replace what another device has written meanwhile.
+        DiscardUnsent();
+        onSynchronized.Raise(result);
+    });
 }
 
 std::string FolderCloudStorage::ReadAccount() const {
-    const std::string content = ReadWholeFile(folder / accountFileName).value_or("");
+    const std::string content = ReadWholeFile(folder / kAccountFileName).value_or("");
     return content.substr(0, content.find_first_of("\r\n"));
 }
 
@@ -56,18 +56,18 @@ std::optional<KeyValues> FolderCloudStorage::ReadValues(std::string_view account
 }
 
 ServiceResult FolderCloudStorage::SignIn() {
-    if (!MayExist(folder / accountFileName)) {
+    if (!MayExist(folder / kAccountFileName)) {
         if (auto writable = dataFolder.CheckWritable(); !writable) return writable;
         std::error_code ignored;
         std::filesystem::create_directory(folder, ignored);
-        if (auto made = DurableFile(folder / accountFileName).Write(RandomIdentifier() + "\n"); !made) return made;
+        if (auto made = DurableFile(folder / kAccountFileName).Write(RandomIdentifier() + "\n"); !made) return made;
     }
 
     const std::string account = ReadAccount();
-    if (account.empty()) return {"no account is named in " + (folder / accountFileName).string()};
+    if (account.empty()) return {"no account is named in " + (folder / kAccountFileName).string()};
     if (account != announcedAccount) {
         announcedAccount = account;
-        if (listener) listener->OnUserChange(account);
+        onUserChanged.Raise(account);
     }
     return {};
 }

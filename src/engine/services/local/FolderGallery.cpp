@@ -11,7 +11,7 @@ namespace pundo {
 
 namespace {
 
-constexpr int channels = 4;
+constexpr int kChannels = 4;
 
 // Keeps a name from leading out of its folder.
 std::string AsFileName(std::string name) {
@@ -23,12 +23,12 @@ std::string AsFileName(std::string name) {
 std::string EncodePng(const GalleryPicture& picture) {
     std::string png;
     if (picture.width <= 0 || picture.height <= 0) return png;
-    if (std::ssize(picture.pixels) != std::ptrdiff_t{picture.width} * picture.height * channels) return png;
+    if (std::ssize(picture.pixels) != std::ptrdiff_t{picture.width} * picture.height * kChannels) return png;
 
     const auto append = [](void* target, void* bytes, int size) {
         static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), static_cast<size_t>(size));
     };
-    stbi_write_png_to_func(append, &png, picture.width, picture.height, channels, picture.pixels.data(), 0);
+    stbi_write_png_to_func(append, &png, picture.width, picture.height, kChannels, picture.pixels.data(), 0);
     return png;
 }
 

@@ -6,7 +6,7 @@ namespace pundo {
 
 namespace {
 
-constexpr const char* playerIdKey = "player";
+constexpr const char* kPlayerIdKey = "player";
 
 std::string ProgressKey(const std::string& achievementId) {
     return "achievement/" + achievementId;
@@ -20,7 +20,7 @@ LocalAchievements::LocalAchievements(const DataFolder& folder)
 void LocalAchievements::SignIn(ServiceReply reply) {
     Request(
         [this] {
-            auto result = PlayerId().empty() ? profile.Commit({{playerIdKey, RandomIdentifier()}}) : ServiceResult{};
+            auto result = PlayerId().empty() ? profile.Commit({{kPlayerIdKey, RandomIdentifier()}}) : ServiceResult{};
             signedIn = static_cast<bool>(result);
             return result;
         },
@@ -32,7 +32,7 @@ std::string LocalAchievements::PlayerName() const {
 }
 
 std::string LocalAchievements::PlayerId() const {
-    return profile.Text(playerIdKey);
+    return profile.Text(kPlayerIdKey);
 }
 
 void LocalAchievements::Report(const std::string& achievementId, int progress, ServiceReply reply) {

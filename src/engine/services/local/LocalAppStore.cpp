@@ -14,7 +14,7 @@ namespace pundo {
 
 namespace {
 
-constexpr std::string_view reviewFileName = "review";
+constexpr std::string_view kReviewFileName = "review";
 
 // Missing numbers are 0, so that "1.3" is later than "1.2.9".
 std::array<int, 4> VersionNumbers(const std::string& version) {
@@ -29,10 +29,10 @@ std::array<int, 4> VersionNumbers(const std::string& version) {
 LocalAppStore::LocalAppStore(const DataFolder& dataFolder, std::string version)
     : folder(dataFolder), runningVersion(std::move(version)) {}
 
-void LocalAppStore::CheckForUpdate(std::function<void(bool)> reply) {
-    Later([this, reply = std::move(reply)] {
+void LocalAppStore::CheckForUpdate(Callback<bool> isAvailable) {
+    Later([this, isAvailable] {
         const auto latest = ReadWholeFile(folder.Path() / "latest-version");
-        reply(CheckMode() && latest && VersionNumbers(*latest) > VersionNumbers(runningVersion));
+        isAvailable(CheckMode() && latest && VersionNumbers(*latest) > VersionNumbers(runningVersion));
     });
 }
 
@@ -40,7 +40,7 @@ void LocalAppStore::ShowUpdatePrompt(UpdatePrompt prompt) {
     Later([this, prompt = std::move(prompt)] {
         if (const auto working = CheckMode()) {
             updatePrompt = prompt;
-        } else if (prompt.onDone) {
+        } else {
             prompt.onDone(working);
         }
     });
@@ -48,11 +48,11 @@ void LocalAppStore::ShowUpdatePrompt(UpdatePrompt prompt) {
 
 void LocalAppStore::CloseUpdatePrompt() {
     const auto prompt = std::exchange(updatePrompt, std::nullopt);
-    if (prompt && prompt->onDone) Later([onDone = prompt->onDone] { onDone({}); });
+    if (prompt) Later([onDone = prompt->onDone] { onDone({}); });
 }
 
 bool LocalAppStore::CanRequestReview() const {
-    return Mode() != ServiceMode::Refusing && !MayExist(folder.Path() / reviewFileName);
+    return Mode() != ServiceMode::Refusing && !MayExist(folder.Path() / kReviewFileName);
 }
 
 void LocalAppStore::RequestReview() {
@@ -61,8 +61,8 @@ void LocalAppStore::RequestReview() {
 
 void LocalAppStore::AnswerReview(int stars) {
     if (!std::exchange(askingForReview, false) || stars <= 0) return;
-    const auto stored = folder.AppendLine(reviewFileName, fmt::format("{} of 5 for version {}", stars, runningVersion));
-    if (!stored) LogWarning("The review was not kept: {}", stored.error);
+    const auto stored = folder.AppendLine(kReviewFileName, fmt::format("{} of 5 for version {}", stars, runningVersion));
+    if (!stored) Log::Warning("The review was not kept: {}", stored.error);
 }
 
 }  // namespace pundo

@@ -14,7 +14,7 @@ class LocalAppStore : public AppStore {
 public:
     LocalAppStore(const DataFolder& folder, std::string runningVersion);
 
-    void CheckForUpdate(std::function<void(bool available)> reply) override;
+    void CheckForUpdate(Callback<bool> isAvailable) override;
     void ShowUpdatePrompt(UpdatePrompt prompt) override;
     bool CanRequestReview() const override;
     void RequestReview() override;

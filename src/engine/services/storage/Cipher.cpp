@@ -10,8 +10,8 @@ namespace pundo {
 
 namespace {
 
-constexpr size_t nonceSize = crypto_secretbox_NONCEBYTES;
-constexpr size_t overhead = nonceSize + crypto_secretbox_MACBYTES;
+constexpr size_t kNonceSize = crypto_secretbox_NONCEBYTES;
+constexpr size_t kOverhead = kNonceSize + crypto_secretbox_MACBYTES;
 
 void RequireSodium() {
     if (sodium_init() < 0) throw std::runtime_error("The encryption library cannot start");
@@ -41,17 +41,17 @@ std::optional<Cipher> Cipher::FromKey(std::string key) {
 }
 
 std::string Cipher::Encrypt(std::string_view plain) const {
-    std::string sealed(overhead + plain.size(), '\0');
+    std::string sealed(kOverhead + plain.size(), '\0');
     unsigned char* nonce = WritableBytes(sealed);
-    randombytes_buf(nonce, nonceSize);
-    crypto_secretbox_easy(nonce + nonceSize, Bytes(plain), plain.size(), nonce, Bytes(key));
+    randombytes_buf(nonce, kNonceSize);
+    crypto_secretbox_easy(nonce + kNonceSize, Bytes(plain), plain.size(), nonce, Bytes(key));
     return sealed;
 }
 
 std::optional<std::string> Cipher::Decrypt(std::string_view sealed) const {
-    if (sealed.size() < overhead) return std::nullopt;
-    const std::string_view box = sealed.substr(nonceSize);
-    std::string plain(sealed.size() - overhead, '\0');
+    if (sealed.size() < kOverhead) return std::nullopt;
+    const std::string_view box = sealed.substr(kNonceSize);
+    std::string plain(sealed.size() - kOverhead, '\0');
     if (crypto_secretbox_open_easy(WritableBytes(plain), Bytes(box), box.size(), Bytes(sealed), Bytes(key)) != 0) {
         return std::nullopt;
     }

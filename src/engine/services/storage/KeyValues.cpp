@@ -8,8 +8,8 @@ namespace pundo {
 
 namespace {
 
-constexpr std::string_view header = "key-values 1\n";
-constexpr std::string_view footer = "end\n";
+constexpr std::string_view kHeader = "key-values 1\n";
+constexpr std::string_view kFooter = "end\n";
 
 // Takes "<size>:<bytes>\n" off the front of the text.
 std::optional<std::string> TakeField(std::string_view& text) {
@@ -27,17 +27,17 @@ std::optional<std::string> TakeField(std::string_view& text) {
 }  // namespace
 
 std::string EncodeKeyValues(const KeyValues& values) {
-    std::string text(header);
+    std::string text(kHeader);
     for (const auto& [key, value] : values) text += fmt::format("{}:{}\n{}:{}\n", key.size(), key, value.size(), value);
-    return text += footer;
+    return text += kFooter;
 }
 
 std::optional<KeyValues> DecodeKeyValues(std::string_view text) {
-    if (!text.starts_with(header)) return std::nullopt;
-    text.remove_prefix(header.size());
+    if (!text.starts_with(kHeader)) return std::nullopt;
+    text.remove_prefix(kHeader.size());
 
     KeyValues values;
-    while (text != footer) {
+    while (text != kFooter) {
         auto key = TakeField(text);
         auto value = key ? TakeField(text) : std::nullopt;
         if (!value) return std::nullopt;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/data/Type.h"
+#include "game/business_day/BusinessStatTypeEnum.h"
+
+namespace pundo {
+
+// The value of one statistic.
+struct BusinessStatSaveData {
+    static void Describe(Type<BusinessStatSaveData>& type);
+
+    BusinessStatTypeEnum type = BusinessStatTypeEnum::CurrentDay;
+    float value = 0;
+};
+
+// One unpaid bill.
+struct BusinessBillSaveData {
+    static void Describe(Type<BusinessBillSaveData>& type);
+
+    int dayRegistered = 0;
+    float billCost = 0;
+};
+
+// One product of the menu, with its price.
+struct BusinessProductData {
+    static void Describe(Type<BusinessProductData>& type);
+
+    std::string itemID;
+    int productStatus = 0;  // a ProductStatus
+    float currentPrice = 0;
+    bool hasDisplayOnStore = false;
+};
+
+// The weather and how long it lasts.
+struct WeatherSaveData {
+    static void Describe(Type<WeatherSaveData>& type);
+
+    int weatherType = 0;  // a WeatherType
+    int currWeatherActiveDur = 0;  // days so far
+    int nextWeatherChangeCount = 0;  // days in all
+};
+
+// What is planned for one calendar day.
+struct PlannedEventData {
+    static void Describe(Type<PlannedEventData>& type);
+
+    std::string eventID;  // empty for a free day
+    int month = 0;
+    int date = 0;
+};
+
+// The schedule of special days.
+struct EventDayData {
+    static void Describe(Type<EventDayData>& type);
+
+    std::string calendarVersionID;
+    std::string currentActiveEvent;
+    int eventDayGapCounter = 0;
+    int currentActiveEventDurationCounter = 0;
+    std::vector<std::string> passedEventList;
+    std::vector<PlannedEventData> plannedEventDatas;
+};
+
+}  // namespace pundo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/data/Type.h"
+
+namespace pundo {
+
+// One order, on its way or waiting in a mailbox.
+struct DeliveryOrderData {
+    static void Describe(Type<DeliveryOrderData>& type);
+
+    std::string itemID;
+    std::string mailboxID;  // empty while on its way
+    std::string itemProperties;
+    int deliveryTime = 0;  // days
+    int currentDuration = 0;  // days
+};
+
+}  // namespace pundo

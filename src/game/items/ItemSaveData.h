@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/data/Type.h"
+
+namespace pundo {
+
+// An item in a slot of an inventory or a chest.
+struct ItemDataWithPropertiesSaveData {
+    static void Describe(Type<ItemDataWithPropertiesSaveData>& type);
+
+    std::string ItemID;
+    int ItemSlot = 0;
+    std::string ItemProperties;
+};
+
+// An item that lies or stands in the world.
+struct ItemGroundedWithPropertiesSaveData {
+    static void Describe(Type<ItemGroundedWithPropertiesSaveData>& type);
+
+    std::string ItemID;
+    Vec3 LocalPosition{0};
+    Vec3 LocalEulerAngle{0};
+    std::string ItemPropeties;
+    bool isPlaced = false;
+};
+
+// The filled slots of one chest.
+struct ChestSaveData {
+    static void Describe(Type<ChestSaveData>& type);
+
+    std::string ChestID;
+    std::vector<ItemDataWithPropertiesSaveData> ListChestItem;
+};
+
+// What one storage rack holds.
+struct GeneralStorageRackSaveData {
+    static void Describe(Type<GeneralStorageRackSaveData>& type);
+
+    std::string itemId;  // empty for an empty rack
+    std::string properties;
+};
+
+// The current price of one paid feature.
+struct FeatureConfigData {
+    static void Describe(Type<FeatureConfigData>& type);
+
+    int featureID = 0;
+    float currentPrice = 0;
+};
+
+}  // namespace pundo

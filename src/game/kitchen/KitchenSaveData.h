@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/data/Type.h"
+
+namespace pundo {
+
+// The ingredient stocks of the assembling station.
+struct PundoAssemblingTableData {
+    static void Describe(Type<PundoAssemblingTableData>& type);
+
+    int currentPundo = 0;
+    int currentSohun = 0;
+    int currentSayur = 0;
+    int currentSambal = 0;
+    int currentKecap = 0;
+    int currentMie = 0;
+    int currentPundoTahu = 0;
+    int currentPundoBeranak = 0;
+    int currentTetelan = 0;
+};
+
+// The installed gas tank. Three zeros mean that there is none.
+struct GasSystemData {
+    static void Describe(Type<GasSystemData>& type);
+
+    int tankType = 0;  // a GasTankType
+    int gasVolume = 0;  // when full
+    int currentGasVolume = 0;
+};
+
+// The broth whose buff is active.
+struct BuffSaveData {
+    static void Describe(Type<BuffSaveData>& type);
+
+    std::string activeBrothID;
+    int brothRemainingDays = 0;
+};
+
+// The upgrade levels and pinned recipes of the broth table.
+struct KalduTableData {
+    static void Describe(Type<KalduTableData>& type);
+
+    int _potLevel = 0;
+    int _priceIngredientLevel = 0;
+    int _teknikKalduLevel = 0;
+    int _unlockIngredientLevel = 0;
+    std::vector<std::string> _pinnedRecipeIDs;
+};
+
+}  // namespace pundo

@@ -1,0 +1,19 @@
+#include "game/minigames/MinigameSaveData.h"
+
+namespace pundo {
+
+void PasarMalamSaveData::Describe(Type<PasarMalamSaveData>& type) {
+    type.Field("prizeGroupName", &PasarMalamSaveData::prizeGroupName);
+    type.Field("prizeGroupIndex", &PasarMalamSaveData::prizeGroupIndex);
+    type.Field("currentCost", &PasarMalamSaveData::currentCost);
+}
+
+void BirdPoleSaveData::Describe(Type<BirdPoleSaveData>& type) {
+    type.Field("poleID", &BirdPoleSaveData::poleID);
+    type.Field("birdID", &BirdPoleSaveData::birdID);
+    type.Field("birdName", &BirdPoleSaveData::birdName);
+    type.Field("birdFlying", &BirdPoleSaveData::birdFlying);
+    type.Field("currentMaterialAmount", &BirdPoleSaveData::currentMaterialAmount);
+}
+
+}  // namespace pundo

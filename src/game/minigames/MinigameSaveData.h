@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/data/Type.h"
+
+namespace pundo {
+
+// The state of one night-market stall.
+struct PasarMalamSaveData {
+    static void Describe(Type<PasarMalamSaveData>& type);
+
+    std::string prizeGroupName;  // written, never read
+    int prizeGroupIndex = 0;
+    float currentCost = 0;
+};
+
+// One bird pole and its bird.
+struct BirdPoleSaveData {
+    static void Describe(Type<BirdPoleSaveData>& type);
+
+    std::string poleID;
+    std::string birdID;  // empty without a bird
+    std::string birdName;
+    bool birdFlying = false;
+    float currentMaterialAmount = 0;
+};
+
+}  // namespace pundo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/data/Type.h"
+
+namespace pundo {
+
+// The progress of each challenge of one rank tier.
+struct BusinessTierSaveData {
+    static void Describe(Type<BusinessTierSaveData>& type);
+
+    std::vector<float> challengeProgressList;
+};
+
+// One unlocked feature of the business.
+struct BusinessFeatureSaveData {
+    static void Describe(Type<BusinessFeatureSaveData>& type);
+
+    int featureIdEnum = 0;  // a BusinessFeatureIDEnum
+    int currTier = 0;
+};
+
+// One of today's challenges.
+struct DailyChallengeSaveData {
+    static void Describe(Type<DailyChallengeSaveData>& type);
+
+    int objEnum = 0;  // a DailyChallengeObjEnum
+    int maxProg = 0;
+    int currProg = 0;
+    int reward = 0;
+    bool isClaimed = false;
+};
+
+// One running marketing product.
+struct MarketingProductData {
+    static void Describe(Type<MarketingProductData>& type);
+
+    std::string marketingProductID;
+    int activeDuration = 0;  // days left
+    int spotIndex = 0;
+};
+
+// The crowd threshold of one marketing spot.
+struct MarketingSpotCrowdData {
+    static void Describe(Type<MarketingSpotCrowdData>& type);
+
+    std::string groupType;  // the name of a MarketingProductType
+    int spotIndex = 0;
+    int crowdThreshold = 0;
+};
+
+// The level reached in one technique.
+struct TokoBukuTeknikSaveData {
+    static void Describe(Type<TokoBukuTeknikSaveData>& type);
+
+    int typeEnum = 0;  // a TokoBukuTeknikTypeEnum
+    int currLevel = 0;
+};
+
+}  // namespace pundo

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/framework/Singleton.h"
+#include "game/save/records/GlobalRecord.h"
+#include "game/save/records/SlotRecord.h"
+
+namespace pundo {
+
+class CloudSaveSync;
+
+// What the save-slot screen shows of a stored game. All zero or empty for a slot without one.
+struct SlotSummary {
+    int day = 0;
+    int levelXP = 0;
+    int rankTierIdx = 0;
+    float money = 0;
+    std::string timeStamp;
+    std::string playerName;
+    float moneyMaterial = 0;
+};
+
+// The only owner of the saved game. Its fields are the two records themselves: the device's settings and the game of
+// the slot in use. Other managers read them when a scene starts, and give their state back in SaveGathering.cpp.
+class OfflineDataManager : public Singleton<OfflineDataManager>,
+                           public PlayerData_Storage_Global,
+                           public PlayerData_Storage_Per_Slot {
+public:
+    static constexpr int SAVE_DATA_SLOT_AMOUNT = 3;
+
+    static void Describe(Type<OfflineDataManager>& type);
+
+    // Silently refused during the tutorial and, unless forced, while the business is open. True when it was written.
+    bool SaveAllData(bool getAllData = true, bool saveToCloud = false, bool showAutoSaveIcon = false,
+                     bool forceSaveEvenWhenLaundryOpen = false);
+    void MarkSaveIsRequired() { isSaveRequired = true; }
+    void AutoSave();
+    void ManualSave();
+    void SaveAtSavePoint();
+    // For the scene loader, as any load starts. It saves a game scene, and keeps the game whole if that is refused.
+    void BeforeSceneChange(bool toMainMenu);
+    // Writes the fields as they stand, whatever the state of the game.
+    bool SaveData(bool saveToCloud);
+
+    void ResetAllData(bool includeResetEmail, bool includeSave, bool resetGlobal);
+    void SwitchSaveSlot(int slot);
+    void LoadPlayerPrefsDataOffline(bool setFinishedLoad);
+    // Loads nothing from an empty text, or from one that does not parse.
+    void LoadOfflineJsonDataSlot(std::string_view theJson);
+    void TakeSlotRecord(PlayerData_Storage_Per_Slot record);
+    SlotSummary GetPlayerData(int slot) const;
+    // Clears only the record of the earlier layout: the player stays signed in.
+    void LogOut();
+    Ref<CloudSaveSync> Cloud() const { return cloud; }
+
+    // These store the value and raise its event.
+    void SetBGMVol(float volume);
+    void SetSFXVol(float volume);
+    void SetLanguageUsed(Language language);
+
+    // Stores in which world objects keep their state under a key.
+    void SaveGenericFloatWithId(const std::string& id, float value);
+    float LoadGenericFloatWithId(std::string_view id) const;  // -1 when there is none
+    void SaveListItemGround(const std::string& sceneName, std::vector<ItemGroundedWithPropertiesSaveData> groundItems);
+    std::vector<ItemGroundedWithPropertiesSaveData> GetListItemGroundThisScene(std::string_view sceneName) const;
+    void SaveChest(std::vector<ChestSaveData> chests);
+    void SavePaintableSurfaceData(std::vector<PaintableSurfaceSaveData> surfaces);
+    void SaveDemolishObject(const std::string& id, int currHit);
+    int LoadDemolishObject(std::string_view id) const;
+    void SaveGenericThrowableSystem(const std::string& id, std::vector<int> itemThrown);
+    std::optional<std::vector<int>> LoadGenericThrowableSystem(std::string_view id) const;
+    bool IsRedeemCodeRewardIdExists(std::string_view rewardID) const;
+
+    // Random events are deliberately not kept: every scene starts without any, and with fresh timers.
+    void SaveSceneActiveEvents(std::string_view, const std::vector<std::string>&) {}
+    void SaveEventTimer(const std::vector<EventGroupTimerData>&) {}
+    std::optional<std::vector<std::string>> LoadSceneActiveEvents(std::string_view) const { return std::nullopt; }
+
+    // Blocks until the test has ended. A failure is shown as a left pop-up text (1), a notice window (2), or not.
+    bool CheckForInternet(int popUpTypeOnFail, const std::string& noInternetPopUpTextStringID,
+                          Callback<> onSuccess = {}, Callback<> onNoInternet = {});
+
+    Event<float> onBGMValueChanged;
+    Event<float> OnSFXValueChanged;
+    Event<Language> onLanguagedChanged;
+
+    bool localSaveOnly = false;
+    bool hasFinishedLoadSaveFile = false;
+    bool isSaveRequired = false;
+    std::string playerMarkerTutorialSceneNameLocation;  // never stored
+    std::string internetCheckUrl;
+    float internetCheckTimeout = 5;  // real seconds
+
+private:
+    void InitializeAwake() override;
+    void OnFirstFrame() override;
+
+    void LoadGlobalData();
+    void ResetGlobalData();
+    void ResetSlotData();
+    void SaveGeneral();
+    void OnSceneUnloaded();
+
+    Ref<CloudSaveSync> cloud;
+    // The game at the last write or at Play: what the main menu goes back to after a refused save.
+    PlayerData_Storage_Per_Slot checkpoint;
+    bool returnToCheckpoint = false;
+};
+
+}  // namespace pundo

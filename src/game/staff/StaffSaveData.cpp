@@ -1,0 +1,19 @@
+#include "game/staff/StaffSaveData.h"
+
+namespace pundo {
+
+void StaffSaveData::Describe(Type<StaffSaveData>& type) {
+    type.Field("staffID", &StaffSaveData::staffID);
+    type.Field("isUnlocked", &StaffSaveData::isUnlocked);
+    type.Field("remainingDur", &StaffSaveData::remainingDur);
+    type.Field("isUpgraded", &StaffSaveData::isUpgraded);
+    type.Field("basicUpgradeLvl", &StaffSaveData::basicUpgradeLvl);
+    type.Field("isAutoPay", &StaffSaveData::isAutoPay);
+}
+
+void StaffDrinkInventoryData::Describe(Type<StaffDrinkInventoryData>& type) {
+    type.Field("itemID", &StaffDrinkInventoryData::itemID);
+    type.Field("count", &StaffDrinkInventoryData::count);
+}
+
+}  // namespace pundo
