@@ -38,8 +38,8 @@ struct BusinessProductData {
 struct WeatherSaveData {
     static void Describe(Type<WeatherSaveData>& type);
 
-    int weatherType = 0;  // a WeatherType
-    int currWeatherActiveDur = 0;  // days so far
+    int weatherType = 0;             // a WeatherType
+    int currWeatherActiveDur = 0;    // days so far
     int nextWeatherChangeCount = 0;  // days in all
 };
 

@@ -5,7 +5,25 @@
 namespace pundo {
 
 // The happening that a comment is about. Saves hold the numbers.
-enum class CommentType { Undefined, ServedCorrectlyComment, ServedIncorrectlyComplaint, FoodExpensiveComplaint, PromterMarketingComment, FlyerMarketingComment, BillboardMarketingComment, ArsonistKidComplaint, PyromanicaLadyComplaint, BombiComplaint, FlyComplaint, ThiefComplaint, TuyulComplaint, KuntilanakComplaint, UpgradeStaffComment, UpgradeRoomComment, InteruptWhileSittingComment, };
+enum class CommentType {
+    Undefined,
+    ServedCorrectlyComment,
+    ServedIncorrectlyComplaint,
+    FoodExpensiveComplaint,
+    PromterMarketingComment,
+    FlyerMarketingComment,
+    BillboardMarketingComment,
+    ArsonistKidComplaint,
+    PyromanicaLadyComplaint,
+    BombiComplaint,
+    FlyComplaint,
+    ThiefComplaint,
+    TuyulComplaint,
+    KuntilanakComplaint,
+    UpgradeStaffComment,
+    UpgradeRoomComment,
+    InteruptWhileSittingComment,
+};
 
 enum class RatingType { GoodRating, BadRating };
 
@@ -15,7 +33,7 @@ struct CustomerCommentData {
 
     CommentType commentType = CommentType::Undefined;
     int commentStringIndex = 0;  // into the kind's texts
-    int commentNameIndex = 0;  // into the customer names
+    int commentNameIndex = 0;    // into the customer names
     RatingType commentRatingType = RatingType::GoodRating;
 };
 

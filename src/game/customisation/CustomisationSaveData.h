@@ -19,7 +19,7 @@ struct StickerSaveData {
 struct CustomizeSystemData {
     static void Describe(Type<CustomizeSystemData>& type);
 
-    float textScale = 1;  // 1..100
+    float textScale = 1;         // 1..100
     Vec3 textPosition{0, 0, 2};  // z is not used
 };
 

@@ -13,7 +13,7 @@ struct DeliveryOrderData {
     std::string itemID;
     std::string mailboxID;  // empty while on its way
     std::string itemProperties;
-    int deliveryTime = 0;  // days
+    int deliveryTime = 0;     // days
     int currentDuration = 0;  // days
 };
 

@@ -26,7 +26,7 @@ struct PundoAssemblingTableData {
 struct GasSystemData {
     static void Describe(Type<GasSystemData>& type);
 
-    int tankType = 0;  // a GasTankType
+    int tankType = 0;   // a GasTankType
     int gasVolume = 0;  // when full
     int currentGasVolume = 0;
 };

@@ -6,9 +6,7 @@ namespace pundo {
 
 void CardAdverts::UpdateConsent(ServiceReply reply) {
     // Withheld consent is an answer, not an error.
-    Later([this, reply = std::move(reply)] {
-        reply(MayRequestAdverts() ? CheckMode() : ServiceResult{});
-    });
+    Later([this, reply = std::move(reply)] { reply(MayRequestAdverts() ? CheckMode() : ServiceResult{}); });
 }
 
 void CardAdverts::ShowConsentFormIfRequired(ServiceReply reply) {

@@ -61,7 +61,8 @@ void LocalAppStore::RequestReview() {
 
 void LocalAppStore::AnswerReview(int stars) {
     if (!std::exchange(askingForReview, false) || stars <= 0) return;
-    const auto stored = folder.AppendLine(kReviewFileName, fmt::format("{} of 5 for version {}", stars, runningVersion));
+    const auto stored =
+        folder.AppendLine(kReviewFileName, fmt::format("{} of 5 for version {}", stars, runningVersion));
     if (!stored) Log::Warning("The review was not kept: {}", stored.error);
 }
 

@@ -30,7 +30,7 @@ struct PlayerData_Storage_Per_Slot {
     int gender = 0;
     int handTypeIdx = 0;
     int skinColorIdx = 0;
-    float money = 0;  // Lp
+    float money = 0;    // Lp
     float moneyMp = 0;  // Crystal
     float moneyTicket = 0;
     float moneyMaterial = 0;
@@ -44,8 +44,8 @@ struct PlayerData_Storage_Per_Slot {
 
     // Time
     std::string timeStamp;  // local time of the save
-    float timePlayed = 0;  // seconds
-    float currTime = 7;  // hours
+    float timePlayed = 0;   // seconds
+    float currTime = 7;     // hours
     int currDay = 0;
     int currentDate = 1;
     int currentMonth = 1;
@@ -54,12 +54,12 @@ struct PlayerData_Storage_Per_Slot {
     std::vector<CooldownSaveData> cooldownsList;
 
     // Markers and keyed stores
-    std::vector<std::string> dailyStringList;  // markers, emptied each new day
+    std::vector<std::string> dailyStringList;         // markers, emptied each new day
     std::vector<std::string> genericSavedStringList;  // permanent markers
-    std::vector<std::string> newUpdatePopupList;  // versions whose notes were opened
-    std::vector<int> oneTimePopUpShown;  // OneTimePopUpTypeEnum values
-    std::vector<int> oneTimePopUpNotRead;  // likewise
-    std::vector<std::string> easterEggList;  // one-time objects that are used up
+    std::vector<std::string> newUpdatePopupList;      // versions whose notes were opened
+    std::vector<int> oneTimePopUpShown;               // OneTimePopUpTypeEnum values
+    std::vector<int> oneTimePopUpNotRead;             // likewise
+    std::vector<std::string> easterEggList;           // one-time objects that are used up
     std::vector<GenericFloatWithIdSaveData> genericFloatWithIdList;
     std::vector<GenericThrowableSystemSaveData> genericThrowableSystemList;
     std::vector<DemolishObjectSaveData> demolishObjectList;
@@ -169,7 +169,7 @@ struct PlayerData_Storage_Per_Slot {
     std::vector<std::string> unlockedFanArtList;
     int adCounter = 0;
     std::string adTimeStamp;
-    int businessCurrXp = 0;  // always written as 0
+    int businessCurrXp = 0;      // always written as 0
     bool isbusinessOpen = true;  // unused; not whether the business is open
     std::vector<std::string> unlockedBusinessSkinList;
     std::string equippedBusinessSkin;
@@ -180,9 +180,9 @@ struct PlayerData_Storage_Per_Slot {
     float digitalBankCurrTimer = 0;
     float minigameMathCoin = 0;
     std::vector<std::string> activeEventsList;  // always empty
-    std::vector<std::string> eventTimerList;  // always empty
-    std::string activeBrothID;  // always written empty
-    int brothRemainingDays = 0;  // always written as 0
+    std::vector<std::string> eventTimerList;    // always empty
+    std::string activeBrothID;                  // always written empty
+    int brothRemainingDays = 0;                 // always written as 0
 };
 
 }  // namespace pundo
