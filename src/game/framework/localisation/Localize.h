@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "game/framework/localisation/Language.h"
+#include "game/framework/localisation/SubstituteText.h"
+
+namespace pundo {
+
+// The text of an id in the player's language, with line breaks, key names, substitutions and the player's name
+// filled in: Localize("challenge-rank-header", {{"{value}", rank}}). For a label prefer LanguageText, which follows
+// a change of language.
+std::string Localize(std::string_view id, const Substitutions& substitutions = {});
+
+// The same for a text that has already been looked up.
+std::string FillInText(std::string_view text, const Substitutions& substitutions);
+
+// What the player typed, made safe to put into a text: tags in it are shown as they are, not obeyed.
+std::string Literal(std::string_view typed);
+
+}  // namespace pundo

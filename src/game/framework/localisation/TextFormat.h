@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "game/framework/MoneyType.h"
+
+namespace pundo {
+
+// Numbers and money as the player reads them, in the Indonesian form: "." groups thousands and "," starts decimals.
+struct TextFormat {
+    // "1.234.567", or "1.234.567,00" without rounding.
+    static std::string CurrencyDigit(double value, bool roundToNoDecimals = true);
+    // "Lp15.000" or, shortened, "Lp15K". The other currencies start with their icon.
+    static std::string CurrencyMoney(float value, MoneyType type = MoneyType::Lp, bool shortened = false);
+    // "1.23M", "1.5K" or "999.5".
+    static std::string ConvertNumber(float number);
+    static std::string GetPrefix(MoneyType type);
+    static std::string GetSuffix(MoneyType type);
+};
+
+}  // namespace pundo
