@@ -71,7 +71,7 @@ public:
     Event<const std::string&> onUnlockPurchased;
 
     bool isFinishLoading = false;
-    bool overrideBGM = false;  // a story scene is playing music of its own
+    bool overrideBGM = false;   // a story scene is playing music of its own
     bool isPremanWild = false;  // a street thug has turned hostile
     int boostCustToken = 0;
     BGMAreaEnum currBGMAreaEnum = BGMAreaEnum::NoBGM;
