@@ -10,7 +10,7 @@ find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 # What all code may use.
 add_library(common_libraries INTERFACE)
 target_link_libraries(common_libraries INTERFACE fmt::fmt glm::glm)
-target_compile_definitions(common_libraries INTERFACE GLM_ENABLE_EXPERIMENTAL)
+target_compile_definitions(common_libraries INTERFACE GLM_ENABLE_EXPERIMENTAL GLM_FORCE_CTOR_INIT)
 
 # What only the engine's own sources may use.
 add_library(engine_libraries INTERFACE)

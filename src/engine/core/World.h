@@ -5,6 +5,10 @@
 namespace pundo {
 
 namespace detail {
+// For the application, which begins and ends the world.
+void OpenWorld();
+void CloseWorld();
+
 std::size_t NewWorldIndex();
 void* FindWorldState(std::size_t index);
 void* AddWorldState(std::size_t index, void* (*create)(), void (*destroy)(void*));

@@ -154,7 +154,7 @@ public:
 
 private:
     friend class Lifecycle;
-    friend struct Scenes;
+    friend class Component;
 
     explicit SceneObject(std::string name);
     Component& AttachComponent(const TypeInfo& type);
@@ -185,6 +185,7 @@ private:
     bool activeSelf = true;
     bool active = false;
     bool doomed = false;
+    bool dying = false;    // being torn down, so nothing may wake it
     bool watched = false;  // some component wants OnMoved
 };
 

@@ -29,6 +29,9 @@ public:
     explicit System(std::initializer_list<Phase> phases);
 
     virtual void Run(Phase phase) = 0;
+
+    // Gives every system of that phase its turn, in the order they were made.
+    static void RunAll(Phase phase);
 };
 
 }  // namespace pundo

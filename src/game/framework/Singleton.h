@@ -14,14 +14,15 @@ namespace pundo {
 // The one reference to a manager type's instance.
 struct ManagerSlot {
     const TypeInfo& (*type)();
-    EntityCast cast;
+    EntityCast cast;  // gives a manager of the type as a Component
     Ref<Component> _instance;
     bool _isApplicationShuttingDown = false;
 };
 
 template <class T>
 struct ManagerSlotOf : ManagerSlot {
-    ManagerSlotOf() : ManagerSlot{&TypeOf<T>, &CastEntity<T>} {}
+    ManagerSlotOf() : ManagerSlot{&TypeOf<T>, &Cast} {}
+    static void* Cast(Entity* entity) { return static_cast<Component*>(dynamic_cast<T*>(entity)); }
 };
 
 class SingletonBase : public Component {

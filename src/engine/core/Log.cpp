@@ -1,0 +1,25 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+#include "engine/core/LogFeed.h"
+#include "engine/core/World.h"
+
+namespace pundo {
+
+void Log::Write(LogLevel level, std::string_view message) {
+    LogFeed* feed = FindInWorld<LogFeed>();
+    if (level != LogLevel::Info && (!feed || feed->printToConsole)) {
+        fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", message);
+    }
+    if (!feed || feed->raising) return;
+    feed->raising = true;
+    feed->onMessage.Raise(level, std::string(message));
+    feed->raising = false;
+}
+
+void Log::WriteFormatted(LogLevel level, fmt::string_view format, fmt::format_args args) {
+    Write(level, fmt::vformat(format, args));
+}
+
+}  // namespace pundo

@@ -1,0 +1,140 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/data/Resources.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneChanges.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace pundo {
+namespace {
+
+bool IsFindable(const SceneObject& object, Search search) {
+    return (search == Search::WithInactive || object.IsActive()) && !object.IsDoomed();
+}
+
+// Walks the trees in order until the visitor answers true.
+template <class Visitor>
+bool VisitObjects(const std::vector<SceneObject*>& objects, Search search, const Visitor& visit) {
+    for (SceneObject* object : objects) {
+        if (!IsFindable(*object, search)) continue;
+        if (visit(*object) || VisitObjects(object->RawChildren(), search, visit)) return true;
+    }
+    return false;
+}
+
+std::vector<SceneObject*> AllRoots() {
+    const Lifecycle& lifecycle = World<Lifecycle>();
+    std::vector<SceneObject*> roots;
+    for (const Scene& scene : lifecycle.open) roots.insert(roots.end(), scene.roots.begin(), scene.roots.end());
+    roots.insert(roots.end(), lifecycle.kept.roots.begin(), lifecycle.kept.roots.end());
+    return roots;
+}
+
+bool RequestLoad(SceneChanges::Change change) {
+    if (!Scenes::Exists(change.scene)) {
+        Log::Error("there is no scene \"{}\"", change.scene);
+        return false;
+    }
+    World<SceneChanges>().Request(std::move(change));
+    return true;
+}
+
+}  // namespace
+
+bool Scenes::Load(std::string_view name, LoadMode mode) {
+    return RequestLoad({.scene = std::string(name), .mode = mode});
+}
+
+bool Scenes::LoadAsync(std::string_view name, Callback<> done, LoadMode mode) {
+    return RequestLoad({.scene = std::string(name), .mode = mode, .firstFrame = Time::Frame() + 1, .done = done});
+}
+
+void Scenes::Unload(std::string_view name) {
+    World<SceneChanges>().Request({.scene = std::string(name), .unload = true});
+}
+bool Scenes::Exists(std::string_view name) {
+    return SceneFileExists(name);
+}
+bool Scenes::IsLoading() {
+    return !World<SceneChanges>().waiting.empty();
+}
+Scene& Scenes::Active() {
+    return World<Lifecycle>().open.front();
+}
+
+std::vector<std::string> Scenes::LoadedNames() {
+    std::vector<std::string> names;
+    for (const Scene& scene : World<Lifecycle>().open) {
+        if (!scene.name.empty()) names.push_back(scene.name);
+    }
+    return names;
+}
+
+std::vector<std::string> Scenes::BuildOrder() {
+    std::vector<std::string> names;
+    for (const Node& name : Resources::Read("Settings/Scenes")["scenes"].items) names.push_back(name.AsString());
+    return names;
+}
+
+void Scenes::Keep(Ref<SceneObject> object) {
+    World<Lifecycle>().MoveToTop({object}, World<Lifecycle>().kept);
+}
+void Scenes::Place(const std::vector<Ref<SceneObject>>& objects) {
+    World<Lifecycle>().MoveToTop(objects, Active());
+}
+Event<const std::string&, LoadMode>& Scenes::OnLoaded() {
+    return World<SceneChanges>().onLoaded;
+}
+Event<const std::string&>& Scenes::OnUnloaded() {
+    return World<SceneChanges>().onUnloaded;
+}
+
+std::vector<Ref<SceneObject>> Scenes::Roots() {
+    const std::vector<SceneObject*> roots = AllRoots();
+    return {roots.begin(), roots.end()};
+}
+
+Ref<SceneObject> Scenes::FindObject(std::string_view nameOrPath, Search search) {
+    const bool fromTop = nameOrPath.starts_with('/');
+    if (fromTop) nameOrPath.remove_prefix(1);
+    const std::size_t slash = nameOrPath.find('/');
+
+    Ref<SceneObject> found;
+    VisitObjects(AllRoots(), search, [&](SceneObject& object) {
+        if (object.Name() != nameOrPath.substr(0, slash) || (fromTop && object.RawParent())) return false;
+        const Ref<SceneObject> end =
+            slash == std::string_view::npos ? Ref(object) : object.FindChild(nameOrPath.substr(slash + 1));
+        if (end && IsFindable(*end, search)) found = end;
+        return static_cast<bool>(found);
+    });
+    return found;
+}
+
+std::vector<Ref<SceneObject>> Scenes::FindTagged(std::string_view tag) {
+    std::vector<Ref<SceneObject>> found;
+    VisitObjects(AllRoots(), Search::Active, [&](SceneObject& object) {
+        if (object.Tag() == tag) found.emplace_back(object);
+        return false;
+    });
+    return found;
+}
+
+void* Scenes::FindComponent(EntityCast cast, Search search) {
+    for (const SceneObject* root : AllRoots()) {
+        if (!IsFindable(*root, search)) continue;
+        if (void* found = root->FindComponent(cast, SceneObject::Reach::Down, search)) return found;
+    }
+    return nullptr;
+}
+
+std::vector<void*> Scenes::FindComponents(EntityCast cast, Search search) {
+    std::vector<void*> found;
+    for (const SceneObject* root : AllRoots()) {
+        if (!IsFindable(*root, search)) continue;
+        const std::vector<void*> below = root->FindComponents(cast, SceneObject::Reach::Down, search);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
+}  // namespace pundo
