@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/ui/UiElement.h"
+
+namespace pundo {
+
+class Camera;
+class DrawList;
+
+// The top of a tree of UI objects, covering the window. It is always at least 1280 by 720 units, and grows along the
+// side where the window has more room. Higher orders lie on top; equal ones go by their place in the scene.
+class Canvas : public UiElement {
+public:
+    static constexpr Vec2 kReferenceSize{1280, 720};
+
+    static void Describe(Type<Canvas>& type);
+    Canvas();
+    ~Canvas() override;
+
+    int Order() const { return order; }
+    void SetOrder(int newOrder);
+    // Whether the gamepad's focus may come to the widgets here.
+    bool IsNavigable() const { return navigable; }
+    // Window pixels to a unit of a screen canvas.
+    static float ScreenScale();
+
+    virtual bool IsInWorld() const { return false; }
+    virtual Vec2 Size() const;
+    virtual std::optional<Vec2> ToScreen(Vec2 canvasPoint) const;
+    virtual std::optional<Vec2> FromScreen(Vec2 screenPoint) const;
+
+    // Keeps the object over the window and does the pending layout.
+    virtual void LayOut();
+    // The triangles, which are made anew only after a change.
+    const DrawList& Picture();
+    int TimesPainted() const { return timesPainted; }
+
+protected:
+    int WakeOrder() const override { return kEngineWakeOrder - 2; }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int order = 0;
+    bool navigable = true;
+
+    std::unique_ptr<DrawList> picture;
+    int atlasGeneration = 0;
+    int timesPainted = 0;
+    Vec2 windowSize{0};
+};
+
+// A canvas that stands in the world, in its object's x-y plane, and reads rightly from both sides. Its children are
+// placed in canvas units, so their world positions mean nothing; move and scale the canvas's own object freely.
+class WorldCanvas final : public Canvas {
+public:
+    static void Describe(Type<WorldCanvas>& type);
+
+    bool IsInWorld() const override { return true; }
+    Vec2 Size() const override { return size; }
+    std::optional<Vec2> ToScreen(Vec2 canvasPoint) const override;
+    std::optional<Vec2> FromScreen(Vec2 screenPoint) const override;
+    void LayOut() override {}
+
+    // From canvas units to the world, as that camera sees it.
+    Mat4 MatrixFor(const Camera& camera) const;
+    bool IsSeenBy(const Camera& camera) const;
+    void PaintFor(const Camera& camera, DrawList& list);
+
+private:
+    Vec2 size{200, 100};
+    float unit = 0.01f;  // metres
+    float range = 30;    // metres within which it is shown
+    bool faceCamera = false;
+    bool onTop = false;
+    bool lit = false;
+};
+
+}  // namespace pundo
