@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/model/Shape.h"
+
+namespace pundo {
+
+struct MeshVertex {
+    Vec3 position;
+    glm::i8vec4 normal;
+    Rgba8 color;
+    Vec2 uv;
+    Pattern pattern;
+    uint8_t glow;
+    uint8_t nightGlow;
+    uint8_t shade;  // brightness against its slot's first colour, 128 being equal; a new colour keeps it
+};
+
+// Shapes are graded by size, and the finer grades are left out from further away.
+constexpr int kDetailGrades = 3;
+
+// The triangles of a mesh that are always drawn together.
+struct MeshPart {
+    int slot = 0;
+    int bone = -1;   // into the mesh's bones; -1 is the model's own object
+    int detail = 0;  // 0 is the coarsest
+    bool translucent = false;
+    bool solid = true;
+    Bounds bounds;
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+// What a list of shapes turns into.
+struct MeshGeometry {
+    struct Slot {
+        std::string name;
+        std::optional<Vec3> color;  // of its first shape
+    };
+
+    std::vector<MeshPart> parts;  // coarsest first
+    std::vector<Slot> slots{1};
+    std::vector<std::string> bones;
+    Bounds bounds;  // as if every bone lay at the origin
+    size_t vertexCount = 0;
+};
+
+// A list of shapes, shared by every model that has the same lines. Its triangles are made when first asked for.
+class Mesh {
+public:
+    explicit Mesh(std::vector<Shape> shapes) : shapes(std::move(shapes)) {}
+
+    const std::vector<Shape>& Shapes() const { return shapes; }
+    const MeshGeometry& Geometry() const;
+    // Three corners for each triangle, without shapes marked `nocollide` or bound to a bone.
+    std::vector<Vec3> SolidTriangles() const;
+
+private:
+    std::vector<Shape> shapes;
+    mutable std::optional<MeshGeometry> geometry;
+};
+
+}  // namespace pundo

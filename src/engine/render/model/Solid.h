@@ -1,0 +1,23 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace pundo {
+
+struct Shape;
+
+// A shape's bare form before it is placed and coloured: corners, and convex faces that turn outwards.
+struct Solid {
+    using Face = std::vector<int>;
+
+    // Points outwards; its length is twice the face's area.
+    glm::vec3 AreaNormal(const Face& face) const;
+
+    std::vector<glm::vec3> corners;
+    std::vector<Face> faces;
+};
+
+Solid MakeSolid(const Shape& shape);
+
+}  // namespace pundo
