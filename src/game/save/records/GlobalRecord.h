@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/data/Type.h"
-#include "game/framework/text/Language.h"
+#include "game/framework/localisation/Language.h"
 
 namespace pundo {
 
