@@ -4,21 +4,15 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "engine/input/DeviceReport.h"
+#include "engine/input/Keystroke.h"
 #include "engine/input/Touch.h"
 
 namespace pundo {
 
 class InputActionSet;
-
-// One step of typing: text to insert, or a key that went down or repeated.
-struct Keystroke {
-    std::string text;
-    Key key = Key::None;
-};
 
 // The state of keyboard, mouse, gamepad and touch screen for this frame, and the actions they feed.
 // Reached as World<Input>(). Screen positions are in pixels from the bottom left corner, y up.
