@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "engine/data/Node.h"
+
 namespace pundo {
 namespace {
 
@@ -76,8 +78,8 @@ const std::vector<Entry>& Entries() {
 
 std::span<const Control> Control::All() {
     static const auto all = [] {
-        std::array<Control, count - 1> controls;
-        for (int i = 1; i < count; ++i) controls[i - 1].index = i;
+        std::array<Control, kCount - 1> controls;
+        for (int i = 1; i < kCount; ++i) controls[i - 1].index = i;
         return controls;
     }();
     return all;
@@ -90,6 +92,12 @@ Control Control::FromPath(std::string_view path) {
     return {};
 }
 
+Control Control::FromNode(const Node& node) {
+    const Control control = FromPath(node.AsString());
+    if (!control) node.Fail(fmt::format("unknown control '{}'", node.text));
+    return control;
+}
+
 std::string Control::Path() const {
     return index == 0 ? "" : fmt::format("<{}>/{}", DeviceName(Device()), Entries()[index].name);
 }
@@ -99,8 +107,8 @@ std::string_view Control::DisplayName() const {
 }
 
 InputDevice Control::Device() const {
-    if (index < firstMouseButton) return InputDevice::Keyboard;
-    return index < firstGamepadButton ? InputDevice::Mouse : InputDevice::Gamepad;
+    if (index < kFirstMouseButton) return InputDevice::Keyboard;
+    return index < kFirstGamepadButton ? InputDevice::Mouse : InputDevice::Gamepad;
 }
 
 std::string_view DeviceName(InputDevice device) {

@@ -6,6 +6,8 @@
 
 namespace pundo {
 
+struct Node;
+
 // A key by its place on a US keyboard, whatever the layout in use.
 // clang-format off
 enum class Key {
@@ -37,31 +39,32 @@ enum class InputDevice { Keyboard, Mouse, Gamepad, Touchscreen };
 
 // Any one key, button, stick or wheel. In data it is a path such as "<Keyboard>/e" or "<Gamepad>/buttonSouth".
 class Control {
-    static constexpr int firstMouseButton = static_cast<int>(Key::Count);
-    static constexpr int firstMouseAxis = firstMouseButton + static_cast<int>(MouseButton::Count);
-    static constexpr int firstGamepadButton = firstMouseAxis + static_cast<int>(MouseAxis::Count);
-    static constexpr int firstStick = firstGamepadButton + static_cast<int>(GamepadButton::Count);
+    static constexpr int kFirstMouseButton = static_cast<int>(Key::Count);
+    static constexpr int kFirstMouseAxis = kFirstMouseButton + static_cast<int>(MouseButton::Count);
+    static constexpr int kFirstGamepadButton = kFirstMouseAxis + static_cast<int>(MouseAxis::Count);
+    static constexpr int kFirstStick = kFirstGamepadButton + static_cast<int>(GamepadButton::Count);
 
 public:
-    static constexpr int count = firstStick + static_cast<int>(GamepadStick::Count);
+    static constexpr int kCount = kFirstStick + static_cast<int>(GamepadStick::Count);
 
     constexpr Control() = default;
     constexpr Control(Key key) : index(static_cast<int>(key)) {}
-    constexpr Control(MouseButton button) : index(firstMouseButton + static_cast<int>(button)) {}
-    constexpr Control(MouseAxis axis) : index(firstMouseAxis + static_cast<int>(axis)) {}
-    constexpr Control(GamepadButton button) : index(firstGamepadButton + static_cast<int>(button)) {}
-    constexpr Control(GamepadStick stick) : index(firstStick + static_cast<int>(stick)) {}
+    constexpr Control(MouseButton button) : index(kFirstMouseButton + static_cast<int>(button)) {}
+    constexpr Control(MouseAxis axis) : index(kFirstMouseAxis + static_cast<int>(axis)) {}
+    constexpr Control(GamepadButton button) : index(kFirstGamepadButton + static_cast<int>(button)) {}
+    constexpr Control(GamepadStick stick) : index(kFirstStick + static_cast<int>(stick)) {}
 
     static std::span<const Control> All();
     // Gives the empty control for a path that names none.
     static Control FromPath(std::string_view path);
+    static Control FromNode(const Node& node);
 
     std::string Path() const;
     std::string_view DisplayName() const;  // "E", "Left Shift", "LMB", "A", "D-Pad Up"
     InputDevice Device() const;
-    Key AsKey() const { return index < firstMouseButton ? static_cast<Key>(index) : Key::None; }
-    bool IsStick() const { return index >= firstStick; }
-    bool IsRelative() const { return index >= firstMouseAxis && index < firstGamepadButton; }
+    Key AsKey() const { return index < kFirstMouseButton ? static_cast<Key>(index) : Key::None; }
+    bool IsStick() const { return index >= kFirstStick; }
+    bool IsRelative() const { return index >= kFirstMouseAxis && index < kFirstGamepadButton; }
     bool IsButton() const { return index != 0 && !IsStick() && !IsRelative(); }
     int Index() const { return index; }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <glm/vec2.hpp>
+
 #include <string>
 #include <variant>
 
+#include "engine/core/Math.h"
 #include "engine/input/Control.h"
 
 // What devices report. The window and the tests send these to Input, which applies them when the next frame begins.
@@ -17,22 +18,22 @@ struct Button {
 
 struct Stick {
     GamepadStick stick = GamepadStick::Left;
-    glm::vec2 tilt{};  // -1..1, y up
+    Vec2 tilt{};  // -1..1, y up
 };
 
 struct MouseMove {
-    glm::vec2 position{};
-    glm::vec2 delta{};
+    Vec2 position{};
+    Vec2 delta{};
 };
 
 struct Scroll {
-    glm::vec2 notches{};  // y is positive away from the player
+    Vec2 notches{};  // y is positive away from the player
 };
 
 // A finger landing, moving or lifting.
 struct Finger {
     int id = 0;  // 0 or more
-    glm::vec2 position{};
+    Vec2 position{};
     bool down = false;
 };
 

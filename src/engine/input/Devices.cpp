@@ -7,20 +7,15 @@
 namespace pundo {
 namespace {
 
-constexpr float stickDeadZone = 0.15f;
-constexpr float stickEdge = 0.95f;
-constexpr float gamepadPointerSpeed = 1.2f;  // screen heights a second at full tilt
-constexpr float mouseJitter = 2;             // pixels that a nudged desk may move the mouse
+constexpr float kStickDeadZone = 0.15f;
+constexpr float kStickEdge = 0.95f;
+constexpr float kGamepadPointerSpeed = 1.2f;  // screen heights a second at full tilt
+constexpr float kMouseJitter = 2;             // pixels that a nudged desk may move the mouse
 
-glm::vec2 WithoutDeadZone(glm::vec2 tilt) {
+Vec2 WithoutDeadZone(Vec2 tilt) {
     const float length = glm::length(tilt);
-    if (length <= stickDeadZone) return {};
-    return tilt / length * glm::min((length - stickDeadZone) / (stickEdge - stickDeadZone), 1.0f);
-}
-
-bool IsDpad(Control control) {
-    return control == GamepadButton::DpadUp || control == GamepadButton::DpadDown ||
-           control == GamepadButton::DpadLeft || control == GamepadButton::DpadRight;
+    if (length <= kStickDeadZone) return {};
+    return tilt / length * glm::min((length - kStickDeadZone) / (kStickEdge - kStickDeadZone), 1.0f);
 }
 
 }  // namespace
@@ -32,7 +27,7 @@ void Devices::BeginFrame(float realSeconds, const std::function<void()>& onButto
     pointers.BeginFrame();
     for (MouseAxis axis : {MouseAxis::Delta, MouseAxis::Scroll}) raw[axis] = forActions[axis] = {};
     if (cursorLocked) {
-        pointers.Lift(Touch::pointerId, TouchStage::Cancelled);
+        pointers.Lift(Touch::kPointerId, TouchStage::Cancelled);
         gamepadPointerShown = false;
         if (!firstFinger) pointerPosition.reset();
     }
@@ -46,14 +41,20 @@ void Devices::BeginFrame(float realSeconds, const std::function<void()>& onButto
     MoveGamepadPointer(realSeconds);
 }
 
-glm::vec2 Devices::PointerPosition() const {
+Vec2 Devices::PointerPosition() const {
     const bool centred = cursorLocked && lastDevice != InputDevice::Touchscreen;
     return centred || !pointerPosition ? screenSize / 2.0f : *pointerPosition;
 }
 
+void Devices::WarpPointer(Vec2 position) {
+    if (!GamepadCanPoint()) return;
+    gamepadPointerShown = true;
+    MovePointer(position);
+}
+
 bool Devices::MustWait(const device::Report& report) const {
     if (const auto* finger = std::get_if<device::Finger>(&report)) return pointers.IsSettling(finger->id);
-    if (!pointers.IsSettling(Touch::pointerId)) return false;
+    if (!pointers.IsSettling(Touch::kPointerId)) return false;
     if (const auto* button = std::get_if<device::Button>(&report)) return IsPointerButton(button->control);
     return std::holds_alternative<device::MouseMove>(report);
 }
@@ -72,7 +73,7 @@ void Devices::Press(Control control) {
         std::exchange(capture, nullptr)(control);
         return;
     }
-    if (lastDevice != InputDevice::Gamepad || IsDpad(control)) gamepadPointerShown = false;
+    if (lastDevice != InputDevice::Gamepad) gamepadPointerShown = false;
     if (lastDevice == InputDevice::Keyboard) keystrokes.push_back({.text = {}, .key = control.AsKey()});
 
     forActions.SetDown(control, FeedsActions(control));
@@ -80,7 +81,7 @@ void Devices::Press(Control control) {
     if (points && !pointerButton) {
         pointerButton = control;
         if (lastDevice == InputDevice::Gamepad) gamepadPointerShown = GamepadCanPoint();
-        if (!cursorLocked) pointers.Press(Touch::pointerId, PointerPosition());
+        if (!cursorLocked) pointers.Press(Touch::kPointerId, PointerPosition());
         RefreshPrimaryButton();
     }
     if (!points || control == GamepadButton::RightTrigger) SetRaw(control, true);
@@ -91,7 +92,7 @@ void Devices::Release(Control control, TouchStage stage) {
     if (control != MouseButton::Left) SetRaw(control, false);
     if (control != pointerButton) return;
     pointerButton = {};
-    pointers.Lift(Touch::pointerId, stage);
+    pointers.Lift(Touch::kPointerId, stage);
     RefreshPrimaryButton();
 }
 
@@ -109,15 +110,15 @@ bool Devices::FeedsActions(Control control) const {
 }
 
 void Devices::Apply(const device::Stick& stick) {
-    const glm::vec2 tilt = WithoutDeadZone(stick.tilt);
+    const Vec2 tilt = WithoutDeadZone(stick.tilt);
     raw[stick.stick] = forActions[stick.stick] = tilt;
-    if (tilt == glm::vec2{}) return;
+    if (tilt == Vec2{}) return;
     lastDevice = InputDevice::Gamepad;
     if (stick.stick == GamepadStick::Left && glm::length(tilt) > 0.5f && !pointerButton) gamepadPointerShown = false;
 }
 
 void Devices::Apply(const device::MouseMove& move) {
-    if (glm::length(move.delta) > mouseJitter) {
+    if (glm::length(move.delta) > kMouseJitter) {
         lastDevice = InputDevice::Mouse;
         gamepadPointerShown = false;
     }
@@ -180,21 +181,21 @@ void Devices::Apply(const device::Lost& lost) {
 }
 
 void Devices::MoveGamepadPointer(float realSeconds) {
-    const glm::vec2 tilt = raw[GamepadStick::Right];
-    if (!GamepadCanPoint() || tilt == glm::vec2{} || pointers.IsSettling(Touch::pointerId)) return;
+    const Vec2 tilt = raw[GamepadStick::Right];
+    if (!GamepadCanPoint() || tilt == Vec2{} || pointers.IsSettling(Touch::kPointerId)) return;
     gamepadPointerShown = true;
 
     // Squaring the tilt leaves a slow range for small targets.
-    const glm::vec2 step = tilt * glm::length(tilt) * gamepadPointerSpeed * screenSize.y * realSeconds;
-    const glm::vec2 from = PointerPosition();
-    const glm::vec2 to = glm::clamp(from + step, glm::vec2{}, screenSize - 1.0f);
+    const Vec2 step = tilt * glm::length(tilt) * kGamepadPointerSpeed * screenSize.y * realSeconds;
+    const Vec2 from = PointerPosition();
+    const Vec2 to = glm::clamp(from + step, Vec2{}, screenSize - 1.0f);
     raw[MouseAxis::Delta] += to - from;
     MovePointer(to);
 }
 
-void Devices::MovePointer(glm::vec2 position) {
+void Devices::MovePointer(Vec2 position) {
     pointerPosition = position;
-    pointers.Move(Touch::pointerId, position);
+    pointers.Move(Touch::kPointerId, position);
 }
 
 void Devices::SetRaw(Control control, bool down) {

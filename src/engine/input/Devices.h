@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/input/ControlValues.h"
 #include "engine/input/DeviceReport.h"
 #include "engine/input/Keystroke.h"
@@ -29,15 +30,16 @@ public:
     const std::vector<Touch>& Touches() const { return pointers.All(); }
     const std::vector<Keystroke>& Keystrokes() const { return keystrokes; }
     InputDevice LastDevice() const { return lastDevice; }
-    glm::vec2 PointerPosition() const;
+    Vec2 PointerPosition() const;
     bool IsGamepadPointerShown() const { return gamepadPointerShown && GamepadCanPoint(); }
+    void WarpPointer(Vec2 position);
 
-    glm::vec2 screenSize{1280, 720};
+    Vec2 screenSize{1280, 720};
     bool cursorLocked = false;
     bool gamepadPointerAllowed = true;
     bool pointerOverUi = false;
     bool textEntry = false;
-    std::function<void(Control)> capture;
+    Callback<Control> capture;
 
 private:
     bool MustWait(const device::Report& report) const;
@@ -56,20 +58,20 @@ private:
     bool FeedsActions(Control control) const;
     bool GamepadCanPoint() const { return gamepadPointerAllowed && !cursorLocked; }
     void MoveGamepadPointer(float realSeconds);
-    void MovePointer(glm::vec2 position);
+    void MovePointer(Vec2 position);
     void SetRaw(Control control, bool down);
     void RefreshPrimaryButton();
 
     std::deque<device::Report> reports;
     ControlValues raw;
     ControlValues forActions;
-    std::bitset<Control::count> pressed;
-    std::bitset<Control::count> released;
+    std::bitset<Control::kCount> pressed;
+    std::bitset<Control::kCount> released;
     Pointers pointers;
     std::vector<Keystroke> keystrokes;
     InputDevice lastDevice = InputDevice::Keyboard;
 
-    std::optional<glm::vec2> pointerPosition;  // none until something has pointed
+    std::optional<Vec2> pointerPosition;  // none until something has pointed
     Control pointerButton;                     // the button that holds the pointer down
     std::optional<int> firstFinger;            // the finger that stands in for the mouse
     bool gamepadPointerShown = false;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <glm/vec2.hpp>
 #include <memory>
 #include <span>
 #include <string_view>
 
+#include "engine/core/Callback.h"
 #include "engine/input/DeviceReport.h"
 #include "engine/input/Keystroke.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/System.h"
 
 namespace pundo {
 
@@ -16,36 +16,37 @@ class InputActionSet;
 
 // The state of keyboard, mouse, gamepad and touch screen for this frame, and the actions they feed.
 // Reached as World<Input>(). Screen positions are in pixels from the bottom left corner, y up.
-class Input {
+class Input : public System {
 public:
     Input();
-    ~Input();
+    ~Input() override;
 
     // Queues what a device reported; it takes effect when the next frame begins.
     void Send(device::Report report);
-    void BeginFrame(float realSeconds);
-    void SetScreenSize(glm::vec2 pixels);
-    glm::vec2 ScreenSize() const;
+    void SetScreenSize(Vec2 pixels);
+    Vec2 ScreenSize() const;
 
     // Raw controls, such as Pressed(Key::Escape). A press and a release within one frame both count.
     // The first finger and the gamepad's pointer press count as MouseButton::Left.
     bool Pressed(Control control) const;
     bool Released(Control control) const;
     bool Held(Control control) const;
-    glm::vec2 Value(Control control) const;
+    Vec2 Value(Control control) const;
     InputDevice LastDevice() const;
 
     // Where the mouse, the first finger or the gamepad's pointer is; the centre while the cursor is locked.
-    glm::vec2 PointerPosition() const;
+    Vec2 PointerPosition() const;
     // The fingers, oldest first. While the cursor is free, the held mouse or gamepad pointer is one of them.
     std::span<const Touch> Touches() const;
 
     void SetCursorLocked(bool locked);
     bool IsCursorLocked() const;
     // While the cursor is free the right stick shows and moves a pointer, pressed with A or the right trigger.
-    // The d-pad and the left stick put it away again. The UI draws it.
+    // The left stick puts it away again. The UI draws it.
     void SetGamepadPointerAllowed(bool allowed);
     bool IsGamepadPointerShown() const;
+    // Shows the gamepad's pointer at a place, as when the focus moves to a widget.
+    void WarpPointer(Vec2 position);
     // Told by the UI every frame: a click that begins on a widget feeds no action.
     void SetPointerOverUi(bool over);
 
@@ -64,17 +65,19 @@ public:
 
     // On-screen controls feed the action of a given name ("Jump", or as a path "<OnScreen>/Jump") from the next
     // frame on. A fed value stays until another is fed: (1, 0) and then zero for a button, the tilt for a stick.
-    void Feed(std::string_view action, glm::vec2 value);
+    void Feed(std::string_view action, Vec2 value);
     // Adds to a value that lasts one frame, as the swipe of the look area does.
-    void FeedDelta(std::string_view action, glm::vec2 delta);
+    void FeedDelta(std::string_view action, Vec2 delta);
 
-    // The live actions of the asset at a resource path. They are made on first use and last as long as the game.
-    InputActionSet& Actions(std::string_view resourcePath);
+    // Keeps the set's actions up to date from now on. A loaded set does this by itself.
+    void Attach(InputActionSet& actions);
 
     // Hands the next key or gamepad button pressed to the listener, and to nothing else. An empty one ends the wait.
-    void CaptureNextButton(std::function<void(Control)> listener);
+    void CaptureNextButton(Callback<Control> listener);
 
 private:
+    void Run(Phase phase) override;
+
     struct State;
     std::unique_ptr<State> state;
 };

@@ -18,11 +18,11 @@ bool Pointers::IsSettling(int id) const {
     });
 }
 
-void Pointers::Press(int id, glm::vec2 position) {
+void Pointers::Press(int id, Vec2 position) {
     if (!IsDown(id)) touches.push_back({.id = id, .stage = TouchStage::Began, .position = position});
 }
 
-void Pointers::Move(int id, glm::vec2 position) {
+void Pointers::Move(int id, Vec2 position) {
     Touch* touch = FindDown(id);
     if (!touch || touch->position == position) return;
     touch->delta += position - touch->position;

@@ -11,8 +11,8 @@ class Pointers {
 public:
     void BeginFrame();
     bool IsSettling(int id) const;
-    void Press(int id, glm::vec2 position);
-    void Move(int id, glm::vec2 position);
+    void Press(int id, Vec2 position);
+    void Move(int id, Vec2 position);
     void Lift(int id, TouchStage stage = TouchStage::Ended);
 
     bool IsDown(int id) const;

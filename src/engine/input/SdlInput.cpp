@@ -13,11 +13,11 @@
 namespace pundo {
 namespace {
 
-constexpr float triggerPress = 0.5f;
-constexpr float triggerRelease = 0.35f;
+constexpr float kTriggerPress = 0.5f;
+constexpr float kTriggerRelease = 0.35f;
 
 // clang-format off
-constexpr std::pair<SDL_Scancode, Key> singleKeys[] = {
+constexpr std::pair<SDL_Scancode, Key> kSingleKeys[] = {
     {SDL_SCANCODE_0, Key::Digit0}, {SDL_SCANCODE_KP_0, Key::Numpad0}, {SDL_SCANCODE_KP_ENTER, Key::NumpadEnter},
     {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_ESCAPE, Key::Escape},
     {SDL_SCANCODE_TAB, Key::Tab}, {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_DELETE, Key::Delete},
@@ -35,7 +35,7 @@ constexpr std::pair<SDL_Scancode, Key> singleKeys[] = {
     {SDL_SCANCODE_COMMA, Key::Comma}, {SDL_SCANCODE_PERIOD, Key::Period}, {SDL_SCANCODE_SLASH, Key::Slash},
 };
 
-constexpr std::pair<SDL_GameControllerButton, GamepadButton> gamepadButtons[] = {
+constexpr std::pair<SDL_GameControllerButton, GamepadButton> kGamepadButtons[] = {
     {SDL_CONTROLLER_BUTTON_A, GamepadButton::South}, {SDL_CONTROLLER_BUTTON_B, GamepadButton::East},
     {SDL_CONTROLLER_BUTTON_X, GamepadButton::West}, {SDL_CONTROLLER_BUTTON_Y, GamepadButton::North},
     {SDL_CONTROLLER_BUTTON_BACK, GamepadButton::Select}, {SDL_CONTROLLER_BUTTON_START, GamepadButton::Start},
@@ -48,7 +48,7 @@ constexpr std::pair<SDL_GameControllerButton, GamepadButton> gamepadButtons[] = 
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, GamepadButton::DpadRight},
 };
 
-constexpr std::pair<int, MouseButton> mouseButtons[] = {
+constexpr std::pair<int, MouseButton> kMouseButtons[] = {
     {SDL_BUTTON_LEFT, MouseButton::Left}, {SDL_BUTTON_RIGHT, MouseButton::Right},
     {SDL_BUTTON_MIDDLE, MouseButton::Middle},
 };
@@ -60,7 +60,7 @@ struct KeyRun {
     Key firstKey;
 };
 
-constexpr KeyRun keyRuns[] = {
+constexpr KeyRun kKeyRuns[] = {
     {SDL_SCANCODE_A, SDL_SCANCODE_Z, Key::A},
     {SDL_SCANCODE_1, SDL_SCANCODE_9, Key::Digit1},
     {SDL_SCANCODE_F1, SDL_SCANCODE_F12, Key::F1},
@@ -74,10 +74,10 @@ Control LookUp(const auto& table, int code) {
 }
 
 Key KeyOf(SDL_Scancode code) {
-    for (const KeyRun& run : keyRuns)
+    for (const KeyRun& run : kKeyRuns)
         if (code >= run.first && code <= run.last)
             return static_cast<Key>(static_cast<int>(run.firstKey) + code - run.first);
-    return LookUp(singleKeys, code).AsKey();
+    return LookUp(kSingleKeys, code).AsKey();
 }
 
 }  // namespace
@@ -95,14 +95,14 @@ struct SdlInput::State {
 
     void OnMouseMove(const SDL_MouseMotionEvent& event) {
         if (event.which == SDL_TOUCH_MOUSEID) return;
-        input.Send(device::MouseMove{ToPixels(event.x, event.y), glm::vec2(event.xrel, -event.yrel)});
+        input.Send(device::MouseMove{ToPixels(event.x, event.y), Vec2(event.xrel, -event.yrel)});
     }
 
     void OnMouseButton(const SDL_MouseButtonEvent& event) {
         if (event.which == SDL_TOUCH_MOUSEID) return;
         // The gamepad or a finger may have carried the pointer away from the mouse.
         if (event.state == SDL_PRESSED) input.Send(device::MouseMove{ToPixels(event.x, event.y), {}});
-        input.Send(device::Button{LookUp(mouseButtons, event.button), event.state == SDL_PRESSED});
+        input.Send(device::Button{LookUp(kMouseButtons, event.button), event.state == SDL_PRESSED});
     }
 
     void OnFinger(const SDL_TouchFingerEvent& event) {
@@ -113,7 +113,7 @@ struct SdlInput::State {
 
         const bool down = event.type != SDL_FINGERUP;
         *slot = down ? std::optional(event.fingerId) : std::nullopt;
-        const glm::vec2 position = glm::vec2(event.x, 1 - event.y) * input.ScreenSize();
+        const Vec2 position = Vec2(event.x, 1 - event.y) * input.ScreenSize();
         input.Send(device::Finger{static_cast<int>(slot - fingers.begin()), position, down});
     }
 
@@ -136,7 +136,7 @@ struct SdlInput::State {
     }
 
     void Pull(GamepadButton trigger, bool& pulled, float depth) {
-        const bool down = depth > (pulled ? triggerRelease : triggerPress);
+        const bool down = depth > (pulled ? kTriggerRelease : kTriggerPress);
         if (std::exchange(pulled, down) != down) input.Send(device::Button{trigger, down});
     }
 
@@ -171,22 +171,22 @@ struct SdlInput::State {
         SDL_GetWindowSize(window, &points.x, &points.y);
         SDL_GetWindowSizeInPixels(window, &pixels.x, &pixels.y);
         if (points.x <= 0 || points.y <= 0) return;
-        pixelsPerPoint = glm::vec2(pixels) / glm::vec2(points);
+        pixelsPerPoint = Vec2(pixels) / Vec2(points);
         input.SetScreenSize(pixels);
     }
 
-    glm::vec2 ToPixels(int x, int y) const {
-        const glm::vec2 fromTop = (glm::vec2(x, y) + 0.5f) * pixelsPerPoint;
+    Vec2 ToPixels(int x, int y) const {
+        const Vec2 fromTop = (Vec2(x, y) + 0.5f) * pixelsPerPoint;
         return {fromTop.x, input.ScreenSize().y - fromTop.y};
     }
 
     Input& input;
     SDL_Window* window;
-    glm::vec2 pixelsPerPoint{1};
+    Vec2 pixelsPerPoint{1};
     std::array<std::optional<SDL_FingerID>, 10> fingers;
     std::vector<SDL_GameController*> gamepads;  // all of them act as one
-    glm::vec2 leftStick{};
-    glm::vec2 rightStick{};
+    Vec2 leftStick{};
+    Vec2 rightStick{};
     bool leftPulled = false;
     bool rightPulled = false;
     bool cursorLocked = false;
@@ -212,14 +212,14 @@ void SdlInput::Handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION: return state->OnMouseMove(event.motion);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return state->OnMouseButton(event.button);
-        case SDL_MOUSEWHEEL: return input.Send(device::Scroll{glm::vec2(event.wheel.x, event.wheel.y)});
+        case SDL_MOUSEWHEEL: return input.Send(device::Scroll{Vec2(event.wheel.x, event.wheel.y)});
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return state->OnFinger(event.tfinger);
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             return input.Send(
-                device::Button{LookUp(gamepadButtons, event.cbutton.button), event.cbutton.state == SDL_PRESSED});
+                device::Button{LookUp(kGamepadButtons, event.cbutton.button), event.cbutton.state == SDL_PRESSED});
         case SDL_CONTROLLERAXISMOTION: return state->OnAxis(event.caxis);
         case SDL_CONTROLLERDEVICEADDED: return state->OpenGamepad(event.cdevice.which);
         case SDL_CONTROLLERDEVICEREMOVED: return state->CloseGamepad(event.cdevice.which);
