@@ -18,6 +18,11 @@ Vec2 WithoutDeadZone(Vec2 tilt) {
     return tilt / length * glm::min((length - kStickDeadZone) / (kStickEdge - kStickDeadZone), 1.0f);
 }
 
+bool IsDpad(Control control) {
+    return control == GamepadButton::DpadUp || control == GamepadButton::DpadDown ||
+           control == GamepadButton::DpadLeft || control == GamepadButton::DpadRight;
+}
+
 }  // namespace
 
 void Devices::BeginFrame(float realSeconds, const std::function<void()>& onButton) {
@@ -73,7 +78,7 @@ void Devices::Press(Control control) {
         std::exchange(capture, nullptr)(control);
         return;
     }
-    if (lastDevice != InputDevice::Gamepad) gamepadPointerShown = false;
+    if (lastDevice != InputDevice::Gamepad || IsDpad(control)) gamepadPointerShown = false;
     if (lastDevice == InputDevice::Keyboard) keystrokes.push_back({.text = {}, .key = control.AsKey()});
 
     forActions.SetDown(control, FeedsActions(control));

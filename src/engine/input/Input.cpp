@@ -74,7 +74,11 @@ Vec2 Input::PointerPosition() const { return state->devices.PointerPosition(); }
 
 std::span<const Touch> Input::Touches() const { return state->devices.Touches(); }
 
-void Input::SetCursorLocked(bool locked) { state->devices.cursorLocked = locked; }
+void Input::SetCursorLocked(bool locked) {
+    if (std::exchange(state->devices.cursorLocked, locked) || !locked) return;
+    for (const Ref<InputActionSet>& set : state->sets)
+        for (InputAction* action : set->AllActions()) action->Reset();
+}
 
 bool Input::IsCursorLocked() const { return state->devices.cursorLocked; }
 

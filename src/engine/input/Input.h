@@ -39,13 +39,14 @@ public:
     // The fingers, oldest first. While the cursor is free, the held mouse or gamepad pointer is one of them.
     std::span<const Touch> Touches() const;
 
+    // Locking forgets the presses in progress, so that the button that closed a screen does nothing in the world.
     void SetCursorLocked(bool locked);
     bool IsCursorLocked() const;
     // While the cursor is free the right stick shows and moves a pointer, pressed with A or the right trigger.
-    // The left stick puts it away again. The UI draws it.
+    // The d-pad and the left stick put it away again. The UI draws it.
     void SetGamepadPointerAllowed(bool allowed);
     bool IsGamepadPointerShown() const;
-    // Shows the gamepad's pointer at a place, as when the focus moves to a widget.
+    // Shows the gamepad's pointer at a place.
     void WarpPointer(Vec2 position);
     // Told by the UI every frame: a click that begins on a widget feeds no action.
     void SetPointerOverUi(bool over);

@@ -146,7 +146,7 @@ Vec2 InputActionSet::Read(const InputAction& action, const ControlValues& contro
         const Vec2 value = binding.composite ? ReadComposite(bindings.subspan(i + 1), controls) : controls[binding.Effective()];
         if (value == Vec2()) continue;
         const InputAction* modifier = binding.unscaledWith.empty() ? nullptr : FindAction(binding.unscaledWith);
-        strongest = Stronger(strongest, modifier && modifier->Held() ? value : value * binding.scale);
+        strongest = Stronger(strongest, modifier && modifier->actuated ? value : value * binding.scale);
     }
     return strongest;
 }

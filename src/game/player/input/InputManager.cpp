@@ -1,0 +1,86 @@
+#include "game/player/input/InputManager.h"
+
+#include "engine/data/Type.h"
+#include "engine/input/Input.h"
+#include "game/player/input/ControlLabel.h"
+
+namespace pundo {
+
+void InputManager::Describe(Type<InputManager>& type) {
+    type.Field("generalInputActions", &InputManager::generalInputActions).Required();
+    type.Field("mobileUiInputActions", &InputManager::mobileUiInputActions).Required();
+    type.Field("invertVerticalLook", &InputManager::invertVerticalLook);
+    type.Field("OnControlDeviceChanged", &InputManager::OnControlDeviceChanged);
+}
+
+bool InputManager::IsGamepad() {
+    return World<Input>().LastDevice() == InputDevice::Gamepad;
+}
+
+std::string InputManager::BindingLabel(std::string_view actionName) const {
+    const InputAction* action = generalInputActions->FindAction(actionName);
+    if (!action) return "";
+    if (IsGamepad()) return ControlLabel(action->FirstControl(InputDevice::Gamepad));
+    const Control key = action->FirstControl(InputDevice::Keyboard);
+    return ControlLabel(key ? key : action->FirstControl(InputDevice::Mouse));
+}
+
+Vec2 InputManager::GetLookInput(bool useInvert, bool bypassDisableMouseLook) const {
+    if (disableMouseLook && !bypassDisableMouseLook) return {};
+    const Vec2 mouse = GetMouseLookInput();
+    return Inverted(mouse != Vec2() ? mouse : GetControllerLookInput(), useInvert);
+}
+
+float InputManager::GetItemChangeInput() const {
+    if (itemChangeRightAction->Pressed()) return -1;
+    if (itemChangeLeftAction->Pressed()) return 1;
+    return itemChangeAction->Axis();
+}
+
+int InputManager::GetSelectItemInput() const {
+    int number = 1;
+    for (const InputAction* action : {item1Select, item2Select, item3Select, item4Select, item5Select}) {
+        if (action->Pressed()) return number;
+        ++number;
+    }
+    return -1;
+}
+
+Vec2 InputManager::GetInvestigateRotationInput(bool useInvert) const {
+    return Inverted(investigateRotationAction->Vector(), useInvert);
+}
+
+void InputManager::SwitchActionMap(ActionMapEnum) {
+    SetMapEnabled("Main", true);
+    SetMapEnabled("UI", true);
+}
+
+void InputManager::SwitchActionMapBuildMode(bool isBuildMode) {
+    SetMapEnabled("Build Mode", isBuildMode);
+    SetMapEnabled("Interactive Mode", !isBuildMode);
+}
+
+void InputManager::RefreshUiInputModule() {
+    World<Input>().SetMenuActions(*mobileUiInputActions);
+}
+
+void InputManager::InitializeAwake() {
+    LookUpActions(*generalInputActions);
+    SetActiveAllControls(true);
+}
+
+void InputManager::OnFrame() {
+    if (isGamepad == IsGamepad()) return;
+    isGamepad = !isGamepad;
+    OnControlDeviceChanged.Raise(isGamepad);
+}
+
+void InputManager::SetMapEnabled(std::string_view name, bool on) {
+    if (InputActionMap* map = generalInputActions->FindMap(name)) map->SetEnabled(on);
+}
+
+Vec2 InputManager::Inverted(Vec2 look, bool useInvert) const {
+    return {look.x, invertVerticalLook && useInvert ? -look.y : look.y};
+}
+
+}  // namespace pundo
