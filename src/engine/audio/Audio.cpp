@@ -5,6 +5,7 @@
 #include "engine/audio/Speakers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 
 namespace pundo {
 
@@ -59,9 +60,11 @@ Voice Audio::Start(Ref<Sound> sound) {
 }
 
 void Audio::FollowListener() {
-    if (listeners.empty()) return;
-    earPosition = listeners.back()->Position();
-    earRotation = listeners.back()->Rotation();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<SceneObject> ears = !listeners.empty() ? listeners.back() : camera ? camera->Object() : nullptr;
+    if (!ears) return;
+    earPosition = ears->Position();
+    earRotation = ears->Rotation();
 }
 
 Voice Audio::AsHeard(Voice voice) const {

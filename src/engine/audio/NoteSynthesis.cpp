@@ -14,9 +14,9 @@ using Samples = std::vector<float>;
 
 constexpr float kSampleTime = 1.0f / kSampleRate;
 constexpr float kTurn = 2 * kPi;
-constexpr float kDecayDepth = 6;       // a decay ends at e to the minus this, about -52 dB
-constexpr float kDropSpeed = 35;       // a second
-constexpr float kHighestPitch = 11000;  // Hz; nothing is made above it
+constexpr float kDecayDepth = 6;         // a decay ends at e to the minus this, about -52 dB
+constexpr float kDropSpeed = 35;         // a second
+constexpr float kHighestPitch = 11000;   // Hz; nothing is made above it
 constexpr float kShortestFade = 0.006f;  // seconds; keeps a note's end from clicking
 
 float TimeOf(std::size_t sample) {
@@ -89,7 +89,8 @@ Samples PluckedString(const Timbre& timbre, const Samples& pitch) {
     Samples out(pitch.size());
     for (int number = 1; number <= kHarmonics; ++number) {
         const auto harmonic = static_cast<float>(number);
-        const float gain = std::abs(std::sin(kPi * harmonic * kPluckPoint)) / std::pow(harmonic, 2.2f - 1.4f * timbre.brightness);
+        const float gain =
+            std::abs(std::sin(kPi * harmonic * kPluckPoint)) / std::pow(harmonic, 2.2f - 1.4f * timbre.brightness);
         AddSine(out, pitch, harmonic, 0, 1.5f * gain, (harmonic - 1) * Lerp(7, 2, timbre.brightness));
     }
     return out;
@@ -122,7 +123,8 @@ Samples BandNoise(const Samples& pitch, float resonance, float grains, RandomStr
     BandPass second(resonance);
     float grain = 1;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        if (grains > 0) grain = random.Real(0, 1) < grains * kSampleTime ? random.Real(0.3f, 1) : grain * kGrainFade + 1e-6f;
+        if (grains > 0)
+            grain = random.Real(0, 1) < grains * kSampleTime ? random.Real(0.3f, 1) : grain * kGrainFade + 1e-6f;
         out[i] = second.Filter(first.Filter(random.Real(-1, 1) * grain, pitch[i]), pitch[i]);
     }
     const float power = std::inner_product(out.begin(), out.end(), out.begin(), 1e-9f) / static_cast<float>(out.size());
@@ -152,7 +154,8 @@ void ApplyEnvelope(Samples& samples, const Timbre& timbre, float held) {
         // Quarter sines, so that one note's release and the next one's attack add up to an even loudness.
         if (time < timbre.attack) gain *= std::sin(kPi / 2 * time / timbre.attack);
         if (time > held && timbre.release > 0) gain *= std::cos(kPi / 2 * Clamp01((time - held) / timbre.release));
-        if (timbre.tremolo.y > 0) gain *= 1 - timbre.tremolo.y * (0.5f - 0.5f * std::cos(kTurn * timbre.tremolo.x * time));
+        if (timbre.tremolo.y > 0)
+            gain *= 1 - timbre.tremolo.y * (0.5f - 0.5f * std::cos(kTurn * timbre.tremolo.x * time));
         samples[i] *= gain;
     }
 }

@@ -17,10 +17,11 @@ Score::Line ComposeLine(const SoundLayer& layer, float step, int repeats) {
     for (int round = 0; round < repeats; ++round) {
         for (const Phrase::Note& note : layer.notes.notes) {
             const auto stepsBefore = static_cast<float>(round * layer.notes.steps + note.step);
-            line.notes.push_back({.start = layer.at + stepsBefore * step + static_cast<float>(note.placeInChord) * layer.strum,
-                                  .held = static_cast<float>(note.heldSteps) * step,
-                                  .frequency = note.frequency * std::exp2(layer.transpose / 12),
-                                  .gain = note.gain * layer.gain});
+            line.notes.push_back(
+                {.start = layer.at + stepsBefore * step + static_cast<float>(note.placeInChord) * layer.strum,
+                 .held = static_cast<float>(note.heldSteps) * step,
+                 .frequency = note.frequency * std::exp2(layer.transpose / 12),
+                 .gain = note.gain * layer.gain});
         }
     }
     return line;
@@ -29,7 +30,8 @@ Score::Line ComposeLine(const SoundLayer& layer, float step, int repeats) {
 float EndOfLastNote(const Score& score) {
     float end = 0;
     for (const Score::Line& line : score.lines)
-        for (const Score::Note& note : line.notes) end = std::max(end, note.start + line.timbre.SoundingTime(note.held));
+        for (const Score::Note& note : line.notes)
+            end = std::max(end, note.start + line.timbre.SoundingTime(note.held));
     return end;
 }
 

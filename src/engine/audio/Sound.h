@@ -17,9 +17,9 @@ struct SoundLayer {
 
     Ref<Instrument> play;
     Phrase notes;
-    std::optional<float> step;   // seconds; the sound's by default
-    float at = 0;                // seconds before the first step
-    std::optional<int> repeat;   // times played; by default once, or as often as a loop has room for
+    std::optional<float> step;  // seconds; the sound's by default
+    float at = 0;               // seconds before the first step
+    std::optional<int> repeat;  // times played; by default once, or as often as a loop has room for
     float gain = 1;
     float transpose = 0;         // semitones
     float glide = 0;             // semitones that each note slides while it sounds

@@ -27,7 +27,8 @@ using Pcm = std::vector<ALshort>;
 Pcm SynthesisePcm(const Score& score) {
     const std::vector<float> samples = Synthesise(score);
     Pcm pcm(samples.size());
-    std::ranges::transform(samples, pcm.begin(), [](float sample) { return static_cast<ALshort>(Clamp(sample, -1, 1) * 32767); });
+    std::ranges::transform(samples, pcm.begin(),
+                           [](float sample) { return static_cast<ALshort>(Clamp(sample, -1, 1) * 32767); });
     return pcm;
 }
 
@@ -75,7 +76,8 @@ struct Speakers::Device {
         if (buffer.pending.valid() && buffer.pending.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
             const Pcm pcm = buffer.pending.get();
             alGenBuffers(1, &buffer.name);
-            alBufferData(buffer.name, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), kSampleRate);
+            alBufferData(buffer.name, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(ALshort)),
+                         kSampleRate);
         }
         return buffer.name;
     }
@@ -119,7 +121,7 @@ struct Speakers::Device {
 
     ALCdevice* output = nullptr;
     ALCcontext* context = nullptr;
-    std::map<std::string, Buffer> buffers;     // by resource path
+    std::map<std::string, Buffer> buffers;      // by resource path
     std::map<std::uint64_t, Channel> channels;  // by voice id
 };
 
@@ -132,7 +134,8 @@ std::unique_ptr<Speakers> Speakers::Open() {
 }
 
 std::unique_ptr<Speakers> Speakers::OpenLoopback() {
-    constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate, 0};
+    constexpr ALCint kFormat[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate, 0};
     return Device::Connect(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
 }
 

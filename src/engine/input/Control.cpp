@@ -57,7 +57,8 @@ std::vector<Entry> ListControls() {
     };
     // clang-format on
     for (char letter = 0; letter < 26; ++letter)
-        entries.push_back({Offset(Key::A, letter), {static_cast<char>('a' + letter)}, {static_cast<char>('A' + letter)}});
+        entries.push_back(
+            {Offset(Key::A, letter), {static_cast<char>('a' + letter)}, {static_cast<char>('A' + letter)}});
     for (int digit = 0; digit < 10; ++digit) {
         entries.push_back({Offset(Key::Digit0, digit), std::to_string(digit), std::to_string(digit)});
         entries.push_back({Offset(Key::Numpad0, digit), fmt::format("numpad{}", digit), fmt::format("Num {}", digit)});

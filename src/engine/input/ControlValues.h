@@ -2,7 +2,6 @@
 
 #include <array>
 
-
 #include "engine/core/Math.h"
 #include "engine/input/Control.h"
 

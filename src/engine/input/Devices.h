@@ -72,8 +72,8 @@ private:
     InputDevice lastDevice = InputDevice::Keyboard;
 
     std::optional<Vec2> pointerPosition;  // none until something has pointed
-    Control pointerButton;                     // the button that holds the pointer down
-    std::optional<int> firstFinger;            // the finger that stands in for the mouse
+    Control pointerButton;                // the button that holds the pointer down
+    std::optional<int> firstFinger;       // the finger that stands in for the mouse
     bool gamepadPointerShown = false;
 };
 

@@ -54,25 +54,45 @@ void Input::Run(Phase) {
     state->menu.Update(state->devices, Time::RealDelta());
 }
 
-void Input::Send(device::Report report) { state->devices.Queue(std::move(report)); }
+void Input::Send(device::Report report) {
+    state->devices.Queue(std::move(report));
+}
 
-void Input::SetScreenSize(Vec2 pixels) { state->devices.screenSize = pixels; }
+void Input::SetScreenSize(Vec2 pixels) {
+    state->devices.screenSize = pixels;
+}
 
-Vec2 Input::ScreenSize() const { return state->devices.screenSize; }
+Vec2 Input::ScreenSize() const {
+    return state->devices.screenSize;
+}
 
-bool Input::Pressed(Control control) const { return state->devices.Pressed(control); }
+bool Input::Pressed(Control control) const {
+    return state->devices.Pressed(control);
+}
 
-bool Input::Released(Control control) const { return state->devices.Released(control); }
+bool Input::Released(Control control) const {
+    return state->devices.Released(control);
+}
 
-bool Input::Held(Control control) const { return state->devices.Raw().IsDown(control); }
+bool Input::Held(Control control) const {
+    return state->devices.Raw().IsDown(control);
+}
 
-Vec2 Input::Value(Control control) const { return state->devices.Raw()[control]; }
+Vec2 Input::Value(Control control) const {
+    return state->devices.Raw()[control];
+}
 
-InputDevice Input::LastDevice() const { return state->devices.LastDevice(); }
+InputDevice Input::LastDevice() const {
+    return state->devices.LastDevice();
+}
 
-Vec2 Input::PointerPosition() const { return state->devices.PointerPosition(); }
+Vec2 Input::PointerPosition() const {
+    return state->devices.PointerPosition();
+}
 
-std::span<const Touch> Input::Touches() const { return state->devices.Touches(); }
+std::span<const Touch> Input::Touches() const {
+    return state->devices.Touches();
+}
 
 void Input::SetCursorLocked(bool locked) {
     if (std::exchange(state->devices.cursorLocked, locked) || !locked) return;
@@ -80,39 +100,69 @@ void Input::SetCursorLocked(bool locked) {
         for (InputAction* action : set->AllActions()) action->Reset();
 }
 
-bool Input::IsCursorLocked() const { return state->devices.cursorLocked; }
+bool Input::IsCursorLocked() const {
+    return state->devices.cursorLocked;
+}
 
-void Input::SetGamepadPointerAllowed(bool allowed) { state->devices.gamepadPointerAllowed = allowed; }
+void Input::SetGamepadPointerAllowed(bool allowed) {
+    state->devices.gamepadPointerAllowed = allowed;
+}
 
-bool Input::IsGamepadPointerShown() const { return state->devices.IsGamepadPointerShown(); }
+bool Input::IsGamepadPointerShown() const {
+    return state->devices.IsGamepadPointerShown();
+}
 
-void Input::WarpPointer(Vec2 position) { state->devices.WarpPointer(position); }
+void Input::WarpPointer(Vec2 position) {
+    state->devices.WarpPointer(position);
+}
 
-void Input::SetPointerOverUi(bool over) { state->devices.pointerOverUi = over; }
+void Input::SetPointerOverUi(bool over) {
+    state->devices.pointerOverUi = over;
+}
 
-void Input::SetTextEntry(bool active) { state->devices.textEntry = active; }
+void Input::SetTextEntry(bool active) {
+    state->devices.textEntry = active;
+}
 
-bool Input::IsTextEntry() const { return state->devices.textEntry; }
+bool Input::IsTextEntry() const {
+    return state->devices.textEntry;
+}
 
-std::span<const Keystroke> Input::Keystrokes() const { return state->devices.Keystrokes(); }
+std::span<const Keystroke> Input::Keystrokes() const {
+    return state->devices.Keystrokes();
+}
 
-glm::ivec2 Input::MenuStep() const { return state->menu.step; }
+glm::ivec2 Input::MenuStep() const {
+    return state->menu.step;
+}
 
-bool Input::MenuSubmitPressed() const { return state->menu.submitted; }
+bool Input::MenuSubmitPressed() const {
+    return state->menu.submitted;
+}
 
-bool Input::MenuCancelPressed() const { return state->menu.cancelled; }
+bool Input::MenuCancelPressed() const {
+    return state->menu.cancelled;
+}
 
 void Input::SetMenuActions(InputActionSet& actions) {
     actions.SetEnabled(true);
     state->menu.actions = actions;
 }
 
-void Input::Feed(std::string_view action, Vec2 value) { state->queuedValues.emplace_back(ActionNamedBy(action), value); }
+void Input::Feed(std::string_view action, Vec2 value) {
+    state->queuedValues.emplace_back(ActionNamedBy(action), value);
+}
 
-void Input::FeedDelta(std::string_view action, Vec2 delta) { state->queuedDeltas[ActionNamedBy(action)] += delta; }
+void Input::FeedDelta(std::string_view action, Vec2 delta) {
+    state->queuedDeltas[ActionNamedBy(action)] += delta;
+}
 
-void Input::Attach(InputActionSet& actions) { state->sets.emplace_back(actions); }
+void Input::Attach(InputActionSet& actions) {
+    state->sets.emplace_back(actions);
+}
 
-void Input::CaptureNextButton(Callback<Control> listener) { state->devices.capture = std::move(listener); }
+void Input::CaptureNextButton(Callback<Control> listener) {
+    state->devices.capture = std::move(listener);
+}
 
 }  // namespace pundo

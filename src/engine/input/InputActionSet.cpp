@@ -143,7 +143,8 @@ Vec2 InputActionSet::Read(const InputAction& action, const ControlValues& contro
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         const InputBinding& binding = bindings[i];
         if (binding.IsPart()) continue;
-        const Vec2 value = binding.composite ? ReadComposite(bindings.subspan(i + 1), controls) : controls[binding.Effective()];
+        const Vec2 value =
+            binding.composite ? ReadComposite(bindings.subspan(i + 1), controls) : controls[binding.Effective()];
         if (value == Vec2()) continue;
         const InputAction* modifier = binding.unscaledWith.empty() ? nullptr : FindAction(binding.unscaledWith);
         strongest = Stronger(strongest, modifier && modifier->actuated ? value : value * binding.scale);

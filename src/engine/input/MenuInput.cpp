@@ -27,7 +27,8 @@ Vec2 StandardPush(const ControlValues& controls) {
 void MenuInput::Update(const Devices& devices, float realSeconds) {
     if (!actions) {
         Repeat(StandardPush(devices.ForActions()), realSeconds);
-        submitted = devices.Pressed(Key::Enter) || (devices.Pressed(GamepadButton::South) && !devices.IsGamepadPointerShown());
+        submitted =
+            devices.Pressed(Key::Enter) || (devices.Pressed(GamepadButton::South) && !devices.IsGamepadPointerShown());
         cancelled = devices.Pressed(Key::Escape) || devices.Pressed(GamepadButton::East);
         return;
     }

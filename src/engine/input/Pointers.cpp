@@ -39,7 +39,8 @@ bool Pointers::IsDown(int id) const {
 }
 
 Touch* Pointers::FindDown(int id) {
-    const auto found = std::ranges::find_if(touches, [id](const Touch& touch) { return touch.id == id && touch.IsDown(); });
+    const auto found =
+        std::ranges::find_if(touches, [id](const Touch& touch) { return touch.id == id && touch.IsDown(); });
     return found == touches.end() ? nullptr : &*found;
 }
 

@@ -108,7 +108,8 @@ struct SdlInput::State {
     void OnFinger(const SDL_TouchFingerEvent& event) {
         if (event.touchId == SDL_MOUSE_TOUCHID) return;
         auto slot = std::ranges::find(fingers, event.fingerId);
-        if (slot == fingers.end() && event.type == SDL_FINGERDOWN) slot = std::ranges::find_if(fingers, std::logical_not{});
+        if (slot == fingers.end() && event.type == SDL_FINGERDOWN)
+            slot = std::ranges::find_if(fingers, std::logical_not{});
         if (slot == fingers.end()) return;
 
         const bool down = event.type != SDL_FINGERUP;

@@ -14,9 +14,13 @@ void AudioData::Describe(Type<AudioData>& type) {
     type.Field("PitchRange", &AudioData::PitchRange);
 }
 
-AudioData::AudioData(Ref<Sound> clip, bool isRandomizeVolume, std::optional<Vec2> volumeRange, std::optional<Vec2> pitchRange)
-    : AudioName(clip ? clip->Name() : ""), SoundClip(clip), IsRandomizeVolume(isRandomizeVolume),
-      VolumeRange(volumeRange.value_or(Vec2(1))), PitchRange(pitchRange.value_or(Vec2(1))) {}
+AudioData::AudioData(Ref<Sound> clip, bool isRandomizeVolume, std::optional<Vec2> volumeRange,
+                     std::optional<Vec2> pitchRange)
+    : AudioName(clip ? clip->Name() : ""),
+      SoundClip(clip),
+      IsRandomizeVolume(isRandomizeVolume),
+      VolumeRange(volumeRange.value_or(Vec2(1))),
+      PitchRange(pitchRange.value_or(Vec2(1))) {}
 
 float AudioData::GetVolume() const {
     return IsRandomizeVolume ? Random::Real(VolumeRange) : VolumeRange.x;

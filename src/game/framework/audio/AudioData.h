@@ -16,7 +16,8 @@ public:
 
     AudioData() = default;
     // A row named after its clip.
-    explicit AudioData(Ref<Sound> clip, bool isRandomizeVolume = false, std::optional<Vec2> volumeRange = {}, std::optional<Vec2> pitchRange = {});
+    explicit AudioData(Ref<Sound> clip, bool isRandomizeVolume = false, std::optional<Vec2> volumeRange = {},
+                       std::optional<Vec2> pitchRange = {});
     virtual ~AudioData() = default;
 
     virtual Ref<Sound> GetSoundClip() const { return SoundClip; }

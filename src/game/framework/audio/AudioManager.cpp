@@ -105,11 +105,14 @@ Routine AudioManager::SFXPauseBGM(float seconds) {
     ResumeBGM();
 }
 
-void AudioManager::PlayBGM(std::string_view audioName, float crossFadeNorm, bool startNextBGMFromBeginning, float transitionDelay) {
-    if (const auto data = Find(_bgmDict, audioName)) PlayBGM(*data, crossFadeNorm, startNextBGMFromBeginning, transitionDelay);
+void AudioManager::PlayBGM(std::string_view audioName, float crossFadeNorm, bool startNextBGMFromBeginning,
+                           float transitionDelay) {
+    if (const auto data = Find(_bgmDict, audioName))
+        PlayBGM(*data, crossFadeNorm, startNextBGMFromBeginning, transitionDelay);
 }
 
-void AudioManager::PlayBGM(const AudioData& data, float crossFadeNorm, bool startNextBGMFromBeginning, float transitionDelay) {
+void AudioManager::PlayBGM(const AudioData& data, float crossFadeNorm, bool startNextBGMFromBeginning,
+                           float transitionDelay) {
     music->Play(data, Clamp01(crossFadeNorm), startNextBGMFromBeginning, transitionDelay);
 }
 
@@ -139,7 +142,8 @@ void AudioManager::PlayAudio(std::string_view id) {
         PlayBGM(id);
 }
 
-void AudioManager::PlayAudio(Ref<Sound> clip, SoundTypeEnum type, bool isRandomizeVol, std::optional<Vec2> volumeRange, std::optional<Vec2> pitchRange) {
+void AudioManager::PlayAudio(Ref<Sound> clip, SoundTypeEnum type, bool isRandomizeVol, std::optional<Vec2> volumeRange,
+                             std::optional<Vec2> pitchRange) {
     const AudioData data(clip, isRandomizeVol, volumeRange, pitchRange);
     if (type == SoundTypeEnum::SFX)
         PlaySFX(data);

@@ -33,8 +33,10 @@ public:
 
     // The cross-fade takes crossFadeNorm seconds, one at most. Unless it starts from the beginning, the new piece
     // takes over at the same relative place.
-    void PlayBGM(std::string_view audioName, float crossFadeNorm = 1, bool startNextBGMFromBeginning = false, float transitionDelay = 0);
-    void PlayBGM(const AudioData& data, float crossFadeNorm = 1, bool startNextBGMFromBeginning = false, float transitionDelay = 0);
+    void PlayBGM(std::string_view audioName, float crossFadeNorm = 1, bool startNextBGMFromBeginning = false,
+                 float transitionDelay = 0);
+    void PlayBGM(const AudioData& data, float crossFadeNorm = 1, bool startNextBGMFromBeginning = false,
+                 float transitionDelay = 0);
     void StopBGM(float fadeDur = 1);
     // Both take the scene's radio along.
     void PauseBGM();
@@ -42,7 +44,8 @@ public:
 
     // An effect if there is one of that id, else music.
     void PlayAudio(std::string_view id);
-    void PlayAudio(Ref<Sound> clip, SoundTypeEnum type, bool isRandomizeVol = false, std::optional<Vec2> volumeRange = {}, std::optional<Vec2> pitchRange = {});
+    void PlayAudio(Ref<Sound> clip, SoundTypeEnum type, bool isRandomizeVol = false,
+                   std::optional<Vec2> volumeRange = {}, std::optional<Vec2> pitchRange = {});
 
     // Null, with a warning, for an unknown id.
     std::shared_ptr<AudioData> GetSFXAudioData(std::string_view id) const;
