@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ struct Node {
     std::vector<std::string> keys;  // of a map, beside its items, in written order
     std::shared_ptr<const std::string> file;
     int line = 0;
+    int origin = 0;  // for the loader: the object that passed this to a template, where its references start
 
     bool IsNull() const { return kind == Kind::Null; }
     bool IsScalar() const { return kind == Kind::Scalar; }
@@ -29,6 +31,14 @@ struct Node {
     // A null node when this is no map or lacks the key.
     const Node& operator[](std::string_view key) const;
 
+    // A list's items; anything else is its own only item, and a null node has none.
+    std::span<const Node> AsItems() const;
+
+    // New nodes that count as written in the same place.
+    Node Blank(Kind newKind) const;
+    Node WithText(std::string newText) const;
+    void Add(std::string key, Node value);
+
     // These throw a DataError when the node is something else.
     const std::string& AsString() const;
     bool AsBool() const;
@@ -37,6 +47,7 @@ struct Node {
 
     std::string Place() const;  // "file:line"
     [[noreturn]] void Fail(std::string_view problem) const;
+    [[noreturn]] void FailExpecting(std::string_view wanted) const;
 };
 
 // Something wrong in the data. The message starts with its place.

@@ -36,6 +36,8 @@ struct Resources {
 
     // A YAML or JSON file as it is written; a null node when there is none.
     static const Node& Read(std::string_view path);
+    // Adds a file that is not on disk, or stands in for one that has not been read yet.
+    static void Define(std::string path, std::string yaml);
     // A colour of the palette, by name.
     static std::optional<Color> PaletteColor(std::string_view name);
 

@@ -11,6 +11,8 @@ namespace pundo {
 bool SceneFileExists(std::string_view sceneName);
 // The scene's top objects. What is wrong in the data is logged and left out.
 std::vector<Ref<SceneObject>> BuildScene(std::string_view sceneName);
+// The same for any file of objects.
+std::vector<Ref<SceneObject>> BuildObjects(std::string_view resourcePath);
 // A copy of the tree, with the components in the same order; references inside the tree lead into the copy.
 Ref<SceneObject> CopyTree(const SceneObject& source);
 

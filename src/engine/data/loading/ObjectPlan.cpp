@@ -1,0 +1,98 @@
+#include "engine/data/loading/ObjectPlan.h"
+
+#include <fmt/format.h>
+
+namespace pundo {
+namespace {
+
+using Plans = std::vector<ObjectPlan*>;
+
+void CollectNamed(ObjectPlan& within, std::string_view name, const ObjectPlan* skipped, Plans& found) {
+    for (ObjectPlan* child : within.children) {
+        if (child == skipped) continue;
+        if (child->name == name) found.push_back(child);
+        CollectNamed(*child, name, nullptr, found);
+    }
+}
+
+void CollectDescendants(ObjectPlan& within, Plans& found) {
+    for (ObjectPlan* child : within.children) {
+        found.push_back(child);
+        CollectDescendants(*child, found);
+    }
+}
+
+Plans FindNearest(ObjectPlan& start, std::string_view name, const Node& place, const NameIndex* index) {
+    if (index) {
+        const auto named = index->find(name);
+        if (named == index->end()) return {};
+        if (named->second.size() == 1) return named->second;
+    }
+    Plans found;
+    const ObjectPlan* searched = nullptr;
+    for (ObjectPlan* level = &start; level && found.empty(); level = level->parent) {
+        if (level != &start && level->name == name) return {level};
+        CollectNamed(*level, name, searched, found);
+        if (found.empty() && level->name == name) return {level};
+        searched = level;
+    }
+    if (found.size() > 1) {
+        place.Fail(fmt::format("'~{}' could be {} or {}", name, found[0]->Path(), found[1]->Path()));
+    }
+    return found;
+}
+
+void TakeStep(ObjectPlan& from, std::string_view step, Plans& reached) {
+    if (step.empty() || step == ".") return reached.push_back(&from);
+    if (step == "**") return CollectDescendants(from, reached);
+    if (step == "..") {
+        if (from.parent) reached.push_back(from.parent);
+        return;
+    }
+    const bool isPrefix = step.ends_with('*');
+    for (ObjectPlan* child : from.children) {
+        if (isPrefix && child->name.starts_with(step.substr(0, step.size() - 1))) reached.push_back(child);
+        if (!isPrefix && child->name == step) return reached.push_back(child);
+    }
+}
+
+std::string_view NextStep(std::string_view& path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    path = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+    return step;
+}
+
+}  // namespace
+
+std::string ObjectPlan::Path() const {
+    return parent ? parent->Path() + "/" + name : name;
+}
+
+ObjectPlan& ObjectPlan::Top() {
+    return parent ? parent->Top() : *this;
+}
+
+bool ObjectPlan::IsWithin(const ObjectPlan& ancestor) const {
+    return this == &ancestor || (parent && parent->IsWithin(ancestor));
+}
+
+void ObjectPlan::MoveUnder(ObjectPlan* newParent) {
+    if (parent) std::erase(parent->children, this);
+    parent = newParent;
+    if (parent) parent->children.push_back(this);
+}
+
+Plans FollowPath(ObjectPlan& start, std::string_view path, const Node& place, const NameIndex* index) {
+    Plans reached{path.starts_with('/') ? &start.Top() : &start};
+    if (path.starts_with('~')) reached = FindNearest(start, NextStep(path).substr(1), place, index);
+    while (!path.empty()) {
+        const std::string_view step = NextStep(path);
+        Plans next;
+        for (ObjectPlan* from : reached) TakeStep(*from, step, next);
+        reached = std::move(next);
+    }
+    return reached;
+}
+
+}  // namespace pundo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/data/loading/DataErrors.h"
+#include "engine/data/loading/Expansion.h"
+#include "engine/data/loading/ObjectPlan.h"
+#include "engine/data/loading/ResourceFiles.h"
+
+namespace pundo {
+
+// Works out the tree of objects that a file asks for: its templates, repeats, includes and overrides. What is wrong
+// is reported and left out.
+class ObjectPlanner {
+public:
+    // A fragment is a template or a place that is checked apart from the scene it is meant for.
+    ObjectPlanner(DataErrors& errors, bool isFragment);
+
+    void AddTemplate(const Definition& definition);
+    void AddFile(const ResourceFile& file);
+    // Carries out every `parent` and `extend`, which need the whole tree.
+    void Finish();
+
+    ObjectPlan& Top() { return plans.front(); }
+    ObjectPlan& WithId(int id) { return plans.at(id); }
+
+private:
+    // One key of an object.
+    struct Entry {
+        std::string_view key;
+        const Node* value;
+    };
+    using Entries = std::vector<Entry>;
+
+    // A `parent` of an object, or an `extend` with its body.
+    struct Postponed {
+        ObjectPlan* from;
+        const Node* path;
+        const Node* extension = nullptr;
+        Variables variables;
+    };
+
+    template <class Function>
+    void Reporting(const ObjectPlan& subject, Function function);
+    static Entries EntriesOf(const Node& body);
+    const Node& Expanded(const Node& node, const Variables& variables);
+
+    void AddItems(ObjectPlan& parent, const Node& items, const Variables& variables);
+    void AddRound(ObjectPlan& parent, const Node& item, const Variables& round);
+    void AddObject(ObjectPlan& parent, const Node& item, const Variables& round);
+    void Include(ObjectPlan& parent, const Node& item, const Variables& round);
+    void IncludeFile(ObjectPlan& parent, const ResourceFile& file, std::vector<Argument>& arguments, const Node& caller);
+    ObjectPlan& NewPlan(ObjectPlan& parent);
+
+    void Define(ObjectPlan& plan, const Entries& entries, const Variables& variables, std::vector<Argument>& arguments);
+    void Instantiate(ObjectPlan& plan, const Definition& definition, std::vector<Argument>& arguments, const Node& caller);
+    void Override(ObjectPlan& plan, const Node& body, const Variables& variables);
+    void ApplyEntry(ObjectPlan& plan, Entry entry, const Variables& variables);
+    void ApplyProperty(ObjectPlan& plan, std::string_view key, const Node& value);
+    void ApplyOverride(ObjectPlan& plan, const std::string& path, const Node& body, const Variables& variables);
+    void ApplyComponent(ObjectPlan& plan, const TypeInfo& type, std::string_view label, const Node& fields);
+    bool TryPostponed(const Postponed& task);
+
+    DataErrors& errors;
+    bool isFragment;
+    ResourceFiles& files;
+    std::deque<ObjectPlan> plans;
+    std::deque<Node> madeNodes;     // expanded and merged data, which plans point into
+    std::vector<const Node*> open;  // the templates and files being planned, outermost first
+    std::vector<Postponed> postponed;
+};
+
+}  // namespace pundo

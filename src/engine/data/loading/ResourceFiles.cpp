@@ -1,0 +1,162 @@
+#include "engine/data/loading/ResourceFiles.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/data/Json.h"
+#include "engine/data/Yaml.h"
+#include "engine/data/loading/Expansion.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Component.h"
+
+namespace pundo {
+namespace {
+
+constexpr std::string_view kShownFolder = "Resources/";
+
+// Outside the folders meant for templates, a file may also be plain data that some code reads for itself.
+bool IsTemplate(const ResourceFile& file) {
+    if (!file.root.IsMap() || file.Objects() || file.path.starts_with("Settings/")) return false;
+    if (file.path.starts_with("Templates/") || file.path.starts_with("Managers/")) return true;
+    return std::ranges::any_of(file.root.keys, [](const std::string& key) {
+        return key == "template" || key == "children" || TypeRegistry::Find(key, TypeOf<Component>());
+    });
+}
+
+void ListDefinitions(ResourceFile& file) {
+    const bool holdsAssets = file.root.Find("assets");
+    const Node& entries = holdsAssets ? file.root : file.root["templates"];
+    if (!entries.IsMap()) {
+        const bool isAsset = file.root.Find("asset");
+        if (isAsset || IsTemplate(file)) file.definitions.push_back({file.path, &file.root, &file, isAsset});
+        return;
+    }
+
+    std::vector<Argument> none;
+    if (!HasRequiredParameters(file.root["params"])) {
+        file.constants = BindParameters(file.root["params"], none, nullptr, file.root);
+    }
+    for (std::size_t i = 0; i < entries.keys.size(); ++i) {
+        const std::string& name = entries.keys[i];
+        if (holdsAssets && (name == "assets" || name == "defaults" || name == "params")) continue;
+        file.definitions.push_back({file.path + "/" + name, &entries.items[i], &file, holdsAssets});
+    }
+    if (holdsAssets) return;
+    for (const std::string& key : file.root.keys) {
+        if (key != "templates" && key != "params" && key != "objects") {
+            file.root[key].Fail(fmt::format("'{}' cannot stand beside 'templates'", key));
+        }
+    }
+}
+
+// Much quicker than parsing. It may say yes wrongly, but never no.
+bool MayHoldAssets(const std::string& text) {
+    return text.find("assets:") != std::string::npos || text.find("asset:") != std::string::npos;
+}
+
+}  // namespace
+
+ResourceFiles::ResourceFiles() {
+    const std::filesystem::path& folder = Application::Options().resourceFolder;
+    std::error_code missingFolder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missingFolder)) {
+        const std::filesystem::path& location = entry.path();
+        if (location.extension() != ".yaml" && location.extension() != ".json") continue;
+        sources[location.lexically_relative(folder).replace_extension().generic_string()].location = location;
+    }
+}
+
+void ResourceFiles::Define(std::string path, std::string yaml) {
+    Source& source = sources[path];
+    if (source.parsed) throw std::logic_error(path + " has been read already");
+    source = {.text = std::move(yaml)};
+    allAssetsParsed = false;
+}
+
+const std::string& ResourceFiles::TextOf(Source& source) {
+    if (source.text.empty() && !source.location.empty()) {
+        std::ostringstream text;
+        text << std::ifstream(source.location, std::ios::binary).rdbuf();
+        source.text = std::move(text).str();
+    }
+    return source.text;
+}
+
+const ResourceFile* ResourceFiles::Find(std::string_view path) {
+    const auto found = sources.find(path);
+    if (found == sources.end()) return nullptr;
+    Source& source = found->second;
+    if (source.parsed) return &*source.parsed;
+
+    ResourceFile& file = source.parsed.emplace();
+    file.path = path;
+    try {
+        if (source.location.extension() == ".json") {
+            std::optional<Node> root = ParseJson(TextOf(source));
+            if (!root) throw DataError(fmt::format("{}{}.json: not JSON", kShownFolder, path));
+            file.root = std::move(*root);
+        } else {
+            file.root = ParseYaml(TextOf(source), fmt::format("{}{}.yaml", kShownFolder, path));
+            ListDefinitions(file);
+        }
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+    }
+    for (const Definition& definition : file.definitions) {
+        if (!definitions.emplace(definition.path, &definition).second) {
+            Log::Error("{}: '{}' is defined twice", definition.body->Place(), definition.path);
+        }
+        if (definition.isAsset) assetsByName.emplace(definition.Name(), &definition);
+    }
+    return &file;
+}
+
+std::vector<std::string> ResourceFiles::PathsIn(std::string_view folder) const {
+    const std::string prefix = folder.empty() || folder.ends_with('/') ? std::string(folder) : std::string(folder) + "/";
+    std::vector<std::string> paths;
+    for (auto source = sources.lower_bound(prefix); source != sources.end() && source->first.starts_with(prefix); ++source) {
+        paths.push_back(source->first);
+    }
+    return paths;
+}
+
+const Definition* ResourceFiles::FindDefinition(std::string_view path) {
+    auto found = definitions.find(path);
+    if (found != definitions.end()) return found->second;
+    Find(path);
+    // An entry's own name may hold slashes, so any leading part of the path may be its file.
+    for (std::size_t slash = path.rfind('/'); slash != std::string_view::npos && slash > 0; slash = path.rfind('/', slash - 1)) {
+        if (definitions.contains(path)) break;
+        Find(path.substr(0, slash));
+    }
+    found = definitions.find(path);
+    return found != definitions.end() ? found->second : nullptr;
+}
+
+std::vector<const Definition*> ResourceFiles::FindDefinitions(std::string_view path, const Node* writtenAt) {
+    std::vector<const Definition*> found;
+    if (writtenAt && writtenAt->file && writtenAt->file->starts_with(kShownFolder)) {
+        const std::string_view shown = std::string_view(*writtenAt->file).substr(kShownFolder.size());
+        const auto entry = definitions.find(fmt::format("{}/{}", shown.substr(0, shown.rfind('.')), path));
+        if (entry != definitions.end() && entry->second->body->file == writtenAt->file) found.push_back(entry->second);
+    }
+    for (const std::string& candidate : {std::string(path), fmt::format("Templates/{}", path)}) {
+        if (const Definition* definition = FindDefinition(candidate)) found.push_back(definition);
+    }
+    return found;
+}
+
+std::vector<const Definition*> ResourceFiles::FindAssetsNamed(std::string_view name) {
+    if (!std::exchange(allAssetsParsed, true)) {
+        for (auto& [path, source] : sources) {
+            if (!source.parsed && source.location.extension() != ".json" && MayHoldAssets(TextOf(source))) Find(path);
+        }
+    }
+    std::vector<const Definition*> found;
+    for (auto [asset, end] = assetsByName.equal_range(name); asset != end; ++asset) found.push_back(asset->second);
+    std::ranges::sort(found, {}, &Definition::path);
+    return found;
+}
+
+}  // namespace pundo
