@@ -8,6 +8,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-u
 # The same seed must give the same run in every build.
 add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # glm's vectors zero themselves, which makes GCC take them for costly to copy.
+    add_compile_options(-Wno-range-loop-construct -Wno-class-memaccess)
     # When optimising, GCC 12 reports these falsely inside the standard library.
     add_compile_options(-Wno-maybe-uninitialized -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow
                         -Wno-stringop-overread)

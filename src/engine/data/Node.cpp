@@ -54,7 +54,8 @@ bool Node::AsBool() const {
 
 int Node::AsInt() const {
     const std::optional<double> number = ParseDouble(text);
-    const bool fits = number && *number >= std::numeric_limits<int>::min() && *number <= std::numeric_limits<int>::max();
+    const bool fits =
+        number && *number >= std::numeric_limits<int>::min() && *number <= std::numeric_limits<int>::max();
     if (!fits || *number != std::floor(*number)) FailExpecting("a whole number");
     return static_cast<int>(*number);
 }

@@ -37,7 +37,8 @@ private:
             components.emplace_back(component, &added);
         }
         for (const SceneObject* child : source.RawChildren()) {
-            if (!child->IsDoomed() || source.IsDoomed()) CopyStructure(*child, *SceneObject::Create(child->Name(), copy));
+            if (!child->IsDoomed() || source.IsDoomed())
+                CopyStructure(*child, *SceneObject::Create(child->Name(), copy));
         }
     }
 

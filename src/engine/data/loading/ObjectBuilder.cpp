@@ -54,7 +54,8 @@ std::vector<Ref<SceneObject>> ObjectBuilder::CreatePlanned() {
 void ObjectBuilder::CreateChildren(ObjectPlan& parent) {
     std::ranges::stable_sort(parent.children, {}, &ObjectPlan::order);
     for (ObjectPlan* plan : parent.children) {
-        SceneObject& object = *(parent.built ? SceneObject::Create(plan->name, parent.built) : SceneObject::CreateDormant(plan->name));
+        SceneObject& object =
+            *(parent.built ? SceneObject::Create(plan->name, parent.built) : SceneObject::CreateDormant(plan->name));
         object.SetLocalPose(plan->position, plan->rotation);
         object.SetLocalScale(plan->scale);
         object.SetActive(plan->active);

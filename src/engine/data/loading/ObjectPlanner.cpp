@@ -15,8 +15,10 @@ namespace {
 
 enum class KeyKind { Property, Structure, Override, Component, Parameter };
 
-constexpr std::string_view kProperties[] = {"name", "at", "rotate", "scale", "active", "tag", "layer", "order", "parent"};
-constexpr std::string_view kStructure[] = {"children", "template", "params", "slot", "for", "if", "grid", "step", "extend"};
+constexpr std::string_view kProperties[] = {"name", "at",    "rotate", "scale", "active",
+                                            "tag",  "layer", "order",  "parent"};
+constexpr std::string_view kStructure[] = {"children", "template", "params", "slot",  "for",
+                                           "if",       "grid",     "step",   "extend"};
 
 KeyKind KindOfKey(std::string_view key) {
     if (key.starts_with('.') || key.starts_with('~')) return KeyKind::Override;
@@ -119,7 +121,8 @@ void ObjectPlanner::AddItems(ObjectPlan& parent, const Node& items, const Variab
     for (const Node& item : items.AsItems()) {
         Reporting(parent, [&] {
             if (item.IsMap()) {
-                ForEachRound(item, item.Find("grid"), variables, [&](const Variables& round) { AddRound(parent, item, round); });
+                ForEachRound(item, item.Find("grid"), variables,
+                             [&](const Variables& round) { AddRound(parent, item, round); });
             } else if (item.IsList() || NeedsExpansion(item)) {
                 AddItems(parent, Expanded(item, variables), {});
             } else if (item.IsScalar()) {
@@ -250,11 +253,13 @@ void ObjectPlanner::ApplyEntry(ObjectPlan& plan, Entry entry, const Variables& v
     const auto [key, value] = entry;
     switch (KindOfKey(key)) {
         case KeyKind::Property: return ApplyProperty(plan, key, Expanded(*value, variables));
-        case KeyKind::Override: return ApplyOverride(plan, ExpandKey(std::string(key), *value, variables), *value, variables);
+        case KeyKind::Override:
+            return ApplyOverride(plan, ExpandKey(std::string(key), *value, variables), *value, variables);
         case KeyKind::Component: {
             const std::size_t mark = std::min(key.find('#'), key.size());
             const TypeInfo* type = TypeRegistry::Find(key.substr(0, mark), TypeOf<Component>());
-            if (!type || !type->createEntity) value->Fail(fmt::format("unknown component type '{}'", key.substr(0, mark)));
+            if (!type || !type->createEntity)
+                value->Fail(fmt::format("unknown component type '{}'", key.substr(0, mark)));
             return ApplyComponent(plan, *type, key.substr(mark), Expanded(*value, variables));
         }
         case KeyKind::Structure:
@@ -277,7 +282,8 @@ void ObjectPlanner::ApplyProperty(ObjectPlan& plan, std::string_view key, const 
     if (key == "parent") postponed.push_back({&plan, &value});
 }
 
-void ObjectPlanner::ApplyOverride(ObjectPlan& plan, const std::string& path, const Node& body, const Variables& variables) {
+void ObjectPlanner::ApplyOverride(ObjectPlan& plan, const std::string& path, const Node& body,
+                                  const Variables& variables) {
     const std::vector<ObjectPlan*> targets = FollowPath(plan, path, body);
     const bool isInside = std::ranges::all_of(targets, [&](ObjectPlan* target) { return target->IsWithin(plan); });
     if (targets.empty() || !isInside) body.Fail(fmt::format("no object '{}' to override", path));
@@ -292,8 +298,9 @@ void ObjectPlanner::ApplyOverride(ObjectPlan& plan, const std::string& path, con
 }
 
 void ObjectPlanner::ApplyComponent(ObjectPlan& plan, const TypeInfo& type, std::string_view label, const Node& fields) {
-    const auto existing = std::ranges::find_if(
-        plan.components, [&](const ComponentPlan& component) { return component.type == &type && component.label == label; });
+    const auto existing = std::ranges::find_if(plan.components, [&](const ComponentPlan& component) {
+        return component.type == &type && component.label == label;
+    });
     if (existing == plan.components.end()) {
         if (!IsRemoval(fields)) plan.components.push_back({&type, std::string(label), &fields});
     } else if (IsRemoval(fields)) {

@@ -49,11 +49,13 @@ private:
     void AddRound(ObjectPlan& parent, const Node& item, const Variables& round);
     void AddObject(ObjectPlan& parent, const Node& item, const Variables& round);
     void Include(ObjectPlan& parent, const Node& item, const Variables& round);
-    void IncludeFile(ObjectPlan& parent, const ResourceFile& file, std::vector<Argument>& arguments, const Node& caller);
+    void IncludeFile(ObjectPlan& parent, const ResourceFile& file, std::vector<Argument>& arguments,
+                     const Node& caller);
     ObjectPlan& NewPlan(ObjectPlan& parent);
 
     void Define(ObjectPlan& plan, const Entries& entries, const Variables& variables, std::vector<Argument>& arguments);
-    void Instantiate(ObjectPlan& plan, const Definition& definition, std::vector<Argument>& arguments, const Node& caller);
+    void Instantiate(ObjectPlan& plan, const Definition& definition, std::vector<Argument>& arguments,
+                     const Node& caller);
     void Override(ObjectPlan& plan, const Node& body, const Variables& variables);
     void ApplyEntry(ObjectPlan& plan, Entry entry, const Variables& variables);
     void ApplyProperty(ObjectPlan& plan, std::string_view key, const Node& value);

@@ -113,9 +113,11 @@ const ResourceFile* ResourceFiles::Find(std::string_view path) {
 }
 
 std::vector<std::string> ResourceFiles::PathsIn(std::string_view folder) const {
-    const std::string prefix = folder.empty() || folder.ends_with('/') ? std::string(folder) : std::string(folder) + "/";
+    const std::string prefix =
+        folder.empty() || folder.ends_with('/') ? std::string(folder) : std::string(folder) + "/";
     std::vector<std::string> paths;
-    for (auto source = sources.lower_bound(prefix); source != sources.end() && source->first.starts_with(prefix); ++source) {
+    for (auto source = sources.lower_bound(prefix); source != sources.end() && source->first.starts_with(prefix);
+         ++source) {
         paths.push_back(source->first);
     }
     return paths;
@@ -126,7 +128,8 @@ const Definition* ResourceFiles::FindDefinition(std::string_view path) {
     if (found != definitions.end()) return found->second;
     Find(path);
     // An entry's own name may hold slashes, so any leading part of the path may be its file.
-    for (std::size_t slash = path.rfind('/'); slash != std::string_view::npos && slash > 0; slash = path.rfind('/', slash - 1)) {
+    for (std::size_t slash = path.rfind('/'); slash != std::string_view::npos && slash > 0;
+         slash = path.rfind('/', slash - 1)) {
         if (definitions.contains(path)) break;
         Find(path.substr(0, slash));
     }

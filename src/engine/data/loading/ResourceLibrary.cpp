@@ -86,7 +86,8 @@ void ResourceLibrary::LoadAsset(const Definition& definition, const TypeInfo* fa
 Entity& ResourceLibrary::LoadInlineAsset(const Node& fields, const ValueType& type) {
     const TypeInfo* wanted = TypeRegistry::Find(*type.target);
     if (!wanted || !wanted->IsA(TypeOf<Asset>())) fields.FailExpecting("a reference");
-    const auto [entry, isNew] = loaded.try_emplace(fmt::format("{} {} {}", fields.Place(), wanted->name, WriteJson(fields)));
+    const auto [entry, isNew] =
+        loaded.try_emplace(fmt::format("{} {} {}", fields.Place(), wanted->name, WriteJson(fields)));
     if (isNew) {
         const ResourceFile noFile;
         LoadAsset({fields.Place(), &fields, &noFile, true}, wanted, entry->second);
@@ -104,7 +105,8 @@ Entity& ResourceLibrary::Resolve(const Node& reference, const ValueType& type) {
     for (const Definition* definition : files.FindAssetsNamed(reference.text)) {
         if (HasRequiredParameters((*definition->body)["params"])) continue;
         Entity* asset = LoadPart(*definition, type.cast);
-        if (asset && only) reference.Fail(fmt::format("both {} and {} are meant by the name", only->Path(), asset->Path()));
+        if (asset && only)
+            reference.Fail(fmt::format("both {} and {} are meant by the name", only->Path(), asset->Path()));
         if (asset) only = asset;
     }
     if (!only) {

@@ -125,7 +125,8 @@ void ValueReader::ReadFieldMap(const Node& map, const TypeInfo& type, void* reco
         if (!field && (!authored || (hasKind && map.keys[i] == "kind"))) continue;
         Reporting([&] {
             if (!field) {
-                value.Fail(fmt::format("{} has no field '{}' (it has: {})", type.name, map.keys[i], NamesOf(type.fields)));
+                value.Fail(
+                    fmt::format("{} has no field '{}' (it has: {})", type.name, map.keys[i], NamesOf(type.fields)));
             }
             Read(value, *field->type, field->In(record));
             if (DataSurvey* survey = authored && !field->meaning.empty() ? FindInWorld<DataSurvey>() : nullptr) {
@@ -143,9 +144,8 @@ void ValueReader::ReadFieldMap(const Node& map, const TypeInfo& type, void* reco
 void ValueReader::ReadList(const Node& node, const ValueType& type, void* list) {
     if (!authored && !node.IsList()) node.FailExpecting("a list");
     const ValueType& element = type.element();
-    const bool isOneVector =
-        node.IsList() && !node.items.empty() && node.items.size() == VectorSize(element.kind) &&
-        std::ranges::all_of(node.items, &Node::IsScalar);
+    const bool isOneVector = node.IsList() && !node.items.empty() && node.items.size() == VectorSize(element.kind) &&
+                             std::ranges::all_of(node.items, &Node::IsScalar);
     const auto append = [&] {
         const std::size_t index = type.size(list);
         type.resize(list, index + 1);

@@ -43,7 +43,6 @@ private:
     std::vector<Entity*> FindTargets(const Node& reference, const ValueType& type);
     void ReadEvent(const Node& node, const ValueType& type, EventBase& event);
     void ReadWiredCall(const Node& call, EventBase& event);
-
 };
 
 // Spells out the short forms of a record: a plain value sets its first field, and a list its fields in turn.
