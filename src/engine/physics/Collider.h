@@ -34,6 +34,8 @@ public:
 
     // New each time the collider is switched on, and 0 while it is off.
     std::uint32_t ContactId() const;
+    // The physics' own record of it; null while it is off.
+    ColliderProxy* Proxy() const { return proxy.get(); }
     void OnFieldsChanged() override;
 
     Ref<PhysicsMaterial> material;
@@ -49,8 +51,6 @@ protected:
     }
 
 private:
-    friend class RigidBody;
-
     int WakeOrder() const override { return kEngineWakeOrder; }
     void OnEnable() override;
     void OnDisable() override;

@@ -7,7 +7,7 @@
 
 namespace pundo {
 
-struct DynamicBody;
+class DynamicBody;
 
 // How a push is measured. The first two last for one step; the last two act at once.
 enum class Push {
@@ -62,9 +62,13 @@ public:
     void WakeUp();
     bool IsSleeping() const;
 
+    // The physics' own record of it; null unless it is dynamic and on.
+    DynamicBody* Dynamic() const { return dynamic.get(); }
+    // Called by each step in which a kinematic body has moved.
+    void TrackKinematic(long step);
+
 private:
-    friend class PhysicsSystem;
-    friend class Simulation;
+    friend class DynamicBody;
 
     // What waits for the next step.
     struct Pending {
@@ -84,13 +88,11 @@ private:
     };
 
     int WakeOrder() const override { return kEngineWakeOrder; }
-    void OnEnable() override { Rejoin(); }
-    void OnDisable() override;
-    void Rejoin();
-    void RefreshColliders();
+    void OnEnable() override { Join(true); }
+    void OnDisable() override { Join(false); }
+    void Join(bool on);
     void Retune();
     bool IsParked() const;
-    void TrackKinematic(long step);
 
     float mass = 1;  // kilograms
     float drag = 0;  // per second

@@ -1,0 +1,7 @@
+#include "engine/navigation/NavigationSettings.h"
+
+namespace pundo {
+
+void NavigationSettings::Describe(Type<NavigationSettings>& type) { type.Field("layers", &NavigationSettings::layers); }
+
+}  // namespace pundo

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <unordered_map>
+
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavRegion.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/scene/Layers.h"
+
+namespace pundo {
+
+class Collider;
+class ColliderIndex;
+struct ColliderProxy;
+
+// Keeps the walkable surface true to the scenery and the obstacles, and finds places on it.
+class WalkableArea : public Entity {
+public:
+    struct Obstacle {
+        NavObstacle* component;
+        Convex shape;                  // where it is
+        std::optional<Convex> carved;  // where the surface lacks it
+        std::optional<float> stillSince;
+        unsigned pose = 0;  // the version of its object's pose when it was last looked at
+    };
+
+    WalkableArea();
+
+    void Add(NavRegion& region);
+    void Remove(NavRegion& region);
+    void Add(NavObstacle& obstacle);
+    void Remove(NavObstacle& obstacle);
+    const std::vector<Obstacle>& Obstacles() const { return obstacles; }
+
+    bool IsInUse() const { return !tiles.empty(); }
+    // Bakes what has no surface yet, and up to `tileBudget` of the tiles that are out of date.
+    void Update(int tileBudget);
+    // As Update, but only as far as a question needs: nothing has to wait for tiles that are merely out of date.
+    void Prepare();
+
+    // Where someone put near the point would stand.
+    std::optional<NavSpot> StandingSpot(Vec3 point, float reach);
+    // The nearest spot to the point that can be reached from the start.
+    NavSpot ReachableSpot(const NavSpot& start, Vec3 point);
+    // A spot's height is only roughly that of the ground. This is the point on the collider under it.
+    Vec3 OnGround(Vec3 point) const;
+
+    NavSurface surface;
+
+private:
+    using TileKey = std::pair<int, int>;
+    struct Tile {
+        bool hasSurface = false;
+        bool outOfDate = false;
+    };
+    struct Mover {
+        Ref<Collider> collider;
+        float stillSince;
+    };
+
+    void OnSceneryChanged(const ColliderProxy& collider);
+    bool IsScenery(const ColliderProxy& collider) const;
+    void SettleMovers();
+    void FollowObstacle(Obstacle& obstacle);
+    void Uncarve(Obstacle& obstacle);
+    void LayOutTiles();
+    void Invalidate(const Bounds& bounds);
+    void Invalidate(TileKey key, Tile& tile);
+    void Bake(TileKey key);
+    template <class Accept>
+    std::optional<NavSpot> Nearest(Vec3 point, float reach, Accept accept);
+    bool IsInSight(Vec3 point, const NavSpot& spot) const;
+
+    ColliderIndex& colliders;
+    LayerMask layers;
+    std::unordered_map<std::uint32_t, Bounds> scenery;  // by collider id
+    std::map<std::uint32_t, Mover> movers;              // scenery that is left out until it stands still
+    std::vector<Obstacle> obstacles;
+    std::vector<NavRegion*> regions;
+    bool regionsChanged = true;
+    std::map<TileKey, Tile> tiles;
+    std::vector<TileKey> missing;   // out of date, and without a surface
+    std::deque<TileKey> outOfDate;  // the others, oldest first
+};
+
+}  // namespace pundo

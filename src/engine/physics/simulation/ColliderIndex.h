@@ -1,0 +1,93 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "engine/physics/geometry/BulletMath.h"
+#include "engine/physics/simulation/ColliderProxy.h"
+
+namespace pundo {
+
+// Every enabled collider, found by place. Changes are noted as they happen and taken in by Refresh.
+class ColliderIndex {
+public:
+    struct Hit {
+        const ColliderProxy* proxy;
+        Impact impact;
+    };
+
+    std::unique_ptr<ColliderProxy> Add(Collider& collider);
+    void Remove(ColliderProxy& proxy);
+    void Move(ColliderProxy& proxy) { stale.Add(proxy); }
+    void Reshape(ColliderProxy& proxy);
+    void Refresh();
+
+    // These visit the colliders whose bounds are met, and perhaps a few more.
+    template <class Visit>
+    void ForEachTriggerIn(const Bounds& bounds, Visit visit) const {
+        Descend(triggers.m_root, Within(bounds), visit);
+    }
+    template <class Visit>
+    void ForEachIn(const Bounds& bounds, Visit visit) const {
+        for (const btDbvt* tree : {&solids, &triggers}) Descend(tree->m_root, Within(bounds), visit);
+    }
+    // The visitor may shorten `reach` as it goes.
+    template <class Visit>
+    void ForEachAlong(const Convex& round, Vec3 direction, const float& reach, Visit visit) const {
+        if (direction == Vec3(0)) return;
+        for (const btDbvt* tree : {&solids, &triggers}) Descend(tree->m_root, Along(round, direction, reach), visit);
+    }
+
+    template <class Filter>
+    std::optional<Hit> Cast(const Convex& round, Vec3 direction, float reach, Filter filter) const {
+        std::optional<Hit> nearest;
+        ForEachAlong(round, direction, reach, [&](const ColliderProxy& proxy) {
+            if (!filter(proxy)) return;
+            if (const auto impact = proxy.volume.Sweep(round, direction, reach)) {
+                nearest = {&proxy, *impact};
+                reach = impact->distance;
+            }
+        });
+        return nearest;
+    }
+
+    ProxyQueue changedForStep{&ColliderProxy::awaitsStep};
+    ProxyQueue changedForTriggers{&ColliderProxy::awaitsTriggers};
+    // A solid collider that has, or had, no body has come, gone or changed.
+    Event<const ColliderProxy&> onSceneryChanged;
+
+private:
+    struct Within {
+        explicit Within(const Bounds& bounds) : box(btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max))) {}
+        bool operator()(const btDbvtVolume& other) const { return Intersect(box, other); }
+
+        btDbvtVolume box;
+    };
+
+    struct Along {
+        Along(const Convex& round, Vec3 direction, const float& reach);
+        bool operator()(const btDbvtVolume& box) const;
+
+        float low[3], high[3];  // the mover's bounds at its start
+        float pace[3];          // metres travelled for each metre along an axis
+        const float& reach;
+    };
+
+    template <class Test, class Visit>
+    static void Descend(const btDbvtNode* node, const Test& test, Visit& visit) {
+        if (!node || !test(node->volume)) return;
+        if (node->isleaf()) return visit(*static_cast<const ColliderProxy*>(node->data));
+        Descend(node->childs[0], test, visit);
+        Descend(node->childs[1], test, visit);
+    }
+
+    void Refresh(ColliderProxy& proxy);
+    void Place(ColliderProxy& proxy, bool present);
+
+    btDbvt solids;
+    btDbvt triggers;
+    ProxyQueue stale{&ColliderProxy::stale};
+    std::uint32_t lastId = 0;
+    int insertions = 0;  // since the trees were last balanced
+};
+
+}  // namespace pundo

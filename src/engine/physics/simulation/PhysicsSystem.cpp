@@ -1,0 +1,88 @@
+#include "engine/physics/simulation/PhysicsSystem.h"
+
+namespace pundo {
+namespace {
+
+constexpr std::array kTriggerHooks{&Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
+constexpr std::array kCollisionHooks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
+                                     &Component::OnCollisionExit};
+
+// One side of a touch. It is noted before any hook runs, because a hook may switch the collider off.
+struct Party {
+    explicit Party(Collider& collider)
+        : collider(collider),
+          body(collider.Proxy()->body),
+          object(*collider.Object()),
+          bodyObject(body ? *body->Object() : object) {}
+
+    template <class Hook, class Argument>
+    void Tell(Hook hook, Argument& argument) const {
+        TellComponents(object, hook, argument);
+        if (&bodyObject != &object) TellComponents(bodyObject, hook, argument);
+    }
+
+    Collider& collider;
+    Ref<RigidBody> body;
+    SceneObject& object;
+    SceneObject& bodyObject;
+};
+
+void ReportTrigger(const ColliderPair<Collider>& touch, TouchStage stage) {
+    const Party first(*touch.first), second(*touch.second);
+    first.Tell(kTriggerHooks[static_cast<int>(stage)], second.collider);
+    second.Tell(kTriggerHooks[static_cast<int>(stage)], first.collider);
+}
+
+void ReportCollision(const SolidTouch& touch, TouchStage stage) {
+    const auto tell = [&](const Party& own, const Party& other, float side) {
+        const Collision collision{other.collider, other.bodyObject,    other.body,
+                                  own.collider,   touch.point,         touch.normal * side,
+                                  touch.relativeVelocity * side};
+        own.Tell(kCollisionHooks[static_cast<int>(stage)], collision);
+    };
+    const Party first(*touch.first), second(*touch.second);
+    tell(first, second, 1);
+    tell(second, first, -1);
+}
+
+}  // namespace
+
+void PhysicsSystem::Run(Phase phase) {
+    if (phase == Phase::AfterPhysics) return simulation.Show(Time::PhysicsBlend());
+    simulation.Step();
+    std::vector<SolidTouch> solid = simulation.Touches();
+    triggerTouches.Advance(FindTriggerTouches(), ReportTrigger);
+    solidTouches.Advance(std::move(solid), ReportCollision);
+}
+
+void PhysicsSystem::Remove(ColliderProxy& collider) {
+    simulation.Withdraw(collider);
+    colliders.Remove(collider);
+}
+
+// Only the colliders that changed are looked at; a touch between two others goes on.
+std::vector<PhysicsSystem::TriggerTouch> PhysicsSystem::FindTriggerTouches() {
+    colliders.Refresh();
+    std::vector<TriggerTouch> touches;
+    for (const TriggerTouch& touch : triggerTouches.Current()) {
+        if (touch.HasLapsed()) continue;
+        if (!touch.first->Proxy()->awaitsTriggers && !touch.second->Proxy()->awaitsTriggers) touches.push_back(touch);
+    }
+    const PhysicsRules& rules = World<PhysicsRules>();
+    colliders.changedForTriggers.Drain([&](const ColliderProxy& changed) {
+        if (!changed.IsPresent()) return;
+        const auto test = [&](const ColliderProxy& other) {
+            // The same body on both sides, or none on either, makes no touch.
+            if (other.body == changed.body || !rules.Meet(changed.layer, other.layer)) return;
+            if (changed.volume.Overlaps(other.volume)) touches.emplace_back(changed.collider, other.collider);
+        };
+        if (changed.trigger) {
+            colliders.ForEachIn(changed.volume.WorldBounds(), test);
+        } else {
+            colliders.ForEachTriggerIn(changed.volume.WorldBounds(), test);
+        }
+    });
+    return touches;
+}
+
+}  // namespace pundo

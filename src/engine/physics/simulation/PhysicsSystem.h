@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/simulation/Simulation.h"
+#include "engine/scene/System.h"
+
+namespace pundo {
+
+// The physics' turn in the frame: it steps the simulation, then tells components of their triggers and collisions.
+class PhysicsSystem : public System {
+public:
+    PhysicsSystem() : System({Phase::Physics, Phase::AfterPhysics}) {}
+
+    void Run(Phase phase) override;
+    void Remove(ColliderProxy& collider);
+
+    ColliderIndex colliders;
+    Simulation simulation{colliders};
+
+private:
+    using TriggerTouch = ColliderPair<Collider>;
+
+    std::vector<TriggerTouch> FindTriggerTouches();
+
+    TouchTracker<TriggerTouch> triggerTouches;
+    TouchTracker<SolidTouch> solidTouches;
+};
+
+}  // namespace pundo
