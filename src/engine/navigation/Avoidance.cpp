@@ -5,10 +5,10 @@
 namespace pundo {
 namespace {
 
-constexpr float kNoticeRange = 3;      // metres
-constexpr float kSameFloor = 1.5f;     // metres of height
-constexpr float kForesight = 1.5f;     // seconds
-constexpr float kComfort = 1.25f;      // times the two radii
+constexpr float kNoticeRange = 3;   // metres
+constexpr float kSameFloor = 1.5f;  // metres of height
+constexpr float kForesight = 1.5f;  // seconds
+constexpr float kComfort = 1.25f;   // times the two radii
 constexpr float kLeastProgress = 0.4f;
 constexpr float kMostSwerve = 1;
 
@@ -47,7 +47,8 @@ Vec3 SteerClear(const Disc& self, Vec3 direction, float speed, float distanceLef
     // The last stretch is walked straight, whoever stands there.
     const float heed = Clamp01(distanceLeft - 0.5f);
     return ClampLength(direction * std::max(1 - brake * heed, kLeastProgress) +
-                           right * (Clamp(swerve, -kMostSwerve, kMostSwerve) * heed), 1);
+                           right * (Clamp(swerve, -kMostSwerve, kMostSwerve) * heed),
+                       1);
 }
 
 }  // namespace pundo

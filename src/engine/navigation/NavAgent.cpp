@@ -23,7 +23,9 @@ bool NavAgent::SetDestination(Vec3 point) {
     return walker != nullptr;
 }
 
-bool NavAgent::SetPath(const NavPath& path) { return path && SetDestination(path.corners.back()); }
+bool NavAgent::SetPath(const NavPath& path) {
+    return path && SetDestination(path.corners.back());
+}
 
 void NavAgent::ResetPath() {
     if (walker) walker->Halt();
@@ -46,9 +48,13 @@ bool NavAgent::HasPath() const {
     return walker && walker->HasPath();
 }
 
-bool NavAgent::IsPathPending() const { return walker && walker->HasGoal() && !HasPath(); }
+bool NavAgent::IsPathPending() const {
+    return walker && walker->HasGoal() && !HasPath();
+}
 
-Vec3 NavAgent::Destination() const { return walker ? walker->Destination() : Position(); }
+Vec3 NavAgent::Destination() const {
+    return walker ? walker->Destination() : Position();
+}
 
 float NavAgent::RemainingDistance() const {
     if (!walker) return 0;
@@ -56,7 +62,9 @@ float NavAgent::RemainingDistance() const {
     return walker->RemainingDistance();
 }
 
-Vec3 NavAgent::Velocity() const { return walker ? walker->Velocity() : Vec3(0); }
+Vec3 NavAgent::Velocity() const {
+    return walker ? walker->Velocity() : Vec3(0);
+}
 
 void NavAgent::OnEnable() {
     NavigationSystem& system = World<NavigationSystem>();

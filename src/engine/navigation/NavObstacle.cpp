@@ -11,8 +11,12 @@ void NavObstacle::Describe(Type<NavObstacle>& type) {
     type.Field("carve", &NavObstacle::carve);
 }
 
-void NavObstacle::OnEnable() { World<NavigationSystem>().area.Add(*this); }
+void NavObstacle::OnEnable() {
+    World<NavigationSystem>().area.Add(*this);
+}
 
-void NavObstacle::OnDisable() { World<NavigationSystem>().area.Remove(*this); }
+void NavObstacle::OnDisable() {
+    World<NavigationSystem>().area.Remove(*this);
+}
 
 }  // namespace pundo

@@ -8,8 +8,12 @@ void NavRegion::Describe(Type<NavRegion>& type) {
     type.Field("size", &NavRegion::size);
 }
 
-void NavRegion::OnEnable() { World<NavigationSystem>().area.Add(*this); }
+void NavRegion::OnEnable() {
+    World<NavigationSystem>().area.Add(*this);
+}
 
-void NavRegion::OnDisable() { World<NavigationSystem>().area.Remove(*this); }
+void NavRegion::OnDisable() {
+    World<NavigationSystem>().area.Remove(*this);
+}
 
 }  // namespace pundo

@@ -66,7 +66,9 @@ std::vector<NavSpot> NavSurface::SpotsNear(Vec3 point, float reach) const {
     return spots;
 }
 
-bool NavSurface::AreConnected(dtPolyRef first, dtPolyRef second) { return IslandOf(first) == IslandOf(second); }
+bool NavSurface::AreConnected(dtPolyRef first, dtPolyRef second) {
+    return IslandOf(first) == IslandOf(second);
+}
 
 bool NavSurface::IsRoomy(dtPolyRef polygon) {
     const int island = IslandOf(polygon);

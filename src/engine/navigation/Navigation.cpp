@@ -44,6 +44,8 @@ NavPath Navigation::FindPath(Vec3 from, Vec3 to) {
     return path;
 }
 
-void Navigation::Bake() { World<NavigationSystem>().area.Update(std::numeric_limits<int>::max()); }
+void Navigation::Bake() {
+    World<NavigationSystem>().area.Update(std::numeric_limits<int>::max());
+}
 
 }  // namespace pundo

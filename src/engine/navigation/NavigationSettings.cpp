@@ -2,6 +2,8 @@
 
 namespace pundo {
 
-void NavigationSettings::Describe(Type<NavigationSettings>& type) { type.Field("layers", &NavigationSettings::layers); }
+void NavigationSettings::Describe(Type<NavigationSettings>& type) {
+    type.Field("layers", &NavigationSettings::layers);
+}
 
 }  // namespace pundo

@@ -142,7 +142,9 @@ TileData Pack(int x, int z, rcPolyMesh& polygons, const rcPolyMeshDetail& detail
 
 }  // namespace
 
-void TileData::Free::operator()(unsigned char* bytes) const { dtFree(bytes); }
+void TileData::Free::operator()(unsigned char* bytes) const {
+    dtFree(bytes);
+}
 
 Bounds TileReach(int x, int z, float low, float high) {
     return {{x * kTileSize - kTileBorder, low, z * kTileSize - kTileBorder},

@@ -18,7 +18,9 @@ constexpr float kFar = 10000;
 constexpr float kSettlingTime = 0.5f;  // seconds that something must stand still before it is baked again
 constexpr size_t kSceneChange = 48;    // with so many tiles out of date, the old surface is of no use
 
-int TileAt(float coordinate) { return FloorToInt(coordinate / kTileSize); }
+int TileAt(float coordinate) {
+    return FloorToInt(coordinate / kTileSize);
+}
 
 Convex ShapeOf(const NavObstacle& obstacle) {
     const SceneObject& object = *obstacle.Object();
@@ -34,8 +36,10 @@ bool NearlyEqual(const Bounds& first, const Bounds& second, float tolerance) {
 }
 
 bool NearlyEqual(const Convex& first, const Convex& second, float tolerance) {
-    return Distance(first.center, second.center) + Distance(first.rotation * first.half, second.rotation * second.half) +
-               std::abs(first.radius - second.radius) < tolerance;
+    return Distance(first.center, second.center) +
+               Distance(first.rotation * first.half, second.rotation * second.half) +
+               std::abs(first.radius - second.radius) <
+           tolerance;
 }
 
 }  // namespace
@@ -44,7 +48,8 @@ WalkableArea::WalkableArea() : colliders(World<PhysicsSystem>().colliders) {
     const auto settings = Resources::Load<NavigationSettings>("Settings/Navigation");
     layers = settings ? settings->layers : NavigationSettings().layers;
     colliders.onSceneryChanged.Add(this, &WalkableArea::OnSceneryChanged);
-    colliders.ForEachIn({Vec3(-kFar), Vec3(kFar)}, [this](const ColliderProxy& collider) { OnSceneryChanged(collider); });
+    colliders.ForEachIn({Vec3(-kFar), Vec3(kFar)},
+                        [this](const ColliderProxy& collider) { OnSceneryChanged(collider); });
 }
 
 void WalkableArea::Add(NavRegion& region) {
@@ -57,7 +62,9 @@ void WalkableArea::Remove(NavRegion& region) {
     regionsChanged = true;
 }
 
-void WalkableArea::Add(NavObstacle& obstacle) { obstacles.push_back({&obstacle}); }
+void WalkableArea::Add(NavObstacle& obstacle) {
+    obstacles.push_back({&obstacle});
+}
 
 void WalkableArea::Remove(NavObstacle& obstacle) {
     const auto found = std::ranges::find(obstacles, &obstacle, &Obstacle::component);

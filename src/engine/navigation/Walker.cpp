@@ -6,15 +6,17 @@
 namespace pundo {
 namespace {
 
-constexpr float kSnapReach = 5;            // metres within which an agent finds the surface
-constexpr float kNudge = 0.5f;             // an outside move up to this slides along the surface; a longer one is a jump
-constexpr float kSameGoal = 0.02f;         // metres
-constexpr float kSteeringRate = 12;        // per second
+constexpr float kSnapReach = 5;      // metres within which an agent finds the surface
+constexpr float kNudge = 0.5f;       // an outside move up to this slides along the surface; a longer one is a jump
+constexpr float kSameGoal = 0.02f;   // metres
+constexpr float kSteeringRate = 12;  // per second
 constexpr float kShortcutInterval = 0.25f;  // seconds
-constexpr float kShortcutRange = 20;       // metres
-constexpr float kClimbSpeed = 2;           // metres a second, at the least, at which the object takes a step
+constexpr float kShortcutRange = 20;        // metres
+constexpr float kClimbSpeed = 2;            // metres a second, at the least, at which the object takes a step
 
-Vec3 ToVec3(const float* point) { return {point[0], point[1], point[2]}; }
+Vec3 ToVec3(const float* point) {
+    return {point[0], point[1], point[2]};
+}
 
 }  // namespace
 
@@ -60,7 +62,8 @@ bool Walker::Locate() {
     }
     if (surfaceChanged && !area.surface.Contains(Here().polygon)) {
         if (!StandNear(Here().position)) return false;
-    } else if (surfaceChanged && !corridor.isValid(NavSurface::kLongestPath, area.surface.Query(), area.surface.Filter())) {
+    } else if (surfaceChanged &&
+               !corridor.isValid(NavSurface::kLongestPath, area.surface.Query(), area.surface.Filter())) {
         corridor.reset(Here().polygon, corridor.getPos());
         hasPath = false;
     }
@@ -111,8 +114,8 @@ void Walker::Walk(float seconds, const Disc& self, std::span<const Disc> everyon
     if (hasPath || agent.stopped) {
         const Leg leg = agent.stopped ? Leg{} : LookAhead(seconds);
         const float brakingPace = std::sqrt(2 * agent.acceleration * leg.distanceLeft);
-        pace = std::min({MoveTowards(pace, agent.speed, agent.acceleration * seconds), brakingPace,
-                         leg.distanceLeft / seconds});
+        pace = std::min(
+            {MoveTowards(pace, agent.speed, agent.acceleration * seconds), brakingPace, leg.distanceLeft / seconds});
         const Vec3 wanted = agent.avoidance && pace > 0
                                 ? SteerClear(self, leg.direction, agent.speed, leg.distanceLeft, everyone)
                                 : leg.direction;
@@ -143,7 +146,9 @@ void Walker::Show(float seconds) {
     shown = object.Position();
 }
 
-NavSpot Walker::Here() const { return {corridor.getFirstPoly(), ToVec3(corridor.getPos())}; }
+NavSpot Walker::Here() const {
+    return {corridor.getFirstPoly(), ToVec3(corridor.getPos())};
+}
 
 bool Walker::StandNear(Vec3 point) {
     const std::optional<NavSpot> spot = area.StandingSpot(point, kSnapReach);

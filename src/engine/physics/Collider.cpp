@@ -35,11 +35,17 @@ void Collider::SetTrigger(bool on) {
     OnEnable();
 }
 
-Bounds Collider::WorldBounds() const { return WorldVolume().WorldBounds(); }
+Bounds Collider::WorldBounds() const {
+    return WorldVolume().WorldBounds();
+}
 
-Vec3 Collider::ClosestPoint(Vec3 point) const { return WorldVolume().ClosestPoint(point); }
+Vec3 Collider::ClosestPoint(Vec3 point) const {
+    return WorldVolume().ClosestPoint(point);
+}
 
-std::uint32_t Collider::ContactId() const { return proxy ? proxy->id : 0; }
+std::uint32_t Collider::ContactId() const {
+    return proxy ? proxy->id : 0;
+}
 
 void Collider::OnFieldsChanged() {
     if (proxy) World<PhysicsSystem>().colliders.Reshape(*proxy);

@@ -44,9 +44,13 @@ std::vector<Ref<Collider>> Overlap(const Convex& convex, Filter filter) {
 
 }  // namespace
 
-Vec3 Physics::Gravity() { return World<PhysicsRules>().gravity; }
+Vec3 Physics::Gravity() {
+    return World<PhysicsRules>().gravity;
+}
 
-bool Physics::LayersCollide(int first, int second) { return World<PhysicsRules>().Meet(first, second); }
+bool Physics::LayersCollide(int first, int second) {
+    return World<PhysicsRules>().Meet(first, second);
+}
 
 RayHit Physics::Raycast(const Ray& ray, float reach, LayerMask layers, Triggers triggers) {
     return SphereCast(ray, 0, reach, layers, triggers);

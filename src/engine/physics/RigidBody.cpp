@@ -13,8 +13,12 @@ constexpr float kLeastMass = 0.001f;
 // A kinematic body that goes further than this in a step was teleported, and carries nothing along.
 constexpr float kLongestStride = 1;
 
-float Duration(Push kind) { return kind == Push::Force || kind == Push::Acceleration ? Time::kPhysicsStep : 1; }
-bool DependsOnMass(Push kind) { return kind == Push::Force || kind == Push::Impulse; }
+float Duration(Push kind) {
+    return kind == Push::Force || kind == Push::Acceleration ? Time::kPhysicsStep : 1;
+}
+bool DependsOnMass(Push kind) {
+    return kind == Push::Force || kind == Push::Impulse;
+}
 
 }  // namespace
 
@@ -66,7 +70,9 @@ void RigidBody::SetFreeze(Freeze axes) {
     if (std::exchange(freeze, axes) != axes) Retune();
 }
 
-Vec3 RigidBody::Velocity() const { return IsParked() ? Vec3(0) : velocity; }
+Vec3 RigidBody::Velocity() const {
+    return IsParked() ? Vec3(0) : velocity;
+}
 
 void RigidBody::SetVelocity(Vec3 metresPerSecond) {
     if (kinematic || velocity == metresPerSecond) return;
@@ -74,7 +80,9 @@ void RigidBody::SetVelocity(Vec3 metresPerSecond) {
     WakeUp();
 }
 
-Vec3 RigidBody::AngularVelocity() const { return IsParked() ? Vec3(0) : angularVelocity; }
+Vec3 RigidBody::AngularVelocity() const {
+    return IsParked() ? Vec3(0) : angularVelocity;
+}
 
 void RigidBody::SetAngularVelocity(Vec3 radiansPerSecond) {
     if (kinematic || angularVelocity == radiansPerSecond) return;
@@ -82,7 +90,9 @@ void RigidBody::SetAngularVelocity(Vec3 radiansPerSecond) {
     WakeUp();
 }
 
-Vec3 RigidBody::VelocityAt(Vec3 point) const { return Velocity() + Cross(AngularVelocity(), point - CenterOfMass()); }
+Vec3 RigidBody::VelocityAt(Vec3 point) const {
+    return Velocity() + Cross(AngularVelocity(), point - CenterOfMass());
+}
 
 Vec3 RigidBody::CenterOfMass() const {
     if (!dynamic) return Position();
@@ -123,7 +133,9 @@ void RigidBody::WakeUp() {
     pending.sleep = false;
 }
 
-bool RigidBody::IsSleeping() const { return !dynamic || pending.sleep || (!pending.wake && !dynamic->IsAwake()); }
+bool RigidBody::IsSleeping() const {
+    return !dynamic || pending.sleep || (!pending.wake && !dynamic->IsAwake());
+}
 
 void RigidBody::TrackKinematic(long step) {
     if (sighting.step == step) return;
@@ -154,6 +166,8 @@ void RigidBody::Retune() {
     if (dynamic) dynamic->Dismantle();
 }
 
-bool RigidBody::IsParked() const { return kinematic && sighting.step != World<PhysicsSystem>().simulation.StepCount(); }
+bool RigidBody::IsParked() const {
+    return kinematic && sighting.step != World<PhysicsSystem>().simulation.StepCount();
+}
 
 }  // namespace pundo

@@ -38,7 +38,8 @@ public:
 
 private:
     Vec3 Furthest(Vec3 direction) const {
-        if (volume.kind == Convex::Kind::Round) return glm::dot(direction, volume.half) < 0 ? -volume.half : volume.half;
+        if (volume.kind == Convex::Kind::Round)
+            return glm::dot(direction, volume.half) < 0 ? -volume.half : volume.half;
         const Vec3 local = glm::conjugate(volume.rotation) * direction;
         if (volume.kind == Convex::Kind::Box) {
             return volume.rotation * glm::mix(volume.half, -volume.half, glm::lessThan(local, Vec3(0)));
@@ -117,9 +118,8 @@ Gap BoxGap(const Convex& round, const Convex& box) {
     const Vec3 reach = toBox * round.half;
     const Vec3 onSegment = NearestToBox(center - reach, center + reach, box.half);
     const Vec3 onBox = glm::clamp(onSegment, -box.half, box.half);
-    const Gap local = glm::distance(onSegment, onBox) > kSweepTolerance
-                          ? GapBetweenCores(onSegment, onBox, 0, 0)
-                          : EscapeFromBox(center, reach, onBox, box.half);
+    const Gap local = glm::distance(onSegment, onBox) > kSweepTolerance ? GapBetweenCores(onSegment, onBox, 0, 0)
+                                                                        : EscapeFromBox(center, reach, onBox, box.half);
     return {local.distance - round.radius, box.center + box.rotation * local.point, box.rotation * local.normal};
 }
 
@@ -166,7 +166,9 @@ std::optional<Impact> RayOnBox(Vec3 origin, Vec3 direction, float reach, const C
 
 }  // namespace
 
-Convex Convex::Sphere(Vec3 center, float radius) { return {.center = center, .radius = radius}; }
+Convex Convex::Sphere(Vec3 center, float radius) {
+    return {.center = center, .radius = radius};
+}
 
 Convex Convex::Capsule(Vec3 from, Vec3 to, float radius) {
     return {.center = (from + to) * 0.5f, .half = (to - from) * 0.5f, .radius = radius};

@@ -44,7 +44,8 @@ void AppendRound(const Convex& round, std::vector<Vec3>& corners) {
     for (int i = 0; i < 27; ++i) {
         const Vec3 direction(i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1);
         if (direction == Vec3(0)) continue;
-        for (const Vec3 end : {round.half, -round.half}) points.push_back(end + glm::normalize(direction) * round.radius);
+        for (const Vec3 end : {round.half, -round.half})
+            points.push_back(end + glm::normalize(direction) * round.radius);
     }
     AppendHull(Convex::Hull(round.center, kNoRotation, points), corners);
 }

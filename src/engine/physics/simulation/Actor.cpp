@@ -9,7 +9,9 @@ namespace {
 // Bullet rounds corners by this much; its own 4 cm would make grooves between boxes.
 constexpr float kMargin = 0.004f;
 
-Vec3 LocalMiddle(const Convex& hull) { return Convex::Hull({}, kNoRotation, hull.points).WorldBounds().Center(); }
+Vec3 LocalMiddle(const Convex& hull) {
+    return Convex::Hull({}, kNoRotation, hull.points).WorldBounds().Center();
+}
 
 btTransform PoseOf(const Volume& volume) {
     const Convex& convex = volume.Whole();
@@ -106,7 +108,8 @@ btCollisionShape* Actor::MakeShape(const Volume& volume, bool mayBeSurface) {
     const auto point = [&](size_t index) { return ToBullet(convex.points[index] - middle); };
     if (volume.IsSurface() && mayBeSurface) {
         triangles = std::make_unique<btTriangleMesh>();
-        for (size_t i = 0; i < convex.points.size(); i += 3) triangles->addTriangle(point(i), point(i + 1), point(i + 2));
+        for (size_t i = 0; i < convex.points.size(); i += 3)
+            triangles->addTriangle(point(i), point(i + 1), point(i + 2));
         return Keep<btBvhTriangleMeshShape>(triangles.get(), true);
     }
     auto* hull = Keep<btConvexHullShape>();

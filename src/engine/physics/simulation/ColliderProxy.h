@@ -34,11 +34,11 @@ struct ColliderProxy {
     std::unique_ptr<Actor> fixedActor;  // stands for it in the simulation, unless it is part of a dynamic body
     DynamicBody* partOf = nullptr;      // the dynamic body whose actor was built with it
 
-    bool stale = false;          // waits for a refresh
-    bool reshaped = true;        // that refresh must look at more than its pose
-    bool needsNewShape = true;   // the simulation's copy is of no more use
-    bool awaitsStep = false;     // the simulation has not seen its last change
-    bool awaitsTriggers = false; // nor have the triggers
+    bool stale = false;           // waits for a refresh
+    bool reshaped = true;         // that refresh must look at more than its pose
+    bool needsNewShape = true;    // the simulation's copy is of no more use
+    bool awaitsStep = false;      // the simulation has not seen its last change
+    bool awaitsTriggers = false;  // nor have the triggers
 };
 
 // Proxies in the order in which they came, each at most once.

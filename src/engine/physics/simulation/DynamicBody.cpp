@@ -101,9 +101,9 @@ void DynamicBody::HoldJoint() {
     btRigidBody &limbBody = actor->body, &trunkBody = trunk->Dynamic()->actor->body;
     // Bullet twists about a frame's x axis.
     const btTransform pivot = ToBullet(current.position, current.rotation * FromToRotation(kRight, joint->axis));
-    constraint = std::make_unique<btConeTwistConstraint>(trunkBody, limbBody,
-                                                         trunkBody.getWorldTransform().inverseTimes(pivot),
-                                                         limbBody.getWorldTransform().inverseTimes(pivot));
+    constraint =
+        std::make_unique<btConeTwistConstraint>(trunkBody, limbBody, trunkBody.getWorldTransform().inverseTimes(pivot),
+                                                limbBody.getWorldTransform().inverseTimes(pivot));
     constraint->setLimit(Radians(joint->swing), Radians(joint->swing), Radians(joint->twist));
     constraint->setUserConstraintPtr(this);
     simulation.Bullet().addConstraint(constraint.get(), true);
@@ -203,8 +203,9 @@ void DynamicBody::StopAtScenery(const ColliderIndex& colliders) {
 
     const PhysicsRules& rules = World<PhysicsRules>();
     const auto blocks = [&](const ColliderProxy& other) {
-        return other.fixedActor &&
-               std::ranges::any_of(parts, [&](const Part& part) { return rules.Meet(part.collider->layer, other.layer); });
+        return other.fixedActor && std::ranges::any_of(parts, [&](const Part& part) {
+                   return rules.Meet(part.collider->layer, other.layer);
+               });
     };
     const Vec3 direction = Normalized(stride);
     // The smaller sphere catches what the larger one starts inside.

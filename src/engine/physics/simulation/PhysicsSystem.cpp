@@ -35,8 +35,12 @@ void ReportTrigger(const ColliderPair<Collider>& touch, TouchStage stage) {
 
 void ReportCollision(const SolidTouch& touch, TouchStage stage) {
     const auto tell = [&](const Party& own, const Party& other, float side) {
-        const Collision collision{other.collider, other.bodyObject,    other.body,
-                                  own.collider,   touch.point,         touch.normal * side,
+        const Collision collision{other.collider,
+                                  other.bodyObject,
+                                  other.body,
+                                  own.collider,
+                                  touch.point,
+                                  touch.normal * side,
                                   touch.relativeVelocity * side};
         own.Tell(kCollisionHooks[static_cast<int>(stage)], collision);
     };

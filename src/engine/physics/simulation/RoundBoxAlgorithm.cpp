@@ -50,7 +50,9 @@ RoundBoxAlgorithm::RoundBoxAlgorithm(const btCollisionAlgorithmConstructionInfo&
     manifold = m_dispatcher->getNewManifold(first->getCollisionObject(), second->getCollisionObject());
 }
 
-RoundBoxAlgorithm::~RoundBoxAlgorithm() { m_dispatcher->releaseManifold(manifold); }
+RoundBoxAlgorithm::~RoundBoxAlgorithm() {
+    m_dispatcher->releaseManifold(manifold);
+}
 
 void RoundBoxAlgorithm::processCollision(const btCollisionObjectWrapper* first, const btCollisionObjectWrapper* second,
                                          const btDispatcherInfo& step, btManifoldResult* result) {

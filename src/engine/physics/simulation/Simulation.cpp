@@ -36,7 +36,9 @@ void Simulation::Add(DynamicBody& body) {
     bodies.insert(std::ranges::upper_bound(bodies, body.Depth(), {}, &DynamicBody::Depth), &body);
 }
 
-void Simulation::Remove(DynamicBody& body) { std::erase(bodies, &body); }
+void Simulation::Remove(DynamicBody& body) {
+    std::erase(bodies, &body);
+}
 
 void Simulation::Withdraw(ColliderProxy& collider) {
     collider.fixedActor.reset();

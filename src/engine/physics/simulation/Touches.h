@@ -14,8 +14,7 @@ enum class TouchStage { Enter, Stay, Exit };
 // Two colliders that touch. The pair lapses when either is switched off or destroyed.
 template <class AnyCollider>
 struct ColliderPair {
-    ColliderPair(AnyCollider& first, AnyCollider& second)
-        : first(first), second(second), key(KeyOf(first, second)) {}
+    ColliderPair(AnyCollider& first, AnyCollider& second) : first(first), second(second), key(KeyOf(first, second)) {}
 
     bool HasLapsed() const { return !first || !second || KeyOf(*first, *second) != key; }
 
