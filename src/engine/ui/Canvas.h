@@ -44,6 +44,9 @@ protected:
     void OnDisable() override;
 
 private:
+    void OnHierarchyChanged() override;
+    void CoverWindow();
+
     int order = 0;
     bool navigable = true;
 

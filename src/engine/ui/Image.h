@@ -26,6 +26,7 @@ public:
     Vec4 Radii() const { return radius; }
     void SetRadius(float newRadius) { SetLook(radius, Vec4(newRadius)); }
     void SetBorder(float width, Color newColor);
+    void SetShadow(float blur) { SetLook(shadow, blur); }
 
     void Paint(Brush& brush, const Area& area) override;
     bool CatchesPointer() const override { return blocks.value_or(!sprite); }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "engine/render/PictureView.h"
 #include "engine/ui/Area.h"
 
 namespace pundo {
@@ -12,7 +12,7 @@ class Camera;
 class DrawList;
 
 // Words and symbols painted on a sign, in the object's x-y plane. They read rightly from both sides.
-class Lettering : public Component {
+class Lettering : public Component, public PicturePainter {
 public:
     static void Describe(Type<Lettering>& type);
     Lettering();
@@ -24,6 +24,7 @@ public:
     void SetColor(Color newColor);
 
     void PaintFor(const Camera& camera, DrawList& list);
+    void PaintPicture(DrawList& list) override;
     void OnFieldsChanged() override;
 
 protected:
@@ -31,6 +32,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void PaintSeenFrom(Vec3 eye, DrawList& list);
     void Repaint();
 
     std::string text;

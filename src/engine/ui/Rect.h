@@ -79,6 +79,7 @@ public:
     Placement CanvasPlacement();
     // Whether anything visible here or below has changed since the last call.
     bool TakeChanges();
+    bool IsHidden();
     void Repaint() { changed = true; }
     void Relayout();
     void ForgetElements();

@@ -20,6 +20,7 @@ struct PointerEvent {
     Vec2 wheel{0};
     Ref<SceneObject> over;     // the topmost object under the pointer
     Ref<SceneObject> dragged;  // whose drag this is
+    bool byFocus = false;      // a button was pressed on the focused widget, and the position is only its centre
 };
 
 // A component derives from these to hear of pointers. An event goes to the enabled handlers of the nearest object that

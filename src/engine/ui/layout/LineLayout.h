@@ -20,7 +20,7 @@ protected:
     LineLayout(int axis, Anchor align) : axis(axis), align(align) {}
 
 private:
-    std::vector<float> Widths(std::span<const Ref<Rect>> items, float room) const;
+    std::vector<float> ShareLine(std::span<const Ref<Rect>> items, float room, std::span<const float> widths) const;
     std::vector<float> Lengths(std::span<const Ref<Rect>> items, int along, float room,
                                std::span<const float> widths) const;
     float Preferred(std::span<const Ref<Rect>> items, int along, std::span<const float> widths) const;

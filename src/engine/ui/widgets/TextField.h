@@ -55,6 +55,7 @@ private:
     void Erase(int index);
     void Spell(glm::ivec2 step);
     void Submit();
+    void MoveCaret(int index);
     void ShowText();
     int Length() const;
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/ui/paint/Brush.h"
+
+namespace pundo {
+
+class Camera;
+class SceneObject;
+
+inline constexpr Brush::Sharpness kWorldSharpness{.pixelsPerUnit = 1.5f, .fixedGlyphSize = 64};
+
+// From a flat picture on an object, `unit` metres to its unit, into the world. It is turned over when the eye is
+// behind it, so that writing is never mirrored.
+Mat4 ReadablePlane(const SceneObject& object, Vec3 eye, float unit);
+// The same, but always square to the camera.
+Mat4 FacingPlane(const SceneObject& object, const Camera& camera, float unit);
+// Whether the camera may see something flat that reaches `radius` metres from an object of scale 1.
+bool IsPlaneSeen(const SceneObject& object, const Camera& camera, float radius, float range);
+
+}  // namespace pundo

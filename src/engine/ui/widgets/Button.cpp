@@ -1,0 +1,33 @@
+#include "engine/ui/widgets/Button.h"
+
+namespace pundo {
+
+void Button::Describe(Type<Button>& type) {
+    type.Base<Widget>();
+    type.Field("onClick", &Button::onClick);
+    type.Field("onDown", &Button::onDown);
+    type.Field("onUp", &Button::onUp);
+    type.Operation("Click", &Button::Click);
+}
+
+void Button::Click() {
+    if (IsActiveAndEnabled() && IsInteractable()) OnClicked();
+}
+
+void Button::OnPointerDown(const PointerEvent& event) {
+    const bool wasPressed = IsPressed();
+    Widget::OnPointerDown(event);
+    if (!wasPressed && IsPressed()) onDown.Raise();
+}
+
+void Button::OnPointerUp(const PointerEvent& event) {
+    const bool wasPressed = IsPressed();
+    Widget::OnPointerUp(event);
+    if (wasPressed && !IsPressed()) onUp.Raise();
+}
+
+void Button::OnPointerClick(const PointerEvent& event) {
+    if (event.IsPrimary()) Click();
+}
+
+}  // namespace pundo
