@@ -56,7 +56,7 @@ public:
 
 private:
     friend class StaticScenery;
-    friend class ViewContents;
+    friend struct ViewContents;
 
     int WakeOrder() const override { return kEngineWakeOrder; }
     void OnEnable() override;
@@ -81,7 +81,8 @@ private:
         unsigned poseVersion = 0;
         unsigned lookVersion = 0;
         int stillFrames = -1;  // -1 until it is first seen
-        bool mergeable = false;
+        unsigned changes = 0;
+        bool allPlain = false;
     } sighting;
 };
 

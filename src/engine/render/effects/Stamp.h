@@ -8,7 +8,7 @@
 namespace pundo {
 
 // The built-in white figures that particles, shadows and halos are made of.
-enum class Stamp { Soft, Dot, Square, Puff, Spark, Star, Ring, Heart, Flame, Splat, Shade, SquareShade, Glow, Count };
+enum class Stamp { Soft, Dot, Square, Puff, Spark, Star, Ring, Heart, Flame, Splat, Shade, SquareShade, Glow };
 
 // All stamps on one texture, so that effects share a draw call. Reached as World<StampSheet>().
 class StampSheet {

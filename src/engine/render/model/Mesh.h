@@ -15,7 +15,7 @@ struct MeshVertex {
     glm::i8vec4 normal;
     Rgba8 color;
     Vec2 uv;
-    Pattern pattern;
+    uint8_t pattern;
     uint8_t glow;
     uint8_t nightGlow;
     uint8_t shade;  // brightness against its slot's first colour, 128 being equal; a new colour keeps it
@@ -31,6 +31,7 @@ struct MeshPart {
     int detail = 0;  // 0 is the coarsest
     bool translucent = false;
     bool solid = true;
+    bool patterned = false;
     Bounds bounds;
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -9,7 +8,7 @@
 namespace pundo {
 
 // A repeating light and dark design laid over a surface's colour.
-enum class Pattern : uint8_t {
+enum class Pattern {
     None,
     Tiles,
     Checker,
@@ -23,13 +22,13 @@ enum class Pattern : uint8_t {
     Stripes,
     Batik,
     Grain,
-    Plaster,
-    Speckle,
+    Mottled,
+    Speckled,
     Lawn,
     Ripples,
-    Count
 };
 
+constexpr int kPatternCount = static_cast<int>(Pattern::Ripples) + 1;
 constexpr float kPatternSpan = 2;  // metres that one repeat covers
 constexpr int kPatternPixels = 256;
 

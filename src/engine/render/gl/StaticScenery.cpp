@@ -1,0 +1,113 @@
+#include "engine/render/gl/StaticScenery.h"
+
+#include "engine/render/Model.h"
+
+namespace pundo {
+
+namespace {
+
+constexpr float kChunkSize = 14;        // metres
+constexpr int kFramesToSettle = 120;    // without a change, after which a model counts as still
+constexpr int kSceneArrival = 40;       // this many new models at once are a scene, and still from the start
+constexpr float kShelteringSize = 1.8f;  // metres across
+
+uint64_t Mixed(uint64_t signature, uint64_t value) {
+    return (signature ^ value) * 0x100000001B3ull + 1;
+}
+
+}  // namespace
+
+const GradedGeometry& StaticScenery::Chunk::Geometry() {
+    if (std::exchange(builtSignature, signature) == signature) return built;
+    MeshBatch batch;
+    for (int grade = 0; grade < kDetailGrades; ++grade) {
+        for (const Model* model : members) {
+            for (const MeshPart& part : model->GetMesh()->Geometry().parts) {
+                if (part.detail == grade && IsPlain(*model, part)) batch.Add(*model, part);
+            }
+        }
+        built.indexCounts[grade] = static_cast<uint32_t>(batch.indices.size());
+    }
+    built.geometry.Upload(batch, GL_STATIC_DRAW);
+    built.patterned = batch.patterned;
+    return built;
+}
+
+void StaticScenery::Update(std::span<Model* const> models) {
+    for (auto& [key, chunk] : chunks) {
+        chunk.members.clear();
+        chunk.signature = 0;
+    }
+    moving.clear();
+    partlyMerged.clear();
+    sheltering.clear();
+    shelterSignature = 0;
+
+    auto isNew = [](const Model* model) { return model->sighting.stillFrames < 0; };
+    const bool sceneArrived = !shelter || std::ranges::count_if(models, isNew) >= kSceneArrival;
+    for (Model* model : models) {
+        Observe(*model, sceneArrived);
+        if (model->culled || !model->GetMesh()) continue;
+        if (model->sighting.stillFrames >= kFramesToSettle) {
+            Merge(*model);
+        } else {
+            moving.push_back(model);
+        }
+    }
+    std::erase_if(chunks, [](const auto& entry) { return entry.second.members.empty(); });
+}
+
+void StaticScenery::Observe(Model& model, bool startsStill) {
+    Model::Sighting& seen = model.sighting;
+    const SceneObject& object = *model.Object();
+    const bool first = seen.stillFrames < 0;
+    const bool jointed = model.GetMesh() && !model.GetMesh()->Geometry().bones.empty();
+    const bool moved = seen.poseVersion != object.PoseVersion() && seen.matrix != object.WorldMatrix();
+    seen.poseVersion = object.PoseVersion();
+    if (!first && !jointed && !moved && seen.lookVersion == model.lookVersion) {
+        seen.stillFrames = std::min(seen.stillFrames + 1, kFramesToSettle);
+        return;
+    }
+    seen.matrix = object.WorldMatrix();
+    seen.lookVersion = model.lookVersion;
+    seen.bounds = model.WorldBounds();
+    seen.stillFrames = first && startsStill && !jointed ? kFramesToSettle : 0;
+    seen.allPlain = !model.GetMesh() || std::ranges::all_of(model.GetMesh()->Geometry().parts,
+                                                            [&](const MeshPart& part) { return IsPlain(model, part); });
+    ++seen.changes;
+}
+
+void StaticScenery::Merge(Model& model) {
+    const Model::Sighting& seen = model.sighting;
+    const Vec3 size = seen.bounds.Size(), cell = glm::floor(seen.bounds.Center() / kChunkSize);
+    const Handle handle = model.GetHandle();
+    const int layer = model.Object()->Layer();
+    // A sprawling model would keep its small neighbours from being culled, so those share chunks of their own.
+    const bool sprawls = std::max(size.x, size.z) > 1.5f * kChunkSize;
+    Chunk& chunk = chunks[{TruncateToInt(cell.x), TruncateToInt(cell.z), layer, sprawls}];
+    if (chunk.members.empty()) chunk.bounds = seen.bounds;
+    chunk.layer = layer;
+    chunk.bounds.Include(seen.bounds);
+    chunk.members.push_back(&model);
+
+    const uint64_t state = Mixed(Mixed(Mixed(0, handle.slot), handle.generation), seen.changes);
+    chunk.signature = Mixed(chunk.signature, state);
+    if (!seen.allPlain) partlyMerged.push_back(&model);
+    if (std::min(size.x, size.z) >= kShelteringSize) {
+        sheltering.push_back(&model);
+        shelterSignature = Mixed(shelterSignature, state);
+    }
+}
+
+const ShelterMap& StaticScenery::ShelterAround(Vec3 eye) {
+    const Vec2 place(eye.x, eye.z);
+    const bool near = shelter && glm::distance(shelter->centre, place) < ShelterMap::kSpan / 3;
+    if (std::exchange(builtShelterSignature, shelterSignature) != shelterSignature || !near) {
+        // Whole steps keep the pixels on the same ground, so that nothing shifts when the map follows the eye.
+        constexpr float step = ShelterMap::kSpan / 4;
+        shelter.emplace(near ? shelter->centre : glm::round(place / step) * step, sheltering);
+    }
+    return *shelter;
+}
+
+}  // namespace pundo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+
+#include "engine/render/gl/GlObjects.h"
+#include "engine/render/model/ShelterMap.h"
+
+namespace pundo {
+
+// Watches which models stand still, and merges those by neighbourhood into a few large pieces.
+class StaticScenery {
+public:
+    // The still models of one layer in one square of the map.
+    struct Chunk {
+        // Merges the members again if they have changed.
+        const GradedGeometry& Geometry();
+
+        int layer = 0;
+        Bounds bounds;
+        std::vector<Model*> members;
+        uint64_t signature = 0;  // of the members and their state
+        uint64_t builtSignature = 0;
+        GradedGeometry built;
+    };
+    using Key = std::tuple<int, int, int, bool>;  // square, layer, and whether its models sprawl
+
+    // Sorts the models anew. What it hands out is good until the game next runs.
+    void Update(std::span<Model* const> models);
+
+    std::map<Key, Chunk>& Chunks() { return chunks; }
+    // Models that are in no chunk.
+    const std::vector<Model*>& Moving() const { return moving; }
+    // Models in a chunk that have parts with a picture or glass, which the chunk leaves out.
+    const std::vector<Model*>& PartlyMerged() const { return partlyMerged; }
+    const ShelterMap& ShelterAround(Vec3 eye);
+
+private:
+    static void Observe(Model& model, bool startsStill);
+    void Merge(Model& model);
+
+    std::map<Key, Chunk> chunks;
+    std::vector<Model*> moving;
+    std::vector<Model*> partlyMerged;
+
+    std::vector<const Model*> sheltering;
+    uint64_t shelterSignature = 0;
+    uint64_t builtShelterSignature = 0;
+    std::optional<ShelterMap> shelter;
+};
+
+}  // namespace pundo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/TextureStore.h"
+#include "engine/render/gl/View.h"
+
+namespace pundo {
+
+// Issues the draw calls, into whatever surface and viewport are bound.
+class ViewDrawer {
+public:
+    explicit ViewDrawer(TextureStore& textures);
+
+    void Draw(const ViewContents& view, glm::ivec2 viewportSize);
+    void DrawOverlay(const DrawList& list, glm::ivec2 size);
+    // Stretches the 3D picture over the viewport, smoothing and grading it.
+    void Finish(const GlTexture& picture, bool smooth, const PostEffects* effects);
+    void DropUnusedMeshes();
+
+    DrawStatistics statistics;
+
+private:
+    using Parts = std::span<const ViewContents::PartItem>;
+
+    void Clear(const ViewContents& view);
+    void DrawSolids(const ViewContents& view);
+    void DrawInstances(const ViewContents& view, const ViewContents::Instances& instances);
+    void DrawParts(const ViewContents& view, Parts parts, unsigned pictureFeatures);
+    void DrawSky(const ViewContents& view);
+    void DrawOutline(const ViewContents::Outlined& outlined, glm::ivec2 viewportSize);
+    void DrawInWorld(const ViewContents& view, const DrawList& list);
+    void UseModelShader(const ViewContents& view, const Bounds* bounds, unsigned features);
+    void Submit(const GlGeometry& geometry, uint32_t firstIndex, size_t indexCount, int copies = 1);
+    void Cover();
+
+    TextureStore& textures;
+    Shaders shaders;
+    GlName viewBuffer{glGenBuffers, glDeleteBuffers};
+    GlName noVertices{glGenVertexArrays, glDeleteVertexArrays};
+    MeshBatch batch;  // kept for its capacity
+    GlGeometry batchGeometry;
+    GlGeometry listGeometry;
+    std::unordered_map<std::shared_ptr<const Mesh>, GradedGeometry> instancedMeshes;
+};
+
+}  // namespace pundo

@@ -1,0 +1,77 @@
+#include "engine/render/model/ShelterMap.h"
+
+#include "engine/render/Model.h"
+#include "engine/render/model/MeshBatch.h"
+
+namespace pundo {
+
+namespace {
+
+constexpr int kPixels = 512;
+constexpr float kSmallestTriangle = 0.02f;  // pixels
+
+using Heights = std::vector<float>;
+
+// The corners' x and z are in pixels.
+void Raise(Heights& heights, Vec3 a, Vec3 b, Vec3 c) {
+    auto edge = [](Vec3 from, Vec3 to, float x, float z) {
+        return (to.z - from.z) * (x - from.x) - (to.x - from.x) * (z - from.z);
+    };
+    const float area = edge(a, b, c.x, c.z);
+    const Vec3 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
+    if (area < kSmallestTriangle || high.y < 0.3f || low.y > ShelterMap::kHighest) return;
+    const int left = std::max(CeilToInt(low.x - 0.5f), 0), right = std::min(FloorToInt(high.x - 0.5f), kPixels - 1);
+    const int near = std::max(CeilToInt(low.z - 0.5f), 0), far = std::min(FloorToInt(high.z - 0.5f), kPixels - 1);
+    for (int row = near; row <= far; ++row) {
+        for (int column = left; column <= right; ++column) {
+            const float x = static_cast<float>(column) + 0.5f, z = static_cast<float>(row) + 0.5f;
+            const float u = edge(b, c, x, z), v = edge(c, a, x, z), w = edge(a, b, x, z);
+            if (u < 0 || v < 0 || w < 0) continue;
+            float& height = heights[row * kPixels + column];
+            height = std::max(height, (u * a.y + v * b.y + w * c.y) / area);
+        }
+    }
+}
+
+// Leaves the border at zero, so that nothing beyond the map is sheltered.
+Heights Blurred(const Heights& heights, int step) {
+    Heights result(heights.size());
+    for (int row = 2; row < kPixels - 2; ++row) {
+        for (int column = 2; column < kPixels - 2; ++column) {
+            const float* at = heights.data() + row * kPixels + column;
+            result[row * kPixels + column] =
+                0.3f * at[0] + 0.24f * (at[-step] + at[step]) + 0.11f * (at[-2 * step] + at[2 * step]);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+ShelterMap::ShelterMap(Vec2 centre, std::span<const Model* const> models) : centre(centre) {
+    Heights heights(kPixels * kPixels);
+    const Vec3 corner(centre.x - kSpan / 2, 0, centre.y - kSpan / 2);
+    const Vec3 toPixels(kPixels / kSpan, 1, kPixels / kSpan);
+    std::vector<Vec3> points;
+    for (const Model* model : models) {
+        for (const MeshPart& part : model->GetMesh()->Geometry().parts) {
+            if (part.detail > 0 || IsTranslucent(*model, part)) continue;
+            const Mat4 matrix = model->PartMatrix(part);
+            points.clear();
+            for (const MeshVertex& vertex : part.vertices) {
+                points.push_back((Vec3(matrix * Vec4(vertex.position, 1)) - corner) * toPixels);
+            }
+            for (size_t i = 0; i < part.indices.size(); i += 3) {
+                Raise(heights, points[part.indices[i]], points[part.indices[i + 1]], points[part.indices[i + 2]]);
+            }
+        }
+    }
+    heights = Blurred(Blurred(heights, 1), kPixels);
+
+    Bitmap bitmap(glm::ivec2{kPixels});
+    std::ranges::transform(heights, bitmap.pixels.begin(),
+                           [](float height) { return Rgba8(static_cast<uint8_t>(Clamp01(height / kHighest) * 255)); });
+    texture = Texture::FromPixels(std::move(bitmap));
+}
+
+}  // namespace pundo
