@@ -9,7 +9,7 @@ namespace pundo {
 
 namespace {
 
-constexpr float kLift = 0.012f;      // metres off the surface
+constexpr float kLift = 0.012f;     // metres off the surface
 constexpr float kShadowReach = 45;  // metres from the camera
 
 bool InView(const Component& component, const Camera& camera, Vec3 centre, float size) {

@@ -31,8 +31,8 @@ void ObjectShake::SetShaking(bool on) {
 Routine ObjectShake::Shake() {
     for (float phase = 0;; phase += Time::Delta() * frequency * 2 * kPi) {
         const Vec3 wave(std::sin(phase), std::sin(phase * 0.73f), std::sin(phase * 1.31f));
-        const Mat4 turned = glm::translate(Mat4(1), Position() + Flat(wave) * distance) *
-                            glm::mat4_cast(FromEuler(wave * angle));
+        const Mat4 turned =
+            glm::translate(Mat4(1), Position() + Flat(wave) * distance) * glm::mat4_cast(FromEuler(wave * angle));
         for (const Ref<Model>& model : models) {
             if (model) model->SetDrawOffset(glm::translate(turned, -Position()));
         }

@@ -129,7 +129,8 @@ void ParticleEmitter::Spawn(Vec3 worldOffset) {
     const float along = Lerp(1, std::cos(Radians(spread)), Chance());
     const float around = 2 * kPi * Chance();
     const float aside = std::sqrt(std::max(1 - along * along, 0.0f));
-    const Vec3 heading = FromToRotation(kUp, direction) * Vec3(aside * std::cos(around), along, aside * std::sin(around));
+    const Vec3 heading =
+        FromToRotation(kUp, direction) * Vec3(aside * std::cos(around), along, aside * std::sin(around));
 
     Particle& particle = particles.emplace_back();
     particle.position = (Vec3{Chance(), Chance(), Chance()} - 0.5f) * area;
@@ -168,7 +169,8 @@ void ParticleEmitter::PaintWorld(DrawList& list, const Camera& camera) {
 
         const Vec3 centre = WorldPosition(particle);
         const float radius = particle.size * Lerp(1, grow, age) / 2;
-        const float sine = std::sin(Radians(particle.angle)) * radius, cosine = std::cos(Radians(particle.angle)) * radius;
+        const float sine = std::sin(Radians(particle.angle)) * radius,
+                    cosine = std::cos(Radians(particle.angle)) * radius;
         Vec3 right = viewRight * cosine + viewUp * sine, up = viewUp * cosine - viewRight * sine;
         if (stretch > 0) {
             const Vec3 travel = worldSpace ? particle.velocity : Object()->DirectionToWorld(particle.velocity);

@@ -32,10 +32,10 @@ struct ViewUniforms {
     Vec4 ambientSky, ambientEquator, ambientGround;
     Vec4 towardsSun[2];
     Vec4 sunColor[2];
-    Vec4 zenith;   // w: stars
-    Vec4 horizon;  // w: how much of the sun or moon shows
-    Vec4 cloud;    // w: cover
-    Vec4 fog;      // start and steepness of the fog, then of the fade before the far clip
+    Vec4 zenith;       // w: stars
+    Vec4 horizon;      // w: how much of the sun or moon shows
+    Vec4 cloud;        // w: cover
+    Vec4 fog;          // start and steepness of the fog, then of the fade before the far clip
     Vec4 shelterArea;  // x and z of the centre, 1 / span, highest
     Vec4 misc;         // cloud drift; 1 when the sun is the moon; 0 for flat lighting
 };

@@ -6,9 +6,9 @@ namespace pundo {
 
 namespace {
 
-constexpr float kChunkSize = 14;        // metres
-constexpr int kFramesToSettle = 120;    // without a change, after which a model counts as still
-constexpr int kSceneArrival = 40;       // this many new models at once are a scene, and still from the start
+constexpr float kChunkSize = 14;         // metres
+constexpr int kFramesToSettle = 120;     // without a change, after which a model counts as still
+constexpr int kSceneArrival = 40;        // this many new models at once are a scene, and still from the start
 constexpr float kShelteringSize = 1.8f;  // metres across
 
 uint64_t Mixed(uint64_t signature, uint64_t value) {

@@ -40,8 +40,8 @@ TextureStore::TextureStore() : clouds(glm::ivec2(kCloudPixels), PaintClouds().pi
         layers.insert(layers.end(), bitmap.pixels.begin(), bitmap.pixels.end());
     }
     BindPatterns(patterns);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kPatternPixels, kPatternPixels, kPatternCount, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 layers.data());
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kPatternPixels, kPatternPixels, kPatternCount, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, layers.data());
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
     glSamplerParameteri(modelSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);

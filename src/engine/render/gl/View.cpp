@@ -45,7 +45,9 @@ void SetSky(ViewUniforms& view, const Atmosphere& air) {
 void SetSuns(ViewUniforms& view, const std::vector<Light*>& lights, float overcast) {
     std::vector<const Light*> suns;
     std::ranges::copy_if(lights, std::back_inserter(suns), [](auto* l) { return l->kind == LightKind::Directional; });
-    auto strength = [](const Light* sun) { return sun->intensity * InverseLerp(0.1f, -0.1f, sun->Object()->Forward().y); };
+    auto strength = [](const Light* sun) {
+        return sun->intensity * InverseLerp(0.1f, -0.1f, sun->Object()->Forward().y);
+    };
     std::ranges::stable_sort(suns, std::greater(), strength);
     for (size_t i = 0; i < std::min<size_t>(suns.size(), 2); ++i) {
         view.towardsSun[i] = Vec4(-suns[i]->Object()->Forward(), 0);
@@ -74,7 +76,8 @@ std::vector<Lamp> LampsInView(const std::vector<Light*>& lights, const Camera& c
         if (light->kind == LightKind::Directional || strength <= 0 || light->range <= 0) continue;
         if (!camera.Sees(Bounds::Around(at, Vec3(2 * light->range)))) continue;
         const float edge = light->kind == LightKind::Spot ? std::cos(Radians(light->spotAngle / 2)) : -2;
-        lamps.push_back({at, light->range, Vec3(light->color.ToVec4()) * strength, {-light->Object()->Forward(), edge}});
+        lamps.push_back(
+            {at, light->range, Vec3(light->color.ToVec4()) * strength, {-light->Object()->Forward(), edge}});
     }
     std::ranges::stable_sort(lamps, {}, [&](const Lamp& lamp) { return Distance(lamp.position, eye); });
     return lamps;

@@ -151,7 +151,8 @@ void ViewDrawer::DrawOutline(const ViewContents::Outlined& outlined, glm::ivec2 
 
     Switch(GL_DEPTH_TEST, !outlined.outline->throughWalls);
     const float reach = 2 * outlined.outline->CurrentWidth() / 720;
-    program.Set("reach", Vec4(reach * static_cast<float>(viewportSize.y) / static_cast<float>(viewportSize.x), reach, 0, 0));
+    program.Set("reach",
+                Vec4(reach * static_cast<float>(viewportSize.y) / static_cast<float>(viewportSize.x), reach, 0, 0));
     program.Set("paint", PremultipliedVector(outlined.outline->color));
     Submit(batchGeometry, 0, batch.indices.size(), kOutlineDirections);
     glDisable(GL_STENCIL_TEST);

@@ -119,7 +119,8 @@ float Speckled(glm::vec2 p) {
 }
 
 float Lawn(glm::vec2 p) {
-    return 1 + 0.08f * Mottle(p, {2, 2}, 3) + 0.16f * (glm::smoothstep(0.35f, 0.7f, TiledNoise(p, {28, 28}, 2)) - 0.45f);
+    return 1 + 0.08f * Mottle(p, {2, 2}, 3) +
+           0.16f * (glm::smoothstep(0.35f, 0.7f, TiledNoise(p, {28, 28}, 2)) - 0.45f);
 }
 
 float Ripples(glm::vec2 p) {

@@ -180,8 +180,14 @@ constexpr Option kOptions[] = {
          s.place = w.Vector();
          s.standing = true;
      }},
-    {"turn", [](Shape& s, Words& w) { s.turn = w.VectorOrSingle({0, 1, 0}); }},
-    {"scale", [](Shape& s, Words& w) { s.scale = w.VectorOrSingle({1, 1, 1}); }},
+    {"turn",
+     [](Shape& s, Words& w) {
+         s.turn = w.VectorOrSingle({0, 1, 0});
+     }},
+    {"scale",
+     [](Shape& s, Words& w) {
+         s.scale = w.VectorOrSingle({1, 1, 1});
+     }},
     {"mirror", ReadMirror},
     {"repeat",
      [](Shape& s, Words& w) {

@@ -264,7 +264,8 @@ Solid Tube(const Shape& shape) {
         const glm::vec3 before = glm::normalize(path[std::max(i, 1)] - path[std::max(i, 1) - 1]);
         const glm::vec3 after = i + 1 < count ? glm::normalize(path[i + 1] - path[i]) : before;
         const glm::vec3 along = glm::dot(before, after) > -0.99f ? glm::normalize(before + after) : before;
-        if (std::abs(glm::dot(up, along)) > 0.99f) up = std::abs(along.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
+        if (std::abs(glm::dot(up, along)) > 0.99f)
+            up = std::abs(along.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
         const glm::vec3 side = glm::normalize(glm::cross(up, along));
         up = glm::cross(along, side);
 
