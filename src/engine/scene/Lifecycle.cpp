@@ -158,10 +158,16 @@ void Lifecycle::DestroyObjects(const std::vector<SceneObject*>& tops) {
     for (SceneObject* top : tops) top->doomed = top->dying = true;
     Refresh(tops);
 
-    std::vector<Component*> components;
-    for (SceneObject* top : tops) CollectComponents(*top, components);
-    SortByWakeOrder(components, true);
-    for (Component* component : components) SayGoodbye(*component);
+    // A last hook may move objects into the tree or out of it, so it is looked through until none is left to tell.
+    for (std::vector<Component*> components;; components.clear()) {
+        for (SceneObject* top : tops) CollectComponents(*top, components);
+        std::erase_if(components, [](const Component* component) { return !component->woken; });
+        if (components.empty()) break;
+        SortByWakeOrder(components, true);
+        for (Component* component : components) {
+            if (component->IsDoomed()) SayGoodbye(*component);
+        }
+    }
 
     for (SceneObject* top : std::views::reverse(tops)) {
         if (!top->GetHandle().IsAlive()) continue;
@@ -184,6 +190,7 @@ void Lifecycle::DestroyComponent(Component& component) {
 
 void Lifecycle::SayGoodbye(Component& component) {
     if (component.woken) Guarded(&component, [&] { component.OnDestroy(); });
+    component.woken = false;
 }
 
 void Lifecycle::Bury(SceneObject& object) {

@@ -321,7 +321,7 @@ TEST_F(Loading, ReportsEveryMistakeWithItsPlaceAndBuildsTheRest) {
     }
     EXPECT_EQ(Build<Sample>(yaml)->text, "fine");
 
-    ExpectError("SampleLoop.yaml:1: /SampleLoop/SampleLoop: 'Templates/SampleLoop' contains itself");
+    ExpectError("SampleLoop.yaml:1: /SampleLoop/(unnamed): 'Templates/SampleLoop' contains itself");
     EXPECT_TRUE(Resources::Load<SceneObject>("SampleLoop"));
     ExpectError("the asset is like itself");
     EXPECT_FALSE(Resources::Load<SampleDish>("Samples/Bad/Echo"));

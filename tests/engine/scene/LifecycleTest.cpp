@@ -95,6 +95,22 @@ TEST_F(Lifecycles, AnExceptionEndsOnlyItsOwnHook) {
     EXPECT_EQ(TakeDiary(), "A.first B.first A.frame B.frame A.late B.late");
 }
 
+TEST_F(Lifecycles, ALastHookMayMoveObjectsIntoAndOutOfTheDyingTree) {
+    const auto dying = Build<HookWriter>("{name: A, HookWriter: {}, children: [{name: Saved, HookWriter: {}}]}");
+    const Ref<SceneObject> saved = Find("Saved");
+    const Ref<SceneObject> pulled = Build("{name: Pulled, HookWriter: {}}");
+    dying->actAt = "destroy";
+    dying->act = [&] {
+        saved->SetParent(nullptr);
+        pulled->SetParent(dying->Object());
+    };
+    Destroy(dying->Object());
+    Step();
+    EXPECT_THAT(TakeDiary(), testing::EndsWith("A.destroy Saved.enable Pulled.disable Pulled.destroy"));
+    EXPECT_TRUE(saved->IsActive());
+    EXPECT_FALSE(pulled);
+}
+
 TEST_F(Lifecycles, OneComponentCanBeDestroyedAlone) {
     const auto writer = Build<HookWriter>("{name: A, HookWriter: {}}");
     TakeDiary();

@@ -66,7 +66,7 @@ std::string_view NextStep(std::string_view& path) {
 }  // namespace
 
 std::string ObjectPlan::Path() const {
-    return parent ? parent->Path() + "/" + name : name;
+    return parent ? parent->Path() + "/" + (name.empty() ? "(unnamed)" : name) : "";
 }
 
 ObjectPlan& ObjectPlan::Top() {
