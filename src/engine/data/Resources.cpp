@@ -12,6 +12,10 @@ const Node& Resources::Read(std::string_view path) {
     return file ? file->root : nothing;
 }
 
+std::string Resources::PathOf(const Entity& resource) {
+    return World<ResourceLibrary>().PathOf(resource);
+}
+
 void Resources::Define(std::string path, std::string yaml) {
     World<ResourceFiles>().Define(std::move(path), std::move(yaml));
 }

@@ -34,6 +34,9 @@ struct Resources {
         Later(Unowned([path, done] { done(Load<T>(path)); }));
     }
 
+    // The path of a loaded template or asset; empty for anything else.
+    static std::string PathOf(const Entity& resource);
+
     // A YAML or JSON file as it is written; a null node when there is none.
     static const Node& Read(std::string_view path);
     // Adds a file that is not on disk, or stands in for one that has not been read yet.

@@ -116,6 +116,11 @@ Entity& ResourceLibrary::Resolve(const Node& reference, const ValueType& type) {
     return *only;
 }
 
+std::string ResourceLibrary::PathOf(const Entity& resource) const {
+    const auto found = std::ranges::find_if(loaded, [&](const auto& entry) { return entry.second == &resource; });
+    return found == loaded.end() ? std::string() : found->first;
+}
+
 std::optional<Color> ResourceLibrary::FindColor(std::string_view name) {
     if (!palette) ReadPalette();
     const auto found = palette->find(name);

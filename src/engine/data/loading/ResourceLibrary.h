@@ -21,6 +21,7 @@ public:
     // What a reference field names or holds inline. Throws a DataError when there is no such thing.
     Entity& Resolve(const Node& reference, const ValueType& type);
 
+    std::string PathOf(const Entity& resource) const;
     std::optional<Color> FindColor(std::string_view name);
 
 private:
