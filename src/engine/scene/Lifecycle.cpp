@@ -121,10 +121,12 @@ void Lifecycle::RunFirstFrames() {
 void Lifecycle::RunTick(Tick tick) {
     static constexpr void (Component::*hooks[])() = {&Component::OnFrame, &Component::OnLateFrame,
                                                      &Component::OnPhysicsStep};
+    // Under its sanitizers GCC 12 miscompiles a call through an indexed member pointer, so it gets a name first.
+    const auto hook = hooks[tick];
     CloseHoles(tick);
     const std::vector<Component*>& members = ticks[tick].members;
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
-        if (Component* component = members[i]) Guarded(component, [&] { (component->*hooks[tick])(); });
+        if (Component* component = members[i]) Guarded(component, [&] { (component->*hook)(); });
     }
 }
 
