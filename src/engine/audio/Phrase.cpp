@@ -34,7 +34,7 @@ std::optional<float> ParsePitch(std::string_view word) {
 }
 
 void AddChord(Phrase& phrase, std::string word, const Node& place) {
-    const bool soft = word.ends_with(',');
+    const bool soft = word.ends_with('_');
     if (soft) word.pop_back();
 
     std::istringstream chord(word);

@@ -7,7 +7,7 @@ namespace pundo {
 struct Node;
 
 // Notes on a grid of equal steps, written as words: "C4 F#4 Bb3" are pitches and "440" is one in Hz, "C4+E4" a
-// chord, "." a rest, "-" holds the note before, and a "," after a word plays it softly. "|" is only for the eye.
+// chord, "." a rest, "-" holds the note before, and a "_" after a word plays it softly. "|" is only for the eye.
 struct Phrase {
     struct Note {
         int step = 0;
