@@ -1,0 +1,227 @@
+#include "support/driver/Driver.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/EnumNames.h"
+#include "engine/core/World.h"
+#include "engine/data/ProjectFolder.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Model.h"
+#include "engine/ui/UiQueries.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Widget.h"
+#include "support/TestApp.h"
+#include "support/driver/Route.h"
+
+namespace pundo {
+namespace {
+
+constexpr float kAimTolerance = 0.4f;  // degrees
+constexpr int kSettlingFrames = 4;     // for input on its way, and the view's smoothing
+constexpr float kEyesAboveWaist = 1;   // metres
+
+std::string Written(Vec3 point) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
+}
+
+SceneObject& Eyes() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) throw DriverError("there is no main camera");
+    return *camera->Object();
+}
+
+Vec3 Waist() {
+    return Eyes().Position() + kDown * kEyesAboveWaist;
+}
+
+// The degrees to the right and up from the view to a direction.
+Vec2 TurnTo(Vec3 direction) {
+    const auto elevation = [](Vec3 way) { return Degrees(std::atan2(way.y, Length(Flat(way)))); };
+    const Vec3 view = Eyes().Forward();
+    return {DeltaAngle(Yaw(view), Yaw(direction)), elevation(direction) - elevation(view)};
+}
+
+Ref<Text> TopmostText(std::string_view part) {
+    Ref<Text> found;
+    for (const VisibleText& text : Ui::VisibleTexts())
+        if (text.text.find(part) != std::string::npos) found = text.component;
+    return found;
+}
+
+}  // namespace
+
+Target::Target(Vec3 point) : point(point), name(Written(point)) {}
+
+Ref<SceneObject> Target::Object() const {
+    return object || point ? object : Scenes::FindObject(name);
+}
+
+Bounds Target::Extent() const {
+    if (point) return {*point, *point};
+    const Ref<SceneObject> found = Object();
+    if (!found) throw DriverError(fmt::format("there is no active '{}'", name));
+    for (const Ref<Collider>& collider : found->GetAllInChildren<Collider>())
+        if (collider->IsEnabled()) return collider->WorldBounds();
+    if (const Ref<Model> model = found->GetInChildren<Model>()) return model->WorldBounds();
+    return {found->Position(), found->Position()};
+}
+
+Driver::Driver(TestApp& app, Scheme scheme) : app(app), hands(Hands::For(scheme, app)) {}
+
+void Driver::WalkTo(const Target& target, float within, float limitSeconds) {
+    Route route(within);
+    const bool ended = app.WaitUntil([&] {
+        const std::optional<Vec3> heading = route.Steer(Waist(), target.Extent(), app.frameSeconds);
+        if (!heading) return true;
+        const Vec2 turn = TurnTo(*heading);
+        hands->Turn(turn);
+        hands->Move({std::sin(Radians(turn.x)), std::cos(Radians(turn.x))}, sprint);
+        return false;
+    }, limitSeconds);
+    LetGo();
+    if (ended && route.IsInReach()) return;
+    throw DriverError(fmt::format("{} '{}' at {}: stopped at {}", ended ? "no way leads to" : "did not get to",
+                                  target.Name(), Written(target.Extent().Center()), Written(Waist())));
+}
+
+void Driver::Walk(Vec2 direction, float seconds) {
+    for (int frame = RoundToInt(seconds / app.frameSeconds); frame > 0; --frame) {
+        hands->Move(Normalized(direction), sprint);
+        app.Step();
+    }
+    LetGo();
+}
+
+void Driver::LookAt(const Target& target) {
+    int steadyFrames = 0;
+    const bool aimed = app.WaitUntil([&] {
+        const Vec3 way = target.Extent().Center() - Eyes().Position();
+        const Vec2 turn = TurnTo(way);
+        // Something that moves is never dead ahead, but being well inside its outline will do.
+        const Vec3 extents = target.Extent().Extents();
+        const float slack = Degrees(std::atan2(std::min({extents.x, extents.y, extents.z}) / 2, Length(way)));
+        steadyFrames = Length(turn) < kAimTolerance + slack ? steadyFrames + 1 : 0;
+        hands->Turn(turn);
+        return steadyFrames >= kSettlingFrames;
+    });
+    LetGo();
+    if (!aimed) throw DriverError(fmt::format("the view does not turn to '{}'", target.Name()));
+}
+
+void Driver::Use(const Target& target, std::string_view action) {
+    WalkTo(target);
+    LookAt(target);
+    Press(action);
+}
+
+void Driver::Press(std::string_view action) {
+    Hold(action, 0);
+}
+
+void Driver::Hold(std::string_view action, float seconds) {
+    SetHeld(action, true);
+    Wait(seconds);
+    SetHeld(action, false);
+}
+
+void Driver::SetHeld(std::string_view action, bool down) {
+    hands->SetAction(action, down);
+    app.Step(2);
+}
+
+void Driver::PressControl(Control control) {
+    hands->PressControl(control);
+}
+
+void Driver::Type(std::string_view text) {
+    World<Input>().Send(device::Text{std::string(text)});
+    app.Step();
+}
+
+void Driver::Tap(const Target& target) {
+    const Vec2 point = WaitForPressPoint(target);
+    hands->Tap(*target.Object(), point);
+}
+
+void Driver::TapText(std::string_view part) {
+    WaitForText(part);
+    const Ref<Text> text = TopmostText(part);
+    const Ref<Widget> widget = text->GetInParents<Widget>();
+    Tap(widget ? widget->Object() : text->Object());
+}
+
+void Driver::TapAt(Vec2 screenPoint) {
+    hands->PointAt(screenPoint);
+    hands->Click();
+}
+
+void Driver::Drag(const Target& from, const Target& to) {
+    const Vec2 end = WaitForPressPoint(to);
+    Swipe(WaitForPressPoint(from), end);
+}
+
+void Driver::Swipe(Vec2 fromScreenPoint, Vec2 toScreenPoint, float seconds) {
+    hands->PointAt(fromScreenPoint);
+    SetPointerHeld(true);
+    const int frames = std::max(RoundToInt(seconds / app.frameSeconds), 1);
+    for (int frame = 1; frame <= frames; ++frame)
+        hands->PointAt(Lerp(fromScreenPoint, toScreenPoint, static_cast<float>(frame) / static_cast<float>(frames)));
+    SetPointerHeld(false);
+}
+
+void Driver::SetPointerHeld(bool down) {
+    hands->SetPointer(down);
+    app.Step();
+}
+
+bool Driver::SeesText(std::string_view part) const {
+    return static_cast<bool>(TopmostText(part));
+}
+
+void Driver::WaitForText(std::string_view part, float limitSeconds) {
+    WaitUntil(fmt::format("the text '{}' shows", part), [&] { return SeesText(part); }, limitSeconds);
+}
+
+void Driver::WaitUntil(std::string_view what, const std::function<bool()>& condition, float limitSeconds) {
+    if (!app.WaitUntil(condition, limitSeconds)) throw DriverError(fmt::format("waited {} s in vain until {}", limitSeconds, what));
+}
+
+void Driver::Wait(float seconds) {
+    app.StepSeconds(seconds);
+}
+
+void Driver::Screenshot(std::string_view name) const {
+    const std::filesystem::path folder = ProjectFolder() / "build" / "screenshots";
+    std::filesystem::create_directories(folder);
+    World<Graphics>().Screenshot().SavePng(folder / fmt::format("{}.png", name));
+}
+
+// Also waits for a widget that is sliding in to come to rest, and for one that is not yet interactable.
+Vec2 Driver::WaitForPressPoint(const Target& target) {
+    constexpr float kStill = 3;  // pixels a frame
+    std::optional<Vec2> point;
+    WaitUntil(fmt::format("'{}' can be pressed", target.Name()), [&] {
+        const Ref<SceneObject> object = target.Object();
+        if (object) Ui::Reveal(*object);
+        const std::optional<Vec2> before = std::exchange(point, object ? Ui::PressPoint(*object) : std::nullopt);
+        if (!point || !before || Distance(*point, *before) > kStill) return false;
+        const Ref<Widget> widget = object->Get<Widget>();
+        return !widget || widget->IsInteractable();
+    });
+    return *point;
+}
+
+void Driver::LetGo() {
+    hands->Move({}, false);
+    hands->Turn({});
+    app.Step(kSettlingFrames);
+}
+
+void PrintTo(Scheme scheme, std::ostream* stream) {
+    *stream << EnumName(scheme);
+}
+
+}  // namespace pundo
