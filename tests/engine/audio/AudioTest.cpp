@@ -69,7 +69,8 @@ TEST_F(AudioTest, AWrongNoteIsReportedWithItsPlace) {
 }
 
 TEST_F(AudioTest, ASourceKeepsRealTimeWithoutADevice) {
-    const auto source = Build<AudioSource>("{name: Radio, AudioSource: {clip: Tones/Late, playOnEnable: true, pitch: 2}}");
+    const auto source =
+        Build<AudioSource>("{name: Radio, AudioSource: {clip: Tones/Late, playOnEnable: true, pitch: 2}}");
     Time::SetScale(0);
     StepSeconds(0.5f);
     EXPECT_NEAR(source->PlaybackTime(), 1, 0.001f);
@@ -98,7 +99,8 @@ TEST_F(AudioTest, ASourceKeepsRealTimeWithoutADevice) {
 TEST_F(AudioTest, ASoundOnTheLeftIsLouderOnTheLeftAndItsGroupSilencesIt) {
     Listen();
     const auto ears = Build("{name: Ears, AudioListener: {}}");
-    const auto source = Build<AudioSource>("{name: Pot, at: [-2, 0, 0], AudioSource: {clip: Tones/Tone, loop: true, playOnEnable: true, spatial: true}}");
+    const auto source = Build<AudioSource>(
+        "{name: Pot, at: [-2, 0, 0], AudioSource: {clip: Tones/Tone, loop: true, playOnEnable: true, spatial: true}}");
     const Vec2 near = Loudness();
     EXPECT_GT(near.x, 2 * near.y);
     ears->SetEuler({0, 180, 0});

@@ -40,7 +40,8 @@ private:
         Get<RigidBody>()->SetVelocity(FromEuler(0, view.x, 0) * Vec3(push.x, 0, push.y) * 5.0f);
 
         if (!actions->FindAction("Interact")->Released()) return;
-        if (const RayHit hit = Physics::Raycast({eyes->Position(), eyes->Forward()}, 3)) used = hit.collider->Object()->Name();
+        if (const RayHit hit = Physics::Raycast({eyes->Position(), eyes->Forward()}, 3))
+            used = hit.collider->Object()->Name();
     }
 
     Vec2 Read(std::string_view action) const { return actions->FindAction(action)->Vector(); }
@@ -57,7 +58,7 @@ constexpr const char* kYard = R"(
 - name: Walker
   at: [0, 0.9, 0]
   CapsuleCollider: {radius: 0.35, height: 1.8}
-  RigidBody: {freezeRotation: true}
+  RigidBody: {freeze: Rotation}
   TestWalker: ./Eyes
   children: [{name: Eyes, at: [0, 0.7, 0], tag: MainCamera, Camera: {}}]
 - name: Hud

@@ -10,8 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Model.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
-#include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Widget.h"
 #include "support/TestApp.h"
 #include "support/driver/Route.h"
@@ -73,14 +73,16 @@ Driver::Driver(TestApp& app, Scheme scheme) : app(app), hands(Hands::For(scheme,
 
 void Driver::WalkTo(const Target& target, float within, float limitSeconds) {
     Route route(within);
-    const bool ended = app.WaitUntil([&] {
-        const std::optional<Vec3> heading = route.Steer(Waist(), target.Extent(), app.frameSeconds);
-        if (!heading) return true;
-        const Vec2 turn = TurnTo(*heading);
-        hands->Turn(turn);
-        hands->Move({std::sin(Radians(turn.x)), std::cos(Radians(turn.x))}, sprint);
-        return false;
-    }, limitSeconds);
+    const bool ended = app.WaitUntil(
+        [&] {
+            const std::optional<Vec3> heading = route.Steer(Waist(), target.Extent(), app.frameSeconds);
+            if (!heading) return true;
+            const Vec2 turn = TurnTo(*heading);
+            hands->Turn(turn);
+            hands->Move({std::sin(Radians(turn.x)), std::cos(Radians(turn.x))}, sprint);
+            return false;
+        },
+        limitSeconds);
     LetGo();
     if (ended && route.IsInReach()) return;
     throw DriverError(fmt::format("{} '{}' at {}: stopped at {}", ended ? "no way leads to" : "did not get to",
@@ -182,11 +184,13 @@ bool Driver::SeesText(std::string_view part) const {
 }
 
 void Driver::WaitForText(std::string_view part, float limitSeconds) {
-    WaitUntil(fmt::format("the text '{}' shows", part), [&] { return SeesText(part); }, limitSeconds);
+    WaitUntil(
+        fmt::format("the text '{}' shows", part), [&] { return SeesText(part); }, limitSeconds);
 }
 
 void Driver::WaitUntil(std::string_view what, const std::function<bool()>& condition, float limitSeconds) {
-    if (!app.WaitUntil(condition, limitSeconds)) throw DriverError(fmt::format("waited {} s in vain until {}", limitSeconds, what));
+    if (!app.WaitUntil(condition, limitSeconds))
+        throw DriverError(fmt::format("waited {} s in vain until {}", limitSeconds, what));
 }
 
 void Driver::Wait(float seconds) {

@@ -9,8 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputActionSet.h"
 #include "engine/ui/UiQueries.h"
-#include "engine/ui/widgets/ScreenControls.h"
 #include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/TouchControls.h"
 #include "support/TestApp.h"
 
 namespace pundo {
@@ -167,7 +167,9 @@ public:
         SetControl(button, down);
     }
 
-    void Move(Vec2 direction, bool sprint) override { Tilt(GamepadStick::Left, direction * (sprint ? 1 : kWalkingTilt)); }
+    void Move(Vec2 direction, bool sprint) override {
+        Tilt(GamepadStick::Left, direction * (sprint ? 1 : kWalkingTilt));
+    }
 
     void Turn(Vec2 degrees) override { Tilt(GamepadStick::Right, degrees / kFullTiltDegrees); }
 
@@ -225,8 +227,10 @@ private:
 
     // A search outwards from the focus. Sliders keep sideways steps for themselves.
     static std::optional<GamepadButton> FirstStep(Ref<Widget> from, Ref<Widget> goal) {
-        static const Step kSteps[] = {{{0, -1}, GamepadButton::DpadDown}, {{0, 1}, GamepadButton::DpadUp},
-                                      {{1, 0}, GamepadButton::DpadRight}, {{-1, 0}, GamepadButton::DpadLeft}};
+        static const Step kSteps[] = {{{0, -1}, GamepadButton::DpadDown},
+                                      {{0, 1}, GamepadButton::DpadUp},
+                                      {{1, 0}, GamepadButton::DpadRight},
+                                      {{-1, 0}, GamepadButton::DpadLeft}};
         std::vector<Ref<Widget>> reached{from};
         std::vector<std::optional<GamepadButton>> firstSteps{std::nullopt};
         for (std::size_t i = 0; i < reached.size(); ++i) {

@@ -15,7 +15,8 @@ std::optional<Vec3> Route::Steer(Vec3 position, const Bounds& goal, float second
     if (untilPlanning <= 0) Plan(position, goal);
     distance = FlatDistance(position, goal.ClosestPoint(position));
 
-    while (nextCorner < path.corners.size() && FlatDistance(position, path.corners[nextCorner]) < kCornerRadius) ++nextCorner;
+    while (nextCorner < path.corners.size() && FlatDistance(position, path.corners[nextCorner]) < kCornerRadius)
+        ++nextCorner;
     // Near as the crow flies is not enough: the goal may be behind a wall or upstairs.
     const bool arrived = distance <= within && Remaining(position) <= within + Length(Flat(goal.Extents()));
     if (arrived || nextCorner >= path.corners.size()) return std::nullopt;

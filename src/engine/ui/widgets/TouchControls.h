@@ -13,6 +13,8 @@ public:
     static void Describe(Type<ScreenButton>& type);
     ScreenButton() { focusable = false; }
 
+    const std::string& Action() const { return action; }
+
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
@@ -31,6 +33,7 @@ public:
     static void Describe(Type<ScreenStick>& type);
 
     Vec2 Tilt() const { return tilt; }
+    float Reach() const { return reach; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
