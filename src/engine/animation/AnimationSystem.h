@@ -17,7 +17,7 @@ class VirtualCamera;
 
 // The enabled components of one kind, in the order in which they were enabled.
 template <class T>
-class Roster {
+class EnabledList {
 public:
     void Add(T& member) { members.emplace_back(member); }
     void Remove(T& member) { std::erase(members, &member); }
@@ -43,12 +43,12 @@ public:
     // Poses what only matters to the eye. Called before a frame is drawn, so a run without a window never pays for it.
     void PoseForDrawing();
 
-    Roster<Timeline> timelines;
-    Roster<Animator> animators;
-    Roster<BlendShapes> blendShapes;
-    Roster<AimJoint> aimJoints;
-    Roster<VirtualCamera> virtualCameras;
-    Roster<CameraDirector> directors;
+    EnabledList<Timeline> timelines;
+    EnabledList<Animator> animators;
+    EnabledList<BlendShapes> blendShapes;
+    EnabledList<AimJoint> aimJoints;
+    EnabledList<VirtualCamera> virtualCameras;
+    EnabledList<CameraDirector> directors;
     RandomStream scatter;
 
 private:

@@ -69,6 +69,9 @@ private:
     void SampleShownClips(PoseValues& into) const;
     void ApplyFade(PoseValues& into);
 
+    OrderedMap<std::string, float> startValues;  // in place of the graph's own
+    std::string show;                            // clips that it shows from the start, for a figure that only poses
+
     // Filled on first use, since an animator that never woke can be asked too.
     mutable std::vector<AnimatorParameter> parameters;
     mutable std::vector<LayerPlayer> layers;

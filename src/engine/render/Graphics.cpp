@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -29,15 +30,15 @@ std::shared_ptr<Texture> Graphics::Picture(std::string_view templatePath, glm::i
 }
 
 Bitmap Graphics::Screenshot() {
-    return GetRenderer().Screenshot();
+    return PrepareToDraw().Screenshot();
 }
 
 Bitmap Graphics::ReadBack(Texture& texture) {
-    return texture.GetSource() == Texture::Source::Pixels ? texture.Pixels() : GetRenderer().ReadBack(texture);
+    return texture.GetSource() == Texture::Source::Pixels ? texture.Pixels() : PrepareToDraw().ReadBack(texture);
 }
 
 Bitmap Graphics::Photograph(Camera& camera, glm::ivec2 size) {
-    return GetRenderer().Photograph(camera, size);
+    return PrepareToDraw().Photograph(camera, size);
 }
 
 DrawStatistics Graphics::LastStatistics() const {
@@ -54,7 +55,12 @@ void Graphics::DetachWindow() {
 }
 
 void Graphics::Run(Phase) {
-    if (hasWindow) GetRenderer().DrawToWindow();
+    if (hasWindow) PrepareToDraw().DrawToWindow();
+}
+
+Renderer& Graphics::PrepareToDraw() {
+    World<AnimationSystem>().PoseForDrawing();
+    return GetRenderer();
 }
 
 Renderer& Graphics::GetRenderer() {

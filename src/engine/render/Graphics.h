@@ -83,6 +83,7 @@ public:
 
 private:
     void Run(Phase phase) override;
+    Renderer& PrepareToDraw();
     Renderer& GetRenderer();
 
     std::map<std::string, std::shared_ptr<Texture>> pictures;

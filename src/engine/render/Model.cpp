@@ -114,7 +114,7 @@ void Model::SetDrawOffset(const Mat4& worldOffset) {
 
 const SceneObject& Model::Bone(int index) const {
     if (bones.empty()) {
-        const Ref<SceneObject> root = skeleton ? skeleton : Object();
+        const Ref<SceneObject> root = Skeleton();
         for (const std::string& name : shapes.mesh->Geometry().bones) {
             bones.push_back(root->Name() == name ? root : root->FindDescendant(name));
             if (!bones.back()) Log::Error("{}: there is no bone '{}' under {}", Path(), name, root->Path());

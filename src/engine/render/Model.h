@@ -31,6 +31,7 @@ public:
     void SetTint(Color newTint);
 
     // Where bones are looked for by name; the model's own object unless set.
+    Ref<SceneObject> Skeleton() const { return skeleton ? skeleton : Object(); }
     void SetSkeleton(Ref<SceneObject> root);
 
     Bounds LocalBounds() const;

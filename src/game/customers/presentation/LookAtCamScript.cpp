@@ -1,0 +1,20 @@
+#include "game/customers/presentation/LookAtCamScript.h"
+
+#include "engine/render/Camera.h"
+
+namespace pundo {
+
+void LookAtCamScript::Describe(Type<LookAtCamScript>& type) {
+    type.Field("mainCam", &LookAtCamScript::mainCam);
+}
+
+void LookAtCamScript::OnFirstFrame() {
+    // TODO(player): if a PlayerScript exists, take its dialogueCamera instead.
+    if (const Ref<Camera> camera = Camera::Main()) mainCam = camera->Object();
+}
+
+void LookAtCamScript::UpdateLookAtPlayer() {
+    if (mainCam) Object()->LookAt(2.0f * Position() - mainCam->Position());
+}
+
+}  // namespace pundo
