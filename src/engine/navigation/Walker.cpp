@@ -11,8 +11,11 @@ constexpr float kNudge = 0.5f;       // an outside move up to this slides along 
 constexpr float kSameGoal = 0.02f;   // metres
 constexpr float kSteeringRate = 12;  // per second
 constexpr float kShortcutInterval = 0.25f;  // seconds
-constexpr float kShortcutRange = 20;        // metres
-constexpr float kClimbSpeed = 2;            // metres a second, at the least, at which the object takes a step
+constexpr float kShortcutRange = 30;        // metres
+constexpr float kProgressCheck = 0.6f;      // metres of effort between two checks
+constexpr float kShoveTime = 0.6f;          // seconds
+constexpr float kNearCorner = 0.5f;
+constexpr float kClimbSpeed = 2;  // metres a second, at the least, at which the object takes a step
 
 Vec3 ToVec3(const float* point) {
     return {point[0], point[1], point[2]};
@@ -116,11 +119,13 @@ void Walker::Walk(float seconds, const Disc& self, std::span<const Disc> everyon
         const float brakingPace = std::sqrt(2 * agent.acceleration * leg.distanceLeft);
         pace = std::min(
             {MoveTowards(pace, agent.speed, agent.acceleration * seconds), brakingPace, leg.distanceLeft / seconds});
-        const Vec3 wanted = agent.avoidance && pace > 0
+        WatchProgress(seconds);
+        const bool shoving = shoveLeft > 0;
+        const Vec3 wanted = agent.avoidance && pace > 0 && !shoving
                                 ? SteerClear(self, leg.direction, agent.speed, leg.distanceLeft, everyone)
                                 : leg.direction;
         // Easing into the last metre would circle the destination.
-        const bool direct = leg.distanceLeft < std::max(1.0f, pace / 4) || heading == Vec3(0);
+        const bool direct = shoving || leg.distanceLeft < std::max(1.0f, pace / 4) || heading == Vec3(0);
         heading = direct ? wanted : Lerp(heading, wanted, kSteeringRate * seconds);
     }
     const Vec3 before = Here().position;
@@ -160,9 +165,25 @@ bool Walker::StandNear(Vec3 point) {
 }
 
 void Walker::MoveTo(Vec3 point) {
+    const int polygonsBefore = corridor.getPathCount();
     corridor.movePosition(&point.x, area.surface.Query(), area.surface.Filter());
+    if (hasPath && corridor.getPathCount() > polygonsBefore) {
+        // Having strayed from its path, it need not go back to where it left it.
+        corridor.optimizePathTopology(area.surface.Query(), area.surface.Filter());
+        untilShortcut = 0;
+    }
     if (!hasPath) corridor.reset(Here().polygon, corridor.getPos());
     moved = true;
+}
+
+// Two who make way for each other at a narrow gap can both keep missing it. One who gets nowhere shoves through.
+void Walker::WatchProgress(float seconds) {
+    shoveLeft -= seconds;
+    effort += pace * seconds;
+    if (effort < kProgressCheck) return;
+    if (FlatDistance(checkpoint, Here().position) < effort / 4) shoveLeft = kShoveTime;
+    checkpoint = Here().position;
+    effort = 0;
 }
 
 Walker::Leg Walker::LookAhead(float seconds) {
@@ -170,16 +191,25 @@ Walker::Leg Walker::LookAhead(float seconds) {
     std::array<Vec3, kMostCorners> corners;
     std::array<unsigned char, kMostCorners> flags;
     std::array<dtPolyRef, kMostCorners> polygons;
-    const int count = corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), kMostCorners,
-                                           area.surface.Query(), area.surface.Filter());
+    const auto findCorners = [&] {
+        return corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), kMostCorners, area.surface.Query(),
+                                    area.surface.Filter());
+    };
+    int count = findCorners();
     if (count == 0) return {};
 
-    untilShortcut -= seconds;
-    if (untilShortcut <= 0 && count > 1) {
-        untilShortcut = kShortcutInterval;
-        corridor.optimizePathVisibility(&corners[1].x, kShortcutRange, area.surface.Query(), area.surface.Filter());
-    }
+    // A path can bend at a mere joint between polygons, which a walker would circle.
     const Vec3 here = Here().position;
+    untilShortcut -= seconds;
+    if (count > 1 && (untilShortcut <= 0 || FlatDistance(here, corners[0]) < kNearCorner)) {
+        untilShortcut = kShortcutInterval;
+        for (const Vec3& corner : std::span(corners).subspan(1, count - 1)) {
+            const float range = std::min(FlatDistance(here, corner), kShortcutRange);
+            corridor.optimizePathVisibility(&corner.x, range, area.surface.Query(), area.surface.Filter());
+        }
+        count = findCorners();
+        if (count == 0) return {};
+    }
     Leg leg{Normalized(Flat(corners[0] - here)), kInfinity};
     if (flags[count - 1] & DT_STRAIGHTPATH_END) {
         float length = FlatDistance(here, corners[0]);

@@ -44,6 +44,7 @@ private:
     NavSpot Here() const;
     bool StandNear(Vec3 point);
     void MoveTo(Vec3 point);
+    void WatchProgress(float seconds);
     Leg LookAhead(float seconds);
 
     NavAgent& agent;
@@ -56,6 +57,10 @@ private:
     bool hasPath = false;
     int plannedVersion = -1;
     float untilShortcut = 0;  // seconds
+
+    Vec3 checkpoint{0};
+    float effort = 0;     // metres that it has tried to walk since the checkpoint
+    float shoveLeft = 0;  // seconds
 
     Vec3 heading{0};  // no longer than 1
     float pace = 0;   // metres a second

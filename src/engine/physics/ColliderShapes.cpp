@@ -8,8 +8,8 @@
 namespace pundo {
 
 void BoxCollider::Describe(Type<BoxCollider>& type) {
-    type.Field("size", &BoxCollider::size);
     type.Base<Collider>();
+    type.Field("size", &BoxCollider::size);
 }
 
 Volume BoxCollider::WorldVolume() const {
@@ -18,8 +18,8 @@ Volume BoxCollider::WorldVolume() const {
 }
 
 void SphereCollider::Describe(Type<SphereCollider>& type) {
-    type.Field("radius", &SphereCollider::radius);
     type.Base<Collider>();
+    type.Field("radius", &SphereCollider::radius);
 }
 
 Volume SphereCollider::WorldVolume() const {
@@ -28,10 +28,10 @@ Volume SphereCollider::WorldVolume() const {
 }
 
 void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
+    type.Base<Collider>();
     type.Field("radius", &CapsuleCollider::radius);
     type.Field("height", &CapsuleCollider::height);
     type.Field("axis", &CapsuleCollider::axis);
-    type.Base<Collider>();
 }
 
 Volume CapsuleCollider::WorldVolume() const {
@@ -46,9 +46,9 @@ Volume CapsuleCollider::WorldVolume() const {
 }
 
 void MeshCollider::Describe(Type<MeshCollider>& type) {
+    type.Base<Collider>();
     type.Field("points", &MeshCollider::points).Required();
     type.Field("triangles", &MeshCollider::triangles);
-    type.Base<Collider>();
 }
 
 void MeshCollider::SetMesh(std::vector<Vec3> localPoints, std::vector<int> corners) {

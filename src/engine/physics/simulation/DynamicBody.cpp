@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/PhysicsSettings.h"
-#include "engine/physics/simulation/ColliderIndex.h"
+#include "engine/physics/simulation/FastMove.h"
 #include "engine/physics/simulation/Simulation.h"
 
 namespace pundo {
@@ -12,6 +12,7 @@ namespace {
 constexpr float kRestingSpeed = 0.08f;  // metres a second
 constexpr float kRestingSpin = 0.4f;    // radians a second
 constexpr float kFastestSpin = 25;
+constexpr int kMostStepsHeldBack = 6;
 
 btVector3 FreeMovement(Freeze freeze) {
     return freeze == Freeze::Position || freeze == Freeze::All ? btVector3(0, 0, 0) : btVector3(1, 1, 1);
@@ -193,29 +194,21 @@ void DynamicBody::ReleaseJoint() {
     constraint.reset();
 }
 
-// A fast body can cross a thin wall between two steps. It is put back where its middle met the wall, with its
-// velocity, so that the next step finds an ordinary contact.
 void DynamicBody::StopAtScenery(const ColliderIndex& colliders) {
     btTransform pose = actor->body.getWorldTransform();
     const Vec3 from = previous.position + previous.rotation * FromBullet(actorOffset.getOrigin());
-    const Vec3 stride = FromBullet(pose.getOrigin()) - from;
-    if (parts.empty() || Length(stride) < innerRadius / 2) return;
+    const Vec3 to = FromBullet(pose.getOrigin());
+    const int heldBefore = std::exchange(stepsHeldBack, 0);
+    if (parts.empty() || Distance(from, to) < innerRadius / 2) return;
 
-    const PhysicsRules& rules = World<PhysicsRules>();
-    const auto blocks = [&](const ColliderProxy& other) {
-        return other.fixedActor && std::ranges::any_of(parts, [&](const Part& part) {
-                   return rules.Meet(part.collider->layer, other.layer);
-               });
-    };
-    const Vec3 direction = Normalized(stride);
-    // The smaller sphere catches what the larger one starts inside.
-    for (const float share : {0.8f, 0.2f}) {
-        const auto hit = colliders.Cast(Convex::Sphere(from, innerRadius * share), direction, Length(stride), blocks);
-        if (!hit || hit->impact.distance == 0) continue;
-        pose.setOrigin(ToBullet(from + direction * hit->impact.distance));
-        actor->body.setCenterOfMassTransform(pose);
-        return;
-    }
+    const FastMove move(colliders, actor->body, innerRadius, from);
+    // What is held back again and again is meeting nothing, and must not hang in the air.
+    const Vec3 shallow = heldBefore < kMostStepsHeldBack ? move.KeepShallow(to) : to;
+    if (shallow != to) stepsHeldBack = heldBefore + 1;
+    const Vec3 reached = move.KeepMiddleOut(shallow);
+    if (reached == to) return;
+    pose.setOrigin(ToBullet(reached));
+    actor->body.setCenterOfMassTransform(pose);
 }
 
 }  // namespace pundo

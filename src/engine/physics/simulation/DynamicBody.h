@@ -68,6 +68,7 @@ private:
     std::vector<Part> parts;
     btTransform actorOffset;  // in the object's frame
     float innerRadius = 0;
+    int stepsHeldBack = 0;  // by scenery, in a row
     Ref<Joint> joint;
     std::unique_ptr<btConeTwistConstraint> constraint;
 };
