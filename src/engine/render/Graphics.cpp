@@ -45,6 +45,12 @@ DrawStatistics Graphics::LastStatistics() const {
     return renderer ? renderer->Statistics() : DrawStatistics();
 }
 
+GraphicsDevice Graphics::Device() const {
+    if (!hasWindow) return {};
+    const auto ask = [](GLenum what) { return reinterpret_cast<const char*>(glGetString(what)); };
+    return {ask(GL_RENDERER), ask(GL_VERSION)};
+}
+
 void Graphics::AttachWindow() {
     hasWindow = true;
 }

@@ -39,6 +39,12 @@ struct DrawStatistics {
     int triangles = 0;
 };
 
+// The card and driver behind the window.
+struct GraphicsDevice {
+    std::string name = "none";
+    std::string version = "none";
+};
+
 // Knows all that can be drawn, and draws it: every frame while there is a window, otherwise only when asked for a
 // picture. Reached as World<Graphics>().
 class Graphics : public System {
@@ -63,6 +69,7 @@ public:
     // One camera's view alone, whether or not the camera is enabled.
     Bitmap Photograph(Camera& camera, glm::ivec2 size);
     DrawStatistics LastStatistics() const;
+    GraphicsDevice Device() const;
 
     // The window calls these around the life of its context.
     void AttachWindow();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Sprite.h"
 #include "game/framework/MoneyType.h"
 #include "game/framework/Singleton.h"
 
@@ -10,10 +11,9 @@ namespace pundo {
 
 class AudioSource;
 class Camera;
-class ItemPrice;
+struct ItemPrice;
 class Light;
 class OfflineDataManager;
-class Sprite;
 
 enum class BGMAreaEnum { NoBGM, Default, Rumah, KotaWarnetLamaCh2Sad, KotaWarnetLama };
 
@@ -52,7 +52,7 @@ public:
 
     std::string GetFormattedCurrency(MoneyType type, float money = kHeldAmount, bool includeCurrencyName = true) const;
     std::string GetFormattedCurrencyBuyPrice(const ItemPrice& itemPrice, bool includeCurrencyName = true) const;
-    Ref<Sprite> GetSpriteCurrency(MoneyType type) const;
+    Sprite GetSpriteCurrency(MoneyType type) const;
     Color GetCurrencyColor(MoneyType type) const;
 
     void ResetAutoSaveTimer() { autoSaveTimer = 0; }
@@ -95,23 +95,22 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
-    Routine WaitInitialize();
     void Initialize();
     void LoadCurrencies();
     void StartSceneMusic();
     Routine CallWhenInitialized(Callback<> callback);
     Routine CallWhenSceneLoaded(Callback<> callback);
-    bool MeetsRequirements(const ItemPrice& itemPrice, bool usePopup) const;
+    void CountPlayTime();
 
     float _moneyLp = 0;
     float _moneyCrystal = 0;
     float _moneyTicket = 0;
     float _moneyMaterial = 0;
-    Ref<Sprite> _moneyLpSprite;
-    Ref<Sprite> _moneyCrystalSprite;
-    Ref<Sprite> _moneyTicketSprite;
-    Ref<Sprite> _moneyMaterialSprite;
-    Ref<Sprite> _moneyCustBoostSprite;
+    Sprite _moneyLpSprite;
+    Sprite _moneyCrystalSprite;
+    Sprite _moneyTicketSprite;
+    Sprite _moneyMaterialSprite;
+    Sprite _moneyCustBoostSprite;
     Color _moneyLpColor;
     Color _moneyCrystalColor;
     Color _moneyTicketColor;
@@ -121,6 +120,7 @@ private:
     BGMAreaEnum thisSceneDefaultBGMArea = BGMAreaEnum::Default;
     float autoSaveDelay = 60;  // seconds
     float autoSaveTimer = 0;
+    double uncountedPlayTime = 0;  // seconds
     Ref<OfflineDataManager> ofdmInstance;
 };
 

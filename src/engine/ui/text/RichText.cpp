@@ -60,6 +60,8 @@ private:
             emphasised = tag == "b";
         } else if (tag == "br") {
             AddCharacter('\n');
+        } else if (tag == "lt") {
+            AddCharacter('<');
         } else {
             return false;
         }

@@ -40,7 +40,7 @@ struct RichTextOptions {
 inline constexpr float kInlineSymbolSize = 1.15f;
 
 // Reads <#RRGGBB>, <color=...>, <b>, <br> and <sprite=...> with their closing tags. Whatever is not one of these
-// tags is kept as plain text.
+// tags is kept as plain text, and <lt> is a "<" that starts no tag.
 std::vector<TextPiece> ReadRichText(std::string_view text, Fonts& fonts, const RichTextOptions& options);
 
 }  // namespace pundo

@@ -1,0 +1,64 @@
+#include "game/framework/GameInputManager.h"
+
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/notices/PopupTextManager.h"
+
+namespace pundo {
+namespace {
+
+void ShowNotices(bool visible) {
+    if (const auto notices = PopupTextManager::Existing()) notices->SetActivePopUp(visible);
+}
+
+}  // namespace
+
+void GameInputManager::Describe(Type<GameInputManager>& type) {
+    type.Field("OnStartTimelineCutscene", &GameInputManager::OnStartTimelineCutscene);
+    type.Field("OnStartDialogueCutscene", &GameInputManager::OnStartDialogueCutscene);
+    type.Operation("SetIsInUIPanel", &GameInputManager::SetIsInUIPanel);
+    type.Operation("SetIsInDialogueCutscene", &GameInputManager::SetIsInDialogueCutscene);
+    type.Operation("SetIsInTimelineCutscene", &GameInputManager::SetIsInTimelineCutscene);
+    type.Operation("SetIsHUDDisabled", &GameInputManager::SetIsHUDDisabled);
+    type.Operation("SetIsTopRightBtnsDisabled", &GameInputManager::SetIsTopRightBtnsDisabled);
+}
+
+void GameInputManager::SetIsInUIPanel(bool on) {
+    isInUIPanel = on;
+    HandOverToPointer(on);
+}
+
+void GameInputManager::SetIsInDialogueCutscene(bool on) {
+    isInDialogueCutscene = on;
+    HandOverToPointer(on);
+    ShowNotices(!on);
+    if (on) OnStartDialogueCutscene.Raise();
+}
+
+void GameInputManager::SetIsInTimelineCutscene(bool on) {
+    isInTimelineCutscene = on;
+    SetIsHUDDisabled(on);
+    ShowNotices(!on);
+    if (on) OnStartTimelineCutscene.Raise();
+}
+
+void GameInputManager::HandOverToPointer(bool on) {
+    // TODO(player): when the player exists, SetCursor(on), SetLook(!on) and SetPlayerCanMove(!on), under "default"
+    SetIsHUDDisabled(on);
+}
+
+bool GameInputManager::IsHUDDisabled() const {
+    const auto screens = GameUIScreensManager::Existing();
+    return screens && screens->IsHudDisabled();
+}
+
+void GameInputManager::SetIsHUDDisabled(bool disabled) {
+    if (const auto screens = GameUIScreensManager::Existing()) screens->SetHUD(!disabled, SourceList::kDefault);
+}
+
+void GameInputManager::SetIsTopRightBtnsDisabled(bool disabled) {
+    isTopRightBtnsDisabled = disabled;
+    const auto screens = GameUIScreensManager::Existing();
+    if (screens && screens->topRightButtons) screens->topRightButtons->SetActive(!disabled);
+}
+
+}  // namespace pundo

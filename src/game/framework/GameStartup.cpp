@@ -1,0 +1,173 @@
+// How a game scene takes over the saved game. The order matters, since later loads read what earlier ones restored.
+// A manager that the scene lacks is skipped, so the one sequence serves every game scene.
+
+#include "game/framework/CooldownManager.h"
+#include "game/framework/GameManager.h"
+#include "game/framework/WhenSaveLoaded.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/player/input/InputManager.h"
+#include "game/save/OfflineDataManager.h"
+
+namespace pundo {
+namespace {
+
+void LoadProgress(OfflineDataManager& save) {
+    // TODO(progression): if LevelXPManager exists, LoadLevel(save.totalLevelXP)
+
+    // TODO(business_day): if DayNightManager exists, Load(save.currTime, save.currDay)
+
+    // TODO(progression): if RatingManager exists, LoadLevel(save.totalRatingXP)
+
+    // TODO(rewards): if AchievementManager exists, Load(save.achievementDataList)
+
+    // TODO(quests): if QuestManager exists, LoadQuestData(save.questDataList)
+
+    // TODO(progression): if SkillManager exists, LoadUnlockedSkills(save.unlockedSkillList)
+}
+
+void LoadInventories(OfflineDataManager& save) {
+    // TODO(items): if InventoryManager exists, LoadListItemSlotAmount(GlobalBag), LoadListItem(Hand, GlobalBag,
+    // QuestBag)
+
+    // TODO(progression): if BagUpgradeManager exists, Load(save.bagUpgradeTier)
+}
+
+void LoadScreens(OfflineDataManager& save) {
+    // TODO(save): if GameUIScreensManager exists, its settingsScreen->LoadSetting(false)
+
+    // TODO(ui): if GameUIScreensManager exists, Init its moneyDisplayHUD and its hudCurrencyDisplay, each when set
+
+    // TODO(save): if GameUIScreensManager exists, its controlSetupMenu->LoadControl(save.controlBtnSaveDataList)
+}
+
+void LoadPlayer(OfflineDataManager& save) {
+    // TODO(player): if PlayerScript exists, its pickupScript->LoadObjectsInHand()
+
+    // TODO(player): if PlayerScript exists, LoadMaxHealth(save.currMaxHealth), then LoadHealth(save.currHealth)
+
+    // TODO(devices): if PlayerScript exists, its phone's redeemCodePanel->Load(save.randomizedRedeemCodesList)
+
+    // TODO(player): if ToolsManager exists, Load(save.toolsDataList)
+
+    // TODO(player): if the TrashBag tool HUD has a tool, SetCurrentThreshold(save.trashBagCurrentThreshold)
+
+    if (const auto cooldowns = CooldownManager::Existing()) cooldowns->LoadCooldowns(save.cooldownsList);
+}
+
+void LoadProperty(OfflineDataManager& save) {
+    // TODO(items): if ChestSceneInstance exists, LoadListChest(save.chestDataList)
+
+    // TODO(customisation): if PaintableSurfaceManager exists, Load(save.paintableSurfaceDataList)
+
+    // TODO(progression): if BusinessTierSystem exists, Load(the saved tier index, tier XP and challenge progress)
+
+    // TODO(devices): if MailboxSystem exists, LoadItemOnDelivery(save.mailboxOrderDataList)
+
+    // TODO(devices): if DeliverySystem exists, LoadItemOnDelivery(save.deliveryOrderDataList)
+
+    // TODO(items): if GeneralStorageRackManager exists, Load(save.generalStorageRackDataList)
+
+    // TODO(business_day): if LightSwitchManager exists, Load(save.lightSwitchState)
+}
+
+void LoadBusiness(OfflineDataManager& save) {
+    // TODO(business_day): if BusinessStatTrackingSystem exists, LoadTotalStat, then LoadDailyStat
+
+    // TODO(progression): if BusinessUpgradeManager exists, LoadFeatures, then Load, then LoadRoomGridUnlocked
+
+    // TODO(events): if BusinessManager exists, Load its stain spawner, then its trash spawner, each when set
+
+    // TODO(business_day): if BusinessManager exists, Load its bills and set its loan's currentLoanPaid
+
+    // TODO(business_day): if CalendarSystem exists, Load(save.currentMonth, save.currentDate)
+
+    // TODO(business_day): if DayEventHandler exists, Load(save.eventDaySaveData)
+
+    // TODO(kitchen): if PundoSystem exists, its assembling station's Load(save.pundoAssemblingTableData)
+
+    // TODO(kitchen): if GasTankSystem exists, Load(save.gasSystemData)
+
+    // TODO(business_day): if WeatherSystem exists, Load(save.weatherSaveData)
+
+    // TODO(progression): if BusinessRatingSystem exists, Load()
+
+    // TODO(staff): if StaffManager exists, LoadStaff(save.staffDataList), then the StaffDrink member's Load
+
+    // TODO(items): if FeaturePriceManager exists, Load(save.featurePriceData)
+}
+
+void LoadGoals(OfflineDataManager& save) {
+    // TODO(progression): if DailyChallengeManager exists, LoadResetCounter, then Load(save.dailyChallengeData)
+
+    // TODO(progression): if MarketingManager exists, Load(save.marketingProductDataList)
+
+    // TODO(progression): if MarketingProductSpotManager exists, LoadCrowdData(save.marketingSpotCrowdDataList)
+
+    // TODO(quests): if MapScreenScript exists, Init()
+}
+
+// These run with isFinishLoading set, so a callback that one of them hands to WaitUntilInitialize runs at once.
+void LoadSideActivities(OfflineDataManager& save) {
+    // TODO(minigames): if CasinoManager exists, set counterPlay and counterWin, then LoadClosed(save.casinoClosed)
+
+    // TODO(kitchen): if BrothBuffManager exists, Load(save.brothBuffData)
+
+    // TODO(progression): if TokoBukuTeknikManager exists, Load(save.tokoBukuTeknikSaveDataList)
+
+    // TODO(business_day): if BusinessProductManager exists, Load(save.businessProductDataList)
+
+    // TODO(customers): if CustomerCommentSystem exists, Load(save.customerCommentDataList)
+
+    // TODO(customisation): if StickerManager exists, LoadStickers(save.stickerSaveDataList)
+
+    // TODO(customisation): if CustomizeSystem exists, Load(save.customizeSystemData)
+
+    // TODO(kitchen): if KuahMiniGameTable exists, Load(save.kalduTableData)
+
+    // TODO(minigames): if BirdPoleManager exists, Load(save.birdPoleData)
+
+    // TODO(minigames): if PlantSystem exists, LoadPlantProgress(save.landPlantList)
+
+    // TODO(minigames): if PasarMalamManager exists, Load(save.pasarMalamDataList)
+}
+
+}  // namespace
+
+void GameManager::OnFirstFrame() {
+    InputManager::Instance()->RefreshUiInputModule();
+    ofdmInstance = OfflineDataManager::Instance();
+    StartRoutine(WhenSaveLoaded({this, &GameManager::Initialize}));
+    InputManager::Instance()->SwitchActionMap(InputManager::ActionMapEnum::Main);
+}
+
+void GameManager::Initialize() {
+    OfflineDataManager& save = *ofdmInstance;
+    LoadCurrencies();
+    LoadProgress(save);
+    LoadInventories(save);
+    LoadScreens(save);
+    LoadPlayer(save);
+    LoadProperty(save);
+    LoadBusiness(save);
+    LoadGoals(save);
+    isFinishLoading = true;
+    StartSceneMusic();
+    LoadSideActivities(save);
+}
+
+void GameManager::LoadCurrencies() {
+    const OfflineDataManager& save = *ofdmInstance;
+    SetCurrency(MoneyType::Lp, std::max(save.money, 0.0f));
+    SetCurrency(MoneyType::Crystal, save.moneyMp);
+    SetCurrency(MoneyType::Ticket, save.moneyTicket);
+    SetCurrency(MoneyType::BuildingMaterial, save.moneyMaterial);
+    boostCustToken = save.boostCustToken;
+}
+
+void GameManager::StartSceneMusic() {
+    // TODO(business_day): return without a DayNightManager; else add PlaySceneBGM to its day and night start events
+    AudioManager::Instance()->ResumeBGM();
+    EnterBGMArea(thisSceneDefaultBGMArea);
+}
+
+}  // namespace pundo

@@ -1,0 +1,53 @@
+#include "game/framework/scenes/ChangeSceneTeleportManager.h"
+
+#include "game/framework/audio/AudioManager.h"
+#include "game/framework/scenes/SceneLoadManager.h"
+#include "game/ui/notices/PopupTextManager.h"
+
+namespace pundo {
+
+void OnTriggerChangeSceneTeleport::Describe(Type<OnTriggerChangeSceneTeleport>& type) {
+    type.Field("sceneName", &OnTriggerChangeSceneTeleport::_sceneName);
+    type.Field("spawnAbisTeleportPos", &OnTriggerChangeSceneTeleport::spawnAbisTeleportPos).Required();
+    type.Field("forcedHereWhenReturn", &OnTriggerChangeSceneTeleport::forcedHereWhenReturn);
+    type.Field("OnChangeScene", &OnTriggerChangeSceneTeleport::OnChangeScene);
+    type.Operation("Execute", &OnTriggerChangeSceneTeleport::Execute);
+}
+
+void OnTriggerChangeSceneTeleport::Execute() {
+    // TODO(items): when PlacedObjectStorage exists and ShouldShowPopUpWarning(), ask first and return:
+    // UIUtilityManager::Instance()->ShowWarningQuestion("popup-ground-item-teleport-warning-desc", {this, Teleport})
+    Teleport();
+}
+
+void OnTriggerChangeSceneTeleport::Teleport() {
+    const auto loader = SceneLoadManager::Existing();
+    if (!loader) return;
+    PlaySFX("Teleport");
+    if (forcedHereWhenReturn) {
+        loader->ForcedReturnPos(Scenes::ActiveName(), spawnAbisTeleportPos->Position(), spawnAbisTeleportPos->Euler());
+    }
+    OnChangeScene.Raise();
+    loader->LoadScene(_sceneName, {.isTeleport = true});
+    if (const auto notices = PopupTextManager::Existing()) notices->ClearAllActivePopUp();
+}
+
+void ChangeSceneTeleportManager::Describe(Type<ChangeSceneTeleportManager>& type) {
+    type.Register();
+}
+
+void ChangeSceneTeleportManager::OnCreate() {
+    SceneInstance::OnCreate();
+    teleporters = Object()->GetAllInChildren<OnTriggerChangeSceneTeleport>(Search::WithInactive);
+}
+
+Ref<SceneObject> ChangeSceneTeleportManager::GetTeleportPosition(const std::string& originSceneName,
+                                                                 bool returnNullIfNotFound) const {
+    for (const auto& teleporter : teleporters) {
+        if (teleporter->SceneName() == originSceneName) return teleporter->spawnAbisTeleportPos;
+    }
+    if (returnNullIfNotFound || teleporters.empty()) return nullptr;
+    return teleporters.front()->spawnAbisTeleportPos;
+}
+
+}  // namespace pundo

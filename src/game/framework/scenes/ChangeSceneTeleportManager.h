@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/framework/Singleton.h"
+
+namespace pundo {
+
+// A way into another game scene, and the place where the player comes back from it.
+// TODO(items): derive from TriggerEventBaseClass, make Execute its override and run the base's first
+class OnTriggerChangeSceneTeleport : public Component {
+public:
+    static void Describe(Type<OnTriggerChangeSceneTeleport>& type);
+
+    void Execute();
+    const std::string& SceneName() const { return _sceneName; }
+
+    Ref<SceneObject> spawnAbisTeleportPos;
+    Event<> OnChangeScene;
+
+private:
+    void Teleport();
+
+    std::string _sceneName;
+    bool forcedHereWhenReturn = false;  // the next arrival in this scene is here, wherever it is from
+};
+
+// Knows the teleporters below it, and so where a player from another scene arrives.
+class ChangeSceneTeleportManager : public SceneInstance<ChangeSceneTeleportManager> {
+public:
+    static void Describe(Type<ChangeSceneTeleportManager>& type);
+
+    // The arrival point of the teleporter that leads back, else of the first one.
+    Ref<SceneObject> GetTeleportPosition(const std::string& originSceneName, bool returnNullIfNotFound = false) const;
+
+private:
+    void OnCreate() override;
+
+    std::vector<Ref<OnTriggerChangeSceneTeleport>> teleporters;
+};
+
+}  // namespace pundo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "game/framework/Singleton.h"
+
+namespace pundo {
+
+// The scene's safe points, to the nearest of which the pause panel can move a player who is stuck.
+class UnstuckUtilitiy : public SceneInstance<UnstuckUtilitiy> {
+public:
+    static void Describe(Type<UnstuckUtilitiy>& type);
+
+    // Points that are switched off do not count. Of equally near ones the first wins.
+    Ref<SceneObject> GetNearestSafeLocation(Vec3 from) const;
+    void TeleportToSafeLocation();
+
+    std::vector<Ref<SceneObject>> safePosition;
+};
+
+}  // namespace pundo

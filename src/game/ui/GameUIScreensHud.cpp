@@ -1,0 +1,271 @@
+// The HUD side of the GameUIScreensManager. A part that the scene lacks is passed over.
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/widgets/Slider.h"
+#include "game/framework/localisation/LanguageText.h"
+#include "game/player/tools/ToolTypeEnum.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/notices/PopupTextManager.h"
+
+namespace pundo {
+namespace {
+
+constexpr std::string_view kRankChallengeId = "---LAUNDRY_CHALLENGE---";
+constexpr std::string_view kDailyChallengeId = "---DAILY_CHALLENGE---";
+
+template <class Part>
+void Show(const Ref<Part>& part, bool shown) {
+    if (part) part->SetActive(shown);
+}
+
+}  // namespace
+
+void ToolHUDContainer::Describe(Type<ToolHUDContainer>& type) {
+    type.Field("toolType", &ToolHUDContainer::toolType).Required();
+    type.Field("hudPanel", &ToolHUDContainer::hudPanel).Required();
+}
+
+void GameUIScreensManager::DescribeHud(Type<GameUIScreensManager>& type) {
+    using Self = GameUIScreensManager;
+    type.Field("hudPanel", &Self::hudPanel);
+    type.Field("mobileControls", &Self::mobileControls);
+    type.Field("topRightButtons", &Self::topRightButtons);
+    type.Field("onFootHUD", &Self::onFootHUD);
+    type.Field("onMotorHUD", &Self::onMotorHUD);
+    type.Field("moneyDisplayHUD", &Self::moneyDisplayHUD);
+    type.Field("hudCurrencyDisplay", &Self::hudCurrencyDisplay);
+    type.Field("hotbarItemNameText", &Self::hotbarItemNameText);
+    type.Field("hotbarItemParent", &Self::hotbarItemParent);
+    type.Field("objectsDuringBossFight", &Self::objectsDuringBossFight);
+    type.Field("objectsDuringCashier", &Self::objectsDuringCashier);
+    type.Field("objectsDuringBasket", &Self::objectsDuringBasket);
+    type.Field("bossHealthHUD", &Self::bossHealthHUD);
+    type.Field("playerHitIndicatorHUD", &Self::playerHitIndicatorHUD);
+    type.Field("playerHealthHUD", &Self::playerHealthHUD);
+    type.Field("playerBuffUIManager", &Self::playerBuffUIManager);
+    type.Field("toolHUDPanels", &Self::toolHUDPanels);
+    type.Field("markedTutorialHUD", &Self::markedTutorialHUD);
+    type.Field("markedQuestHUD", &Self::markedQuestHUD);
+    type.Field("markedChallengeHUD", &Self::markedChallengeHUD);
+    type.Field("markedDailyChallengeHUD", &Self::markedDailyChallengeHUD);
+    type.Field("tutorialNotificationHud", &Self::tutorialNotificationHud);
+    type.Field("permanentPopupNotifyHud", &Self::permanentPopupNotifyHud);
+    type.Field("listControlButtonEntry", &Self::listControlButtonEntry);
+    type.Field("crosshair", &Self::crosshair);
+    type.Field("itemNameText", &Self::itemNameText);
+    type.Field("itemNameAnim", &Self::itemNameAnim);
+    type.Field("pickupHoldSlider", &Self::pickupHoldSlider);
+    type.Field("interactionDisplay", &Self::interactionDisplay);
+    type.Field("hotbarPanel", &Self::hotbarPanel);
+    type.Field("hotbarButtons", &Self::hotbarButtons);
+    type.Field("placeUIMobile", &Self::placeUIMobile);
+    type.Field("throwUIMobile", &Self::throwUIMobile);
+    type.Field("rotationUIMobile", &Self::rotationUIMobile);
+    type.Field("pickupButtonMobile", &Self::pickupButtonMobile);
+    type.Field("interactUIMobile", &Self::interactUIMobile);
+    type.Field("interactBtnIcon", &Self::interactBtnIcon);
+    type.Field("mainInteractablePickableBtn", &Self::mainInteractablePickableBtn);
+    type.Field("mainInteractablePickableBtnIcon", &Self::mainInteractablePickableBtnIcon);
+    type.Field("mainInteractablePickableDefaultSprite", &Self::mainInteractablePickableDefaultSprite);
+    type.Field("secondaryInteractablePickableBtn", &Self::secondaryInteractablePickableBtn);
+    type.Field("secondaryInteractablePickableBtnIcon", &Self::secondaryInteractablePickableBtnIcon);
+    type.Field("secondaryInteractablePickableDefaultSprite", &Self::secondaryInteractablePickableDefaultSprite);
+    type.Field("pcHintPanel", &Self::pcHintPanel);
+    type.Field("pcHintMouse1Panel", &Self::pcHintMouse1Panel);
+    type.Field("pcHintMouse1Text", &Self::pcHintMouse1Text);
+    type.Field("pcHintMouse2", &Self::pcHintMouse2);
+    type.Field("pcHintMouse2Text", &Self::pcHintMouse2Text);
+    type.Field("UIGameCanvasRect", &Self::UIGameCanvasRect);
+    type.Field("tutorialUIBlocker", &Self::tutorialUIBlocker);
+    type.Field("tutorialHudInstruction", &Self::tutorialHudInstruction);
+    type.Field("skipTimelineUi", &Self::skipTimelineUi);
+    type.Field("defaultMouse1HintStringID", &Self::defaultMouse1HintStringID).Names("text");
+    type.Field("defaultMouse2HintStringID", &Self::defaultMouse2HintStringID).Names("text");
+    type.Operation("CloseMotorHudPanel", &Self::CloseMotorHudPanel);
+}
+
+void GameUIScreensManager::ResetHud() {
+    // Switching the on-screen controls off and on makes them let go of whatever they held.
+    Show(mobileControls, false);
+    Show(mobileControls, true);
+    Show(interactionDisplay, false);
+    Show(markedQuestHUD, false);
+    DeactivateAllToolHUDs();
+    // TODO(quests): DeactivateBlocker() of tutorialUIBlocker and tutorialHudInstruction, skipTimelineUi's
+    // DisableCanvas()
+}
+
+void GameUIScreensManager::SetHUD(bool hudEnabled, std::string_view sourceID) {
+    const bool wasHidden = IsHudDisabled();
+    hudDisabledSourceList.Set(!hudEnabled, sourceID);
+    const bool hidden = IsHudDisabled();
+    if (hidden == wasHidden) return;
+
+    if (hudPanel) hidden ? hudPanel->ButtonAnimationClose() : hudPanel->ButtonAnimationOpen();
+    if (const auto notices = PopupTextManager::Existing()) {
+        notices->HideAllActivePopup(hidden);
+        // Inverted rather than set: the player's own key for hiding the HUD flips the same flag.
+        notices->StopNotify = !notices->StopNotify;
+    }
+}
+
+void GameUIScreensManager::SetHotbar(bool hotbarEnabled, std::string_view sourceID) {
+    hotbarDisabledSourceList.Set(!hotbarEnabled, sourceID);
+    Show(hotbarPanel, IsHotbarEnabled());
+}
+
+void GameUIScreensManager::SetCrosshair(bool crosshairEnabled, std::string_view sourceID) {
+    crosshairDisabledSourceList.Set(!crosshairEnabled, sourceID);
+    Show(crosshair, IsCrosshairEnabled());
+}
+
+void GameUIScreensManager::SetPcHintPanel(bool hintsEnabled, std::string_view sourceID) {
+    pcHintPanelDisabledSourceList.Set(!hintsEnabled, sourceID);
+    Show(pcHintPanel, IsPcHintEnabled());
+}
+
+void GameUIScreensManager::SetPlaceUIMobile(bool active) {
+    Show(placeUIMobile, active);
+}
+
+void GameUIScreensManager::SetThrowUIMobile(bool active) {
+    Show(throwUIMobile, active);
+}
+
+void GameUIScreensManager::SetRotationUIMobile(bool active) {
+    Show(rotationUIMobile, active);
+}
+
+void GameUIScreensManager::SetPickupBtnMobile(bool active) {
+    Show(pickupButtonMobile, active);
+}
+
+void GameUIScreensManager::SetInteractBtnMobile(bool active) {
+    Show(interactUIMobile, active);
+}
+
+void GameUIScreensManager::SetInteractBtnIcon(Sprite icon) {
+    // TODO(player): without an icon, take the player's defaultInteractionIcon
+    for (const auto& image : interactBtnIcon) {
+        if (image) image->SetSprite(icon);
+    }
+}
+
+void GameUIScreensManager::SetMainInteractablePickableBtn(bool active, const Sprite& icon) {
+    Show(mainInteractablePickableBtn, active);
+    if (active && mainInteractablePickableBtnIcon) {
+        mainInteractablePickableBtnIcon->SetSprite(icon ? icon : mainInteractablePickableDefaultSprite);
+    }
+    SetMouse1PCHint(active);
+}
+
+void GameUIScreensManager::SetSecondaryInteractablePickableBtn(bool active, const Sprite& icon) {
+    Show(secondaryInteractablePickableBtn, active);
+    if (active && secondaryInteractablePickableBtnIcon) {
+        secondaryInteractablePickableBtnIcon->SetSprite(icon ? icon : secondaryInteractablePickableDefaultSprite);
+    }
+    SetMouse2PCHint(active);
+}
+
+void GameUIScreensManager::SetMouse1PCHint(bool active) {
+    Show(pcHintMouse1Panel, active);
+}
+
+void GameUIScreensManager::SetMouse2PCHint(bool active) {
+    Show(pcHintMouse2, active);
+}
+
+void GameUIScreensManager::SetMouse1HintStringID(const std::string& stringID) {
+    if (!pcHintMouse1Text) return;
+    SetMouse1PCHint(true);
+    pcHintMouse1Text->SetRawText("");
+    pcHintMouse1Text->SetStringID(stringID);
+}
+
+void GameUIScreensManager::SetMouse2HintStringID(const std::string& stringID) {
+    if (!pcHintMouse2Text) return;
+    SetMouse2PCHint(!stringID.empty());
+    pcHintMouse2Text->SetStringID(stringID);
+}
+
+void GameUIScreensManager::ResetMouse1HintStringID() {
+    SetMouse1HintStringID(defaultMouse1HintStringID);
+}
+
+void GameUIScreensManager::ResetMouse2HintStringID() {
+    SetMouse2HintStringID(defaultMouse2HintStringID);
+}
+
+void GameUIScreensManager::SetHotbarItemNameText(const std::string& itemNameID) {
+    Show(hotbarItemParent, !itemNameID.empty());
+    if (!hotbarItemNameText) return;
+    hotbarItemNameText->SetRawText("");
+    hotbarItemNameText->SetStringIDText(itemNameID);
+}
+
+Ref<SceneObject> GameUIScreensManager::GetToolHUD(ToolTypeEnum toolType) const {
+    const ToolHUDContainer* container = FindBy(toolHUDPanels, &ToolHUDContainer::toolType, toolType);
+    return container ? container->hudPanel : nullptr;
+}
+
+void GameUIScreensManager::DeactivateAllToolHUDs() {
+    for (const ToolHUDContainer& container : toolHUDPanels) Show(container.hudPanel, false);
+}
+
+void GameUIScreensManager::ActivateToolHUD(ToolTypeEnum toolType) {
+    DeactivateAllToolHUDs();
+    for (const ToolHUDContainer& container : toolHUDPanels) {
+        if (container.toolType == toolType) Show(container.hudPanel, true);
+    }
+}
+
+void GameUIScreensManager::SetMarkedQuestHUD(const std::string& questID) {
+    if (questID == kRankChallengeId) return SetMarkedChallengeHud();
+    if (questID == kDailyChallengeId) {
+        Show(markedChallengeHUD, true);
+        // TODO(progression): give markedChallengeHUD display type 1, the daily challenge
+        return;
+    }
+    // TODO(quests): markedQuestHUD's SetQuestDisplay(questID)
+    Show(markedQuestHUD, true);
+}
+
+void GameUIScreensManager::ClearMarkedQuestHUD() {
+    Show(markedQuestHUD, false);
+}
+
+void GameUIScreensManager::SetMarkedTutorialHud(const std::string& questID) {
+    Show(markedTutorialHUD, true);
+    // TODO(quests): markedTutorialHUD's SetQuestDisplay(questID)
+}
+
+void GameUIScreensManager::ClearMarkedTutorialHud() {
+    Show(markedTutorialHUD, false);
+}
+
+void GameUIScreensManager::SetMarkedChallengeHud() {
+    Show(markedChallengeHUD, true);
+    // TODO(progression): give markedChallengeHUD display type 0, the rank challenge
+}
+
+void GameUIScreensManager::ClearMarkedChallengeHud() {
+    Show(markedChallengeHUD, false);
+}
+
+void GameUIScreensManager::SetMarkedDailyChallengeHud() {
+    Show(markedDailyChallengeHUD, true);
+    // TODO(progression): give markedDailyChallengeHUD display type 1, the daily challenge
+}
+
+void GameUIScreensManager::ClearMarkedDailyChallengeHud() {
+    Show(markedDailyChallengeHUD, false);
+}
+
+void GameUIScreensManager::CloseMotorHudPanel() {
+    SetAllActive(onFootHUD, true);
+    SetAllActive(onMotorHUD, false);
+}
+
+}  // namespace pundo

@@ -1,0 +1,371 @@
+#include "game/ui/GameUIScreensManager.h"
+
+#include "game/framework/GameInputManager.h"
+#include "game/framework/GameManager.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/framework/scenes/SceneLoadManager.h"
+#include "game/framework/scenes/UnstuckUtilitiy.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/ui/OpenClosePopUp.h"
+#include "game/ui/UIUtilityManager.h"
+#include "game/ui/notices/Notices.h"
+
+namespace pundo {
+namespace {
+
+constexpr float kLeaveLoaderSeconds = 2;
+
+// The camera director picks the blend into a camera by the name of its object.
+struct RigBlend {
+    const char* objectName;
+    float secondsBack;
+};
+
+// By CameraRigUITweenDurEnum.
+constexpr std::array<RigBlend, 6> kRigBlends{{{"Cam Cutscene Tween 0.25s", 0.25f},
+                                              {"Cam Cutscene Tween 0.5s", 0.5f},
+                                              {"Cam Cutscene Tween 0.75s", 0.75f},
+                                              {"Cam Cutscene Tween 1s", 1},
+                                              {"Cam Cutscene Tween 0.3s", 0.3f},
+                                              {"Cam Cutscene Cut", 0}}};
+
+const RigBlend& BlendOf(CameraRigUITweenDurEnum blend) {
+    return kRigBlends.at(static_cast<int>(blend));
+}
+
+bool HasGameLoaded() {
+    return GameManager::HasInstance() && GameManager::Instance()->isFinishLoading;
+}
+
+bool IsInTutorial() {
+    // TODO(quests): return whether a QuestManager exists and its isInTutorial is set
+    return false;
+}
+
+bool IsShiftRunning() {
+    // TODO(business_day): return whether a BusinessManager exists and its shift is InProgress or
+    // InProgressCloseToFinish
+    return false;
+}
+
+bool IsPhoneOpen() {
+    // TODO(devices): return whether the player exists and the phone is open
+    return false;
+}
+
+bool IsAtCashier() {
+    // TODO(customers): return whether a CashierManager exists and its isInCashier is set
+    return false;
+}
+
+bool AreHandsBusy() {
+    // TODO(player): also true when the player exists and pickupScript's isHeldInteractInteracting
+    return IsPhoneOpen();
+}
+
+}  // namespace
+
+void GameUIScreensManager::Describe(Type<GameUIScreensManager>& type) {
+    using Self = GameUIScreensManager;
+    type.Field("pausePanel", &Self::pausePanel);
+    type.Field("inventoryScreen", &Self::inventoryScreen);
+    type.Field("settingsScreen", &Self::settingsScreen);
+    type.Field("questLogScreen", &Self::questLogScreen);
+    type.Field("controlSetupMenu", &Self::controlSetupMenu);
+    type.Field("photoModeScreen", &Self::photoModeScreen);
+    type.Field("exclusiveStoreScreen", &Self::exclusiveStoreScreen);
+    type.Field("tutorialCollectionScreen", &Self::tutorialCollectionScreen);
+    type.Field("toolsWheelScreen", &Self::toolsWheelScreen);
+    type.Field("newspaperScreen", &Self::newspaperScreen);
+    type.Field("dailyReportScreen", &Self::dailyReportScreen);
+    type.Field("milestoneBoardScreen", &Self::milestoneBoardScreen);
+    type.Field("boostCustScreen", &Self::boostCustScreen);
+    type.Field("permanentPopupPanelScreen", &Self::permanentPopupPanelScreen);
+    type.Field("calendarScreen", &Self::calendarScreen);
+    type.Field("teleporterToolScreen", &Self::teleporterToolScreen);
+    type.Field("pundoMenuScreen", &Self::pundoMenuScreen);
+    type.Field("atmScreen", &Self::atmScreen);
+    type.Field("uiWardrobe", &Self::uiWardrobe);
+    type.Field("uiAchievement", &Self::uiAchievement);
+    type.Field("claimRewardScreen", &Self::claimRewardScreen);
+    type.Field("lootboxScreen", &Self::lootboxScreen);
+    type.Field("pcOpScreen", &Self::pcOpScreen);
+    type.Field("uiCustomize", &Self::uiCustomize);
+    type.Field("pauseSaveBtn", &Self::pauseSaveBtn);
+    type.Field("pauseSaveDisabledBtn", &Self::pauseSaveDisabledBtn);
+    type.Field("OnPaused", &Self::OnPaused);
+    type.Field("OnUnpaused", &Self::OnUnpaused);
+
+    type.Operation("CloseCurrOpenedScreen", &Self::CloseCurrOpenedScreen);
+    type.Operation("OpenPauseScreen", &Self::OpenPauseScreen);
+    type.Operation("OpenInventoryScreen", &Self::OpenInventoryScreen);
+    type.Operation("OpenSettingsScreen", &Self::OpenSettingsScreen);
+    type.Operation("OpenPhotoMode", &Self::OpenPhotoMode);
+    type.Operation("OpenExclusiveScreen", &Self::OpenExclusiveScreen);
+    type.Operation("OpenTutorialCollectionScreen", &Self::OpenTutorialCollectionScreen);
+    type.Operation("OpenPermanentPopupPanelScreen", &Self::OpenPermanentPopupPanelScreen);
+    type.Operation("OpenPermanentPopupPanelScreenThroughSmartphone",
+                   &Self::OpenPermanentPopupPanelScreenThroughSmartphone);
+    type.Operation("OpenToolsWheelScreen", &Self::OpenToolsWheelScreen);
+    type.Operation("OpenWardrobeScreen", &Self::OpenWardrobeScreen);
+    type.Operation("OpenUICustomize", &Self::OpenUICustomize);
+    type.Operation("OpenCustomizeControlMenu", &Self::OpenCustomizeControlMenu);
+    type.Operation("MainMenu", &Self::MainMenu);
+    type.Operation("GoToMainMenu", &Self::GoToMainMenu);
+    type.Operation("ManualSaveBtn", &Self::ManualSaveBtn);
+    type.Operation("UnstuckPlayer", &Self::UnstuckPlayer);
+    type.Operation("OnClickSecretBtnSkipTutorial", &Self::OnClickSecretBtnSkipTutorial);
+    type.Operation("OnClickOKSkipTutorial", &Self::OnClickOKSkipTutorial);
+    type.Operation("OnClickOKSkipAllQuests", &Self::OnClickOKSkipAllQuests);
+    DescribeHud(type);
+}
+
+void GameUIScreensManager::OnFirstFrame() {
+    GameManager::WaitUntilInitialize({this, &GameUIScreensManager::OnGameInitialized});
+    ResetHud();
+}
+
+void GameUIScreensManager::OnGameInitialized() {
+    // TODO(save): settingsScreen's Initialize()
+
+    // TODO(quests): tutorialNotificationHud's RefreshNotif()
+
+    // TODO(events): permanentPopupNotifyHud's RefreshNotif()
+}
+
+bool GameUIScreensManager::OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseGame, Ref<SceneObject> cameraRig,
+                                      CameraRigUITweenDurEnum cameraRigTweenDur) {
+    if (!openedScreen) return false;
+    if (IsForbiddenByTutorial(openedScreen)) {
+        Refuse("finish-tutorial-first");
+        return false;
+    }
+    GameInputManager::Instance()->SetIsInUIPanel(true);
+    openedScreen->OpenMenu();
+    if (isPauseGame) {
+        Time::SetScale(0);
+        OnPaused.Raise();
+    }
+    _currOpenScreen = openedScreen;
+    if (cameraRig) StartRoutine(ActivateUIWorldCam(cameraRig, cameraRigTweenDur));
+    return true;
+}
+
+bool GameUIScreensManager::IsForbiddenByTutorial(Ref<IUIScreen> screen) const {
+    // TODO(quests): false once QuestManager's IsCompletedQuestClaimed("Story0-20")
+    return IsInTutorial() && (screen == inventoryScreen || screen == toolsWheelScreen);
+}
+
+Routine GameUIScreensManager::ActivateUIWorldCam(Ref<SceneObject> cameraRig, CameraRigUITweenDurEnum tweenDur) {
+    cameraRig->SetName(BlendOf(tweenDur).objectName);
+    // Recorded before the wait, so that a close in this very frame still hands the view back.
+    currOpenScreenCameraRig = cameraRig;
+    currCameraRigTweenEnum = tweenDur;
+    // TODO(player): SetDialogueCam(true) and pickupScript->AnimHandDown()
+    co_await EndOfFrame();
+    if (currOpenScreenCameraRig == cameraRig) cameraRig->SetActive(true);
+}
+
+void GameUIScreensManager::CloseCurrOpenedScreen() {
+    if (!_currOpenScreen) return;
+    // TODO(items): if IsInventoryOpen() and its currWindow is 1, ChestSceneInstance's CloseChest()
+    _currOpenScreen->CloseMenu();
+
+    const bool liesOverPausePanel = _currOpenScreen == settingsScreen || _currOpenScreen == tutorialCollectionScreen;
+    if (liesOverPausePanel && pausePanel && pausePanel->Object()->IsActive()) {
+        _currOpenScreen = pausePanel;
+        return;
+    }
+    const bool wasPc = _currOpenScreen == pcOpScreen;
+    _currOpenScreen = nullptr;
+    Time::SetScale(1);
+    OnUnpaused.Raise();
+    currOpenScreenCameraRig ? BlendBackFromCameraRig(wasPc) : LeaveUiMode(wasPc);
+}
+
+void GameUIScreensManager::BlendBackFromCameraRig(bool wasPc) {
+    const float seconds = BlendOf(currCameraRigTweenEnum).secondsBack;
+    // TODO(player): SetDialogueCamRigDefaultBlendDur(seconds)
+    std::exchange(currOpenScreenCameraRig, nullptr)->SetActive(false);
+
+    const auto restore = [this, wasPc] {
+        // TODO(player): SetDialogueCam(false), ResetDialogueCamRigDefaultBlendDur() and pickupScript->AnimHandUp()
+        LeaveUiMode(wasPc);
+    };
+    if (seconds > 0) {
+        Delay(seconds, restore);
+    } else {
+        restore();
+    }
+}
+
+void GameUIScreensManager::LeaveUiMode(bool wasPc) {
+    GameInputManager::Instance()->SetIsInUIPanel(false);
+    // TODO(player): if wasPc, the player's PlayerInteractScript::ClearAllTriggerEvents()
+}
+
+bool GameUIScreensManager::OpenIfFree(Ref<IUIScreen> screen, bool isPauseGame, std::string_view sound) {
+    if (IsScreenOpen()) return false;
+    PlaySFX(sound);
+    return OpenScreen(screen, isPauseGame);
+}
+
+void GameUIScreensManager::OpenPauseScreen() {
+    if (GameInputManager::Instance()->isEscapeDisabled || !OpenIfFree(pausePanel, true, "Open Menu")) return;
+    if (pauseSaveBtn) pauseSaveBtn->SetActive(!IsShiftRunning());
+    if (pauseSaveDisabledBtn) pauseSaveDisabledBtn->SetActive(IsShiftRunning());
+}
+
+void GameUIScreensManager::OpenInventoryScreen() {
+    if (IsScreenOpen() || AreHandsBusy()) return;
+    // TODO(items): return if the held item has cantSwapToOtherHotbarSlot; else inventoryScreen's SetUIDisplay(0)
+    OpenIfFree(inventoryScreen, false, "Open Inventory");
+}
+
+void GameUIScreensManager::OpenChestScreen() {
+    if (IsScreenOpen()) return;
+    // TODO(items): return without a ChestSceneInstance or a selected chest; else inventoryScreen's SetUIDisplay(1)
+    OpenIfFree(inventoryScreen, false, "Open Inventory");
+}
+
+void GameUIScreensManager::OpenSettingsScreen() {
+    PlaySFX("click");
+    OpenScreen(settingsScreen, true);
+}
+
+void GameUIScreensManager::OpenPhotoMode() {
+    OpenIfFree(photoModeScreen, true);
+}
+
+void GameUIScreensManager::OpenShopScreen() {
+    if (IsScreenOpen()) return;
+    if (!HasGameLoaded()) return Refuse("popup-error");
+    OpenIfFree(lootboxScreen, true, "Open Exclusive");
+    // TODO(rewards): lootboxScreen's OpenShop(the StoreData)
+}
+
+void GameUIScreensManager::OpenExclusiveScreen(int page) {
+    if (!HasGameLoaded()) return Refuse("popup-error");
+    if (IsInTutorial()) return Refuse("finish-tutorial-first");
+    PlaySFX("Open Exclusive");
+    OpenScreen(exclusiveStoreScreen, true);
+    // TODO(rewards): exclusiveStoreScreen's SwitchTab(page)
+}
+
+void GameUIScreensManager::OpenTutorialCollectionScreen() {
+    if (IsAtCashier() || IsPhoneOpen() || (IsScreenOpen() && _currOpenScreen != pausePanel)) return;
+    OpenPauseScreen();
+    if (OpenScreen(tutorialCollectionScreen, true)) PlaySFX("Open Tutorial");
+}
+
+void GameUIScreensManager::OpenPermanentPopupPanelScreen() {
+    if (!IsAtCashier() && !IsPhoneOpen()) OpenIfFree(permanentPopupPanelScreen, true, "click");
+}
+
+void GameUIScreensManager::OpenPermanentPopupPanelScreenThroughSmartphone() {
+    if (!IsAtCashier() && IsPhoneOpen()) OpenIfFree(permanentPopupPanelScreen, true, "click");
+}
+
+void GameUIScreensManager::OpenToolsWheelScreen() {
+    if (!AreHandsBusy()) OpenIfFree(toolsWheelScreen, false, "Click PC");
+}
+
+void GameUIScreensManager::OpenTeleporterToolScreen() {
+    if (!AreHandsBusy()) OpenIfFree(teleporterToolScreen, false, "Click PC");
+}
+
+void GameUIScreensManager::OpenNewspaperScreen() {
+    OpenIfFree(newspaperScreen, false, "Newspaper");
+}
+
+void GameUIScreensManager::OpenCalendarScreen() {
+    OpenIfFree(calendarScreen, false);
+}
+
+void GameUIScreensManager::OpenMenuPundoScreen() {
+    OpenIfFree(pundoMenuScreen, false);
+}
+
+void GameUIScreensManager::OpenDailyReportScreen() {
+    OpenIfFree(dailyReportScreen, true, "Daily Report");
+}
+
+void GameUIScreensManager::OpenMilestoneBoardScreen() {
+    OpenIfFree(milestoneBoardScreen, true, "Milestone Board");
+}
+
+void GameUIScreensManager::OpenBoostCustScreen() {
+    OpenIfFree(boostCustScreen, true);
+}
+
+void GameUIScreensManager::OpenAtmScreen() {
+    OpenIfFree(atmScreen, true);
+}
+
+void GameUIScreensManager::OpenWardrobeScreen() {
+    OpenScreen(uiWardrobe, true);
+}
+
+void GameUIScreensManager::OpenUICustomize() {
+    OpenScreen(uiCustomize, true);
+}
+
+void GameUIScreensManager::OpenPcOpScreen(Ref<SceneObject> cameraRig) {
+    if (IsScreenOpen()) return;
+    if (OpenScreen(pcOpScreen, false, cameraRig, CameraRigUITweenDurEnum::Instant)) PlaySFX("Open PC");
+}
+
+void GameUIScreensManager::OpenCustomizeControlMenu() {
+    controlSetupMenu->OpenMenu();
+}
+
+void GameUIScreensManager::MainMenu() {
+    if (!IsShiftRunning()) return GoToMainMenu();
+    UIUtilityManager::Instance()->ShowWarningQuestion("popup-in-shift-main-menu-warning-desc",
+                                                      {this, &GameUIScreensManager::GoToMainMenu});
+}
+
+void GameUIScreensManager::GoToMainMenu() {
+    OfflineDataManager::Instance()->SaveAllData(true, true, true);
+    LeaveForMainMenu();
+}
+
+void GameUIScreensManager::LeaveForMainMenu() {
+    UIUtilityManager::Instance()->StartLoaderScreen(
+        kLeaveLoaderSeconds, {}, [] { SceneLoadManager::Instance()->GoToMainMenu(); }, true);
+}
+
+void GameUIScreensManager::ManualSaveBtn() {
+    if (const auto game = GameManager::Existing()) game->ResetAutoSaveTimer();
+    OfflineDataManager::Instance()->ManualSave();
+}
+
+void GameUIScreensManager::UnstuckPlayer() {
+    if (const auto unstuck = UnstuckUtilitiy::Existing()) unstuck->TeleportToSafeLocation();
+}
+
+void GameUIScreensManager::OnClickSecretBtnSkipTutorial() {
+    if (!IsInTutorial()) return;
+    UIUtilityManager::Instance()->ShowWarningQuestion("popup-secret-skip-tutorial",
+                                                      {this, &GameUIScreensManager::OnClickOKSkipTutorial}, false);
+}
+
+void GameUIScreensManager::OnClickOKSkipTutorial() {
+    // TODO(quests): QuestManager's SkipTutorial()
+    OfflineDataManager::Instance()->SaveAllData();
+    CloseCurrOpenedScreen();
+
+    ScreenFade fade{.fadeInDur = 0.5f, .fadeOutStartDelay = 1, .fadeOutDur = 0.5f};
+    // TODO(player): fade.onFadeInStart switches movement, look and actions off under "default"; onFadeOutDone back on
+
+    // TODO(quests): fade.onFadeInDone runs ReinitializeTutorial() and tutorialHudInstruction's DeactivateBlocker()
+    UIUtilityManager::Instance()->FadeTransition(fade);
+}
+
+void GameUIScreensManager::OnClickOKSkipAllQuests() {
+    // TODO(quests): QuestManager's SkipAllQuests()
+    OfflineDataManager::Instance()->SaveAllData();
+    LeaveForMainMenu();
+}
+
+}  // namespace pundo

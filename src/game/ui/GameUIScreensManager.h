@@ -1,0 +1,244 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Sprite.h"
+#include "game/framework/Singleton.h"
+#include "game/framework/activation/ObjectsToActivateDeactivate.h"
+#include "game/framework/utility/SourceList.h"
+#include "game/ui/IUIScreen.h"
+
+namespace pundo {
+
+class AnimationOpenClose;
+class Image;
+class LanguageText;
+class OpenClosePopUp;
+class Rect;
+class Slider;
+enum class ToolTypeEnum;
+
+// The blend with which a screen's camera comes and goes.
+enum class CameraRigUITweenDurEnum { Tween0_25s, Tween0_5s, Tween0_75s, Tween1s, Tween0_3s, Instant };
+
+// The part of the HUD that belongs to one hand tool.
+struct ToolHUDContainer {
+    static void Describe(Type<ToolHUDContainer>& type);
+
+    ToolTypeEnum toolType{};
+    Ref<SceneObject> hudPanel;
+};
+
+// Owns the game scene's full screens, of which one is current at a time, and the HUD. It knows the screens only as
+// IUIScreen; where the kind matters, ask for it: questLogScreen.As<QuestJournal>().
+class GameUIScreensManager : public SingletonSceneSpecific<GameUIScreensManager> {
+public:
+    static void Describe(Type<GameUIScreensManager>& type);
+
+    // Replaces the current screen without closing it. False when the tutorial forbids the screen, or there is none.
+    bool OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseGame, Ref<SceneObject> cameraRig = {},
+                    CameraRigUITweenDurEnum cameraRigTweenDur = CameraRigUITweenDurEnum::Tween0_25s);
+    void CloseCurrOpenedScreen();
+    Ref<IUIScreen> CurrOpenScreen() const { return _currOpenScreen; }
+    bool IsScreenOpen() const { return static_cast<bool>(_currOpenScreen); }
+    bool IsInventoryOpen() const { return IsScreenOpen() && _currOpenScreen == inventoryScreen; }
+
+    // Most of these do nothing while another screen is open.
+    void OpenPauseScreen();
+    void OpenInventoryScreen();
+    void OpenChestScreen();
+    void OpenSettingsScreen();
+    void OpenPhotoMode();
+    // TODO(rewards): give OpenShopScreen its StoreData, and add OpenRewardScreen(data, dataAds)
+    void OpenShopScreen();
+    void OpenExclusiveScreen(int page = 0);
+    void OpenTutorialCollectionScreen();
+    void OpenPermanentPopupPanelScreen();
+    void OpenPermanentPopupPanelScreenThroughSmartphone();
+    void OpenToolsWheelScreen();
+    void OpenTeleporterToolScreen();
+    void OpenNewspaperScreen();
+    void OpenCalendarScreen();
+    void OpenMenuPundoScreen();
+    void OpenDailyReportScreen();
+    void OpenMilestoneBoardScreen();
+    void OpenBoostCustScreen();
+    void OpenAtmScreen();
+    void OpenWardrobeScreen();
+    void OpenUICustomize();
+    void OpenPcOpScreen(Ref<SceneObject> cameraRig);
+    // The editor opens over the settings and does not become the current screen.
+    void OpenCustomizeControlMenu();
+
+    // The pause panel's actions.
+    void MainMenu();
+    void GoToMainMenu();
+    void ManualSaveBtn();
+    void UnstuckPlayer();
+    void OnClickSecretBtnSkipTutorial();
+    void OnClickOKSkipTutorial();
+    void OnClickOKSkipAllQuests();
+
+    // Each of these four parts shows only while no source hides it.
+    void SetHUD(bool hudEnabled, std::string_view sourceID);
+    void SetHotbar(bool hotbarEnabled, std::string_view sourceID);
+    void SetCrosshair(bool crosshairEnabled, std::string_view sourceID);
+    void SetPcHintPanel(bool hintsEnabled, std::string_view sourceID);
+    bool IsHudDisabled() const { return hudDisabledSourceList.IsHeld(); }
+    bool IsHotbarEnabled() const { return !hotbarDisabledSourceList.IsHeld(); }
+    bool IsCrosshairEnabled() const { return !crosshairDisabledSourceList.IsHeld(); }
+    bool IsPcHintEnabled() const { return !pcHintPanelDisabledSourceList.IsHeld(); }
+
+    // The action buttons and the mouse hints. An empty icon stands for the default one.
+    void SetPlaceUIMobile(bool active);
+    void SetThrowUIMobile(bool active);
+    void SetRotationUIMobile(bool active);
+    void SetPickupBtnMobile(bool active);
+    void SetInteractBtnMobile(bool active);
+    void SetInteractBtnIcon(Sprite icon);
+    void SetMainInteractablePickableBtn(bool active, const Sprite& icon = {});
+    void SetSecondaryInteractablePickableBtn(bool active, const Sprite& icon = {});
+    void SetMouse1PCHint(bool active);
+    void SetMouse2PCHint(bool active);
+    void SetMouse1HintStringID(const std::string& stringID);
+    void SetMouse2HintStringID(const std::string& stringID);  // an empty id hides the hint
+    void ResetMouse1HintStringID();
+    void ResetMouse2HintStringID();
+
+    // The text id of the held item's name; empty for an empty hand.
+    void SetHotbarItemNameText(const std::string& itemNameID);
+    // TODO(items): UpdateHotbarItemCounter(counter, component): when the held object carries that very component,
+    // hotbarButtons[currSelectedItemIdx]->UpdateStockCount(counter)
+
+    Ref<SceneObject> GetToolHUD(ToolTypeEnum toolType) const;
+    void DeactivateAllToolHUDs();
+    void ActivateToolHUD(ToolTypeEnum toolType);
+    // TODO(player): ActivateToolHUD(int hotbarSlot): hide all, then show those of the tool in that slot
+
+    // What the player tracks. Two special ids stand for the rank challenge and the daily challenge.
+    void SetMarkedQuestHUD(const std::string& questID);
+    void ClearMarkedQuestHUD();
+    void SetMarkedTutorialHud(const std::string& questID);
+    void ClearMarkedTutorialHud();
+    void SetMarkedChallengeHud();
+    void ClearMarkedChallengeHud();
+    void SetMarkedDailyChallengeHud();
+    void ClearMarkedDailyChallengeHud();
+
+    void CloseMotorHudPanel();
+    // TODO(save): OnControlSetupMenuChangesCallback(saved controls), which loads them into listControlButtonEntry
+
+    Event<> OnPaused;
+    Event<> OnUnpaused;  // on every full close, also of a screen that did not pause
+
+    Ref<OpenClosePopUp> pausePanel;
+    Ref<IUIScreen> inventoryScreen;
+    Ref<IUIScreen> settingsScreen;
+    Ref<IUIScreen> questLogScreen;
+    Ref<IUIScreen> controlSetupMenu;
+    Ref<IUIScreen> photoModeScreen;
+    Ref<IUIScreen> exclusiveStoreScreen;
+    Ref<IUIScreen> tutorialCollectionScreen;
+    Ref<IUIScreen> toolsWheelScreen;
+    Ref<IUIScreen> newspaperScreen;
+    Ref<IUIScreen> dailyReportScreen;
+    Ref<IUIScreen> milestoneBoardScreen;
+    Ref<IUIScreen> boostCustScreen;
+    Ref<IUIScreen> permanentPopupPanelScreen;
+    Ref<IUIScreen> calendarScreen;
+    Ref<IUIScreen> teleporterToolScreen;
+    Ref<IUIScreen> pundoMenuScreen;
+    Ref<IUIScreen> atmScreen;
+    Ref<IUIScreen> uiWardrobe;
+    Ref<IUIScreen> uiAchievement;
+    Ref<IUIScreen> claimRewardScreen;
+    Ref<IUIScreen> lootboxScreen;
+    Ref<IUIScreen> pcOpScreen;
+    Ref<IUIScreen> uiCustomize;
+
+    Ref<AnimationOpenClose> hudPanel;
+    Ref<SceneObject> mobileControls;
+    Ref<SceneObject> topRightButtons;
+    Ref<SceneObject> hotbarPanel;
+    Ref<Image> crosshair;
+    Ref<LanguageText> hotbarItemNameText;
+    Ref<LanguageText> itemNameText;  // of the object looked at
+    Ref<AnimationOpenClose> itemNameAnim;
+    Ref<Slider> pickupHoldSlider;
+    Ref<Rect> UIGameCanvasRect;
+    ObjectsToActivateDeactivate objectsDuringBossFight;
+    ObjectsToActivateDeactivate objectsDuringCashier;
+    ObjectsToActivateDeactivate objectsDuringBasket;
+
+    // Parts of the HUD that other folders build. Ask each for its component:
+    // bossHealthHUD->Get<EnemyBossHealthDisplay>().
+    Ref<SceneObject> moneyDisplayHUD;
+    Ref<SceneObject> hudCurrencyDisplay;
+    Ref<SceneObject> bossHealthHUD;
+    Ref<SceneObject> playerHitIndicatorHUD;
+    Ref<SceneObject> playerHealthHUD;
+    Ref<SceneObject> playerBuffUIManager;
+    Ref<SceneObject> markedTutorialHUD;
+    Ref<SceneObject> markedQuestHUD;
+    Ref<SceneObject> markedChallengeHUD;
+    Ref<SceneObject> markedDailyChallengeHUD;
+    Ref<SceneObject> tutorialNotificationHud;
+    Ref<SceneObject> permanentPopupNotifyHud;
+    Ref<SceneObject> interactionDisplay;
+    Ref<SceneObject> tutorialUIBlocker;
+    Ref<SceneObject> tutorialHudInstruction;
+    Ref<SceneObject> skipTimelineUi;
+    std::vector<Ref<SceneObject>> hotbarButtons;
+    std::vector<Ref<SceneObject>> listControlButtonEntry;
+
+private:
+    static void DescribeHud(Type<GameUIScreensManager>& type);
+
+    void OnFirstFrame() override;
+    void OnGameInitialized();
+    void ResetHud();
+    // The usual way to open a screen: not over another one, and with its sound.
+    bool OpenIfFree(Ref<IUIScreen> screen, bool isPauseGame, std::string_view sound = {});
+    bool IsForbiddenByTutorial(Ref<IUIScreen> screen) const;
+    Routine ActivateUIWorldCam(Ref<SceneObject> cameraRig, CameraRigUITweenDurEnum tweenDur);
+    void BlendBackFromCameraRig(bool wasPc);
+    void LeaveUiMode(bool wasPc);
+    void LeaveForMainMenu();
+
+    Ref<IUIScreen> _currOpenScreen;
+    Ref<SceneObject> currOpenScreenCameraRig;
+    CameraRigUITweenDurEnum currCameraRigTweenEnum = CameraRigUITweenDurEnum::Tween0_25s;
+    Ref<SceneObject> pauseSaveBtn;
+    Ref<SceneObject> pauseSaveDisabledBtn;
+
+    SourceList hudDisabledSourceList;
+    SourceList hotbarDisabledSourceList;
+    SourceList pcHintPanelDisabledSourceList;
+    SourceList crosshairDisabledSourceList;
+    std::vector<Ref<SceneObject>> onFootHUD;
+    std::vector<Ref<SceneObject>> onMotorHUD;
+    std::vector<ToolHUDContainer> toolHUDPanels;
+    Ref<SceneObject> hotbarItemParent;
+    Ref<SceneObject> placeUIMobile;
+    Ref<SceneObject> throwUIMobile;
+    Ref<SceneObject> rotationUIMobile;
+    Ref<SceneObject> pickupButtonMobile;
+    Ref<SceneObject> interactUIMobile;
+    std::vector<Ref<Image>> interactBtnIcon;
+    Ref<SceneObject> mainInteractablePickableBtn;
+    Ref<Image> mainInteractablePickableBtnIcon;
+    Sprite mainInteractablePickableDefaultSprite;
+    Ref<SceneObject> secondaryInteractablePickableBtn;
+    Ref<Image> secondaryInteractablePickableBtnIcon;
+    Sprite secondaryInteractablePickableDefaultSprite;
+    Ref<SceneObject> pcHintPanel;
+    Ref<SceneObject> pcHintMouse1Panel;
+    Ref<LanguageText> pcHintMouse1Text;
+    std::string defaultMouse1HintStringID;
+    Ref<SceneObject> pcHintMouse2;
+    Ref<LanguageText> pcHintMouse2Text;
+    std::string defaultMouse2HintStringID;
+};
+
+}  // namespace pundo

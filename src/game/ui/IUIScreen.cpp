@@ -1,0 +1,11 @@
+#include "game/ui/IUIScreen.h"
+
+#include "game/ui/GameUIScreensManager.h"
+
+namespace pundo {
+
+void IUIScreen::CloseUI() {
+    if (const auto screens = GameUIScreensManager::Existing()) screens->CloseCurrOpenedScreen();
+}
+
+}  // namespace pundo

@@ -1,0 +1,153 @@
+// The three modal windows of the UIUtilityManager. Their buttons close them by wiring, before the caller's action runs.
+
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/TextField.h"
+#include "game/framework/GameInputManager.h"
+#include "game/framework/GameManager.h"
+#include "game/framework/localisation/LanguageText.h"
+#include "game/ui/OpenClosePopUp.h"
+#include "game/ui/UIUtilityManager.h"
+
+namespace pundo {
+namespace {
+
+void SetEscapeDisabled(bool disabled) {
+    if (const auto input = GameInputManager::Existing()) input->isEscapeDisabled = disabled;
+}
+
+void SetTitle(LanguageText& title, const std::string& stringID, Color color) {
+    title.SetStringID(stringID);
+    title.SetColor(color);
+}
+
+// The buttons can still be pressed while the window closes, so an answer takes the actions off all of them.
+void SetAnswer(Button& button, const std::vector<Ref<Button>>& allButtons, Callback<> action) {
+    button.onClick.RemoveAll();
+    button.onClick.Add(&button, [allButtons, action] {
+        for (const auto& other : allButtons) {
+            if (other) other->onClick.RemoveAll();
+        }
+        action();
+    });
+}
+
+}  // namespace
+
+void UIUtilityManager::ShowPopUpWindow(PopUpWindowTypeEnum type, const std::vector<PopUpWindowContent>& contents,
+                                       Callback<> OnOkBtnClicked, bool lockInputAndPauseGame,
+                                       bool allPagesNeedToBeSeen) {
+    SetWindowTitle(type);
+    popUpPageLength = std::min(Count(contents), Count(popUpWindowPages));
+    for (int i = 0; i < popUpPageLength; ++i) popUpWindowPages[i]->SetUI(contents[i]);
+    popUpWindowPageNavBtns->SetActive(contents.size() > 1);
+
+    const bool countsPages = allPagesNeedToBeSeen && contents.size() > 1;
+    SetOkButtonsShown(!countsPages);
+    if (popupWindowPageNumBg) popupWindowPageNumBg->SetActive(countsPages);
+    popUpWindowPageNum->SetActive(countsPages);
+    pagesSeen.clear();
+    ShowPage(0);
+
+    for (const auto& button : popUpWindowOkButton) {
+        if (button) SetAnswer(*button, popUpWindowOkButton, OnOkBtnClicked);
+    }
+    LockInput(lockInputAndPauseGame);
+    SetEscapeDisabled(true);
+    popUpWindow->OpenMenu();
+}
+
+void UIUtilityManager::SetWindowTitle(PopUpWindowTypeEnum type) {
+    using enum PopUpWindowTypeEnum;
+    switch (type) {
+        case Notice: return SetTitle(*popUpWindowTitle, "popup_window_notice_title", popUpNoticeTitleColor);
+        case Alert: return SetTitle(*popUpWindowTitle, "popup_window_alert_title", popUpAlertTitleColor);
+        case Success: return SetTitle(*popUpWindowTitle, "popup_window_success_title", popUpSuccessTitleColor);
+        case Tutorial: return SetTitle(*popUpWindowTitle, "popup_window_tutorial_title", popUpNoticeTitleColor);
+    }
+}
+
+void UIUtilityManager::NavigatePopUpContentPage(bool isNext) {
+    if (popUpPageLength > 0) ShowPage((currPopUpPageIdx + (isNext ? 1 : popUpPageLength - 1)) % popUpPageLength);
+}
+
+void UIUtilityManager::ShowPage(int index) {
+    currPopUpPageIdx = index;
+    for (int i = 0; i < Count(popUpWindowPages); ++i) popUpWindowPages[i]->SetActive(i == index);
+    if (!Contains(pagesSeen, index)) pagesSeen.push_back(index);
+    if (Count(pagesSeen) >= popUpPageLength) SetOkButtonsShown(true);
+    popUpWindowPageNum->SetText(fmt::format("{}/{}", index + 1, popUpPageLength));
+}
+
+void UIUtilityManager::SetOkButtonsShown(bool shown) {
+    for (const auto& button : popUpWindowOkButton) {
+        if (button) button->SetActive(shown);
+    }
+}
+
+void UIUtilityManager::ClosePopUpWindow() {
+    popUpWindow->CloseMenu();
+    if (popUpLockInputPauseGame) ReleaseInput();
+    SetEscapeDisabled(false);
+}
+
+void UIUtilityManager::ShowPopUpWindow2Btns(const YesNoWindow& window) {
+    SetTitle(*popUpWindow2BtnsTitle, window.titleStringID, window.titleColor.value_or(kWhite));
+    popUpWindow2BtnsContent->SetStringIDText(window.contentStringID, window.contentSubText);
+    popUpWindow2BtnsYesBtnText->SetStringID(window.yesBtnStringID);
+    popUpWindow2BtnsNoBtnText->SetStringID(window.noBtnStringID);
+    const std::vector buttons{popUpWindow2BtnsYesButton, popUpWindow2BtnsNoButton};
+    SetAnswer(*popUpWindow2BtnsYesButton, buttons, window.OnYesBtnClicked);
+    SetAnswer(*popUpWindow2BtnsNoButton, buttons, window.OnNoBtnClicked);
+    LockInput(window.lockInputAndPauseGame);
+    SetEscapeDisabled(true);
+    popUpWindow2Btns->OpenMenu();
+}
+
+void UIUtilityManager::ShowWarningQuestion(const std::string& contentStringID, Callback<> onOk,
+                                           bool lockInputAndPauseGame) {
+    ShowPopUpWindow2Btns({.titleStringID = "general-alert",
+                          .titleColor = kAlertTitleColor,
+                          .contentStringID = contentStringID,
+                          .OnYesBtnClicked = std::move(onOk),
+                          .lockInputAndPauseGame = lockInputAndPauseGame});
+}
+
+void UIUtilityManager::ClosePopUpWindow2Btns() {
+    popUpWindow2Btns->CloseMenu();
+    ReleaseInput();
+    SetEscapeDisabled(false);
+}
+
+void UIUtilityManager::ShowPopUpWindowTextBox(const TextBoxWindow& window) {
+    popUpTextBoxInput->SetText(window.inputFillText);
+    SetTitle(*popUpTextBoxTitle, window.titleStringID, window.titleColor.value_or(kWhite));
+    popUpTextBoxContent->SetStringIDText(window.contentStringID, window.contentSubText);
+    popUpTextBoxOkBtnText->SetStringID(window.okBtnStringID);
+    popUpTextBoxCancelBtnText->SetStringID(window.cancelBtnStringID);
+    const std::vector buttons{popUpTextBoxOkButton, popUpTextBoxCancelButton};
+    const auto handOverText = [this, onOk = window.OnOkBtnClicked] { onOk(std::string(popUpTextBoxInput->GetText())); };
+    SetAnswer(*popUpTextBoxOkButton, buttons, {this, handOverText});
+    SetAnswer(*popUpTextBoxCancelButton, buttons, window.OnCancelBtnClicked);
+    LockInput(window.lockInputAndPauseGame);
+    popUpTextBox->OpenMenu();
+}
+
+void UIUtilityManager::ClosePopUpWindowTextBox() {
+    popUpTextBox->CloseMenu();
+    ReleaseInput();
+}
+
+void UIUtilityManager::LockInput(bool lock) {
+    popUpLockInputPauseGame = lock;
+    if (!lock || !GameManager::HasInstance()) return;
+    // TODO(player): when the player exists, SetCursor(true), SetLook(false), SetPlayerCanMove(false), under "default"
+    Time::SetScale(0);
+}
+
+void UIUtilityManager::ReleaseInput() {
+    // TODO(player): when the player exists, SetCursor(false), SetLook(true), SetPlayerCanMove(true), under "default"
+    Time::SetScale(1);
+    popUpLockInputPauseGame = false;
+}
+
+}  // namespace pundo

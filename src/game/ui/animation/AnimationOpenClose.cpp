@@ -1,0 +1,68 @@
+#include "game/ui/animation/AnimationOpenClose.h"
+
+namespace pundo {
+
+void AnimationOpenClose::Describe(Type<AnimationOpenClose>& type) {
+    type.Field("open", &AnimationOpenClose::AnimOpen);
+    type.Field("close", &AnimationOpenClose::AnimClose);
+    type.Field("target", &AnimationOpenClose::TargetGameObject);
+    type.Field("deactivateOnClose", &AnimationOpenClose::_isDeactivateOnAnimClose);
+    type.Operation("AnimationOpen", [](AnimationOpenClose& anim) { anim.AnimationOpen(); });
+    type.Operation("AnimationClose", [](AnimationOpenClose& anim) { anim.AnimationClose(); });
+    type.Operation("ButtonAnimationOpen", &AnimationOpenClose::ButtonAnimationOpen);
+    type.Operation("ButtonAnimationClose", &AnimationOpenClose::ButtonAnimationClose);
+    type.Operation("InstantClose", [](AnimationOpenClose& anim) { anim.InstantClose(true); });
+}
+
+void AnimationOpenClose::OpenAll(const List& anims, Callback<> onDone) {
+    if (anims.empty()) onDone();
+    for (const auto& anim : anims) anim->AnimationOpen({.OnDoneAnimating = std::exchange(onDone, {})});
+}
+
+void AnimationOpenClose::CloseAll(const List& anims, Callback<> onDone) {
+    if (anims.empty()) onDone();
+    for (const auto& anim : anims) anim->AnimationClose({.OnDoneAnimating = std::exchange(onDone, {})});
+}
+
+void AnimationOpenClose::AnimationOpen(AnimationEvents events) {
+    _isAnimatingOpen = true;
+    Play(AnimOpen, std::move(events));
+}
+
+void AnimationOpenClose::AnimationClose(AnimationEvents events) {
+    _isAnimatingClose = true;
+    Play(AnimClose, std::move(events));
+}
+
+void AnimationOpenClose::Play(const TweenAnimationData& step, AnimationEvents events) {
+    const auto finish = [this, done = events.OnDoneAnimating, thisStep = ++stepsStarted] {
+        done();
+        // The callback may have started the next step, whose flags must stand.
+        if (thisStep == stepsStarted) _isAnimatingOpen = _isAnimatingClose = false;
+    };
+    events.OnDoneAnimating = {this, finish};
+    TweenAnimationController::AnimateWithEvents(Target(), step, std::move(events), true);
+}
+
+void AnimationOpenClose::ButtonAnimationOpen() {
+    SetActive(true);
+    AnimationOpen();
+}
+
+void AnimationOpenClose::ButtonAnimationClose() {
+    const auto hide = [this] {
+        if (_isDeactivateOnAnimClose) SetActive(false);
+    };
+    AnimationClose({.OnDoneAnimating = {this, hide}});
+}
+
+void AnimationOpenClose::InstantClose(bool cancelObj, bool cancelCallOnComplete) {
+    if (cancelObj) _isAnimatingOpen = _isAnimatingClose = false;
+    AnimClose.InstanteChangeValueTo(Target(), cancelObj, cancelCallOnComplete);
+}
+
+void AnimationOpenClose::OnDestroy() {
+    if (IsAnimating()) Tween::CancelAll(Target());
+}
+
+}  // namespace pundo

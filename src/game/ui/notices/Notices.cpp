@@ -1,0 +1,19 @@
+#include "game/ui/notices/Notices.h"
+
+#include "game/framework/audio/AudioManager.h"
+#include "game/ui/notices/PopupTextManager.h"
+#include "game/ui/notices/TopPopupNotifier.h"
+
+namespace pundo {
+
+void Notify(const std::string& textID, NoticeOptions options) {
+    const auto notices = PopupTextManager::Existing();
+    if (notices && notices->topPopup) notices->topPopup->AddNotify(textID, std::move(options));
+}
+
+void Refuse(const std::string& textID, NoticeOptions options) {
+    Notify(textID, std::move(options));
+    PlaySFX("Duck Fail");
+}
+
+}  // namespace pundo

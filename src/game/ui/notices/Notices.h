@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Sprite.h"
+#include "game/framework/localisation/SubstituteText.h"
+
+// The short way to the banner at the top of the screen:
+//
+//     if (closed) return Refuse("cant-open-business-night");
+//     Notify("popup-rank-needed", {.substituteText = {{"{value}", rank}}});
+namespace pundo {
+
+enum class PopUpType { Default, PermanentNormal, PermanentWarning, Warning };
+
+// How a notice differs from the usual one.
+struct NoticeOptions {
+    Substitutions substituteText;
+    std::string SubtextID;  // a second line
+    bool useTextID = true;  // false shows both lines as they are
+    Sprite messageIcon;
+    float duration = 3;  // real seconds between sliding in and sliding out
+    PopUpType type = PopUpType::Default;
+    bool bypassStopNotify = false;  // shown even while the HUD is hidden
+};
+
+// Does nothing in a scene without the banner.
+void Notify(const std::string& textID, NoticeOptions options = {});
+
+// Says why an action is not allowed: the notice, and the sound "Duck Fail".
+void Refuse(const std::string& textID, NoticeOptions options = {});
+
+}  // namespace pundo

@@ -1,0 +1,156 @@
+#include "game/ui/notices/TopPopupNotifier.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiGroup.h"
+#include "game/framework/localisation/LanguageText.h"
+#include "game/ui/notices/PopupTextManager.h"
+
+namespace pundo {
+namespace {
+
+constexpr float _transitionDur = 0.5f;  // real seconds
+constexpr float _fadingDur = 0.2f;
+
+void ShowLine(LanguageText& line, bool shown, const std::string& words, const NotifyData& notice) {
+    line.SetActive(shown);
+    if (!shown) return;
+    if (notice.useTextID) {
+        line.SetStringIDText(words, notice.substituteText);
+    } else {
+        line.SetRawText(words);
+    }
+}
+
+}  // namespace
+
+void TopPopupNotifier::Describe(Type<TopPopupNotifier>& type) {
+    type.Field("objTransform", &TopPopupNotifier::objTransform).Required();
+    type.Field("canvasGroup", &TopPopupNotifier::canvasGroup).Required();
+    type.Field("leftGroup", &TopPopupNotifier::leftGroup).Required();
+    type.Field("messageIcon", &TopPopupNotifier::messageIcon).Required();
+    type.Field("nosubtexttext", &TopPopupNotifier::nosubtexttext).Required();
+    type.Field("text", &TopPopupNotifier::text).Required();
+    type.Field("subtext", &TopPopupNotifier::subtext).Required();
+    type.Field("popupIcon", &TopPopupNotifier::popupIcon).Required();
+    type.Field("defaultIcon", &TopPopupNotifier::defaultIcon);
+    type.Field("warningIcon", &TopPopupNotifier::warningIcon);
+    type.Field("startingPos", &TopPopupNotifier::_startingPos);
+    type.Field("endingPos", &TopPopupNotifier::_endingPos);
+    type.Operation("HoldNotif", &TopPopupNotifier::HoldNotif);
+    type.Operation("ReleaseNotif", &TopPopupNotifier::ReleaseNotif);
+    type.Operation("SkipNotif", &TopPopupNotifier::SkipNotif);
+    type.Operation("ClearAllPopup", &TopPopupNotifier::ClearAllPopup);
+}
+
+void TopPopupNotifier::OnCreate() {
+    using Self = TopPopupNotifier;
+    _fsm.Initialize(this, {{NotifyState::Idle},
+                           {NotifyState::Displaying, nullptr, &Self::UpdateDisplaying},
+                           {NotifyState::TransitionIN, &Self::EnterTransitionIn, &Self::UpdateTransitionIn},
+                           {NotifyState::TransitionOUT, &Self::EnterTransitionOut, &Self::UpdateTransitionOut}});
+    _fsm.ChangeState(NotifyState::Idle);
+    ResetComponent();
+    DisplayNotif();
+}
+
+void TopPopupNotifier::OnFrame() {
+    _fsm.Update();
+}
+
+void TopPopupNotifier::AddNotify(const std::string& textID, NoticeOptions options) {
+    const auto manager = PopupTextManager::Existing();
+    if (manager && manager->StopNotify && !options.bypassStopNotify) return;
+    if (FindBy(_queue, &NotifyData::textID, textID)) return;
+
+    const NotifyData notice{std::move(options), textID};
+    _queue.push_back(notice);
+    DisplayNotif();
+    // TODO(devices): the phone's CreateChat(textID, the clock's "HH:mm", messageIcon, type, substituteText)
+    onAccepted.Raise(notice);
+}
+
+void TopPopupNotifier::ReleaseNotif() {
+    _holdDisplay = false;
+    DisplayNotif();
+}
+
+void TopPopupNotifier::SkipNotif() {
+    if (_fsm.currentstate == NotifyState::Idle) return;
+    _displayDuration = 0;
+    _fsm.ChangeState(NotifyState::TransitionOUT);
+}
+
+void TopPopupNotifier::ClearAllPopup() {
+    _queue.clear();
+    showsHead = false;
+    if (_fsm.currentstate == NotifyState::Displaying) _fsm.ChangeState(NotifyState::TransitionOUT);
+    ResetComponent();
+    _displayDuration = 0;
+}
+
+void TopPopupNotifier::DisplayNotif() {
+    const bool isFree = HasWoken() && _fsm.currentstate == NotifyState::Idle && !_holdDisplay;
+    if (isFree && !_queue.empty()) SetNotify(_queue.front());
+}
+
+void TopPopupNotifier::SetNotify(const NotifyData& notice) {
+    leftGroup->SetActive(static_cast<bool>(notice.messageIcon));
+    messageIcon->SetSprite(notice.messageIcon);
+    popupIcon->SetSprite(notice.type == PopUpType::Warning ? warningIcon : defaultIcon);
+
+    const bool twoLines = !notice.SubtextID.empty();
+    ShowLine(*nosubtexttext, !twoLines, notice.textID, notice);
+    ShowLine(*text, twoLines, notice.textID, notice);
+    ShowLine(*subtext, twoLines, notice.SubtextID, notice);
+
+    _displayDuration += notice.duration;
+    showsHead = true;
+    _fsm.ChangeState(NotifyState::TransitionIN);
+}
+
+void TopPopupNotifier::EnterTransitionIn() {
+    ResetComponent();
+    _timer = 0;
+}
+
+void TopPopupNotifier::UpdateTransitionIn() {
+    if (Slide(0, 1, _startingPos.y, _endingPos.y)) _fsm.ChangeState(NotifyState::Displaying);
+}
+
+void TopPopupNotifier::UpdateDisplaying() {
+    _displayDuration -= Time::RealDelta();
+    if (_displayDuration <= 0) _fsm.ChangeState(NotifyState::TransitionOUT);
+}
+
+void TopPopupNotifier::EnterTransitionOut() {
+    objTransform->SetOffset(_endingPos);
+    canvasGroup->SetAlpha(1);
+    _timer = 0;
+}
+
+void TopPopupNotifier::UpdateTransitionOut() {
+    if (!Slide(1, 0, _endingPos.y, _startingPos.y)) return;
+    _fsm.ChangeState(NotifyState::Idle);
+    DoneNotifying();
+}
+
+bool TopPopupNotifier::Slide(float fromAlpha, float toAlpha, float fromHeight, float toHeight) {
+    _timer += Time::RealDelta();
+    canvasGroup->SetAlpha(Lerp(fromAlpha, toAlpha, Eased(Ease::OutCubic, Clamp01(_timer / _fadingDur))));
+    objTransform->SetOffset({0, Lerp(fromHeight, toHeight, Eased(Ease::OutCubic, Clamp01(_timer / _transitionDur)))});
+    return _timer >= _transitionDur;
+}
+
+void TopPopupNotifier::DoneNotifying() {
+    if (std::exchange(showsHead, false)) _queue.pop_front();
+    ResetComponent();
+    DisplayNotif();
+}
+
+void TopPopupNotifier::ResetComponent() {
+    objTransform->SetOffset(_startingPos);
+    canvasGroup->SetAlpha(0);
+}
+
+}  // namespace pundo

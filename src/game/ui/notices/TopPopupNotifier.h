@@ -1,0 +1,79 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "game/framework/simpleFSM.h"
+#include "game/ui/notices/Notices.h"
+
+namespace pundo {
+
+class Image;
+class LanguageText;
+class Rect;
+class UiGroup;
+
+// One notice for the banner.
+struct NotifyData : NoticeOptions {
+    std::string textID;
+};
+
+// The banner that slides down from the top edge to say that something was refused or has happened. Notices show one
+// at a time, also while the game is paused.
+class TopPopupNotifier : public Component {
+public:
+    enum class NotifyState { Idle, Displaying, TransitionIN, TransitionOUT };
+
+    static void Describe(Type<TopPopupNotifier>& type);
+
+    // Dropped while notices are stopped, and when the same text is waiting or showing.
+    void AddNotify(const std::string& textID, NoticeOptions options = {});
+    // While held, no new notice starts.
+    void HoldNotif() { _holdDisplay = true; }
+    void ReleaseNotif();
+    void SkipNotif();
+    void ClearAllPopup();
+
+    // In order of arrival. A notice stays here until it has slid out.
+    const std::deque<NotifyData>& Queue() const { return _queue; }
+
+    Event<const NotifyData&> onAccepted;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void DisplayNotif();
+    void SetNotify(const NotifyData& notice);
+    void EnterTransitionIn();
+    void UpdateTransitionIn();
+    void UpdateDisplaying();
+    void EnterTransitionOut();
+    void UpdateTransitionOut();
+    // True when the slide has ended.
+    bool Slide(float fromAlpha, float toAlpha, float fromHeight, float toHeight);
+    void DoneNotifying();
+    void ResetComponent();
+
+    Ref<Rect> objTransform;
+    Ref<UiGroup> canvasGroup;
+    Ref<SceneObject> leftGroup;
+    Ref<Image> messageIcon;
+    Ref<LanguageText> nosubtexttext;
+    Ref<LanguageText> text;
+    Ref<LanguageText> subtext;
+    Ref<Image> popupIcon;
+    Sprite defaultIcon;
+    Sprite warningIcon;
+    Vec2 _startingPos{0, 150};
+    Vec2 _endingPos{0, -40};
+
+    float _displayDuration = 0;  // real seconds left
+    float _timer = 0;            // real seconds into the slide
+    bool _holdDisplay = false;
+    bool showsHead = false;  // the banner carries the queue's head, and not a notice that was cleared
+    std::deque<NotifyData> _queue;
+    simpleFSM<NotifyState> _fsm;
+};
+
+}  // namespace pundo
