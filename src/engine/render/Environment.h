@@ -21,6 +21,8 @@ struct SkyColors {
 struct Atmosphere {
     // Between day, dusk and night as `night` says, greyed by `overcast`, with the ambient overrides applied.
     SkyColors CurrentColors() const;
+    // How far windows and lamps have come on, 0..1.
+    float NightGlow() const { return InverseLerp(0.3f, 0.6f, night); }
 
     float night = 0;       // 0 day, 0.5 dusk or dawn, 1 night; also lights what glows at night
     float clouds = 0.45f;  // 0..1

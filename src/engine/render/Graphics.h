@@ -12,6 +12,7 @@ namespace pundo {
 
 struct Atmosphere;
 class Environment;
+class Halo;
 class Light;
 class LodGroup;
 class Model;
@@ -81,6 +82,7 @@ public:
     Roster<Model> models;
     Roster<Camera> cameras;
     Roster<Light> lights;
+    Roster<Halo> halos;
     Roster<Environment> environments;
     Roster<PostEffects> postEffects;
     Roster<Outline> outlines;

@@ -85,32 +85,26 @@ void Halo::Describe(Type<Halo>& type) {
     type.Field("size", &Halo::size);
     type.Field("color", &Halo::color);
     type.Field("pool", &Halo::pool);
-    type.Field("drop", &Halo::drop);
     type.Field("byDay", &Halo::byDay);
 }
 
 void Halo::OnEnable() {
+    World<Graphics>().halos.Add(*this);
     World<Graphics>().AddPainter(*this);
 }
 
 void Halo::OnDisable() {
+    World<Graphics>().halos.Remove(*this);
     World<Graphics>().RemovePainter(*this);
 }
 
 void Halo::PaintWorld(DrawList& list, const Camera& camera) {
-    const float strength = color.a * (byDay ? 1 : InverseLerp(0.3f, 0.7f, World<Graphics>().CurrentAtmosphere().night));
-    if (strength <= 0) return;
-    const StampSheet& sheet = World<StampSheet>();
-    if (const Vec3 ground = Position() - kUp * (drop - 2 * kLift); pool > 0 && InView(*this, camera, ground, pool)) {
-        sheet.Draw(list, Stamp::Soft, nullptr, ground, kRight * pool / 2.0f, kForward * pool / 2.0f,
-                   Premultiplied(color.WithAlpha(strength * 0.42f), 0.8f), {});
-    }
-    if (size > 0 && InView(*this, camera, Position(), size)) {
-        // Drawn a little nearer, so that the lamp's own body does not cut it.
-        const Vec3 centre = MoveTowards(Position(), camera.Position(), size / 5);
-        sheet.Draw(list, Stamp::Glow, nullptr, centre, camera.Object()->Right() * size / 2.0f,
-                   camera.Object()->Up() * size / 2.0f, Premultiplied(color.WithAlpha(strength), 1), {});
-    }
+    const float strength = color.a * (byDay ? 1 : World<Graphics>().CurrentAtmosphere().NightGlow());
+    if (strength <= 0 || size <= 0 || !InView(*this, camera, Position(), size)) return;
+    // Drawn a little nearer, so that the lamp's own body does not cut it.
+    const Vec3 centre = MoveTowards(Position(), camera.Position(), size / 5);
+    World<StampSheet>().Draw(list, Stamp::Glow, nullptr, centre, camera.Object()->Right() * size / 2.0f,
+                             camera.Object()->Up() * size / 2.0f, Premultiplied(color.WithAlpha(strength), 1), {});
 }
 
 }  // namespace pundo

@@ -40,21 +40,21 @@ private:
     bool square = false;
 };
 
-// The glow of a lamp: a halo in the air and a pool of light on the ground. Unlike a Light it costs next to nothing.
+// The glow of a lamp at night: a halo in the air, and a pool of light on all that is near. Unlike a Light it costs next
+// to nothing.
 class Halo : public Component, private Painter {
 public:
     static void Describe(Type<Halo>& type);
+
+    float size = 1.5f;  // metres across
+    Color color{1, 0.76f, 0.4f, 0.7f};
+    float pool = 0;      // metres across
+    bool byDay = false;  // the halo shows at all hours
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void PaintWorld(DrawList& list, const Camera& camera) override;
-
-    float size = 1.5f;  // metres across
-    Color color{1, 0.76f, 0.4f, 0.7f};
-    float pool = 0;  // metres across
-    float drop = 0;  // metres down to the pool
-    bool byDay = false;
 };
 
 }  // namespace pundo

@@ -8,7 +8,7 @@ namespace {
 
 // In the order of ShaderFeature's bits.
 constexpr const char* kFeatureNames[] = {"INSTANCED", "PATTERNED", "PICTURED", "CUT_OUT",  "LAMPS",
-                                         "SHELTERED", "IN_WORLD",  "STARS",    "SMOOTHED", "GRADED"};
+                                         "SHELTERED", "IN_WORLD",  "NIGHT",    "SMOOTHED", "GRADED"};
 
 constexpr const char* kCommon = R"(
 precision highp float;
@@ -75,15 +75,15 @@ out vec4 result;
 void main() {
     vec3 color = inTheOpen.rgb;
     float alpha = inTheOpen.a;
+    vec3 light = vec3(0.0);
 #if SHELTERED
-    vec2 spot = (world.xz + facing.xz * 0.5 - shelterArea.xy) * shelterArea.z + 0.5;
-    float depth = textureLod(shelter, spot, 0.0).r * shelterArea.w - world.y;
-    color = mix(color, underCover, clamp((depth - 0.2) * 0.5, 0.0, 1.0));
-    float nearGround = 1.0 - min(abs(world.y) * 1.6, 1.0);
-    color *= 1.0 - 0.2 * world.w * nearGround * nearGround;
+    vec4 above = textureLod(shelter, (world.xz + facing.xz * 0.5 - shelterArea.xy) * shelterArea.z + 0.5, 0.0);
+    float covered = clamp((above.a * shelterArea.w - world.y - 0.2) * 0.5, 0.0, 1.0);
+    color = mix(color, underCover, covered);
+    // Pools of lamplight stay off the roofs.
+    light = above.rgb * (eye.w * max(covered, clamp(2.0 - world.y * 0.55, 0.0, 1.0)) * (1.15 + 0.3 * facing.y));
 #endif
 #if LAMPS
-    vec3 light = vec3(0.0);
     for (int i = 0; i < 3 * lampCount; i += 3) {
         vec3 towards = lamps[i].xyz - world.xyz;
         float squared = dot(towards, towards) + 1e-4;
@@ -92,8 +92,14 @@ void main() {
         float cone = clamp((dot(towards, lamps[i + 2].xyz) - lamps[i + 2].w) * 8.0, 0.0, 1.0);
         light += lamps[i + 1].rgb * (reach * reach * cone * max(dot(facing, towards) * 0.7 + 0.3, 0.0));
     }
+#endif
+#if LAMPS || (SHELTERED && NIGHT)
     // Lamps fill in what is dark rather than burning out what is already bright.
     color += max(albedo * 1.2 - color, 0.0) * light / (0.55 + 0.5 * light);
+#endif
+#if SHELTERED
+    float nearGround = 1.0 - min(abs(world.y) * 1.6, 1.0);
+    color *= 1.0 - 0.2 * world.w * nearGround * nearGround;
 #endif
 #if PATTERNED
     color *= texture(patterns, surfacePoint).r * (255.0 / 128.0);
@@ -135,13 +141,13 @@ void main() {
     float low = 1.0 - height;
     vec3 color = mix(zenith.rgb, horizon.rgb, low * low * low);
     float aboveHorizon = min(height * 14.0, 1.0);
-#if STARS
+#if NIGHT
     vec3 cell = floor(direction * 70.0);
     vec3 chance = fract(cell * vec3(0.1031, 0.1030, 0.0973));
     chance += dot(chance, chance.yxz + 33.33);
     chance = fract((chance.xxy + chance.yxx) * chance.zyx);
-    float star = max(1.0 - 5.0 * distance(direction * 70.0, cell + 0.25 + 0.5 * chance), 0.0);
-    color += star * step(0.7, fract(chance.x * 37.0)) * 2.0 * zenith.w * aboveHorizon;
+    float star = max(1.0 - 7.0 * distance(direction * 70.0, cell + 0.25 + 0.5 * chance), 0.0);
+    color += star * step(0.6, fract(chance.x * 37.0)) * 2.0 * zenith.w * aboveHorizon;
 #endif
     float fromSun = distance(direction, towardsSun[0].xyz);
     float halo = 1.0 / (1.0 + fromSun * fromSun * 22.0);
@@ -150,9 +156,9 @@ void main() {
     disc *= mix(1.0, clamp((distance(direction, towardsSun[0].xyz + vec3(0.018, 0.012, 0.0)) - 0.04) * 300.0, 0.06, 1.0), misc.y);
     color = mix(color, vec3(1.0, 0.98, 0.88), disc * horizon.w * aboveHorizon);
 
-    vec2 density = textureLod(picture, direction.xz / (height + 0.28) * 0.16 + misc.x, 0.0).rg;
-    float cover = clamp((density.x - 0.78 + 0.5 * cloud.w) * 22.0, 0.0, 1.0) * min(height * 7.0, 1.0);
-    vec3 lit = mix(mix(cloud.rgb, zenith.rgb, 0.22), cloud.rgb, clamp((density.x - density.y) * 14.0 + 0.65, 0.0, 1.0));
+    vec2 density = textureLod(picture, direction.xz / (height + 0.28) * 0.22 + misc.x, 0.0).rg;
+    float cover = clamp((density.x - 0.8 + cloud.w * 0.9) * 10.0, 0.0, 1.0) * min(height * 7.0, 1.0);
+    vec3 lit = mix(mix(cloud.rgb, zenith.rgb, 0.22), cloud.rgb, clamp((density.x - density.y) * 4.5 + 0.65, 0.0, 1.0));
     result = vec4(mix(color, lit, cover * 0.92), 1.0);
 }
 )";

@@ -19,7 +19,7 @@ enum ShaderFeature : unsigned {
     kLamps = 16,
     kSheltered = 32,
     kInWorld = 64,
-    kStars = 128,
+    kNight = 128,
     kSmoothed = 256,
     kGraded = 512,
 };

@@ -99,7 +99,7 @@ void StaticScenery::Merge(Model& model) {
     }
 }
 
-const ShelterMap& StaticScenery::ShelterAround(Vec3 eye) {
+ShelterMap& StaticScenery::ShelterAround(Vec3 eye) {
     const Vec2 place(eye.x, eye.z);
     const bool near = shelter && glm::distance(shelter->centre, place) < ShelterMap::kSpan / 3;
     if (std::exchange(builtShelterSignature, shelterSignature) != shelterSignature || !near) {

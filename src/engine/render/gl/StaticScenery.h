@@ -34,7 +34,7 @@ public:
     const std::vector<Model*>& Moving() const { return moving; }
     // Models in a chunk that have parts with a picture or glass, which the chunk leaves out.
     const std::vector<Model*>& PartlyMerged() const { return partlyMerged; }
-    const ShelterMap& ShelterAround(Vec3 eye);
+    ShelterMap& ShelterAround(Vec3 eye);
 
 private:
     static void Observe(Model& model, bool startsStill);

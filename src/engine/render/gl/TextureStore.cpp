@@ -11,7 +11,9 @@ Bitmap PaintClouds() {
     Bitmap bitmap(glm::ivec2{kCloudPixels});
     for (int y = 0; y < kCloudPixels; ++y) {
         for (int x = 0; x < kCloudPixels; ++x) {
-            const auto density = static_cast<uint8_t>(255 * TiledNoise(Vec2(x, y) / float{kCloudPixels}, {8, 8}, 4));
+            // Only the denser part makes clouds, so it gets all the bits.
+            const float noise = TiledNoise(Vec2(x, y) / float{kCloudPixels}, {8, 8}, 4);
+            const auto density = static_cast<uint8_t>(255 * InverseLerp(0.4f, 0.8f, noise));
             bitmap.At(x, y).r = density;
             bitmap.At((x + 2) % kCloudPixels, (y + 3) % kCloudPixels).g = density;
         }

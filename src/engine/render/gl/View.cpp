@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Model.h"
 #include "engine/render/PictureView.h"
+#include "engine/render/effects/Decal.h"
 #include "engine/render/effects/Outline.h"
 
 namespace pundo {
@@ -35,7 +36,7 @@ void SetSky(ViewUniforms& view, const Atmosphere& air) {
     view.zenith = colors.zenith.WithAlpha(InverseLerp(0.6f, 1, air.night) * (1 - air.overcast)).ToVec4();
     view.horizon = colors.horizon.WithAlpha(1 - air.overcast).ToVec4();
     view.cloud = colors.cloud.WithAlpha(Lerp(air.clouds, 1.1f, air.overcast)).ToVec4();
-    view.eye.w = InverseLerp(0.3f, 0.6f, air.night);
+    view.eye.w = air.NightGlow();
     view.misc = {Repeat(Time::Now() * 0.0012f, 1), air.night > 0.75f ? 1 : 0, 1, 0};
     view.towardsSun[0] = Vec4(FromEuler(Lerp(12, 52, std::abs(air.night * 2 - 1)), 215, 0) * -kForward, 0);
     view.sunColor[0] = colors.sun.ToVec4();
@@ -81,6 +82,17 @@ std::vector<Lamp> LampsInView(const std::vector<Light*>& lights, const Camera& c
     }
     std::ranges::stable_sort(lamps, {}, [&](const Lamp& lamp) { return Distance(lamp.position, eye); });
     return lamps;
+}
+
+std::vector<LightPool> LightPools(const std::vector<Halo*>& halos) {
+    std::vector<LightPool> pools;
+    for (const Halo* halo : halos) {
+        if (halo->pool <= 0) continue;
+        // Rounded, so that a swaying lantern does not repaint the map in every frame.
+        const Vec2 centre = glm::round(Vec2(halo->Position().x, halo->Position().z) * 4.0f) / 4.0f;
+        pools.push_back({centre, halo->pool / 2, Vec3(halo->color.ToVec4()) * halo->color.a});
+    }
+    return pools;
 }
 
 // Instances share their normals' matrix with their positions', so they must be scaled evenly.
@@ -136,7 +148,8 @@ ViewContents ViewContents::OfCamera(const Camera& camera, Graphics& graphics, St
     // A camera with a plain background shows something apart from the town, such as a preview.
     if (camera.clear != CameraClear::Color) {
         const Ref<Camera> main = Camera::Main();
-        const ShelterMap& shelter = scenery.ShelterAround(main ? main->Position() : camera.Position());
+        ShelterMap& shelter = scenery.ShelterAround(main ? main->Position() : camera.Position());
+        shelter.Illuminate(LightPools(graphics.halos.All()));
         view.shelter = shelter.texture;
         view.uniforms.shelterArea = {shelter.centre, 1 / ShelterMap::kSpan, ShelterMap::kHighest};
     }

@@ -118,7 +118,7 @@ void ViewDrawer::UseModelShader(const ViewContents& view, const Bounds* bounds, 
         packed[3 * count + 2] = lamp.cone;
         if (++count == kLampsPerDraw) break;
     }
-    features |= (count > 0 ? kLamps : 0u) | (view.shelter ? kSheltered : 0u);
+    features |= (count > 0 ? kLamps : 0u) | (view.shelter ? kSheltered : 0u) | (view.uniforms.eye.w > 0 ? kNight : 0u);
     const GlProgram& program = shaders.Use(Shader::Model, features);
     if (count == 0) return;
     program.Set("lampCount", count);
@@ -127,7 +127,7 @@ void ViewDrawer::UseModelShader(const ViewContents& view, const Bounds* bounds, 
 
 void ViewDrawer::DrawSky(const ViewContents& view) {
     textures.BindClouds();
-    shaders.Use(Shader::Sky, view.uniforms.zenith.w > 0 ? kStars : 0u);
+    shaders.Use(Shader::Sky, view.uniforms.zenith.w > 0 ? kNight : 0u);
     Cover();
 }
 

@@ -69,9 +69,31 @@ ShelterMap::ShelterMap(Vec2 centre, std::span<const Model* const> models) : cent
     heights = Blurred(Blurred(heights, 1), kPixels);
 
     Bitmap bitmap(glm::ivec2{kPixels});
-    std::ranges::transform(heights, bitmap.pixels.begin(),
-                           [](float height) { return Rgba8(static_cast<uint8_t>(Clamp01(height / kHighest) * 255)); });
+    for (size_t i = 0; i < heights.size(); ++i) {
+        bitmap.pixels[i].a = static_cast<uint8_t>(Clamp01(heights[i] / kHighest) * 255);
+    }
     texture = Texture::FromPixels(std::move(bitmap));
+}
+
+void ShelterMap::Illuminate(const std::vector<LightPool>& newPools) {
+    if (newPools == pools) return;
+    pools = newPools;
+    Bitmap bitmap = texture->Pixels();
+    for (Rgba8& pixel : bitmap.pixels) pixel = {0, 0, 0, pixel.a};
+    for (const LightPool& pool : pools) {
+        const Vec2 middle = ((pool.centre - centre) / kSpan + 0.5f) * float{kPixels} - 0.5f;
+        const float radius = pool.radius / kSpan * kPixels;
+        const glm::ivec2 low(glm::clamp(middle - radius, 1.0f, kPixels - 1.0f));
+        const glm::ivec2 high(glm::clamp(middle + radius + 1.0f, 1.0f, kPixels - 1.0f));
+        for (int y = low.y; y < high.y; ++y) {
+            for (int x = low.x; x < high.x; ++x) {
+                const float strength = 1 - glm::smoothstep(0.0f, radius, glm::distance(Vec2(x, y), middle));
+                Rgba8& pixel = bitmap.At(x, y);
+                pixel = glm::min(Vec4(pixel) + Vec4(pool.color * strength * 255.0f, 0), 255.0f);
+            }
+        }
+    }
+    texture->Update({0, 0}, bitmap.size, bitmap.pixels);
 }
 
 }  // namespace pundo

@@ -1,0 +1,265 @@
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/Model.h"
+#include "engine/render/effects/Outline.h"
+#include "support/TestApp.h"
+
+namespace pundo {
+namespace {
+
+// The camera looks along +z at black, and sees x and y from -5 to 5 on 100 pixels each way.
+class Drawing : public AppTest {
+protected:
+    Drawing() {
+        World<Input>().SetScreenSize({100, 100});
+        camera = Build<Camera>("{name: Eye, at: [0, 0, -10], Camera: {orthographic: true, clear: Color}}");
+    }
+
+    Graphics& GetGraphics() { return World<Graphics>(); }
+    Rgba8 Pixel(int x = 50, int y = 50) { return GetGraphics().Screenshot().At(x, y); }
+    int Brightness(int x = 50, int y = 50) { return static_cast<int>(Dot(Vec3(Pixel(x, y)), Vec3(1))); }
+
+    DrawStatistics Cost() {
+        GetGraphics().Screenshot();
+        return GetGraphics().LastStatistics();
+    }
+
+    Ref<Camera> camera;
+};
+
+// The channels that are clearly on, such as "r" or "gb".
+std::string Hue(Rgba8 pixel) {
+    return std::string(pixel.r > 90 ? "r" : "") + (pixel.g > 90 ? "g" : "") + (pixel.b > 90 ? "b" : "");
+}
+
+// A square over the 3D picture, whose edge lies between two pixels.
+struct Overlay : Painter {
+    Overlay() { World<Graphics>().AddPainter(*this); }
+    ~Overlay() override { World<Graphics>().RemovePainter(*this); }
+
+    void PaintOverlay(DrawList& list, glm::ivec2) override {
+        const DrawVertex corners[] = {
+            {{0, 0, 0}, {0, 0}}, {{21, 0, 0}, {1, 0}}, {{21, 21, 0}, {1, 1}}, {{0, 21, 0}, {0, 1}}};
+        list.AddQuad(texture, corners);
+    }
+
+    std::shared_ptr<Texture> texture;
+};
+
+TEST_F(Drawing, ShowsTheNearestThingTheRightWayRound) {
+    Build(R"(
+- {name: Near, Model: [box 2 0xFF0000, box 2 at 3 3 0 0x00FF00]}
+- {name: Far, at: [0, 0, 3], Model: box 4 0x0000FF}
+- {name: Mirrored, at: [-3, -3, 0], scale: [-1, 1, 1], Model: plane 2 turn -90 0 0 0x00FFFF}
+- {name: Glass, at: [1.5, 0, -3], Model: quad 0.8 0xFF0000 alpha 0.5 glow})");
+    const Bitmap picture = GetGraphics().Screenshot();
+    EXPECT_EQ(Hue(picture.At(50, 50)), "r");
+    EXPECT_EQ(Hue(picture.At(35, 50)), "b");
+    EXPECT_EQ(Hue(picture.At(80, 80)), "g");
+    EXPECT_EQ(Hue(picture.At(20, 20)), "gb");
+    EXPECT_EQ(Hue(picture.At(20, 80)), "");
+    EXPECT_NEAR(picture.At(65, 50).r, 130, 15);
+    EXPECT_NEAR(picture.At(65, 50).b, picture.At(35, 50).b / 2, 3);
+}
+
+TEST_F(Drawing, MergedModelsStillFollowEveryChange) {
+    const auto model = Build<Model>("{name: Box, Model: box 2 0xFF0000}");
+    const std::pair<std::function<void()>, const char*> changes[] = {
+        {[&] {
+             model->SetColor(0, {0, 1, 0});
+         },
+         "g"},
+        {[&] {
+             model->Object()->SetPosition({3, 0, 0});
+         },
+         ""},
+        {[&] {
+             model->Object()->SetPosition({0, 0, 0});
+         },
+         "g"},
+        {[&] { model->SetActive(false); }, ""},
+        {[&] { model->SetActive(true); }, "g"},
+        {[&] { model->SetMaterial(0, {}); }, "r"},
+        {[&] { model->SetTint(kWhite.WithAlpha(0)); }, ""},
+        {[&] { model->SetTint(kWhite); }, "r"},
+        {[&] { model->SetShapes(ShapeList::FromLines({"sphere 2 0x0000FF"})); }, "b"},
+        {[&] { model->Object()->SetLayer(5), camera->cullingMask = LayerMask::Only(0); }, ""},
+    };
+    World<Input>().SetScreenSize({10, 10});
+    std::string before = "r";
+    for (const auto& [change, hue] : changes) {
+        for (int frame = 0; frame < 125; ++frame) ASSERT_EQ(Hue(Pixel(5, 5)), before) << "frame " << frame;
+        change();
+        before = hue;
+    }
+    EXPECT_EQ(Hue(Pixel(5, 5)), before);
+}
+
+TEST_F(Drawing, ACrowdCostsFewDrawCallsAndWhatIsUnseenNone) {
+    Build("- {grid: [20, 1, 20], name: Still, at: [-4, 0, 0], step: [0.4, 0, 0.4], Model: box 0.3}");
+    EXPECT_LE(Cost().drawCalls, 2);
+    Build(R"(
+- {for: 10, name: Twin, at: [-4, 2, 0], step: [0.8, 0, 0], Model: box 0.5 0x00FF00}
+- {for: 10, name: Odd, at: [-4, -2, 0], step: [0.8, 0, 0], Model: box $(0.3 + i / 50)})");
+    EXPECT_LE(Cost().drawCalls, 4);
+    EXPECT_EQ(Cost().triangles, 420 * 12);
+    EXPECT_EQ(Hue(Pixel(82, 70)), "g");
+    EXPECT_TRUE(Find<Model>("Twin")->WasDrawn());
+
+    camera->Object()->SetEuler({0, 180, 0});
+    Step(2);
+    EXPECT_EQ(Cost().triangles, 0);
+    EXPECT_FALSE(Find<Model>("Twin")->WasDrawn());
+}
+
+TEST_F(Drawing, DetailGoesWithDistanceUnlessTheBiasKeepsIt) {
+    camera->orthographic = false;
+    Build(R"(
+- {name: Speck, Model: [box 2, box 0.03]}
+- name: Tree
+  LodGroup: {levels: [{screenHeight: 0.1, models: ./Fine}, {screenHeight: 0.02, models: ./Coarse}]}
+  children: [{name: Fine, Model: wedge 2}, {name: Coarse, Model: quad 2}])");
+    const std::tuple<float, float, int> cases[] = {{10, 1, 24 + 8}, {40, 1, 12 + 4}, {120, 1, 12}, {40, 4, 24 + 8}};
+    for (const auto& [distance, bias, triangles] : cases) {
+        camera->Object()->SetPosition({0, 0, -distance});
+        GetGraphics().settings.lodBias = bias;
+        EXPECT_EQ(Cost().triangles, triangles) << distance << " m, bias " << bias;
+    }
+}
+
+TEST_F(Drawing, CamerasStackAndKeepToTheirViewports) {
+    camera->cullingMask = LayerMask::Only(0);
+    Build(R"(
+- {name: Wall, Model: box 20 20 1 0xFF0000}
+- {name: Hand, layer: 5, at: [0, 0, 5], Model: box 2 0x00FF00}
+- {name: Over, at: [0, 0, -10], Camera: {orthographic: true, clear: Depth, order: 1, cullingMask: [5]}}
+- {name: Inset, rotate: 180, at: [0, 0, -20],
+   Camera: {clear: Color, background: "#0000FF", order: 2, viewport: [0.8, 0.8, 0.2, 0.2]}})");
+    const Bitmap picture = GetGraphics().Screenshot();
+    EXPECT_EQ(Hue(picture.At(50, 50)), "g");
+    EXPECT_EQ(Hue(picture.At(75, 90)), "r");
+    EXPECT_EQ(Hue(picture.At(90, 90)), "b");
+}
+
+TEST_F(Drawing, TexturesComeFromPixelsCamerasAndTemplates) {
+    Define("Templates/Flag",
+           R"({PictureView: {flat: true}, Model: [quad 1 at 0.5 0 0 0xFF0000, quad 1 at -0.5 0 0 0x0000FF]})");
+    Define("Templates/Ball", "Model: sphere 0.1 at 5 5 5 0x00FF00");
+    Overlay overlay;
+
+    overlay.texture = Texture::FromPixels(Bitmap({1, 2}, {255, 0, 0, 255}));
+    EXPECT_EQ(Hue(Pixel(10, 19)), "r");
+    const Rgba8 green(0, 255, 0, 255);
+    overlay.texture->Update({0, 1}, {1, 1}, std::span(&green, 1));
+    EXPECT_EQ(Hue(Pixel(10, 19)), "g");
+    EXPECT_EQ(Hue(Pixel(10, 1)), "r");
+
+    // A poster facing the camera reads as its template does from the front, whose left is +x.
+    Build("{name: Poster, rotate: 180, Model: {shapes: quad 4 0xFFFFFF, materials: {0: {picture: Flag}}}}");
+    EXPECT_EQ(Hue(Pixel(40, 50)), "r");
+    EXPECT_EQ(Hue(Pixel(60, 50)), "b");
+
+    const auto spy = Build<Camera>("{name: Spy, at: [1, 0, -1], Camera: {textureSize: [16, 16], fieldOfView: 10}}");
+    overlay.texture = spy->target;
+    EXPECT_EQ(Hue(Pixel(10, 10)), "b");
+    EXPECT_EQ(Hue(GetGraphics().Photograph(*spy, {30, 20}).At(15, 10)), "b");
+
+    EXPECT_EQ(GetGraphics().Picture("Ball"), GetGraphics().Picture("Ball"));
+    const Bitmap icon = GetGraphics().ReadBack(*GetGraphics().Picture("Ball"));
+    EXPECT_EQ(Hue(icon.At(128, 40)), "g");
+    EXPECT_EQ(icon.At(5, 5).a, 0);
+
+    overlay.texture = GetGraphics().Picture("Missing");
+    Step(2);
+    ExpectError("Missing");
+    EXPECT_EQ(Hue(Pixel(10, 10)), "");
+}
+
+TEST_F(Drawing, SettingsChangeThePictureButNeverTheOverlay) {
+    camera->orthographic = false;
+    camera->clear = CameraClear::Sky;
+    Build("{name: Wall, at: [0, 0, 12], scale: 8, rotate: [0, 0, 20], Model: box 2 2 0.1 0x804020 bricks 8}");
+    Build("{name: Sky, Environment: {fogStart: 0, fogEnd: 200}}");
+    const Overlay overlay;
+    GraphicsSettings& settings = GetGraphics().settings;
+    const std::function<void()> changes[] = {
+        [&] { settings.fog = false; },
+        [&] { settings.halfTextures = true; },
+        [&] { camera->antiAliasing = AntiAliasing::Fast; },
+        [&] { Build("{name: Grade, PostEffects: {}}"); },
+        [&] { settings.renderScale = 0.25f; },
+        [&] { camera->farClip = 25; },
+    };
+    Bitmap before = GetGraphics().Screenshot();
+    for (const auto& change : changes) {
+        change();
+        const Bitmap after = GetGraphics().Screenshot();
+        EXPECT_TRUE(after.pixels != before.pixels) << "change " << &change - changes;
+        EXPECT_EQ(after.At(20, 10), Rgba8(255));
+        EXPECT_NE(after.At(21, 10), Rgba8(255));
+        before = after;
+    }
+}
+
+TEST_F(Drawing, NightDarkensAndLampsAndRoofsChangeTheLight) {
+    camera->clear = CameraClear::Sky;
+    camera->Object()->SetPose({0, 2, 0}, FromEuler(90, 0, 0));
+    Build("- {name: Floor, Model: plane 10 0xA0A0A0}\n- {name: Roof, at: [4, 3, 0], Model: box 4 0.1 10}");
+    const int day = Brightness();
+    EXPECT_LT(Brightness(90, 50), day * 0.85f);
+
+    Build("{name: Sky, Environment: {night: 1}}");
+    const int night = Brightness();
+    EXPECT_LT(night, day * 0.6f);
+    for (const char* lamp : {"Light: {range: 3}", "Halo: {size: 0, pool: 5}"}) {
+        const Ref<SceneObject> lit = Build(fmt::format("{{name: Lamp, at: [0, 1, 0], {}}}", lamp));
+        EXPECT_GT(Brightness(), night * 1.4f) << lamp;
+        EXPECT_EQ(Brightness(10, 50), night) << lamp;
+        lit->SetActive(false);
+        EXPECT_EQ(Brightness(), night) << lamp;
+    }
+}
+
+TEST_F(Drawing, TheOutlineFadesAroundItsModelsEvenWhilePaused) {
+    const auto outline = Build<Outline>(R"(
+- {name: Box, Outline: {color: "#00FF00", width: 30}, children: [{name: Part, Model: box 2 0xFF0000}]})");
+    Time::SetScale(0);
+    Step(2);
+    EXPECT_EQ(Hue(Pixel(62, 50)), "");
+    outline->FadeIn();
+    StepSeconds(0.2f);
+    EXPECT_EQ(Hue(Pixel(62, 50)), "g");
+    EXPECT_EQ(Hue(Pixel(58, 50)), "r");
+
+    Build("{name: Wall, at: [0, 0, -4], Model: box 6 6 1 0x0000FF}");
+    EXPECT_EQ(Hue(Pixel(62, 50)), "b");
+    outline->throughWalls = true;
+    EXPECT_EQ(Hue(Pixel(62, 50)), "g");
+    outline->FadeOut();
+    StepSeconds(0.2f);
+    EXPECT_EQ(Hue(Pixel(62, 50)), "b");
+    EXPECT_FALSE(outline->IsEnabled());
+}
+
+TEST_F(Drawing, ShowsDecalsLinesShadowsAndParticles) {
+    camera->Object()->SetPose({0, 5, 0}, FromEuler(90, 0, 0));
+    Build(R"(
+- {name: Floor, Model: plane 10 0x404040}
+- {name: Stain, at: [-3, 0, 3], Decal: {color: "#FF0000"}}
+- {name: Link, Polyline: {points: [[0, 1, 3], [4, 1, 3]], width: 0.4, color: "#00FF00", dashesPerMetre: 0.5}}
+- {name: Person, at: [-3, 0, -3], GroundShadow: 2}
+- {name: Spark, at: [3, 1, -3], ParticleEmitter: {burst: 1, speed: 0, size: 1, stamp: Dot, color: "#0000FF"}})");
+    StepSeconds(0.2f);
+    const Bitmap picture = GetGraphics().Screenshot();
+    EXPECT_EQ(Hue(picture.At(20, 80)), "r");
+    EXPECT_EQ(Hue(picture.At(55, 80)), "g");
+    EXPECT_EQ(Hue(picture.At(66, 80)), "");
+    EXPECT_LT(picture.At(20, 20).g, picture.At(50, 50).g * 0.8f);
+    EXPECT_EQ(Hue(picture.At(80, 20)), "b");
+}
+
+}  // namespace
+}  // namespace pundo

@@ -1,0 +1,116 @@
+#include "engine/render/Model.h"
+#include "engine/render/model/Mesh.h"
+#include "support/TestApp.h"
+
+namespace pundo {
+namespace {
+
+using Shapes = AppTest;
+
+std::shared_ptr<const Mesh> MeshOf(const std::string& line) {
+    return ShapeList::FromLines({line}).mesh;
+}
+
+// Right only for a closed surface whose every triangle faces outwards.
+float VolumeOf(const Mesh& mesh) {
+    const std::vector<Vec3> corners = mesh.SolidTriangles();
+    const Vec3 apex(0.3f, -0.7f, 0.4f);
+    float volume = 0;
+    for (size_t i = 0; i < corners.size(); i += 3) {
+        volume += Dot(corners[i] - apex, Cross(corners[i + 1] - apex, corners[i + 2] - apex)) / 6;
+    }
+    return volume;
+}
+
+TEST_F(Shapes, AreClosedAndFaceOutwards) {
+    const std::pair<const char*, float> volumes[] = {
+        {"box 1 2 3", 6},
+        {"box 2 bevel 0.1", 7.885f},
+        {"box 1 3 1 taper 0", 1},
+        {"wedge 1 2 3", 3},
+        {"roof 1 2 3 turn 10 20 30", 3},
+        {"cylinder 2 1 sides 64", kPi},
+        {"cone 2 3 sides 64", kPi},
+        {"sphere 2 sides 64", 4 * kPi / 3},
+        {"dome 2 1 sides 64", 2 * kPi / 3},
+        {"capsule 2 3 sides 64", 7 * kPi / 3},
+        {"torus 3 1 sides 64", 4.075f},
+        {"lathe 0 0, 1 0, 1 1, 0 1 sides 64", kPi},
+        {"lathe 0 1, 1 1, 1 0, 0 0 sides 64", kPi},
+        {"extrude 2, 0 0, 2 0, 2 1, 1 1, 1 2, 0 2", 6},
+        {"slab 2, 0 2, 1 2, 1 1, 2 1, 2 0, 0 0", 6},
+        {"tube 2, 0 0 0, 0 1 0, 0 3 0 sides 64", 3 * kPi},
+        {"wedge 1 2 3 at 2 0 2 mirror xz", 12},
+        {"box 1 repeat 3 2 0 0 repeat 2 0 2 0 ring 2", 12},
+    };
+    for (const auto& [line, volume] : volumes) EXPECT_NEAR(VolumeOf(*MeshOf(line)), volume, volume * 0.01f) << line;
+}
+
+TEST_F(Shapes, StandWhereTheLineSays) {
+    Define("Templates/Peg", "Model: box 1 on 0 0 0");
+    const std::pair<const char*, Bounds> places[] = {
+        {"box 2 4 6 at 1 0 0", {{0, -2, -3}, {2, 2, 3}}},
+        {"box 2 4 6 on 0 1 0 turn 90", {{-3, 1, -1}, {3, 5, 1}}},
+        {"box 2 4 2 on 0 0 0 turn 90 0 0", {{-1, -1, 0}, {1, 1, 4}}},
+        {"box 1 at 2 0 1 mirror x", {{-2.5f, -0.5f, 0.5f}, {2.5f, 0.5f, 1.5f}}},
+        {"plane 1 at 0 0 2 ring 2 90", {{-0.5f, 0, -0.5f}, {2.5f, 0, 2.5f}}},
+        {"slab 1, 0 0, 2 0, 0 3 on 0 0 0", {{0, 0, 0}, {2, 1, 3}}},
+        {"use Peg at 0 1 0 scale 2 repeat 2 5 0 0", {{-1, 1, -1}, {6, 3, 1}}},
+    };
+    for (const auto& [line, expected] : places) {
+        const Bounds bounds = MeshOf(line)->Geometry().bounds;
+        EXPECT_LT(Distance(bounds.min, expected.min) + Distance(bounds.max, expected.max), 1e-4f) << line;
+    }
+}
+
+TEST_F(Shapes, MistakesAreNamed) {
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"cube 1", "unknown kind 'cube'"},
+        {"torus 1", "'torus' takes diameter thickness"},
+        {"lathe 0 0 1 0 1", "'lathe' takes"},
+        {"box 0", "above 0"},
+        {"box 1 at 1 2", "a number is missing"},
+        {"box 1 octarine", "unknown word or colour 'octarine'"},
+        {"box 1 at 1 2 3 4", "stray number 4"},
+        {"box 1 mirror w", "'mirror' takes"},
+        {"box 1 repeat 999 1 0 0 repeat 999 0 1 0", "copies"},
+        {"use Nothing", "'use' needs a template"},
+    };
+    for (const auto& [line, message] : mistakes) {
+        EXPECT_THAT([&] { MeshOf(line); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(message)));
+    }
+    ExpectError(":3");
+    Build("name: Bad\nModel:\n  - box 1 octarine");
+}
+
+TEST_F(Shapes, CopiesShareTheirMeshButNotTheirMaterials) {
+    const auto first = Build<Model>(R"(
+name: Thing
+Model:
+  shapes: [box 1 0xFF0000, [box 1 0x00FF00 slot shirt, box 1 slot 2 nocollide]]
+  materials: {shirt: 0x0000FF bricks})");
+    const Ref<Model> second = Instantiate(first);
+    second->SetColor(0, kBlack);
+    second->SetColor(9, kBlack);
+
+    EXPECT_EQ(first->GetMesh(), second->GetMesh());
+    EXPECT_EQ(first->FindSlot("shirt"), 3);
+    EXPECT_EQ(first->GetColor(0), (Color{1, 0, 0}));
+    EXPECT_EQ(second->GetColor(0), kBlack);
+    EXPECT_EQ(second->GetColor(3), (Color{0, 0, 1}));
+    EXPECT_EQ(first->GetMesh()->SolidTriangles().size(), 2 * 12 * 3);
+}
+
+TEST_F(Shapes, FollowTheirBonesAndNameTheirSurface) {
+    const auto figure = Build<Model>("{name: Figure, Model: box 1 bone Head, children: [{name: Head, at: [0, 2, 0]}]}");
+    Find("Head")->SetPosition({3, 2, 0});
+    EXPECT_EQ(figure->WorldBounds().Center(), Vec3(3, 2, 0));
+
+    const auto ground = Build<Model>("{name: Ground, at: [10, 0, 0], Model: [plane 8 lawn, box 2 0.1 2 tiles]}");
+    EXPECT_EQ(ground->SurfaceAt({10.5f, 0.05f, 0}), "tiles");
+    EXPECT_EQ(ground->SurfaceAt({13, 0, 0}), "lawn");
+    EXPECT_EQ(ground->SurfaceAt({20, 0, 0}), "");
+}
+
+}  // namespace
+}  // namespace pundo
