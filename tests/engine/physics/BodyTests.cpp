@@ -80,6 +80,10 @@ TEST_F(Bodies, MaterialsDecideBounceAndGrip) {
     EXPECT_NEAR(Find("Ball")->Position().y, 1.08f, 0.15f);
     EXPECT_NEAR(Find<RigidBody>("Soap")->Velocity().z, 3, 0.01f);
     EXPECT_NEAR(Find("Brick")->Position().z, 0.76f, 0.1f);
+
+    Find<RigidBody>("Ball")->AddForce({-3, 0, 0}, Push::VelocityChange);
+    EXPECT_TRUE(WaitUntil([&] { return Find<RigidBody>("Ball")->IsSleeping(); }, 15));
+    EXPECT_LT(Find("Ball")->Position().x, -3);
 }
 
 TEST_F(Bodies, MovingGroundCarriesAndARemovedSupportDrops) {
@@ -115,6 +119,13 @@ TEST_F(Bodies, ThingsComeToRestOnMeshes) {
     StepSeconds(4);
     EXPECT_NEAR(Find("Wedge")->Position().y, 0, 0.02f);
     EXPECT_TRUE(Find<RigidBody>("Wedge")->IsSleeping());
+}
+
+TEST_F(Bodies, ACompoundBodyComesToRest) {
+    Build(kFloor);
+    const auto ladle = Build<RigidBody>(R"({at: [0, 1, 0], rotate: [20, 0, 30], RigidBody: {},
+        BoxCollider: {size: [0.05, 0.05, 0.6]}, SphereCollider: {radius: 0.08, center: [0, 0, 0.3]}})");
+    EXPECT_TRUE(WaitUntil([&] { return ladle->IsSleeping(); }));
 }
 
 TEST_F(Bodies, ARagdollFallsInOnePiece) {

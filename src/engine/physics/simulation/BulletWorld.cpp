@@ -57,6 +57,8 @@ BulletWorld::BulletWorld() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &
     // Bodies that overlap are moved apart, and never thrown apart.
     solving.m_splitImpulsePenetrationThreshold = 0;
     solving.m_erp2 = 0.4f;
+    // The parts of a compound body keep their contacts only while they overlap a little.
+    solving.m_linearSlop = 0.0005f;
 }
 
 void BulletWorld::WakeAround(const btCollisionObject& object) {

@@ -9,6 +9,7 @@
 namespace pundo {
 namespace {
 
+constexpr float kRollingResistance = 0.15f;
 constexpr float kFlush = 0.01f;  // metres by which an edge may stand proud of a surface and still be part of it
 
 // The one contact of a rolling or sliding round collider with something fixed.
@@ -42,12 +43,21 @@ void SmoothSeams(std::vector<Foothold>& footholds) {
     }
 }
 
-void ApplyMaterials(btPersistentManifold& manifold, const Collider& first, const Collider& second) {
-    const float friction = PhysicsMaterial::FrictionBetween(first.material.Get(), second.material.Get());
-    const float bounce = PhysicsMaterial::BounceBetween(first.material.Get(), second.material.Get());
+// Without this a dropped bottle would roll through the whole town.
+float RollingResistance(const ColliderProxy& collider) {
+    const bool rolls = collider.partOf && collider.body->Frozen() == Freeze::None;
+    return rolls ? collider.volume.Whole().radius * kRollingResistance : 0;
+}
+
+void ApplyMaterials(btPersistentManifold& manifold, const ColliderProxy& first, const ColliderProxy& second) {
+    const PhysicsMaterial *firstMaterial = first.collider.material.Get(), *secondMaterial = second.collider.material.Get();
+    const float friction = PhysicsMaterial::FrictionBetween(firstMaterial, secondMaterial);
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
-        manifold.getContactPoint(i).m_combinedFriction = friction;
-        manifold.getContactPoint(i).m_combinedRestitution = bounce;
+        btManifoldPoint& contact = manifold.getContactPoint(i);
+        contact.m_combinedFriction = friction;
+        contact.m_combinedRestitution = PhysicsMaterial::BounceBetween(firstMaterial, secondMaterial);
+        contact.m_combinedRollingFriction = friction * std::max(RollingResistance(first), RollingResistance(second));
+        contact.m_combinedSpinningFriction = contact.m_combinedRollingFriction;
     }
 }
 
@@ -64,7 +74,7 @@ void ApplyContactRules(std::span<btPersistentManifold*> manifolds) {
             manifold->clearManifold();
             continue;
         }
-        ApplyMaterials(*manifold, first.collider, second.collider);
+        ApplyMaterials(*manifold, first, second);
         if (first.partOf && second.partOf) continue;
 
         const ColliderProxy& mover = first.partOf ? first : second;

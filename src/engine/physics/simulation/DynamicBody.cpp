@@ -199,11 +199,13 @@ void DynamicBody::StopAtScenery(const ColliderIndex& colliders) {
     const Vec3 from = previous.position + previous.rotation * FromBullet(actorOffset.getOrigin());
     const Vec3 to = FromBullet(pose.getOrigin());
     const int heldBefore = std::exchange(stepsHeldBack, 0);
-    if (parts.empty() || Distance(from, to) < innerRadius / 2) return;
+    if (parts.empty()) return;
 
-    const FastMove move(colliders, actor->body, innerRadius, from);
+    // A slow body is left to its contacts, unless they are squeezing its very middle through a wall.
+    const bool fast = Distance(from, to) > innerRadius / 2;
+    const FastMove move(colliders, actor->body, fast ? innerRadius : innerRadius / 4, from);
     // What is held back again and again is meeting nothing, and must not hang in the air.
-    const Vec3 shallow = heldBefore < kMostStepsHeldBack ? move.KeepShallow(to) : to;
+    const Vec3 shallow = fast && heldBefore < kMostStepsHeldBack ? move.KeepShallow(to) : to;
     if (shallow != to) stepsHeldBack = heldBefore + 1;
     const Vec3 reached = move.KeepMiddleOut(shallow);
     if (reached == to) return;
