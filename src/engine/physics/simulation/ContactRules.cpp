@@ -50,7 +50,8 @@ float RollingResistance(const ColliderProxy& collider) {
 }
 
 void ApplyMaterials(btPersistentManifold& manifold, const ColliderProxy& first, const ColliderProxy& second) {
-    const PhysicsMaterial *firstMaterial = first.collider.material.Get(), *secondMaterial = second.collider.material.Get();
+    const PhysicsMaterial *firstMaterial = first.collider.material.Get(),
+                          *secondMaterial = second.collider.material.Get();
     const float friction = PhysicsMaterial::FrictionBetween(firstMaterial, secondMaterial);
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         btManifoldPoint& contact = manifold.getContactPoint(i);
