@@ -7,6 +7,7 @@
 #include "engine/ui/paint/Brush.h"
 #include "engine/ui/paint/GlyphAtlas.h"
 #include "engine/ui/paint/WorldPlane.h"
+#include "engine/ui/widgets/Widget.h"
 
 namespace pundo {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // How far outside its rectangle an object may paint, with a shadow or a ring, and still be left out of a clip.
 constexpr float kPaintOverhang = 48;
 
-void PaintTree(Rect& rect, Brush& brush) {
+void PaintTree(Rect& rect, Brush& brush, const Widget* focused) {
     if (rect.IsHidden()) return;
     const Area& area = rect.LastArea();
     const std::vector<Ref<UiElement>>& elements = rect.Elements();
@@ -31,7 +32,13 @@ void PaintTree(Rect& rect, Brush& brush) {
         brush.state.placement = inherited.placement * child->LocalPlacement();
         const bool outOfSight =
             !child->LastArea().IsEmpty() && brush.IsClippedAway(child->LastArea().Grown(kPaintOverhang));
-        if (!outOfSight && brush.state.placement.Determinant() != 0) PaintTree(*child, brush);
+        if (!outOfSight && brush.state.placement.Determinant() != 0) PaintTree(*child, brush, focused);
+    }
+    // The ring reaches beyond its widget, so it goes over the widget's siblings too.
+    if (focused && focused->Object()->Parent() == rect.Object() && focused->IsActiveAndEnabled()) {
+        brush.state = inherited;
+        brush.state.placement = inherited.placement * focused->GetRect()->LocalPlacement();
+        focused->PaintFocusRing(brush, focused->GetRect()->LastArea());
     }
     brush.state = own;
     for (const Ref<UiElement>& element : elements) element->PaintOverChildren(brush, area);
@@ -92,7 +99,7 @@ const DrawList& Canvas::Picture() {
         picture->Clear();
         Brush brush(*picture, atlas, IsInWorld() ? kWorldSharpness : Brush::Sharpness{ScreenScale()});
         if (!IsInWorld()) brush.state.placement = {{ScreenScale(), 0}, {0, ScreenScale()}, WindowSize() / 2.f};
-        PaintTree(root, brush);
+        PaintTree(root, brush, World<UiSystem>().focus.Focused().Get());
     }
     ++timesPainted;
     return *picture;

@@ -62,11 +62,12 @@ struct TextSearch {
 
     void Add(Text& text, const Placement& placement, const Area& shown, const Area& firm) {
         // The lines' box has empty room above and below the letters.
-        const Area ink = placement.Bounds(text.InkArea().Inset({0, 4, 0, 4}));
-        const std::optional<Vec2> from = canvas.ToScreen(ink.min);
-        const std::optional<Vec2> to = canvas.ToScreen(ink.max);
-        if (text.Alpha() <= 0 || text.CharacterCount() == 0 || !from || !to) return;
-        if (ink.Grown(4).Intersection(shown).IsEmpty()) return;
+        const float spare = text.ShownFontSize() * 0.2f;
+        const Area ink = placement.Bounds(text.InkArea().Inset({0, spare, 0, spare}));
+        const Area seen = ink.Intersection(shown);
+        const std::optional<Vec2> from = canvas.ToScreen(seen.min);
+        const std::optional<Vec2> to = canvas.ToScreen(seen.max);
+        if (text.Alpha() <= 0 || text.CharacterCount() == 0 || seen.IsEmpty() || !from || !to) return;
         const bool cutOff = text.Overflows() || !firm.Grown(1).Contains(ink);
         found.push_back({text, text.PlainText(), {glm::min(*from, *to), glm::max(*from, *to)}, cutOff});
     }

@@ -8,6 +8,7 @@
 namespace pundo {
 namespace {
 
+constexpr int kMaxExactGlyphSize = 64;
 constexpr int kMaxGlyphSize = 256;  // pixels per em; larger ones are stretched
 constexpr glm::vec4 kTextShadowColor(0.16f, 0.08f, 0.03f, 0.45f);
 
@@ -176,11 +177,17 @@ int Brush::CornerSteps(const RoundedArea& shape) const {
     return pixels < 0.75f ? 0 : std::clamp(static_cast<int>(std::sqrt(pixels) * 1.4f), 2, 24);
 }
 
-// Scaling an object does not change the size its glyphs are drawn at, or every frame of a tween would add new ones.
+// Scaling an object changes the size its glyphs are drawn at only by doubling or halving it, or every frame of a tween
+// would add new ones.
+float Brush::GlyphPixelsPerUnit() const {
+    const float scale = state.placement.Scale() / sharpness.pixelsPerUnit;
+    return sharpness.pixelsPerUnit * (scale > 1.25f ? 2 : scale < 0.6f ? 0.5f : 1);
+}
+
 int Brush::GlyphSize(float emSize) const {
     if (sharpness.fixedGlyphSize) return sharpness.fixedGlyphSize;
-    const int pixels = std::clamp(static_cast<int>(std::lround(emSize * sharpness.pixelsPerUnit)), 4, kMaxGlyphSize);
-    return pixels > 64 ? (pixels + 7) / 8 * 8 : pixels;
+    const int pixels = std::clamp(static_cast<int>(std::lround(emSize * GlyphPixelsPerUnit())), 4, kMaxGlyphSize);
+    return pixels > kMaxExactGlyphSize ? (pixels + 7) / 8 * 8 : pixels;
 }
 
 // Only what stands upright at its natural size is snapped, so that tweens glide.
@@ -247,8 +254,8 @@ void Brush::AddGlyph(const Glyph& glyph, glm::vec2 pen, glm::vec2 emSize, glm::v
     const GlyphAtlas::Entry& entry = atlas.Find(glyph, pixels, outline * static_cast<float>(pixels) / emSize.y);
     if (entry.quad.IsEmpty()) return;
     // A letter keeps the exact height it was drawn at, which keeps its level strokes on whole pixels.
-    const float drawnSize = static_cast<float>(pixels) / sharpness.pixelsPerUnit;
-    if (glyph.IsLetter() && !sharpness.fixedGlyphSize && pixels <= 64) emSize.y = drawnSize;
+    const float drawnSize = static_cast<float>(pixels) / GlyphPixelsPerUnit();
+    if (glyph.IsLetter() && !sharpness.fixedGlyphSize && pixels <= kMaxExactGlyphSize) emSize.y = drawnSize;
     AddQuad({pen + entry.quad.min * emSize, pen + entry.quad.max * emSize}, entry.uv, Blend(color));
 }
 

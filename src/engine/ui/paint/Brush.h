@@ -95,6 +95,7 @@ private:
 
     float PixelSize() const;
     int CornerSteps(const RoundedArea& shape) const;
+    float GlyphPixelsPerUnit() const;
     int GlyphSize(float emSize) const;
     Area SnapToPixels(const Area& area) const;
     Rgba8 Blend(glm::vec4 color) const;

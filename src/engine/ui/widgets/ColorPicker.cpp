@@ -88,6 +88,7 @@ void ColorPicker::Paint(Brush& brush, const Area& area) {
                    {PureHue(sixth / 6), PureHue((sixth + 1) / 6), true});
     }
     brush.state = unclipped;
+    brush.Frame(RoundedArea(strip, 8).Grown(1), 2, Vec4(1));
     PaintKnob(brush, strip.At({hue, 0.5f}), PureHue(hue));
     PaintKnob(brush, field.area.At(shade), color.WithAlpha(1).ToVec4());
 }

@@ -93,7 +93,6 @@ void TextField::PaintOverChildren(Brush& brush, const Area& area) {
         const Vec2 center = GetRect()->CanvasPlacement().Undo(onCanvas).value_or(area.Center());
         brush.Fill(Area::Around(center, {2, label->FontSize() * 1.1f}), label->GetColor().ToVec4());
     }
-    Widget::PaintOverChildren(brush, area);
 }
 
 void TextField::OnEnable() {

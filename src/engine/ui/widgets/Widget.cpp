@@ -14,6 +14,11 @@ constexpr float kSinkDepth = 2.5f;  // units that each end draws in by
 constexpr float kRingWidth = 4;
 constexpr Vec4 kRingColor(0.1f, 0.62f, 0.86f, 1);
 
+// What cannot grow any lighter darkens under the pointer instead.
+bool IsPale(Ref<Image> box) {
+    return box && !box->GetSprite() && box->GetColor().g > 0.88f;
+}
+
 }  // namespace
 
 void Widget::Describe(Type<Widget>& type) {
@@ -61,21 +66,20 @@ void Widget::PrepareBrush(Brush& brush, const Area& area) {
 
     Brush::State& state = brush.state;
     if (!interactable) {
-        state.greyness = 0.85f;
-        state.alpha *= 0.6f;
+        state.greyness = 0.8f;
+        state.brightness = 0.28f;
+    } else if (state.greyness == 0) {
+        state.brightness = Lerp(hoverShown * (IsPale(Get<Image>()) ? -0.045f : 0.12f), -0.09f, pressShown);
     }
-    state.brightness = Lerp(0.1f * hoverShown, -0.07f, pressShown);
     if (pressShown > 0 && SinksWhenPressed() && !area.IsEmpty()) {
         const float shrunk = 1 - pressShown * 2 * kSinkDepth / std::max(area.Size().x, area.Size().y);
         state.placement = state.placement * Placement::Scaling(shrunk, area.Center());
     }
 }
 
-void Widget::PaintOverChildren(Brush& brush, const Area& area) {
-    if (World<UiSystem>().focus.Focused() != this) return;
+void Widget::PaintFocusRing(Brush& brush, const Area& area) const {
     const Ref<Image> box = Get<Image>();
     const RoundedArea shape(area, box ? box->Radii() : Vec4(12));
-    brush.state.brightness = 0;
     brush.Frame(shape.Grown(kRingWidth + 1.5f), kRingWidth + 2, Vec4(1));
     brush.Frame(shape.Grown(kRingWidth + 2), kRingWidth, kRingColor);
 }

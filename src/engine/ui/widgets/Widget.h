@@ -5,7 +5,7 @@
 
 namespace pundo {
 
-// Something the player operates. It pales under the pointer, sinks when pressed, greys when it is not interactable
+// Something the player operates. It lights up under the pointer, sinks when pressed, greys when it is not interactable
 // and wears a ring while it has the gamepad's focus, together with everything below it.
 class Widget : public UiElement, public PressHandler, public HoverHandler {
 public:
@@ -30,7 +30,7 @@ public:
     void OnPointerExit(const PointerEvent& event) override;
 
     void PrepareBrush(Brush& brush, const Area& area) override;
-    void PaintOverChildren(Brush& brush, const Area& area) override;
+    void PaintFocusRing(Brush& brush, const Area& area) const;
     bool CatchesPointer() const override { return true; }
 
 protected:
