@@ -1,0 +1,258 @@
+#include "game/save/OfflineDataManager.h"
+
+#include "engine/data/Json.h"
+#include "engine/scene/Application.h"
+#include "engine/services/Services.h"
+#include "game/framework/GameInputManager.h"
+#include "game/framework/GameManager.h"
+#include "game/save/LocalSave.h"
+#include "game/save/SaveGathering.h"
+#include "game/save/SaveTexts.h"
+#include "game/save/cloud/CloudSaveSync.h"
+#include "game/ui/UIUtilityManager.h"
+
+namespace pundo {
+
+namespace {
+
+constexpr float kSaveLoaderSeconds = 2;
+constexpr float kSaveIconSeconds = 1;
+
+bool IsSavingRefused([[maybe_unused]] bool evenWhileOpen) {
+    // TODO(quests): return true if a QuestManager exists and its isInTutorial is set.
+
+    // TODO(business_day): return true if !evenWhileOpen, a BusinessManager exists and its isBusinessOpen is set.
+    return false;
+}
+
+bool IsGameRunning() {
+    const auto game = GameManager::Existing();
+    return game && game->isFinishLoading;
+}
+
+void ShowNotice(const std::string& textId) {
+    UIUtilityManager::Instance()->ShowPopUpWindow(PopUpWindowTypeEnum::Notice, {{.contentStringID = textId}}, {}, false, false);
+}
+
+}  // namespace
+
+void OfflineDataManager::Describe(Type<OfflineDataManager>& type) {
+    type.Field("localSaveOnly", &OfflineDataManager::localSaveOnly);
+    type.Field("internetCheckUrl", &OfflineDataManager::internetCheckUrl);
+    type.Field("internetCheckTimeout", &OfflineDataManager::internetCheckTimeout);
+    type.Field("onBGMValueChanged", &OfflineDataManager::onBGMValueChanged);
+    type.Field("OnSFXValueChanged", &OfflineDataManager::OnSFXValueChanged);
+    type.Field("onLanguagedChanged", &OfflineDataManager::onLanguagedChanged);
+    type.Operation("ManualSave", &OfflineDataManager::ManualSave);
+    type.Operation("MarkSaveIsRequired", &OfflineDataManager::MarkSaveIsRequired);
+}
+
+// The local records are read at once, so that no save can ever write the defaults over them.
+void OfflineDataManager::InitializeAwake() {
+    cloud = Object()->GetOrAdd<CloudSaveSync>();
+    ResetAllData(false, false, true);
+    LoadGlobalData();
+    LoadPlayerPrefsDataOffline(false);
+    Scenes::OnUnloaded().Add(this, &OfflineDataManager::OnSceneUnloaded);
+}
+
+void OfflineDataManager::OnFirstFrame() {
+    if (Services::IsSecondCopy()) ShowNotice("save-second-copy");
+    if (localSaveOnly) {
+        hasFinishedLoadSaveFile = true;
+    } else {
+        cloud->InitialLoadAfterLogin();
+    }
+}
+
+bool OfflineDataManager::SaveAllData(bool getAllData, bool saveToCloud, bool showAutoSaveIcon,
+                                     bool forceSaveEvenWhenLaundryOpen) {
+    if (IsSavingRefused(forceSaveEvenWhenLaundryOpen)) return false;
+
+    const bool gathers = getAllData && IsGameRunning();
+    const bool leavesChangesUnwritten = isSaveRequired && !gathers && GameManager::HasInstance();
+    if (gathers) GatherGameState(*this);
+    SaveGeneral();
+    if (!SaveData(saveToCloud)) return false;
+
+    isSaveRequired = leavesChangesUnwritten;
+    if (showAutoSaveIcon && IsGameRunning()) UIUtilityManager::Instance()->ShowAutoSaveIcon(kSaveIconSeconds);
+    return true;
+}
+
+void OfflineDataManager::SaveGeneral() {
+    lastSavedVersion = Application::Options().version;
+    timeStamp = CurrentSaveTimeStamp();
+    if (IsGameRunning()) GatherGeneralValues(*this);
+}
+
+bool OfflineDataManager::SaveData(bool saveToCloud) {
+    PlayerData_Storage_Per_Slot record = *this;
+    record.timeStamp = CurrentSaveTimeStamp();
+    const std::string globalText = ToJson<PlayerData_Storage_Global>(*this);
+    const std::string slotText = ToJson(record);
+
+    if (!SaveDataLocally({{GetPlayerPrefsKeyGlobal(), globalText}, {GetPlayerPrefsKeySlot(currUsedSlot), slotText}})) {
+        isSaveRequired = true;
+        return false;
+    }
+
+    checkpoint = std::move(record);
+    isSaveRequired = false;
+    if (saveToCloud) cloud->SaveCloudDataMobile(globalText, slotText, currUsedSlot);
+    if (const auto game = GameManager::Existing()) game->ResetAutoSaveTimer();
+    return true;
+}
+
+void OfflineDataManager::AutoSave() {
+    if (isSaveRequired) SaveAllData();
+}
+
+void OfflineDataManager::ManualSave() {
+    const auto input = GameInputManager::Instance();
+    input->isEscapeDisabled = true;
+    UIUtilityManager::Instance()->StartLoaderScreen(kSaveLoaderSeconds, "", {input, [input] { input->isEscapeDisabled = false; }}, true);
+    SaveAllData(true, true, true);
+    if (const auto game = GameManager::Existing()) game->ResetAutoSaveTimer();
+}
+
+// TODO(items): add the interactable OnTriggerSave, a TriggerEventBaseClass whose Execute runs the base's and then this.
+void OfflineDataManager::SaveAtSavePoint() {
+    SaveAllData(true, false, true);
+    UIUtilityManager::Instance()->StartLoaderScreen(kSaveLoaderSeconds, "", {}, true);
+}
+
+// Owners write some fields at once and hand the rest over when asked, so after a refusal the fields are half new.
+void OfflineDataManager::BeforeSceneChange(bool toMainMenu) {
+    if (!GameManager::HasInstance()) {
+        checkpoint = *this;
+    } else if (!IsSavingRefused(false)) {
+        SaveAllData();
+    } else if (toMainMenu) {
+        returnToCheckpoint = true;
+    } else if (IsGameRunning()) {
+        GatherGameState(*this);
+        SaveGeneral();
+    }
+}
+
+void OfflineDataManager::OnSceneUnloaded() {
+    if (!std::exchange(returnToCheckpoint, false)) return;
+    PlayerData_Storage_Per_Slot::operator=(checkpoint);
+    isSaveRequired = false;
+}
+
+void OfflineDataManager::ResetAllData(bool, bool includeSave, bool resetGlobal) {
+    if (resetGlobal) ResetGlobalData();
+    ResetSlotData();
+    isSendAnalytics = 0;
+    if (includeSave) SaveData(true);
+}
+
+void OfflineDataManager::ResetGlobalData() {
+    const PlayerData_Storage_Global fresh{
+        .currUsedSlot = currUsedSlot, .isLoggedIn = isLoggedIn, .loggedInUserId = loggedInUserId, .fov = fov};
+    PlayerData_Storage_Global::operator=(fresh);
+    SetBGMVol(fresh.bgmVol);
+    SetSFXVol(fresh.sfxVol);
+}
+
+void OfflineDataManager::ResetSlotData() {
+    PlayerData_Storage_Per_Slot fresh;
+    fresh.dailyChallengePcDayCounter = dailyChallengePcDayCounter;
+    fresh.dailyChallengeMobileLastResetTimestamp = dailyChallengeMobileLastResetTimestamp;
+    fresh.marketingSpotCrowdDataList = marketingSpotCrowdDataList;
+    TakeSlotRecord(std::move(fresh));
+}
+
+void OfflineDataManager::SwitchSaveSlot(int slot) {
+    cloud->ClearTempCloudData();
+    ResetAllData(false, false, false);
+    hasFinishedLoadSaveFile = false;
+    currUsedSlot = ValidSlot(slot);
+    LoadPlayerPrefsDataOffline(true);
+}
+
+void OfflineDataManager::LoadGlobalData() {
+    const auto record = ParseGlobalRecord(LocalGlobalText());
+    if (!record) return;
+    PlayerData_Storage_Global::operator=(*record);
+    Log::Info("DONE LOAD GLOBAL");
+}
+
+void OfflineDataManager::LoadPlayerPrefsDataOffline(bool setFinishedLoad) {
+    LoadOfflineJsonDataSlot(LocalSlotText(currUsedSlot));
+    if (setFinishedLoad) hasFinishedLoadSaveFile = true;
+}
+
+void OfflineDataManager::LoadOfflineJsonDataSlot(std::string_view theJson) {
+    auto record = ParseOfflineJsonData(theJson);
+    if (!record) return;
+    // Older saves have no banner layout.
+    if (theJson.find("customizeSystemData") == theJson.npos) record->customizeSystemData = customizeSystemData;
+    TakeSlotRecord(std::move(*record));
+}
+
+void OfflineDataManager::TakeSlotRecord(PlayerData_Storage_Per_Slot record) {
+    for (BusinessTierSaveData& tier : record.businessTierChallengeProgress) {
+        for (float& progress : tier.challengeProgressList) progress = static_cast<float>(TruncateToInt(progress));
+    }
+    record.businessCurrXp = 0;
+    record.activeBrothID.clear();
+    record.brothRemainingDays = 0;
+
+    PlayerData_Storage_Per_Slot::operator=(record);
+    checkpoint = std::move(record);
+}
+
+SlotSummary OfflineDataManager::GetPlayerData(int slot) const {
+    const auto record = ParseOfflineJsonData(LocalSlotText(slot));
+    if (!record) return {};
+    const auto* day = FindBy(record->businessStatsDataList, &BusinessStatSaveData::type, BusinessStatTypeEnum::CurrentDay);
+    return {.day = day ? RoundToInt(day->value) : 0,
+            .levelXP = RoundToInt(record->totalLevelXP),
+            .rankTierIdx = record->businessCurrTierIdx,
+            .money = record->money,
+            .timeStamp = record->timeStamp,
+            .playerName = record->playerName,
+            .moneyMaterial = record->moneyMaterial};
+}
+
+void OfflineDataManager::LogOut() {
+    SaveDataLocally({{MOBILE_PREFS_KEY, ""}});
+}
+
+void OfflineDataManager::SetBGMVol(float volume) {
+    bgmVol = volume;
+    onBGMValueChanged.Raise(volume);
+}
+
+void OfflineDataManager::SetSFXVol(float volume) {
+    sfxVol = volume;
+    OnSFXValueChanged.Raise(volume);
+}
+
+void OfflineDataManager::SetLanguageUsed(Language language) {
+    languageUsed = language;
+    onLanguagedChanged.Raise(language);
+}
+
+bool OfflineDataManager::CheckForInternet(int popUpTypeOnFail, const std::string& noInternetPopUpTextStringID,
+                                          Callback<> onSuccess, Callback<> onNoInternet) {
+    const auto overlays = UIUtilityManager::Instance();
+    overlays->StartLoaderScreen(-1, "", {}, false);
+    const bool connected = Services::Web().CanReach(internetCheckUrl, internetCheckTimeout);
+    overlays->DoneLoaderScreen();
+    if (connected) {
+        onSuccess();
+        return true;
+    }
+
+    onNoInternet();
+    if (popUpTypeOnFail == 2) ShowNotice(noInternetPopUpTextStringID);
+    // TODO(ui): if popUpTypeOnFail is 1, queue noInternetPopUpTextStringID on the PopupTextManager as a
+    // "Left Popup Text" of the default duration.
+    return false;
+}
+
+}  // namespace pundo

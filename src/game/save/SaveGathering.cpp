@@ -1,0 +1,159 @@
+#include "game/save/SaveGathering.h"
+
+#include "game/framework/GameManager.h"
+#include "game/save/OfflineDataManager.h"
+
+namespace pundo {
+
+namespace {
+
+void GatherQuestsAndControls([[maybe_unused]] OfflineDataManager& save) {
+    // TODO(quests): if (auto quests = QuestManager::Existing()) quests->SaveQuestData();
+
+    // TODO(rewards): if (auto achievements = AchievementManager::Existing()) achievements->Save();
+
+    // TODO(player): if a SettingsScript exists, call OnSaveBindings of its binding store.
+}
+
+void GatherBelongings([[maybe_unused]] OfflineDataManager& save) {
+    // TODO(items): if an InventoryManager exists: handItemsList = SaveListItem(Hand); globalBagItemsList =
+    // SaveListItem(GlobalBag); if a PlacedObjectStorage exists, pass its SaveListGroundedItem() to SaveListItemGround;
+    // questBagItemsList = SaveListItem(QuestBag); maxBagSlot = SaveListItemSlotAmount(GlobalBag).
+
+    // TODO(progression): if (auto bag = BagUpgradeManager::Existing()) save.bagUpgradeTier = bag->currTier;
+
+    // TODO(items): if (auto chests = ChestSceneInstance::Existing()) save.SaveChest(chests->SaveListChest());
+
+    // TODO(framework): if (auto cooldowns = CooldownManager::Existing()) save.cooldownsList =
+    // cooldowns->SaveCooldowns();
+
+    // TODO(ui): if a GameUIScreensManager exists, controlBtnSaveDataList = SaveControl() of its ControlSetupMenu.
+
+    // TODO(customisation): if (auto paint = PaintableSurfaceManager::Existing())
+    // save.SavePaintableSurfaceData(paint->Save());
+
+    // TODO(player): if (auto tools = ToolsManager::Existing()) save.toolsDataList = tools->Save();
+
+    // TODO(player): if the screen manager's GetToolHUD(TrashBag) has its tool, trashBagCurrentThreshold = its
+    // currentThreshold.
+
+    // TODO(progression): if (auto skills = SkillManager::Existing()) save.unlockedSkillList =
+    // skills->SaveUnlockedSkills();
+}
+
+void GatherBusiness([[maybe_unused]] OfflineDataManager& save) {
+    // TODO(events): if a BusinessManager exists, spawnedStainList and spawnedTrashList = SaveObjActiveAmount(0) of its
+    // stain and trash spawners, each when present.
+
+    // TODO(business_day): if a BusinessManager exists: businessWaterBillList and businessElecBillList = its bill
+    // system's SaveWaterBill() and SaveElectricityBill(); businessCurrentLoanPaidAmt = its loan system's
+    // currentLoanPaid.
+
+    // TODO(progression): if a BusinessTierSystem exists: businessCurrTierIdx = currTierIdx; businessTierCurrXp =
+    // currTierCurrXp; businessTierChallengeProgress = SaveChallengeProgress().
+
+    // TODO(items): if (auto prices = FeaturePriceManager::Existing()) save.featurePriceData = prices->Save();
+
+    // TODO(staff): if (auto staff = StaffManager::Existing()) save.staffDataList = staff->SaveStaff();
+
+    // TODO(devices): if a DeliverySystem exists, deliveryOrderDataList = SaveItemOnDelivery(); if a MailboxSystem
+    // exists, mailboxOrderDataList = SaveItemOnDelivery().
+
+    // TODO(items): if (auto racks = GeneralStorageRackManager::Existing()) save.generalStorageRackDataList =
+    // racks->Save();
+
+    // TODO(business_day): if a LightSwitchManager exists, lightSwitchState = its currState; if a
+    // BusinessStatTrackingSystem exists, businessStatsDataList = SaveTotalStat() and businessStatsDailyDataList =
+    // SaveDailyStat().
+}
+
+void GatherGrowth([[maybe_unused]] OfflineDataManager& save) {
+    // TODO(progression): if a BusinessUpgradeManager exists: businessUpgradeUnlockedList = Save();
+    // businessFeatureUnlockedList = SaveFeatures(); floor1RoomGridUnlocked and floor2RoomGridUnlocked =
+    // floor1RoomGridCurrUnlocked and floor2RoomGridCurrUnlocked.
+
+    // TODO(progression): if a MarketingManager exists, marketingProductDataList = Save() and, if a
+    // MarketingProductSpotManager exists too, marketingSpotCrowdDataList = its SaveCrowdThresholdData().
+
+    // TODO(progression): if (auto books = TokoBukuTeknikManager::Existing()) save.tokoBukuTeknikSaveDataList =
+    // books->Save();
+
+    // TODO(business_day): if a BusinessProductManager exists, businessProductDataList = Save(); if a CalendarSystem
+    // exists, (currentMonth, currentDate) = Save(); if a DayEventHandler exists, eventDaySaveData = Save().
+
+    // TODO(progression): if a DailyChallengeManager exists: dailyChallengeData = Save(); dailyChallengePcDayCounter =
+    // pcDayCounter; dailyChallengeMobileLastResetTimestamp = mobileLastResetTimestamp.
+
+    // TODO(devices): if the player exists, randomizedRedeemCodesList = Save() of its phone's redeem-code panel.
+}
+
+void GatherStallAndTown([[maybe_unused]] OfflineDataManager& save) {
+    // TODO(minigames): if a CasinoManager exists: casinoCounterPlay = counterPlay; casinoCounterWin = counterWin;
+    // casinoClosed = closed.
+
+    // TODO(kitchen): if a BrothBuffManager exists, brothBuffData = Save(); if a PundoSystem exists,
+    // pundoAssemblingTableData = its assembling station's Save(); if a GasTankSystem exists, gasSystemData = Save().
+
+    // TODO(business_day): if (auto weather = WeatherSystem::Existing()) save.weatherSaveData = weather->Save();
+
+    // TODO(progression): if (auto rating = BusinessRatingSystem::Existing()) rating->Save();
+
+    // TODO(customers): if (auto comments = CustomerCommentSystem::Existing()) save.customerCommentDataList =
+    // comments->Save();
+
+    // TODO(customisation): if a StickerManager exists, stickerSaveDataList = SaveStickers(); if a CustomizeSystem
+    // exists: equippedSignId = ""; unlockedSignId = SaveListOwnedSign(); customizeSystemData = Save().
+
+    // TODO(kitchen): if (auto table = KuahMiniGameTable::Existing()) save.kalduTableData = table->Save();
+
+    // TODO(minigames): if a BirdPoleManager exists, birdPoleData = Save(); if a PlantSystem exists, landPlantList =
+    // SavePlantProgress(); if a PasarMalamManager exists, pasarMalamDataList = Save().
+
+    // TODO(staff): if a StaffManager exists and GetStaff(StaffDrink) is present, staffDrinkInventoryDataList = its
+    // Save().
+}
+
+void GatherLooksAndSecrets([[maybe_unused]] OfflineDataManager& save) {
+    // TODO(customisation): if a BuildingCosmeticSystem has loaded its data and no MainMenuManager exists, the three
+    // unlocked...BuildingCosmeticList = GetSaveListUnlockedCosmetics and the three equipped...BuildingCosmetic =
+    // GetEquippedCosmeticID, for GerobakPundo (Gerobak), AtapRumah (Atap) and PlangRestorant (Plang).
+
+    // TODO(customisation): if a PlayerSkinManager is initialised and no MainMenuManager exists: playerUnlockedCosmetics
+    // = listUnlockedSkin; playerEquippedCosmetics = GetEquippedSkinIds().
+
+    // TODO(customers): if an NPCSkinManager is initialised and no MainMenuManager exists: npcUnlockedCosmetics =
+    // listUnlockedSkinAllNPC; npcEquippedCosmetics = GetAllEquippedSkinIds().
+
+    // TODO(events): if an EasterEggBackroom exists, its GetSaveString() replaces the first entry of dailyStringList
+    // that starts with its ITEM_PURCHASE_COUNT_ID, or is appended when there is none.
+}
+
+}  // namespace
+
+void GatherGameState(OfflineDataManager& save) {
+    GatherQuestsAndControls(save);
+    GatherBelongings(save);
+    GatherBusiness(save);
+    GatherGrowth(save);
+    GatherStallAndTown(save);
+    GatherLooksAndSecrets(save);
+}
+
+void GatherGeneralValues(OfflineDataManager& save) {
+    const auto game = GameManager::Instance();
+    save.money = game->GetCurrency(MoneyType::Lp);
+    save.moneyMp = game->GetCurrency(MoneyType::Crystal);
+    save.moneyTicket = game->GetCurrency(MoneyType::Ticket);
+    save.moneyMaterial = game->GetCurrency(MoneyType::BuildingMaterial);
+    save.boostCustToken = game->boostCustToken;
+
+    // TODO(progression): totalLevelXP = the LevelXPManager's total experience; if a RatingManager exists, totalRatingXP
+    // = its total experience.
+
+    // TODO(business_day): if a DayNightManager exists: currTime = timeOfDay; currDay = dayID.
+
+    // TODO(player): if the player exists: currHealth = its health as its health system saves it (1 when 0 or less);
+    // currMaxHealth = its base maximum health.
+}
+
+}  // namespace pundo

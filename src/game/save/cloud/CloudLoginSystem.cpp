@@ -1,0 +1,67 @@
+#include "game/save/cloud/CloudLoginSystem.h"
+
+#include "engine/ui/Text.h"
+#include "game/framework/menu/MainMenuManager.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/cloud/CloudSaveSync.h"
+#include "game/ui/OpenClosePopUp.h"
+#include "game/ui/UIUtilityManager.h"
+
+namespace pundo {
+
+void CloudLoginSystem::Describe(Type<CloudLoginSystem>& type) {
+    type.Field("loginBtn", &CloudLoginSystem::loginBtn).Required();
+    type.Field("loggedInIndicator", &CloudLoginSystem::loggedInIndicator).Required();
+    type.Field("loginSuccessPopup", &CloudLoginSystem::loginSuccessPopup).Required();
+    type.Field("accountChangesDetectedPopup", &CloudLoginSystem::accountChangesDetectedPopup);
+    type.Field("loginDataExistsConfirmPopup", &CloudLoginSystem::loginDataExistsConfirmPopup).Required();
+    type.Field("cloudSaveTimestampText", &CloudLoginSystem::cloudSaveTimestampText).Required();
+    type.Field("localSaveTimestampText", &CloudLoginSystem::localSaveTimestampText).Required();
+    type.Operation("OnClickLogin", &CloudLoginSystem::OnClickLogin);
+    type.Operation("OnClickChooseCloudData", &CloudLoginSystem::OnClickChooseCloudData);
+    type.Operation("OnClickChooseLocalData", &CloudLoginSystem::OnClickChooseLocalData);
+}
+
+Routine CloudLoginSystem::WaitInitialize() {
+    UIUtilityManager::Instance()->StartLoaderScreen(-1, "", {}, false);
+    co_await Until([] { return OfflineDataManager::Instance()->hasFinishedLoadSaveFile; });
+    RefreshLoginBtn();
+    UIUtilityManager::Instance()->DoneLoaderScreen();
+}
+
+void CloudLoginSystem::RefreshLoginBtn() {
+    const bool signedIn = OfflineDataManager::Instance()->isLoggedIn;
+    loginBtn->SetActive(!signedIn);
+    loggedInIndicator->SetActive(signedIn);
+}
+
+void CloudLoginSystem::OnClickLogin() {
+    if (MainMenuManager::HasInstance()) OfflineDataManager::Instance()->Cloud()->TryLoginAndCheckData();
+}
+
+void CloudLoginSystem::OnClickChooseCloudData() {
+    if (MainMenuManager::HasInstance()) OfflineDataManager::Instance()->Cloud()->ConfirmChooseCloudLogin();
+}
+
+void CloudLoginSystem::OnClickChooseLocalData() {
+    if (MainMenuManager::HasInstance()) OfflineDataManager::Instance()->Cloud()->ConfirmChooseLocalLogin();
+}
+
+void CloudLoginSystem::ShowLoginSuccessPopup() {
+    loginSuccessPopup->OpenMenu();
+    RefreshLoginBtn();
+}
+
+void CloudLoginSystem::ShowAccountChangesDetectedPopup() {
+    if (accountChangesDetectedPopup) accountChangesDetectedPopup->OpenMenu();
+    RefreshLoginBtn();
+}
+
+void CloudLoginSystem::ShowDataExistsConfirmPopup(const std::string& cloudSaveTimestamp,
+                                                  const std::string& localSaveTimestamp) {
+    cloudSaveTimestampText->SetText(cloudSaveTimestamp);
+    localSaveTimestampText->SetText(localSaveTimestamp);
+    loginDataExistsConfirmPopup->OpenMenu();
+}
+
+}  // namespace pundo

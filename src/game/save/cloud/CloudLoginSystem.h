@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "game/framework/Singleton.h"
+
+namespace pundo {
+
+class OpenClosePopUp;
+class Text;
+
+// The main menu's panel for cloud saving. It also holds the state of the sign-in, which CloudSaveSync drives.
+class CloudLoginSystem : public SceneInstance<CloudLoginSystem> {
+public:
+    enum class LoggingInState { NotLoggingIn, TryLoggingIn, WaitingUserConfirmation, TryAutoLoginOnReinstall };
+
+    static void Describe(Type<CloudLoginSystem>& type);
+
+    // Covers the menu with the loader until the saved game has loaded.
+    void StartWaiting() { StartRoutine(WaitInitialize()); }
+    void RefreshLoginBtn();
+    void OnClickLogin();
+    void OnClickChooseCloudData();
+    void OnClickChooseLocalData();
+
+    void ShowLoginSuccessPopup();
+    void ShowAccountChangesDetectedPopup();
+    void ShowDataExistsConfirmPopup(const std::string& cloudSaveTimestamp, const std::string& localSaveTimestamp);
+
+    LoggingInState logInState = LoggingInState::NotLoggingIn;
+
+private:
+    Routine WaitInitialize();
+
+    Ref<SceneObject> loginBtn;
+    Ref<SceneObject> loggedInIndicator;
+    Ref<OpenClosePopUp> loginSuccessPopup;
+    Ref<OpenClosePopUp> accountChangesDetectedPopup;
+    Ref<OpenClosePopUp> loginDataExistsConfirmPopup;
+    Ref<Text> cloudSaveTimestampText;
+    Ref<Text> localSaveTimestampText;
+};
+
+}  // namespace pundo
