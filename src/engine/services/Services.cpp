@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Application.h"
+#include "engine/services/ServiceCards.h"
 #include "engine/services/local/CardAdverts.h"
 #include "engine/services/local/DesktopWebAccess.h"
 #include "engine/services/local/FileAnalytics.h"
@@ -89,6 +90,7 @@ void Services::Run(Phase) {
     Service* const all[] = {&local->cloud, &local->adverts, &local->achievements, &local->analytics,
                             &local->store, &local->gallery, &local->web};
     for (Service* service : all) service->Update(Time::RealDelta());
+    ServiceCards::AppearIfNeeded();
 }
 
 }  // namespace pundo
