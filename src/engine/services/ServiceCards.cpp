@@ -33,7 +33,7 @@ void ServiceCards::Describe(Type<ServiceCards>& type) {
 void ServiceCards::AppearIfNeeded() {
     const AppStore& store = Services::Store();
     if (!Services::Adverts().IsShowing() && !store.OpenUpdatePrompt() && !store.IsAskingForReview()) return;
-    if (std::exchange(World<CardsState>().made, true) || !Resources::Exists(kTemplatePath)) return;
+    if (std::exchange(World<CardsState>().made, true)) return;
     Instantiate(Resources::Load<SceneObject>(kTemplatePath));
 }
 

@@ -1,0 +1,18 @@
+#include "game/save/controls/RebindActionTextUI.h"
+
+#include "game/framework/localisation/LanguageText.h"
+#include "game/framework/localisation/Localize.h"
+
+namespace pundo {
+
+void RebindActionTextUI::Describe(Type<RebindActionTextUI>& type) {
+    type.Field("actionTextUI", &RebindActionTextUI::actionTextUI).Required();
+    type.Field("popupTextUI", &RebindActionTextUI::popupTextUI).Required();
+    type.Operation("Set", &RebindActionTextUI::Set);
+}
+
+void RebindActionTextUI::Set() {
+    popupTextUI->SetId("wait-binding-info", {{"[KEYWORD]", Localize(actionTextUI->Id())}});
+}
+
+}  // namespace pundo

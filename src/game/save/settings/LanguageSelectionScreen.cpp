@@ -1,0 +1,68 @@
+#include "game/save/settings/LanguageSelectionScreen.h"
+
+#include "engine/ui/widgets/Button.h"
+#include "game/framework/localisation/LanguageText.h"
+#include "game/framework/menu/MainMenuManager.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/settings/SettingsScript.h"
+#include "game/ui/AnimationOpenClose.h"
+#include "game/ui/widgets/UITabButton.h"
+
+namespace pundo {
+
+void LanguageSelectionScreen::Describe(Type<LanguageSelectionScreen>& type) {
+    type.Field("anims", &LanguageSelectionScreen::anims).Required();
+    type.Field("languageGrid", &LanguageSelectionScreen::languageGrid).Required();
+    type.Field("languageGridParent", &LanguageSelectionScreen::languageGridParent).Required();
+    type.Field("isMainMenu", &LanguageSelectionScreen::isMainMenu);
+    type.Operation("CloseUI", &LanguageSelectionScreen::CloseUI);
+}
+
+void LanguageSelectionScreen::OpenMenu() {
+    SetActive(true);
+    OpenAll(anims);
+    Init();
+}
+
+void LanguageSelectionScreen::CloseMenu() {
+    CloseAll(anims, {this, [this] { SetActive(false); }});
+    if (isMainMenu) {
+        MainMenuManager::Instance()->ConfirmLanguage();
+    } else if (settingScript) {
+        settingScript->OnLanguageChanged.Raise(OfflineDataManager::Instance()->languageUsed);
+    }
+}
+
+void LanguageSelectionScreen::Init() {
+    if (!languageGridList.empty()) {
+        RefreshSelection();
+        return;
+    }
+
+    for (const Language language : {Language::English, Language::Indonesia, Language::Melayu}) {
+        const auto tab = Instantiate(languageGrid, languageGridParent);
+        const std::string name(EnumName(language));
+        tab->Object()->SetName(name);
+        tab->text->SetId("language_" + name);
+        tab->GetButton()->onClick.Add(this, [this, language] { SelectedListener(language); });
+        languageGridList.push_back(tab);
+    }
+    MarkSelected(isMainMenu ? Language::English : OfflineDataManager::Instance()->languageUsed);
+}
+
+void LanguageSelectionScreen::SelectedListener(Language lang) {
+    OfflineDataManager::Instance()->SetLanguageUsed(lang);
+    RefreshSelection();
+}
+
+void LanguageSelectionScreen::RefreshSelection() {
+    MarkSelected(OfflineDataManager::Instance()->languageUsed);
+}
+
+void LanguageSelectionScreen::MarkSelected(Language lang) {
+    for (int index = 0; index < Count(languageGridList); ++index) {
+        languageGridList[index]->SetSelected(index == static_cast<int>(lang));
+    }
+}
+
+}  // namespace pundo

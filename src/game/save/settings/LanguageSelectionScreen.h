@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/framework/localisation/Language.h"
+#include "game/ui/IUIScreen.h"
+
+namespace pundo {
+
+class AnimationOpenClose;
+class SettingsScript;
+class UITabButton;
+
+// One tab for each language; a press switches the game's language at once.
+class LanguageSelectionScreen : public Component, public IUIScreen {
+public:
+    static void Describe(Type<LanguageSelectionScreen>& type);
+
+    void OpenMenu() override;
+    void CloseMenu() override;
+    void CloseUI() override { CloseMenu(); }
+    void BackBtnPressed() override { CloseMenu(); }
+
+    bool isMainMenu = false;            // the first-run choice, which the main menu opens itself
+    Ref<SettingsScript> settingScript;  // the settings screen that opened it
+
+private:
+    void Init();
+    void SelectedListener(Language lang);
+    void RefreshSelection();
+    void MarkSelected(Language lang);
+
+    std::vector<Ref<AnimationOpenClose>> anims;  // the first is the panel's own
+    Ref<UITabButton> languageGrid;
+    Ref<SceneObject> languageGridParent;
+    std::vector<Ref<UITabButton>> languageGridList;
+};
+
+}  // namespace pundo
