@@ -33,6 +33,8 @@ public:
     // Quits and starts again with an empty scene. The data folder and the defined resources stay.
     void Restart();
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
+    // What the next Restart starts with.
+    ApplicationOptions& NextOptions() { return options; }
 
     // Adds a resource file, or stands in for a real one. Call it before anything has read that file.
     void Define(std::string path, std::string yaml);

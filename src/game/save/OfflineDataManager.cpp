@@ -122,13 +122,19 @@ void OfflineDataManager::SaveAtSavePoint() {
     UIUtilityManager::Instance()->StartLoaderScreen(kSaveLoaderSeconds, "", {}, true);
 }
 
-// Owners write some fields at once and hand the rest over when asked, so after a refusal the fields are half new.
 void OfflineDataManager::BeforeSceneChange(bool toMainMenu) {
     if (!GameManager::HasInstance()) {
         checkpoint = *this;
-    } else if (!IsSavingRefused(false)) {
+    } else if (IsSavingRefused(false)) {
+        LeaveSceneUnsaved(toMainMenu);
+    } else {
         SaveAllData();
-    } else if (toMainMenu) {
+    }
+}
+
+// Owners write some fields at once and hand the rest over when asked, so between saves the fields are half new.
+void OfflineDataManager::LeaveSceneUnsaved(bool toMainMenu) {
+    if (toMainMenu) {
         returnToCheckpoint = true;
     } else if (IsGameRunning()) {
         GatherGameState(*this);

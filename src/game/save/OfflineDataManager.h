@@ -41,8 +41,10 @@ public:
     void AutoSave();
     void ManualSave();
     void SaveAtSavePoint();
-    // For the scene loader, as any load starts. It saves a game scene, and keeps the game whole if that is refused.
+    // For the scene loader, as any load starts. It saves a game scene, or leaves it unsaved if that is refused.
     void BeforeSceneChange(bool toMainMenu);
+    // Keeps the fields one whole game: the present one for another game scene, the checkpoint for the main menu.
+    void LeaveSceneUnsaved(bool toMainMenu);
     // Writes the fields as they stand, whatever the state of the game.
     bool SaveData(bool saveToCloud);
 
