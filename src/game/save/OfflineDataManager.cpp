@@ -31,7 +31,7 @@ bool IsGameRunning() {
 }
 
 void ShowNotice(const std::string& textId) {
-    UIUtilityManager::Instance()->ShowPopUpWindow(PopUpWindowTypeEnum::Notice, {{.contentStringID = textId}}, {}, false, false);
+    UIUtilityManager::Instance()->ShowPopUpWindow(PopUpWindowTypeEnum::Notice, {{.contentStringID = textId}});
 }
 
 }  // namespace
@@ -246,7 +246,7 @@ void OfflineDataManager::SetLanguageUsed(Language language) {
 bool OfflineDataManager::CheckForInternet(int popUpTypeOnFail, const std::string& noInternetPopUpTextStringID,
                                           Callback<> onSuccess, Callback<> onNoInternet) {
     const auto overlays = UIUtilityManager::Instance();
-    overlays->StartLoaderScreen(-1, "", {}, false);
+    overlays->StartLoaderScreen(-1);
     const bool connected = Services::Web().CanReach(internetCheckUrl, internetCheckTimeout);
     overlays->DoneLoaderScreen();
     if (connected) {
@@ -256,8 +256,7 @@ bool OfflineDataManager::CheckForInternet(int popUpTypeOnFail, const std::string
 
     onNoInternet();
     if (popUpTypeOnFail == 2) ShowNotice(noInternetPopUpTextStringID);
-    // TODO(ui): if popUpTypeOnFail is 1, queue noInternetPopUpTextStringID on the PopupTextManager as a
-    // "Left Popup Text" of the default duration.
+    if (popUpTypeOnFail == 1) LEFT;
     return false;
 }
 

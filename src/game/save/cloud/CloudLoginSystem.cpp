@@ -23,7 +23,7 @@ void CloudLoginSystem::Describe(Type<CloudLoginSystem>& type) {
 }
 
 Routine CloudLoginSystem::WaitInitialize() {
-    UIUtilityManager::Instance()->StartLoaderScreen(-1, "", {}, false);
+    UIUtilityManager::Instance()->StartLoaderScreen(-1);
     co_await Until([] { return OfflineDataManager::Instance()->hasFinishedLoadSaveFile; });
     RefreshLoginBtn();
     UIUtilityManager::Instance()->DoneLoaderScreen();

@@ -31,6 +31,12 @@ void SetPanelState(LoggingInState state) {
     if (const auto panel = CloudLoginSystem::Existing()) panel->logInState = state;
 }
 
+void ShowFailure() {
+    const auto overlays = UIUtilityManager::Instance();
+    overlays->StartCloudSaveFeedback();
+    overlays->CloudSaveFailed();
+}
+
 std::string CloudValue() {
     return Services::Cloud().Text(CloudCopy::cloudDataKey);
 }
@@ -126,7 +132,7 @@ void CloudSaveSync::SaveCloudDataMobile(const std::string& globalSave, const std
     const auto save = OfflineDataManager::Instance();
     if (!save->isLoggedIn || save->localSaveOnly) return;
     if (awaitsNewAccount) {
-        UIUtilityManager::Instance()->CloudSaveFailed();
+        ShowFailure();
         return;
     }
 
@@ -203,7 +209,7 @@ void CloudSaveSync::OnSynchronizeComplete(const ServiceResult& result) {
 void CloudSaveSync::OnSynchronizeFailed(const std::string& reason) {
     Log::Warning("Cloud synchronisation failed: {}", reason);
     FinishLoading();
-    UIUtilityManager::Instance()->CloudSaveFailed();
+    ShowFailure();
 }
 
 void CloudSaveSync::OnRegularSynchronization() {
@@ -317,7 +323,7 @@ void CloudSaveSync::LoadFromCloudCallback(CloudRecords records) {
 
 void CloudSaveSync::ShowLoader(float seconds) {
     ownsLoader = true;
-    UIUtilityManager::Instance()->StartLoaderScreen(seconds, "", {}, false);
+    UIUtilityManager::Instance()->StartLoaderScreen(seconds);
 }
 
 // Someone else's loader is left alone, since closing it would drop what they do at its end.

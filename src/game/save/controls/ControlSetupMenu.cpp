@@ -2,7 +2,6 @@
 
 #include "engine/ui/widgets/Slider.h"
 #include "game/save/controls/ControlButtonEntry.h"
-#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 
@@ -14,7 +13,6 @@ void ControlSetupMenu::Describe(Type<ControlSetupMenu>& type) {
     type.Field("_listDefaultControlButtonEntry", &ControlSetupMenu::_listDefaultControlButtonEntry);
     type.Field("onControlButtonEntryChanged", &ControlSetupMenu::onControlButtonEntryChanged);
     type.Operation("CloseMenu", &ControlSetupMenu::CloseMenu);
-    type.Operation("CloseUI", &ControlSetupMenu::CloseUI);
     type.Operation("OnSliderValueChanged", &ControlSetupMenu::OnSliderValueChanged);
     type.Operation("ResetControlSetup_BtnClicked", &ControlSetupMenu::ResetControlSetup_BtnClicked);
 }
@@ -43,10 +41,6 @@ void ControlSetupMenu::CloseMenu() {
     }
     onControlButtonEntryChanged.Raise(_currListControlButtonEntry);
     SetActive(false);
-}
-
-void ControlSetupMenu::CloseUI() {
-    if (const auto screens = GameUIScreensManager::Existing()) screens->CloseCurrOpenedScreen();
 }
 
 void ControlSetupMenu::SetCurrentSelectedControlButton(Ref<ControlButtonEditEntry> control) {

@@ -25,8 +25,6 @@ public:
 
     void OpenMenu() override;
     void CloseMenu() override;
-    void CloseUI() override;
-    void BackBtnPressed() override { CloseUI(); }
 
     void SetCurrentSelectedControlButton(Ref<ControlButtonEditEntry> control);
     void OnSliderValueChanged(float value);

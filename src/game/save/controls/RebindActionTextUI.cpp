@@ -12,7 +12,7 @@ void RebindActionTextUI::Describe(Type<RebindActionTextUI>& type) {
 }
 
 void RebindActionTextUI::Set() {
-    popupTextUI->SetId("wait-binding-info", {{"[KEYWORD]", Localize(actionTextUI->Id())}});
+    popupTextUI->SetStringIDText("wait-binding-info", {{"[KEYWORD]", Localize(actionTextUI->StringID())}});
 }
 
 }  // namespace pundo

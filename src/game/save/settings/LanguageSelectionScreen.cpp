@@ -5,7 +5,7 @@
 #include "game/framework/menu/MainMenuManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/settings/SettingsScript.h"
-#include "game/ui/AnimationOpenClose.h"
+#include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/widgets/UITabButton.h"
 
 namespace pundo {
@@ -20,12 +20,12 @@ void LanguageSelectionScreen::Describe(Type<LanguageSelectionScreen>& type) {
 
 void LanguageSelectionScreen::OpenMenu() {
     SetActive(true);
-    OpenAll(anims);
+    AnimationOpenClose::OpenAll(anims);
     Init();
 }
 
 void LanguageSelectionScreen::CloseMenu() {
-    CloseAll(anims, {this, [this] { SetActive(false); }});
+    AnimationOpenClose::CloseAll(anims, {this, [this] { SetActive(false); }});
     if (isMainMenu) {
         MainMenuManager::Instance()->ConfirmLanguage();
     } else if (settingScript) {
@@ -43,7 +43,7 @@ void LanguageSelectionScreen::Init() {
         const auto tab = Instantiate(languageGrid, languageGridParent);
         const std::string name(EnumName(language));
         tab->Object()->SetName(name);
-        tab->text->SetId("language_" + name);
+        tab->text->SetStringID("language_" + name);
         tab->GetButton()->onClick.Add(this, [this, language] { SelectedListener(language); });
         languageGridList.push_back(tab);
     }

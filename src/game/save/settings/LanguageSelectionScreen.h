@@ -20,7 +20,6 @@ public:
     void OpenMenu() override;
     void CloseMenu() override;
     void CloseUI() override { CloseMenu(); }
-    void BackBtnPressed() override { CloseMenu(); }
 
     bool isMainMenu = false;            // the first-run choice, which the main menu opens itself
     Ref<SettingsScript> settingScript;  // the settings screen that opened it

@@ -5,7 +5,7 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/save/settings/LanguageSelectionScreen.h"
 #include "game/save/settings/SettingsScript.h"
-#include "game/ui/AnimationOpenClose.h"
+#include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/widgets/UISelectionOption.h"
 #include "game/ui/widgets/UISelectionSwitch.h"
@@ -99,13 +99,13 @@ void SettingsScript::OpenMenu() {
     SetSettingsDisplay();
     screen->SetActive(true);
     if (GameUIScreensManager::HasInstance()) SetAllActive(_objectDeactive, false);
-    OpenAll(anims);
+    AnimationOpenClose::OpenAll(anims);
     OnLanguageChanged.Remove(this, &SettingsScript::ChangeLanguage);
     OnLanguageChanged.Add(this, &SettingsScript::ChangeLanguage);
 }
 
 void SettingsScript::CloseMenu() {
-    CloseAll(anims, {this, &SettingsScript::OnScreenClosed});
+    AnimationOpenClose::CloseAll(anims, {this, &SettingsScript::OnScreenClosed});
     OnLanguageChanged.Remove(this, &SettingsScript::ChangeLanguage);
     OnSettingsChanged.Raise();
     OfflineDataManager::Instance()->SaveAllData();
@@ -118,7 +118,7 @@ void SettingsScript::OnScreenClosed() {
 
 void SettingsScript::CloseUI() {
     if (GameManager::HasInstance()) {
-        GameUIScreensManager::Instance()->CloseCurrOpenedScreen();
+        IUIScreen::CloseUI();
     } else {
         CloseMenu();
     }

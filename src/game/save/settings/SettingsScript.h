@@ -55,7 +55,6 @@ public:
     void OpenMenu() override;
     void CloseMenu() override;
     void CloseUI() override;
-    void BackBtnPressed() override { CloseUI(); }
     bool IsOpen() const { return screen->IsActiveSelf(); }
     void SelectSettingPanel(int index);
     void OnClickSelectLanguage();
