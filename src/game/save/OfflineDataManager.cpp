@@ -10,6 +10,7 @@
 #include "game/save/SaveTexts.h"
 #include "game/save/cloud/CloudSaveSync.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/notices/PopupTextManager.h"
 
 namespace pundo {
 
@@ -256,7 +257,9 @@ bool OfflineDataManager::CheckForInternet(int popUpTypeOnFail, const std::string
 
     onNoInternet();
     if (popUpTypeOnFail == 2) ShowNotice(noInternetPopUpTextStringID);
-    if (popUpTypeOnFail == 1) LEFT;
+    if (popUpTypeOnFail == 1) {
+        PopupTextManager::Instance()->AddTextToQueue({noInternetPopUpTextStringID}, PopupTextManager::LEFT_POP_UP);
+    }
     return false;
 }
 

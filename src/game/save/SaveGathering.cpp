@@ -1,7 +1,12 @@
 #include "game/save/SaveGathering.h"
 
 #include "game/framework/GameManager.h"
+#include "game/framework/CooldownManager.h"
+#include "game/player/input/RebindSaveLoad.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/controls/ControlSetupMenu.h"
+#include "game/save/settings/SettingsScript.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 
@@ -12,10 +17,10 @@ void GatherQuestsAndControls([[maybe_unused]] OfflineDataManager& save) {
 
     // TODO(rewards): if (auto achievements = AchievementManager::Existing()) achievements->Save();
 
-    // TODO(player): if a SettingsScript exists, call OnSaveBindings of its binding store.
+    if (SettingsScript::HasInstance()) RebindSaveLoad::Instance()->OnSaveBindings();
 }
 
-void GatherBelongings([[maybe_unused]] OfflineDataManager& save) {
+void GatherBelongings(OfflineDataManager& save) {
     // TODO(items): if an InventoryManager exists: handItemsList = SaveListItem(Hand); globalBagItemsList =
     // SaveListItem(GlobalBag); if a PlacedObjectStorage exists, pass its SaveListGroundedItem() to SaveListItemGround;
     // questBagItemsList = SaveListItem(QuestBag); maxBagSlot = SaveListItemSlotAmount(GlobalBag).
@@ -24,10 +29,10 @@ void GatherBelongings([[maybe_unused]] OfflineDataManager& save) {
 
     // TODO(items): if (auto chests = ChestSceneInstance::Existing()) save.SaveChest(chests->SaveListChest());
 
-    // TODO(framework): if (auto cooldowns = CooldownManager::Existing()) save.cooldownsList =
-    // cooldowns->SaveCooldowns();
+    if (auto cooldowns = CooldownManager::Existing()) save.cooldownsList = cooldowns->SaveCooldowns();
 
-    // TODO(ui): if a GameUIScreensManager exists, controlBtnSaveDataList = SaveControl() of its ControlSetupMenu.
+    const auto screens = GameUIScreensManager::Existing();
+    if (screens && screens->controlSetupMenu) save.controlBtnSaveDataList = screens->controlSetupMenu.As<ControlSetupMenu>()->SaveControl();
 
     // TODO(customisation): if (auto paint = PaintableSurfaceManager::Existing())
     // save.SavePaintableSurfaceData(paint->Save());
