@@ -15,7 +15,8 @@ std::filesystem::path DesktopSaveCopy::GetSteamSavePathSlot(int slot) const {
     return folder.empty() ? folder : folder / (GetPlayerPrefsKeySlot(slot) + ".json");
 }
 
-bool DesktopSaveCopy::SaveCloudDataSteam(const std::string& globalData, const std::string& saveSlotData, int slot) const {
+bool DesktopSaveCopy::SaveCloudDataSteam(const std::string& globalData, const std::string& saveSlotData,
+                                         int slot) const {
     if (folder.empty()) return false;
     ServiceResult result = DurableFile(GetSteamSavePathGlobal()).Write(globalData);
     if (result) result = DurableFile(GetSteamSavePathSlot(slot)).Write(saveSlotData);

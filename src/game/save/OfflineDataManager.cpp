@@ -112,7 +112,8 @@ void OfflineDataManager::AutoSave() {
 void OfflineDataManager::ManualSave() {
     const auto input = GameInputManager::Instance();
     input->isEscapeDisabled = true;
-    UIUtilityManager::Instance()->StartLoaderScreen(kSaveLoaderSeconds, "", {input, [input] { input->isEscapeDisabled = false; }}, true);
+    UIUtilityManager::Instance()->StartLoaderScreen(kSaveLoaderSeconds, "",
+                                                    {input, [input] { input->isEscapeDisabled = false; }}, true);
     SaveAllData(true, true, true);
     if (const auto game = GameManager::Existing()) game->ResetAutoSaveTimer();
 }
@@ -215,7 +216,8 @@ void OfflineDataManager::TakeSlotRecord(PlayerData_Storage_Per_Slot record) {
 SlotSummary OfflineDataManager::GetPlayerData(int slot) const {
     const auto record = ParseOfflineJsonData(LocalSlotText(slot));
     if (!record) return {};
-    const auto* day = FindBy(record->businessStatsDataList, &BusinessStatSaveData::type, BusinessStatTypeEnum::CurrentDay);
+    const auto* day =
+        FindBy(record->businessStatsDataList, &BusinessStatSaveData::type, BusinessStatTypeEnum::CurrentDay);
     return {.day = day ? RoundToInt(day->value) : 0,
             .levelXP = RoundToInt(record->totalLevelXP),
             .rankTierIdx = record->businessCurrTierIdx,

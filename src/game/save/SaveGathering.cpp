@@ -1,7 +1,7 @@
 #include "game/save/SaveGathering.h"
 
-#include "game/framework/GameManager.h"
 #include "game/framework/CooldownManager.h"
+#include "game/framework/GameManager.h"
 #include "game/player/input/RebindSaveLoad.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
@@ -32,7 +32,8 @@ void GatherBelongings(OfflineDataManager& save) {
     if (auto cooldowns = CooldownManager::Existing()) save.cooldownsList = cooldowns->SaveCooldowns();
 
     const auto screens = GameUIScreensManager::Existing();
-    if (screens && screens->controlSetupMenu) save.controlBtnSaveDataList = screens->controlSetupMenu.As<ControlSetupMenu>()->SaveControl();
+    if (screens && screens->controlSetupMenu)
+        save.controlBtnSaveDataList = screens->controlSetupMenu.As<ControlSetupMenu>()->SaveControl();
 
     // TODO(customisation): if (auto paint = PaintableSurfaceManager::Existing())
     // save.SavePaintableSurfaceData(paint->Save());

@@ -164,7 +164,8 @@ TEST_F(PlatformServices, AnalyticsAreRecordedOnlyWithConsent) {
 TEST_F(PlatformServices, TheStoreFindsOnlyNewerVersionsAndAsksForAReviewUntilOneIsGiven) {
     Define("Managers/ServiceCards", "name: Cards");
     AppStore& store = Services::Store();
-    for (const auto& [latest, newer] : {std::pair{"1.0\n", false}, {"0.9.9", false}, {"soon", false}, {"1.0.10", true}}) {
+    for (const auto& [latest, newer] :
+         {std::pair{"1.0\n", false}, {"0.9.9", false}, {"soon", false}, {"1.0.10", true}}) {
         WriteFile(DataFolder() / "latest-version", latest);
         std::optional<bool> available;
         store.CheckForUpdate(Unowned([&](bool answer) { available = answer; }));

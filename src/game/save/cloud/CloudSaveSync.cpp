@@ -65,7 +65,8 @@ void AdoptCloudSlots() {
 }
 
 void ResetKeepingBackups(OfflineDataManager& save) {
-    if (!BackUpLocalText(GetPlayerPrefsKeyGlobal()) || !BackUpLocalText(GetPlayerPrefsKeySlot(save.currUsedSlot))) return;
+    if (!BackUpLocalText(GetPlayerPrefsKeyGlobal()) || !BackUpLocalText(GetPlayerPrefsKeySlot(save.currUsedSlot)))
+        return;
     BackUpCloudValue();
     save.ResetAllData(true, true, true);
 }

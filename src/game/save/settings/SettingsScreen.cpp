@@ -5,8 +5,8 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/save/settings/LanguageSelectionScreen.h"
 #include "game/save/settings/SettingsScript.h"
-#include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/widgets/UISelectionOption.h"
 #include "game/ui/widgets/UISelectionSwitch.h"
 #include "game/ui/widgets/UITabButton.h"
@@ -175,12 +175,14 @@ void SettingsScript::SetUpCarousels() {
 
     SetUpCarousel(*graphicQualityOption, {low, medium, high, Localize("quality_custom")}, save->graphicQuality,
                   &SettingsScript::SetGraphicsQuality, KeepPreset);
-    SetUpCarousel(*textureQualityOption, {low, high}, save->textureQuality, &SettingsScript::SetTextureQuality, GoCustom);
+    SetUpCarousel(*textureQualityOption, {low, high}, save->textureQuality, &SettingsScript::SetTextureQuality,
+                  GoCustom);
     SetUpCarousel(*fpsLimitOption, {"30", "60", "120", Localize("no_limit_fps")}, save->fpsLimit,
                   &SettingsScript::SetFPSLimit, KeepPreset);
     SetUpCarousel(*shadowOption, {Localize("quality_disable"), low, medium, high}, save->shadow,
                   &SettingsScript::SetShadowQuality, GoCustom);
-    SetUpCarousel(*viewDistanceOption, {low, medium, high}, save->viewDistance, &SettingsScript::SetViewDistance, GoCustom);
+    SetUpCarousel(*viewDistanceOption, {low, medium, high}, save->viewDistance, &SettingsScript::SetViewDistance,
+                  GoCustom);
     SetUpCarousel(*lodOption, {low, medium, high}, save->lod, &SettingsScript::SetLod, GoCustom);
     if (!windowedOption) return;
     SetUpCarousel(*windowedOption, {Localize("full_screen"), Localize("borderless_windowed"), Localize("windowed")},
@@ -203,9 +205,9 @@ void SettingsScript::SetUpSwitch(Ref<UISelectionSwitch> control, bool on, Apply 
 
 Callback<int, bool> SettingsScript::Handler(Apply apply, OnManualChange onManualChange) {
     return {this, [this, apply, onManualChange](int value, bool byPlayer) {
-        if (byPlayer && onManualChange == OnManualChange::GoCustom) SetCustomSetting();
-        (this->*apply)(value);
-    }};
+                if (byPlayer && onManualChange == OnManualChange::GoCustom) SetCustomSetting();
+                (this->*apply)(value);
+            }};
 }
 
 void SettingsScript::ApplyFirstRunValues() {
@@ -219,7 +221,8 @@ void SettingsScript::ApplyFirstRunValues() {
 
     Preferences& preferences = Services::PlainPreferences();
     preferences.Set(kFirstRunMarker, 1);
-    if (const auto stored = preferences.Flush(); !stored) Log::Warning("The settings were not marked: {}", stored.error);
+    if (const auto stored = preferences.Flush(); !stored)
+        Log::Warning("The settings were not marked: {}", stored.error);
 }
 
 void SettingsScript::SetAllSetting(int graphicQuality) {
