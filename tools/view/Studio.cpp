@@ -26,7 +26,7 @@ int ColumnsFor(size_t viewCount) {
 
 // Far enough along each (pitch, yaw) for the bounds to fill the picture.
 std::vector<ViewOptions::Viewpoint> Framing(const Bounds& bounds, const std::vector<Vec2>& angles, float fieldOfView) {
-    const float distance = std::max(Length(bounds.Extents()), 0.02f) / std::tan(Radians(fieldOfView / 2));
+    const float distance = 1.08f * std::max(Length(bounds.Extents()), 0.02f) / std::tan(Radians(fieldOfView / 2));
     std::vector<ViewOptions::Viewpoint> viewpoints;
     for (Vec2 angle : angles) {
         viewpoints.push_back({bounds.Center() - FromEuler(angle.x, angle.y, 0) * kForward * distance, bounds.Center()});
@@ -36,8 +36,9 @@ std::vector<ViewOptions::Viewpoint> Framing(const Bounds& bounds, const std::vec
 
 std::vector<std::string> TemplatesNamed(const std::string& subject) {
     if (Resources::Load<SceneObject>(subject)) return {subject};
+    const std::string folder = subject.starts_with("Templates") ? subject : "Templates/" + subject;
     std::vector<std::string> paths;
-    for (const Ref<SceneObject>& root : Resources::LoadAll<SceneObject>(subject)) {
+    for (const Ref<SceneObject>& root : Resources::LoadAll<SceneObject>(folder)) {
         if (!Model::InTree(*root).empty()) paths.push_back(Resources::PathOf(*root));
     }
     if (paths.empty()) throw std::invalid_argument("there is no template or scene " + subject);
