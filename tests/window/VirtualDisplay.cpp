@@ -67,11 +67,9 @@ VirtualDisplay::VirtualDisplay() {
 
     if (const char* previous = std::getenv("DISPLAY")) previousDisplay = previous;
     setenv("DISPLAY", display.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
 }
 
 VirtualDisplay::~VirtualDisplay() {
-    unsetenv("SDL_VIDEODRIVER");
     unsetenv("DISPLAY");
     if (previousDisplay) setenv("DISPLAY", previousDisplay->c_str(), 1);
 }
@@ -82,7 +80,7 @@ void VirtualDisplay::Send(const std::string& events) const {
 }
 
 Bitmap VirtualDisplay::Capture() const {
-    const CommandResult result = RunCommand("import -window root -flip -depth 8 rgba:-");
+    const CommandResult result = RunCommand("xwd -root -silent | convert xwd:- -flip -depth 8 rgba:-");
     Bitmap screen(kScreenSize);
     if (result.output.size() != screen.pixels.size() * sizeof(Rgba8)) {
         throw std::runtime_error("cannot capture the screen: " + result.output.substr(0, 200));

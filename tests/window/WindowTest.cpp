@@ -50,8 +50,8 @@ TEST(RealWindow, TakesKeysAndClicksFollowsItsSizeAndShowsTheResult) {
 
 TEST(RealProgram, SaysInOneLineThatThereIsNoDisplay) {
     const TestApp app;
-    const CommandResult result = RunCommand(
-        "env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=/nowhere timeout 60 " + GameCommand(app));
+    const CommandResult result =
+        RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 " + GameCommand(app));
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.output, testing::MatchesRegex("pundo: There is no display[^\n]*\n"));
 }

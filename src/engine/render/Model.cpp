@@ -117,7 +117,9 @@ const SceneObject& Model::Bone(int index) const {
         const Ref<SceneObject> root = Skeleton();
         for (const std::string& name : shapes.mesh->Geometry().bones) {
             bones.push_back(root->Name() == name ? root : root->FindDescendant(name));
-            if (!bones.back()) Log::Error("{}: there is no bone '{}' under {}", Path(), name, root->Path());
+            // The picture of a garment's template has no figure around it.
+            if (bones.back() || root->IsDormant()) continue;
+            Log::Error("{}: there is no bone '{}' under {}", Path(), name, root->Path());
         }
     }
     return bones[index] ? *bones[index] : *Object();

@@ -21,14 +21,10 @@ constexpr glm::ivec2 kSmallestSize{640, 360};
 // SDL's video subsystem, on a real display.
 struct Video {
     Video() {
+        // Left to itself SDL falls back to drivers that show nothing. The environment's SDL_VIDEODRIVER still wins.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(fmt::format("There is no display to open a window on ({})", SDL_GetError()));
-        }
-        // Without a display SDL quietly falls back to drivers that show nothing.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("There is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
         }
     }
     Video(const Video&) = delete;
