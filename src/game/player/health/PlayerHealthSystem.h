@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace pundo {
+
+class AnimationOpenClose;
+class Text;
+
+// The player's health, and what follows when it runs out: the fall, the fine, the dead screen and the hospital.
+class PlayerHealthSystem : public Component {
+public:
+    static void Describe(Type<PlayerHealthSystem>& type);
+
+    float healthPoint() const { return health; }
+    float maxHealthPoint() const { return maxHealth; }
+    float maxHealthPointLimit() const { return playerMaxHealthLimit; }
+    bool isDead() const { return dead; }
+
+    // A blocked hit never kills.
+    void ReduceHealth(float value, bool isBlockedValue = false);
+    void AddHealth(float value);
+    // Raises the lasting maximum. The last step may pass the limit.
+    void AddMaxHealt(float value);
+    void RecalculateHealthQuestBuff();
+
+    // A game saved while dead loads alive.
+    float SaveHealth() const { return health > 0 ? health : 1; }
+    float SaveMaxHealth() const { return baseMaxHealth; }
+    void LoadMaxHealth(float savedMaxHealth);
+    void LoadHealth(float currHealth);
+
+    void OnPlayerDeath();
+    void Respawn();
+    float GetFinedValue() const;
+
+    Event<> onHealthValueChange;
+    Event<> onMaxHealthValueChange;
+    Event<> onZeroHP;
+    Event<> onRespawn;
+
+private:
+    void OnFirstFrame() override;
+    void SetHealth(float value);
+    void SetMaxHealth(float value);
+    void RefreshHealthBar() const;
+    void FinishFalling();
+    void ApplyPenalty(float fine);
+    void ShowDeadScreen(float fine);
+    void HideDeadScreen();
+    void RespawnAddHealthDisableDeadScreen();
+
+    float playerMaxHealth = 100;
+    float playerMaxHealthLimit = 200;
+    float dmgReductionPercentage = 0;
+    Ref<SceneObject> cameraDeadPos;
+    bool usePercentage = false;
+    float moneyFinedAmount = 0;
+    float moneyFinedPercentage = 0;
+    std::string hospitalScene;  // for a scene without a hospital
+    Ref<SceneObject> playerDeadScreen;
+    std::vector<Ref<AnimationOpenClose>> UIAnims;
+    Ref<Text> moneyFinedText;
+
+    float health = 0;
+    float maxHealth = 0;
+    float baseMaxHealth = 100;  // before the buffs of quests
+    float maxHealthBuffPercentage = 0;
+    float maxHealthBuffPoint = 0;
+    bool dead = false;
+    bool hasLoaded = false;
+};
+
+}  // namespace pundo
