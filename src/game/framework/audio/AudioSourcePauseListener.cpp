@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Type.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 
@@ -13,7 +14,10 @@ void AudioSourcePauseListener::Describe(Type<AudioSourcePauseListener>& type) {
 
 void AudioSourcePauseListener::OnFirstFrame() {
     if (!audioSource) audioSource = Get<AudioSource>();
-    // TODO(ui): with a source and a screen manager, add PauseListener to OnPaused and UnpauseListener to OnUnpaused
+    const Ref<GameUIScreensManager> screens = GameUIScreensManager::Existing();
+    if (!audioSource || !screens) return;
+    screens->OnPaused.Add(this, &AudioSourcePauseListener::PauseListener);
+    screens->OnUnpaused.Add(this, &AudioSourcePauseListener::UnpauseListener);
 }
 
 void AudioSourcePauseListener::SetAudioPaused(bool paused) {
