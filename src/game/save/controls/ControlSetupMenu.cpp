@@ -19,6 +19,7 @@ void ControlSetupMenu::Describe(Type<ControlSetupMenu>& type) {
 
 void ControlSetupMenu::LoadControl(const ControlLayout& saved) {
     if (std::exchange(hasLoaded, true)) return;
+    if (_listDefaultControlButtonEntry.empty()) _listDefaultControlButtonEntry = ShownLayout();
     _currListControlButtonEntry = saved;
     onControlButtonEntryChanged.Raise(_currListControlButtonEntry);
     SetPresetControlSetup(_currListControlButtonEntry);
@@ -35,10 +36,7 @@ void ControlSetupMenu::OpenMenu() {
 }
 
 void ControlSetupMenu::CloseMenu() {
-    _currListControlButtonEntry.clear();
-    for (const auto& control : _listControlButtonEntry) {
-        _currListControlButtonEntry.push_back(control->GetControlButtonEntryData());
-    }
+    _currListControlButtonEntry = ShownLayout();
     onControlButtonEntryChanged.Raise(_currListControlButtonEntry);
     SetActive(false);
 }
@@ -61,6 +59,12 @@ void ControlSetupMenu::OnSliderValueChanged(float value) {
 void ControlSetupMenu::ResetControlSetup_BtnClicked() {
     SetPresetControlSetup(_listDefaultControlButtonEntry);
     SetCurrentSelectedControlButton({});
+}
+
+ControlLayout ControlSetupMenu::ShownLayout() const {
+    ControlLayout layout;
+    for (const auto& control : _listControlButtonEntry) layout.push_back(control->GetControlButtonEntryData());
+    return layout;
 }
 
 void ControlSetupMenu::SetPresetControlSetup(const ControlLayout& layout) {

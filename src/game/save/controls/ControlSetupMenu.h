@@ -33,13 +33,14 @@ public:
     Event<const ControlLayout&> onControlButtonEntryChanged;
 
 private:
+    ControlLayout ShownLayout() const;
     void SetPresetControlSetup(const ControlLayout& layout);
 
     std::vector<Ref<ControlButtonEditEntry>> _listControlButtonEntry;
     Ref<SceneObject> _sliderParentGO;
     Ref<Slider> _sizeSlider;
     Vec2 _sliderMinMaxValue{0.5f, 1.5f};
-    ControlLayout _listDefaultControlButtonEntry;
+    ControlLayout _listDefaultControlButtonEntry;  // unless given, where the controls stand at first
 
     ControlLayout _currListControlButtonEntry;
     Ref<ControlButtonEditEntry> _currSelectedControlButton;
