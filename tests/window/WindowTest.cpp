@@ -48,6 +48,8 @@ TEST(RealWindow, TakesKeysAndClicksFollowsItsSizeAndShowsTheResult) {
     EXPECT_EQ(World<Graphics>().Screenshot().At(400, 300), Rgba8(0, 255, 0, 255));
 }
 
+// TODO(framework): once the main menu exists, start GameCommand as a BackgroundProcess on a VirtualDisplay, Send it a
+// click and typed keys, WaitForScreen to change, SaveScreenshot, and expect Stop() to give 0.
 TEST(RealProgram, SaysInOneLineThatThereIsNoDisplay) {
     const TestApp app;
     const CommandResult result =
