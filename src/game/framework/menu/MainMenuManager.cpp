@@ -12,6 +12,10 @@
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/player/input/InputManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/cloud/CloudLoginSystem.h"
+#include "game/save/menu/NewUpdatePopupManager.h"
+#include "game/save/settings/LanguageSelectionScreen.h"
+#include "game/save/settings/SettingsScript.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
@@ -26,7 +30,7 @@ constexpr const char* kLanguageChosenKey = "HasSetLanguageFirstTime";
 void MainMenuManager::Describe(Type<MainMenuManager>& type) {
     using Self = MainMenuManager;
     type.Field("mobileServicesManager", &Self::mobileServicesManager).Required();
-    // TODO(save): type.Field("settingsMenu", &Self::settingsMenu).Required()
+    type.Field("settingsMenu", &Self::settingsMenu).Required();
     type.Field("popUpExit", &Self::popUpExit).Required();
     type.Field("popUpResetAccount", &Self::popUpResetAccount).Required();
     type.Field("resetAccConfirmationInput", &Self::resetAccConfirmationInput).Required();
@@ -34,9 +38,9 @@ void MainMenuManager::Describe(Type<MainMenuManager>& type) {
     type.Field("resetAccWrongKeyword", &Self::resetAccWrongKeyword).Required();
     type.Field("popUpInputName", &Self::popUpInputName).Required();
     type.Field("inputFieldInputName", &Self::inputFieldInputName).Required();
-    // TODO(save): type.Field("languageSelectionScreen", &Self::languageSelectionScreen).Required()
+    type.Field("languageSelectionScreen", &Self::languageSelectionScreen).Required();
     type.Field("langWipNotif", &Self::langWipNotif);
-    // TODO(save): type.Field("newUpdatePopup", &Self::newUpdatePopup).Required()
+    type.Field("newUpdatePopup", &Self::newUpdatePopup).Required();
     type.Field("bgmAudioID", &Self::bgmAudioID).Names("sound");
     type.Field("playTimeline", &Self::playTimeline);
     type.Field("canvasAnim", &Self::canvasAnim);
@@ -61,9 +65,9 @@ void MainMenuManager::Describe(Type<MainMenuManager>& type) {
 
 void MainMenuManager::OnFirstFrame() {
     Time::SetScale(1);
-    // TODO(save): languageSelectionScreen->isMainMenu = true
+    languageSelectionScreen->isMainMenu = true;
     StartRoutine(WhenSaveLoaded({this, &MainMenuManager::Init}));
-    // TODO(save): CloudLoginSystem::Instance()->StartWaiting()
+    CloudLoginSystem::Instance()->StartWaiting();
     AudioManager::Instance()->PlayBGM(bgmAudioID, 1, true);
     InputManager::Instance()->SwitchActionMap(InputManager::ActionMapEnum::UI);
     World<Input>().SetCursorLocked(false);
@@ -71,13 +75,13 @@ void MainMenuManager::OnFirstFrame() {
 
 void MainMenuManager::Init() {
     if (Contains(OfflineDataManager::Instance()->genericSavedStringList, kLanguageChosenKey)) {
-        // TODO(save): languageSelectionScreen->SetActive(false)
-        // TODO(save): newUpdatePopup->Initialize()
+        languageSelectionScreen->SetActive(false);
+        newUpdatePopup->Initialize();
     } else {
         OpenLanguageScreen();
     }
-    // TODO(save): settingsMenu->LoadSetting()
-    // TODO(save): settingsMenu->Initialize()
+    settingsMenu->LoadSetting();
+    settingsMenu->Initialize();
     if (const auto sky = Environment::Current()) sky->night = DayNightSkyboxMatValue();
     InputManager::Instance()->RefreshUiInputModule();
     mobileServicesManager->Init();
@@ -85,7 +89,7 @@ void MainMenuManager::Init() {
 }
 
 void MainMenuManager::OpenLanguageScreen() {
-    // TODO(save): languageSelectionScreen->OpenMenu()
+    languageSelectionScreen->OpenMenu();
     if (langWipNotif) langWipNotif->SetActive(false);
 }
 
@@ -141,7 +145,7 @@ void MainMenuManager::PlayTimelineEvent() {
 }
 
 void MainMenuManager::OpenSettings() {
-    // TODO(save): settingsMenu->OpenMenu()
+    settingsMenu->OpenMenu();
 }
 
 void MainMenuManager::OpenExitPopUp() {

@@ -1,0 +1,97 @@
+#include "support/game/GameTest.h"
+
+#include "game/framework/Launch.h"
+#include "game/framework/localisation/LanguageLibraryManager.h"
+#include "game/framework/menu/MainMenuManager.h"
+#include "game/framework/scenes/PlayerPlacement.h"
+#include "game/framework/scenes/SceneLoadManager.h"
+#include "game/ui/UIUtilityManager.h"
+#include "game/ui/notices/PopupTextManager.h"
+#include "game/ui/notices/TopPopupNotifier.h"
+
+namespace pundo {
+namespace {
+
+constexpr int kTutorialSteps = 22;
+
+void FinishTutorial(OfflineDataManager& save) {
+    save.isTutorialFinished = true;
+    for (int step = 1; step <= kTutorialSteps; ++step)
+        save.questDataList.push_back({fmt::format("Story0-{}", step), 1, true});
+}
+
+void Require(bool met, const char* problem) {
+    if (!met) throw std::runtime_error(problem);
+}
+
+}  // namespace
+
+void GameTest::StartGame(GameStart start) {
+    scene = start.scene;
+    LoadSave();
+    Save().playerName = "Budi";
+    Save().money = start.money;
+    if (!start.tutorial) FinishTutorial(Save());
+    if (start.prepare) start.prepare(Save());
+    EnterScene();
+}
+
+void GameTest::RestartGame() {
+    ExpectNoMissingTexts();
+    Restart();
+    LoadSave();
+    EnterScene();
+}
+
+void GameTest::SaveAndRestart() {
+    Require(Save().SaveAllData(), "the save was refused");
+    RestartGame();
+}
+
+void GameTest::LoadSave() {
+    Save().localSaveOnly = true;
+    Require(WaitUntil([] { return Save().hasFinishedLoadSaveFile; }), "the saved game did not load");
+}
+
+void GameTest::EnterScene() {
+    Save().BeforeSceneChange(false);
+    Require(Scenes::Load(scene), "there is no such scene");
+
+    notices.clear();
+    if (const auto layer = PopupTextManager::Existing(); layer && layer->topPopup) {
+        layer->topPopup->onAccepted.Add(
+            Unowned([this](const NotifyData& notice) { notices.push_back(notice.textID); }));
+    }
+    Require(WaitUntil([] { return Game().isFinishLoading; }), "the scene did not take over the saved game");
+    if (const Ref<SceneObject> morning = Scenes::FindObject("Morning Spawn")) PlacePlayer(*morning);
+    Step(3);
+}
+
+void GameTest::LaunchToMenu() {
+    LaunchGame();
+    const auto isReady = [] {
+        return MainMenuManager::HasInstance() && Save().hasFinishedLoadSaveFile &&
+               !UIUtilityManager::Instance()->loaderScreenGO->IsActive();
+    };
+    Require(WaitUntil(isReady, 20), "the main menu did not come");
+    // The buttons slide in.
+    StepSeconds(2.5f);
+}
+
+void GameTest::FinishLoading() {
+    Require(WaitUntil(SceneLoadManager::IsLoadingScreenUp), "no loading screen came");
+    Require(WaitUntil([] { return !SceneLoadManager::IsLoadingScreenUp(); }, 30), "the loading screen stayed");
+    StepSeconds(0.5f);
+}
+
+void GameTest::TearDown() {
+    ExpectNoMissingTexts();
+}
+
+void GameTest::ExpectNoMissingTexts() {
+    const auto texts = LanguageLibraryManager::Existing();
+    if (!texts) return;
+    for (const std::string& id : texts->MissingIds()) ADD_FAILURE() << "no text has the id '" << id << "'";
+}
+
+}  // namespace pundo
