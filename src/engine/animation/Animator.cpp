@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/ClipReader.h"
+#include "engine/scene/Application.h"
 
 namespace pundo {
 namespace {
@@ -55,7 +56,11 @@ void Animator::OnEnable() {
 void Animator::OnDisable() {
     World<AnimationSystem>().animators.Remove(*this);
     ++interruptions;
-    if (Object()->IsActive()) return;
+    if (Object()->IsActive()) {
+        // Whatever takes over the joints finds them in the same pose with and without a window.
+        if (IsCosmetic() && !IsDoomed() && !Application::IsShuttingDown()) Pose();
+        return;
+    }
     Rewind();
     for (AnimatorParameter& parameter : parameters) {
         if (parameter.isTrigger) parameter.value = 0;

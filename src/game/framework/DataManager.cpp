@@ -13,6 +13,8 @@ void DataIDPath::Describe(Type<DataIDPath>& type) {
 void DataManager::Describe(Type<DataManager>& type) {
     type.Field("listBuildItemDataPath", &DataManager::listBuildItemDataPath);
     type.Field("buildItemFolder", &DataManager::buildItemFolder);
+    type.Field("skinFolder", &DataManager::skinFolder);
+    type.Field("_listSkinModelTypeUI", &DataManager::_listSkinModelTypeUI);
 }
 
 std::string DataManager::MonsterTierRomanNumerals(int tier) {
@@ -21,6 +23,7 @@ std::string DataManager::MonsterTierRomanNumerals(int tier) {
 }
 
 void DataManager::InitializeAwake() {
+    RegisterSkins();
     for (const DataIDPath& entry : std::exchange(listBuildItemDataPath, {}))
         _dictBuildItemData.emplace(entry.ID, entry.Path);
     for (const auto& item : Resources::LoadAll<BuildItem>(buildItemFolder))

@@ -1,5 +1,8 @@
 #include "game/save/SaveGathering.h"
 
+#include "game/customers/presentation/NPCSkinManager.h"
+#include "game/customisation/skins/PlayerSkinManager.h"
+#include "game/framework/menu/MainMenuManager.h"
 #include "game/framework/CooldownManager.h"
 #include "game/framework/GameManager.h"
 #include "game/player/input/RebindSaveLoad.h"
@@ -119,16 +122,20 @@ void GatherStallAndTown([[maybe_unused]] OfflineDataManager& save) {
     // Save().
 }
 
-void GatherLooksAndSecrets([[maybe_unused]] OfflineDataManager& save) {
+void GatherLooksAndSecrets(OfflineDataManager& save) {
     // TODO(customisation): if a BuildingCosmeticSystem has loaded its data and no MainMenuManager exists, the three
     // unlocked...BuildingCosmeticList = GetSaveListUnlockedCosmetics and the three equipped...BuildingCosmetic =
     // GetEquippedCosmeticID, for GerobakPundo (Gerobak), AtapRumah (Atap) and PlangRestorant (Plang).
 
-    // TODO(customisation): if a PlayerSkinManager is initialised and no MainMenuManager exists: playerUnlockedCosmetics
-    // = listUnlockedSkin; playerEquippedCosmetics = GetEquippedSkinIds().
-
-    // TODO(customers): if an NPCSkinManager is initialised and no MainMenuManager exists: npcUnlockedCosmetics =
-    // listUnlockedSkinAllNPC; npcEquippedCosmetics = GetAllEquippedSkinIds().
+    // The lists of unlocked skins are the save manager's own already.
+    if (!MainMenuManager::HasInstance()) {
+        if (const auto skins = PlayerSkinManager::Existing(); skins && skins->HasInitialized()) {
+            save.playerEquippedCosmetics = skins->GetEquippedSkinIds();
+        }
+        if (const auto skins = NPCSkinManager::Existing(); skins && skins->HasInitialized()) {
+            save.npcEquippedCosmetics = skins->GetAllEquippedSkinIds();
+        }
+    }
 
     // TODO(events): if an EasterEggBackroom exists, its GetSaveString() replaces the first entry of dailyStringList
     // that starts with its ITEM_PURCHASE_COUNT_ID, or is appended when there is none.

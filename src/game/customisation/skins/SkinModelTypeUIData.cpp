@@ -1,0 +1,12 @@
+#include "game/customisation/skins/SkinModelTypeUIData.h"
+
+#include "game/quests/dialogue/NPCIconData.h"
+
+namespace pundo {
+
+void SkinModelTypeUIData::Describe(Type<SkinModelTypeUIData>& type) {
+    type.Field("_skinModelType", &SkinModelTypeUIData::_skinModelType);
+    type.Field("_npcIconData", &SkinModelTypeUIData::_npcIconData);
+}
+
+}  // namespace pundo

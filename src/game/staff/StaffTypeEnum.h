@@ -1,0 +1,16 @@
+#pragma once
+
+namespace pundo {
+
+enum class StaffTypeEnum {
+    Cashier,
+    Pengamen,
+    StaffDrink,
+    StaffServer,
+    StaffCook,
+    StaffCleaner,
+    Restocker,
+    StaffSecurity
+};
+
+}  // namespace pundo
