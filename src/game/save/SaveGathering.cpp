@@ -2,9 +2,9 @@
 
 #include "game/customers/presentation/NPCSkinManager.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
-#include "game/framework/menu/MainMenuManager.h"
 #include "game/framework/CooldownManager.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/menu/MainMenuManager.h"
 #include "game/player/input/RebindSaveLoad.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"

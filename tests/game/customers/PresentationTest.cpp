@@ -105,7 +105,9 @@ TEST_F(People, MoodsExcludeEachOtherAndOnlySwitchingOnCancelsBlends) {
 }
 
 TEST_F(People, AConfiguredVariantStandsInForChanceButNotForAChoice) {
-    Spawn("{template: People/Person, NPCAnimatorControllerScript: {notRandomStandingIdle: true, standingIdleAnimType: 9}}");
+    Spawn(
+        "{template: People/Person, NPCAnimatorControllerScript: {notRandomStandingIdle: true, standingIdleAnimType: "
+        "9}}");
     npc->PlayIdleStanding();
     EXPECT_EQ(body->GetInt("IdleAnimTypes"), 9);
     npc->PlayIdleStanding(false, 2);
@@ -140,7 +142,8 @@ TEST_F(People, TheFaceFollowsItsFlags) {
 
 TEST_F(People, ABystanderTurnsToThePlayerAndBack) {
     Spawn("{template: People/Bystander, NPCRigSystem: {useCustomWeight: true, headWeight: 0.6}}");
-    const auto player = Build("{tag: Player, layer: Player, at: [9, 1.5, 1], Camera: {}, SphereCollider: 0.3, RigidBody: {kinematic: true}}");
+    const auto player = Build(
+        "{tag: Player, layer: Player, at: [9, 1.5, 1], Camera: {}, SphereCollider: 0.3, RigidBody: {kinematic: true}}");
     const auto head = Find<AimJoint>("Head");
     player->SetPosition({1, 1.5f, 1});
     StepSeconds(0.6f);
@@ -186,7 +189,8 @@ TEST_F(RandomLooks, TownspeopleDifferAndEachIsFullyDressed) {
         const auto person = Build("{template: People/Townsperson}");
         StepSeconds(0.1f);
         std::string look;
-        for (const Model* model : Model::InTree(*person)) look += model->Object()->Parent()->Name() + ":" + model->Object()->Name() + " ";
+        for (const Model* model : Model::InTree(*person))
+            look += model->Object()->Parent()->Name() + ":" + model->Object()->Name() + " ";
         EXPECT_THAT(look, testing::MatchesRegex("Look:[A-Za-z]+ Hair:[A-Za-z]+ Top:[A-Za-z]+ Bottom:.*"));
         looks.insert(look);
     }
@@ -194,7 +198,8 @@ TEST_F(RandomLooks, TownspeopleDifferAndEachIsFullyDressed) {
 }
 
 TEST_F(RandomLooks, OneChildIsShownOrNoneIfAllowed) {
-    const auto choice = Build<ChildRandomizer>("{ChildRandomizer: {canAllInactive: true}, children: [{for: 3, name: C$i}]}");
+    const auto choice =
+        Build<ChildRandomizer>("{ChildRandomizer: {canAllInactive: true}, children: [{for: 3, name: C$i}]}");
     const auto shown = [&] { return std::ranges::count_if(choice->Object()->RawChildren(), &SceneObject::IsActive); };
     std::set<int> drawn;
     for (int i = 0; i < 60; ++i) {
@@ -213,10 +218,13 @@ TEST_F(RandomLooks, OneChildIsShownOrNoneIfAllowed) {
 TEST_F(RandomLooks, OnlyTheListedSlotsChange) {
     constexpr Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
     const std::pair<const char*, std::vector<Color>> cases[] = {
-        {"MaterialRandomizer: {meshes: [{mesh: ., materialIndex: [0, 2]}], randomMaterials: ['0xFF0000']}", {red, kBlack, red}},
+        {"MaterialRandomizer: {meshes: [{mesh: ., materialIndex: [0, 2]}], randomMaterials: ['0xFF0000']}",
+         {red, kBlack, red}},
         {"MaterialRandomizer: {meshes: [{mesh: ., materialIndex: 0}]}", {kBlack, kBlack, kBlack}},
-        {"MeshColorRandomizer: {type: Skin, mesh: ., materialIndex: 1, customColors: ['#F00']}", {kBlack, kWhite, kBlack}},
-        {"MeshColorRandomizerPaketan: {mesh: ., materialIndex: [2, 0, 1], paketColors: [{colors: ['#F00', '#00F']}]}", {blue, kBlack, red}},
+        {"MeshColorRandomizer: {type: Skin, mesh: ., materialIndex: 1, customColors: ['#F00']}",
+         {kBlack, kWhite, kBlack}},
+        {"MeshColorRandomizerPaketan: {mesh: ., materialIndex: [2, 0, 1], paketColors: [{colors: ['#F00', '#00F']}]}",
+         {blue, kBlack, red}},
         {"MeshColorFollower: {mesh: ., materialIndex: 0, colorRandomizers: ./*}", {blue, kBlack, kBlack}},
         {"MeshColorFollower: {mesh: ., materialIndex: 0, colorRandomizers: ./Hidden}", {kBlack, kBlack, kBlack}},
     };

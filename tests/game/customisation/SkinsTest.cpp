@@ -45,9 +45,9 @@ TEST_F(Skins, WithoutAGameSceneTheyLoadWithTheSaveAndANewGameWearsTheDefaults) {
 
 TEST_F(Skins, ASavedOutfitIsCompletedWithDefaultsAndUnknownIdsAreDropped) {
     StartGame({.prepare = [](OfflineDataManager& save) {
-    save.playerEquippedCosmetics = {"costume-rider", "cap-red", "gone"};
-    save.npcEquippedCosmetics = {"gone", "cook-head", "cook-costume", "mivo-top"};
-}});
+        save.playerEquippedCosmetics = {"costume-rider", "cap-red", "gone"};
+        save.npcEquippedCosmetics = {"gone", "cook-head", "cook-costume", "mivo-top"};
+    }});
     FindManagers();
     EXPECT_THAT(player->GetEquippedSkinIds(), ElementsAre("cap-red", "tee-teal", "trousers-navy"));
     EXPECT_THAT(staff->GetEquippedSkinIds(Kind::Cook), ElementsAre("cook-costume"));
@@ -57,7 +57,8 @@ TEST_F(Skins, ASavedOutfitIsCompletedWithDefaultsAndUnknownIdsAreDropped) {
 TEST_F(Skins, UnlocksAndOutfitsSurviveARestartButTheColourDoesNot) {
     StartGame();
     FindManagers();
-    for (const char* id : {"costume-rider", "costume-rider", "server-costume"}) DataManager::Instance()->UnlockWardrobeSkin(id);
+    for (const char* id : {"costume-rider", "costume-rider", "server-costume"})
+        DataManager::Instance()->UnlockWardrobeSkin(id);
     staff->WardrobeSkinChanged(Kind::Server, {Item("server-costume")}, false);
     const auto color = DataManager::Instance()->PlayerGetSkinColorData("color-deep");
     player->WardrobeSkinChanged({color, nullptr, Item("costume-rider")}, true);
@@ -75,7 +76,9 @@ TEST_F(Skins, UnlocksAndOutfitsSurviveARestartButTheColourDoesNot) {
 TEST_F(Skins, StaffWearOnlyTheirOwnClothesAndLoseRemovedOnes) {
     FindManagers();
     staff->WardrobeSkinChanged(Kind::Cook, {Item("cashier-costume")}, false);
-    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("'cashier-costume' with a SkinModelType 'Cashier' while the NPC type is 'Cook'")));
+    EXPECT_THAT(
+        Logged(),
+        testing::Contains(HasSubstr("'cashier-costume' with a SkinModelType 'Cashier' while the NPC type is 'Cook'")));
     EXPECT_THAT(staff->GetEquippedSkinIds(Kind::Cook), ElementsAre("cook-head", "cook-top", "cook-legs"));
 
     staff->UnlockSkin("cook-costume", false);

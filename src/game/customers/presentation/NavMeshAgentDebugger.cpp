@@ -13,8 +13,9 @@ void NavMeshAgentDebugger::OnEnable() {
     const auto agent = Get<NavAgent>();
     if (!agent || agent->IsOnMesh()) return;
     const Vec3 at = Position();
-    Velmo::LogWarning(fmt::format("Agent '{}' in position '({:.2f}, {:.2f}, {:.2f})' is NOT on NavMesh!", Object()->Name(), at.x, at.y,
-                 at.z), true, Object());
+    Velmo::LogWarning(fmt::format("Agent '{}' in position '({:.2f}, {:.2f}, {:.2f})' is NOT on NavMesh!",
+                                  Object()->Name(), at.x, at.y, at.z),
+                      true, Object());
 }
 
 }  // namespace pundo

@@ -64,7 +64,7 @@ private:
 
     Ref<Model> modelSkinnedMesh;
     std::vector<PlayerBodyMeshContainer> listMeshHide;
-    std::vector<SkinMeshRendererIndex> bodySkins;  // the slots of the body itself that show skin
+    std::vector<SkinMeshRendererIndex> bodySkins;          // the slots of the body itself that show skin
     std::array<PlayerSkinMeshHolder, 4> equippedSkinList;  // by the value of PlayerSkinItemType
     std::vector<Ref<SceneObject>> equippedSkinMeshTransformList;
     Ref<PlayerSkinColorItem> equippedSkinColor;

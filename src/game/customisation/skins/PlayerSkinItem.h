@@ -8,8 +8,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/customisation/skins/SkinModelTypeEnum.h"
 #include "game/framework/utility/Flags.h"
-#include "game/items/definitions/ItemPrice.h"
 #include "game/items/definitions/ItemData.h"
+#include "game/items/definitions/ItemPrice.h"
 
 namespace pundo {
 

@@ -48,7 +48,7 @@ public:
 private:
     void OnCreate() override;
 
-    Ref<SceneObject> mannequin;  // wears it in its icon only
+    Ref<SceneObject> mannequin;                            // wears it in its icon only
     std::vector<SkinMeshRendererIndex> skinColorMeshList;  // the slots that show skin
 };
 
