@@ -44,7 +44,7 @@ children:
                 - [Red chilli from the hills, 🌶]
                 - [Rice, 🍚]
                 - [Lime, 🍋]
-                - [Garlic, 🧄]
+                - [Cook, model:People/Person]
                 - [Noodles, 🍜]
       - template: UI/Well
         Column: {padding: 8, gap: 8}
@@ -96,7 +96,8 @@ children:
       - {template: UI/Button, text: Disabled, Button: {interactable: false}}
       - {template: UI/Button, text: Upgrade, icon: arrow-up-bold}
       - {template: UI/Plate, Rect: {height: 56}, children: [{template: UI/HudLabel, text: Day 3 ☀️ 08:40}]}
-      - {Rect: {size: 44}, Image: {color: uiGreen, radius: 99, fill: 0.7, fillDirection: Clockwise}}
+      - {Rect: {size: 52}, Image: {camera: ~Lens, radius: 99, fill: 0.7, fillDirection: Clockwise}}
+      - {name: Lens, Rect: {free: true}, Camera: {textureSize: 64, clear: Color, background: uiGreen}}
 )";
 
 constexpr const char* kQuestion = R"(
@@ -116,7 +117,8 @@ protected:
 
     void Photograph(const std::string& name, glm::ivec2 size) {
         World<Input>().SetScreenSize(size);
-        Step(2);
+        // Labels wait for the saved language.
+        StepSeconds(1.5f);
         World<Graphics>().Screenshot().SavePng(ProjectFolder() / "build/screenshots" /
                                                fmt::format("kit-{}-{}x{}.png", name, size.x, size.y));
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << text.text;

@@ -81,7 +81,8 @@ void Image::PaintRoundFill(Brush& brush, const Area& area) const {
 
 void Image::PaintWhole(Brush& brush, const Area& area) const {
     const RoundedArea shape(area, radius);
-    if (camera && camera->target) {
+    if (camera && !camera->target) return Repaint();  // it has yet to wake
+    if (camera) {
         PaintSymbol(brush, area, {.texture = camera->target});
     } else if (!sprite) {
         PaintShadow(brush, shape);

@@ -185,7 +185,7 @@ const std::vector<Ref<UiElement>>& Rect::Elements() {
     std::vector<Ref<UiElement>> found = Object()->GetAll<UiElement>();
     std::erase_if(found, [](const Ref<UiElement>& element) { return !element->IsEnabled(); });
     if (found != elements) elements = std::move(found);
-    elementsKnown = HasWoken();
+    elementsKnown = IsActiveAndEnabled();
     return elements;
 }
 
@@ -261,6 +261,10 @@ void Rect::ForgetElements() {
 void Rect::OnEnable() {
     ForgetElements();
     World<LayoutRun>().Start(*this, [this] { PlaceAlone(); });
+}
+
+void Rect::OnDisable() {
+    elementsKnown = false;
 }
 
 void Rect::OnHierarchyChanged() {

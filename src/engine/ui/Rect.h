@@ -88,6 +88,7 @@ public:
 private:
     int WakeOrder() const override { return kEngineWakeOrder - 1; }
     void OnEnable() override;
+    void OnDisable() override;
     void OnHierarchyChanged() override;
     void OnChildrenChanged() override;
 

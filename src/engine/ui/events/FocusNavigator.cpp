@@ -150,6 +150,8 @@ bool FocusNavigator::ShouldShow() const {
 Ref<Widget> FocusNavigator::ChooseAnew() {
     std::erase_if(history, [](const Ref<Widget>& widget) { return !widget || !widget->IsActiveAndEnabled(); });
     const std::vector<Ref<Widget>> candidates = Candidates();
+    // A widget that went away hands the focus to its nearest fellow; one that is only covered does not.
+    if (focused && focused->IsActiveAndEnabled() && focused->IsFocusable()) lastGroup = {};
     const Ref<Widget> nearLast = Cheapest(candidates, [&](Widget& widget) {
         const bool inGroup = lastGroup && !lastGroup->Get<Canvas>() && widget.Object()->IsWithin(*lastGroup);
         return inGroup ? std::optional(Distance(AreaOf(widget).Center(), lastPosition)) : std::nullopt;

@@ -30,4 +30,11 @@ void Button::OnPointerClick(const PointerEvent& event) {
     if (event.IsPrimary()) Click();
 }
 
+// Whatever a held button keeps going must end when the button goes away under the finger.
+void Button::OnDisable() {
+    const bool wasPressed = IsPressed();
+    Widget::OnDisable();
+    if (wasPressed) onUp.Raise();
+}
+
 }  // namespace pundo

@@ -21,6 +21,7 @@ public:
     Event<> onUp;
 
 protected:
+    void OnDisable() override;
     virtual void OnClicked() { onClick.Raise(); }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
+#include "game/ui/widgets/ThemeColor.h"
 
 namespace pundo {
 
@@ -30,12 +31,12 @@ public:
 private:
     void Wear(bool selected);
 
-    Color tabSelectedColor;
-    Color tabUnselectedColor;
-    Color iconSelectedColor;
-    Color iconUnselectedColor;
-    Color textSelectedColor;
-    Color textUnselectedColor;
+    Color tabSelectedColor = ThemeColor("uiOrange");
+    Color tabUnselectedColor = ThemeColor("uiCream");
+    Color iconSelectedColor = ThemeColor("uiWhite");
+    Color iconUnselectedColor = ThemeColor("uiInk");
+    Color textSelectedColor = ThemeColor("uiWhite");
+    Color textUnselectedColor = ThemeColor("uiInk");
     ObjectsToActivateDeactivate activateOnSelected;
 };
 
