@@ -115,10 +115,12 @@ class UiKit : public AppTest {
 protected:
     UiKit() { Build("{name: Eye, Camera: {clear: Color, background: '#8FB8C9'}}"); }
 
+    // Until it has loaded, labels have no language and the loader covers the screen.
+    void WaitForTheSave() { StepSeconds(1.5f); }
+
     void Photograph(const std::string& name, glm::ivec2 size) {
         World<Input>().SetScreenSize(size);
-        // Labels wait for the saved language.
-        StepSeconds(1.5f);
+        WaitForTheSave();
         World<Graphics>().Screenshot().SavePng(ProjectFolder() / "build/screenshots" /
                                                fmt::format("kit-{}-{}x{}.png", name, size.x, size.y));
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << text.text;
@@ -150,6 +152,7 @@ TEST_F(UiKit, AScreenFitsEveryWindowShapeWithNothingCutOffOrOverlapping) {
 TEST_F(UiKit, TheGamepadReachesEveryWidget) {
     for (const char* screen : {kShop, kSettings}) {
         const Ref<SceneObject> root = Build(screen);
+        WaitForTheSave();
         Press(GamepadButton::DpadDown);
         std::vector<Ref<Widget>> reached{Ui::Focused()};
         for (size_t next = 0; next < reached.size(); ++next) {
