@@ -5,6 +5,8 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/WhenSaveLoaded.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/items/furnishing/FeaturePriceManager.h"
+#include "game/items/inventory/InventoryManager.h"
 #include "game/player/input/InputManager.h"
 #include "game/save/OfflineDataManager.h"
 
@@ -26,8 +28,12 @@ void LoadProgress(OfflineDataManager& save) {
 }
 
 void LoadInventories(OfflineDataManager& save) {
-    // TODO(items): if InventoryManager exists, LoadListItemSlotAmount(GlobalBag), LoadListItem(Hand, GlobalBag,
-    // QuestBag)
+    if (const auto inventory = InventoryManager::Existing()) {
+        inventory->LoadListItemSlotAmount(InventoryTypeEnum::GlobalBag, save.maxBagSlot);
+        inventory->LoadListItem(InventoryTypeEnum::Hand, save.handItemsList);
+        inventory->LoadListItem(InventoryTypeEnum::GlobalBag, save.globalBagItemsList);
+        inventory->LoadListItem(InventoryTypeEnum::QuestBag, save.questBagItemsList);
+    }
 
     // TODO(progression): if BagUpgradeManager exists, Load(save.bagUpgradeTier)
 }
@@ -93,7 +99,7 @@ void LoadBusiness(OfflineDataManager& save) {
 
     // TODO(staff): if StaffManager exists, LoadStaff(save.staffDataList), then the StaffDrink member's Load
 
-    // TODO(items): if FeaturePriceManager exists, Load(save.featurePriceData)
+    if (const auto prices = FeaturePriceManager::Existing()) prices->Load(save.featurePriceData);
 }
 
 void LoadGoals(OfflineDataManager& save) {

@@ -19,6 +19,7 @@ struct ItemDataWithPropertiesSaveData {
 // An item that lies or stands in the world.
 struct ItemGroundedWithPropertiesSaveData {
     static void Describe(Type<ItemGroundedWithPropertiesSaveData>& type);
+    bool operator==(const ItemGroundedWithPropertiesSaveData&) const = default;
 
     std::string ItemID;
     Vec3 LocalPosition{0};

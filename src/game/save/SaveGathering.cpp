@@ -5,6 +5,9 @@
 #include "game/framework/CooldownManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/menu/MainMenuManager.h"
+#include "game/items/furnishing/FeaturePriceManager.h"
+#include "game/items/inventory/InventoryManager.h"
+#include "game/items/world/PlacedObjectStorage.h"
 #include "game/player/input/RebindSaveLoad.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
@@ -24,9 +27,16 @@ void GatherQuestsAndControls([[maybe_unused]] OfflineDataManager& save) {
 }
 
 void GatherBelongings(OfflineDataManager& save) {
-    // TODO(items): if an InventoryManager exists: handItemsList = SaveListItem(Hand); globalBagItemsList =
-    // SaveListItem(GlobalBag); if a PlacedObjectStorage exists, pass its SaveListGroundedItem() to SaveListItemGround;
-    // questBagItemsList = SaveListItem(QuestBag); maxBagSlot = SaveListItemSlotAmount(GlobalBag).
+    if (auto inventory = InventoryManager::Existing()) {
+        save.handItemsList = inventory->SaveListItem(InventoryTypeEnum::Hand);
+        save.globalBagItemsList = inventory->SaveListItem(InventoryTypeEnum::GlobalBag);
+        save.questBagItemsList = inventory->SaveListItem(InventoryTypeEnum::QuestBag);
+        save.maxBagSlot = inventory->SaveListItemSlotAmount(InventoryTypeEnum::GlobalBag);
+    }
+
+    if (auto store = PlacedObjectStorage::Existing()) {
+        if (auto items = store->SaveListGroundedItem()) save.SaveListItemGround(store->SceneName(), std::move(*items));
+    }
 
     // TODO(progression): if (auto bag = BagUpgradeManager::Existing()) save.bagUpgradeTier = bag->currTier;
 
@@ -61,7 +71,7 @@ void GatherBusiness([[maybe_unused]] OfflineDataManager& save) {
     // TODO(progression): if a BusinessTierSystem exists: businessCurrTierIdx = currTierIdx; businessTierCurrXp =
     // currTierCurrXp; businessTierChallengeProgress = SaveChallengeProgress().
 
-    // TODO(items): if (auto prices = FeaturePriceManager::Existing()) save.featurePriceData = prices->Save();
+    if (auto prices = FeaturePriceManager::Existing()) save.featurePriceData = prices->Save();
 
     // TODO(staff): if (auto staff = StaffManager::Existing()) save.staffDataList = staff->SaveStaff();
 

@@ -9,6 +9,7 @@
 #include "game/framework/scenes/ChangeSceneTeleportManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/framework/scenes/SceneChanger.h"
+#include "game/items/world/PlacedObjectStorage.h"
 #include "game/quests/dialogue/NPCIconData.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
@@ -172,7 +173,8 @@ Routine SceneLoadManager::MoveToMorningSpawn() {
 
 Routine SceneLoadManager::CloseWhenSceneIsReady() {
     co_await RealSeconds(prevSceneName == mainMenuSceneName ? kDelayAfterMainMenu : delayAfterFinishedLoading);
-    // TODO(items): when a PlacedObjectStorage exists, co_await Until its isFinishLoading is set
+    co_await Until(
+        [] { return !PlacedObjectStorage::HasInstance() || PlacedObjectStorage::Existing()->IsFinishLoading(); });
     co_await EndOfFrame();
     TurnOffLoadingScreen(false);
 }

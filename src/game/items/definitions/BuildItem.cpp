@@ -1,5 +1,6 @@
 #include "game/items/definitions/BuildItem.h"
 
+#include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 #include "engine/scene/SceneObject.h"
 
@@ -10,6 +11,7 @@ void BuildItem::Describe(Type<BuildItem>& type) {
     type.Field("isKinematicOnPlace", &BuildItem::_isKinematicOnPlace);
     type.Field("specialItemSpriteType", &BuildItem::specialItemSpriteType);
     type.Field("prefabPath", &BuildItem::prefabPath);
+    type.Field("ghostCachePath", &BuildItem::_ghostCachePath);
     type.Field("itemNameTextColor", &BuildItem::itemNameTextColor);
     type.Field("dontSaveObject", &BuildItem::dontSaveObject);
     type.Field("needHoldToPickup", &BuildItem::needHoldToPickup);
@@ -35,6 +37,16 @@ Sprite BuildItem::ItemSprite() const {
 
 Ref<SceneObject> BuildItem::Prefab() const {
     return prefabPath.empty() ? nullptr : Resources::Load<SceneObject>(prefabPath);
+}
+
+Ref<SceneObject> BuildItem::ghostCache() const {
+    return _ghostCachePath.empty() ? nullptr : Resources::Load<SceneObject>(_ghostCachePath);
+}
+
+bool BuildItem::isValid() const {
+    if (Prefab()) return true;
+    Log::Error("item: {} has null Prefab!", Name());
+    return false;
 }
 
 }  // namespace pundo

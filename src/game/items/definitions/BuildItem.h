@@ -11,7 +11,6 @@ enum class CrateSizeCategory { Small, Medium, Large };
 enum class CrateType { NonCrate, NormalCrate, MatureCrate, MerchCrate, SpecialCrate, LootBoxCrate };
 
 // An item that exists in the world: it can be held, placed and thrown.
-// TODO(items): the placement preview (ghostCache) and isValid
 class BuildItem : public ItemData {
 public:
     static void Describe(Type<BuildItem>& type);
@@ -20,10 +19,15 @@ public:
     Sprite ItemSprite() const override;
     // Empty when there is no such template.
     Ref<SceneObject> Prefab() const;
-    bool IsKinematicOnPlace() const { return _isKinematicOnPlace || isWallObject; }
+    // A preview of its own for build mode. Without one, the preview is made from the template's models.
+    Ref<SceneObject> ghostCache() const;
+    // It has a template; if not, that is logged.
+    bool isValid() const;
+    bool IsKinematicOnPlace() const { return _isKinematicOnPlace || isWallObject || isCeilingObject; }
 
     SpecialItemSpriteTypeEnum specialItemSpriteType = SpecialItemSpriteTypeEnum::None;
     std::string prefabPath;
+    std::string _ghostCachePath;
     Color itemNameTextColor{1, 1, 1, 200 / 255.0f};
     bool _isKinematicOnPlace = true;
     bool dontSaveObject = false;

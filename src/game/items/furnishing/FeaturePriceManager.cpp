@@ -1,0 +1,45 @@
+#include "game/items/furnishing/FeaturePriceManager.h"
+
+#include "engine/core/Lists.h"
+#include "engine/data/Type.h"
+
+namespace pundo {
+
+void FeatureConfig::Describe(Type<FeatureConfig>& type) {
+    type.Field("featureID", &FeatureConfig::featureID).Required();
+    type.Field("defaultPrice", &FeatureConfig::defaultPrice);
+    type.Field("featureNameStringID", &FeatureConfig::featureNameStringID).Names("text");
+    type.Field("featureDescriptionStringID", &FeatureConfig::featureDescriptionStringID).Names("text");
+    type.Field("featureUnlockDescStringID", &FeatureConfig::featureUnlockDescStringID).Names("text");
+    type.Field("featureIcon", &FeatureConfig::featureIcon);
+}
+
+void FeaturePriceManager::Describe(Type<FeaturePriceManager>& type) {
+    type.Field("featureList", &FeaturePriceManager::featureList);
+    type.Field("onPriceChange", &FeaturePriceManager::onPriceChange);
+}
+
+FeatureConfig* FeaturePriceManager::GetConfig(int id) {
+    return FindBy(featureList, &FeatureConfig::featureID, id);
+}
+
+void FeaturePriceManager::UpdatePrice(int id, float price) {
+    FeatureConfig* feature = GetConfig(id);
+    if (!feature) return;
+    feature->_currentPrice = price;
+    onPriceChange.Raise();
+}
+
+std::vector<FeatureConfigData> FeaturePriceManager::Save() const {
+    std::vector<FeatureConfigData> data;
+    for (const FeatureConfig& feature : featureList) data.push_back({feature.featureID, feature.CurrentPrice()});
+    return data;
+}
+
+void FeaturePriceManager::Load(const std::vector<FeatureConfigData>& data) {
+    for (const FeatureConfigData& record : data) {
+        if (FeatureConfig* feature = GetConfig(record.featureID)) feature->_currentPrice = record.currentPrice;
+    }
+}
+
+}  // namespace pundo

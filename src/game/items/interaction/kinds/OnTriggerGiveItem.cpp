@@ -1,0 +1,56 @@
+#include "game/items/interaction/kinds/OnTriggerGiveItem.h"
+
+#include "engine/core/Lists.h"
+#include "engine/data/Type.h"
+#include "game/items/definitions/BuildItem.h"
+#include "game/items/inventory/IItemProperties.h"
+#include "game/items/world/PickablesScript.h"
+#include "game/ui/notices/Notices.h"
+
+namespace pundo {
+
+void OnTriggerGiveItem::Describe(Type<OnTriggerGiveItem>& type) {
+    using Self = OnTriggerGiveItem;
+    type.Base<TriggerEventBaseClass>();
+    type.Field("requiredItemTypes", &Self::requiredItemTypes);
+    type.Field("requiredItems", &Self::requiredItems);
+    type.Field("requiredItemProperties", &Self::requiredItemProperties);
+    type.Field("OnItemGiven", &Self::OnItemGiven);
+    type.Field("OnObjectGiven", &Self::OnObjectGiven);
+    type.Field("OnNotEnoughItems", &Self::OnNotEnoughItems);
+    type.Field("notTheRequiredItemStringID", &Self::notTheRequiredItemStringID).Names("text");
+    type.Field("immediateDestroyGivenItem", &Self::immediateDestroyGivenItem);
+}
+
+void OnTriggerGiveItem::Execute() {
+    TriggerEventBaseClass::Execute();
+    CheckAndGiveItem();
+}
+
+bool OnTriggerGiveItem::CheckItem() const {
+    // TODO(player): the pickupScript's GetCurrHeldItem()
+    return Accepts({});
+}
+
+bool OnTriggerGiveItem::Accepts(Ref<SceneObject> object) const {
+    const Ref<BuildItem> item = PickablesScript::ItemOf(object);
+    if (!item || !(Contains(requiredItemTypes, item->itemBagType) || Contains(requiredItems, item))) return false;
+    if (requiredItemProperties.empty()) return true;
+    const auto state = object->Get<IItemProperties>();
+    return state && Contains(requiredItemProperties, state->GetItemProperties());
+}
+
+void OnTriggerGiveItem::CheckAndGiveItem() {
+    // TODO(player): the pickupScript's GetCurrHeldItem()
+    const Ref<SceneObject> held;
+    if (!Accepts(held)) {
+        OnNotEnoughItems.Raise();
+        if (!notTheRequiredItemStringID.empty()) Notify(notTheRequiredItemStringID);
+        return;
+    }
+    OnItemGiven.Raise(PickablesScript::ItemOf(held));
+    OnObjectGiven.Raise(held);
+    // TODO(player): with immediateDestroyGivenItem, the pickupScript's DestroyCurrHeldItem()
+}
+
+}  // namespace pundo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/items/interaction/TriggerEventBaseClass.h"
+
+namespace pundo {
+
+// Takes a payment: a fixed amount, or that and a share of the balance.
+class OnTriggerPayMoney : public TriggerEventBaseClass {
+public:
+    static void Describe(Type<OnTriggerPayMoney>& description);
+
+    void Execute() override;
+    std::optional<InteractionPrice> ShownPrice() const override;
+
+    MoneyType type = MoneyType::Lp;
+    bool isPercentage = false;
+    float payNeeded = 0;
+    float payPercentage = 0;  // 0..1
+    Event<> OnNotEnoughMoney;
+    Event<> OnMoneyGiven;
+
+private:
+    float ShareOfBalance() const;
+    void CheckAndPayMoney();
+
+    std::string notEnoughMoneyStringID = "pay-interaction-not-enough-money";
+};
+
+}  // namespace pundo
