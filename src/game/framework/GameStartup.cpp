@@ -9,6 +9,9 @@
 #include "game/items/inventory/InventoryManager.h"
 #include "game/player/input/InputManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/controls/ControlSetupMenu.h"
+#include "game/save/settings/SettingsScript.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 namespace {
@@ -39,11 +42,13 @@ void LoadInventories(OfflineDataManager& save) {
 }
 
 void LoadScreens(OfflineDataManager& save) {
-    // TODO(save): if GameUIScreensManager exists, its settingsScreen->LoadSetting(false)
+    const auto screens = GameUIScreensManager::Existing();
+    if (!screens) return;
+    if (const auto settings = screens->settingsScreen.As<SettingsScript>()) settings->LoadSetting();
 
-    // TODO(ui): if GameUIScreensManager exists, Init its moneyDisplayHUD and its hudCurrencyDisplay, each when set
+    // TODO(ui): Init the moneyDisplayHUD and the hudCurrencyDisplay, each when set
 
-    // TODO(save): if GameUIScreensManager exists, its controlSetupMenu->LoadControl(save.controlBtnSaveDataList)
+    if (screens->controlSetupMenu) screens->controlSetupMenu->LoadControl(save.controlBtnSaveDataList);
 }
 
 void LoadPlayer(OfflineDataManager& save) {

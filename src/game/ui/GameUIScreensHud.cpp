@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/player/tools/ToolTypeEnum.h"
+#include "game/save/controls/ControlButtonEntry.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/PopupTextManager.h"
@@ -83,6 +84,7 @@ void GameUIScreensManager::DescribeHud(Type<GameUIScreensManager>& type) {
     type.Field("skipTimelineUi", &Self::skipTimelineUi);
     type.Field("defaultMouse1HintStringID", &Self::defaultMouse1HintStringID).Names("text");
     type.Field("defaultMouse2HintStringID", &Self::defaultMouse2HintStringID).Names("text");
+    type.Operation("OnControlSetupMenuChangesCallback", &Self::OnControlSetupMenuChangesCallback);
     type.Operation("CloseMotorHudPanel", &Self::CloseMotorHudPanel);
 }
 
@@ -261,6 +263,14 @@ void GameUIScreensManager::SetMarkedDailyChallengeHud() {
 
 void GameUIScreensManager::ClearMarkedDailyChallengeHud() {
     Show(markedDailyChallengeHUD, false);
+}
+
+void GameUIScreensManager::OnControlSetupMenuChangesCallback(const std::vector<ControlButtonSaveData>& layout) {
+    for (const ControlButtonSaveData& saved : layout) {
+        for (const auto& control : listControlButtonEntry) {
+            if (control->ControlID == saved.ControlID) control->LoadButtonData(saved);
+        }
+    }
 }
 
 void GameUIScreensManager::CloseMotorHudPanel() {

@@ -6,6 +6,8 @@
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/framework/scenes/UnstuckUtilitiy.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/controls/ControlSetupMenu.h"
+#include "game/save/settings/SettingsScript.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
@@ -126,7 +128,7 @@ void GameUIScreensManager::OnFirstFrame() {
 }
 
 void GameUIScreensManager::OnGameInitialized() {
-    // TODO(save): settingsScreen's Initialize()
+    if (const auto settings = settingsScreen.As<SettingsScript>()) settings->Initialize();
 
     // TODO(quests): tutorialNotificationHud's RefreshNotif()
 

@@ -12,11 +12,14 @@
 namespace pundo {
 
 class AnimationOpenClose;
+class ControlButtonEntry;
+class ControlSetupMenu;
 class Image;
 class LanguageText;
 class OpenClosePopUp;
 class Rect;
 class Slider;
+struct ControlButtonSaveData;
 enum class ToolTypeEnum;
 
 // The blend with which a screen's camera comes and goes.
@@ -127,7 +130,8 @@ public:
     void ClearMarkedDailyChallengeHud();
 
     void CloseMotorHudPanel();
-    // TODO(save): OnControlSetupMenuChangesCallback(saved controls), which loads them into listControlButtonEntry
+    // Moves and sizes the on-screen controls as the layout editor says.
+    void OnControlSetupMenuChangesCallback(const std::vector<ControlButtonSaveData>& layout);
 
     Event<> OnPaused;
     Event<> OnUnpaused;  // on every full close, also of a screen that did not pause
@@ -136,7 +140,7 @@ public:
     Ref<IUIScreen> inventoryScreen;
     Ref<IUIScreen> settingsScreen;
     Ref<IUIScreen> questLogScreen;
-    Ref<IUIScreen> controlSetupMenu;
+    Ref<ControlSetupMenu> controlSetupMenu;
     Ref<IUIScreen> photoModeScreen;
     Ref<IUIScreen> exclusiveStoreScreen;
     Ref<IUIScreen> tutorialCollectionScreen;
@@ -190,7 +194,7 @@ public:
     Ref<SceneObject> tutorialHudInstruction;
     Ref<SceneObject> skipTimelineUi;
     std::vector<Ref<SceneObject>> hotbarButtons;
-    std::vector<Ref<SceneObject>> listControlButtonEntry;
+    std::vector<Ref<ControlButtonEntry>> listControlButtonEntry;
 
 private:
     static void DescribeHud(Type<GameUIScreensManager>& type);

@@ -190,6 +190,8 @@ private:
     }
 
     bool AreEqual(const Value& left, const Value& right) const {
+        // Only null is `== null`, though as a text it is empty.
+        if (ToNode(right).IsNull()) return ToNode(left).IsNull();
         if (TryNumber(left) && TryNumber(right)) return Number(left) == Number(right);
         return InText(ToNode(left)) == InText(ToNode(right));
     }

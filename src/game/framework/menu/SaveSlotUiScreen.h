@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "game/ui/IUIScreen.h"
+
+namespace pundo {
+
+class AnimationOpenClose;
+class LanguageText;
+class LevelXpData;
+class SaveSlotUiScreen;
+class Text;
+struct SlotSummary;
+
+// The card of one save slot.
+class SaveSlotUiGrid : public Component {
+public:
+    static void Describe(Type<SaveSlotUiGrid>& type);
+
+    void Init(int slotIdx, Ref<SaveSlotUiScreen> screen, const SlotSummary& game, int level);
+    void OnClick();
+
+private:
+    Ref<SceneObject> statPanel;
+    Ref<SceneObject> emptyPanel;
+    Ref<Text> slotText;
+    Ref<Text> playerNameText;
+    Ref<LanguageText> dayText;
+    Ref<LanguageText> levelText;
+    Ref<LanguageText> rankText;
+    Ref<Text> moneyText;
+    Ref<Text> materialText;
+    Ref<Text> timestampText;
+    Ref<SceneObject> selectedPanel;
+    int slotIndex = 0;
+    Ref<SaveSlotUiScreen> uiScreen;
+};
+
+// The main menu's choice among the saved games.
+class SaveSlotUiScreen : public Component, public IUIScreen {
+public:
+    static void Describe(Type<SaveSlotUiScreen>& type);
+
+    void OpenMenu() override;
+    void CloseMenu() override;
+    void CloseUI() override { CloseMenu(); }
+    void SwitchSaveSlot(int slot);
+
+private:
+    void Init();
+
+    std::vector<Ref<AnimationOpenClose>> anims;
+    std::vector<Ref<SaveSlotUiGrid>> saveSlotUiGrids;  // by slot
+    Ref<LevelXpData> levelData;
+};
+
+}  // namespace pundo

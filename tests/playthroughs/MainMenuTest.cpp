@@ -1,0 +1,147 @@
+#include "engine/scene/Application.h"
+#include "engine/ui/UiQueries.h"
+#include "game/framework/Launch.h"
+#include "game/framework/menu/MainMenuManager.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "support/driver/Driver.h"
+#include "support/game/GameTest.h"
+
+namespace pundo {
+
+class MainMenu : public GameTest {
+protected:
+    // Stores a game of Budi's in the first slot, and starts the program afresh.
+    void LaunchWithSavedGame() {
+        StartGame({.money = 15000, .prepare = [](OfflineDataManager& save) {
+                       save.genericSavedStringList = {"HasSetLanguageFirstTime"};
+                       save.moneyMaterial = 1200;
+                       save.currDay = 3;
+                       save.totalLevelXP = 300;
+                   }});
+        StepSeconds(1);
+        Save().SetSFXVol(0.25f);
+        ASSERT_TRUE(Save().SaveAllData());
+        Restart();
+        LaunchToMenu();
+    }
+
+    void Look(std::string_view picture) {
+        driver.Wait(0.4f);
+        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << picture << ": " << text.text;
+        driver.Screenshot(picture);
+    }
+
+    Driver driver{*this};
+};
+
+TEST_F(MainMenu, AFreshStartLeadsFromTheSplashToTheTown) {
+    LaunchGame();
+    driver.Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Splash");
+    EXPECT_FALSE(OfflineDataManager::HasInstance());
+    Look("splash");
+
+    driver.Tap("Language/Window/Buttons/Yes");
+    driver.Wait(2);
+    Look("main-menu");
+    driver.Tap("Play Button");
+    driver.WaitForText("You are not signed in");
+    Look("main-menu-warning");
+    driver.TapText("OK");
+    driver.Tap("Name Prompt/Window/Buttons/Yes");
+    driver.Wait(2);
+    EXPECT_TRUE(driver.SeesText("What is your name?")) << "an empty name is ignored";
+
+    driver.Tap("Name Input");
+    driver.Type("<b>Sri");
+    Look("main-menu-name");
+    driver.PressControl(Key::Enter);
+    driver.WaitForText("Tip:");
+    driver.Wait(1);
+    Look("loading-screen");
+    FinishLoading();
+
+    EXPECT_EQ(Scenes::ActiveName(), "Town");
+    EXPECT_EQ(Save().playerName, "<b>Sri");
+    EXPECT_EQ(Game().GetFormattedCurrency(MoneyType::Lp), "Lp0");
+}
+
+TEST_F(MainMenu, AnotherSlotHasNothingOfTheFirstOnesGame) {
+    LaunchWithSavedGame();
+    driver.Tap("Play Button");
+    driver.TapText("OK");
+    FinishLoading();
+    EXPECT_EQ(Money(), 15000);
+    GameUIScreensManager::Instance()->GoToMainMenu();
+    FinishLoading();
+
+    driver.Tap("Slots Button");
+    Look("main-menu-slots");
+    for (const char* line : {"Budi", "Lp15.000", "1.200", "Level 3", "Rank 1"})
+        EXPECT_TRUE(driver.SeesText(line)) << line;
+    const Ref<MainMenuManager> firstMenu = MainMenuManager::Instance();
+    driver.Tap("Slot 2");
+    driver.WaitUntil("the menu starts again", [&] { return !firstMenu; });
+    EXPECT_EQ(Save().currUsedSlot, 1);
+
+    driver.Tap("Language/Window/Buttons/Yes");
+    driver.Tap("Play Button");
+    driver.TapText("OK");
+    driver.Tap("Name Input");
+    driver.Type("Ayu");
+    driver.Tap("Name Prompt/Window/Buttons/Yes");
+    FinishLoading();
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Money(MoneyType::BuildingMaterial), 0);
+    EXPECT_FALSE(Save().isTutorialFinished);
+    EXPECT_EQ(Save().GetPlayerData(0).money, 15000);
+}
+
+TEST_F(MainMenu, OnlyTheExactKeywordResetsTheSlotAndTheVolumesStay) {
+    LaunchWithSavedGame();
+    const auto confirmWith = [&](const char* keyword) {
+        driver.Tap("Slots Button");
+        driver.Tap("Reset Button");
+        driver.Tap("Keyword");
+        driver.Type(keyword);
+        driver.Tap("Reset/Window/Buttons/Yes");
+        driver.Wait(3);
+    };
+    confirmWith("reset");
+    EXPECT_TRUE(driver.SeesText("That is not the word"));
+    EXPECT_EQ(Save().GetPlayerData(0).money, 15000);
+    Look("main-menu-reset");
+    driver.TapText("Cancel");
+
+    confirmWith("RESET");
+    EXPECT_EQ(Save().GetPlayerData(0).money, 0);
+    EXPECT_EQ(Save().sfxVol, 0.25f);
+    EXPECT_TRUE(Find("Menu/Language")->IsActive());
+}
+
+TEST_F(MainMenu, ChangingTheLanguageChangesEveryTextAtOnce) {
+    LaunchWithSavedGame();
+    EXPECT_TRUE(Find("Patch Notes Button/New")->IsActive());
+    driver.Tap("Patch Notes Button");
+    Look("main-menu-patch-notes");
+    EXPECT_FALSE(Find("Patch Notes Button/New")->IsActive());
+
+    Save().SetLanguageUsed(Language::Indonesia);
+    for (const char* text : {"Pengaturan", "Catatan versi", "Warung dibuka"})
+        EXPECT_TRUE(driver.SeesText(text)) << text;
+    EXPECT_FALSE(driver.SeesText("Released"));
+    driver.Tap("Patch Notes/Window/Header/Close");
+    Save().SetLanguageUsed(Language::Melayu);
+    driver.Tap("Slots Button");
+    Look("main-menu-slots-malay");
+}
+
+TEST_F(MainMenu, AGamepadAloneCanQuit) {
+    LaunchWithSavedGame();
+    Driver gamepad(*this, Scheme::Gamepad);
+    gamepad.Tap("Exit Button");
+    gamepad.Tap("Exit/Window/Buttons/Yes");
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+}  // namespace pundo
