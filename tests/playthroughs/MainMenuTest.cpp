@@ -15,7 +15,7 @@ protected:
         StartGame({.money = 15000, .prepare = [](OfflineDataManager& save) {
                        save.genericSavedStringList = {"HasSetLanguageFirstTime"};
                        save.moneyMaterial = 1200;
-                       save.currDay = 3;
+                       save.businessStatsDataList = {{BusinessStatTypeEnum::CurrentDay, 3}};
                        save.totalLevelXP = 300;
                    }});
         StepSeconds(1);
@@ -77,7 +77,7 @@ TEST_F(MainMenu, AnotherSlotHasNothingOfTheFirstOnesGame) {
 
     driver.Tap("Slots Button");
     Look("main-menu-slots");
-    for (const char* line : {"Budi", "Lp15.000", "1.200", "Level 3", "Rank 1"})
+    for (const char* line : {"Budi", "Day 3", "Lp15.000", "1.200", "Level 3", "Rank 1"})
         EXPECT_TRUE(driver.SeesText(line)) << line;
     const Ref<MainMenuManager> firstMenu = MainMenuManager::Instance();
     driver.Tap("Slot 2");
