@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace pundo {
+
+class Player;
+
+// Fits the head bob's clip, strength and pace to the gait, and widens the view for a sprint. It sits beside the hub.
+class CameraBobAnims : public Component {
+public:
+    static void Describe(Type<CameraBobAnims>& type);
+    // The player's setting.
+    static bool IsHeadBobOn();
+
+    void PlayIdleAnim() { PlayAnim("Idle"); }
+    void PlayWalkAnim() { PlayAnim("Walk"); }
+    void PlaySprintAnim() { PlayAnim("Sprint"); }
+    void PlayClimbingAnim() { PlayAnim("Climbing"); }
+
+    float defaultFov = 75;  // degrees
+    float sprintFov = 85;
+    float sprintStrafeRoll = 2;  // degrees
+    float walkStrafeRoll = 1;
+    float lookRoll = 1;
+    float swimLookRoll = 1;
+    float side = 0;             // weighs the look roll
+    float rollReturnSpeed = 4;  // per second
+    float rollReturnSpeedSwim = 2;
+
+    // The strengths in effect.
+    Vec2 camPositionBobAmt{0};
+    Vec3 camAngleBobAmt{0};
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void PlayAnim(std::string_view trigger);
+    void EaseFieldOfView();
+    void ChooseGait();
+    bool WantsSprintBob() const;
+    void EaseStrengths();
+
+    Vec2 walkPositionBob{1}, sprintPositionBob{1}, crouchPositionBob{1};
+    Vec3 walkAngleBob{1}, sprintAngleBob{1}, crouchAngleBob{1};
+    float walkBobSpeed = 1;
+    float sprintBobSpeed = 1;
+    float crouchBobSpeed = 1;
+    float swimBobSpeedFactor = 0.6f;
+
+    Ref<Player> player;
+    float nextFov = 75;
+    float dampFOV = 0;
+    float moveInputAmt = 0;  // how hard the player moves, 0..1
+};
+
+}  // namespace pundo
