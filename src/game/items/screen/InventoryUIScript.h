@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/ui/IUIScreen.h"
+
+namespace pundo {
+
+class AnimationOpenClose;
+class Rect;
+class UIBagItemSlots;
+
+// The inventory screen: the bag and the hand, with the tools or an open chest beside them.
+class InventoryUIScript : public Component, public IUIScreen {
+public:
+    enum class Window { Bag, Chest };
+
+    static void Describe(Type<InventoryUIScript>& type);
+
+    // Call it before the screen opens.
+    void SetUIDisplay(Window window);
+    Window CurrWindow() const { return _currWindow; }
+    void OpenMenu() override;
+    void CloseMenu() override;
+
+private:
+    std::vector<Ref<AnimationOpenClose>> anims;
+    Ref<Rect> _inventoryParent;
+    Ref<SceneObject> _chestParent;
+    Ref<UIBagItemSlots> _uiBagItem;
+    Window _currWindow = Window::Bag;
+};
+
+}  // namespace pundo
