@@ -7,6 +7,7 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/items/furnishing/FeaturePriceManager.h"
 #include "game/items/inventory/InventoryManager.h"
+#include "game/items/storage/ChestSceneInstance.h"
 #include "game/player/input/InputManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
@@ -66,7 +67,7 @@ void LoadPlayer(OfflineDataManager& save) {
 }
 
 void LoadProperty(OfflineDataManager& save) {
-    // TODO(items): if ChestSceneInstance exists, LoadListChest(save.chestDataList)
+    if (const auto chests = ChestSceneInstance::Existing()) chests->LoadListChest(save.chestDataList);
 
     // TODO(customisation): if PaintableSurfaceManager exists, Load(save.paintableSurfaceDataList)
 

@@ -118,7 +118,6 @@ void OfflineDataManager::ManualSave() {
     if (const auto game = GameManager::Existing()) game->ResetAutoSaveTimer();
 }
 
-// TODO(items): add the interactable OnTriggerSave, a TriggerEventBaseClass whose Execute runs the base's and then this.
 void OfflineDataManager::SaveAtSavePoint() {
     SaveAllData(true, false, true);
     UIUtilityManager::Instance()->StartLoaderScreen(kSaveLoaderSeconds, "", {}, true);

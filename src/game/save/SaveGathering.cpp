@@ -7,6 +7,7 @@
 #include "game/framework/menu/MainMenuManager.h"
 #include "game/items/furnishing/FeaturePriceManager.h"
 #include "game/items/inventory/InventoryManager.h"
+#include "game/items/storage/ChestSceneInstance.h"
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/player/input/RebindSaveLoad.h"
 #include "game/save/OfflineDataManager.h"
@@ -40,7 +41,7 @@ void GatherBelongings(OfflineDataManager& save) {
 
     // TODO(progression): if (auto bag = BagUpgradeManager::Existing()) save.bagUpgradeTier = bag->currTier;
 
-    // TODO(items): if (auto chests = ChestSceneInstance::Existing()) save.SaveChest(chests->SaveListChest());
+    if (auto chests = ChestSceneInstance::Existing()) save.SaveChest(chests->SaveListChest());
 
     if (auto cooldowns = CooldownManager::Existing()) save.cooldownsList = cooldowns->SaveCooldowns();
 

@@ -5,6 +5,8 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/framework/scenes/UnstuckUtilitiy.h"
+#include "game/items/screen/InventoryUIScript.h"
+#include "game/items/storage/ChestSceneInstance.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
@@ -170,7 +172,6 @@ Routine GameUIScreensManager::ActivateUIWorldCam(Ref<SceneObject> cameraRig, Cam
 
 void GameUIScreensManager::CloseCurrOpenedScreen() {
     if (!_currOpenScreen) return;
-    // TODO(items): if IsInventoryOpen() and its currWindow is 1, ChestSceneInstance's CloseChest()
     _currOpenScreen->CloseMenu();
 
     const bool liesOverPausePanel = _currOpenScreen == settingsScreen || _currOpenScreen == tutorialCollectionScreen;
@@ -220,13 +221,15 @@ void GameUIScreensManager::OpenPauseScreen() {
 
 void GameUIScreensManager::OpenInventoryScreen() {
     if (IsScreenOpen() || AreHandsBusy()) return;
-    // TODO(items): return if the held item has cantSwapToOtherHotbarSlot; else inventoryScreen's SetUIDisplay(0)
+    // TODO(player): return if the held item has cantSwapToOtherHotbarSlot
+    inventoryScreen.As<InventoryUIScript>()->SetUIDisplay(InventoryUIScript::Window::Bag);
     OpenIfFree(inventoryScreen, false, "Open Inventory");
 }
 
 void GameUIScreensManager::OpenChestScreen() {
-    if (IsScreenOpen()) return;
-    // TODO(items): return without a ChestSceneInstance or a selected chest; else inventoryScreen's SetUIDisplay(1)
+    const auto chests = ChestSceneInstance::Existing();
+    if (IsScreenOpen() || !chests || !chests->CurrChessSelected()) return;
+    inventoryScreen.As<InventoryUIScript>()->SetUIDisplay(InventoryUIScript::Window::Chest);
     OpenIfFree(inventoryScreen, false, "Open Inventory");
 }
 

@@ -2,22 +2,26 @@
 
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/scenes/SceneLoadManager.h"
+#include "game/items/world/PlacedObjectStorage.h"
+#include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/PopupTextManager.h"
 
 namespace pundo {
 
 void OnTriggerChangeSceneTeleport::Describe(Type<OnTriggerChangeSceneTeleport>& type) {
+    type.Base<TriggerEventBaseClass>();
     type.Field("sceneName", &OnTriggerChangeSceneTeleport::_sceneName);
     type.Field("spawnAbisTeleportPos", &OnTriggerChangeSceneTeleport::spawnAbisTeleportPos).Required();
     type.Field("forcedHereWhenReturn", &OnTriggerChangeSceneTeleport::forcedHereWhenReturn);
     type.Field("OnChangeScene", &OnTriggerChangeSceneTeleport::OnChangeScene);
-    type.Operation("Execute", &OnTriggerChangeSceneTeleport::Execute);
 }
 
 void OnTriggerChangeSceneTeleport::Execute() {
-    // TODO(items): when PlacedObjectStorage exists and ShouldShowPopUpWarning(), ask first and return:
-    // UIUtilityManager::Instance()->ShowWarningQuestion("popup-ground-item-teleport-warning-desc", {this, Teleport})
-    Teleport();
+    TriggerEventBaseClass::Execute();
+    const auto store = PlacedObjectStorage::Existing();
+    if (!store || !store->ShouldShowPopUpWarning()) return Teleport();
+    UIUtilityManager::Instance()->ShowWarningQuestion("popup-ground-item-teleport-warning-desc",
+                                                      {this, &OnTriggerChangeSceneTeleport::Teleport});
 }
 
 void OnTriggerChangeSceneTeleport::Teleport() {

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "game/framework/Singleton.h"
+#include "game/items/interaction/TriggerEventBaseClass.h"
 
 namespace pundo {
 
 // A way into another game scene, and the place where the player comes back from it.
-// TODO(items): derive from TriggerEventBaseClass, make Execute its override and run the base's first
-class OnTriggerChangeSceneTeleport : public Component {
+class OnTriggerChangeSceneTeleport : public TriggerEventBaseClass {
 public:
     static void Describe(Type<OnTriggerChangeSceneTeleport>& type);
 
-    void Execute();
+    void Execute() override;
     const std::string& SceneName() const { return _sceneName; }
 
     Ref<SceneObject> spawnAbisTeleportPos;

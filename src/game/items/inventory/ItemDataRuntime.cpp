@@ -49,6 +49,10 @@ void ItemDataRuntime::RefreshProperties() {
     ItemProperties = ItemPropertiesUtility::Read(ItemGO, ItemProperties);
 }
 
+ItemDataRuntime ItemDataRuntime::Stored() const {
+    return {ItemData, ItemSlot, ItemPropertiesUtility::Read(ItemGO, ItemProperties)};
+}
+
 int ItemRuntimeComparer::Compare(const ItemDataRuntime& x, const ItemDataRuntime& y) const {
     if (x.IsEmpty() || y.IsEmpty()) return HighestFirst(!x.IsEmpty(), !y.IsEmpty());
     int order = CompareKeys(x, y, SortType);

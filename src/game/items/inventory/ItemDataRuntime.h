@@ -23,6 +23,8 @@ struct ItemDataRuntime {
     void CopyTargetItemDataRuntime(const ItemDataRuntime& target);
     // The item may have been used since it was put here, so its instance knows best.
     void RefreshProperties();
+    // The item as it is put away: its state up to date, and without its instance.
+    ItemDataRuntime Stored() const;
 
     Ref<BuildItem> ItemData;
     int ItemSlot = 0;

@@ -57,8 +57,8 @@ void UIChestItemSlots::Describe(Type<UIChestItemSlots>& type) {
 void UIChestItemSlots::SubOrUnsubEvent(bool subscribe) {
     if (subscribe) shownChest = ChestSceneInstance::Instance()->CurrChessSelected();
     if (!shownChest) return;
-    for (Chest::SlotEvent* event :
-         {&shownChest->onListChestItemAdded, &shownChest->onListChestItemDestroyed, &shownChest->onListChestItemMoved}) {
+    for (Chest::SlotEvent* event : {&shownChest->onListChestItemAdded, &shownChest->onListChestItemDestroyed,
+                                    &shownChest->onListChestItemMoved}) {
         event->RemoveOwner(this);
         if (subscribe) event->Add(this, &UIChestItemSlots::RefreshItemSlotPrefab);
     }

@@ -8,7 +8,8 @@ namespace pundo {
 class BaseItemSlotButtonScript;
 class Chest;
 
-// Mirrors a list of slots onto a fixed set of buttons for as long as it is shown. Buttons past the list's end are hidden.
+// Mirrors a list of slots onto a fixed set of buttons for as long as it is shown. Buttons past the list's end are
+// hidden.
 class UIBaseListItemSlots : public Component {
 public:
     static void Describe(Type<UIBaseListItemSlots>& type);

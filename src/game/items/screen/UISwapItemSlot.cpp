@@ -24,7 +24,8 @@ bool MaySwap(const SlotButton& source, const SlotButton& target) {
     if (!source.Item() || !target.RuntimeItemData()) return false;
     const auto either = [&](auto test) { return test(source) || test(target); };
     if (either([](const SlotButton& slot) { return slot.ItemSlotType() == InventoryTypeEnum::QuestBag; })) {
-        return !either([](const SlotButton& slot) { return slot.IsChestSlot() || (slot.Item() && !HoldsQuestItem(slot)); });
+        return !either(
+            [](const SlotButton& slot) { return slot.IsChestSlot() || (slot.Item() && !HoldsQuestItem(slot)); });
     }
     return !either(HoldsQuestItem) ||
            !either([](const SlotButton& slot) { return slot.ItemSlotType() != InventoryTypeEnum::Hand; });

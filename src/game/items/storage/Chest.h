@@ -30,12 +30,14 @@ public:
     void AddItemToSlot(const ItemDataRuntime& item, int itemSlot, ItemSourceChangeEnum sourceChange);
     bool DestroyItem(int itemSlot, ItemSourceChangeEnum sourceChange = ItemSourceChangeEnum::System);
     // False when there were fewer; those are removed all the same.
-    bool DestroyItem(std::string_view itemID, int amount, ItemSourceChangeEnum sourceChange = ItemSourceChangeEnum::System);
+    bool DestroyItem(std::string_view itemID, int amount,
+                     ItemSourceChangeEnum sourceChange = ItemSourceChangeEnum::System);
     // Gives the number of slots emptied.
     int DestroyItemTypeAll(std::string_view itemID, ItemSourceChangeEnum sourceChange = ItemSourceChangeEnum::System);
     void MoveItem(int itemSlotFrom, int itemSlotTo);
     // Raises no event.
-    void SortItem(ItemSortTypeEnum sortType, bool ascending = true, int slotFrom = 0, int slotTo = ItemSlotList::kToEnd);
+    void SortItem(ItemSortTypeEnum sortType, bool ascending = true, int slotFrom = 0,
+                  int slotTo = ItemSlotList::kToEnd);
 
     ChestSaveData SaveChestItems() { return {ChestID, ListChestItem().Save()}; }
     void LoadChestItems(const ChestSaveData& chestData) { ListChestItem().Load(chestData.ListChestItem); }
