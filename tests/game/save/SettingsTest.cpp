@@ -1,0 +1,221 @@
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiQueries.h"
+#include "engine/ui/widgets/Slider.h"
+#include "game/save/SaveFixture.h"
+#include "game/save/controls/ControlSetupMenu.h"
+#include "game/save/menu/NewUpdatePopupManager.h"
+#include "game/save/settings/SettingsScript.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "support/driver/Driver.h"
+
+namespace pundo {
+namespace {
+
+constexpr const char* kStreet = R"(
+- {name: Game, GameManager: {lights: [/Sun, /Lamp], postProcessVolume: /Grading, cameras: /Eye}}
+- {name: Sun, Light: {kind: Directional}}
+- {name: Lamp, Light: {}}
+- {name: Grading, PostEffects: {}}
+- {name: Eye, Camera: {}}
+- name: Screens
+  GameUIScreensManager:
+    settingsScreen: /Settings
+    controlSetupMenu: /ControlEditor
+    listControlButtonEntry: /Hud/HudJump
+- name: Hud
+  Canvas: {}
+  children:
+    - {name: HudJump, Rect: {anchor: BottomRight, pivot: 0.5, at: [-80, 80], size: 92}, ControlButtonEntry: Jump}
+- {name: Settings, template: Save/SettingsScreen}
+- name: ControlEditor
+  template: Save/ControlEditor
+  ControlSetupMenu: {onControlButtonEntryChanged: /Screens GameUIScreensManager.OnControlSetupMenuChangesCallback}
+)";
+
+class Settings : public SaveFixture {
+protected:
+    Settings() { Define("Scenes/Bare", kStreet); }
+
+    void Tap(const char* name) { Driver(*this).Tap(name); }
+    bool Sees(std::string_view text) { return Driver(*this).SeesText(text); }
+    void Open() {
+        SettingsScript::Instance()->OpenMenu();
+        StepSeconds(0.3f);
+    }
+    void Close() {
+        SettingsScript::Instance()->CloseMenu();
+        StepSeconds(0.3f);
+    }
+    void Photograph(const std::string& name) {
+        StepSeconds(0.4f);
+        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        Driver(*this).Screenshot(name);
+    }
+};
+
+TEST_F(Settings, AFirstRunAsksForTheLanguageAndStartsOnTheLowPreset) {
+    EnterMenu();
+    EXPECT_TRUE(Sees("Choose your language"));
+    EXPECT_EQ(Save().graphicQuality, 0);
+    EXPECT_NEAR(Save().fov, 65, 0.001f);
+    EXPECT_EQ(World<Graphics>().settings.renderScale, 0.5f);
+    EXPECT_EQ(World<Graphics>().settings.targetFrameRate, 30);
+
+    Tap("Languages/Indonesia");
+    EXPECT_TRUE(Sees("Pilih bahasamu"));
+    Photograph("language");
+    Driver(*this).TapText("OK");
+    Open();
+    EXPECT_FALSE(Find("TouchLayout")->IsActive());
+    Tap("Music/Stepper/Less");
+    const float volume = Save().bgmVol;
+    Close();
+
+    Restart();
+    World<Input>().SetScreenSize({1024, 768});
+    EnterMenu();
+    EXPECT_FALSE(Sees("Pilih bahasamu"));
+    EXPECT_TRUE(Sees("Masuk ke cloud"));
+    EXPECT_NEAR(Save().fov, 65, 0.001f);
+    EXPECT_EQ(Save().bgmVol, volume);
+}
+
+TEST_F(Settings, AChangeByHandLeavesThePresetAndSurvivesARestart) {
+    EnterGame();
+    EXPECT_FALSE(Find<Light>("Lamp")->IsEnabled() || Find("Grading")->IsActive());
+    EXPECT_TRUE(Find<Light>("Sun")->IsEnabled());
+    Open();
+    Tap("GraphicsTab");
+    Tap("Quality/Option/Next");
+    Tap("Quality/Option/Next");
+    EXPECT_EQ(std::tuple(Save().textureQuality, Save().viewDistance, Save().shadow, Save().renderscale),
+              std::tuple(1, 2, 3, 1.f));
+    EXPECT_TRUE(Find<Light>("Lamp")->IsEnabled() && Find("Grading")->IsActive());
+    EXPECT_EQ(Find<Camera>("Eye")->antiAliasing, AntiAliasing::Fast);
+
+    Tap("Pedestrians/Switch/Off");
+    EXPECT_FALSE(Sees("Custom"));
+    Tap("Lighting/Switch/On");
+    EXPECT_TRUE(Sees("Custom"));
+    Close();
+
+    Restart();
+    EnterGame();
+    Open();
+    Tap("GraphicsTab");
+    EXPECT_TRUE(Sees("Custom"));
+    EXPECT_EQ(std::tuple(Save().appliedGraphicQuality, Save().lighting, Save().npcComplexity), std::tuple(2, 0, 1));
+    EXPECT_FALSE(Find<Light>("Lamp")->IsEnabled());
+    EXPECT_TRUE(Find("Grading")->IsActive());
+}
+
+TEST_F(Settings, TheButtonsOfASliderStopAtItsBounds) {
+    EnterGame();
+    Open();
+    for (int press = 0; press < 3; ++press) Tap("Effects/Stepper/More");
+    EXPECT_EQ(Save().sfxVol, 1);
+    Tap("GraphicsTab");
+    for (int press = 0; press < 4; ++press) Tap("RenderScale/Stepper/Less");
+    EXPECT_EQ(World<Graphics>().settings.renderScale, Find<Slider>("RenderScale/Stepper/Slider")->Min());
+    EXPECT_EQ(Save().graphicQuality, SettingsScript::kCustomQuality);
+}
+
+TEST_F(Settings, EveryPageFitsInEveryLanguageAndKeepsItsSelections) {
+    EnterGame();
+    Open();
+    for (const auto& [language, low] : {std::pair{"Melayu", "Rendah"}, {"English", "Low"}, {"Indonesia", "Rendah"}}) {
+        Tap("GeneralTab");
+        Tap("ChangeLanguage");
+        Driver(*this).Tap(fmt::format("Languages/{}", language));
+        Driver(*this).TapText("OK");
+        for (const char* tab : {"GeneralTab", "CameraTab", "ControlsTab", "GraphicsTab"}) {
+            Tap(tab);
+            Photograph(fmt::format("settings-{}-{}", tab, language));
+        }
+        EXPECT_TRUE(Sees(low));
+        EXPECT_EQ(Save().graphicQuality, 0);
+    }
+    EXPECT_EQ(Find("Languages")->ChildCount(), 3);
+}
+
+TEST_F(Settings, AMovedTouchControlStaysMovedUntilTheLayoutIsReset) {
+    EnterGame();
+    const Vec2 home = Find<Rect>("HudJump")->ScreenArea().Center();
+    const auto jumpIsAt = [&](Vec2 place) { return Distance(Find<Rect>("HudJump")->ScreenArea().Center(), place) < 1; };
+    Open();
+    Tap("ChangeLayout");
+    EXPECT_FALSE(Find("Bar/Size")->IsActive());
+    Driver(*this).Swipe(home, {640, 200});
+    Find<Slider>("Bar/Size/Slider")->SetValue(9);
+    Photograph("control-editor");
+    Tap("LayoutDone");
+    Close();
+
+    Restart();
+    EnterGame();
+    EXPECT_TRUE(jumpIsAt({640, 200}));
+    EXPECT_EQ(Find("HudJump")->LocalScale().x, 1.5f);
+
+    Open();
+    Tap("ChangeLayout");
+    Driver(*this).Swipe({640, 200}, {640, 719}, 1);
+    EXPECT_TRUE(Find<Rect>("DragArea")->ContainsScreenPoint(Find<Rect>("Controls/Jump")->ScreenArea().Center()));
+    Tap("ResetLayout");
+    Tap("LayoutDone");
+    EXPECT_TRUE(jumpIsAt(home));
+}
+
+TEST_F(Settings, TheAnnouncementsRotateInRealTimeAndRestartAtAPress) {
+    EnterGame();
+    StepSeconds(1.2f);
+    Build("{Canvas: {}, children: [{template: Save/PromoCarousel}]}");
+    Time::SetScale(0);
+    StepSeconds(6.2f);
+    EXPECT_TRUE(Find("Promo1")->IsActive() && !Find("Promo0")->IsActive());
+    Tap("Selector2");
+    StepSeconds(5);
+    EXPECT_TRUE(Find("Promo2")->IsActive());
+    Photograph("announcements");
+    StepSeconds(1);
+    EXPECT_TRUE(Find("Promo0")->IsActive());
+}
+
+TEST_F(Settings, ThePatchNotesAreMarkedOnceForEachMinorVersion) {
+    for (const auto& [version, marked] : {std::pair{"1.4.2", true}, {"1.4.3", false}, {"2", true}}) {
+        NextOptions().version = version;
+        Restart();
+        const auto notes = Build<NewUpdatePopupManager>("{NewUpdatePopupManager: ./Dot, children: [{name: Dot}]}");
+        EXPECT_EQ(notes->Initialize(), marked) << version;
+        notes->OnClickOpenPatchNotes();
+        EXPECT_FALSE(Find("Dot")->IsActive());
+        Save().SaveAllData();
+    }
+    EXPECT_THAT(Save().newUpdatePopupList, testing::ElementsAre("1.4", "2"));
+}
+
+TEST_F(Settings, TheServicesCardsCoverTheGameAndCanBeAnswered) {
+    EnterGame();
+    Open();
+    Services::Adverts().Initialize({});
+    Services::Adverts().Load(AdvertKind::Rewarded, "", {});
+    Step();
+    Services::Adverts().Show(AdvertKind::Rewarded, {});
+    Photograph("advert");
+    EXPECT_FALSE(Ui::PressPoint(*Find("GraphicsTab")));
+    Tap("SkipAdvert");
+    EXPECT_FALSE(Services::Adverts().IsShowing());
+
+    Services::Store().ShowUpdatePrompt({.title = "Update available", .message = "There is a new version."});
+    Photograph("update");
+    Tap("Update/Window/Buttons/Yes");
+    Services::Store().RequestReview();
+    Photograph("review");
+    Tap("Stars4");
+    EXPECT_EQ(ReadWholeFile(DataFolder() / "review"), "4 of 5 for version 1.0.0\n");
+}
+
+}  // namespace
+}  // namespace pundo
