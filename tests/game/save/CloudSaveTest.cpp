@@ -34,7 +34,9 @@ protected:
     std::filesystem::path CloudFolder() const { return DataFolder() / "cloud"; }
     void UseAccount(std::string_view id) { std::ofstream(CloudFolder() / "account") << id; }
     static std::string CloudValue() { return Services::Cloud().Text("VelmarindoPundo2"); }
-    static std::string NameInCloud(int slot) { return NameIn(CloudCopy::FromValue(CloudValue()).value().slots.at(slot)); }
+    static std::string NameInCloud(int slot) {
+        return NameIn(CloudCopy::FromValue(CloudValue()).value().slots.at(slot));
+    }
 
     // As another device would, without this game hearing of it.
     void PutInCloud(std::string_view account, const std::string& value) {
@@ -130,14 +132,20 @@ TEST_F(CloudSave, TheBetterTextOfASlotWins) {
         std::string local, cloud;
         bool cloudWins;
     } cases[] = {
-        {SlotText("L", kEarly), SlotText("C", kLate), true},     {SlotText("L", kLate), SlotText("C", kEarly), false},
-        {SlotText("L", kLate), SlotText("C", kLate), false},     {SlotText("L", "?"), SlotText("C", kEarly), true},
-        {SlotText("L", "?"), SlotText("C", "?"), false},         {SlotText("L", kLate, 0), SlotText("C", kEarly), true},
-        {SlotText("L", kEarly), SlotText("C", kLate, 0), false}, {"", SlotText("C", kEarly, 0), true},
-        {"{broken", SlotText("C", kEarly), true},            {SlotText("L", kEarly), "{broken", false},
+        {SlotText("L", kEarly), SlotText("C", kLate), true},
+        {SlotText("L", kLate), SlotText("C", kEarly), false},
+        {SlotText("L", kLate), SlotText("C", kLate), false},
+        {SlotText("L", "?"), SlotText("C", kEarly), true},
+        {SlotText("L", "?"), SlotText("C", "?"), false},
+        {SlotText("L", kLate, 0), SlotText("C", kEarly), true},
+        {SlotText("L", kEarly), SlotText("C", kLate, 0), false},
+        {"", SlotText("C", kEarly, 0), true},
+        {"{broken", SlotText("C", kEarly), true},
+        {SlotText("L", kEarly), "{broken", false},
     };
     for (const auto& [local, cloud, cloudWins] : cases) {
-        EXPECT_EQ(ReplacesLocalSlot(cloud, local), cloudWins) << local.substr(0, 150) << " against " << cloud.substr(0, 150);
+        EXPECT_EQ(ReplacesLocalSlot(cloud, local), cloudWins)
+            << local.substr(0, 150) << " against " << cloud.substr(0, 150);
     }
 }
 
@@ -148,7 +156,8 @@ TEST_F(CloudSave, SigningInMergesEachSlotAndAnUploadKeepsOtherDevicesGames) {
     EXPECT_EQ(Save().playerName, "Played");
     EXPECT_EQ(NameInCloud(1), "Fresh");
 
-    PutInCloud("ani", {SlotText("Elsewhere", kLate), SlotText("Fresher", "02/01/2024 09:00:00 AM"), SlotText("Only", kEarly)});
+    PutInCloud("ani",
+               {SlotText("Elsewhere", kLate), SlotText("Fresher", "02/01/2024 09:00:00 AM"), SlotText("Only", kEarly)});
     Save().SaveAllData(true, true);
     Step(2);
     EXPECT_EQ(std::tuple(NameInCloud(0), NameInCloud(1), NameInCloud(2)), std::tuple("Played", "Fresher", "Only"));
@@ -178,7 +187,8 @@ TEST_F(CloudSave, AnAccountChangeDuringPlayWritesNothingUntilTheMenuHasLoadedThe
     EnterMenu();
     EXPECT_TRUE(Shows("AccountChanged"));
     RestartInMenu();
-    EXPECT_EQ(std::tuple(Save().playerName, Save().loggedInUserId, Save().isLoggedIn), std::tuple("Budi", "budi", true));
+    EXPECT_EQ(std::tuple(Save().playerName, Save().loggedInUserId, Save().isLoggedIn),
+              std::tuple("Budi", "budi", true));
     EXPECT_EQ(NameIn(Services::EncryptedPreferences().Text("Pundo2Mobile_0_backup")), "Ani");
     Save().SaveAllData(true, true);
     Step(2);

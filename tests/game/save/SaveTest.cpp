@@ -2,9 +2,11 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
+#include "engine/services/storage/DataFolder.h"
 #include "game/save/DesktopSaveCopy.h"
 #include "game/save/SaveFixture.h"
 #include "game/ui/UIUtilityManager.h"
+#include "support/driver/Driver.h"
 
 namespace pundo {
 namespace {
@@ -220,6 +222,15 @@ TEST_F(SavedGame, LeavingASceneUnsavedKeepsOneWholeGame) {
     EXPECT_TRUE(Save().easterEggList.empty());
 }
 
+TEST_F(SavedGame, ASecondCopyOfTheGameSaysSoAndSavesNothing) {
+    const pundo::DataFolder firstCopy(DataFolder());
+    EnterMenu();
+    EXPECT_TRUE(Driver(*this).SeesText("already running"));
+    ExpectError("another copy");
+    EXPECT_FALSE(Save().SaveAllData());
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "saves"));
+}
+
 TEST_F(SavedGame, KeyedStoresReplaceByKey) {
     OfflineDataManager& save = Save();
     save.SaveGenericFloatWithId("", 1);
@@ -273,7 +284,8 @@ TEST_F(SavedGame, TheDesktopCopyLoadsTheLaterGameAndFallsBackOnTheLocalOne) {
 TEST_F(SavedGame, AFailedConnectionTestTellsTheCaller) {
     Services::Web().SetMode(ServiceMode::Failing);
     std::string heard;
-    EXPECT_FALSE(Save().CheckForInternet(2, "popup-error", Unowned([&] { heard += "on"; }), Unowned([&] { heard += "off"; })));
+    EXPECT_FALSE(
+        Save().CheckForInternet(2, "popup-error", Unowned([&] { heard += "on"; }), Unowned([&] { heard += "off"; })));
     EXPECT_EQ(heard, "off");
 }
 

@@ -1,7 +1,9 @@
+#include "engine/data/Json.h"
 #include "engine/services/Services.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/Localize.h"
+#include "game/save/LocalSave.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/settings/LanguageSelectionScreen.h"
 #include "game/save/settings/SettingsScript.h"
@@ -19,6 +21,10 @@ constexpr std::string_view kFirstRunMarker = "SettingData";
 
 void StepSlider(Slider& slider, float step, bool isAdd) {
     slider.SetValue(slider.Value() + (isAdd ? step : -step));
+}
+
+void CloseIfOpen(Ref<IUIScreen> screen) {
+    if (screen && screen->sceneObject()->IsActiveSelf()) screen->CloseMenu();
 }
 
 }  // namespace
@@ -105,6 +111,10 @@ void SettingsScript::OpenMenu() {
 }
 
 void SettingsScript::CloseMenu() {
+    // Neither of these is ever the current screen, so nothing else would close them.
+    CloseIfOpen(languageScreen);
+    if (const auto screens = GameUIScreensManager::Existing()) CloseIfOpen(screens->controlSetupMenu);
+
     AnimationOpenClose::CloseAll(anims, {this, &SettingsScript::OnScreenClosed});
     OnLanguageChanged.Remove(this, &SettingsScript::ChangeLanguage);
     OnSettingsChanged.Raise();
@@ -218,6 +228,10 @@ void SettingsScript::ApplyFirstRunValues() {
     sfxSlider->SetValue(sfxDefault);
     sensSlider->SetValue(sensitiyDefault);
     graphicQualityOption->ResetData(0);
+
+    // The first save is far off, and a restart before it would find the marker but not these values.
+    const PlayerData_Storage_Global& settings = *OfflineDataManager::Instance();
+    if (!Services::IsSecondCopy()) SaveDataLocally({{GetPlayerPrefsKeyGlobal(), ToJson(settings)}});
 
     Preferences& preferences = Services::PlainPreferences();
     preferences.Set(kFirstRunMarker, 1);

@@ -58,6 +58,9 @@ protected:
 
 TEST_F(Settings, AFirstRunAsksForTheLanguageAndStartsOnTheLowPreset) {
     EnterMenu();
+    const float firstVolume = Save().bgmVol;
+    RestartInMenu();
+    EXPECT_EQ(Save().bgmVol, firstVolume) << "even without a save";
     EXPECT_TRUE(Sees("Choose your language"));
     EXPECT_EQ(Save().graphicQuality, 0);
     EXPECT_NEAR(Save().fov, 65, 0.001f);
@@ -151,8 +154,8 @@ TEST_F(Settings, AMovedTouchControlStaysMovedUntilTheLayoutIsReset) {
     Driver(*this).Swipe(home, {640, 200});
     Find<Slider>("Bar/Size/Slider")->SetValue(9);
     Photograph("control-editor");
-    Tap("LayoutDone");
     Close();
+    EXPECT_FALSE(Find("ControlEditor")->IsActive());
 
     Restart();
     EnterGame();
