@@ -46,8 +46,7 @@ void GatherBelongings(OfflineDataManager& save) {
     if (auto cooldowns = CooldownManager::Existing()) save.cooldownsList = cooldowns->SaveCooldowns();
 
     const auto screens = GameUIScreensManager::Existing();
-    if (screens && screens->controlSetupMenu)
-        save.controlBtnSaveDataList = screens->controlSetupMenu.As<ControlSetupMenu>()->SaveControl();
+    if (screens && screens->controlSetupMenu) save.controlBtnSaveDataList = screens->controlSetupMenu->SaveControl();
 
     // TODO(customisation): if (auto paint = PaintableSurfaceManager::Existing())
     // save.SavePaintableSurfaceData(paint->Save());

@@ -5,6 +5,7 @@
 #include "game/framework/localisation/Localize.h"
 #include "game/save/LocalSave.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/LanguageSelectionScreen.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
