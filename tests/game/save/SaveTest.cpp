@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/services/storage/DataFolder.h"
 #include "game/save/DesktopSaveCopy.h"
+#include "game/save/OnTriggerSave.h"
 #include "game/save/SaveFixture.h"
 #include "game/ui/UIUtilityManager.h"
 #include "support/driver/Driver.h"
@@ -220,6 +221,14 @@ TEST_F(SavedGame, LeavingASceneUnsavedKeepsOneWholeGame) {
     EXPECT_EQ(Save().playerName, "Ani");
     EXPECT_EQ(Save().money, 0);
     EXPECT_TRUE(Save().easterEggList.empty());
+}
+
+TEST_F(SavedGame, TheDiaryInTheTownSavesTheGame) {
+    StartGame();
+    Game().SetCurrency(MoneyType::Lp, 700);
+    Find<OnTriggerSave>("Diary")->Execute();
+    RestartGame();
+    EXPECT_EQ(Money(), 700);
 }
 
 TEST_F(SavedGame, ASecondCopyOfTheGameSaysSoAndSavesNothing) {
