@@ -41,6 +41,8 @@ TEST_F(MainMenu, AFreshStartLeadsFromTheSplashToTheTown) {
     EXPECT_FALSE(OfflineDataManager::HasInstance());
     Look("splash");
 
+    driver.WaitForText("Melayu");
+    Look("main-menu-language");
     driver.Tap("Language/Window/Buttons/Yes");
     driver.Wait(2);
     Look("main-menu");

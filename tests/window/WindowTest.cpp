@@ -48,8 +48,24 @@ TEST(RealWindow, TakesKeysAndClicksFollowsItsSizeAndShowsTheResult) {
     EXPECT_EQ(World<Graphics>().Screenshot().At(400, 300), Rgba8(0, 255, 0, 255));
 }
 
-// TODO(framework): once the main menu exists, start GameCommand as a BackgroundProcess on a VirtualDisplay, Send it a
-// click and typed keys, WaitForScreen to change, SaveScreenshot, and expect Stop() to give 0.
+TEST(RealProgram, ReachesTheMainMenuTakesAClickAndEndsCleanly) {
+    const VirtualDisplay display;
+    const TestApp app;
+    BackgroundProcess game(GameCommand(app));
+    // Whether a place, counted from the top left, has about this colour.
+    const auto shows = [](int x, int y, Rgba8 color) {
+        return [=](const Bitmap& screen) { return Distance(Vec3(screen.At(x, y)), Vec3(color)) < 40; };
+    };
+    const Rgba8 green(0x4C, 0x9F, 0x45, 255);
+    const Rgba8 orange(0xEE, 0x7B, 0x22, 255);
+
+    ASSERT_TRUE(display.WaitForScreen(shows(@OKX@, @OKY@, green))) << "the language screen's OK button";
+    display.Send("mousemove @OKX@ @OKY@ click 1");
+    EXPECT_TRUE(display.WaitForScreen(shows(120, 320, orange))) << "the Play button";
+    display.SaveScreenshot("real-main-menu");
+    EXPECT_EQ(game.Stop(), 0);
+}
+
 TEST(RealProgram, SaysInOneLineThatThereIsNoDisplay) {
     const TestApp app;
     const CommandResult result =

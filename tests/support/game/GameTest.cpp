@@ -49,6 +49,8 @@ void GameTest::SaveAndRestart() {
 }
 
 void GameTest::LoadSave() {
+    // The main menu would have made the scene loader.
+    SceneLoadManager::Instance();
     Save().localSaveOnly = true;
     Require(WaitUntil([] { return Save().hasFinishedLoadSaveFile; }), "the saved game did not load");
 }

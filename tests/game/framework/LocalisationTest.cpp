@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/Input.h"
+#include "game/framework/localisation/LanguageLibraryManager.h"
+#include "game/framework/localisation/LanguageText.h"
+#include "game/framework/localisation/TextFormat.h"
+#include "game/save/OfflineDataManager.h"
+#include "support/TestApp.h"
+
+namespace pundo {
+
+class Localisation : public AppTest {
+protected:
+    void SetUp() override {
+        Define(LanguageLibraryManager::kTablePath, R"({
+            "first": [
+                {"StringID": "hello", "English": "Hi {player-name}", "Indonesia": "Halo {player-name}"},
+                {"StringID": "buy", "English": "Buy {0}\\nfor {1}"},
+                {"StringID": "press", "English": "Press +++INPUT|Interact+++"},
+                {"StringID": "press-unknown", "English": "Press +++INPUT|Fly+++"},
+                {"English": "a row without an id"}],
+            "second": [{"StringID": "hello", "English": "Later"}]})");
+        save = OfflineDataManager::Instance();
+        save->localSaveOnly = true;
+        Step();
+        save->playerName = "Chef";
+    }
+
+    Ref<OfflineDataManager> save;
+};
+
+TEST_F(Localisation, TheFirstRowOfAnIdWinsAndNothingFallsBackToEnglish) {
+    EXPECT_EQ(LanguageLibraryManager::GetText("hello"), "Hi {player-name}");
+    EXPECT_EQ(LanguageLibraryManager::GetText("hello", Language::Melayu), "");
+    EXPECT_EQ(LanguageLibraryManager::GetText("popup-x"), "KEY <popup-x> NOT FOUND!");
+    EXPECT_EQ(LanguageLibraryManager::GetText(""), "KEY NULL!");
+    EXPECT_THAT(Logged(), testing::Contains("There's a duplicate in LanguageLibrary with StringID 'hello'"));
+}
+
+TEST_F(Localisation, FillsInLineBreaksSubstitutionsAndTheKeyOfTheDeviceInUse) {
+    EXPECT_EQ(Localize("buy", {{"{0}", 5}, {"{1}", "{player-name}"}}), "Buy 5\nfor Chef");
+    EXPECT_EQ(Localize("press"), "Press E");
+    EXPECT_EQ(Localize("press-unknown"), "Press +++INPUT|Fly+++");
+
+    World<Input>().Send(device::Button{GamepadButton::South, true});
+    Step();
+    EXPECT_THAT(Localize("press"), testing::StartsWith(R"(Press <sprite="Gamepad Icons")"));
+}
+
+TEST_F(Localisation, ALabelFollowsTheLanguageOnlyWhileItIsEnabled) {
+    const auto label = Build<LanguageText>("{Canvas: {}, LanguageText: {id: hello, prefix: '> ', postfix: '!'}}");
+    EXPECT_EQ(label->GetText(), "> Hi Chef!");
+    label->SetActive(false);
+    save->SetLanguageUsed(Language::Indonesia);
+    EXPECT_EQ(label->GetText(), "> Hi Chef!");
+    label->SetActive(true);
+    EXPECT_EQ(label->GetText(), "> Halo Chef!");
+
+    EXPECT_EQ(label->SetStringID("").GetText(), "> Halo Chef!");
+    EXPECT_EQ(label->SetStringID("nothing").GetText(), "KEY <nothing> NOT FOUND!");
+    label->SetRawText("42");
+    save->SetLanguageUsed(Language::English);
+    EXPECT_EQ(label->GetText(), "42");
+}
+
+TEST_F(Localisation, TagsInATypedNameAreShownAsTheyAre) {
+    save->playerName = "<#FF0000><lt>Al<br>";
+    const auto label = Build<LanguageText>("{Canvas: {}, LanguageText: {id: hello}}");
+    EXPECT_EQ(label->PlainText(), "Hi <#FF0000><lt>Al<br>");
+}
+
+TEST_F(Localisation, ALanguageWithoutObjectsOfItsOwnShowsTheEnglishOnes) {
+    Build(R"(
+GameObjectLanguageActivator:
+  languageGameobjectList:
+    - {language: English, objectsToActivate: ./Open}
+    - {language: Indonesia, objectsToActivate: ./Buka}
+children: [{name: Open}, {name: Buka}])");
+    for (const Language language : {Language::Indonesia, Language::Melayu}) {
+        save->SetLanguageUsed(language);
+        EXPECT_EQ(Find("Buka")->IsActive(), language == Language::Indonesia);
+        EXPECT_EQ(Find("Open")->IsActive(), language == Language::Melayu);
+    }
+}
+
+TEST(TextFormat, WritesMoneyTheIndonesianWayAndShortensOnlyLargeAmounts) {
+    EXPECT_EQ(TextFormat::CurrencyDigit(1234567, false), "1.234.567,00");
+    EXPECT_EQ(TextFormat::CurrencyMoney(15000), "Lp15.000");
+    EXPECT_EQ(TextFormat::CurrencyMoney(15000, MoneyType::Lp, true), "Lp15K");
+    const std::pair<float, const char*> cases[] = {{1234567, "1.23M"}, {1500, "1.5K"},    {1125, "1.12K"},
+                                                   {1375, "1.38K"},    {999.5f, "999.5"}, {-5000, "-5000"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(TextFormat::ConvertNumber(number), text);
+}
+
+}  // namespace pundo

@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/UiGroup.h"
+#include "game/framework/GameInputManager.h"
+#include "game/framework/localisation/LanguageText.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/OpenClosePopUp.h"
+#include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/notices/PopupTextManager.h"
+#include "game/ui/notices/TopPopupNotifier.h"
+#include "support/HeardSounds.h"
+#include "support/driver/Driver.h"
+#include "support/game/GameTest.h"
+
+namespace pundo {
+
+using testing::ElementsAre;
+
+// The town, with plain panels in place of the screens that these tests open.
+class ScreenManager : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        screens = GameUIScreensManager::Instance();
+        screens->pausePanel = Panel();
+        screens->newspaperScreen = Panel();
+        screens->tutorialCollectionScreen = Panel();
+        screens->OnUnpaused.Add(Unowned([this] { ++timesUnpaused; }));
+        input = GameInputManager::Instance();
+    }
+
+    Ref<OpenClosePopUp> Panel() { return Build<OpenClosePopUp>("{active: false, OpenClosePopUp: {}}"); }
+
+    // The notices that the banner shows during that time, in order.
+    std::vector<std::string> BannerDuring(float seconds) {
+        const auto banner = PopupTextManager::Instance()->topPopup;
+        std::vector<std::string> shown;
+        for (float time = 0; time < seconds; time += frameSeconds) {
+            Step();
+            if (banner->Get<UiGroup>()->Alpha() < 1) continue;
+            const std::string& id = banner->GetInChildren<LanguageText>()->StringID();
+            if (shown.empty() || shown.back() != id) shown.push_back(id);
+        }
+        return shown;
+    }
+
+    Ref<GameUIScreensManager> screens;
+    Ref<GameInputManager> input;
+    int timesUnpaused = 0;
+};
+
+TEST_F(ScreenManager, ClosingTheSettingsLeadsBackToThePausePanel) {
+    screens->OpenPauseScreen();
+    screens->OpenNewspaperScreen();
+    EXPECT_EQ(screens->CurrOpenScreen(), screens->pausePanel) << "one screen at a time";
+    screens->OpenSettingsScreen();
+    screens->CloseCurrOpenedScreen();
+    EXPECT_EQ(screens->CurrOpenScreen(), screens->pausePanel);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(input->IsInUIPanel());
+    EXPECT_EQ(timesUnpaused, 0);
+
+    screens->CloseCurrOpenedScreen();
+    screens->CloseCurrOpenedScreen();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(input->IsInUIPanel());
+    EXPECT_EQ(timesUnpaused, 1);
+}
+
+TEST_F(ScreenManager, TheTutorialCollectionClosesFullyWhenThePausePanelStayedShut) {
+    input->isEscapeDisabled = true;
+    screens->OpenTutorialCollectionScreen();
+    EXPECT_EQ(screens->CurrOpenScreen(), screens->tutorialCollectionScreen);
+    screens->CloseCurrOpenedScreen();
+    EXPECT_FALSE(screens->IsScreenOpen());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ScreenManager, ThePlayerGetsTheControlsBackOnlyWhenTheCameraHasBlendedBack) {
+    const auto rig = Build("{active: false}");
+    screens->OpenScreen(screens->newspaperScreen, false, rig, CameraRigUITweenDurEnum::Tween1s);
+    Step();
+    EXPECT_TRUE(rig->IsActive());
+    EXPECT_EQ(rig->Name(), "Cam Cutscene Tween 1s");
+
+    screens->CloseCurrOpenedScreen();
+    EXPECT_FALSE(rig->IsActive());
+    StepSeconds(0.9f);
+    EXPECT_TRUE(input->IsInUIPanel());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(input->IsInUIPanel());
+}
+
+TEST_F(ScreenManager, TheHudAndItsNoticesReturnOnlyWhenEverySourceHasLetGo) {
+    screens->SetHUD(false, "cashier");
+    input->SetIsInTimelineCutscene(true);
+    input->SetIsInUIPanel(true);
+    input->SetIsInUIPanel(false);
+    StepSeconds(1);
+    EXPECT_FALSE(screens->hudPanel->Object()->IsActive());
+    Notify("popup-error");
+    Notify("popup-no-money", {.bypassStopNotify = true});
+
+    screens->SetHUD(true, "cashier");
+    StepSeconds(1);
+    EXPECT_TRUE(screens->hudPanel->Object()->IsActive()) << "one release under \"default\" frees all its holders";
+    Notify("finish-tutorial-first");
+    EXPECT_THAT(notices, ElementsAre("popup-no-money", "finish-tutorial-first"));
+}
+
+TEST_F(ScreenManager, RefusalsShowOneAfterAnotherEvenWhilePausedAndARepeatShowsOnce) {
+    Time::SetScale(0);
+    for (const char* id : {"popup-no-money", "popup-error", "popup-no-money", "finish-tutorial-first"}) Refuse(id);
+    StepSeconds(1);
+    Driver(*this).Screenshot("top-banner");
+    EXPECT_THAT(BannerDuring(16), ElementsAre("popup-no-money", "popup-error", "finish-tutorial-first"));
+    Refuse("popup-no-money");
+    EXPECT_THAT(BannerDuring(1), ElementsAre("popup-no-money"));
+}
+
+TEST_F(ScreenManager, ANoticeOfferedWhileAClearedOneSlidesOutIsStillShown) {
+    Notify("popup-error");
+    StepSeconds(1);
+    PopupTextManager::Instance()->ClearAllActivePopUp();
+    Notify("popup-no-money");
+    EXPECT_THAT(BannerDuring(3), ElementsAre("popup-no-money"));
+}
+
+TEST_F(ScreenManager, ARepeatedPopUpTextIsHeldOnAndAnotherWaitsItsTurn) {
+    const HeardSounds heard;
+    for (const char* id : {"popup-error", "popup-error", "popup-no-money"}) {
+        PopupTextManager::Instance()->AddTextToQueue({id}, PopupTextManager::LEFT_POP_UP);
+    }
+    EXPECT_EQ(heard.Count("Notification"), 3);
+    const auto kind = Find<BasePopupTextPrefab>(PopupTextManager::LEFT_POP_UP);
+    StepSeconds(3.1f);
+    EXPECT_EQ(kind->ShownStringID(), "popup-error");
+    EXPECT_EQ(kind->Get<UiGroup>()->Alpha(), 1);
+    StepSeconds(0.8f);
+    EXPECT_EQ(kind->ShownStringID(), "popup-no-money");
+    StepSeconds(3);
+    EXPECT_FALSE(kind->Object()->IsActive());
+}
+
+}  // namespace pundo
