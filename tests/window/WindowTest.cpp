@@ -59,8 +59,8 @@ TEST(RealProgram, ReachesTheMainMenuTakesAClickAndEndsCleanly) {
     const Rgba8 green(0x4C, 0x9F, 0x45, 255);
     const Rgba8 orange(0xEE, 0x7B, 0x22, 255);
 
-    ASSERT_TRUE(display.WaitForScreen(shows(@OKX@, @OKY@, green))) << "the language screen's OK button";
-    display.Send("mousemove @OKX@ @OKY@ click 1");
+    ASSERT_TRUE(display.WaitForScreen(shows(560, 510, green))) << "the language screen's OK button";
+    display.Send("mousemove 560 510 click 1");
     EXPECT_TRUE(display.WaitForScreen(shows(120, 320, orange))) << "the Play button";
     display.SaveScreenshot("real-main-menu");
     EXPECT_EQ(game.Stop(), 0);
