@@ -54,7 +54,7 @@ TEST(RealProgram, ReachesTheMainMenuTakesAClickAndEndsCleanly) {
     BackgroundProcess game(GameCommand(app));
     // Whether a place, counted from the top left, has about this colour.
     const auto shows = [](int x, int y, Rgba8 color) {
-        return [=](const Bitmap& screen) { return Distance(Vec3(screen.At(x, y)), Vec3(color)) < 40; };
+        return [=](const Bitmap& screen) { return Distance(Vec3(screen.At(x, screen.size.y - y)), Vec3(color)) < 40; };
     };
     const Rgba8 green(0x4C, 0x9F, 0x45, 255);
     const Rgba8 orange(0xEE, 0x7B, 0x22, 255);
