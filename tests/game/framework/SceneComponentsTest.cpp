@@ -115,8 +115,9 @@ TEST_F(SceneComponents, APlayerOnlyRelayIgnoresOthersAndAPlayerWhoIsBeingAttacke
 }
 
 TEST_F(SceneComponents, EveryContactRelayPassesOnItsOwnMoment) {
-    for (const char* moment : {"TriggerStay", "TriggerEnter2D", "TriggerStay2D", "TriggerExit2D", "CollisionEnter", "CollisionStay",
-                               "CollisionExit", "CollisionEnter2D", "CollisionStay2D", "CollisionExit2D"}) {
+    for (const char* moment :
+         {"TriggerStay", "TriggerEnter2D", "TriggerStay2D", "TriggerExit2D", "CollisionEnter", "CollisionStay",
+          "CollisionExit", "CollisionEnter2D", "CollisionStay2D", "CollisionExit2D"}) {
         const bool trigger = std::string_view(moment).starts_with("Trigger");
         const auto visitor = Build(fmt::format(R"(
 - {{at: [0, 0.9, 0], SphereCollider: {{radius: 0.5}}, RigidBody: {{}}, Collider2D: {{radius: 0.5}}}}
@@ -124,7 +125,8 @@ TEST_F(SceneComponents, EveryContactRelayPassesOnItsOwnMoment) {
   BoxCollider: {{size: 1, trigger: {1}}}
   Collider2D: {{size: 1, trigger: {1}}}
   {0}Relay: {{event: ./Flag SceneObject.SetActive true}}
-  children: [{{name: Flag, active: false}}])", moment, trigger));
+  children: [{{name: Flag, active: false}}])",
+                                               moment, trigger));
         const auto flag = Find(moment)->Child(0);
         Step(4);
         EXPECT_EQ(flag->IsActive(), std::string_view(moment).find("Exit") == std::string_view::npos) << moment;
@@ -139,7 +141,8 @@ TEST_F(SceneComponents, EveryContactRelayPassesOnItsOwnMoment) {
 
 TEST_F(SceneComponents, ADragIsASwipeOnlyWhenItIsLongEnough) {
     const auto touchOnly = Build("ClickAndTouchEventHandler: {IsTouch: true}");
-    const auto gestures = Build<ClickAndTouchController>("{Camera: {}, ClickAndTouchController: {isEnable: true, inputCamera: .}}");
+    const auto gestures =
+        Build<ClickAndTouchController>("{Camera: {}, ClickAndTouchController: {isEnable: true, inputCamera: .}}");
     Step();
     EXPECT_TRUE(touchOnly->RawComponents().empty());
     Listen(gestures->OnClickUp, "up");
@@ -165,7 +168,8 @@ TEST_F(SceneComponents, TheGamepadsPointerKeepsItsDistanceFromTheEdges) {
 }
 
 TEST_F(SceneComponents, APannedCameraGlidesOnWithinItsBounds) {
-    const auto camera = Build("CameraPanningController: {EnablePanning: true, enableY: false, maxSpeed: 1, minBounds: -15, maxBounds: 15}");
+    const auto camera = Build(
+        "CameraPanningController: {EnablePanning: true, enableY: false, maxSpeed: 1, minBounds: -15, maxBounds: 15}");
     driver.Swipe({300, 300}, {303, 300});
     EXPECT_EQ(camera->Position(), Vec3(0));
     driver.Swipe({300, 300}, {600, 600});
@@ -216,7 +220,8 @@ TEST_F(SceneComponents, APreviewShowsItsModelOnTheUiCamerasLayer) {
 }
 
 TEST_F(SceneComponents, QuickStepsAllCountOnAnObstaclesBarAndACompletionClosesIt) {
-    const auto indicator = Build<ObstacleHealthIndicator>("{template: ObstacleHealth, steps: BarOf3, decreasing: true}");
+    const auto indicator =
+        Build<ObstacleHealthIndicator>("{template: ObstacleHealth, steps: BarOf3, decreasing: true}");
     indicator->InitBar();
     indicator->ShowBar(true);
     for (int hit = 0; hit < 2; ++hit) indicator->UpdateBarVisual(1);
@@ -270,7 +275,8 @@ TEST_F(SceneComponents, WiredActionsRecolourAndHighlight) {
 }
 
 TEST_F(SceneComponents, ARandomSpeedIsNeverTooSlow) {
-    const auto drawer = Build<AnimatorRandomSpeed>("{Animator: {}, AnimatorRandomSpeed: {randomSpeedMultiplier: [-1, 1], minimumRandomSpeed: 0.8}}");
+    const auto drawer = Build<AnimatorRandomSpeed>(
+        "{Animator: {}, AnimatorRandomSpeed: {randomSpeedMultiplier: [-1, 1], minimumRandomSpeed: 0.8}}");
     for (int draw = 0; draw < 20; ++draw) {
         EXPECT_GE(std::abs(drawer->Get<Animator>()->GetFloat("Speed")), 0.8f);
         drawer->RandomSpeed();
