@@ -1,8 +1,10 @@
+#include "game/framework/DataManager.h"
 #include "game/framework/scenes/ChangeSceneTeleportManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/framework/scenes/TeleportPlayerScript.h"
 #include "game/framework/scenes/UnstuckUtilitiy.h"
+#include "game/items/inventory/InventoryManager.h"
 #include "support/game/GameTest.h"
 
 namespace pundo {
@@ -41,8 +43,10 @@ protected:
     static bool PlayerIsAt(Vec3 point) { return FlatDistance(FindPlayerBody()->Position(), point) < 0.2f; }
 };
 
-TEST_F(SceneLoading, ATripToAnotherSceneKeepsTheMoneyAndEndsAtTheTeleporterThatLeadsBack) {
+TEST_F(SceneLoading, ATripToAnotherSceneKeepsMoneyAndItemsAndEndsAtTheTeleporterThatLeadsBack) {
+    Define("Items/Souvenirs", "{assets: BuildItem, Shell: {}}");
     Start({.money = 100});
+    InventoryManager::Instance()->AddItem(DataManager::Instance()->GetBuildItemData("Shell"));
     Game().AddCurrency(MoneyType::Lp, 50);
     Use("To Island");
     EXPECT_EQ(Scenes::ActiveName(), "Island");
@@ -51,6 +55,8 @@ TEST_F(SceneLoading, ATripToAnotherSceneKeepsTheMoneyAndEndsAtTheTeleporterThatL
 
     Use("To Town");
     EXPECT_EQ(Money(), 155);
+    EXPECT_TRUE(Save().SaveAllData());
+    EXPECT_EQ(Save().globalBagItemsList.size(), 1);
     EXPECT_TRUE(PlayerIsAt({10, 0, 0}));
 }
 

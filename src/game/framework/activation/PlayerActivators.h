@@ -37,4 +37,6 @@ private:
     bool isWithinRange = false;
 };
 
+// TODO(ui): with OneTimePopUpManagers, add OneTimePopupGameobjectActivator and ShowOneTimePopupScript to this folder
+
 }  // namespace pundo
