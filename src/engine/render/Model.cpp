@@ -31,6 +31,7 @@ void Model::Describe(Type<Model>& type) {
     type.Field("shapes", &Model::shapes);
     type.Field("materials", &Model::materials);
     type.Field("tint", &Model::tint);
+    type.Field("distant", &Model::distant);
     type.Field("skeleton", &Model::skeleton);
     type.Operation("SetTint", &Model::SetTint);
 }

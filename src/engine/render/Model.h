@@ -68,6 +68,7 @@ private:
     OrderedMap<std::string, Material> materials;  // by slot name or number
     Color tint;
     Ref<SceneObject> skeleton;
+    bool distant = false;  // part of the skyline: it stands around the eye, behind everything, at any far clip
 
     mutable std::vector<Ref<SceneObject>> bones;
     std::optional<Mat4> drawOffset;

@@ -7,8 +7,8 @@ namespace pundo {
 namespace {
 
 // In the order of ShaderFeature's bits.
-constexpr const char* kFeatureNames[] = {"INSTANCED", "PATTERNED", "PICTURED", "CUT_OUT",  "LAMPS",
-                                         "SHELTERED", "IN_WORLD",  "NIGHT",    "SMOOTHED", "GRADED"};
+constexpr const char* kFeatureNames[] = {"INSTANCED", "PATTERNED", "PICTURED", "CUT_OUT", "LAMPS",  "SHELTERED",
+                                         "IN_WORLD",  "NIGHT",     "SMOOTHED", "GRADED",  "DISTANT"};
 
 constexpr const char* kCommon = R"(
 precision highp float;
@@ -45,7 +45,12 @@ void main() {
     vec3 at = position;
     vec3 n = normalize(normal.xyz);
 #endif
+#if DISTANT
+    gl_Position = (viewProjection * vec4(at, 0.0)).xyww;
+    gl_Position.z *= 0.999999;
+#else
     gl_Position = viewProjection * vec4(at, 1.0);
+#endif
     float glow = min(finish.y + finish.z * eye.w, 1.0);
 
     // Walls that face different ways differ a little even where no sun reaches them.
@@ -114,7 +119,13 @@ void main() {
     color *= texel.rgb;
     alpha *= texel.a;
 #endif
+#if DISTANT
+    // Its foot melts into the haze in which the ground ends.
+    float clarity = min(max(normalize(world.xyz).y, 0.0) * 9.0, 1.0) * (0.25 + 0.45 * horizon.w);
+    result = vec4(mix(horizon.rgb, color, clarity), 1.0);
+#else
     result = vec4(Fogged(color, alpha, world.xyz), alpha);
+#endif
 }
 )";
 

@@ -22,6 +22,7 @@ enum ShaderFeature : unsigned {
     kNight = 128,
     kSmoothed = 256,
     kGraded = 512,
+    kDistant = 1024,
 };
 
 // The uniform block `View` of the shaders, member for member.

@@ -39,6 +39,7 @@ void StaticScenery::Update(std::span<Model* const> models) {
         chunk.signature = 0;
     }
     moving.clear();
+    distant.clear();
     partlyMerged.clear();
     sheltering.clear();
     shelterSignature = 0;
@@ -48,7 +49,9 @@ void StaticScenery::Update(std::span<Model* const> models) {
     for (Model* model : models) {
         Observe(*model, sceneArrived);
         if (model->culled || !model->GetMesh()) continue;
-        if (model->sighting.stillFrames >= kFramesToSettle) {
+        if (model->distant) {
+            distant.push_back(model);
+        } else if (model->sighting.stillFrames >= kFramesToSettle) {
             Merge(*model);
         } else {
             moving.push_back(model);

@@ -32,6 +32,7 @@ public:
     std::map<Key, Chunk>& Chunks() { return chunks; }
     // Models that are in no chunk.
     const std::vector<Model*>& Moving() const { return moving; }
+    const std::vector<Model*>& Distant() const { return distant; }
     // Models in a chunk that have parts with a picture or glass, which the chunk leaves out.
     const std::vector<Model*>& PartlyMerged() const { return partlyMerged; }
     ShelterMap& ShelterAround(Vec3 eye);
@@ -42,6 +43,7 @@ private:
 
     std::map<Key, Chunk> chunks;
     std::vector<Model*> moving;
+    std::vector<Model*> distant;
     std::vector<Model*> partlyMerged;
 
     std::vector<const Model*> sheltering;

@@ -190,6 +190,11 @@ void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, floa
     forEachSeen(scenery.PartlyMerged(),
                 [&](const Model& model, int detail, float distance) { AddParts(model, detail, distance, false); });
 
+    for (const Model* model : scenery.Distant()) {
+        if (camera.orthographic || !camera.Sees(model->Object()->Layer())) continue;
+        for (const MeshPart& part : model->GetMesh()->Geometry().parts) skyline.push_back({model, &part, kInfinity});
+    }
+
     std::unordered_map<const Mesh*, size_t> copies;
     for (const Model* model : scenery.Moving()) ++copies[model->GetMesh().get()];
     forEachSeen(scenery.Moving(), [&](const Model& model, int detail, float distance) {

@@ -57,6 +57,7 @@ struct ViewContents {
     std::vector<PartItem> plain;
     std::vector<PartItem> pictured;
     std::vector<PartItem> translucent;  // furthest first
+    std::vector<PartItem> skyline;      // in the order written, as it has no depth
     std::vector<Outlined> outlined;
     DrawList marks;  // lie on solid things
     DrawList effects;

@@ -129,6 +129,13 @@ void ViewDrawer::DrawSky(const ViewContents& view) {
     textures.BindClouds();
     shaders.Use(Shader::Sky, view.uniforms.zenith.w > 0 ? kNight : 0u);
     Cover();
+    if (view.skyline.empty()) return;
+    batch.Clear();
+    for (const ViewContents::PartItem& item : view.skyline) batch.Add(*item.model, *item.part);
+    batchGeometry.Upload(batch, GL_STREAM_DRAW);
+    shaders.Use(Shader::Model, kDistant);
+    glEnable(GL_CULL_FACE);
+    Submit(batchGeometry, 0, batch.indices.size());
 }
 
 // The stencil takes the model's own silhouette, and the line is what pushed copies of it cover beyond that.
