@@ -201,7 +201,7 @@ private:
         const Inherited own = Combine(shape, outer, shaded.box.min.y);
         if (own.placements.empty()) return;
 
-        const bool shines = shape.glow > 0 || shape.nightGlow > 0;
+        const bool shines = shape.glow + shape.nightGlow > 0.5f;  // a lamp shows from afar, however small
         const Vec3 size = shaded.box.Size() * glm::length(Vec3(own.placements[0][0]));
         // Many small things together make a large one, so they stay for longer.
         const float crowd = std::min(std::sqrt(static_cast<float>(own.placements.size())), 3.0f);
