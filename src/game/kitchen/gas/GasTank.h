@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace pundo {
+
+enum class GasTankType { Small, Medium, Large };
+
+// A tank of cooking gas: one that the player carries, or the one installed at the cart. A unit cooks one bowl.
+class GasTank : public Component {
+public:
+    static void Describe(Type<GasTank>& description);
+
+    int CurrentGasVolume() const { return _currentGasVolume; }
+    bool IsOutOfGas() const { return _currentGasVolume <= 0; }
+    void ActiveGasTank() { _currentGasVolume = gasVolume; }
+    void ReduceVolume(int amount) { _currentGasVolume -= amount; }
+    void SetCurrGasVolume(int amount) { _currentGasVolume = amount; }
+    // TODO(quests): OnPickedUp, wired to the tank's onItemPickedUp: in the tutorial, between the claims of "Story0-4"
+    // and "Story0-5", the tutorial scene's PickupGasQ5()
+
+    int gasVolume = 0;  // when full
+    GasTankType type = GasTankType::Small;
+
+private:
+    int _currentGasVolume = 0;
+};
+
+}  // namespace pundo
