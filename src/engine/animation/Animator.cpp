@@ -110,6 +110,11 @@ void Animator::SetTrigger(std::string_view name) {
     parameter.isTrigger = true;
 }
 
+bool Animator::HasParameter(std::string_view name) const {
+    Prepare();
+    return FindBy(parameters, &AnimatorParameter::name, name) != nullptr;
+}
+
 float Animator::GetFloat(std::string_view name) const {
     Prepare();
     const AnimatorParameter* known = FindBy(parameters, &AnimatorParameter::name, name);

@@ -19,6 +19,7 @@ public:
     // Stays set until a change of state uses it.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
+    bool HasParameter(std::string_view name) const;
     float GetFloat(std::string_view name) const;
     int GetInt(std::string_view name) const { return RoundToInt(GetFloat(name)); }
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }

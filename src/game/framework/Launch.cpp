@@ -2,11 +2,13 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/framework/diagnostics/LogExportManager.h"
+#include "game/player/controller/Game.h"
 
 namespace pundo {
 
 void LaunchGame() {
     LogExportManager::InitialSetup();
+    GameInit::Init();
     Scenes::Load(Scenes::BuildOrder().at(0));
 }
 

@@ -42,6 +42,8 @@ public:
     void Kill();
     // From -1 at a full lean to the left to 1 at one to the right.
     float Leaning() const;
+    // Seconds since the body came into the scene.
+    float Age() const { return Time::Now() - createdAt; }
 
     Ref<PlayerMovement> controller;
     Ref<SmoothLook> smoothLook;
@@ -75,6 +77,7 @@ private:
     float deadlyHeight = -100;
     float returnToGroundAltitude = -100;
 
+    float createdAt = 0;
     bool isCountingAfterTeleport = false;
     float timerAfterTeleport = 0;  // seconds
 };

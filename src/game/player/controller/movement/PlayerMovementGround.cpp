@@ -1,0 +1,126 @@
+// Finding the ground, and following it over steps, slopes and platforms.
+#include "game/player/controller/GameUtils.h"
+#include "game/player/controller/movement/PlayerMovement.h"
+
+namespace pundo {
+namespace {
+
+constexpr float kCastLift = 0.2f;  // metres above the feet from which the ground is sought
+constexpr float kSkin = 0.02f;     // the ground cast is this much thinner than the body, to pass the walls it touches
+constexpr float kWallAngle = 89;   // degrees
+
+// Metres a second: what keeps the feet on the ground, and sends them down a steep slope.
+float DownwardPull() {
+    return -Physics::Gravity().y * Time::kPhysicsStep * 30;
+}
+
+}  // namespace
+
+void PlayerMovement::DescribeGround(Type<PlayerMovement>& type) {
+    type.Field("groundMask", &PlayerMovement::groundMask);
+    type.Field("groundedPhysMaterial", &PlayerMovement::groundedPhysMaterial);
+    type.Field("stayPhysMaterial", &PlayerMovement::stayPhysMaterial);
+    type.Field("flyPhysMaterial", &PlayerMovement::flyPhysMaterial);
+    type.Field("slopeLimit", &PlayerMovement::slopeLimit);
+    type.Field("slopeSpeed", &PlayerMovement::slopeSpeed);
+    type.Field("maxStepHeight", &PlayerMovement::maxStepHeight);
+    type.Field("stepHeightRadius", &PlayerMovement::stepHeightRadius);
+}
+
+void PlayerMovement::CheckGround(Vec3 dir) {
+    slopeAngle = 0;
+    grounded = false;
+    if (belowWater) return;
+
+    const Ray down{playerBottomPos + kUp * (Radius() + kCastLift), kDown};
+    const float reach = (jumping || falling ? 0.3f : 0.75f) + kSkin;
+    const RayHit hit = Physics::SphereCast(down, Radius() - kSkin, reach, groundMask, Triggers::Ignore);
+    if (!hit) return;
+
+    grounded = true;
+    groundHitInfo = hit;
+    if (lastOnGroundPositionTime < Time::Now()) {
+        lastOnGroundPosition = hit.point;
+        lastOnGroundPositionTime = Time::Now() + 1;
+    }
+    CheckSlope(dir);
+    SnapDown(hit.distance - kCastLift - kSkin / std::max(hit.normal.y, 0.5f));
+}
+
+// Never by more than the gap, which would drive the feet into the ground and bounce them back.
+void PlayerMovement::SnapDown(float gap) {
+    if (gap <= 0.01f || velocity.y > 0.01f || jumping || swimming || IsClimbing()) return;
+    rigidbody->AddForce(kDown * std::min(DownwardPull(), gap / Time::kPhysicsStep), Push::VelocityChange);
+}
+
+void PlayerMovement::CheckSlope(Vec3 dir) {
+    const bool still = GameUtils::IsZero(dir);
+    futureDirection = still ? Vec3(0) : Normalized(GetMoveDir(dir));
+    slopeAngle = still ? 0 : 90 - Angle(futureDirection, kUp);
+}
+
+// A ball twice as wide as the body touches the edge of a step first, and its normal there tilts the way upwards. It
+// comes down from above the highest step, so that it finds one that the body already stands against.
+Vec3 PlayerMovement::GetMoveDir(Vec3 dir) const {
+    const float radius = 2 * Radius();
+    const Ray down{playerBottomPos + kUp * (radius + maxStepHeight), kDown};
+    Vec3 normal = groundHitInfo.normal;
+    if (const RayHit hit = Physics::SphereCast(down, radius, maxStepHeight + radius + 0.5f, groundMask, Triggers::Ignore)) {
+        if (hit.body && !hit.body->IsKinematic()) return dir;
+        if (hit.point.y - playerBottomPos.y < maxStepHeight) normal = hit.normal;
+    }
+    if (Angle(normal, kUp) > kWallAngle) return dir + normal;
+    return Normalized(Cross(normal, Normalized(Cross(dir, normal))));
+}
+
+bool PlayerMovement::CanStep(Vec3 dir) const {
+    if (swimming) return true;
+    if (!grounded) return false;
+    const float height = Radius() + maxStepHeight;
+    const Ray ahead{playerBottomPos - dir * 0.1f + kUp * height, dir};
+    const float reach = Radius() * (1 + stepHeightRadius);
+    if (!GameUtils::IsZero(dir) && Physics::SphereCast(ahead, Radius(), reach, groundMask, Triggers::Ignore))
+        return false;
+    const RayHit tread = CastDown(ahead.At(reach), 2 * height);
+    return !tread || IsWalkable(tread.normal);
+}
+
+bool PlayerMovement::CanMoveToSlope() const {
+    if (swimming || (!GameUtils::IsZero(futureDirection) && futureDirection.y <= 0)) return true;
+    const RayHit hit = CastDown(groundHitInfo.point + kUp * 0.1f, 0.2f);
+    return !hit || hit.point.y < playerBottomPos.y || IsWalkable(hit.normal);
+}
+
+bool PlayerMovement::IsWalkable(Vec3 normal) const {
+    return Angle(normal, kUp) < static_cast<float>(slopeLimit);
+}
+
+RayHit PlayerMovement::CastDown(Vec3 origin, float reach) const {
+    return Physics::Raycast({origin, kDown}, reach, groundMask, Triggers::Ignore);
+}
+
+void PlayerMovement::ChooseMaterial() {
+    if (!grounded)
+        capsule->material = flyPhysMaterial;
+    else
+        capsule->material = Length(moveDirection) > 0.1f ? groundedPhysMaterial : stayPhysMaterial;
+}
+
+// Slides off what is too steep, and rides on what moves.
+void PlayerMovement::FollowGround() {
+    Vec3 added(0);
+    const bool steep = Angle(groundHitInfo.normal, kUp) > static_cast<float>(slopeLimit);
+    if (steep && velocity.y <= 0) added += kDown * DownwardPull();
+    const Ref<RigidBody> ground = groundHitInfo.body;
+    if (ground && ground->IsKinematic() && !swimming && !jumping)
+        added += GameUtils::GetVelocityAtPoint(*ground, groundHitInfo.point);
+    if (!GameUtils::IsZero(added)) rigidbody->AddForce(added, Push::VelocityChange);
+}
+
+void PlayerMovement::PushGround() {
+    const Ref<RigidBody> ground = groundHitInfo.body;
+    if (ground && !ground->IsKinematic())
+        ground->AddForceAt(kDown * rigidbody->Mass(), groundHitInfo.point, Push::Acceleration);
+}
+
+}  // namespace pundo
