@@ -66,7 +66,8 @@ void Teleport::SendPlayer(Collider& body) {
     if (pad) pad->waitForColliderExit = body;
     PlayAt(pad ? pad->inClip : inClip, target->Position());
     const Ref<SceneObject> arrival = pad ? pad->Arrival() : target;
-    Player::Instance()->Teleport(arrival->Position(), rotateToTargetDir ? std::optional(arrival->Rotation()) : std::nullopt);
+    Player::Instance()->Teleport(arrival->Position(),
+                                 rotateToTargetDir ? std::optional(arrival->Rotation()) : std::nullopt);
     PlayAt(outClip, Position());
 }
 

@@ -58,7 +58,8 @@ void PlayerFootsteps::Controller_OnWater(bool inWater) {
 }
 
 void PlayerFootsteps::CheckGround() {
-    previouslyGrounded = std::exchange(isGrounded, controller->grounded && !controller->jumping && !controller->falling);
+    previouslyGrounded =
+        std::exchange(isGrounded, controller->grounded && !controller->jumping && !controller->falling);
     if (isGrounded && !previouslyGrounded && std::exchange(firstGrounded, true)) PlayLandSound();
 }
 
@@ -92,7 +93,8 @@ Ref<Sound> PlayerFootsteps::GetFootstep(Ref<Collider> ground, Vec3 point) const 
     if (controller->inWater) return GameUtils::Random(waterFootsteps);
     const Ref<SurfaceManager> surfaces = SurfaceManager::Instance();
     const int index = surfaces && ground ? surfaces->GetSurfaceIndex(*ground, point) : -1;
-    return GameUtils::Random(definedSurfaces.at(HasIndex(definedSurfaces, index) ? index : defaultSurfaceIndex).footsteps);
+    return GameUtils::Random(
+        definedSurfaces.at(HasIndex(definedSurfaces, index) ? index : defaultSurfaceIndex).footsteps);
 }
 
 }  // namespace pundo

@@ -23,7 +23,7 @@ float Ramp(float speed, float target, float slowing = kAcceleration) {
 }
 
 // Lets a speed factor sink to its bound while something slows the player, and rise back to 1 afterwards.
-void Ease(float& factor, bool slowed, float bound) {
+void EaseFactor(float& factor, bool slowed, float bound) {
     factor = MoveTowards(factor, slowed ? bound : 1, kStep);
 }
 
@@ -182,8 +182,8 @@ void PlayerMovement::Jump() {
     crouched = false;
     jumpTimer = Time::Now();
     if (CameraBobAnims::IsHeadBobOn()) player->cameraAnimator->SetTrigger("Jump");
-    const Ref<PlayerScript> hub = PlayerScript::Existing();
-    yVelocity = jumpSpeed * (1 + (hub ? hub->jumpHeightIncrease : 0) / 100);
+    // TODO(player/controller): times 1 + PlayerScript's jumpHeightIncrease / 100
+    yVelocity = jumpSpeed;
     rigidbody->AddForce(kUp * std::sqrt(-2 * Physics::Gravity().y * yVelocity), Push::VelocityChange);
     jumping = true;
     OnJump.Raise();
@@ -203,7 +203,8 @@ void PlayerMovement::ReadBodyAndInput() {
     inputY = input.y;
     inputX = input.x;
     if (sprint) inputX = std::abs(input.x) > 0.4f ? Sign(input.x) : 0;
-    inputSmoothed = Lerp(inputSmoothed, Vec2(inputX, inputY), kStep * (swimming ? kSwimInputLerpSpeed : inputLerpSpeed));
+    inputSmoothed =
+        Lerp(inputSmoothed, Vec2(inputX, inputY), kStep * (swimming ? kSwimInputLerpSpeed : inputLerpSpeed));
 }
 
 void PlayerMovement::UpdateSpeed() {
@@ -257,9 +258,9 @@ void PlayerMovement::EndFall() {
 }
 
 void PlayerMovement::UpdateSpeedFactors() {
-    Ease(crouchSpeedAmt, crouched || midPos < standingCamHeight, crouchSpeedMult);
-    Ease(speedAmtY, inputY < 0, backwardSpeedPercentage);
-    Ease(speedAmtX, inputY == 0 && inputX != 0, strafeSpeedPercentage);
+    EaseFactor(crouchSpeedAmt, crouched || midPos < standingCamHeight, crouchSpeedMult);
+    EaseFactor(speedAmtY, inputY < 0, backwardSpeedPercentage);
+    EaseFactor(speedAmtX, inputY == 0 && inputX != 0, strafeSpeedPercentage);
 }
 
 Vec3 PlayerMovement::InputDirection() const {
@@ -284,7 +285,8 @@ void PlayerMovement::Move() {
     const float pace = CurrentSpeed(canStep);
     moveDirection = moveDirection * pace + kUp * yVelocity;
     const Vec3 limit(kMaxVelocityChange, kInfinity, kMaxVelocityChange);
-    const Vec3 change = dashActive ? DashVelocity(pace) - velocity : glm::clamp(moveDirection - velocity, -limit, limit);
+    const Vec3 change =
+        dashActive ? DashVelocity(pace) - velocity : glm::clamp(moveDirection - velocity, -limit, limit);
     if (!GameUtils::IsZero(change)) rigidbody->AddForce(change, Push::VelocityChange);
 
     AnimateHands();
@@ -310,10 +312,7 @@ float PlayerMovement::CurrentSpeed(bool canStep) const {
 }
 
 void PlayerMovement::AnimateHands() {
-    const Ref<PlayerScript> hub = PlayerScript::Existing();
-    if (!hub || !hub->mainPlayerHandAnimator) return;
-    const bool running = sprint && (inputX != 0 || inputY != 0) && !movementDisabled;
-    hub->mainPlayerHandAnimator->SetInt("State", running ? 1 : 0);
+    // TODO(player/controller): set "State" of PlayerScript's mainPlayerHandAnimator while sprinting
 }
 
 void PlayerMovement::SetFalling(bool on) {

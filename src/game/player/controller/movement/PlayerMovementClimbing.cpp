@@ -59,7 +59,8 @@ void PlayerMovement::StopClimbing() {
 }
 
 void PlayerMovement::TryClimbing(Ref<Ladder> ladder) {
-    if (!ladder || Angle(Flat(ladder->centerPoint->Position() - Position()), Object()->Forward()) >= angleToClimb) return;
+    if (!ladder || Angle(Flat(ladder->centerPoint->Position() - Position()), Object()->Forward()) >= angleToClimb)
+        return;
     if (climbOnInteract) {
         hoverClimbable = true;
         if (!inputManager->interactInputAction->Held()) return;
@@ -165,7 +166,8 @@ void PlayerMovement::Unclimb() {
     if (clampClimbingCameraRotate) player->smoothLook->RestoreYawLimit();
     if (rotateClibbingCamera) player->smoothLook->SetEnabled(true);
     if (climbingAudioSource)
-        climbingFade = GameUtils::SmoothVolume(this, climbingAudioSource, 0, 0.5f, {climbingAudioSource, &AudioSource::Stop});
+        climbingFade =
+            GameUtils::SmoothVolume(this, climbingAudioSource, 0, 0.5f, {climbingAudioSource, &AudioSource::Stop});
 }
 
 void PlayerMovement::UpdateLean() {

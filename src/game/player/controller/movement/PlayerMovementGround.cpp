@@ -65,7 +65,8 @@ Vec3 PlayerMovement::GetMoveDir(Vec3 dir) const {
     const float radius = 2 * Radius();
     const Ray down{playerBottomPos + kUp * (radius + maxStepHeight), kDown};
     Vec3 normal = groundHitInfo.normal;
-    if (const RayHit hit = Physics::SphereCast(down, radius, maxStepHeight + radius + 0.5f, groundMask, Triggers::Ignore)) {
+    if (const RayHit hit =
+            Physics::SphereCast(down, radius, maxStepHeight + radius + 0.5f, groundMask, Triggers::Ignore)) {
         if (hit.body && !hit.body->IsKinematic()) return dir;
         if (hit.point.y - playerBottomPos.y < maxStepHeight) normal = hit.normal;
     }

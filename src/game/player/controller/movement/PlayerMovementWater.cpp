@@ -149,8 +149,9 @@ void PlayerMovement::SwimVertically() {
     const bool rising = inputManager->jumpInputAction->Held();
     const bool diving = !rising && inputManager->crouchInputAction->Held();
     const float target = rising ? kVerticalSpeed : diving ? -kVerticalSpeed : -kSinkingSpeed;
-    swimmingVerticalSpeed =
-        belowWater || diving ? MoveTowards(swimmingVerticalSpeed, target, kVerticalAcceleration * Time::kPhysicsStep) : 0;
+    swimmingVerticalSpeed = belowWater || diving
+                                ? MoveTowards(swimmingVerticalSpeed, target, kVerticalAcceleration * Time::kPhysicsStep)
+                                : 0;
     // The press that brings a diver up must not also throw him out of the water.
     if (rising && belowWater && holdingBreath) canWaterJump = false;
     if (!rising && !belowWater) canWaterJump = true;

@@ -103,7 +103,8 @@ bool CameraBobAnims::WantsSprintBob() const {
 
 void CameraBobAnims::EaseStrengths() {
     const PlayerMovement& body = *player->controller;
-    const float push = body.sprintActive || body.dashActive ? 1 : std::max(std::abs(body.inputX), std::abs(body.inputY));
+    const float push =
+        body.sprintActive || body.dashActive ? 1 : std::max(std::abs(body.inputX), std::abs(body.inputY));
     moveInputAmt = MoveTowards(moveInputAmt, std::min(push, 1.f), 3.5f * Time::Delta());
 
     const float step = 16 * Time::Delta();

@@ -20,7 +20,8 @@ void PlayerCameraBob::OnFrame() {
     const float effort = body.grounded ? InverseLerp(0, body.sprintSpeed, Length(body.velocity)) : 0;
     bobFactor = Lerp(bobFactor, effort, bobSharpness * Time::Delta());
     const float phase = Time::Now() * bobFrequency;
-    Object()->SetLocalPosition(offset + Vec3(std::sin(phase), (std::sin(2 * phase) + 1) / 2, 0) * bobFactor * bobAmount);
+    Object()->SetLocalPosition(offset +
+                               Vec3(std::sin(phase), (std::sin(2 * phase) + 1) / 2, 0) * bobFactor * bobAmount);
 }
 
 }  // namespace pundo

@@ -102,7 +102,9 @@ void SmoothLook::MeasureFromHere() {
 Vec2 SmoothLook::ScaledInput() const {
     Vec2 input = InputManager::Instance()->GetLookInput();
     if (isGamepad) {
-        const auto response = [this](float axis) { return Clamp(sensitivityGamepadCurve.Evaluate(std::abs(axis)), 1, 10); };
+        const auto response = [this](float axis) {
+            return Clamp(sensitivityGamepadCurve.Evaluate(std::abs(axis)), 1, 10);
+        };
         input *= Vec2(response(input.x), response(input.y)) * Time::Delta();
     }
     return input * Vec2(1, verticalSensitivityMultiplier) * sensitivityAmt;
