@@ -1,0 +1,30 @@
+#include "game/ui/hud/ActionKeyLabel.h"
+
+#include "engine/input/Input.h"
+#include "game/player/input/InputManager.h"
+
+namespace pundo {
+
+void ActionKeyLabel::Describe(Type<ActionKeyLabel>& type) {
+    type.Base<Text>();
+    type.Field("action", &ActionKeyLabel::action).Required();
+}
+
+// Keys are changed in the settings, while the HUD is switched off.
+void ActionKeyLabel::OnEnable() {
+    Text::OnEnable();
+    Refresh();
+}
+
+void ActionKeyLabel::OnFrame() {
+    if (World<Input>().LastDevice() != shownFor) Refresh();
+}
+
+void ActionKeyLabel::Refresh() {
+    shownFor = World<Input>().LastDevice();
+    const std::string label = shownFor == InputDevice::Touchscreen ? "" : InputManager::Instance()->BindingLabel(action);
+    const bool isKey = !label.empty() && shownFor != InputDevice::Gamepad;
+    SetText(isKey ? fmt::format(R"(<sprite="key:{}">)", label) : label);
+}
+
+}  // namespace pundo

@@ -1,0 +1,38 @@
+#include "game/ui/hud/ActionShortcut.h"
+
+#include "engine/ui/UiQueries.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/player/input/InputManager.h"
+
+namespace pundo {
+namespace {
+
+struct LastShortcut {
+    int frame = -1;
+};
+
+}  // namespace
+
+void ActionShortcut::Describe(Type<ActionShortcut>& type) {
+    type.Field("actions", &ActionShortcut::actions).Required();
+    type.Field("onPressed", &ActionShortcut::onPressed);
+}
+
+void ActionShortcut::OnFrame() {
+    int& lastFrame = World<LastShortcut>().frame;
+    if (Time::Frame() == shownOnFrame || Time::Frame() == lastFrame || !IsAnyActionPressed()) return;
+    if (!Get<Widget>()->IsInteractable() || !Ui::PressPoint(*Object())) return;
+    lastFrame = Time::Frame();
+    if (const auto button = Get<Button>()) button->Click();
+    onPressed.Raise();
+}
+
+bool ActionShortcut::IsAnyActionPressed() const {
+    const auto input = InputManager::Instance();
+    return input && std::ranges::any_of(actions, [&](const std::string& name) {
+        const InputAction* action = input->InputActions()->FindAction(name);
+        return action && action->Pressed();
+    });
+}
+
+}  // namespace pundo

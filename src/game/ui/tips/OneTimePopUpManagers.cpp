@@ -1,0 +1,104 @@
+#include "game/ui/tips/OneTimePopUpManagers.h"
+
+#include "game/framework/audio/AudioManager.h"
+#include "game/player/input/InputManager.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/UIUtilityManager.h"
+
+namespace pundo {
+namespace {
+
+std::vector<int>& Shown() {
+    return OfflineDataManager::Instance()->oneTimePopUpShown;
+}
+
+std::vector<int>& Unread() {
+    return OfflineDataManager::Instance()->oneTimePopUpNotRead;
+}
+
+int Number(OneTimePopUpTypeEnum type) {
+    return static_cast<int>(type);
+}
+
+bool HasBeenMet(OneTimePopUpTypeEnum type) {
+    return Contains(Shown(), Number(type)) || Contains(Unread(), Number(type));
+}
+
+bool IsAtCashier() {
+    // TODO(customers): return whether a CashierManager exists and its isInCashier is set
+    return false;
+}
+
+void RefreshBadges() {
+    if (const auto screens = GameUIScreensManager::Existing()) screens->RefreshBadges();
+}
+
+}  // namespace
+
+void OneTimePopUpContent::Describe(Type<OneTimePopUpContent>& type) {
+    type.Field("type", &OneTimePopUpContent::type).Required();
+    type.Field("popupType", &OneTimePopUpContent::popupType);
+    type.Field("titleStringID", &OneTimePopUpContent::titleStringID).Names("text");
+    type.Field("popupContent", &OneTimePopUpContent::popupContent);
+}
+
+bool OneTimePopUpContent::IsPopupNotRead() const {
+    return Contains(Unread(), Number(type));
+}
+
+bool OneTimePopUpContent::HasPopupShown() const {
+    return Contains(Shown(), Number(type));
+}
+
+void OneTimePopUpManagers::Describe(Type<OneTimePopUpManagers>& type) {
+    type.Field("popupsList", &OneTimePopUpManagers::popupsList);
+    type.Field("OnPopupShown", &OneTimePopUpManagers::OnPopupShown);
+}
+
+const OneTimePopUpContent* OneTimePopUpManagers::FindEntry(OneTimePopUpTypeEnum type) const {
+    return FindBy(popupsList, &OneTimePopUpContent::type, type);
+}
+
+void OneTimePopUpManagers::TryShowPopUp(OneTimePopUpTypeEnum type, Callback<> OnPopupClosed, Callback<> OnNoPopup,
+                                        bool bypassOneTimeChecking) {
+    const OneTimePopUpContent* entry = FindEntry(type);
+    if (!entry) return OnNoPopup();
+    if (entry->popupType == TutorialPopupType::Notification) {
+        if (MarkPopupNotRead(type)) OnPopupShown.Raise(type);
+        return;
+    }
+    if (entry->HasPopupShown() && !bypassOneTimeChecking) return OnNoPopup();
+    if (IsAtCashier()) {
+        MarkPopupNotRead(type);
+        return OnNoPopup();
+    }
+
+    Shown().push_back(Number(type));
+    const PopUpWindowContentPerPlatform& content = entry->popupContent;
+    UIUtilityManager::Instance()->ShowPopUpWindow(PopUpWindowTypeEnum::Tutorial, content.PopUpContent(),
+                                                  std::move(OnPopupClosed), true, content.allPagesNeedToBeSeenToClose);
+    OnPopupShown.Raise(type);
+}
+
+bool OneTimePopUpManagers::MarkPopupNotRead(OneTimePopUpTypeEnum type) {
+    if (HasBeenMet(type)) return false;
+    PlaySFX("Notification");
+    Unread().push_back(Number(type));
+    RefreshBadges();
+    return true;
+}
+
+void OneTimePopUpManagers::ShowPopupFromTutorialCollection(OneTimePopUpTypeEnum type) {
+    const OneTimePopUpContent* entry = FindEntry(type);
+    if (!entry || !HasBeenMet(type)) return;
+    std::erase(Unread(), Number(type));
+    if (!entry->HasPopupShown()) Shown().push_back(Number(type));
+    RefreshBadges();
+
+    InputManager::Instance()->tabletAction->SetEnabled(false);
+    UIUtilityManager::Instance()->ShowPopUpWindow(PopUpWindowTypeEnum::Tutorial, entry->popupContent.PopUpContent(),
+                                                  [] { InputManager::Instance()->tabletAction->SetEnabled(true); });
+}
+
+}  // namespace pundo

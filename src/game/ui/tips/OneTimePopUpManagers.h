@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "game/framework/Singleton.h"
+#include "game/ui/PopUpWindowContent.h"
+#include "game/ui/tips/OneTimePopUpTypeEnum.h"
+
+namespace pundo {
+
+// Whether a pop-up opens by itself, or only waits unread behind the HUD's badge.
+enum class TutorialPopupType { ForceOpenPopup, Notification };
+
+// One entry of the catalogue of one-time pop-ups.
+struct OneTimePopUpContent {
+    static void Describe(Type<OneTimePopUpContent>& type);
+
+    bool IsPopupNotRead() const;
+    bool HasPopupShown() const;
+
+    TutorialPopupType popupType = TutorialPopupType::ForceOpenPopup;
+    OneTimePopUpTypeEnum type{};
+    std::string titleStringID;  // its name in the list of tutorials
+    PopUpWindowContentPerPlatform popupContent;
+};
+
+// Explains each feature the first time that a saved game meets it.
+class OneTimePopUpManagers : public SingletonSceneSpecific<OneTimePopUpManagers> {
+public:
+    static void Describe(Type<OneTimePopUpManagers>& type);
+
+    // OnPopupClosed runs once the window has been read, and OnNoPopup at once when none opens. For an entry of the
+    // kind Notification neither runs.
+    void TryShowPopUp(OneTimePopUpTypeEnum type, Callback<> OnPopupClosed = {}, Callback<> OnNoPopup = {},
+                      bool bypassOneTimeChecking = false);
+    // Files a pop-up as unread. False when it has been met before.
+    bool MarkPopupNotRead(OneTimePopUpTypeEnum type);
+    // Opens a pop-up that has been met, for reading again.
+    void ShowPopupFromTutorialCollection(OneTimePopUpTypeEnum type);
+
+    std::vector<OneTimePopUpContent> popupsList;
+    Event<OneTimePopUpTypeEnum> OnPopupShown;  // also when one is announced as unread
+
+private:
+    const OneTimePopUpContent* FindEntry(OneTimePopUpTypeEnum type) const;
+};
+
+}  // namespace pundo
