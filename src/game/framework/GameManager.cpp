@@ -122,7 +122,7 @@ void GameManager::AddCurrency(MoneyType type, float val, bool usePopup) {
     }
     if (type == MoneyType::CustBoost) return;
     SetCurrency(type, GetCurrency(type) + val);
-    // TODO(ui): when val > 0 and usePopup, show the currency on PopupTextManager's itemObtainPopup
+    if (val > 0 && usePopup) NotifyObtained(GetSpriteCurrency(type));
 }
 
 bool GameManager::ReduceCurrency(MoneyType type, float val, bool usePopupIfNotEnoughMoney, bool canGoNegative) {

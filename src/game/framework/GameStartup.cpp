@@ -13,6 +13,7 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/MoneyHUDDisplayScript.h"
 
 namespace pundo {
 namespace {
@@ -47,7 +48,9 @@ void LoadScreens(OfflineDataManager& save) {
     if (!screens) return;
     if (const auto settings = screens->settingsScreen.As<SettingsScript>()) settings->LoadSetting();
 
-    // TODO(ui): Init the moneyDisplayHUD and the hudCurrencyDisplay, each when set
+    for (const auto& display : {screens->moneyDisplayHUD, screens->hudCurrencyDisplay}) {
+        if (display) display->Get<MoneyHUDDisplayScript>()->Init();
+    }
 
     if (screens->controlSetupMenu) screens->controlSetupMenu->LoadControl(save.controlBtnSaveDataList);
 }

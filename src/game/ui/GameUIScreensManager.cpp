@@ -13,6 +13,7 @@
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/ui/tips/TutorialPopupNotificationHUD.h"
 
 namespace pundo {
 namespace {
@@ -131,9 +132,11 @@ void GameUIScreensManager::OnFirstFrame() {
 
 void GameUIScreensManager::OnGameInitialized() {
     if (const auto settings = settingsScreen.As<SettingsScript>()) settings->Initialize();
+    RefreshBadges();
+}
 
-    // TODO(quests): tutorialNotificationHud's RefreshNotif()
-
+void GameUIScreensManager::RefreshBadges() {
+    if (tutorialNotificationHud) tutorialNotificationHud->Get<TutorialPopupNotificationHUD>()->RefreshNotif();
     // TODO(events): permanentPopupNotifyHud's RefreshNotif()
 }
 
@@ -151,6 +154,7 @@ bool GameUIScreensManager::OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseG
         OnPaused.Raise();
     }
     _currOpenScreen = openedScreen;
+    currScreenPauses = isPauseGame;
     if (cameraRig) StartRoutine(ActivateUIWorldCam(cameraRig, cameraRigTweenDur));
     return true;
 }

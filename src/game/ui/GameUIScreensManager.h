@@ -45,6 +45,7 @@ public:
     void CloseCurrOpenedScreen();
     Ref<IUIScreen> CurrOpenScreen() const { return _currOpenScreen; }
     bool IsScreenOpen() const { return static_cast<bool>(_currOpenScreen); }
+    bool IsPausedByScreen() const { return IsScreenOpen() && currScreenPauses; }
     bool IsInventoryOpen() const { return IsScreenOpen() && _currOpenScreen == inventoryScreen; }
 
     // Most of these do nothing while another screen is open.
@@ -129,6 +130,8 @@ public:
     void SetMarkedDailyChallengeHud();
     void ClearMarkedDailyChallengeHud();
 
+    // The marks for unread tutorials and for standing warnings.
+    void RefreshBadges();
     void CloseMotorHudPanel();
     // Moves and sizes the on-screen controls as the layout editor says.
     void OnControlSetupMenuChangesCallback(const std::vector<ControlButtonSaveData>& layout);
@@ -211,6 +214,7 @@ private:
     void LeaveForMainMenu();
 
     Ref<IUIScreen> _currOpenScreen;
+    bool currScreenPauses = false;
     Ref<SceneObject> currOpenScreenCameraRig;
     CameraRigUITweenDurEnum currCameraRigTweenEnum = CameraRigUITweenDurEnum::Tween0_25s;
     Ref<SceneObject> pauseSaveBtn;

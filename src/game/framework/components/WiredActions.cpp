@@ -4,12 +4,19 @@
 #include "engine/ui/Image.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/ui/notices/ObtainLeftNotifierScript.h"
+#include "game/ui/notices/PopupTextManager.h"
 
 namespace pundo {
 
 void UtilityFunctions::Describe(Type<UtilityFunctions>& type) {
+    type.Operation("ShowLeftPopUp", &UtilityFunctions::ShowLeftPopUp);
     type.Operation("ShowTopPopUp", &UtilityFunctions::ShowTopPopUp);
     type.Operation("PlaySFX", &UtilityFunctions::PlaySFX);
+}
+
+void UtilityFunctions::ShowLeftPopUp(const std::string& stringID) {
+    PopupTextManager::Instance()->leftPopup->AddNotify(LeftNotifyData{stringID});
 }
 
 void UtilityFunctions::ShowTopPopUp(const std::string& stringID) {

@@ -14,7 +14,7 @@ class UtilityFunctions : public Component {
 public:
     static void Describe(Type<UtilityFunctions>& type);
 
-    // TODO(ui): ShowLeftPopUp(stringID), an operation that adds the text to PopupTextManager's leftPopup
+    void ShowLeftPopUp(const std::string& stringID);
     void ShowTopPopUp(const std::string& stringID);
     void PlaySFX(const std::string& audioID);
 };

@@ -7,8 +7,11 @@ namespace pundo {
 namespace {
 
 TweenAnimationData ScaleStep(float scale) {
-    return {.AnimationTypeEnum = AnimationType::Scale, .ValueTo = TweenValue{Vec4(scale)}, .Duration = 0.1f,
-            .IgnoreTimeScale = true, .Easing = Ease::OutSine};
+    return {.AnimationTypeEnum = AnimationType::Scale,
+            .ValueTo = TweenValue{Vec4(scale)},
+            .Duration = 0.1f,
+            .IgnoreTimeScale = true,
+            .Easing = Ease::OutSine};
 }
 
 }  // namespace
@@ -39,7 +42,8 @@ void AnimationClickDownAndUp::InstanteChangeValueTo(AnimationDataEnum which) {
     if (which == AnimationDataEnum::None) return;
     CancelAnimating();
     const TweenAnimationData& step = which == AnimationDataEnum::AnimOnPointerDown ? AnimOnPointerDown
-        : which == AnimationDataEnum::AnimOnPointerUp ? AnimOnPointerUp : AnimOnPointerEnter;
+                                     : which == AnimationDataEnum::AnimOnPointerUp ? AnimOnPointerUp
+                                                                                   : AnimOnPointerEnter;
     step.InstanteChangeValueTo(TargetGameObject());
 }
 

@@ -23,7 +23,9 @@ Tween TweenJumpMovementExtention::TweenLocalJump(Ref<SceneObject> target, Vec3 t
         turn(1);
         jump.onComplete();
     };
-    return Tween::Value(target, 0.0f, 1.0f, jump.duration, {target, fly}).With(jump.easeingType).OnComplete({target, land});
+    return Tween::Value(target, 0.0f, 1.0f, jump.duration, {target, fly})
+        .With(jump.easeingType)
+        .OnComplete({target, land});
 }
 
 }  // namespace pundo

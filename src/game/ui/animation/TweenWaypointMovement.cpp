@@ -27,7 +27,9 @@ void TweenWaypointMovement::MoveOn() {
     currWaypointIdx = (currWaypointIdx + 1) % Count(waypoints);
     const Ref<SceneObject> next = waypoints.at(currWaypointIdx).target;
     if (leg.alsoRotateToTarget) Tween::Rotate(Object(), next->Euler(), leg.duration).With(leg.easing);
-    Tween::Move(Object(), next->Position(), leg.duration).With(leg.easing).OnComplete({this, &TweenWaypointMovement::MoveOn});
+    Tween::Move(Object(), next->Position(), leg.duration)
+        .With(leg.easing)
+        .OnComplete({this, &TweenWaypointMovement::MoveOn});
 }
 
 }  // namespace pundo

@@ -22,7 +22,8 @@ void ActionKeyLabel::OnFrame() {
 
 void ActionKeyLabel::Refresh() {
     shownFor = World<Input>().LastDevice();
-    const std::string label = shownFor == InputDevice::Touchscreen ? "" : InputManager::Instance()->BindingLabel(action);
+    const std::string label =
+        shownFor == InputDevice::Touchscreen ? "" : InputManager::Instance()->BindingLabel(action);
     const bool isKey = !label.empty() && shownFor != InputDevice::Gamepad;
     SetText(isKey ? fmt::format(R"(<sprite="key:{}">)", label) : label);
 }

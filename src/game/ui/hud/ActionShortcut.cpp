@@ -30,9 +30,9 @@ void ActionShortcut::OnFrame() {
 bool ActionShortcut::IsAnyActionPressed() const {
     const auto input = InputManager::Instance();
     return input && std::ranges::any_of(actions, [&](const std::string& name) {
-        const InputAction* action = input->InputActions()->FindAction(name);
-        return action && action->Pressed();
-    });
+               const InputAction* action = input->InputActions()->FindAction(name);
+               return action && action->Pressed();
+           });
 }
 
 }  // namespace pundo

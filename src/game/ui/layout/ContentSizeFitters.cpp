@@ -35,7 +35,8 @@ void RTForceRebuildLayoutImmediate::Describe(Type<RTForceRebuildLayoutImmediate>
 }
 
 void RTForceRebuildLayoutImmediate::OnEnable() {
-    if (_bypassSizeChecking || Object()->GetOrAdd<Rect>()->Size() != _rebuiltPrevSizeDelta) StartRoutine(RebuildLater());
+    if (_bypassSizeChecking || Object()->GetOrAdd<Rect>()->Size() != _rebuiltPrevSizeDelta)
+        StartRoutine(RebuildLater());
 }
 
 Routine RTForceRebuildLayoutImmediate::RebuildLater() {

@@ -13,16 +13,16 @@ int Cap(const std::vector<int>& overrides, int index, int usual) {
 }  // namespace
 
 void CustomGridLayout::Describe(Type<CustomGridLayout>& type) {
-using Self = CustomGridLayout;
-type.Base<Layout>();
-type.Field("cellSize", &Self::cellSize);
-type.Field("spacing", &Self::spacing);
-type.Field("defaultMaxColumnPerRow", &Self::defaultMaxColumnPerRow);
-type.Field("defaultMaxRowPerColumn", &Self::defaultMaxRowPerColumn);
-type.Field("maxColumnPerRowOverride", &Self::maxColumnPerRowOverride);
-type.Field("maxRowPerColumnOverride", &Self::maxRowPerColumnOverride);
-type.Field("rowPaddingOverride", &Self::rowPaddingOverride);
-type.Field("columnPaddingOverride", &Self::columnPaddingOverride);
+    using Self = CustomGridLayout;
+    type.Base<Layout>();
+    type.Field("cellSize", &Self::cellSize);
+    type.Field("spacing", &Self::spacing);
+    type.Field("defaultMaxColumnPerRow", &Self::defaultMaxColumnPerRow);
+    type.Field("defaultMaxRowPerColumn", &Self::defaultMaxRowPerColumn);
+    type.Field("maxColumnPerRowOverride", &Self::maxColumnPerRowOverride);
+    type.Field("maxRowPerColumnOverride", &Self::maxRowPerColumnOverride);
+    type.Field("rowPaddingOverride", &Self::rowPaddingOverride);
+    type.Field("columnPaddingOverride", &Self::columnPaddingOverride);
 }
 
 int CustomGridLayout::GetMaxColumnForRow(int row) const {

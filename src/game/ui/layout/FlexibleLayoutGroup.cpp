@@ -5,15 +5,15 @@
 namespace pundo {
 
 void FlexibleLayoutGroup::Describe(Type<FlexibleLayoutGroup>& type) {
-using Self = FlexibleLayoutGroup;
-type.Field("layoutMode", &Self::layoutMode);
-type.Field("alignment", &Self::alignment);
-type.Field("spacing", &Self::spacing);
-type.Field("paddingTop", &Self::paddingTop);
-type.Field("paddingBottom", &Self::paddingBottom);
-type.Field("paddingLeft", &Self::paddingLeft);
-type.Field("paddingRight", &Self::paddingRight);
-type.Field("autoRebuildOnEnable", &Self::autoRebuildOnEnable);
+    using Self = FlexibleLayoutGroup;
+    type.Field("layoutMode", &Self::layoutMode);
+    type.Field("alignment", &Self::alignment);
+    type.Field("spacing", &Self::spacing);
+    type.Field("paddingTop", &Self::paddingTop);
+    type.Field("paddingBottom", &Self::paddingBottom);
+    type.Field("paddingLeft", &Self::paddingLeft);
+    type.Field("paddingRight", &Self::paddingRight);
+    type.Field("autoRebuildOnEnable", &Self::autoRebuildOnEnable);
 }
 
 void FlexibleLayoutGroup::ForceTopLeftAnchor(Rect& rect) {

@@ -1,6 +1,7 @@
 #include "game/ui/notices/Notices.h"
 
 #include "game/framework/audio/AudioManager.h"
+#include "game/ui/notices/ObtainNotifier.h"
 #include "game/ui/notices/PopupTextManager.h"
 #include "game/ui/notices/TopPopupNotifier.h"
 
@@ -14,6 +15,11 @@ void Notify(const std::string& textID, NoticeOptions options) {
 void Refuse(const std::string& textID, NoticeOptions options) {
     Notify(textID, std::move(options));
     PlaySFX("Duck Fail");
+}
+
+void NotifyObtained(Sprite icon) {
+    const auto notices = PopupTextManager::Existing();
+    if (notices && notices->itemObtainPopup) notices->itemObtainPopup->AddNotify(std::move(icon));
 }
 
 }  // namespace pundo

@@ -30,4 +30,7 @@ void Notify(const std::string& textID, NoticeOptions options = {});
 // Says why an action is not allowed: the notice, and the sound "Duck Fail".
 void Refuse(const std::string& textID, NoticeOptions options = {});
 
+// Lets the icon of something gained rise on the HUD.
+void NotifyObtained(Sprite icon);
+
 }  // namespace pundo

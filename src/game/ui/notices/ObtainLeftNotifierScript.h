@@ -9,9 +9,22 @@
 namespace pundo {
 
 enum class PermanentNotifyID {
-    Undefined, ObstacleMachineBroken, ObstacleEmployeeComplain, ObstacleFlooding, ObstacleGrafiti, ObstacleVomit,
-    CustomerPrinting, CustomerDelivery, CustomerPundo, CustomerStuck, ObstacleCustomerNaked, ObstacleCustomerStuck,
-    ObstacleBajuKetinggalan, ObstacleBomby, CustomerShoeCleaning, DeliveryNote,
+    Undefined,
+    ObstacleMachineBroken,
+    ObstacleEmployeeComplain,
+    ObstacleFlooding,
+    ObstacleGrafiti,
+    ObstacleVomit,
+    CustomerPrinting,
+    CustomerDelivery,
+    CustomerPundo,
+    CustomerStuck,
+    ObstacleCustomerNaked,
+    ObstacleCustomerStuck,
+    ObstacleBajuKetinggalan,
+    ObstacleBomby,
+    CustomerShoeCleaning,
+    DeliveryNote,
 };
 
 // A kind of counted notice.

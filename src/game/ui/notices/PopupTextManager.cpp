@@ -2,6 +2,9 @@
 
 #include "engine/ui/UiGroup.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/ui/hud/PlayerProgressionUI.h"
+#include "game/ui/notices/ObtainLeftNotifierScript.h"
+#include "game/ui/notices/ObtainNotifier.h"
 #include "game/ui/notices/TopPopupNotifier.h"
 
 namespace pundo {
@@ -11,6 +14,9 @@ void PopupTextManager::Describe(Type<PopupTextManager>& type) {
     type.Field("backgroundSprites", &PopupTextManager::_backgroundSprites);
     type.Field("prePopupTextPrefab", &PopupTextManager::_prePopupTextPrefab);
     type.Field("topPopup", &PopupTextManager::topPopup);
+    type.Field("leftPopup", &PopupTextManager::leftPopup);
+    type.Field("itemObtainPopup", &PopupTextManager::itemObtainPopup);
+    type.Field("progressionUI", &PopupTextManager::progressionUI);
     type.Operation("SetActivePopUp", &PopupTextManager::SetActivePopUp);
     type.Operation("ClearAllActivePopUp", &PopupTextManager::ClearAllActivePopUp);
 }
@@ -91,12 +97,12 @@ void PopupTextManager::SetActivePopUp(bool isActive) {
 
 void PopupTextManager::ClearAllActivePopUp() {
     if (topPopup) topPopup->ClearAllPopup();
-    // TODO(ui): leftPopup->ClearAllNotify()
+    if (leftPopup) leftPopup->ClearAllNotify();
 }
 
 void PopupTextManager::HideAllActivePopup(bool value) {
     if (topPopup) topPopup->ClearAllPopup();
-    // TODO(ui): leftPopup->HideAllNotif(value)
+    if (leftPopup) leftPopup->HideAllNotif(value);
 }
 
 }  // namespace pundo

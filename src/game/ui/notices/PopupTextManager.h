@@ -9,6 +9,9 @@
 
 namespace pundo {
 
+class ObtainLeftNotifierScript;
+class ObtainNotifier;
+class PlayerProgressionUI;
 class TopPopupNotifier;
 
 // The scene's hub for short notices. It leads to the notifiers, queues texts on the kinds of pop-up text, and clears
@@ -34,7 +37,9 @@ public:
     void HideAllActivePopup(bool value);
 
     Ref<TopPopupNotifier> topPopup;
-    // TODO(ui): leftPopup, itemObtainPopup and progressionUI, with their fields
+    Ref<ObtainLeftNotifierScript> leftPopup;
+    Ref<ObtainNotifier> itemObtainPopup;
+    Ref<PlayerProgressionUI> progressionUI;
     bool StopNotify = false;  // the top banner takes only notices that bypass this
 
 private:

@@ -62,7 +62,8 @@ Ref<WorldPopupEntry> WorldPopupNotifier::AddEntry() {
 
 void WorldPopupNotifier::ShowPopup(Ref<SceneObject> target, Ref<SceneObject> spawnPoint, Vec3 offset,
                                    const std::string& messageID) {
-    if (FindIf(popupEntries, [&](const auto& entry) { return entry->IsShown && entry->TargetObject == target; })) return;
+    if (FindIf(popupEntries, [&](const auto& entry) { return entry->IsShown && entry->TargetObject == target; }))
+        return;
     const auto* idle = FindIf(popupEntries, [](const auto& entry) { return !entry->IsShown; });
     const Ref<WorldPopupEntry> entry = idle ? *idle : AddEntry();
     entry->ShowPopup(target, spawnPoint->Position(), offset, spawnPoint->Euler(), messageID, popupDuration);

@@ -26,31 +26,31 @@ void TutorialNotifier::ShowMailboxNotify() {
 }
 
 void PopUpWorldInteractions::Describe(Type<PopUpWorldInteractions>& type) {
-type.Operation("OnShowDumpsterPopUp", &PopUpWorldInteractions::OnShowDumpsterPopUp);
-type.Operation("OnShowSecondHandPopUp", &PopUpWorldInteractions::OnShowSecondHandPopUp);
-type.Operation("OnShowTokoBukuPopUp", &PopUpWorldInteractions::OnShowTokoBukuPopUp);
-type.Operation("OnShowMinigameFishingPopUp", &PopUpWorldInteractions::OnShowMinigameFishingPopUp);
-type.Operation("OnShowMinigameBasketPopUp", &PopUpWorldInteractions::OnShowMinigameBasketPopUp);
+    type.Operation("OnShowDumpsterPopUp", &PopUpWorldInteractions::OnShowDumpsterPopUp);
+    type.Operation("OnShowSecondHandPopUp", &PopUpWorldInteractions::OnShowSecondHandPopUp);
+    type.Operation("OnShowTokoBukuPopUp", &PopUpWorldInteractions::OnShowTokoBukuPopUp);
+    type.Operation("OnShowMinigameFishingPopUp", &PopUpWorldInteractions::OnShowMinigameFishingPopUp);
+    type.Operation("OnShowMinigameBasketPopUp", &PopUpWorldInteractions::OnShowMinigameBasketPopUp);
 }
 
 void PopUpWorldInteractions::OnShowDumpsterPopUp() {
- Raise(OneTimePopUpTypeEnum::TempatSampah);
+    Raise(OneTimePopUpTypeEnum::TempatSampah);
 }
 
 void PopUpWorldInteractions::OnShowSecondHandPopUp() {
- Raise(OneTimePopUpTypeEnum::TokoBekas);
+    Raise(OneTimePopUpTypeEnum::TokoBekas);
 }
 
 void PopUpWorldInteractions::OnShowTokoBukuPopUp() {
- Raise(OneTimePopUpTypeEnum::TokoBuku);
+    Raise(OneTimePopUpTypeEnum::TokoBuku);
 }
 
 void PopUpWorldInteractions::OnShowMinigameFishingPopUp() {
- Raise(OneTimePopUpTypeEnum::FishingMinigame);
+    Raise(OneTimePopUpTypeEnum::FishingMinigame);
 }
 
 void PopUpWorldInteractions::OnShowMinigameBasketPopUp() {
- Raise(OneTimePopUpTypeEnum::BasketMinigame);
+    Raise(OneTimePopUpTypeEnum::BasketMinigame);
 }
 
 }  // namespace pundo
