@@ -39,7 +39,6 @@ void RefreshBadges() {
 void OneTimePopUpContent::Describe(Type<OneTimePopUpContent>& type) {
     type.Field("type", &OneTimePopUpContent::type).Required();
     type.Field("popupType", &OneTimePopUpContent::popupType);
-    type.Field("titleStringID", &OneTimePopUpContent::titleStringID).Names("text");
     type.Field("popupContent", &OneTimePopUpContent::popupContent);
 }
 

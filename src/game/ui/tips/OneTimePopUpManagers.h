@@ -11,7 +11,7 @@ namespace pundo {
 // Whether a pop-up opens by itself, or only waits unread behind the HUD's badge.
 enum class TutorialPopupType { ForceOpenPopup, Notification };
 
-// One entry of the catalogue of one-time pop-ups.
+// One entry of the catalogue of one-time pop-ups. The name of its type is also the text id of its title.
 struct OneTimePopUpContent {
     static void Describe(Type<OneTimePopUpContent>& type);
 
@@ -20,7 +20,6 @@ struct OneTimePopUpContent {
 
     TutorialPopupType popupType = TutorialPopupType::ForceOpenPopup;
     OneTimePopUpTypeEnum type{};
-    std::string titleStringID;  // its name in the list of tutorials
     PopUpWindowContentPerPlatform popupContent;
 };
 

@@ -15,16 +15,19 @@ void OneTimePopupGameobjectActivator::OnFirstFrame() {
     StartRoutine(WhenSaveLoaded({this, &OneTimePopupGameobjectActivator::Init}));
 }
 
+bool OneTimePopupGameobjectActivator::HasBeenShown() const {
+    return Contains(OfflineDataManager::Instance()->oneTimePopUpShown, static_cast<int>(type));
+}
+
 void OneTimePopupGameobjectActivator::Init() {
-    const bool seen = Contains(OfflineDataManager::Instance()->oneTimePopUpShown, static_cast<int>(type));
-    objectsAfterPopupShown.ActivateDeactivateObjects(seen);
-    if (!seen)
-        OneTimePopUpManagers::Instance()->OnPopupShown.Add(this, &OneTimePopupGameobjectActivator::PopupShownListener);
+    objectsAfterPopupShown.ActivateDeactivateObjects(HasBeenShown());
+    const auto popUps = OneTimePopUpManagers::Existing();
+    if (popUps && !HasBeenShown()) popUps->OnPopupShown.Add(this, &OneTimePopupGameobjectActivator::PopupShownListener);
 }
 
 void OneTimePopupGameobjectActivator::PopupShownListener(OneTimePopUpTypeEnum shown) {
     if (shown != type) return;
-    objectsAfterPopupShown.ActivateDeactivateObjects(true);
+    objectsAfterPopupShown.ActivateDeactivateObjects(HasBeenShown());
     OneTimePopUpManagers::Instance()->OnPopupShown.RemoveOwner(this);
 }
 

@@ -13,6 +13,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    bool HasBeenShown() const;
     void Init();
     void PopupShownListener(OneTimePopUpTypeEnum shown);
 
