@@ -28,7 +28,7 @@ constexpr const char* kStreet = R"(
 - name: Hud
   Canvas: {}
   children:
-    - {name: HudJump, Rect: {anchor: BottomRight, pivot: 0.5, at: [-80, 80], size: 92}, ControlButtonEntry: Jump}
+    - {name: HudJump, Rect: {anchor: BottomRight, pivot: 0.5, at: [-62, 62], size: 92}, ControlButtonEntry: Jump}
 - {name: Settings, template: Save/SettingsScreen}
 - name: ControlEditor
   template: Save/ControlEditor
