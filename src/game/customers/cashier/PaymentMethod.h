@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pundo {
+
+// In notes, by card, or by QR code.
+enum class PaymentMethod { Cash, Credit, Qris };
+
+}  // namespace pundo
