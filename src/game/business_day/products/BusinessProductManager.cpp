@@ -1,0 +1,46 @@
+#include "game/business_day/products/BusinessProductManager.h"
+
+#include "game/framework/GameManager.h"
+
+namespace pundo {
+
+void BusinessProductManager::Describe(Type<BusinessProductManager>& type) {
+    type.Field("products", &BusinessProductManager::products);
+}
+
+void BusinessProductManager::OnCreate() {
+    SceneInstance::OnCreate();
+    GameManager::WaitUntilInitialize({this, &BusinessProductManager::InitializeAllProduct});
+}
+
+std::shared_ptr<BaseProductContainer> BusinessProductManager::GetProductContainer(std::string_view itemID) const {
+    return GetBusinessProduct(itemID);
+}
+
+void BusinessProductManager::InitializeAllProduct() {
+    for (const auto& entry : products) {
+        const bool keepsPrice = !entry->HasFixedPrice() && entry->CurrentPrice() > 0;
+        entry->SetPrice(keepsPrice ? entry->CurrentPrice() : entry->UnitPrice());
+    }
+}
+
+std::vector<BusinessProductData> BusinessProductManager::Save() const {
+    std::vector<BusinessProductData> rows;
+    for (const auto& entry : products) {
+        rows.push_back({entry->ItemID(), static_cast<int>(entry->status), entry->CurrentPrice(), entry->hasDisplayOnStore});
+    }
+    return rows;
+}
+
+void BusinessProductManager::Load(const std::vector<BusinessProductData>& rows) {
+    const auto statuses = EnumValues<BaseProductContainer::ProductStatus>();
+    for (const BusinessProductData& row : rows) {
+        const auto entry = GetProductContainer(row.itemID);
+        if (!entry) continue;
+        entry->hasDisplayOnStore = row.hasDisplayOnStore;
+        if (HasIndex(statuses, row.productStatus)) entry->status = statuses[row.productStatus];
+        entry->SetPrice(row.hasDisplayOnStore ? row.currentPrice : entry->UnitPrice());
+    }
+}
+
+}  // namespace pundo

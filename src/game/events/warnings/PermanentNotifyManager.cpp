@@ -1,0 +1,42 @@
+#include "game/events/warnings/PermanentNotifyManager.h"
+
+#include "game/events/warnings/PermanentPopupNotifyHUD.h"
+
+namespace pundo {
+
+void PermanentNotifConfig::Describe(Type<PermanentNotifConfig>& type) {
+    type.Field("notifID", &PermanentNotifConfig::notifID).Required();
+    type.Field("notifIcon", &PermanentNotifConfig::notifIcon);
+    type.Field("notifNameID", &PermanentNotifConfig::notifNameID).Names("text");
+    type.Field("notifDescriptionID", &PermanentNotifConfig::notifDescriptionID).Names("text");
+}
+
+void PermanentNotifyManager::Describe(Type<PermanentNotifyManager>& type) {
+    type.Field("notifConfigs", &PermanentNotifyManager::notifConfigs);
+}
+
+void PermanentNotifyManager::AddNotify(PermanentNotifID id) {
+    if (NotifContainerData* standing = FindBy(notifData, &NotifContainerData::notifID, id)) {
+        ++standing->NotifCount;
+    } else {
+        notifData.push_back({id, 1});
+    }
+    PermanentPopupNotifyHUD::RefreshCurrent();
+}
+
+void PermanentNotifyManager::RemoveNotify(PermanentNotifID id) {
+    const auto standing = std::ranges::find(notifData, id, &NotifContainerData::notifID);
+    if (standing == notifData.end()) return;
+    if (--standing->NotifCount <= 0) notifData.erase(standing);
+    PermanentPopupNotifyHUD::RefreshCurrent();
+}
+
+bool PermanentNotifyManager::IsNotifyCurrentlyShowing(PermanentNotifID id) const {
+    return FindBy(notifData, &NotifContainerData::notifID, id) != nullptr;
+}
+
+const PermanentNotifConfig* PermanentNotifyManager::GetNotifConfig(PermanentNotifID id) const {
+    return FindBy(notifConfigs, &PermanentNotifConfig::notifID, id);
+}
+
+}  // namespace pundo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace pundo {
+
+// The mark on the HUD that shows while any warning stands.
+class PermanentPopupNotifyHUD : public Component {
+public:
+    static void Describe(Type<PermanentPopupNotifyHUD>& type);
+
+    // Refreshes the screen manager's, if it has one.
+    static void RefreshCurrent();
+    void RefreshNotif();
+
+private:
+    Ref<SceneObject> notificationObject;
+};
+
+}  // namespace pundo

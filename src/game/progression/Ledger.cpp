@@ -1,0 +1,43 @@
+#include "game/progression/Ledger.h"
+
+#include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/progression/daily/DailyChallengeManager.h"
+#include "game/progression/rank/BusinessTierSystem.h"
+#include "game/rewards/achievements/AchievementManager.h"
+
+namespace pundo {
+
+void Ledger::AddStat(BusinessStatTypeEnum type, float amount) {
+    BusinessStatTrackingSystem::Instance()->AddTotalAndDailyStat(type, amount);
+}
+
+void Ledger::AddRankXP(float xp) {
+    BusinessTierSystem::Instance()->AddXP(xp);
+}
+
+void Ledger::AddRankChallenge(BusinessTierObjTypeEnum type, float progress) {
+    BusinessTierSystem::Instance()->AddChallengesProgress(type, progress);
+}
+
+void Ledger::AddDailyChallenge(DailyChallengeObjEnum objective, int progress) {
+    DailyChallengeManager::Instance()->AddChallengeProgress(objective, progress);
+}
+
+void Ledger::AddChallenges(BusinessTierObjTypeEnum type, float progress) {
+    AddRankChallenge(type, progress);
+    if (const auto daily = ParseEnum<DailyChallengeObjEnum>(EnumName(type))) AddDailyChallenge(*daily, FloorToInt(progress));
+}
+
+void Ledger::AddAchievement(AchievementGroup group, int counter) {
+    AchievementManager::Instance()->AddAchievementProgress(group, counter);
+}
+
+int Ledger::Day() {
+    return BusinessStatTrackingSystem::Instance()->CurrentDay();
+}
+
+int Ledger::Rank() {
+    return BusinessTierSystem::Instance()->CurrRank();
+}
+
+}  // namespace pundo

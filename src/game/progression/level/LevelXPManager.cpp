@@ -1,0 +1,43 @@
+#include "game/progression/level/LevelXPManager.h"
+
+#include "engine/scene/Scenes.h"
+#include "game/ui/notices/Notices.h"
+
+namespace pundo {
+
+void LevelXPManager::Describe(Type<LevelXPManager>& type) {
+    type.Field("laundryScene", &LevelXPManager::laundryScene);
+    type.Field("maxLevel", &LevelXPManager::maxLevel);
+    type.Field("levelData", &LevelXPManager::levelData).Required();
+    type.Field("xpPopupIcon", &LevelXPManager::xpPopupIcon);
+}
+
+void LevelXPManager::InitializeAwake() {
+    progress = LevelProgress::Of(0, levelData->levels, maxLevel);
+}
+
+void LevelXPManager::LoadLevel(float totalExp) {
+    // The placed items register afresh as they load.
+    if (IsInBusinessScene()) activeXPMultiplierItems.Clear();
+    if (std::exchange(hasLoaded, true)) return;
+    progress = LevelProgress::Of(totalExp, levelData->levels, maxLevel);
+    OnXPChanged.Raise(progress.currXPThisLevel);
+}
+
+void LevelXPManager::AddXPMultiplierItem(const std::string& itemID, Handle instanceID, float multiplier, bool isOnLoaded) {
+    if (IsInBusinessScene() && activeXPMultiplierItems.Add(itemID, instanceID, multiplier) && !isOnLoaded) {
+        Notify("popularity-rating-multiplier-increased");
+    }
+}
+
+void LevelXPManager::RemoveXPMultiplierItem(const std::string& itemID, Handle instanceID) {
+    if (IsInBusinessScene() && activeXPMultiplierItems.Remove(itemID, instanceID)) {
+        Notify("popularity-rating-multiplier-removed");
+    }
+}
+
+bool LevelXPManager::IsInBusinessScene() const {
+    return Scenes::ActiveName() == laundryScene;
+}
+
+}  // namespace pundo

@@ -1,0 +1,25 @@
+#include "game/progression/level/RatingManager.h"
+
+namespace pundo {
+
+void RatingManager::Describe(Type<RatingManager>& type) {
+    type.Field("maxLevel", &RatingManager::maxLevel);
+    type.Field("ratingLevels", &RatingManager::ratingLevels);
+    type.Field("defaultXPIncrease", &RatingManager::defaultXPIncrease);
+}
+
+void RatingManager::LoadLevel(float totalExp) {
+    if (std::exchange(hasLoaded, true)) return;
+    progress = LevelProgress::Of(totalExp, ratingLevels, maxLevel);
+    OnXPChanged.Raise(progress.currXPThisLevel);
+}
+
+void RatingManager::AddXPIncrease(const std::string& itemID, Handle instanceID, float xpIncrease) {
+    activeXPItems.Add(itemID, instanceID, xpIncrease);
+}
+
+void RatingManager::RemoveXPIncrease(const std::string& itemID, Handle instanceID) {
+    activeXPItems.Remove(itemID, instanceID);
+}
+
+}  // namespace pundo

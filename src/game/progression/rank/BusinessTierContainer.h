@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/data/Type.h"
+#include "engine/ui/Sprite.h"
+#include "game/progression/rank/BusinessTierObjTypeEnum.h"
+
+namespace pundo {
+
+// One challenge on the way to a rank.
+struct BusinessTierChallengeContainer {
+    static void Describe(Type<BusinessTierChallengeContainer>& description);
+
+    int MaxProgress() const { return maxProgressMobile; }
+    bool IsComplete() const { return currProgress >= static_cast<float>(maxProgressMobile); }
+    // Such a challenge is met all at once, by reaching a level.
+    bool IsLevelChallenge() const { return type >= BusinessTierObjTypeEnum::UpgradeGerobakPundo; }
+
+    BusinessTierObjTypeEnum type{};
+    int maxProgressMobile = 0;
+    float currProgress = 0;
+};
+
+// What stands between the rank before and this one.
+struct BusinessTierContainer {
+    static void Describe(Type<BusinessTierContainer>& type);
+
+    int GetCompletedChallenges() const;
+
+    int xpNeeded = 0;  // before the challenges open
+    std::vector<BusinessTierChallengeContainer> challenges;
+};
+
+// The picture of one kind of challenge.
+struct BusinessRankChallengeIcon {
+    static void Describe(Type<BusinessRankChallengeIcon>& description);
+
+    BusinessTierObjTypeEnum type{};
+    Sprite icon;
+};
+
+}  // namespace pundo

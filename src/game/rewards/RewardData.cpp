@@ -1,0 +1,105 @@
+#include "game/rewards/RewardData.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/core/Format.h"
+#include "game/customisation/skins/PlayerSkinItem.h"
+#include "game/framework/DataManager.h"
+#include "game/framework/GameManager.h"
+#include "game/framework/localisation/Localize.h"
+#include "game/framework/localisation/TextFormat.h"
+#include "game/items/definitions/BuildItem.h"
+#include "game/progression/Ledger.h"
+#include "game/progression/level/LevelXPManager.h"
+
+namespace pundo {
+namespace {
+
+std::optional<MoneyType> CurrencyOf(RewardTypeEnum kind) {
+    switch (kind) {
+        case RewardTypeEnum::Lp: return MoneyType::Lp;
+        case RewardTypeEnum::Crystal: return MoneyType::Crystal;
+        case RewardTypeEnum::BuildingMaterial: return MoneyType::BuildingMaterial;
+        case RewardTypeEnum::CustBoost: return MoneyType::CustBoost;
+        case RewardTypeEnum::FortuneTicket: return MoneyType::Ticket;
+        default: return std::nullopt;
+    }
+}
+
+Ref<BuildItem> ItemOf(const RewardData& reward) {
+    const bool isItem = reward.RewardType == RewardTypeEnum::Item || reward.RewardType == RewardTypeEnum::SiLambat;
+    return isItem ? DataManager::Instance()->GetBuildItemData(reward.RewardID) : nullptr;
+}
+
+Ref<PlayerSkinItem> SkinOf(const RewardData& reward) {
+    const bool isSkin = reward.RewardType == RewardTypeEnum::Wardrobe;
+    return isSkin ? DataManager::Instance()->GetSkinData(reward.RewardID) : nullptr;
+}
+
+}  // namespace
+
+void RewardData::Describe(Type<RewardData>& type) {
+    type.Field("RewardType", &RewardData::RewardType).Required();
+    type.Field("RewardAmount", &RewardData::RewardAmount);
+    type.Field("RewardID", &RewardData::RewardID);
+    type.Field("itemRarity", &RewardData::itemRarity);
+    type.Field("otherSprite", &RewardData::otherSprite);
+    type.Field("otherName", &RewardData::otherName).Names("text");
+}
+
+Sprite RewardData::spriteImg() const {
+    if (const auto currency = CurrencyOf(RewardType)) return GameManager::Instance()->GetSpriteCurrency(*currency);
+    if (const auto item = ItemOf(*this)) return item->ItemSprite();
+    if (const auto skin = SkinOf(*this)) return skin->iconSprite;
+    if (RewardType == RewardTypeEnum::StoreXp) return LevelXPManager::Instance()->xpPopupIcon;
+    // TODO(staff): for Staff, the iconNPC of StaffManager's GetStaff(RewardID), when it exists and has icon data
+    return RewardType == RewardTypeEnum::Other ? otherSprite : Sprite();
+}
+
+std::string RewardData::nameFinal() const {
+    if (const auto currency = CurrencyOf(RewardType)) return TextFormat::CurrencyMoney(RewardAmount, *currency);
+    if (const auto item = ItemOf(*this)) return Localize(item->itemNameID);
+    if (const auto skin = SkinOf(*this)) return Localize(skin->NameID);
+    if (RewardType == RewardTypeEnum::StoreXp) return FormatNumber(RewardAmount) + " XP";
+    // TODO(staff): for Staff, the localised nameStringID of StaffManager's GetStaff(RewardID), likewise
+    return RewardType == RewardTypeEnum::Other ? Localize(otherName) : "";
+}
+
+bool RewardData::IsRewardClaimable() const {
+    if (RewardType != RewardTypeEnum::Wardrobe) return true;
+    const auto skin = SkinOf(*this);
+    if (!skin) {
+        Log::Warning("[RewardData] Wardrobe with id '{}' doesn't exists in DataManager", RewardID);
+        return false;
+    }
+    // TODO(staff): also true when StaffManager's IsStaffUnlocked(NPCSkinManager::GetConvertedStaffType(skin->SkinModelType))
+    return skin->IsPlayerSkin();
+}
+
+bool RewardData::IsRewardAlreadyEarned() const {
+    return RewardType == RewardTypeEnum::Wardrobe && DataManager::Instance()->IsWardrobeSkinUnlocked(RewardID);
+}
+
+void RewardData::ReceiveReward(bool usePopUp) const {
+    if (!IsRewardClaimable()) return;
+    switch (RewardType) {
+        case RewardTypeEnum::Lp:
+        case RewardTypeEnum::Crystal:
+        case RewardTypeEnum::BuildingMaterial:
+        case RewardTypeEnum::FortuneTicket:
+            GameManager::Instance()->AddCurrency(*CurrencyOf(RewardType), RewardAmount, usePopUp);
+            break;
+        case RewardTypeEnum::Item:
+            // TODO(items): InventoryManager's AddItem(ItemOf(*this), GlobalBag, the amount truncated but at least 1)
+            break;
+        case RewardTypeEnum::SiLambat:
+            // TODO(devices): MailboxSystem's AddItemToMailbox("lootcrate-mailbox", RewardID, duration 0, no properties)
+            break;
+        case RewardTypeEnum::StoreXp: Ledger::AddRankXP(RewardAmount); break;
+        case RewardTypeEnum::Wardrobe: DataManager::Instance()->UnlockWardrobeSkin(RewardID); break;
+        default: break;
+    }
+}
+
+}  // namespace pundo
