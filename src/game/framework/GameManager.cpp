@@ -3,10 +3,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/TextFormat.h"
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/items/definitions/ItemPrice.h"
+#include "game/progression/Ledger.h"
+#include "game/progression/level/LevelXPManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/notices/Notices.h"
 
@@ -137,10 +140,14 @@ bool GameManager::ReduceCurrency(MoneyType type, float val, bool usePopupIfNotEn
 
 bool GameManager::ReduceCurrency(const ItemPrice& itemPrice, bool usePopupLevelNotEnough,
                                  bool usePopupIfNotEnoughMoney) {
-    // TODO(progression): if levelRequiredToBuy > 0 and LevelXPManager's currPlayerLevel is below it, return false,
-    // with Refuse("popup-level-not-enough", {.bypassStopNotify = true}) when usePopupLevelNotEnough
-    // TODO(progression): if businessRankReqToBuy > 0 and not BusinessTierSystem's IsBusinessRankAchieved, return false,
-    // with Refuse("popup-business-rank-not-enough", {.bypassStopNotify = true}) when usePopupLevelNotEnough
+    const auto refuse = [&](const char* textID) {
+        if (usePopupLevelNotEnough) Refuse(textID, {.bypassStopNotify = true});
+        return false;
+    };
+    const int level = itemPrice.levelRequiredToBuy;
+    const int rank = itemPrice.businessRankReqToBuy;
+    if (level > 0 && !LevelXPManager::Instance()->IsRequiredLevelMet(level)) return refuse("popup-level-not-enough");
+    if (rank > 0 && Ledger::Rank() < rank) return refuse("popup-business-rank-not-enough");
     return ReduceCurrency(itemPrice.moneyType, itemPrice.BuyPrice(), usePopupIfNotEnoughMoney);
 }
 
@@ -187,8 +194,9 @@ void GameManager::PlaySceneBGM() {
     if (currBGMAreaEnum == BGMAreaEnum::NoBGM) {
         AudioManager::Instance()->StopBGM(1);
     } else if (const AreaBGM* area = FindBy(areaBGMList, &AreaBGM::areaEnum, currBGMAreaEnum)) {
-        // TODO(business_day): play bgmNightAudioID instead when DayNightManager's currTimeDay is Night
-        AudioManager::Instance()->PlayBGM(area->bgmDayAudioID, 1, false, 0);
+        const auto clock = DayNightManager::Existing();
+        const bool isNight = clock && clock->IsNight();
+        AudioManager::Instance()->PlayBGM(isNight ? area->bgmNightAudioID : area->bgmDayAudioID, 1, false, 0);
     }
 }
 

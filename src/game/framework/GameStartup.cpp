@@ -1,6 +1,9 @@
 // How a game scene takes over the saved game. The order matters, since later loads read what earlier ones restored.
 // A manager that the scene lacks is skipped, so the one sequence serves every game scene.
 
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/business_day/products/BusinessProductManager.h"
+#include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/framework/CooldownManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/WhenSaveLoaded.h"
@@ -9,6 +12,13 @@
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/storage/ChestSceneInstance.h"
 #include "game/player/input/InputManager.h"
+#include "game/progression/daily/DailyChallengeManager.h"
+#include "game/progression/level/LevelXPManager.h"
+#include "game/progression/level/RatingManager.h"
+#include "game/progression/rank/BusinessTierSystem.h"
+#include "game/progression/rating/BusinessRatingSystem.h"
+#include "game/quests/core/QuestManager.h"
+#include "game/rewards/achievements/AchievementManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
@@ -19,15 +29,15 @@ namespace pundo {
 namespace {
 
 void LoadProgress(OfflineDataManager& save) {
-    // TODO(progression): if LevelXPManager exists, LoadLevel(save.totalLevelXP)
+    if (const auto level = LevelXPManager::Existing()) level->LoadLevel(save.totalLevelXP);
 
-    // TODO(business_day): if DayNightManager exists, Load(save.currTime, save.currDay)
+    if (const auto clock = DayNightManager::Existing()) clock->Load(save.currTime, save.currDay);
 
-    // TODO(progression): if RatingManager exists, LoadLevel(save.totalRatingXP)
+    if (const auto popularity = RatingManager::Existing()) popularity->LoadLevel(save.totalRatingXP);
 
-    // TODO(rewards): if AchievementManager exists, Load(save.achievementDataList)
+    if (const auto achievements = AchievementManager::Existing()) achievements->Load(save.achievementDataList);
 
-    // TODO(quests): if QuestManager exists, LoadQuestData(save.questDataList)
+    if (const auto quests = QuestManager::Existing()) quests->LoadQuestData(save.questDataList);
 
     // TODO(progression): if SkillManager exists, LoadUnlockedSkills(save.unlockedSkillList)
 }
@@ -74,7 +84,9 @@ void LoadProperty(OfflineDataManager& save) {
 
     // TODO(customisation): if PaintableSurfaceManager exists, Load(save.paintableSurfaceDataList)
 
-    // TODO(progression): if BusinessTierSystem exists, Load(the saved tier index, tier XP and challenge progress)
+    if (const auto rank = BusinessTierSystem::Existing()) {
+        rank->Load(save.businessCurrTierIdx, save.businessTierCurrXp, save.businessTierChallengeProgress);
+    }
 
     // TODO(devices): if MailboxSystem exists, LoadItemOnDelivery(save.mailboxOrderDataList)
 
@@ -86,7 +98,10 @@ void LoadProperty(OfflineDataManager& save) {
 }
 
 void LoadBusiness(OfflineDataManager& save) {
-    // TODO(business_day): if BusinessStatTrackingSystem exists, LoadTotalStat, then LoadDailyStat
+    if (const auto stats = BusinessStatTrackingSystem::Existing()) {
+        stats->LoadTotalStat(save.businessStatsDataList);
+        stats->LoadDailyStat(save.businessStatsDailyDataList);
+    }
 
     // TODO(progression): if BusinessUpgradeManager exists, LoadFeatures, then Load, then LoadRoomGridUnlocked
 
@@ -104,7 +119,7 @@ void LoadBusiness(OfflineDataManager& save) {
 
     // TODO(business_day): if WeatherSystem exists, Load(save.weatherSaveData)
 
-    // TODO(progression): if BusinessRatingSystem exists, Load()
+    if (const auto rating = BusinessRatingSystem::Existing()) rating->Load();
 
     // TODO(staff): if StaffManager exists, LoadStaff(save.staffDataList), then the StaffDrink member's Load
 
@@ -112,7 +127,10 @@ void LoadBusiness(OfflineDataManager& save) {
 }
 
 void LoadGoals(OfflineDataManager& save) {
-    // TODO(progression): if DailyChallengeManager exists, LoadResetCounter, then Load(save.dailyChallengeData)
+    if (const auto daily = DailyChallengeManager::Existing()) {
+        daily->LoadResetCounter(save.dailyChallengePcDayCounter, save.dailyChallengeMobileLastResetTimestamp);
+        daily->Load(save.dailyChallengeData);
+    }
 
     // TODO(progression): if MarketingManager exists, Load(save.marketingProductDataList)
 
@@ -129,7 +147,7 @@ void LoadSideActivities(OfflineDataManager& save) {
 
     // TODO(progression): if TokoBukuTeknikManager exists, Load(save.tokoBukuTeknikSaveDataList)
 
-    // TODO(business_day): if BusinessProductManager exists, Load(save.businessProductDataList)
+    if (const auto products = BusinessProductManager::Existing()) products->Load(save.businessProductDataList);
 
     // TODO(customers): if CustomerCommentSystem exists, Load(save.customerCommentDataList)
 
@@ -180,7 +198,10 @@ void GameManager::LoadCurrencies() {
 }
 
 void GameManager::StartSceneMusic() {
-    // TODO(business_day): return without a DayNightManager; else add PlaySceneBGM to its day and night start events
+    const auto clock = DayNightManager::Existing();
+    if (!clock) return;
+    clock->OnDayStartEvent.Add(this, &GameManager::PlaySceneBGM);
+    clock->OnNightStartEvent.Add(this, &GameManager::PlaySceneBGM);
     AudioManager::Instance()->ResumeBGM();
     EnterBGMArea(thisSceneDefaultBGMArea);
 }

@@ -25,7 +25,8 @@ void Ledger::AddDailyChallenge(DailyChallengeObjEnum objective, int progress) {
 
 void Ledger::AddChallenges(BusinessTierObjTypeEnum type, float progress) {
     AddRankChallenge(type, progress);
-    if (const auto daily = ParseEnum<DailyChallengeObjEnum>(EnumName(type))) AddDailyChallenge(*daily, FloorToInt(progress));
+    if (const auto daily = ParseEnum<DailyChallengeObjEnum>(EnumName(type)))
+        AddDailyChallenge(*daily, FloorToInt(progress));
 }
 
 void Ledger::AddAchievement(AchievementGroup group, int counter) {

@@ -10,6 +10,7 @@
 #include "game/framework/localisation/Localize.h"
 #include "game/framework/localisation/TextFormat.h"
 #include "game/items/definitions/BuildItem.h"
+#include "game/items/inventory/InventoryManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/level/LevelXPManager.h"
 
@@ -73,7 +74,8 @@ bool RewardData::IsRewardClaimable() const {
         Log::Warning("[RewardData] Wardrobe with id '{}' doesn't exists in DataManager", RewardID);
         return false;
     }
-    // TODO(staff): also true when StaffManager's IsStaffUnlocked(NPCSkinManager::GetConvertedStaffType(skin->SkinModelType))
+    // TODO(staff): also true when StaffManager's
+    // IsStaffUnlocked(NPCSkinManager::GetConvertedStaffType(skin->SkinModelType))
     return skin->IsPlayerSkin();
 }
 
@@ -91,7 +93,10 @@ void RewardData::ReceiveReward(bool usePopUp) const {
             GameManager::Instance()->AddCurrency(*CurrencyOf(RewardType), RewardAmount, usePopUp);
             break;
         case RewardTypeEnum::Item:
-            // TODO(items): InventoryManager's AddItem(ItemOf(*this), GlobalBag, the amount truncated but at least 1)
+            if (const auto item = ItemOf(*this)) {
+                const int count = std::isfinite(RewardAmount) ? std::max(TruncateToInt(RewardAmount), 1) : 1;
+                InventoryManager::Instance()->AddItem(item, InventoryTypeEnum::GlobalBag, count);
+            }
             break;
         case RewardTypeEnum::SiLambat:
             // TODO(devices): MailboxSystem's AddItemToMailbox("lootcrate-mailbox", RewardID, duration 0, no properties)

@@ -8,7 +8,20 @@
 
 namespace pundo {
 
-enum class RewardTypeEnum { Lp, Crystal, Item, Other, StoreXp, SiLambat, SkinRumah, BuildingMaterial, Wardrobe, CustBoost, Staff, FortuneTicket };
+enum class RewardTypeEnum {
+    Lp,
+    Crystal,
+    Item,
+    Other,
+    StoreXp,
+    SiLambat,
+    SkinRumah,
+    BuildingMaterial,
+    Wardrobe,
+    CustBoost,
+    Staff,
+    FortuneTicket
+};
 
 // Anything that the player receives: {RewardTypeEnum::Lp, 5000} in code, and `[Lp, 5000]` or `[Item, 2, Egg]` in data.
 // Granting and showing are separate steps; the claim screen only shows.

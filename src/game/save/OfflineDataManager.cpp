@@ -5,6 +5,7 @@
 #include "engine/services/Services.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
+#include "game/quests/Quests.h"
 #include "game/save/LocalSave.h"
 #include "game/save/SaveGathering.h"
 #include "game/save/SaveTexts.h"
@@ -20,7 +21,7 @@ constexpr float kSaveLoaderSeconds = 2;
 constexpr float kSaveIconSeconds = 1;
 
 bool IsSavingRefused([[maybe_unused]] bool evenWhileOpen) {
-    // TODO(quests): return true if a QuestManager exists and its isInTutorial is set.
+    if (Quests::InTutorial()) return true;
 
     // TODO(business_day): return true if !evenWhileOpen, a BusinessManager exists and its isBusinessOpen is set.
     return false;

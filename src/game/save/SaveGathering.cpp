@@ -1,5 +1,8 @@
 #include "game/save/SaveGathering.h"
 
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/business_day/products/BusinessProductManager.h"
+#include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/customers/presentation/NPCSkinManager.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/framework/CooldownManager.h"
@@ -10,6 +13,13 @@
 #include "game/items/storage/ChestSceneInstance.h"
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/player/input/RebindSaveLoad.h"
+#include "game/progression/daily/DailyChallengeManager.h"
+#include "game/progression/level/LevelXPManager.h"
+#include "game/progression/level/RatingManager.h"
+#include "game/progression/rank/BusinessTierSystem.h"
+#include "game/progression/rating/BusinessRatingSystem.h"
+#include "game/quests/core/QuestManager.h"
+#include "game/rewards/achievements/AchievementManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
@@ -20,9 +30,9 @@ namespace pundo {
 namespace {
 
 void GatherQuestsAndControls([[maybe_unused]] OfflineDataManager& save) {
-    // TODO(quests): if (auto quests = QuestManager::Existing()) quests->SaveQuestData();
+    if (auto quests = QuestManager::Existing()) quests->SaveQuestData();
 
-    // TODO(rewards): if (auto achievements = AchievementManager::Existing()) achievements->Save();
+    if (auto achievements = AchievementManager::Existing()) achievements->Save();
 
     if (SettingsScript::HasInstance()) RebindSaveLoad::Instance()->OnSaveBindings();
 }
@@ -68,8 +78,11 @@ void GatherBusiness([[maybe_unused]] OfflineDataManager& save) {
     // system's SaveWaterBill() and SaveElectricityBill(); businessCurrentLoanPaidAmt = its loan system's
     // currentLoanPaid.
 
-    // TODO(progression): if a BusinessTierSystem exists: businessCurrTierIdx = currTierIdx; businessTierCurrXp =
-    // currTierCurrXp; businessTierChallengeProgress = SaveChallengeProgress().
+    if (auto rank = BusinessTierSystem::Existing()) {
+        save.businessCurrTierIdx = rank->SaveCurrTierIdx();
+        save.businessTierCurrXp = rank->SaveCurrTierXP();
+        save.businessTierChallengeProgress = rank->SaveChallengeProgress();
+    }
 
     if (auto prices = FeaturePriceManager::Existing()) save.featurePriceData = prices->Save();
 
@@ -81,9 +94,12 @@ void GatherBusiness([[maybe_unused]] OfflineDataManager& save) {
     // TODO(items): if (auto racks = GeneralStorageRackManager::Existing()) save.generalStorageRackDataList =
     // racks->Save();
 
-    // TODO(business_day): if a LightSwitchManager exists, lightSwitchState = its currState; if a
-    // BusinessStatTrackingSystem exists, businessStatsDataList = SaveTotalStat() and businessStatsDailyDataList =
-    // SaveDailyStat().
+    // TODO(business_day): if a LightSwitchManager exists, lightSwitchState = its currState.
+
+    if (auto stats = BusinessStatTrackingSystem::Existing()) {
+        save.businessStatsDataList = stats->SaveTotalStat();
+        save.businessStatsDailyDataList = stats->SaveDailyStat();
+    }
 }
 
 void GatherGrowth([[maybe_unused]] OfflineDataManager& save) {
@@ -97,11 +113,16 @@ void GatherGrowth([[maybe_unused]] OfflineDataManager& save) {
     // TODO(progression): if (auto books = TokoBukuTeknikManager::Existing()) save.tokoBukuTeknikSaveDataList =
     // books->Save();
 
-    // TODO(business_day): if a BusinessProductManager exists, businessProductDataList = Save(); if a CalendarSystem
-    // exists, (currentMonth, currentDate) = Save(); if a DayEventHandler exists, eventDaySaveData = Save().
+    if (auto products = BusinessProductManager::Existing()) save.businessProductDataList = products->Save();
 
-    // TODO(progression): if a DailyChallengeManager exists: dailyChallengeData = Save(); dailyChallengePcDayCounter =
-    // pcDayCounter; dailyChallengeMobileLastResetTimestamp = mobileLastResetTimestamp.
+    // TODO(business_day): if a CalendarSystem exists, (currentMonth, currentDate) = Save(); if a DayEventHandler
+    // exists, eventDaySaveData = Save().
+
+    if (auto daily = DailyChallengeManager::Existing()) {
+        save.dailyChallengeData = daily->Save();
+        save.dailyChallengePcDayCounter = daily->SavePcDayCounter();
+        save.dailyChallengeMobileLastResetTimestamp = daily->SaveMobileLastResetTimestamp();
+    }
 
     // TODO(devices): if the player exists, randomizedRedeemCodesList = Save() of its phone's redeem-code panel.
 }
@@ -115,7 +136,7 @@ void GatherStallAndTown([[maybe_unused]] OfflineDataManager& save) {
 
     // TODO(business_day): if (auto weather = WeatherSystem::Existing()) save.weatherSaveData = weather->Save();
 
-    // TODO(progression): if (auto rating = BusinessRatingSystem::Existing()) rating->Save();
+    if (auto rating = BusinessRatingSystem::Existing()) rating->Save();
 
     // TODO(customers): if (auto comments = CustomerCommentSystem::Existing()) save.customerCommentDataList =
     // comments->Save();
@@ -170,10 +191,13 @@ void GatherGeneralValues(OfflineDataManager& save) {
     save.moneyMaterial = game->GetCurrency(MoneyType::BuildingMaterial);
     save.boostCustToken = game->boostCustToken;
 
-    // TODO(progression): totalLevelXP = the LevelXPManager's total experience; if a RatingManager exists, totalRatingXP
-    // = its total experience.
+    if (auto level = LevelXPManager::Existing()) save.totalLevelXP = level->Progress().totalXP;
+    if (auto popularity = RatingManager::Existing()) save.totalRatingXP = popularity->Progress().totalXP;
 
-    // TODO(business_day): if a DayNightManager exists: currTime = timeOfDay; currDay = dayID.
+    if (auto clock = DayNightManager::Existing()) {
+        save.currTime = clock->timeOfDay;
+        save.currDay = static_cast<int>(clock->GetDayID());
+    }
 
     // TODO(player): if the player exists: currHealth = its health as its health system saves it (1 when 0 or less);
     // currMaxHealth = its base maximum health.

@@ -1,5 +1,6 @@
 #include "game/ui/GameUIScreensManager.h"
 
+#include "game/events/warnings/PermanentPopupNotifyHUD.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
@@ -7,6 +8,8 @@
 #include "game/framework/scenes/UnstuckUtilitiy.h"
 #include "game/items/screen/InventoryUIScript.h"
 #include "game/items/storage/ChestSceneInstance.h"
+#include "game/quests/Quests.h"
+#include "game/quests/core/QuestManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
@@ -40,11 +43,6 @@ const RigBlend& BlendOf(CameraRigUITweenDurEnum blend) {
 
 bool HasGameLoaded() {
     return GameManager::HasInstance() && GameManager::Instance()->isFinishLoading;
-}
-
-bool IsInTutorial() {
-    // TODO(quests): return whether a QuestManager exists and its isInTutorial is set
-    return false;
 }
 
 bool IsShiftRunning() {
@@ -137,7 +135,7 @@ void GameUIScreensManager::OnGameInitialized() {
 
 void GameUIScreensManager::RefreshBadges() {
     if (tutorialNotificationHud) tutorialNotificationHud->Get<TutorialPopupNotificationHUD>()->RefreshNotif();
-    // TODO(events): permanentPopupNotifyHud's RefreshNotif()
+    PermanentPopupNotifyHUD::RefreshCurrent();
 }
 
 bool GameUIScreensManager::OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseGame, Ref<SceneObject> cameraRig,
@@ -160,8 +158,7 @@ bool GameUIScreensManager::OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseG
 }
 
 bool GameUIScreensManager::IsForbiddenByTutorial(Ref<IUIScreen> screen) const {
-    // TODO(quests): false once QuestManager's IsCompletedQuestClaimed("Story0-20")
-    return IsInTutorial() && (screen == inventoryScreen || screen == toolsWheelScreen);
+    return Quests::InTutorialBefore("Story0-20") && (screen == inventoryScreen || screen == toolsWheelScreen);
 }
 
 Routine GameUIScreensManager::ActivateUIWorldCam(Ref<SceneObject> cameraRig, CameraRigUITweenDurEnum tweenDur) {
@@ -255,7 +252,7 @@ void GameUIScreensManager::OpenShopScreen() {
 
 void GameUIScreensManager::OpenExclusiveScreen(int page) {
     if (!HasGameLoaded()) return Refuse("popup-error");
-    if (IsInTutorial()) return Refuse("finish-tutorial-first");
+    if (Quests::InTutorial()) return Refuse("finish-tutorial-first");
     PlaySFX("Open Exclusive");
     OpenScreen(exclusiveStoreScreen, true);
     // TODO(rewards): exclusiveStoreScreen's SwitchTab(page)
@@ -354,13 +351,13 @@ void GameUIScreensManager::UnstuckPlayer() {
 }
 
 void GameUIScreensManager::OnClickSecretBtnSkipTutorial() {
-    if (!IsInTutorial()) return;
+    if (!Quests::InTutorial()) return;
     UIUtilityManager::Instance()->ShowWarningQuestion("popup-secret-skip-tutorial",
                                                       {this, &GameUIScreensManager::OnClickOKSkipTutorial}, false);
 }
 
 void GameUIScreensManager::OnClickOKSkipTutorial() {
-    // TODO(quests): QuestManager's SkipTutorial()
+    QuestManager::Instance()->SkipTutorial();
     OfflineDataManager::Instance()->SaveAllData();
     CloseCurrOpenedScreen();
 
@@ -372,7 +369,7 @@ void GameUIScreensManager::OnClickOKSkipTutorial() {
 }
 
 void GameUIScreensManager::OnClickOKSkipAllQuests() {
-    // TODO(quests): QuestManager's SkipAllQuests()
+    QuestManager::Instance()->SkipAllQuests();
     OfflineDataManager::Instance()->SaveAllData();
     LeaveForMainMenu();
 }

@@ -27,7 +27,8 @@ void BusinessProductManager::InitializeAllProduct() {
 std::vector<BusinessProductData> BusinessProductManager::Save() const {
     std::vector<BusinessProductData> rows;
     for (const auto& entry : products) {
-        rows.push_back({entry->ItemID(), static_cast<int>(entry->status), entry->CurrentPrice(), entry->hasDisplayOnStore});
+        rows.push_back(
+            {entry->ItemID(), static_cast<int>(entry->status), entry->CurrentPrice(), entry->hasDisplayOnStore});
     }
     return rows;
 }

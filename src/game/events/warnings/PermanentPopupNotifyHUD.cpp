@@ -11,7 +11,8 @@ void PermanentPopupNotifyHUD::Describe(Type<PermanentPopupNotifyHUD>& type) {
 
 void PermanentPopupNotifyHUD::RefreshCurrent() {
     const auto screens = GameUIScreensManager::Existing();
-    if (screens && screens->permanentPopupNotifyHud) screens->permanentPopupNotifyHud->Get<PermanentPopupNotifyHUD>()->RefreshNotif();
+    if (screens && screens->permanentPopupNotifyHud)
+        screens->permanentPopupNotifyHud->Get<PermanentPopupNotifyHUD>()->RefreshNotif();
 }
 
 void PermanentPopupNotifyHUD::RefreshNotif() {

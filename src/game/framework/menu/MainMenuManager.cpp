@@ -11,6 +11,7 @@
 #include "game/framework/menu/MainMenuMobileServicesManager.h"
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/player/input/InputManager.h"
+#include "game/rewards/achievements/MobileAchievementManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/cloud/CloudLoginSystem.h"
 #include "game/save/menu/NewUpdatePopupManager.h"
@@ -85,7 +86,7 @@ void MainMenuManager::Init() {
     if (const auto sky = Environment::Current()) sky->night = DayNightSkyboxMatValue();
     InputManager::Instance()->RefreshUiInputModule();
     mobileServicesManager->Init();
-    // TODO(rewards): when the save's isLoggedIn is set, MobileAchievementManager's SignInPlayer()
+    if (OfflineDataManager::Instance()->isLoggedIn) MobileAchievementManager::Instance()->SignInPlayer();
 }
 
 void MainMenuManager::OpenLanguageScreen() {

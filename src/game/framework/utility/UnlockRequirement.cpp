@@ -1,6 +1,10 @@
 #include "game/framework/utility/UnlockRequirement.h"
 
 #include "engine/data/Type.h"
+#include "game/progression/Ledger.h"
+#include "game/progression/level/LevelXPManager.h"
+#include "game/progression/rating/BusinessRatingSystem.h"
+#include "game/quests/Quests.h"
 
 namespace pundo {
 
@@ -13,14 +17,10 @@ void UnlockRequirement::Describe(Type<UnlockRequirement>& description) {
 
 bool UnlockRequirement::IsSatisfied() const {
     switch (type) {
-        case RequirementType::Level:
-            // TODO(progression): return LevelXPManager::Instance()->IsRequiredLevelMet(requireValue)
-        case RequirementType::Rank:
-            // TODO(progression): return BusinessTierSystem::Instance()->IsBusinessRankAchieved(requireValue)
-        case RequirementType::QuestComplete:
-            // TODO(quests): return QuestManager::Instance()->IsCompletedQuestClaimed(requireID)
-        case RequirementType::RatingReach:
-            // TODO(progression): return BusinessRatingSystem::Instance()->IsBusinessRatingReach(requireValue)
+        case RequirementType::Level: return LevelXPManager::Instance()->IsRequiredLevelMet(requireValue);
+        case RequirementType::Rank: return Ledger::Rank() >= requireValue;
+        case RequirementType::QuestComplete: return Quests::Claimed(requireID);
+        case RequirementType::RatingReach: return BusinessRatingSystem::Instance()->IsBusinessRatingReach(requireValue);
         case RequirementType::None: break;
     }
     return false;

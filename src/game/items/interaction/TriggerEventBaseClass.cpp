@@ -5,6 +5,8 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/items/interaction/HoverOutline.h"
+#include "game/progression/Ledger.h"
+#include "game/progression/level/LevelXPManager.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -52,13 +54,11 @@ void TriggerEventBaseClass::Execute() {
 }
 
 bool TriggerEventBaseClass::IsLevelRequirementMet() const {
-    // TODO(progression): || LevelXPManager::Instance()->IsRequiredLevelMet(levelRequirement)
-    return levelRequirement <= 0;
+    return levelRequirement <= 0 || LevelXPManager::Instance()->IsRequiredLevelMet(levelRequirement);
 }
 
 bool TriggerEventBaseClass::IsRankRequirementMet() const {
-    // TODO(progression): || BusinessTierSystem::Instance()->IsBusinessRankAchieved(businessRankRequirement)
-    return businessRankRequirement <= 0;
+    return businessRankRequirement <= 0 || Ledger::Rank() >= businessRankRequirement;
 }
 
 bool TriggerEventBaseClass::DisableInteractEmptyHand() const {

@@ -12,6 +12,7 @@
 #include "game/items/interaction/HoverOutline.h"
 #include "game/items/placement/ObjectPlacer.h"
 #include "game/items/world/ItemLayers.h"
+#include "game/progression/level/RatingManager.h"
 
 namespace pundo {
 namespace {
@@ -90,8 +91,10 @@ bool PickablesScript::IsHeld() const {
 void PickablesScript::OnItemPickedUp() {
     throwTimer.Cancel();
     onItemPickedUp.Raise();
-    // TODO(progression): when itemToPlace->ratingIncrease > 0 and a RatingManager exists,
-    // RemoveXPIncrease(itemToPlace->itemID, Object())
+    if (const auto popularity = RatingManager::Existing();
+        popularity && itemToPlace && itemToPlace->ratingIncrease > 0) {
+        popularity->RemoveXPIncrease(itemToPlace->itemID, Object().GetHandle());
+    }
     SetIsPlaced(false);
 }
 

@@ -14,6 +14,7 @@
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/inventory/IItemProperties.h"
 #include "game/items/world/PickablesScript.h"
+#include "game/progression/level/RatingManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/UIUtilityManager.h"
 
@@ -154,8 +155,9 @@ void PlacedObjectStorage::Restore(const ItemGroundedWithPropertiesSaveData& reco
     const Ref<SceneObject> object = Spawn(*item, Object()->PointToWorld(record.LocalPosition),
                                           Object()->Rotation() * FromEuler(record.LocalEulerAngle));
     ApplyState(*object, record);
-    // TODO(progression): when item->ratingIncrease > 0 and a RatingManager exists,
-    // AddXPIncrease(item->itemID, object, item->ratingIncrease)
+    if (const auto popularity = RatingManager::Existing(); popularity && item->ratingIncrease > 0) {
+        popularity->AddXPIncrease(item->itemID, object.GetHandle(), item->ratingIncrease);
+    }
     if (record.isPlaced) StillBody(*object);
 }
 

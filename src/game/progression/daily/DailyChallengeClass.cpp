@@ -32,7 +32,8 @@ void DailyChallengeIconContainer::Describe(Type<DailyChallengeIconContainer>& ty
     type.Field("icon", &DailyChallengeIconContainer::icon).Required();
 }
 
-int DailyChallengeClass::GetRewardBasedOnMaxProg(int maxProg, ChallengeRange progressRange, ChallengeRange rewardRange) {
+int DailyChallengeClass::GetRewardBasedOnMaxProg(int maxProg, ChallengeRange progressRange,
+                                                 ChallengeRange rewardRange) {
     const double span = progressRange.max - progressRange.min;
     if (span == 0) return rewardRange.min;
     const double rise = static_cast<double>(maxProg - progressRange.min) * (rewardRange.max - rewardRange.min) / span;

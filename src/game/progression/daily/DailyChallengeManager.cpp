@@ -94,7 +94,8 @@ void DailyChallengeManager::NextDay() {
 void DailyChallengeManager::ResetChallenges(bool claimUnclaimedChallenges) {
     if (!HaveBegun()) return;
     if (claimUnclaimedChallenges) {
-        while (const auto* unpaid = FindIf(activeChallengesList, IsClaimable)) ClaimCompletedChallengeReward(unpaid->objective);
+        while (const auto* unpaid = FindIf(activeChallengesList, IsClaimable))
+            ClaimCompletedChallengeReward(unpaid->objective);
     }
 
     std::vector<DailyChallengeClass> candidates = availableChallengesList;
@@ -147,7 +148,8 @@ void DailyChallengeManager::Load(const std::vector<DailyChallengeSaveData>& rows
     const auto objectives = EnumValues<DailyChallengeObjEnum>();
     activeChallengesList.clear();
     for (const auto& [objEnum, maxProg, currProg, reward, isClaimed] : rows) {
-        if (HasIndex(objectives, objEnum)) activeChallengesList.push_back({objectives[objEnum], maxProg, currProg, reward, isClaimed});
+        if (HasIndex(objectives, objEnum))
+            activeChallengesList.push_back({objectives[objEnum], maxProg, currProg, reward, isClaimed});
     }
     activeChallengesList.empty() ? ResetChallenges(false) : ResetIfDue();
 }

@@ -11,7 +11,8 @@
 
 namespace pundo {
 
-// A few challenges that pay money, drawn anew once some real hours have passed. None of it happens before the first day.
+// A few challenges that pay money, drawn anew once some real hours have passed. None of it happens before the first
+// day.
 class DailyChallengeManager : public SceneInstance<DailyChallengeManager> {
 public:
     static constexpr int kFirstDay = 10;

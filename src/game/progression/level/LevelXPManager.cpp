@@ -24,7 +24,8 @@ void LevelXPManager::LoadLevel(float totalExp) {
     OnXPChanged.Raise(progress.currXPThisLevel);
 }
 
-void LevelXPManager::AddXPMultiplierItem(const std::string& itemID, Handle instanceID, float multiplier, bool isOnLoaded) {
+void LevelXPManager::AddXPMultiplierItem(const std::string& itemID, Handle instanceID, float multiplier,
+                                         bool isOnLoaded) {
     if (IsInBusinessScene() && activeXPMultiplierItems.Add(itemID, instanceID, multiplier) && !isOnLoaded) {
         Notify("popularity-rating-multiplier-increased");
     }

@@ -11,8 +11,10 @@ namespace {
 
 constexpr float kXpFactor = 2;
 
-constexpr std::array<std::pair<int, AchievementGroup>, 4> kRankAchievements{
-    {{2, AchievementGroup::Rank2}, {3, AchievementGroup::Rank3}, {4, AchievementGroup::Rank4}, {5, AchievementGroup::Rank5}}};
+constexpr std::array<std::pair<int, AchievementGroup>, 4> kRankAchievements{{{2, AchievementGroup::Rank2},
+                                                                             {3, AchievementGroup::Rank3},
+                                                                             {4, AchievementGroup::Rank4},
+                                                                             {5, AchievementGroup::Rank5}}};
 
 // The level that a level challenge asks about; -1 for a feature that the scene lacks, and 0 for such a technique.
 int CurrentLevelOf(BusinessTierObjTypeEnum type) {
@@ -139,7 +141,8 @@ std::vector<BusinessTierSaveData> BusinessTierSystem::SaveChallengeProgress() co
     return rows;
 }
 
-void BusinessTierSystem::Load(int savedTierIdx, float currTierXp, const std::vector<BusinessTierSaveData>& proggressList) {
+void BusinessTierSystem::Load(int savedTierIdx, float currTierXp,
+                              const std::vector<BusinessTierSaveData>& proggressList) {
     currTierIdx = Clamp(savedTierIdx, 0, TopTierIdx());
     currTierCurrXp = currTierXp;
     for (int i = 0; HasIndex(tiers, i) && HasIndex(proggressList, i); ++i) {

@@ -38,7 +38,9 @@ void QuestManager::InitializeAwake() {
         const std::vector<QuestNPC>& steps = questNPCHolderList[chain]->questNPCs;
         for (int step = 0; HasIndex(steps, step); ++step) {
             const bool isNew = places.emplace(steps[step].QuestID, Place{chain, step}).second;
-            if (!isNew) Log::Error("{}: the quest id '{}' is used twice", questNPCHolderList[chain]->Path(), steps[step].QuestID);
+            if (!isNew)
+                Log::Error("{}: the quest id '{}' is used twice", questNPCHolderList[chain]->Path(),
+                           steps[step].QuestID);
         }
     }
 }
@@ -70,7 +72,8 @@ void QuestManager::SaveQuestData() const {
     std::vector<Quest_Data>& rows = OfflineDataManager::Instance()->questDataList;
     rows.clear();
     for (const QuestDataHolder& holder : QuestDatas) {
-        for (const QuestData& data : holder.QuestDatas) rows.push_back({data.QuestID, data.CurrentProgress, data.isClaimed});
+        for (const QuestData& data : holder.QuestDatas)
+            rows.push_back({data.QuestID, data.CurrentProgress, data.isClaimed});
     }
 }
 
@@ -86,7 +89,8 @@ QuestData* QuestManager::GetQuestData(std::string_view id) {
 
 const QuestNPC* QuestManager::GetQuestNPC(std::string_view id) const {
     const auto found = places.find(id);
-    return found == places.end() ? nullptr : &questNPCHolderList.at(found->second.chain)->questNPCs.at(found->second.step);
+    return found == places.end() ? nullptr
+                                 : &questNPCHolderList.at(found->second.chain)->questNPCs.at(found->second.step);
 }
 
 QuestDataHolder* QuestManager::GetQuestDataHolder(std::string_view chainID) {
@@ -94,7 +98,8 @@ QuestDataHolder* QuestManager::GetQuestDataHolder(std::string_view chainID) {
 }
 
 Ref<QuestNPCHolder> QuestManager::GetQuestNPCHolder(std::string_view chainID) const {
-    const auto* found = FindIf(questNPCHolderList, [&](const auto& chain) { return chain->questChainStringID == chainID; });
+    const auto* found =
+        FindIf(questNPCHolderList, [&](const auto& chain) { return chain->questChainStringID == chainID; });
     return found ? *found : nullptr;
 }
 

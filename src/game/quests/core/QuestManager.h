@@ -34,7 +34,9 @@ public:
     Ref<QuestNPCHolder> GetQuestChain(std::string_view id) const;
     std::string GetQuestChainName(std::string_view id) const;
     std::string GetQuestNext(std::string_view id) const { return FieldOf(id, &QuestNPC::NextQuestID); }
-    std::string GetQuestDescriptionsStringID(std::string_view id) const { return FieldOf(id, &QuestNPC::questDescStringID); }
+    std::string GetQuestDescriptionsStringID(std::string_view id) const {
+        return FieldOf(id, &QuestNPC::questDescStringID);
+    }
     std::vector<Sprite> GetQuestIcon(std::string_view id) const;
     std::vector<RewardData> GetQuestRewards(std::string_view id) const { return FieldOf(id, &QuestNPC::rewardsMobile); }
     float GetMaxProgress(const QuestData& data) const;  // -1 without a definition
@@ -48,7 +50,9 @@ public:
     bool IsHideQuestProgress(std::string_view id) const { return FieldOf(id, &QuestNPC::hideProgress); }
     bool IsQuestPlayStartSFX(std::string_view id) const { return FieldOf(id, &QuestNPC::isPlayStartQuestSFX); }
     bool IsQuestPlayFinishSFX(std::string_view id) const { return FieldOf(id, &QuestNPC::isPlayFinishQuestSFX); }
-    bool IsQuestProgressedBySleeping(std::string_view id) const { return FieldOf(id, &QuestNPC::questProgressedBySleeping); }
+    bool IsQuestProgressedBySleeping(std::string_view id) const {
+        return FieldOf(id, &QuestNPC::questProgressedBySleeping);
+    }
     bool IsQuestAvailableTime(std::string_view id) const;
     bool IsQuestLevelRequirementMet(std::string_view id) const;
 
@@ -64,7 +68,8 @@ public:
 
     // A reward is pending from the claim of its step until it is given, which happens once.
     bool IsRewardAvailableToClaim(const QuestNPCHolder& chain) const;
-    std::vector<RewardData> GetQuestRewards(const QuestNPCHolder& chain, bool checkOnlyCompleted, bool checkUnclaimed) const;
+    std::vector<RewardData> GetQuestRewards(const QuestNPCHolder& chain, bool checkOnlyCompleted,
+                                            bool checkUnclaimed) const;
     void ClaimAllAvailableQuestRewards(const QuestNPCHolder& chain);
 
     // Whether the phone has a chain of that kind to show.

@@ -26,7 +26,8 @@ void QuestManager::CheckClearAllQuestMarker() {
     }
 }
 
-void QuestManager::MarkNextQuest(std::string_view prevQuestID, std::string_view nextQuestID, bool clearIfNextQuestIsEmpty) {
+void QuestManager::MarkNextQuest(std::string_view prevQuestID, std::string_view nextQuestID,
+                                 bool clearIfNextQuestIsEmpty) {
     if (prevQuestID.empty()) return;
     if (nextQuestID.empty()) {
         if (!clearIfNextQuestIsEmpty) return;

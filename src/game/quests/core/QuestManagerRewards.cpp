@@ -38,7 +38,8 @@ bool QuestManager::IsRewardAvailableToClaim(const QuestNPCHolder& chain) const {
     return !GetQuestRewards(chain, true, true).empty();
 }
 
-std::vector<RewardData> QuestManager::GetQuestRewards(const QuestNPCHolder& chain, bool checkOnlyCompleted, bool checkUnclaimed) const {
+std::vector<RewardData> QuestManager::GetQuestRewards(const QuestNPCHolder& chain, bool checkOnlyCompleted,
+                                                      bool checkUnclaimed) const {
     std::vector<RewardData> rewards;
     for (const QuestNPC& step : chain.questNPCs) {
         if (checkOnlyCompleted && !IsCompletedQuestClaimed(step.QuestID)) break;
@@ -87,7 +88,9 @@ void QuestManager::CalculateTotalStatBuff() {
             if (!step.statBuffOnComplete.empty()) buffs = step.statBuffOnComplete;
         }
         for (const QuestStatBuff& buff : buffs) {
-            const auto isAlike = [&](const QuestStatBuff& other) { return other.type == buff.type && other.valueType == buff.valueType; };
+            const auto isAlike = [&](const QuestStatBuff& other) {
+                return other.type == buff.type && other.valueType == buff.valueType;
+            };
             if (QuestStatBuff* total = FindIf(totalStatBuff, isAlike)) {
                 total->value += buff.value;
             } else {
@@ -112,7 +115,8 @@ Routine QuestManager::HandleRewardQuestNgaco() {
     for (int frame = 0; frame < 3; ++frame) co_await EndOfFrame();
     save->SaveAllData(false);
     if (tookAnything) {
-        UIUtilityManager::Instance()->ShowPopUpWindow(PopUpWindowTypeEnum::Notice, {{.contentStringID = "popup-notice-handle-reward-tutorial-drasp"}});
+        UIUtilityManager::Instance()->ShowPopUpWindow(
+            PopUpWindowTypeEnum::Notice, {{.contentStringID = "popup-notice-handle-reward-tutorial-drasp"}});
     }
 }
 

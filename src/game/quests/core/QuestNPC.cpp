@@ -103,7 +103,8 @@ bool QuestNPC::IsDayRequirementMet() const {
 }
 
 bool QuestNPC::IsQuestsNeededCompleted() const {
-    return std::ranges::all_of(showOnQuestLogWhenTheseQuestsDone, [](const std::string& id) { return id.empty() || Quests::Claimed(id); });
+    return std::ranges::all_of(showOnQuestLogWhenTheseQuestsDone,
+                               [](const std::string& id) { return id.empty() || Quests::Claimed(id); });
 }
 
 bool QuestNPC::IsGenderPlayerSuitable() const {

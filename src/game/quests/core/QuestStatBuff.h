@@ -4,7 +4,28 @@
 
 namespace pundo {
 
-enum class QuestStatBuffTypeEnum { MaxHP, InventorySlot, RQArcadeUnlock1, RQArcadeUnlock2, RQArcadeUnlock3, RQConsoleUnlock1, RQConsoleUnlock2, RQConsoleUnlock3, RQMobileUnlock1, RQMobileUnlock2, RQMobileUnlock3, RQVRUnlock1, RQVRUnlock2, RQVRUnlock3, RQRotomUnlock1, RQRotomUnlock2, RQRotomUnlock3, RQCatUnlock1, RQCatUnlock2, RQCatUnlock3 };
+enum class QuestStatBuffTypeEnum {
+    MaxHP,
+    InventorySlot,
+    RQArcadeUnlock1,
+    RQArcadeUnlock2,
+    RQArcadeUnlock3,
+    RQConsoleUnlock1,
+    RQConsoleUnlock2,
+    RQConsoleUnlock3,
+    RQMobileUnlock1,
+    RQMobileUnlock2,
+    RQMobileUnlock3,
+    RQVRUnlock1,
+    RQVRUnlock2,
+    RQVRUnlock3,
+    RQRotomUnlock1,
+    RQRotomUnlock2,
+    RQRotomUnlock3,
+    RQCatUnlock1,
+    RQCatUnlock2,
+    RQCatUnlock3
+};
 
 enum class QuestStatBuffValueType { Point, Percentage };
 

@@ -20,7 +20,8 @@ void AchievementManager::AddAchievementProgress(AchievementGroup group, int coun
         SaveAchievementData* record = goal->group == group ? GetSaveData(goal->achievementID) : nullptr;
         if (!record || record->progress >= goal->achievementMax) continue;
         record->progress += counter;
-        if (record->progress >= goal->achievementMax) MobileAchievementManager::Instance()->UnlockAchievement(goal->achievementID);
+        if (record->progress >= goal->achievementMax)
+            MobileAchievementManager::Instance()->UnlockAchievement(goal->achievementID);
     }
 }
 

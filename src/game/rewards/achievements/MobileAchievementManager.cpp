@@ -25,7 +25,8 @@ void MobileAchievementManager::OnAuthStatusChange(const ServiceResult& result) {
 void MobileAchievementManager::UnlockAchievement(const std::string& achievementId) {
     if (!Services::Achievements().IsSignedIn()) return Log::Info("Player must be authenticated");
     const auto logOutcome = [achievementId](const ServiceResult& result) {
-        result ? Log::Info("Achievement {} unlocked!", achievementId) : Log::Info("Achievement failed: {}", result.error);
+        result ? Log::Info("Achievement {} unlocked!", achievementId)
+               : Log::Info("Achievement failed: {}", result.error);
     };
     Services::Achievements().Report(achievementId, 100, {this, logOutcome});
 }

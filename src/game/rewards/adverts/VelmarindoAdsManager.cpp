@@ -90,7 +90,8 @@ void VelmarindoAdsManager::ShowRewarded(Callback<> onSuccess, Callback<> onFail)
                                                     .onFailed = {this, finish}});
 }
 
-void VelmarindoAdsManager::RewardedCompleteMethod(bool completed, const Callback<>& onSuccess, const Callback<>& onFail) {
+void VelmarindoAdsManager::RewardedCompleteMethod(bool completed, const Callback<>& onSuccess,
+                                                  const Callback<>& onFail) {
     ResumeMusic();
     if (completed) return onSuccess();
     onFail();

@@ -11,14 +11,25 @@ enum class AdvertKind;
 struct ServiceResult;
 
 // The moment of play at which an advert is asked for.
-enum class AdType { Rewarded, InterstitialNextDay, InterstitialExitPC, InterstitialCloseShift, InterstitialOpenShift, InterstitialGeneral, InterstitialClaimReward, InterstitialMinigameBasket, InterstitialMinigameFish };
+enum class AdType {
+    Rewarded,
+    InterstitialNextDay,
+    InterstitialExitPC,
+    InterstitialCloseShift,
+    InterstitialOpenShift,
+    InterstitialGeneral,
+    InterstitialClaimReward,
+    InterstitialMinigameBasket,
+    InterstitialMinigameFish
+};
 
 // The one place where the game asks for adverts. It keeps one of each kind loaded, and loads the next when one ends.
 class VelmarindoAdsManager : public Singleton<VelmarindoAdsManager> {
 public:
     static void Describe(Type<VelmarindoAdsManager>& type);
 
-    // Exactly one of the two runs: onSuccess only for an advert watched to its end. A failure is also shown as a notice.
+    // Exactly one of the two runs: onSuccess only for an advert watched to its end. A failure is also shown as a
+    // notice.
     void ShowRewarded(Callback<> onSuccess, Callback<> onFail = {});
     // onClose runs exactly once: after the advert, or at once when none is shown.
     void ShowInterstitial(AdType adType, Callback<> onClose = {});

@@ -4,6 +4,7 @@
 #include "engine/services/Services.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/menu/MainMenuManager.h"
+#include "game/rewards/achievements/MobileAchievementManager.h"
 #include "game/save/LocalSave.h"
 #include "game/save/SaveTexts.h"
 #include "game/save/cloud/CloudCopy.h"
@@ -251,7 +252,7 @@ void CloudSaveSync::CompleteSignIn() {
     save->isLoggedIn = true;
     FinishLoading();
     CloudLoginSystem::Instance()->ShowLoginSuccessPopup();
-    // TODO(rewards): MobileAchievementManager::Instance()->SignInPlayer();
+    MobileAchievementManager::Instance()->SignInPlayer();
     save->SaveAllData(true, true);
 }
 
