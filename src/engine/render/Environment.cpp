@@ -34,6 +34,7 @@ void Environment::Describe(Type<Environment>& type) {
     type.Field("night", &Environment::night);
     type.Field("clouds", &Environment::clouds);
     type.Field("overcast", &Environment::overcast);
+    type.Field("sunYaw", &Environment::sunYaw);
     type.Field("fogStart", &Environment::fogStart);
     type.Field("fogEnd", &Environment::fogEnd);
     type.Field("ambientSky", &Environment::ambientSky);

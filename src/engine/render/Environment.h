@@ -27,6 +27,7 @@ struct Atmosphere {
     float night = 0;       // 0 day, 0.5 dusk or dawn, 1 night; also lights what glows at night
     float clouds = 0.45f;  // 0..1
     float overcast = 0;    // 0..1
+    float sunYaw = 215;    // the way the sun shines in a scene that has no directional light
     float fogStart = 15;   // metres; without fog things still fade just before the far clip distance
     float fogEnd = 170;
     std::optional<Color> ambientSky, ambientEquator, ambientGround;

@@ -17,7 +17,7 @@ namespace {
 constexpr float kLampReach = 45;  // metres from the eye, by which lamps have faded out
 constexpr size_t kFewestInstances = 6;
 // The part of the picture's height that a metre must fill for each finer grade of shapes to be drawn.
-constexpr float kDetailThresholds[kDetailGrades - 1] = {0.02f, 0.055f};
+constexpr float kDetailThresholds[kDetailGrades - 1] = {0.014f, 0.026f, 0.065f};
 
 int DetailAt(const Camera& camera, float distance, float lodBias) {
     const float metre = camera.ScreenFraction(1, distance) * lodBias;
@@ -38,7 +38,7 @@ void SetSky(ViewUniforms& view, const Atmosphere& air) {
     view.cloud = colors.cloud.WithAlpha(Lerp(air.clouds, 1.1f, air.overcast)).ToVec4();
     view.eye.w = air.NightGlow();
     view.misc = {Repeat(Time::Now() * 0.0012f, 1), air.night > 0.75f ? 1 : 0, 1, 0};
-    view.towardsSun[0] = Vec4(FromEuler(Lerp(12, 52, std::abs(air.night * 2 - 1)), 215, 0) * -kForward, 0);
+    view.towardsSun[0] = Vec4(FromEuler(Lerp(12, 52, std::abs(air.night * 2 - 1)), air.sunYaw, 0) * -kForward, 0);
     view.sunColor[0] = colors.sun.ToVec4();
 }
 
@@ -149,6 +149,7 @@ ViewContents ViewContents::OfCamera(const Camera& camera, Graphics& graphics, St
     if (camera.clear != CameraClear::Color) {
         const Ref<Camera> main = Camera::Main();
         ShelterMap& shelter = scenery.ShelterAround(main ? main->Position() : camera.Position());
+        shelter.Shade(air.NightGlow() < 0.9f ? Vec3(view.uniforms.towardsSun[0]) : kUp);
         shelter.Illuminate(LightPools(graphics.halos.All()));
         view.shelter = shelter.texture;
         view.uniforms.shelterArea = {shelter.centre, 1 / ShelterMap::kSpan, ShelterMap::kHighest};
@@ -173,6 +174,8 @@ void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, floa
     for (auto& [key, chunk] : scenery.Chunks()) {
         if (!camera.Sees(chunk.layer) || !camera.Sees(chunk.bounds)) continue;
         const float distance = DistanceTo(chunk.bounds, eye);
+        // The view's corners reach further than its middle, but all that lies there has faded.
+        if (!camera.orthographic && distance > camera.farClip) continue;
         // Small things come first among neighbours, as they tend to hide the large ones.
         chunks.push_back({&chunk, DetailAt(camera, distance, lodBias), distance + Length(chunk.bounds.Size()) / 4});
         for (Model* model : chunk.members) model->drawnFrame = frame;

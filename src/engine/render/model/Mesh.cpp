@@ -37,7 +37,7 @@ Bounds BoundsOf(std::span<const Vec3> points) {
 int DetailGrade(Vec3 size) {
     std::sort(&size.x, &size.x + 3);
     const float seen = std::sqrt(size.y * size.z);  // metres
-    return seen < 0.06f ? 2 : seen < 0.25f ? 1 : 0;
+    return seen < 0.06f ? 3 : seen < 0.25f ? 2 : seen < 1.1f ? 1 : 0;
 }
 
 Mat4 CopyMatrix(const ShapeCopies& copies, int index, const Mat4& original, int seed) {
@@ -205,9 +205,12 @@ private:
         const Vec3 size = shaded.box.Size() * glm::length(Vec3(own.placements[0][0]));
         // Many small things together make a large one, so they stay for longer.
         const float crowd = std::min(std::sqrt(static_cast<float>(own.placements.size())), 3.0f);
+        const int bone = BoneIndex(own.bone), grade = DetailGrade(size * crowd);
+        // A figure's limbs go together with its trunk.
+        const bool isLimb = bone >= 0 && grade < kDetailGrades - 1;
         MeshPart& part = PartLike({.slot = SlotIndex(own.slot),
-                                   .bone = BoneIndex(own.bone),
-                                   .detail = shines ? 0 : DetailGrade(size * crowd),
+                                   .bone = bone,
+                                   .detail = shines || isLimb ? std::min(grade, 1) : grade,
                                    .translucent = shape.alpha < 1,
                                    .solid = own.solid});
         part.patterned |= shape.pattern != Pattern::None;

@@ -22,7 +22,7 @@ struct MeshVertex {
 };
 
 // Shapes are graded by size, and the finer grades are left out from further away.
-constexpr int kDetailGrades = 3;
+constexpr int kDetailGrades = 4;
 
 // The triangles of a mesh that are always drawn together.
 struct MeshPart {

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kPixels = 512;
 constexpr float kSmallestTriangle = 0.02f;  // pixels
+constexpr float kSunStep = 0.02f;           // radians that the sun moves before the shadows follow
+constexpr float kLeastSunSlope = 0.7f;      // so that a low sun does not put the whole town in shade
 
 using Heights = std::vector<float>;
 
@@ -33,6 +35,26 @@ void Raise(Heights& heights, Vec3 a, Vec3 b, Vec3 c) {
     }
 }
 
+// Walks away from the sun line by line, so that each pixel needs only the two that lie sunward of it.
+Heights WithShadows(Heights heights, Vec3 towardsSun) {
+    const Vec2 flat(towardsSun.x, towardsSun.z);
+    if (glm::length(flat) < 0.01f) return heights;
+    const bool byRows = std::abs(flat.y) >= std::abs(flat.x);
+    const float along = byRows ? flat.y : flat.x, drift = (byRows ? flat.x : flat.y) / std::abs(along);
+    const int lineStride = byRows ? kPixels : 1, pixelStride = byRows ? 1 : kPixels;
+    const int sunward = along > 0 ? lineStride : -lineStride, aside = drift > 0 ? pixelStride : -pixelStride;
+    const float slope = std::max(towardsSun.y / glm::length(flat), kLeastSunSlope);
+    const float drop = slope * std::hypot(1.0f, drift) * ShelterMap::kSpan / kPixels, share = std::abs(drift);
+    for (int step = 1; step < kPixels; ++step) {
+        float* line = heights.data() + (along > 0 ? kPixels - 1 - step : step) * lineStride;
+        for (int i = 1; i < kPixels - 1; ++i) {
+            float* at = line + i * pixelStride;
+            *at = std::max(*at, at[sunward] * (1 - share) + at[sunward + aside] * share - drop);
+        }
+    }
+    return heights;
+}
+
 // Leaves the border at zero, so that nothing beyond the map is sheltered.
 Heights Blurred(const Heights& heights, int step) {
     Heights result(heights.size());
@@ -48,14 +70,14 @@ Heights Blurred(const Heights& heights, int step) {
 
 }  // namespace
 
-ShelterMap::ShelterMap(Vec2 centre, std::span<const Model* const> models) : centre(centre) {
-    Heights heights(kPixels * kPixels);
+ShelterMap::ShelterMap(Vec2 centre, std::span<const Model* const> models)
+    : centre(centre), texture(Texture::FromPixels(Bitmap(glm::ivec2{kPixels}))), heights(kPixels * kPixels) {
     const Vec3 corner(centre.x - kSpan / 2, 0, centre.y - kSpan / 2);
     const Vec3 toPixels(kPixels / kSpan, 1, kPixels / kSpan);
     std::vector<Vec3> points;
     for (const Model* model : models) {
         for (const MeshPart& part : model->GetMesh()->Geometry().parts) {
-            if (part.detail > 0 || IsTranslucent(*model, part)) continue;
+            if (part.detail > 1 || IsTranslucent(*model, part)) continue;
             const Mat4 matrix = model->PartMatrix(part);
             points.clear();
             for (const MeshVertex& vertex : part.vertices) {
@@ -66,13 +88,17 @@ ShelterMap::ShelterMap(Vec2 centre, std::span<const Model* const> models) : cent
             }
         }
     }
-    heights = Blurred(Blurred(heights, 1), kPixels);
+}
 
-    Bitmap bitmap(glm::ivec2{kPixels});
-    for (size_t i = 0; i < heights.size(); ++i) {
-        bitmap.pixels[i].a = static_cast<uint8_t>(Clamp01(heights[i] / kHighest) * 255);
+void ShelterMap::Shade(Vec3 towardsSun) {
+    if (Distance(towardsSun, shadedFrom) < kSunStep) return;
+    shadedFrom = towardsSun;
+    const Heights cover = Blurred(Blurred(WithShadows(heights, towardsSun), 1), kPixels);
+    Bitmap bitmap = texture->Pixels();
+    for (size_t i = 0; i < cover.size(); ++i) {
+        bitmap.pixels[i].a = static_cast<uint8_t>(Clamp01(cover[i] / kHighest) * 255);
     }
-    texture = Texture::FromPixels(std::move(bitmap));
+    texture->Update({0, 0}, bitmap.size, bitmap.pixels);
 }
 
 void ShelterMap::Illuminate(const std::vector<LightPool>& newPools) {
