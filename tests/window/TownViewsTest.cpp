@@ -17,6 +17,14 @@ protected:
         camera = Build("{Camera: {fieldOfView: 65, farClip: 85}}")->Get<Camera>();
     }
 
+    void Photograph(std::string_view name, Vec3 eye, Vec3 subject) {
+        camera->Object()->SetPose(eye, LookRotation(subject - eye));
+        const std::filesystem::path folder = ProjectFolder() / "build/screenshots";
+        std::filesystem::create_directories(folder);
+        World<Graphics>().Photograph(*camera, {1280, 720}).SavePng(folder / fmt::format("{}.png", name));
+        EXPECT_GT(World<Graphics>().LastStatistics().triangles, 5'000) << name;
+    }
+
     Ref<Camera> camera;
 };
 
