@@ -2,6 +2,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "game/business_day/clock/DayNightManager.h"
 #include "support/game/GameTest.h"
 
 namespace pundo {
@@ -15,6 +16,11 @@ protected:
     void Start() {
         StartGame();
         camera = Build("{Camera: {fieldOfView: 65, farClip: 85}}")->Get<Camera>();
+    }
+
+    void SetHour(float hour) {
+        DayNightManager::Instance()->timeOfDay = hour;
+        StepSeconds(0.2f);
     }
 
     void Photograph(std::string_view name, Vec3 eye, Vec3 subject) {
@@ -47,6 +53,28 @@ TEST_F(TownViews, NoViewCostsMoreThanTheBudget) {
     }
     EXPECT_GT(most.triangles, 20'000) << "the town was drawn";
     fmt::print("At most {} triangles and {} draw calls\n", most.triangles, most.drawCalls);
+}
+
+TEST_F(TownViews, TheTownAtFourTimesOfDay) {
+    Start();
+    Build(R"(
+        template: Props/Furniture/Table
+        at: [1.4, 0, 12.6]
+        children:
+          - {template: Props/Food/SoupBowl, at: [0, 0.75, -0.15], rotate: 180}
+          - {template: Props/Kitchen/Condiments, at: [-0.2, 0.75, 0.15]}
+          - {template: Props/Food/Drink, at: [0.2, 0.75, 0.05]}
+          - {template: Props/Furniture/Stool, at: [0, 0, 0.72]})");
+    SetHour(7.5f);
+    Photograph("town-street-morning", {17, kEyeHeight, 0.5f}, {-10, 3, 3});
+    SetHour(12);
+    Photograph("town-stall-noon", {2.5f, kEyeHeight, -2}, {-1, 3, 10});
+    Photograph("town-bowl", {1.42f, 0.98f, 12.26f}, {1.4f, 0.84f, 12.47f});
+    Photograph("town-pond", {2, kEyeHeight, 27}, {-4, 3, 50});
+    SetHour(17.5f);
+    Photograph("town-dining-dusk", {3.2f, kEyeHeight, 14.2f}, {-3, 1.3f, 6});
+    SetHour(21);
+    Photograph("town-street-night", {-15, kEyeHeight, 0}, {10, 3, 3});
 }
 
 }  // namespace

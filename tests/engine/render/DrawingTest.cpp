@@ -65,6 +65,28 @@ TEST_F(Drawing, ShowsTheNearestThingTheRightWayRound) {
     EXPECT_NEAR(picture.At(65, 50).b, picture.At(35, 50).b / 2, 3);
 }
 
+TEST_F(Drawing, TheSkylineShowsBeyondTheFarClipAndBehindEverything) {
+    camera->orthographic = false;
+    camera->clear = CameraClear::Sky;
+    camera->farClip = 20;
+    Build("{Model: {distant: true, shapes: [box 900 at 0 0 1000 0xFF0000 glow]}}");
+    EXPECT_EQ(Hue(Pixel(50, 75)), "r");
+    Build("{Model: box 9 0x00FF00 glow}");
+    EXPECT_EQ(Hue(Pixel(50, 75)), "g");
+}
+
+TEST_F(Drawing, ShadowsFallAwayFromTheSun) {
+    camera->clear = CameraClear::Sky;
+    camera->Object()->SetPose({0, 20, 0}, FromEuler(90, 0, 0));
+    Build("{Model: [plane 20 0x808080, box 2 6 2 on 0 0 0]}");
+    const Ref<SceneObject> sun = Build("{Light: {kind: Directional, intensity: 0.5}}");
+    const std::pair<float, glm::ivec2> shadows[] = {{0, {0, 25}}, {90, {25, 0}}, {225, {-20, -20}}};
+    for (const auto& [yaw, at] : shadows) {
+        sun->SetPose({}, FromEuler(45, yaw, 0));
+        EXPECT_LT(Brightness(50 + at.x, 50 + at.y), Brightness(50 - at.x, 50 - at.y) - 40) << yaw;
+    }
+}
+
 TEST_F(Drawing, MergedModelsStillFollowEveryChange) {
     const auto model = Build<Model>("{name: Box, Model: box 2 0xFF0000}");
     const std::pair<std::function<void()>, const char*> changes[] = {
