@@ -15,6 +15,8 @@ public:
     void SecondaryInteract() override;
     bool CanInteract() override { return !(isInteracting && _isSecondaryInteracting) && HasAim(); }
     virtual void CheckRaycastAndInteract();
+    // For a tool whose second action has a check of its own.
+    virtual void SecondaryCheckRaycastAndInteract() { MultiInteractablePickableWithRaycastBaseClass::CheckRaycastAndInteract(); }
 
 protected:
     void OnFrame() override;

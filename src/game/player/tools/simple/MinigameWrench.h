@@ -1,0 +1,37 @@
+#pragma once
+
+
+#include "game/player/tools/base/InteractablePickableWithRaycastBaseClass.h"
+
+namespace pundo {
+
+// Something that is mended in a mini-game, which a wrench starts.
+class TargetInteractPickableMinigame : public TargetInteractablePickableBaseClass {
+public:
+    static void Describe(Type<TargetInteractPickableMinigame>& type);
+
+    void Interacted(const ToolStroke& stroke) override;
+
+    Event<> OnPerfect;
+    Event<> OnSuccess;
+    Event<> OnFailed;
+    Event<> OnCancelled;
+
+private:
+    // TODO(minigames): miniGameType, with its field
+    int maxScore = 0;
+};
+
+// A wrench that starts its target's mini-game, and sets how fast it runs and what a turn scores.
+class InteractablePickableWithRaycastWrench : public InteractablePickableWithRaycastBaseClass {
+public:
+    static void Describe(Type<InteractablePickableWithRaycastWrench>& type);
+
+    void CheckRaycastAndInteract() override;
+
+private:
+    float speed = 0;
+    float score = 0;
+};
+
+}  // namespace pundo

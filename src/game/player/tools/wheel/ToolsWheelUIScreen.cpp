@@ -1,0 +1,61 @@
+#include "game/player/tools/wheel/ToolsWheelUIScreen.h"
+
+
+#include "engine/ui/Rect.h"
+#include "game/items/definitions/BuildItem.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/player/tools/ToolsManager.h"
+#include "game/player/tools/wheel/ToolsWheelUIGrid.h"
+#include "game/ui/animation/AnimationOpenClose.h"
+
+namespace pundo {
+
+void ToolsWheelUIScreen::Describe(Type<ToolsWheelUIScreen>& type) {
+    using Self = ToolsWheelUIScreen;
+    type.Field("anims", &Self::anims);
+    type.Field("wheelGrids", &Self::wheelGrids);
+    type.Field("wheelCenter", &Self::wheelCenter).Required();
+    type.Field("gridDistanceFromCenter", &Self::gridDistanceFromCenter);
+    type.Operation("OnClickHand", &Self::OnClickHand);
+    type.Operation("CloseUI", [](Self& screen) { screen.CloseUI(); });
+}
+
+void ToolsWheelUIScreen::OpenMenu() {
+    SetActive(true);
+    AnimationOpenClose::OpenAll(anims);
+    RefreshWheel();
+}
+
+void ToolsWheelUIScreen::CloseMenu() {
+    AnimationOpenClose::CloseAll(anims, {this, [this] { SetActive(false); }});
+}
+
+void ToolsWheelUIScreen::RefreshWheel() {
+    const std::vector<ToolsContainerClass>& tools = ToolsManager::Instance()->toolsList;
+    const int selectedSlot = PlayerScript::Existing()->pickupScript->CurrSelectedItemIdx();
+    std::vector<Ref<ToolsWheelUIGrid>> activeGrids;
+    for (int i = 0; i < Count(wheelGrids); ++i) {
+        const Ref<BuildItem> item = HasIndex(tools, i) ? tools[i].GetCurrTool() : nullptr;
+        wheelGrids[i]->SetActive(static_cast<bool>(item));
+        if (!item) continue;
+        wheelGrids[i]->RefreshUI(item->ItemSprite(), tools[i].slotIdx, tools[i].typeEnum);
+        wheelGrids[i]->SetSelectedIndicator(tools[i].slotIdx == selectedSlot);
+        activeGrids.push_back(wheelGrids[i]);
+    }
+    for (int i = 0; i < Count(activeGrids); ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(activeGrids.size());
+        const Vec2 direction(std::sin(angle), std::cos(angle));
+        activeGrids[i]->rectTransform->SetOffset(wheelCenter->Offset() + direction * gridDistanceFromCenter);
+    }
+}
+
+void ToolsWheelUIScreen::OnClickHand() {
+    PlayerScript::Existing()->pickupScript->TrySwitchItem(0, true, true);
+    const auto screens = GameUIScreensManager::Instance();
+    screens->SetHotbar(true, SourceList::kDefault);
+    screens->DeactivateAllToolHUDs();
+}
+
+}  // namespace pundo
