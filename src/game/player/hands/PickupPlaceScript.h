@@ -2,7 +2,9 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
@@ -105,16 +107,19 @@ public:
     bool isBuildMode = false;
     Ref<ObjectPlacer> objPlacerScript;
     Ref<SceneObject> objectParent;  // of what floats in view
+    Ref<SceneObject> objectParentOnHandModel;  // of what the hand grips
     LayerMask raycastLayerMask;
 
 private:
     void OnCreate() override;
-    void OnFirstFrame() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
     void Select(int idx, bool playHandAnimIfEmptyToEmpty);
     void SwitchItem(bool wasLowered);
-    void SetHeld(Ref<PickablesScript> pickable);
+    void SetHeld(Ref<SceneObject> object);
+    bool IsHeldObjectFloating() const;
+    void RaiseHands();
     void PutInHeldPose(PickablesScript& pickable);
     Tween MoveHand(float height);
     Tween MoveObjectParent(float height);
@@ -125,12 +130,14 @@ private:
     void RefreshHotbarButton(int index);
     void ShowHeldItemOnHud();
 
+    void FollowInventory();
     void OnRefreshHotbarItemSlot(int index, ItemSourceChangeEnum sourceChange);
     void OnMovedItemSlot(InventoryTypeEnum typeFrom, int slotFrom, InventoryTypeEnum typeTo, int slotTo);
     void RebuildSlot(int index);
 
     void LookForPickable();
     void LookAt(Ref<PickablesScript> pickable);
+    void FlyToHand(PickablesScript& pickable);
     void LookAway();
     void CountPickupHold();
     void SetHoldingPickupBtn(bool holding);
@@ -152,7 +159,6 @@ private:
     Color cannotPickupCrosshair;
 
     Ref<SceneObject> handObject;
-    Ref<SceneObject> objectParentOnHandModel;  // of what the hand grips
     float handMoveDur = 0.125f;                // seconds
     float pickupObjAnimDur = 0.1f;
     float _initialHandsYPosition = 0;  // local heights
@@ -174,7 +180,7 @@ private:
     Tween flightToHand;
 
     Ref<PickablesScript> previouslyLookedAtObject;
-    bool isItemNameShown = false;
+    bool isItemNameShown = true;  // unknown at first
     bool isHoldingPickupBtn = false;
     float pickupHoldTimer = 0;  // seconds
 };

@@ -1,0 +1,187 @@
+#include "game/player/PlayerScript.h"
+
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/CameraDirector.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/render/Camera.h"
+#include "engine/render/effects/ParticleEmitter.h"
+#include "engine/ui/Image.h"
+#include "game/customers/presentation/NPCAnimatorControllerScript.h"
+#include "game/customisation/skins/PlayerSkinApplier.h"
+#include "game/customisation/skins/PlayerSkinManager.h"
+#include "game/framework/GameManager.h"
+#include "game/player/PlayerModelController.h"
+#include "game/player/buffs/PlayerBuffManager.h"
+#include "game/player/controller/Player.h"
+#include "game/player/hands/PickupPlaceScript.h"
+#include "game/player/hands/PlayerPunchScript.h"
+#include "game/player/health/PlayerHealthSystem.h"
+#include "game/player/input/InputManager.h"
+#include "game/player/interaction/PlayerInteractScript.h"
+
+namespace pundo {
+
+// The hub's set-up, its switches, and the player's looks. Input, cameras and movement have a file each.
+
+void PlayerScript::Describe(Type<PlayerScript>& type) {
+    using Self = PlayerScript;
+    type.Field("pickupScript", &Self::pickupScript);
+    type.Field("playerInteractScript", &Self::playerInteractScript);
+    type.Field("playerPunchScript", &Self::playerPunchScript).Required();
+    type.Field("playerBuffManager", &Self::playerBuffManager).Required();
+    type.Field("playerHealth", &Self::playerHealth).Required();
+    type.Field("playerMovementScript", &Self::playerMovementScript).Required();
+    type.Field("playerModelController", &Self::playerModelController);
+    type.Field("playerAnimController", &Self::playerAnimController);
+    type.Field("_playerSkinApplier", &Self::_playerSkinApplier);
+    type.Field("mainPlayerHand", &Self::mainPlayerHand).Required();
+    type.Field("mainPlayerHandAnimator", &Self::mainPlayerHandAnimator).Required();
+    type.Field("navMeshObsctacle", &Self::navMeshObsctacle).Required();
+    type.Field("teleporterParticle", &Self::teleporterParticle).Required();
+    type.Field("toggleF1Objects", &Self::toggleF1Objects);
+    type.Field("crouchIcon", &Self::crouchIcon);
+    type.Field("sprintIcon", &Self::sprintIcon);
+    type.Field("crouchSprintIconActiveColor", &Self::crouchSprintIconActiveColor);
+    type.Field("OnF1Toggle", &Self::OnF1Toggle);
+    type.Field("OnCursorEnabledChanged", &Self::OnCursorEnabledChanged);
+    type.Operation("SetPlayerHandVisible", &Self::SetPlayerHandVisible);
+    type.Operation("SetOverrideDisableNavObstacle", &Self::SetOverrideDisableNavObstacle);
+    type.Operation("SetTeleporterDisabled", [](Self& player, bool disabled) { player.teleporterDisabled = disabled; });
+    type.Operation("SetControls", [](Self& player, bool enabled) { player.SetControls(enabled); });
+    DescribeCameras(type);
+}
+
+void PlayerScript::InitializeAwake() {
+    if (!playerCamera) playerCamera = Get<Camera>();
+    if (!pickupScript) pickupScript = Get<PickupPlaceScript>();
+    if (!playerInteractScript) playerInteractScript = Get<PlayerInteractScript>();
+    _inputManager = InputManager::Instance();
+    dialogueCameraRigBrain = dialogueCamera->Get<CameraDirector>();
+    dialogueCamRigBrainDefaultBlendTime = dialogueCameraRigBrain->defaultBlend;
+    navMeshObsctacle->SetEnabled(false);
+}
+
+void PlayerScript::OnFirstFrame() {
+    // The input layer and the cursor are as the last scene left them.
+    ApplyLook(!lookDisabledSourceList.IsHeld());
+    ApplyCursor();
+    _inputManager->SwitchActionMapBuildMode(false);
+    normalCameraLayerMask = mainCameras.at(0)->cullingMask;
+    GameManager::WaitUntilInitialize({this, &PlayerScript::Initialize});
+}
+
+void PlayerScript::Initialize() {
+    CaptureBaseSpeeds();
+    RecalculateSkillBuff();
+    // TODO(progression): if SkillManager exists, add RecalculateSkillBuff to its OnTotalStatBuffChanged
+    // TODO(business_day): if BusinessManager exists, add pickupScript's LaundryOpenCloseListener to its OnBusinessOpenStatusChanged
+    WardrobeSkinChanged();
+}
+
+void PlayerScript::OnDestroy() {
+    if (Existing() == this) World<Input>().SetCursorLocked(false);
+    SingletonSceneSpecific::OnDestroy();
+}
+
+void PlayerScript::SetCursor(bool isCursorVisible, std::string_view sourceID) {
+    cursorEnabledSourceList.Set(isCursorVisible, sourceID);
+    ApplyCursor();
+}
+
+void PlayerScript::DisableGamepadCursor(bool isDisabled, std::string_view sourceID) {
+    gamepadCursorDisabledSourceList.Set(isDisabled, sourceID);
+    ApplyCursor();
+}
+
+void PlayerScript::ApplyCursor() {
+    World<Input>().SetCursorLocked(!IsCursorEnabled());
+    World<Input>().SetGamepadPointerAllowed(!IsGamepadCursorDisabled());
+    _inputManager->SwitchActionMap(IsCursorEnabled() ? InputManager::ActionMapEnum::UI : InputManager::ActionMapEnum::Main);
+    OnCursorEnabledChanged.Raise();
+}
+
+void PlayerScript::SetLook(bool isLookEnabled, std::string_view sourceID) {
+    lookDisabledSourceList.Set(!isLookEnabled, sourceID);
+    ApplyLook(!lookDisabledSourceList.IsHeld());
+}
+
+void PlayerScript::ApplyLook(bool isLookEnabled) {
+    _inputManager->disableMouseLook = !isLookEnabled;
+}
+
+void PlayerScript::SetPlayerCanMove(bool canMove, std::string_view sourceID) {
+    movementDisabledSourceList.Set(!canMove, sourceID);
+    ApplyPlayerCanMove(!movementDisabledSourceList.IsHeld());
+}
+
+void PlayerScript::SetPlayerActions(bool playerActionsEnabled, std::string_view sourceID) {
+    playerActionsDisabledSourceList.Set(!playerActionsEnabled, sourceID);
+    ApplyPlayerActions(!playerActionsDisabledSourceList.IsHeld());
+}
+
+void PlayerScript::SetControls(bool enabled, std::string_view sourceID) {
+    SetPlayerCanMove(enabled, sourceID);
+    SetLook(enabled, sourceID);
+    SetPlayerActions(enabled, sourceID);
+}
+
+void PlayerScript::SetPointerMode(bool on, std::string_view sourceID) {
+    SetCursor(on, sourceID);
+    SetLook(!on, sourceID);
+    SetPlayerCanMove(!on, sourceID);
+}
+
+void PlayerScript::SetOverrideDisableNavObstacle(bool disabled) {
+    overrideDisableNavObstacle = disabled;
+    navMeshObsctacle->SetEnabled(!disabled);
+}
+
+bool PlayerScript::IsPhoneOpen() const {
+    // TODO(devices): return smartphoneSystem's IsSmartphoneOpen
+    return false;
+}
+
+bool PlayerScript::IsAtCashier() const {
+    // TODO(customers): return whether a CashierManager exists and its isInCashier is set
+    return false;
+}
+
+bool PlayerScript::CanHandsAct() const {
+    return pickupScript->CanPickupThrowSwitch() && !playerActionsDisabled && !playerPunchScript->isPunching && !pickupScript->isHeldInteractInteracting() && !pickupScript->isHeldInteractSecondaryInteracting() && !IsPhoneOpen();
+}
+
+void PlayerScript::SetPlayerHandVisible(bool isHandModelVisible) {
+    mainPlayerHand->SetActive(isHandModelVisible);
+    pickupScript->objectParent->SetActive(isHandModelVisible);
+}
+
+void PlayerScript::StartHandInteractPickableAnim(std::string_view animTriggerName, std::string_view speedModifierName, float speedModifier) {
+    mainPlayerHandAnimator->SetTrigger(animTriggerName);
+    if (!speedModifierName.empty()) mainPlayerHandAnimator->SetFloat(speedModifierName, speedModifier);
+}
+
+void PlayerScript::SetHandAnimHoldingItemIdleType(float type) {
+    mainPlayerHandAnimator->SetFloat("idleType", type);
+}
+
+void PlayerScript::PlayTeleporterParticle() {
+    teleporterParticle->Play();
+}
+
+void PlayerScript::WardrobeSkinChanged() {
+    const auto dress = [this] {
+        const auto wardrobe = PlayerSkinManager::Instance();
+        WardrobeSkinChanged(SkinModelTypeEnum::Player, wardrobe->EquippedSkinColorID(), wardrobe->GetEquippedSkinIds());
+    };
+    PlayerSkinManager::Instance()->WaitUntilInitialize({this, dress});
+}
+
+void PlayerScript::WardrobeSkinChanged(SkinModelTypeEnum skinModelType, const std::string& equippedSkinColorID, const std::vector<std::string>& listEquippedSkinID) {
+    if (!_playerSkinApplier) return;
+    _playerSkinApplier->InstantiateEquippedSkin(skinModelType, equippedSkinColorID, listEquippedSkinID);
+    _playerSkinApplier->MatchParentLayer();
+}
+
+}  // namespace pundo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/ui/IUIScreen.h"
+
+namespace pundo {
+
+class AnimationOpenClose;
+class Button;
+class Image;
+class LanguageText;
+struct TeleporterToolTargetContainer;
+
+// One place on the teleporter's screen.
+class TeleporterToolUiGrid : public Component {
+public:
+    static void Describe(Type<TeleporterToolUiGrid>& type);
+
+    void InitUi(const TeleporterToolTargetContainer& place, const Callback<>& onChosen);
+    void SetSelected(bool isSelected) { selectedIndicator->SetActive(isSelected); }
+
+private:
+    Ref<Button> btn;
+    Ref<Image> icon;
+    Ref<LanguageText> nameText;
+    Ref<SceneObject> selectedIndicator;
+};
+
+// The list of places to teleport to. It is built once, and remembers the last choice.
+class TeleporterToolUiScreen : public Component, public IUIScreen {
+public:
+    static void Describe(Type<TeleporterToolUiScreen>& type);
+
+    void OpenMenu() override;
+    void CloseMenu() override;
+    void SelectTarget(int placeIndex);
+    // Does nothing until a place is chosen.
+    void OnClickTeleport();
+
+private:
+    void Init();
+
+    std::vector<Ref<AnimationOpenClose>> anims;
+    Ref<TeleporterToolUiGrid> gridPrefab;
+    Ref<SceneObject> gridRoot;
+    std::vector<Ref<TeleporterToolUiGrid>> activeGridList;
+    std::optional<int> currSelectedTarget;
+};
+
+}  // namespace pundo
