@@ -2,6 +2,7 @@
 
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/PopupTextManager.h"
+#include "game/player/PlayerScript.h"
 
 namespace pundo {
 namespace {
@@ -42,7 +43,7 @@ void GameInputManager::SetIsInTimelineCutscene(bool on) {
 }
 
 void GameInputManager::HandOverToPointer(bool on) {
-    // TODO(player): when the player exists, SetCursor(on), SetLook(!on) and SetPlayerCanMove(!on), under "default"
+if (const auto player = PlayerScript::Existing()) player->SetPointerMode(on);
     SetIsHUDDisabled(on);
 }
 

@@ -24,6 +24,11 @@
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
+#include "game/player/health/PlayerHealthSystem.h"
+#include "game/player/tools/ToolsManager.h"
+#include "game/player/tools/trash/TrashBagTool.h"
 
 namespace pundo {
 namespace {
@@ -66,15 +71,18 @@ void LoadScreens(OfflineDataManager& save) {
 }
 
 void LoadPlayer(OfflineDataManager& save) {
-    // TODO(player): if PlayerScript exists, its pickupScript->LoadObjectsInHand()
+if (const auto player = PlayerScript::Existing()) {
+player->pickupScript->LoadObjectsInHand();
+player->playerHealth->LoadMaxHealth(save.currMaxHealth);
+player->playerHealth->LoadHealth(save.currHealth);
+}
 
-    // TODO(player): if PlayerScript exists, LoadMaxHealth(save.currMaxHealth), then LoadHealth(save.currHealth)
 
     // TODO(devices): if PlayerScript exists, its phone's redeemCodePanel->Load(save.randomizedRedeemCodesList)
 
-    // TODO(player): if ToolsManager exists, Load(save.toolsDataList)
+if (const auto tools = ToolsManager::Existing()) tools->Load(save.toolsDataList);
 
-    // TODO(player): if the TrashBag tool HUD has a tool, SetCurrentThreshold(save.trashBagCurrentThreshold)
+if (const auto bag = TrashBagTool::OfPlayer()) bag->SetCurrentThreshold(save.trashBagCurrentThreshold);
 
     if (const auto cooldowns = CooldownManager::Existing()) cooldowns->LoadCooldowns(save.cooldownsList);
 }

@@ -175,7 +175,7 @@ void PlayerScript::WardrobeSkinChanged() {
         const auto wardrobe = PlayerSkinManager::Instance();
         WardrobeSkinChanged(SkinModelTypeEnum::Player, wardrobe->EquippedSkinColorID(), wardrobe->GetEquippedSkinIds());
     };
-    PlayerSkinManager::Instance()->WaitUntilInitialize({this, dress});
+    PlayerSkinManager::WaitUntilInitialize({this, dress});
 }
 
 void PlayerScript::WardrobeSkinChanged(SkinModelTypeEnum skinModelType, const std::string& equippedSkinColorID, const std::vector<std::string>& listEquippedSkinID) {

@@ -7,7 +7,6 @@
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/settings/SettingsScript.h"
-#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 
@@ -49,7 +48,7 @@ void PlayerScript::SetDialogueCam(bool isActive) {
     dialogueCamera->SetActive(isActive);
     dialogueCamRig->SetActive(isActive);
     SetMainCameras(!isActive, "dialogue-cam");
-    if (!isActive) dialogueCamera->SetPosition(eyes->Position());
+    if (!isActive) dialogueCamera->SetPose(eyes->Position(), eyes->Object()->Rotation());
 }
 
 void PlayerScript::ResetDialougeCamTransform() {
@@ -82,8 +81,8 @@ void PlayerScript::ChangePhotoModeCamCullMask(bool playerModelVisible) {
 void PlayerScript::OverrideCameraViewDistance(float viewDistance) {
     if (viewDistance != kSettingsViewDistance) {
         playerCamera->farClip = viewDistance;
-    } else if (const auto settings = GameUIScreensManager::Instance()->settingsScreen.As<SettingsScript>()) {
-        playerCamera->farClip = settings->FarClipFor(OfflineDataManager::Instance()->viewDistance).value_or(playerCamera->farClip);
+    } else if (const auto settings = SettingsScript::Existing()) {
+        settings->SetFarClip(OfflineDataManager::Instance()->viewDistance);
     }
 }
 

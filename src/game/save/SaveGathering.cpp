@@ -24,6 +24,10 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/health/PlayerHealthSystem.h"
+#include "game/player/tools/ToolsManager.h"
+#include "game/player/tools/trash/TrashBagTool.h"
 
 namespace pundo {
 
@@ -61,10 +65,9 @@ void GatherBelongings(OfflineDataManager& save) {
     // TODO(customisation): if (auto paint = PaintableSurfaceManager::Existing())
     // save.SavePaintableSurfaceData(paint->Save());
 
-    // TODO(player): if (auto tools = ToolsManager::Existing()) save.toolsDataList = tools->Save();
+if (const auto tools = ToolsManager::Existing()) save.toolsDataList = tools->Save();
 
-    // TODO(player): if the screen manager's GetToolHUD(TrashBag) has its tool, trashBagCurrentThreshold = its
-    // currentThreshold.
+if (const auto bag = TrashBagTool::OfPlayer()) save.trashBagCurrentThreshold = bag->CurrentThreshold();
 
     // TODO(progression): if (auto skills = SkillManager::Existing()) save.unlockedSkillList =
     // skills->SaveUnlockedSkills();
@@ -199,8 +202,10 @@ void GatherGeneralValues(OfflineDataManager& save) {
         save.currDay = static_cast<int>(clock->GetDayID());
     }
 
-    // TODO(player): if the player exists: currHealth = its health as its health system saves it (1 when 0 or less);
-    // currMaxHealth = its base maximum health.
+if (const auto player = PlayerScript::Existing()) {
+save.currHealth = player->playerHealth->SaveHealth();
+save.currMaxHealth = player->playerHealth->SaveMaxHealth();
+}
 }
 
 }  // namespace pundo

@@ -9,6 +9,11 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/PopupTextManager.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/interaction/PlayerInteractScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
+#include "game/items/screen/SlotButtons.h"
+#include "game/player/tools/ToolsManager.h"
 
 namespace pundo {
 namespace {
@@ -149,7 +154,7 @@ void GameUIScreensManager::SetInteractBtnMobile(bool active) {
 }
 
 void GameUIScreensManager::SetInteractBtnIcon(Sprite icon) {
-    // TODO(player): without an icon, take the player's defaultInteractionIcon
+if (const auto player = PlayerScript::Existing(); player && !icon) icon = player->playerInteractScript->defaultInteractionIcon;
     for (const auto& image : interactBtnIcon) {
         if (image) image->SetSprite(icon);
     }
@@ -221,6 +226,19 @@ void GameUIScreensManager::ActivateToolHUD(ToolTypeEnum toolType) {
     for (const ToolHUDContainer& container : toolHUDPanels) {
         if (container.toolType == toolType) Show(container.hudPanel, true);
     }
+}
+
+void GameUIScreensManager::ActivateToolHUD(int hotbarSlot) {
+    const auto tools = ToolsManager::Existing();
+    const ToolsContainerClass* tool = tools ? tools->GetToolContainer(hotbarSlot) : nullptr;
+    tool ? ActivateToolHUD(tool->typeEnum) : DeactivateAllToolHUDs();
+}
+
+void GameUIScreensManager::UpdateHotbarItemCounter(int counter, const Component& component) {
+    const auto player = PlayerScript::Existing();
+    if (!player || player->pickupScript->GetCurrHeldItem() != component.Object()) return;
+    const int slot = player->pickupScript->CurrSelectedItemIdx();
+    if (HasIndex(hotbarButtons, slot)) hotbarButtons[slot]->Get<HotbarButtonScript>()->UpdateStockCount(counter);
 }
 
 void GameUIScreensManager::SetMarkedQuestHUD(const std::string& questID) {

@@ -17,6 +17,12 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/TutorialPopupNotificationHUD.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
+#include "game/player/interaction/PlayerInteractScript.h"
+#include "game/items/definitions/BuildItem.h"
+#include "game/items/world/PickablesScript.h"
+#include "game/player/hands/HeldObject.h"
 
 namespace pundo {
 namespace {
@@ -62,8 +68,8 @@ bool IsAtCashier() {
 }
 
 bool AreHandsBusy() {
-    // TODO(player): also true when the player exists and pickupScript's isHeldInteractInteracting
-    return IsPhoneOpen();
+const auto player = PlayerScript::Existing();
+return IsPhoneOpen() || (player && player->pickupScript->isHeldInteractInteracting());
 }
 
 }  // namespace
@@ -166,7 +172,10 @@ Routine GameUIScreensManager::ActivateUIWorldCam(Ref<SceneObject> cameraRig, Cam
     // Recorded before the wait, so that a close in this very frame still hands the view back.
     currOpenScreenCameraRig = cameraRig;
     currCameraRigTweenEnum = tweenDur;
-    // TODO(player): SetDialogueCam(true) and pickupScript->AnimHandDown()
+if (const auto player = PlayerScript::Existing()) {
+player->SetDialogueCam(true);
+player->pickupScript->AnimHandDown();
+}
     co_await EndOfFrame();
     if (currOpenScreenCameraRig == cameraRig) cameraRig->SetActive(true);
 }
@@ -189,11 +198,15 @@ void GameUIScreensManager::CloseCurrOpenedScreen() {
 
 void GameUIScreensManager::BlendBackFromCameraRig(bool wasPc) {
     const float seconds = BlendOf(currCameraRigTweenEnum).secondsBack;
-    // TODO(player): SetDialogueCamRigDefaultBlendDur(seconds)
+if (const auto player = PlayerScript::Existing()) player->SetDialogueCamRigDefaultBlendDur(seconds);
     std::exchange(currOpenScreenCameraRig, nullptr)->SetActive(false);
 
     const auto restore = [this, wasPc] {
-        // TODO(player): SetDialogueCam(false), ResetDialogueCamRigDefaultBlendDur() and pickupScript->AnimHandUp()
+if (const auto player = PlayerScript::Existing()) {
+player->SetDialogueCam(false);
+player->ResetDialogueCamRigDefaultBlendDur();
+player->pickupScript->AnimHandUp();
+}
         LeaveUiMode(wasPc);
     };
     if (seconds > 0) {
@@ -205,7 +218,7 @@ void GameUIScreensManager::BlendBackFromCameraRig(bool wasPc) {
 
 void GameUIScreensManager::LeaveUiMode(bool wasPc) {
     GameInputManager::Instance()->SetIsInUIPanel(false);
-    // TODO(player): if wasPc, the player's PlayerInteractScript::ClearAllTriggerEvents()
+if (const auto player = PlayerScript::Existing(); player && wasPc) player->playerInteractScript->ClearAllTriggerEvents();
 }
 
 bool GameUIScreensManager::OpenIfFree(Ref<IUIScreen> screen, bool isPauseGame, std::string_view sound) {
@@ -222,7 +235,8 @@ void GameUIScreensManager::OpenPauseScreen() {
 
 void GameUIScreensManager::OpenInventoryScreen() {
     if (IsScreenOpen() || AreHandsBusy()) return;
-    // TODO(player): return if the held item has cantSwapToOtherHotbarSlot
+const Ref<BuildItem> held = PickablesScript::ItemOf(HeldObject());
+if (held && held->cantSwapToOtherHotbarSlot) return;
     inventoryScreen.As<InventoryUIScript>()->SetUIDisplay(InventoryUIScript::Window::Bag);
     OpenIfFree(inventoryScreen, false, "Open Inventory");
 }
@@ -362,7 +376,10 @@ void GameUIScreensManager::OnClickOKSkipTutorial() {
     CloseCurrOpenedScreen();
 
     ScreenFade fade{.fadeInDur = 0.5f, .fadeOutStartDelay = 1, .fadeOutDur = 0.5f};
-    // TODO(player): fade.onFadeInStart switches movement, look and actions off under "default"; onFadeOutDone back on
+if (const auto player = PlayerScript::Existing()) {
+fade.onFadeInStart = {player, [player] { player->SetControls(false); }};
+fade.onFadeOutDone = {player, [player] { player->SetControls(true); }};
+}
 
     // TODO(quests): fade.onFadeInDone runs ReinitializeTutorial() and tutorialHudInstruction's DeactivateBlocker()
     UIUtilityManager::Instance()->FadeTransition(fade);

@@ -112,13 +112,13 @@ public:
 
     // The text id of the held item's name; empty for an empty hand.
     void SetHotbarItemNameText(const std::string& itemNameID);
-    // TODO(items): UpdateHotbarItemCounter(counter, component): when the held object carries that very component,
-    // hotbarButtons[currSelectedItemIdx]->UpdateStockCount(counter)
+    // Counts only when the component is on the held object.
+    void UpdateHotbarItemCounter(int counter, const Component& component);
 
     Ref<SceneObject> GetToolHUD(ToolTypeEnum toolType) const;
     void DeactivateAllToolHUDs();
     void ActivateToolHUD(ToolTypeEnum toolType);
-    // TODO(player): ActivateToolHUD(int hotbarSlot): hide all, then show those of the tool in that slot
+    void ActivateToolHUD(int hotbarSlot);
 
     // What the player tracks. Two special ids stand for the rank challenge and the daily challenge.
     void SetMarkedQuestHUD(const std::string& questID);

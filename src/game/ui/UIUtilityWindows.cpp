@@ -7,6 +7,7 @@
 #include "game/framework/localisation/LanguageText.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/player/PlayerScript.h"
 
 namespace pundo {
 namespace {
@@ -140,12 +141,12 @@ void UIUtilityManager::ClosePopUpWindowTextBox() {
 void UIUtilityManager::LockInput(bool lock) {
     popUpLockInputPauseGame = lock;
     if (!lock || !GameManager::HasInstance()) return;
-    // TODO(player): when the player exists, SetCursor(true), SetLook(false), SetPlayerCanMove(false), under "default"
+if (const auto player = PlayerScript::Existing()) player->SetPointerMode(true);
     Time::SetScale(0);
 }
 
 void UIUtilityManager::ReleaseInput() {
-    // TODO(player): when the player exists, SetCursor(false), SetLook(true), SetPlayerCanMove(true), under "default"
+if (const auto player = PlayerScript::Existing()) player->SetPointerMode(false);
     Time::SetScale(1);
     popUpLockInputPauseGame = false;
 }

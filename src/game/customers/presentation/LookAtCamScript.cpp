@@ -1,6 +1,7 @@
 #include "game/customers/presentation/LookAtCamScript.h"
 
 #include "engine/render/Camera.h"
+#include "game/player/PlayerScript.h"
 
 namespace pundo {
 
@@ -9,8 +10,7 @@ void LookAtCamScript::Describe(Type<LookAtCamScript>& type) {
 }
 
 void LookAtCamScript::OnFirstFrame() {
-    // TODO(player): if a PlayerScript exists, take its dialogueCamera instead.
-    if (const Ref<Camera> camera = Camera::Main()) mainCam = camera->Object();
+if (const auto player = PlayerScript::Existing()) { mainCam = player->dialogueCamera; } else if (const Ref<Camera> camera = Camera::Main()) { mainCam = camera->Object(); }
 }
 
 void LookAtCamScript::UpdateLookAtPlayer() {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AimJoint.h"
 #include "engine/render/Camera.h"
+#include "game/player/PlayerScript.h"
 
 namespace pundo {
 namespace {
@@ -86,9 +87,8 @@ void NPCRigSystem::DisableBodyRigging() {
 
 void NPCRigSystem::PlayerTriggerEnter() {
     if (disablePlayerDetection) return;
-    // TODO(player): aim at PlayerScript::dialogueCamera instead of the main camera.
-    const Ref<Camera> eyes = Camera::Main();
-    SetOnlyOneTarget(eyes ? eyes->Object() : nullptr);
+const auto player = PlayerScript::Existing();
+SetOnlyOneTarget(player ? player->dialogueCamera : nullptr);
     FadeForPlayer(false);
 }
 

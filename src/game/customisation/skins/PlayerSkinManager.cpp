@@ -2,6 +2,7 @@
 
 #include "game/framework/DataManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/player/PlayerScript.h"
 
 namespace pundo {
 
@@ -37,7 +38,7 @@ void PlayerSkinManager::WardrobeSkinChanged(const Outfit& skinList, bool writeSa
     _equippedSkinsData = {};
     for (const Ref<PlayerSkinItemData>& item : skinList) _equippedSkinsData.Wear(item);
     _equippedSkinsData.FillGaps(defaultSkinItems);
-    // TODO(player): PlayerScript::WardrobeSkinChanged(Player, EquippedSkinColorID(), GetEquippedSkinIds()).
+if (const auto player = PlayerScript::Existing()) player->WardrobeSkinChanged(SkinModelTypeEnum::Player, EquippedSkinColorID(), GetEquippedSkinIds());
     if (writeSave) SaveData();
 }
 

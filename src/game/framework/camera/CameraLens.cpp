@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/settings/SettingsScript.h"
+#include "game/player/PlayerScript.h"
 
 namespace pundo {
 
@@ -108,7 +109,7 @@ void DialogueCameraCullMaskChanger::OnDisable() {
 }
 
 void DialogueCameraCullMaskChanger::ChangeDialogueCamCullMask(bool inDialogue) {
-    // TODO(player): when the player exists, its ChangeDialogueCamCullMask(inDialogue)
+if (const auto player = PlayerScript::Existing()) player->ChangeDialogueCamCullMask(inDialogue);
 }
 
 }  // namespace pundo

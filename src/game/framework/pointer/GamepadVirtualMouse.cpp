@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/framework/menu/MainMenuManager.h"
 #include "game/player/input/InputManager.h"
+#include "game/player/PlayerScript.h"
 
 namespace pundo {
 
@@ -24,7 +25,7 @@ void GamepadVirtualMouse::ResetCursorToCenter() {
 
 void GamepadVirtualMouse::OnDeviceChangedListener() {
     if (MainMenuManager::HasInstance()) World<Input>().SetCursorLocked(false);
-    // TODO(player): else, when a GameManager and the player exist, lock the cursor unless its IsCursorEnabled()
+if (const auto player = PlayerScript::Existing()) World<Input>().SetCursorLocked(!player->IsCursorEnabled());
 }
 
 void GamepadVirtualMouse::OnLateFrame() {

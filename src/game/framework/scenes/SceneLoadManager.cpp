@@ -13,6 +13,8 @@
 #include "game/quests/dialogue/NPCIconData.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
 
 namespace pundo {
 namespace {
@@ -20,6 +22,13 @@ namespace {
 // Real seconds.
 constexpr float kDelayBeforeLoad = 1;
 constexpr float kDelayAfterMainMenu = 4;
+
+void SetPlayerFree(bool isFree) {
+const auto player = PlayerScript::Existing();
+if (!player) return;
+player->SetPlayerCanMove(isFree);
+player->SetLook(isFree);
+}
 
 }  // namespace
 
@@ -92,7 +101,7 @@ void SceneLoadManager::LoadScene(const std::string& sceneName, SceneLoadReason w
 
 void SceneLoadManager::StartLoadScene(const std::string& sceneName) {
     OfflineDataManager::Instance()->BeforeSceneChange(sceneName == mainMenuSceneName);
-    // TODO(player): when the player exists, SetPlayerCanMove(false) and SetLook(false), under "default"
+SetPlayerFree(false);
     TurnOnLoadingScreen(false, true);
     Delay(kDelayBeforeLoad, [this, sceneName] { ChangeScene(sceneName); }).RealTime();
 }
@@ -100,7 +109,7 @@ void SceneLoadManager::StartLoadScene(const std::string& sceneName) {
 void SceneLoadManager::ChangeScene(const std::string& sceneName) {
     if (sceneChanger->ChangeScene(sceneName)) return;
     isLoadPending = false;
-    // TODO(player): when the player exists, SetPlayerCanMove(true) and SetLook(true), under "default"
+SetPlayerFree(true);
     TurnOffLoadingScreen(false);
 }
 
@@ -150,10 +159,10 @@ void SceneLoadManager::CheckLoadAsync(float progress) {
     if (progress < 1) return;
     isLoadPending = false;
     closing = StartRoutine(CloseWhenSceneIsReady());
-    // TODO(player): when the player exists, SetPlayerCanMove(true) and SetLook(true), under "default"
+SetPlayerFree(true);
     if (reason.isTeleport) {
         TeleportPlayerToTeleporter();
-        // TODO(player): when the player exists, pickupScript->RefreshHeldItem()
+if (const auto player = PlayerScript::Existing()) player->pickupScript->RefreshHeldItem();
     }
     const bool jailed = OfflineDataManager::Instance()->isPlayerInJail;
     if (reason.isEnteringFromMainMenu && !jailed && GameManager::HasInstance()) {

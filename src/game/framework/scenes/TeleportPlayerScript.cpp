@@ -4,6 +4,7 @@
 #include "engine/audio/Sound.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/player/PlayerScript.h"
 
 namespace pundo {
 
@@ -44,9 +45,9 @@ void TeleportPlayerScript::CustomTeleport(Ref<SceneObject> target, Callback<> on
 }
 
 void TeleportPlayerScript::FadeAround(Callback<> whileBlack, Callback<> afterwards) {
-    // TODO(player): SetPlayerCanMove, SetLook and SetPlayerActions false, under "default"
+if (const auto player = PlayerScript::Existing()) player->SetControls(false);
     const auto unlock = [afterwards] {
-        // TODO(player): SetPlayerCanMove, SetLook and SetPlayerActions true, under "default"
+if (const auto player = PlayerScript::Existing()) player->SetControls(true);
         afterwards();
     };
     UIUtilityManager::Instance()->FadeTransition({.onFadeInDone = whileBlack,

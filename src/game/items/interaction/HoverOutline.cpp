@@ -1,13 +1,17 @@
 #include "game/items/interaction/HoverOutline.h"
 
 #include "engine/render/effects/Outline.h"
+#include "game/player/PlayerScript.h"
 
 namespace pundo {
 
 void SetHoverOutline(Ref<Outline> outline, bool active) {
     if (!outline) return;
-    // TODO(player): when a PlayerScript exists: OnF1Toggle.RemoveOwner(outline); if active, return unless
-    // IsF1ObjActive, else listen to OnF1Toggle and SetHoverOutline(outline, false) when it carries false
+if (const auto player = PlayerScript::Existing()) {
+player->OnF1Toggle.RemoveOwner(outline);
+active = active && player->IsF1ObjActive();
+if (active) player->OnF1Toggle.Add(outline, [outline] { SetHoverOutline(outline, false); });
+}
     outline->SetShown(active);
 }
 

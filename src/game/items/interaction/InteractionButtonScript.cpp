@@ -6,6 +6,8 @@
 #include "game/framework/localisation/LanguageText.h"
 #include "game/items/interaction/TriggerEventBaseClass.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/interaction/PlayerInteractScript.h"
 
 namespace pundo {
 namespace {
@@ -58,7 +60,7 @@ void InteractionButtonScript::SetInteractionName(const std::string& stringID) {
 }
 
 void InteractionButtonScript::SetInteractionIcon(Sprite icon) {
-    // TODO(player): without an icon, the playerInteractScript's defaultInteractionIcon
+if (const auto player = PlayerScript::Existing(); player && !icon) icon = player->playerInteractScript->defaultInteractionIcon;
     interactionIcon->SetSprite(std::move(icon));
 }
 

@@ -1,6 +1,8 @@
 #include "game/items/interaction/MultipleInteractionTriggerScript.h"
 
 #include "engine/data/Type.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/interaction/PlayerInteractScript.h"
 
 namespace pundo {
 
@@ -24,7 +26,7 @@ MultipleInteractionTriggerScript::Triggers MultipleInteractionTriggerScript::Get
 }
 
 void MultipleInteractionTriggerScript::ActiveTriggersChangedListener() {
-    // TODO(player): when a PlayerScript exists, its playerInteractScript's ClearObjectInteraction(Object())
+if (const auto player = PlayerScript::Existing()) player->playerInteractScript->ClearObjectInteraction(Object());
 }
 
 }  // namespace pundo

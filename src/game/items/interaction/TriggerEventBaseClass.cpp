@@ -8,6 +8,9 @@
 #include "game/progression/Ledger.h"
 #include "game/progression/level/LevelXPManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/interaction/PlayerInteractScript.h"
+#include "game/player/hands/HeldObject.h"
 
 namespace pundo {
 
@@ -44,7 +47,7 @@ void TriggerEventBaseClass::OnEnable() {
 }
 
 void TriggerEventBaseClass::OnDisable() {
-    // TODO(player): when a PlayerScript exists, its playerInteractScript's ClearTriggerEvent(this)
+if (const auto player = PlayerScript::Existing()) player->playerInteractScript->ClearTriggerEvent(this);
     OnDisabled.Raise();
 }
 
@@ -62,8 +65,7 @@ bool TriggerEventBaseClass::IsRankRequirementMet() const {
 }
 
 bool TriggerEventBaseClass::DisableInteractEmptyHand() const {
-    // TODO(player): && the pickupScript's GetCurrHeldItem()
-    return needEmptyHandToInteract;
+return needEmptyHandToInteract && HeldObject();
 }
 
 void TriggerEventBaseClass::SetOutline(Ref<Outline> newOutline) {

@@ -4,6 +4,8 @@
 #include "engine/data/Type.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/inventory/IItemProperties.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
 
 namespace pundo {
 namespace {
@@ -48,7 +50,8 @@ int InventoryManager::Capacity(InventoryTypeEnum inventory) {
     int limit = Count(Slots(inventory));
     // TODO(progression): for GlobalBag, when a BusinessUpgradeManager exists,
     // limit = RoundToInt(GetFeatureCurrTierValue(BusinessFeatureIDEnum::Bag))
-    // TODO(player): for Hand, when a PlayerScript exists, limit = its pickupScript's maxHandItems
+const auto player = PlayerScript::Existing();
+if (player && inventory == InventoryTypeEnum::Hand) limit = player->pickupScript->maxHandItems;
     return Clamp(limit, 0, Count(Slots(inventory)));
 }
 

@@ -11,6 +11,8 @@
 #include "game/items/placement/ObjectPlacerSurfaceGrid.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/items/world/PlacedObjectStorage.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
 
 namespace pundo {
 namespace {
@@ -56,7 +58,7 @@ void ObjectPlacer::Describe(Type<ObjectPlacer>& type) {
 }
 
 LayerMask ObjectPlacer::SupportLayers() {
-    // TODO(player): when a PlayerScript exists, the placeableLayer of its ObjectPlacer
+if (const auto player = PlayerScript::Existing()) return player->pickupScript->objPlacerScript->placeableLayer;
     return LayerMask::Of({"Default", "Pickable"});
 }
 
@@ -195,8 +197,8 @@ void ObjectPlacer::PlaceGhostObject() {
     OnGhostObjectPlace.Raise();
     CreateGhostObject();
 
-    // TODO(player): when placed == heldObj, return Get<PickupPlaceScript>()->PlaceObject(placed,
-    // objectToPlace->IsKinematicOnPlace())
+const auto hands = Get<PickupPlaceScript>();
+if (hands && placed == heldObj) return hands->PlaceObject(placed, objectToPlace->IsKinematicOnPlace());
     if (const auto body = placed->Get<RigidBody>()) body->SetKinematic(objectToPlace->IsKinematicOnPlace());
     if (const auto pickable = placed->Get<PickablesScript>()) pickable->CompletePlacement();
 }

@@ -237,7 +237,7 @@ void PickupPlaceScript::LockHotbar(bool locked) {
 
 void PickupPlaceScript::SetHotbarBG() {
     const auto& buttons = GameUIScreensManager::Instance()->hotbarButtons;
-    for (int i = 0; i < Count(buttons); ++i) buttons[i]->Get<HotbarButtonScript>()->SetSelected(i == _currSelectedItemIdx);
+    for (int i = 0; i < Count(buttons); ++i) buttons[i]->Get<HotbarButtonScript>()->SetSelectedIndicator(i == _currSelectedItemIdx);
 }
 
 void PickupPlaceScript::RefreshHotbarButton(int index) {

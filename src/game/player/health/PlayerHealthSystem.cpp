@@ -152,15 +152,9 @@ void PlayerHealthSystem::HideDeadScreen() {
 void PlayerHealthSystem::Respawn() {
     // The button can be pressed again while the screen fades.
     if (!std::exchange(dead, false)) return;
-    if (!HospitalManager::HasInstance()) {
-        RespawnAddHealthDisableDeadScreen();
-        return SceneLoadManager::Instance()->LoadScene(hospitalScene, {.isDead = true, .isTeleport = true});
-    }
-    const auto wakeUp = [this] {
-        RespawnAddHealthDisableDeadScreen();
-        HospitalManager::Instance()->SpawnPlayer();
-    };
-    UIUtilityManager::Instance()->FadeTransition({.onFadeInDone = {this, wakeUp}, .fadeInDur = 0.5f, .fadeOutStartDelay = 1, .fadeOutDur = 1});
+    // TODO(combat): if a HospitalManager exists, instead FadeTransition({.fadeInDur = 0.5f, .fadeOutStartDelay = 1, .fadeOutDur = 1}) whose onFadeInDone runs RespawnAddHealthDisableDeadScreen() and then its SpawnPlayer()
+    RespawnAddHealthDisableDeadScreen();
+    SceneLoadManager::Instance()->LoadScene(hospitalScene, {.isDead = true, .isTeleport = true});
 }
 
 void PlayerHealthSystem::RespawnAddHealthDisableDeadScreen() {

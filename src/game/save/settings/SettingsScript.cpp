@@ -6,6 +6,9 @@
 #include "engine/render/Light.h"
 #include "game/framework/GameManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/controller/Player.h"
+#include "game/player/controller/view/SmoothLook.h"
 
 namespace pundo {
 
@@ -20,7 +23,7 @@ GraphicsSettings& Drawing() {
 }
 
 std::vector<Ref<Camera>> PlayerCameras() {
-    // TODO(player): if the player exists, return its main cameras.
+if (const auto player = PlayerScript::Existing()) return player->mainCameras;
     return {};
 }
 
@@ -173,16 +176,19 @@ void SettingsScript::WindowedOptionChanged(int selected) {
 
 void SettingsScript::SetFov(float value) {
     OfflineDataManager::Instance()->fov = value;
-    // TODO(player): if the player exists, SetMainCamFov(value).
+if (const auto player = PlayerScript::Existing()) player->SetMainCamFov(value);
 }
 
 void SettingsScript::SetSens(float value) {
     OfflineDataManager::Instance()->camSensitivity = value;
-    // TODO(player): if the player exists, its look's sensitivityMouse = value and sensitivityGamepad = value * 5.
+if (const auto player = PlayerScript::Existing()) {
+player->playerMovementScript->smoothLook->sensitivityMouse = value;
+player->playerMovementScript->smoothLook->sensitivityGamepad = value * 5;
+}
 }
 
 void SettingsScript::SetInvertYLook(int value) {
-    // TODO(player): if the player exists, its look's verticalSensitivityMultiplier = value != 0 ? -1 : 1.
+if (const auto player = PlayerScript::Existing()) player->playerMovementScript->smoothLook->verticalSensitivityMultiplier = value != 0 ? -1 : 1;
     OfflineDataManager::Instance()->invertYLook = value == 1;
 }
 

@@ -40,6 +40,7 @@ public:
     void SetPostProcess(int value);
     void SetShadowQuality(int value);
     void SetViewDistance(int value);
+    void SetFarClip(int viewDistance);  // applies it without storing it
     void SetLod(int value);
     void SetFPSLimit(int value);
     void SetVSync(int value);
@@ -77,7 +78,6 @@ private:
     enum class OnManualChange { KeepPreset, GoCustom };
 
     void SetAntiAliasingAllCams(AntiAliasing mode);
-    void SetFarClip(int viewDistance);
     void ApplyFirstFieldOfView();
 
     void SetSettingsDisplay();

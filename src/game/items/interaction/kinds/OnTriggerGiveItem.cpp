@@ -6,6 +6,9 @@
 #include "game/items/inventory/IItemProperties.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/ui/notices/Notices.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
+#include "game/player/hands/HeldObject.h"
 
 namespace pundo {
 
@@ -28,8 +31,7 @@ void OnTriggerGiveItem::Execute() {
 }
 
 bool OnTriggerGiveItem::CheckItem() const {
-    // TODO(player): the pickupScript's GetCurrHeldItem()
-    return Accepts({});
+return Accepts(HeldObject());
 }
 
 bool OnTriggerGiveItem::Accepts(Ref<SceneObject> object) const {
@@ -41,8 +43,7 @@ bool OnTriggerGiveItem::Accepts(Ref<SceneObject> object) const {
 }
 
 void OnTriggerGiveItem::CheckAndGiveItem() {
-    // TODO(player): the pickupScript's GetCurrHeldItem()
-    const Ref<SceneObject> held;
+const Ref<SceneObject> held = HeldObject();
     if (!Accepts(held)) {
         OnNotEnoughItems.Raise();
         if (!notTheRequiredItemStringID.empty()) Notify(notTheRequiredItemStringID);
@@ -50,7 +51,7 @@ void OnTriggerGiveItem::CheckAndGiveItem() {
     }
     OnItemGiven.Raise(PickablesScript::ItemOf(held));
     OnObjectGiven.Raise(held);
-    // TODO(player): with immediateDestroyGivenItem, the pickupScript's DestroyCurrHeldItem()
+if (immediateDestroyGivenItem) PlayerScript::Existing()->pickupScript->DestroyCurrHeldItem();
 }
 
 }  // namespace pundo
