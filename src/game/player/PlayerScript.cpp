@@ -41,6 +41,7 @@ void PlayerScript::Describe(Type<PlayerScript>& type) {
     type.Field("navMeshObsctacle", &Self::navMeshObsctacle).Required();
     type.Field("teleporterParticle", &Self::teleporterParticle).Required();
     type.Field("toggleF1Objects", &Self::toggleF1Objects);
+    type.Field("teleporterDisabled", &Self::teleporterDisabled);
     type.Field("crouchIcon", &Self::crouchIcon);
     type.Field("sprintIcon", &Self::sprintIcon);
     type.Field("crouchSprintIconActiveColor", &Self::crouchSprintIconActiveColor);

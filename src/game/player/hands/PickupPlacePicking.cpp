@@ -14,6 +14,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/Notices.h"
+#include "game/quests/Quests.h"
 
 namespace pundo {
 
@@ -22,16 +23,6 @@ namespace pundo {
 namespace {
 
 constexpr float PICKUP_HOLD_DUR = 0.5f;  // seconds
-
-bool IsInTutorial() {
-    // TODO(quests): return whether a QuestManager exists and its isInTutorial is set
-    return false;
-}
-
-bool HasYetToLearnPickingUp() {
-    // TODO(quests): false once QuestManager's IsCompletedQuestClaimed("Story0-2")
-    return IsInTutorial();
-}
 
 bool IsBusinessOpen() {
     // TODO(business_day): return whether a BusinessManager exists and its isBusinessOpen is set
@@ -103,7 +94,7 @@ void PickupPlaceScript::LaundryOpenCloseListener() {
 void PickupPlaceScript::TryPickup() {
     const Ref<PickablesScript> pickable = previouslyLookedAtObject;
     if (PlayerScript::Existing()->IsPhoneOpen() || _heldObj || !pickable) return;
-    if (HasYetToLearnPickingUp()) return Notify("finish-tutorial-first");
+    if (Quests::InTutorialBefore("Story0-2")) return Notify("finish-tutorial-first");
     if (pickable->IsPlaced()) {
         const auto guard = pickable->Get<ICanPickablePickedUp>();
         if (guard && !guard->CanPickUp()) return;
@@ -111,7 +102,7 @@ void PickupPlaceScript::TryPickup() {
     }
     if (!pickable->IsPlaced() || !pickable->itemToPlace->needHoldToPickup) {
         AddObjectToHand(pickable->Object());
-    } else if (IsInTutorial()) {
+    } else if (Quests::InTutorial()) {
         Notify("finish-tutorial-first");
     } else {
         SetHoldingPickupBtn(true);

@@ -12,6 +12,8 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/quests/core/QuestManager.h"
+#include "game/ui/hud/HUDPlayerHitIndicator.h"
 
 namespace pundo {
 
@@ -64,7 +66,9 @@ void PlayerHealthSystem::LoadMaxHealth(float savedMaxHealth) {
     hasLoaded = true;
     baseMaxHealth = std::max(savedMaxHealth, playerMaxHealth);
     RecalculateHealthQuestBuff();
-    // TODO(quests): add RecalculateHealthQuestBuff to QuestManager's OnTotalStatBuffChanged, for the buff type MaxHP
+const auto quests = QuestManager::Existing();
+if (!quests) return;
+quests->OnTotalStatBuffChanged.Add(this, [this](QuestStatBuffTypeEnum type) { if (type == QuestStatBuffTypeEnum::MaxHP) RecalculateHealthQuestBuff(); });
 }
 
 void PlayerHealthSystem::LoadHealth(float currHealth) {
@@ -87,7 +91,7 @@ void PlayerHealthSystem::RefreshHealthBar() const {
 }
 
 void PlayerHealthSystem::ReduceHealth(float value, bool isBlockedValue) {
-    // TODO(ui): when the screens manager has a playerHitIndicatorHUD, its HUDPlayerHitIndicator's TriggerIndicator()
+if (const Ref<SceneObject> flash = GameUIScreensManager::Instance()->playerHitIndicatorHUD) { flash->Get<HUDPlayerHitIndicator>()->TriggerIndicator(); }
     if (health <= 0) return;
     const float left = health - (100 - dmgReductionPercentage) / 100 * value;
     if (left > 0) return SetHealth(left);
@@ -107,7 +111,10 @@ void PlayerHealthSystem::AddMaxHealt(float value) {
 }
 
 void PlayerHealthSystem::RecalculateHealthQuestBuff() {
-    // TODO(quests): for each of QuestManager's GetStatBuff(MaxHP), a Point value sets maxHealthBuffPoint and a Percentage value maxHealthBuffPercentage
+if (const auto quests = QuestManager::Existing()) {
+for (const QuestStatBuff& buff : quests->GetStatBuff(QuestStatBuffTypeEnum::MaxHP)) {
+(buff.valueType == QuestStatBuffValueType::Point ? maxHealthBuffPoint : maxHealthBuffPercentage) = buff.value;
+}}
     SetMaxHealth(maxHealthBuffPoint + baseMaxHealth + baseMaxHealth * maxHealthBuffPercentage / 100);
 }
 

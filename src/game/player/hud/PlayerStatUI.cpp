@@ -7,6 +7,7 @@
 #include "game/framework/GameManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
+#include "game/progression/level/LevelXPManager.h"
 
 namespace pundo {
 
@@ -23,17 +24,22 @@ void LevelPlayerUI::OnFirstFrame() {
 }
 
 void LevelPlayerUI::Initialize() {
-    // TODO(progression): if LevelXPManager exists, Show({currPlayerLevel, currXPThisLevel, currXPRequired, IsCurrXPMaxed}) now and on its OnXPChanged
+const auto levels = LevelXPManager::Existing();
+if (!levels) return;
+levels->OnXPChanged.Add(this, &LevelPlayerUI::UpdateXPVisual);
+UpdateXPVisual();
 }
 
-void LevelPlayerUI::Show(const Progress& progress) {
+void LevelPlayerUI::UpdateXPVisual() {
+const auto levels = LevelXPManager::Existing();
+const LevelProgress& progress = levels->Progress();
     lvlText->SetText(std::to_string(progress.level));
     if (onlyLevel) return;
-    expSlider->SetValue(InverseLerp(0, progress.xpRequired, progress.xpThisLevel));
+    expSlider->SetValue(InverseLerp(0, static_cast<float>(progress.currXPRequired), progress.currXPThisLevel));
     if (!maxLevelText) return;
-    maxLevelText->SetActive(progress.isMaxed);
-    xpProgressText->SetActive(!progress.isMaxed);
-    xpProgressText->SetText(fmt::format("{}/{}", FloorToInt(progress.xpThisLevel), FormatNumber(progress.xpRequired)));
+    maxLevelText->SetActive(levels->IsCurrXPMaxed());
+    xpProgressText->SetActive(!levels->IsCurrXPMaxed());
+    xpProgressText->SetText(fmt::format("{}/{}", FloorToInt(progress.currXPThisLevel), progress.currXPRequired));
 }
 
 void PlayerStatUI::Describe(Type<PlayerStatUI>& type) {

@@ -11,17 +11,7 @@ class Text;
 // Shows the player's level, and the experience gathered towards the next.
 class LevelPlayerUI : public Component {
 public:
-    // What the display is told of the player's level.
-    struct Progress {
-        int level = 1;
-        float xpThisLevel = 0;
-        float xpRequired = 1;
-        bool isMaxed = false;
-    };
-
     static void Describe(Type<LevelPlayerUI>& type);
-
-    void Show(const Progress& progress);
 
 protected:
     // Once the game has loaded.
@@ -29,6 +19,7 @@ protected:
 
 private:
     void OnFirstFrame() override;
+    void UpdateXPVisual();
 
     Ref<Text> lvlText;
     bool onlyLevel = false;

@@ -12,6 +12,7 @@
 #include "game/player/interaction/IHoverableObject.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/ui/hud/MoneyHUDDisplayScript.h"
 
 namespace pundo {
 
@@ -30,8 +31,11 @@ void AdvanceDialogue() {
 
 // For a trigger that has a price.
 void ShowMoneyDisplay(const Trigger& trigger, bool shown) {
-    if (!trigger || !trigger->ShownPrice()) return;
-    // TODO(ui): moneyDisplayHUD's AnimOpen with the price's moneyType when shown, else its AnimClose
+const auto screens = GameUIScreensManager::Existing();
+const auto price = trigger ? trigger->ShownPrice() : std::nullopt;
+if (!price || !screens || !screens->moneyDisplayHUD) return;
+const auto display = screens->moneyDisplayHUD->Get<MoneyHUDDisplayScript>();
+shown ? display->AnimOpen({price->moneyType}) : display->AnimClose();
 }
 
 // Those that an object offers, or with `all` also those of a group that are switched off.

@@ -9,19 +9,16 @@
 #include "game/items/inventory/InventoryManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/progression/Ledger.h"
+#include "game/progression/level/LevelXPManager.h"
 
 namespace pundo {
 
 namespace {
 
 int PlayerLevel() {
-    // TODO(progression): return LevelXPManager's current level, truncated
-    return 0;
-}
-
-int BusinessRank() {
-    // TODO(progression): return BusinessTierSystem's CurrRank
-    return 0;
+const auto levels = LevelXPManager::Existing();
+return levels ? levels->currPlayerLevel() : 0;
 }
 
 Ref<BuildItem> ItemOf(const ToolsTiers& tier) {
@@ -67,7 +64,7 @@ void ToolsContainerClass::Describe(Type<ToolsContainerClass>& type) {
 
 bool ToolsContainerClass::isToolUpgradeable() const {
     const ToolsTiers* next = GetNextTierStats();
-    return !next || BusinessRank() >= next->unlockPrice.businessRankReqToBuy;
+    return !next || Ledger::Rank() >= next->unlockPrice.businessRankReqToBuy;
 }
 
 Ref<BuildItem> ToolsContainerClass::GetCurrTool() const {
@@ -127,7 +124,7 @@ void ToolsManager::UnlockTool(ToolTypeEnum toolType) {
 bool ToolsManager::UpgradeTool(ToolTypeEnum toolType) {
     ToolsContainerClass* tool = FindBy(toolsList, &ToolsContainerClass::typeEnum, toolType);
     if (!tool || tool->currTier == ToolsContainerClass::kLocked || tool->isToolMaxTier()) return false;
-    if (!BuyNextTier(*tool, BusinessRank())) return false;
+    if (!BuyNextTier(*tool, Ledger::Rank())) return false;
     CheckAchievementUpgradeAllTools();
     AnalyticsServiceManager::Instance()->ToolsUpgradedEvent(EnumName(toolType), tool->currTier);
     SaveGame();
@@ -159,8 +156,7 @@ const ToolsContainerClass* ToolsManager::GetToolContainer(int slotIdx) const {
 
 void ToolsManager::CheckAchievementUpgradeAllTools() {
     const auto isDone = [](const ToolsContainerClass& tool) { return tool.isToolMaxTier() || tool.skipForMaxToolAchievement; };
-    if (!std::ranges::all_of(toolsList, isDone)) return;
-    // TODO(rewards): AchievementManager's AddAchievementProgress(UpgradeAllTools, 1)
+if (std::ranges::all_of(toolsList, isDone)) Ledger::AddAchievement(AchievementGroup::UpgradeAllTools);
 }
 
 }  // namespace pundo

@@ -10,6 +10,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/player/tools/baton/PentunganParts.h"
+#include "game/progression/Ledger.h"
 
 namespace pundo {
 
@@ -105,8 +106,8 @@ void Pentungan::CheckRaycastAndInteract() {
     target->Interacted({.amount = BuffedDamage(), .source = Object()});
     if (hitFX) ObjectPoolManager::Instance()->SpawnFromPool(hitFX->Name(), true, nullptr, hit.point);
     PlaySFX("Hit");
-    // TODO(rewards): AchievementManager's AddAchievementProgress(ToolPentungan, 1)
-    // TODO(business_day): add 1 to the statistic PentunganUsed, total and daily
+    Ledger::AddAchievement(AchievementGroup::ToolPentungan);
+    Ledger::AddStat(BusinessStatTypeEnum::PentunganUsed);
 }
 
 Routine Pentungan::Throw() {

@@ -3,6 +3,7 @@
 
 #include "game/player/tools/fan/HUDHotItem.h"
 #include "game/ui/notices/Notices.h"
+#include "game/progression/Ledger.h"
 
 namespace pundo {
 
@@ -21,8 +22,8 @@ void HotItemTargetInteract::Initialize(float heat) {
 
 void HotItemTargetInteract::Interacted(const ToolStroke& stroke) {
     if (!isHeating) return;
-    // TODO(rewards): AchievementManager's AddAchievementProgress(ToolKipas, 1)
-    // TODO(business_day): add 1 to the statistic KipasAnginUsed, total and daily
+    Ledger::AddAchievement(AchievementGroup::ToolKipas);
+    Ledger::AddStat(BusinessStatTypeEnum::KipasAnginUsed);
     ReduceHeat(stroke.amount.value_or(0));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
+#include "game/progression/Ledger.h"
 
 namespace pundo {
 
@@ -23,7 +24,7 @@ void StainTargetInteractBroom::Interacted(const ToolStroke&) {
     SetActive(false);
     OnCleaned.Raise();
     OnCleaned.RemoveAll();
-    // TODO(business_day): add 1 to the statistic TrashBagUsed, total and daily
+    Ledger::AddStat(BusinessStatTypeEnum::TrashBagUsed);
 }
 
 }  // namespace pundo

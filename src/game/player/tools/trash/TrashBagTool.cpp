@@ -8,6 +8,7 @@
 #include "game/player/tools/base/ToolEffects.h"
 #include "game/player/tools/trash/HUDTrashBag.h"
 #include "game/player/tools/trash/TrashBagTargetInteract.h"
+#include "game/progression/Ledger.h"
 
 namespace pundo {
 
@@ -73,9 +74,9 @@ void TrashBagTool::Land(Ref<TrashBagTargetInteract> piece) {
     currentThreshold += piece->GetTrashValue();
     UpdateTresholdBar();
     if (!audioID.empty()) PlaySFX(audioID);
-    // TODO(business_day): add 1 to the statistic TrashBagUsed, total and daily
-    // TODO(progression): add 1 to the daily-challenge objective CollectTrash
-    // TODO(rewards): AchievementManager's AddAchievementProgress(ToolTrashBag, 1)
+    Ledger::AddStat(BusinessStatTypeEnum::TrashBagUsed);
+    Ledger::AddDailyChallenge(DailyChallengeObjEnum::CollectTrash);
+    Ledger::AddAchievement(AchievementGroup::ToolTrashBag);
     piece->Interacted({});
 }
 
