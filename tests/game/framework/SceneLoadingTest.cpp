@@ -20,6 +20,7 @@ protected:
         for (const char* scene : {"Scenes/Island", "Scenes/Harbour"}) {
             Define(scene, R"(
 - {template: Managers/GameManager}
+- {template: Player/Player, at: [0, 0.9, 0]}
 - {name: Ground, BoxCollider: {size: [100, 1, 100], center: [0, -0.5, 0]}}
 - name: Teleporters
   ChangeSceneTeleportManager: {}
@@ -28,11 +29,6 @@ protected:
     - {name: To Town, at: [0, 0, -5], OnTriggerChangeSceneTeleport: {sceneName: Town, spawnAbisTeleportPos: .}}
 )");
         }
-    }
-
-    void Start(GameStart start = {}) {
-        StartGame(std::move(start));
-        if (!FindPlayerBody()) Scenes::Keep(Build("{name: Walker, tag: Player}"));
     }
 
     void Use(const char* teleporter) {
@@ -45,7 +41,7 @@ protected:
 
 TEST_F(SceneLoading, ATripToAnotherSceneKeepsMoneyAndItemsAndEndsAtTheTeleporterThatLeadsBack) {
     Define("Items/Souvenirs", "{assets: BuildItem, Shell: {}}");
-    Start({.money = 100});
+    StartGame({.money = 100});
     InventoryManager::Instance()->AddItem(DataManager::Instance()->GetBuildItemData("Shell"));
     Game().AddCurrency(MoneyType::Lp, 50);
     Use("To Island");
@@ -61,7 +57,7 @@ TEST_F(SceneLoading, ATripToAnotherSceneKeepsMoneyAndItemsAndEndsAtTheTeleporter
 }
 
 TEST_F(SceneLoading, AForcedReturnCountsOnceAndAnUnknownOriginLeadsToTheFirstTeleporter) {
-    Start();
+    StartGame();
     Use("To Harbour");
     Use("To Island");
     EXPECT_TRUE(PlayerIsAt({0, 0, 5}));
@@ -74,7 +70,7 @@ TEST_F(SceneLoading, AForcedReturnCountsOnceAndAnUnknownOriginLeadsToTheFirstTel
 }
 
 TEST_F(SceneLoading, AKnockOutForgetsTheForcedReturn) {
-    Start();
+    StartGame();
     Use("To Harbour");
     SceneLoadManager::Instance()->LoadScene("Island", {.isDead = true, .isTeleport = true});
     FinishLoading();
@@ -83,7 +79,7 @@ TEST_F(SceneLoading, AKnockOutForgetsTheForcedReturn) {
 }
 
 TEST_F(SceneLoading, PlayEndsAtTheMorningPointUnlessThePlayerIsInJail) {
-    Start();
+    StartGame();
     for (const bool jailed : {false, true}) {
         Save().isPlayerInJail = jailed;
         SceneLoadManager::Instance()->MainMenuPlayBtn();
@@ -96,7 +92,7 @@ TEST_F(SceneLoading, PlayEndsAtTheMorningPointUnlessThePlayerIsInJail) {
 }
 
 TEST_F(SceneLoading, AnUnknownSceneIsLoggedAndTheGameGoesOn) {
-    Start();
+    StartGame();
     ExpectError("Atlantis");
     SceneLoadManager::Instance()->LoadScene("Atlantis");
     SceneLoadManager::Instance()->LoadScene("Harbour");
@@ -109,14 +105,14 @@ TEST_F(SceneLoading, AnUnknownSceneIsLoggedAndTheGameGoesOn) {
 }
 
 TEST_F(SceneLoading, ALoadStartedWhilePausedEndsWithTimeRunning) {
-    Start();
+    StartGame();
     Time::SetScale(0);
     Use("To Island");
     EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(SceneLoading, ATeleportWithinTheSceneMovesThePlayerWhileTheScreenIsBlack) {
-    Start();
+    StartGame();
     const auto door = Build<TeleportPlayerScript>("{at: [15, 0, 0], TeleportPlayerScript: {}}");
     std::string order;
     door->OnTeleport.Add(Unowned([&] { order += PlayerIsAt({15, 0, 0}) ? "moved " : "not moved "; }));
@@ -130,7 +126,7 @@ TEST_F(SceneLoading, ATeleportWithinTheSceneMovesThePlayerWhileTheScreenIsBlack)
 }
 
 TEST_F(SceneLoading, UnstuckTakesTheFirstOfTheNearestPointsThatAreSwitchedOn) {
-    Start();
+    StartGame();
     const auto unstuck = Build<UnstuckUtilitiy>(R"(
 UnstuckUtilitiy: {safePosition: ./*}
 children: [{at: [9, 0, 0], active: false}, {at: [-20, 0, 0]}, {at: [12, 0, 0]}, {at: [4, 0, 0]}])");

@@ -88,7 +88,8 @@ void NPCRigSystem::DisableBodyRigging() {
 void NPCRigSystem::PlayerTriggerEnter() {
     if (disablePlayerDetection) return;
 const auto player = PlayerScript::Existing();
-SetOnlyOneTarget(player ? player->dialogueCamera : nullptr);
+const Ref<Camera> eyes = player ? player->dialogueCameraComponent : Camera::Main();
+SetOnlyOneTarget(eyes ? eyes->Object() : nullptr);
     FadeForPlayer(false);
 }
 
