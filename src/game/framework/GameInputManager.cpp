@@ -1,8 +1,8 @@
 #include "game/framework/GameInputManager.h"
 
+#include "game/player/PlayerScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/PopupTextManager.h"
-#include "game/player/PlayerScript.h"
 
 namespace pundo {
 namespace {
@@ -43,7 +43,7 @@ void GameInputManager::SetIsInTimelineCutscene(bool on) {
 }
 
 void GameInputManager::HandOverToPointer(bool on) {
-if (const auto player = PlayerScript::Existing()) player->SetPointerMode(on);
+    if (const auto player = PlayerScript::Existing()) player->SetPointerMode(on);
     SetIsHUDDisabled(on);
 }
 

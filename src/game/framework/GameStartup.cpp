@@ -11,7 +11,12 @@
 #include "game/items/furnishing/FeaturePriceManager.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/storage/ChestSceneInstance.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
+#include "game/player/health/PlayerHealthSystem.h"
 #include "game/player/input/InputManager.h"
+#include "game/player/tools/ToolsManager.h"
+#include "game/player/tools/trash/TrashBagTool.h"
 #include "game/progression/daily/DailyChallengeManager.h"
 #include "game/progression/level/LevelXPManager.h"
 #include "game/progression/level/RatingManager.h"
@@ -24,11 +29,6 @@
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
-#include "game/player/PlayerScript.h"
-#include "game/player/hands/PickupPlaceScript.h"
-#include "game/player/health/PlayerHealthSystem.h"
-#include "game/player/tools/ToolsManager.h"
-#include "game/player/tools/trash/TrashBagTool.h"
 
 namespace pundo {
 namespace {
@@ -71,18 +71,17 @@ void LoadScreens(OfflineDataManager& save) {
 }
 
 void LoadPlayer(OfflineDataManager& save) {
-if (const auto player = PlayerScript::Existing()) {
-player->pickupScript->LoadObjectsInHand();
-player->playerHealth->LoadMaxHealth(save.currMaxHealth);
-player->playerHealth->LoadHealth(save.currHealth);
-}
-
+    if (const auto player = PlayerScript::Existing()) {
+        player->pickupScript->LoadObjectsInHand();
+        player->playerHealth->LoadMaxHealth(save.currMaxHealth);
+        player->playerHealth->LoadHealth(save.currHealth);
+    }
 
     // TODO(devices): if PlayerScript exists, its phone's redeemCodePanel->Load(save.randomizedRedeemCodesList)
 
-if (const auto tools = ToolsManager::Existing()) tools->Load(save.toolsDataList);
+    if (const auto tools = ToolsManager::Existing()) tools->Load(save.toolsDataList);
 
-if (const auto bag = TrashBagTool::OfPlayer()) bag->SetCurrentThreshold(save.trashBagCurrentThreshold);
+    if (const auto bag = TrashBagTool::OfPlayer()) bag->SetCurrentThreshold(save.trashBagCurrentThreshold);
 
     if (const auto cooldowns = CooldownManager::Existing()) cooldowns->LoadCooldowns(save.cooldownsList);
 }

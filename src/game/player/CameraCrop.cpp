@@ -1,6 +1,5 @@
 #include "game/player/CameraCrop.h"
 
-
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 

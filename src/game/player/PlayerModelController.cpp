@@ -1,6 +1,5 @@
 #include "game/player/PlayerModelController.h"
 
-
 #include "engine/animation/Animator.h"
 
 namespace pundo {

@@ -1,6 +1,5 @@
 #include "game/player/PlayerOutOfBoundsTeleport.h"
 
-
 #include "engine/physics/Collider.h"
 #include "game/player/PlayerScript.h"
 #include "game/ui/UIUtilityManager.h"
@@ -27,7 +26,9 @@ void PlayerOutOfBoundsTeleport::Describe(Type<PlayerOutOfBoundsTeleport>& type) 
 void PlayerOutOfBoundsTeleport::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Player")) return;
     SetFree(false);
-    const auto rescue = [this] { PlayerScript::Existing()->TeleportPlayer(targetTeleport->Position(), targetTeleport->Euler()); };
+    const auto rescue = [this] {
+        PlayerScript::Existing()->TeleportPlayer(targetTeleport->Position(), targetTeleport->Euler());
+    };
     UIUtilityManager::Instance()->FadeTransition({.onFadeInDone = {this, rescue},
                                                   .onFadeOutDone = {this, [] { SetFree(true); }},
                                                   .fadeInDur = kFadeSeconds,

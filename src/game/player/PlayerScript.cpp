@@ -1,6 +1,5 @@
 #include "game/player/PlayerScript.h"
 
-
 #include "engine/animation/Animator.h"
 #include "engine/animation/CameraDirector.h"
 #include "engine/input/Input.h"
@@ -77,7 +76,8 @@ void PlayerScript::Initialize() {
     CaptureBaseSpeeds();
     RecalculateSkillBuff();
     // TODO(progression): if SkillManager exists, add RecalculateSkillBuff to its OnTotalStatBuffChanged
-    // TODO(business_day): if BusinessManager exists, add pickupScript's LaundryOpenCloseListener to its OnBusinessOpenStatusChanged
+    // TODO(business_day): if BusinessManager exists, add pickupScript's LaundryOpenCloseListener to its
+    // OnBusinessOpenStatusChanged
     WardrobeSkinChanged();
 }
 
@@ -99,7 +99,8 @@ void PlayerScript::DisableGamepadCursor(bool isDisabled, std::string_view source
 void PlayerScript::ApplyCursor() {
     World<Input>().SetCursorLocked(!IsCursorEnabled());
     World<Input>().SetGamepadPointerAllowed(!IsGamepadCursorDisabled());
-    _inputManager->SwitchActionMap(IsCursorEnabled() ? InputManager::ActionMapEnum::UI : InputManager::ActionMapEnum::Main);
+    _inputManager->SwitchActionMap(IsCursorEnabled() ? InputManager::ActionMapEnum::UI
+                                                     : InputManager::ActionMapEnum::Main);
     OnCursorEnabledChanged.Raise();
 }
 
@@ -150,7 +151,9 @@ bool PlayerScript::IsAtCashier() const {
 }
 
 bool PlayerScript::CanHandsAct() const {
-    return pickupScript->CanPickupThrowSwitch() && !playerActionsDisabled && !playerPunchScript->isPunching && !pickupScript->isHeldInteractInteracting() && !pickupScript->isHeldInteractSecondaryInteracting() && !IsPhoneOpen();
+    return pickupScript->CanPickupThrowSwitch() && !playerActionsDisabled && !playerPunchScript->isPunching &&
+           !pickupScript->isHeldInteractInteracting() && !pickupScript->isHeldInteractSecondaryInteracting() &&
+           !IsPhoneOpen();
 }
 
 void PlayerScript::SetPlayerHandVisible(bool isHandModelVisible) {
@@ -158,7 +161,8 @@ void PlayerScript::SetPlayerHandVisible(bool isHandModelVisible) {
     pickupScript->objectParent->SetActive(isHandModelVisible);
 }
 
-void PlayerScript::StartHandInteractPickableAnim(std::string_view animTriggerName, std::string_view speedModifierName, float speedModifier) {
+void PlayerScript::StartHandInteractPickableAnim(std::string_view animTriggerName, std::string_view speedModifierName,
+                                                 float speedModifier) {
     mainPlayerHandAnimator->SetTrigger(animTriggerName);
     if (!speedModifierName.empty()) mainPlayerHandAnimator->SetFloat(speedModifierName, speedModifier);
 }
@@ -179,7 +183,8 @@ void PlayerScript::WardrobeSkinChanged() {
     PlayerSkinManager::WaitUntilInitialize({this, dress});
 }
 
-void PlayerScript::WardrobeSkinChanged(SkinModelTypeEnum skinModelType, const std::string& equippedSkinColorID, const std::vector<std::string>& listEquippedSkinID) {
+void PlayerScript::WardrobeSkinChanged(SkinModelTypeEnum skinModelType, const std::string& equippedSkinColorID,
+                                       const std::vector<std::string>& listEquippedSkinID) {
     if (!_playerSkinApplier) return;
     _playerSkinApplier->InstantiateEquippedSkin(skinModelType, equippedSkinColorID, listEquippedSkinID);
     _playerSkinApplier->MatchParentLayer();

@@ -1,6 +1,5 @@
 #include "game/player/PlayerScript.h"
 
-
 #include "engine/animation/CameraDirector.h"
 #include "engine/animation/VirtualCamera.h"
 #include "engine/render/Camera.h"

@@ -1,6 +1,5 @@
 #include "game/player/PlayerScript.h"
 
-
 #include "engine/render/Camera.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
@@ -54,7 +53,8 @@ bool PlayerScript::DispatchInput() {
 
     if (!playerPunchScript->isPunching && !pickupScript->isHeldInteractInteracting()) {
         if (!IsPhoneOpen()) DispatchHandInput();
-        // TODO(devices): when pickupScript CanPickupThrowSwitch and not IsHoldingPickupBtn, and tabletAction was pressed, smartphoneSystem's OpenCloseSmartphone()
+        // TODO(devices): when pickupScript CanPickupThrowSwitch and not IsHoldingPickupBtn, and tabletAction was
+        // pressed, smartphoneSystem's OpenCloseSmartphone()
     }
     if (pickupScript->objPlacerScript->canPlace && !IsPhoneOpen()) DispatchPlacerInput();
     if (_inputManager->f1Action->Pressed()) ToggleF1();
@@ -85,13 +85,17 @@ void PlayerScript::DispatchPlacerInput() {
 
 bool PlayerScript::DispatchInteraction() {
     const auto modes = GameInputManager::Instance();
-    const bool isFree = !modes->IsInTimelineCutscene() && !modes->IsInUIPanel() && pickupScript->CanPickupThrowSwitch() && !IsPhoneOpen();
+    const bool isFree = !modes->IsInTimelineCutscene() && !modes->IsInUIPanel() &&
+                        pickupScript->CanPickupThrowSwitch() && !IsPhoneOpen();
     if (!isFree && !modes->IsInDialogueCutscene()) return true;
     if (playerActionsDisabled) return false;
 
-    if (_inputManager->interactInputAction->Released() || _inputManager->nextDialogueAction->Released()) playerInteractScript->Interact();
-    if (isFree && _inputManager->mainInteractPickableAction->Released()) playerInteractScript->MultiplePrimaryInteract();
-    if (isFree && _inputManager->secondaryInteractPickableAction->Released()) playerInteractScript->MultipleSecondaryInteract();
+    if (_inputManager->interactInputAction->Released() || _inputManager->nextDialogueAction->Released())
+        playerInteractScript->Interact();
+    if (isFree && _inputManager->mainInteractPickableAction->Released())
+        playerInteractScript->MultiplePrimaryInteract();
+    if (isFree && _inputManager->secondaryInteractPickableAction->Released())
+        playerInteractScript->MultipleSecondaryInteract();
     return true;
 }
 

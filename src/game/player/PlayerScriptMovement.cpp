@@ -1,6 +1,5 @@
 #include "game/player/PlayerScript.h"
 
-
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -18,7 +17,7 @@ namespace pundo {
 
 namespace {
 
-constexpr float kSprintFovGain = 5;      // degrees
+constexpr float kSprintFovGain = 5;       // degrees
 constexpr float kGroundRayStart = 0.25f;  // metres above the point
 constexpr float kGroundRayLength = 5;
 
@@ -43,7 +42,9 @@ void PlayerScript::FollowMovement() {
 void PlayerScript::TeleportPlayer(Vec3 pos, Vec3 rot, bool setRotation, bool fixStandingHeight) {
     const Player& player = *playerMovementScript;
     const Ray down{pos + kUp * kGroundRayStart, kDown};
-    const RayHit ground = fixStandingHeight ? Physics::Raycast(down, kGroundRayLength, player.controller->groundMask, Triggers::Ignore) : RayHit();
+    const RayHit ground =
+        fixStandingHeight ? Physics::Raycast(down, kGroundRayLength, player.controller->groundMask, Triggers::Ignore)
+                          : RayHit();
     if (ground) pos.y = ground.point.y + player.capsule->Height() / 2 * Body()->LocalScale().y;
     playerMovementScript->Teleport(pos);
     if (setRotation) player.smoothLook->SetRotation(rot.x, rot.y);
@@ -54,7 +55,8 @@ void PlayerScript::SetPlayerScale(float scale) {
 }
 
 RayHit PlayerScript::GetRaycastHitInFrontOfPlayer(float customRaycastDist, bool checkTrigger) const {
-    return Physics::Raycast({playerCamera->Position(), Body()->Forward()}, customRaycastDist, pickupScript->raycastLayerMask, checkTrigger ? Triggers::Hit : Triggers::Ignore);
+    return Physics::Raycast({playerCamera->Position(), Body()->Forward()}, customRaycastDist,
+                            pickupScript->raycastLayerMask, checkTrigger ? Triggers::Hit : Triggers::Ignore);
 }
 
 void PlayerScript::SetMainCamFov(float value) {
@@ -98,7 +100,8 @@ void PlayerScript::RecalculateSkillBuff() {
     RemoveMoveSpeedModifierPercentage("buff-skill");
     jumpHeightIncrease = 0;
     healthIncrease = 0;
-    // TODO(progression): if SkillManager exists, the last Percentage entry of its GetStatBuff(MovementSpeed) becomes the modifier "buff-skill", that of BuffPlayerJump jumpHeightIncrease, and that of BuffPlayerHealth healthIncrease
+    // TODO(progression): if SkillManager exists, the last Percentage entry of its GetStatBuff(MovementSpeed) becomes
+    // the modifier "buff-skill", that of BuffPlayerJump jumpHeightIncrease, and that of BuffPlayerHealth healthIncrease
 }
 
 }  // namespace pundo

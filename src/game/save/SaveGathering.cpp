@@ -12,7 +12,11 @@
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/storage/ChestSceneInstance.h"
 #include "game/items/world/PlacedObjectStorage.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/health/PlayerHealthSystem.h"
 #include "game/player/input/RebindSaveLoad.h"
+#include "game/player/tools/ToolsManager.h"
+#include "game/player/tools/trash/TrashBagTool.h"
 #include "game/progression/daily/DailyChallengeManager.h"
 #include "game/progression/level/LevelXPManager.h"
 #include "game/progression/level/RatingManager.h"
@@ -24,10 +28,6 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
-#include "game/player/PlayerScript.h"
-#include "game/player/health/PlayerHealthSystem.h"
-#include "game/player/tools/ToolsManager.h"
-#include "game/player/tools/trash/TrashBagTool.h"
 
 namespace pundo {
 
@@ -65,9 +65,9 @@ void GatherBelongings(OfflineDataManager& save) {
     // TODO(customisation): if (auto paint = PaintableSurfaceManager::Existing())
     // save.SavePaintableSurfaceData(paint->Save());
 
-if (const auto tools = ToolsManager::Existing()) save.toolsDataList = tools->Save();
+    if (const auto tools = ToolsManager::Existing()) save.toolsDataList = tools->Save();
 
-if (const auto bag = TrashBagTool::OfPlayer()) save.trashBagCurrentThreshold = bag->CurrentThreshold();
+    if (const auto bag = TrashBagTool::OfPlayer()) save.trashBagCurrentThreshold = bag->CurrentThreshold();
 
     // TODO(progression): if (auto skills = SkillManager::Existing()) save.unlockedSkillList =
     // skills->SaveUnlockedSkills();
@@ -202,10 +202,10 @@ void GatherGeneralValues(OfflineDataManager& save) {
         save.currDay = static_cast<int>(clock->GetDayID());
     }
 
-if (const auto player = PlayerScript::Existing()) {
-save.currHealth = player->playerHealth->SaveHealth();
-save.currMaxHealth = player->playerHealth->SaveMaxHealth();
-}
+    if (const auto player = PlayerScript::Existing()) {
+        save.currHealth = player->playerHealth->SaveHealth();
+        save.currMaxHealth = player->playerHealth->SaveMaxHealth();
+    }
 }
 
 }  // namespace pundo

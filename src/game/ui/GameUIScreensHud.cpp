@@ -4,16 +4,16 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/framework/localisation/LanguageText.h"
+#include "game/items/screen/SlotButtons.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
+#include "game/player/interaction/PlayerInteractScript.h"
 #include "game/player/tools/ToolTypeEnum.h"
+#include "game/player/tools/ToolsManager.h"
 #include "game/save/controls/ControlButtonEntry.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/PopupTextManager.h"
-#include "game/player/PlayerScript.h"
-#include "game/player/interaction/PlayerInteractScript.h"
-#include "game/player/hands/PickupPlaceScript.h"
-#include "game/items/screen/SlotButtons.h"
-#include "game/player/tools/ToolsManager.h"
 
 namespace pundo {
 namespace {
@@ -154,7 +154,8 @@ void GameUIScreensManager::SetInteractBtnMobile(bool active) {
 }
 
 void GameUIScreensManager::SetInteractBtnIcon(Sprite icon) {
-if (const auto player = PlayerScript::Existing(); player && !icon) icon = player->playerInteractScript->defaultInteractionIcon;
+    if (const auto player = PlayerScript::Existing(); player && !icon)
+        icon = player->playerInteractScript->defaultInteractionIcon;
     for (const auto& image : interactBtnIcon) {
         if (image) image->SetSprite(icon);
     }

@@ -6,8 +6,14 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/framework/scenes/UnstuckUtilitiy.h"
+#include "game/items/definitions/BuildItem.h"
 #include "game/items/screen/InventoryUIScript.h"
 #include "game/items/storage/ChestSceneInstance.h"
+#include "game/items/world/PickablesScript.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/HeldObject.h"
+#include "game/player/hands/PickupPlaceScript.h"
+#include "game/player/interaction/PlayerInteractScript.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/save/OfflineDataManager.h"
@@ -17,12 +23,6 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/TutorialPopupNotificationHUD.h"
-#include "game/player/PlayerScript.h"
-#include "game/player/hands/PickupPlaceScript.h"
-#include "game/player/interaction/PlayerInteractScript.h"
-#include "game/items/definitions/BuildItem.h"
-#include "game/items/world/PickablesScript.h"
-#include "game/player/hands/HeldObject.h"
 
 namespace pundo {
 namespace {
@@ -68,8 +68,8 @@ bool IsAtCashier() {
 }
 
 bool AreHandsBusy() {
-const auto player = PlayerScript::Existing();
-return IsPhoneOpen() || (player && player->pickupScript->isHeldInteractInteracting());
+    const auto player = PlayerScript::Existing();
+    return IsPhoneOpen() || (player && player->pickupScript->isHeldInteractInteracting());
 }
 
 }  // namespace
@@ -172,10 +172,10 @@ Routine GameUIScreensManager::ActivateUIWorldCam(Ref<SceneObject> cameraRig, Cam
     // Recorded before the wait, so that a close in this very frame still hands the view back.
     currOpenScreenCameraRig = cameraRig;
     currCameraRigTweenEnum = tweenDur;
-if (const auto player = PlayerScript::Existing()) {
-player->SetDialogueCam(true);
-player->pickupScript->AnimHandDown();
-}
+    if (const auto player = PlayerScript::Existing()) {
+        player->SetDialogueCam(true);
+        player->pickupScript->AnimHandDown();
+    }
     co_await EndOfFrame();
     if (currOpenScreenCameraRig == cameraRig) cameraRig->SetActive(true);
 }
@@ -198,15 +198,15 @@ void GameUIScreensManager::CloseCurrOpenedScreen() {
 
 void GameUIScreensManager::BlendBackFromCameraRig(bool wasPc) {
     const float seconds = BlendOf(currCameraRigTweenEnum).secondsBack;
-if (const auto player = PlayerScript::Existing()) player->SetDialogueCamRigDefaultBlendDur(seconds);
+    if (const auto player = PlayerScript::Existing()) player->SetDialogueCamRigDefaultBlendDur(seconds);
     std::exchange(currOpenScreenCameraRig, nullptr)->SetActive(false);
 
     const auto restore = [this, wasPc] {
-if (const auto player = PlayerScript::Existing()) {
-player->SetDialogueCam(false);
-player->ResetDialogueCamRigDefaultBlendDur();
-player->pickupScript->AnimHandUp();
-}
+        if (const auto player = PlayerScript::Existing()) {
+            player->SetDialogueCam(false);
+            player->ResetDialogueCamRigDefaultBlendDur();
+            player->pickupScript->AnimHandUp();
+        }
         LeaveUiMode(wasPc);
     };
     if (seconds > 0) {
@@ -218,7 +218,8 @@ player->pickupScript->AnimHandUp();
 
 void GameUIScreensManager::LeaveUiMode(bool wasPc) {
     GameInputManager::Instance()->SetIsInUIPanel(false);
-if (const auto player = PlayerScript::Existing(); player && wasPc) player->playerInteractScript->ClearAllTriggerEvents();
+    if (const auto player = PlayerScript::Existing(); player && wasPc)
+        player->playerInteractScript->ClearAllTriggerEvents();
 }
 
 bool GameUIScreensManager::OpenIfFree(Ref<IUIScreen> screen, bool isPauseGame, std::string_view sound) {
@@ -235,8 +236,8 @@ void GameUIScreensManager::OpenPauseScreen() {
 
 void GameUIScreensManager::OpenInventoryScreen() {
     if (IsScreenOpen() || AreHandsBusy()) return;
-const Ref<BuildItem> held = PickablesScript::ItemOf(HeldObject());
-if (held && held->cantSwapToOtherHotbarSlot) return;
+    const Ref<BuildItem> held = PickablesScript::ItemOf(HeldObject());
+    if (held && held->cantSwapToOtherHotbarSlot) return;
     inventoryScreen.As<InventoryUIScript>()->SetUIDisplay(InventoryUIScript::Window::Bag);
     OpenIfFree(inventoryScreen, false, "Open Inventory");
 }
@@ -376,10 +377,10 @@ void GameUIScreensManager::OnClickOKSkipTutorial() {
     CloseCurrOpenedScreen();
 
     ScreenFade fade{.fadeInDur = 0.5f, .fadeOutStartDelay = 1, .fadeOutDur = 0.5f};
-if (const auto player = PlayerScript::Existing()) {
-fade.onFadeInStart = {player, [player] { player->SetControls(false); }};
-fade.onFadeOutDone = {player, [player] { player->SetControls(true); }};
-}
+    if (const auto player = PlayerScript::Existing()) {
+        fade.onFadeInStart = {player, [player] { player->SetControls(false); }};
+        fade.onFadeOutDone = {player, [player] { player->SetControls(true); }};
+    }
 
     // TODO(quests): fade.onFadeInDone runs ReinitializeTutorial() and tutorialHudInstruction's DeactivateBlocker()
     UIUtilityManager::Instance()->FadeTransition(fade);

@@ -5,9 +5,9 @@
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
+#include "game/player/PlayerScript.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
-#include "game/player/PlayerScript.h"
 
 namespace pundo {
 namespace {
@@ -141,12 +141,12 @@ void UIUtilityManager::ClosePopUpWindowTextBox() {
 void UIUtilityManager::LockInput(bool lock) {
     popUpLockInputPauseGame = lock;
     if (!lock || !GameManager::HasInstance()) return;
-if (const auto player = PlayerScript::Existing()) player->SetPointerMode(true);
+    if (const auto player = PlayerScript::Existing()) player->SetPointerMode(true);
     Time::SetScale(0);
 }
 
 void UIUtilityManager::ReleaseInput() {
-if (const auto player = PlayerScript::Existing()) player->SetPointerMode(false);
+    if (const auto player = PlayerScript::Existing()) player->SetPointerMode(false);
     Time::SetScale(1);
     popUpLockInputPauseGame = false;
 }

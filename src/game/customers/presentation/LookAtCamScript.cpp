@@ -10,7 +10,11 @@ void LookAtCamScript::Describe(Type<LookAtCamScript>& type) {
 }
 
 void LookAtCamScript::OnFirstFrame() {
-if (const auto player = PlayerScript::Existing()) { mainCam = player->dialogueCamera; } else if (const Ref<Camera> camera = Camera::Main()) { mainCam = camera->Object(); }
+    if (const auto player = PlayerScript::Existing()) {
+        mainCam = player->dialogueCamera;
+    } else if (const Ref<Camera> camera = Camera::Main()) {
+        mainCam = camera->Object();
+    }
 }
 
 void LookAtCamScript::UpdateLookAtPlayer() {

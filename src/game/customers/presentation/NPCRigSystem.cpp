@@ -87,9 +87,9 @@ void NPCRigSystem::DisableBodyRigging() {
 
 void NPCRigSystem::PlayerTriggerEnter() {
     if (disablePlayerDetection) return;
-const auto player = PlayerScript::Existing();
-const Ref<Camera> eyes = player ? player->dialogueCameraComponent : Camera::Main();
-SetOnlyOneTarget(eyes ? eyes->Object() : nullptr);
+    const auto player = PlayerScript::Existing();
+    const Ref<Camera> eyes = player ? player->dialogueCameraComponent : Camera::Main();
+    SetOnlyOneTarget(eyes ? eyes->Object() : nullptr);
     FadeForPlayer(false);
 }
 

@@ -1,8 +1,8 @@
 #include "game/customisation/skins/PlayerSkinManager.h"
 
 #include "game/framework/DataManager.h"
-#include "game/save/OfflineDataManager.h"
 #include "game/player/PlayerScript.h"
+#include "game/save/OfflineDataManager.h"
 
 namespace pundo {
 
@@ -38,7 +38,8 @@ void PlayerSkinManager::WardrobeSkinChanged(const Outfit& skinList, bool writeSa
     _equippedSkinsData = {};
     for (const Ref<PlayerSkinItemData>& item : skinList) _equippedSkinsData.Wear(item);
     _equippedSkinsData.FillGaps(defaultSkinItems);
-if (const auto player = PlayerScript::Existing()) player->WardrobeSkinChanged(SkinModelTypeEnum::Player, EquippedSkinColorID(), GetEquippedSkinIds());
+    if (const auto player = PlayerScript::Existing())
+        player->WardrobeSkinChanged(SkinModelTypeEnum::Player, EquippedSkinColorID(), GetEquippedSkinIds());
     if (writeSave) SaveData();
 }
 

@@ -7,13 +7,14 @@
 namespace pundo {
 
 Ref<SceneObject> FindPlayerBody() {
-if (const auto player = PlayerScript::Existing()) return player->Body();
+    if (const auto player = PlayerScript::Existing()) return player->Body();
     const std::vector<Ref<SceneObject>> tagged = Scenes::FindTagged("Player");
     return tagged.empty() ? nullptr : tagged.front();
 }
 
 void PlacePlayer(Vec3 position, Vec3 eulerAngles, bool fixStandingHeight) {
-if (const auto player = PlayerScript::Existing()) return player->TeleportPlayer(position, eulerAngles, true, fixStandingHeight);
+    if (const auto player = PlayerScript::Existing())
+        return player->TeleportPlayer(position, eulerAngles, true, fixStandingHeight);
     if (const Ref<SceneObject> body = FindPlayerBody()) body->SetPose(position, FromEuler(0, eulerAngles.y, 0));
 }
 

@@ -10,11 +10,11 @@
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/framework/scenes/SceneChanger.h"
 #include "game/items/world/PlacedObjectStorage.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
 #include "game/quests/dialogue/NPCIconData.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
-#include "game/player/PlayerScript.h"
-#include "game/player/hands/PickupPlaceScript.h"
 
 namespace pundo {
 namespace {
@@ -24,10 +24,10 @@ constexpr float kDelayBeforeLoad = 1;
 constexpr float kDelayAfterMainMenu = 4;
 
 void SetPlayerFree(bool isFree) {
-const auto player = PlayerScript::Existing();
-if (!player) return;
-player->SetPlayerCanMove(isFree);
-player->SetLook(isFree);
+    const auto player = PlayerScript::Existing();
+    if (!player) return;
+    player->SetPlayerCanMove(isFree);
+    player->SetLook(isFree);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void SceneLoadManager::LoadScene(const std::string& sceneName, SceneLoadReason w
 
 void SceneLoadManager::StartLoadScene(const std::string& sceneName) {
     OfflineDataManager::Instance()->BeforeSceneChange(sceneName == mainMenuSceneName);
-SetPlayerFree(false);
+    SetPlayerFree(false);
     TurnOnLoadingScreen(false, true);
     Delay(kDelayBeforeLoad, [this, sceneName] { ChangeScene(sceneName); }).RealTime();
 }
@@ -109,7 +109,7 @@ SetPlayerFree(false);
 void SceneLoadManager::ChangeScene(const std::string& sceneName) {
     if (sceneChanger->ChangeScene(sceneName)) return;
     isLoadPending = false;
-SetPlayerFree(true);
+    SetPlayerFree(true);
     TurnOffLoadingScreen(false);
 }
 
@@ -159,10 +159,10 @@ void SceneLoadManager::CheckLoadAsync(float progress) {
     if (progress < 1) return;
     isLoadPending = false;
     closing = StartRoutine(CloseWhenSceneIsReady());
-SetPlayerFree(true);
+    SetPlayerFree(true);
     if (reason.isTeleport) {
         TeleportPlayerToTeleporter();
-if (const auto player = PlayerScript::Existing()) player->pickupScript->RefreshHeldItem();
+        if (const auto player = PlayerScript::Existing()) player->pickupScript->RefreshHeldItem();
     }
     const bool jailed = OfflineDataManager::Instance()->isPlayerInJail;
     if (reason.isEnteringFromMainMenu && !jailed && GameManager::HasInstance()) {

@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Sound.h"
 #include "game/framework/scenes/PlayerPlacement.h"
-#include "game/ui/UIUtilityManager.h"
 #include "game/player/PlayerScript.h"
+#include "game/ui/UIUtilityManager.h"
 
 namespace pundo {
 
@@ -45,9 +45,9 @@ void TeleportPlayerScript::CustomTeleport(Ref<SceneObject> target, Callback<> on
 }
 
 void TeleportPlayerScript::FadeAround(Callback<> whileBlack, Callback<> afterwards) {
-if (const auto player = PlayerScript::Existing()) player->SetControls(false);
+    if (const auto player = PlayerScript::Existing()) player->SetControls(false);
     const auto unlock = [afterwards] {
-if (const auto player = PlayerScript::Existing()) player->SetControls(true);
+        if (const auto player = PlayerScript::Existing()) player->SetControls(true);
         afterwards();
     };
     UIUtilityManager::Instance()->FadeTransition({.onFadeInDone = whileBlack,

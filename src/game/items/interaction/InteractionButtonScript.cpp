@@ -5,9 +5,9 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/items/interaction/TriggerEventBaseClass.h"
-#include "game/ui/animation/AnimationOpenClose.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
+#include "game/ui/animation/AnimationOpenClose.h"
 
 namespace pundo {
 namespace {
@@ -60,7 +60,8 @@ void InteractionButtonScript::SetInteractionName(const std::string& stringID) {
 }
 
 void InteractionButtonScript::SetInteractionIcon(Sprite icon) {
-if (const auto player = PlayerScript::Existing(); player && !icon) icon = player->playerInteractScript->defaultInteractionIcon;
+    if (const auto player = PlayerScript::Existing(); player && !icon)
+        icon = player->playerInteractScript->defaultInteractionIcon;
     interactionIcon->SetSprite(std::move(icon));
 }
 

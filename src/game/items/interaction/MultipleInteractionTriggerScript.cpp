@@ -26,7 +26,7 @@ MultipleInteractionTriggerScript::Triggers MultipleInteractionTriggerScript::Get
 }
 
 void MultipleInteractionTriggerScript::ActiveTriggersChangedListener() {
-if (const auto player = PlayerScript::Existing()) player->playerInteractScript->ClearObjectInteraction(Object());
+    if (const auto player = PlayerScript::Existing()) player->playerInteractScript->ClearObjectInteraction(Object());
 }
 
 }  // namespace pundo

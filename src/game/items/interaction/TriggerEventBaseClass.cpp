@@ -5,12 +5,12 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/items/interaction/HoverOutline.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/HeldObject.h"
+#include "game/player/interaction/PlayerInteractScript.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/level/LevelXPManager.h"
 #include "game/ui/notices/Notices.h"
-#include "game/player/PlayerScript.h"
-#include "game/player/interaction/PlayerInteractScript.h"
-#include "game/player/hands/HeldObject.h"
 
 namespace pundo {
 
@@ -47,7 +47,7 @@ void TriggerEventBaseClass::OnEnable() {
 }
 
 void TriggerEventBaseClass::OnDisable() {
-if (const auto player = PlayerScript::Existing()) player->playerInteractScript->ClearTriggerEvent(this);
+    if (const auto player = PlayerScript::Existing()) player->playerInteractScript->ClearTriggerEvent(this);
     OnDisabled.Raise();
 }
 
@@ -65,7 +65,7 @@ bool TriggerEventBaseClass::IsRankRequirementMet() const {
 }
 
 bool TriggerEventBaseClass::DisableInteractEmptyHand() const {
-return needEmptyHandToInteract && HeldObject();
+    return needEmptyHandToInteract && HeldObject();
 }
 
 void TriggerEventBaseClass::SetOutline(Ref<Outline> newOutline) {

@@ -50,8 +50,8 @@ int InventoryManager::Capacity(InventoryTypeEnum inventory) {
     int limit = Count(Slots(inventory));
     // TODO(progression): for GlobalBag, when a BusinessUpgradeManager exists,
     // limit = RoundToInt(GetFeatureCurrTierValue(BusinessFeatureIDEnum::Bag))
-const auto player = PlayerScript::Existing();
-if (player && inventory == InventoryTypeEnum::Hand) limit = player->pickupScript->maxHandItems;
+    const auto player = PlayerScript::Existing();
+    if (player && inventory == InventoryTypeEnum::Hand) limit = player->pickupScript->maxHandItems;
     return Clamp(limit, 0, Count(Slots(inventory)));
 }
 

@@ -58,7 +58,7 @@ void ObjectPlacer::Describe(Type<ObjectPlacer>& type) {
 }
 
 LayerMask ObjectPlacer::SupportLayers() {
-if (const auto player = PlayerScript::Existing()) return player->pickupScript->objPlacerScript->placeableLayer;
+    if (const auto player = PlayerScript::Existing()) return player->pickupScript->objPlacerScript->placeableLayer;
     return LayerMask::Of({"Default", "Pickable"});
 }
 
@@ -197,8 +197,8 @@ void ObjectPlacer::PlaceGhostObject() {
     OnGhostObjectPlace.Raise();
     CreateGhostObject();
 
-const auto hands = Get<PickupPlaceScript>();
-if (hands && placed == heldObj) return hands->PlaceObject(placed, objectToPlace->IsKinematicOnPlace());
+    const auto hands = Get<PickupPlaceScript>();
+    if (hands && placed == heldObj) return hands->PlaceObject(placed, objectToPlace->IsKinematicOnPlace());
     if (const auto body = placed->Get<RigidBody>()) body->SetKinematic(objectToPlace->IsKinematicOnPlace());
     if (const auto pickable = placed->Get<PickablesScript>()) pickable->CompletePlacement();
 }

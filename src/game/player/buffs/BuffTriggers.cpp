@@ -1,12 +1,11 @@
 #include "game/player/buffs/BuffTriggers.h"
 
-
 #include "engine/scene/Scenes.h"
-#include "game/framework/audio/AudioManager.h"
 #include "game/framework/GameInputManager.h"
+#include "game/framework/audio/AudioManager.h"
 #include "game/player/PlayerScript.h"
-#include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/buffs/PlayerBuffManager.h"
+#include "game/player/hands/PickupPlaceScript.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 
@@ -59,7 +58,8 @@ void OnTriggerBuffWastafel::OnFirstFrame() {
 }
 
 void OnTriggerBuffWastafel::Execute() {
-    if (PlayerScript::Existing()->pickupScript->GetCurrHeldItem()) return Notify("wastafel-cant-interact-holding-object");
+    if (PlayerScript::Existing()->pickupScript->GetCurrHeldItem())
+        return Notify("wastafel-cant-interact-holding-object");
     if (!rumahScenes.empty() && !Contains(rumahScenes, Scenes::ActiveName())) return Notify("cant-interact-here");
     SetRunning(true);
     GiveBuff(buffDuration);

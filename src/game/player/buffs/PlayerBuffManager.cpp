@@ -1,6 +1,5 @@
 #include "game/player/buffs/PlayerBuffManager.h"
 
-
 #include "game/framework/scenes/SceneLoadManager.h"
 
 namespace pundo {

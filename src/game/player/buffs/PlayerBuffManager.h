@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/player/buffs/PlayerBuffs.h"
 
 namespace pundo {

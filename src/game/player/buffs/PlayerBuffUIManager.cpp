@@ -1,6 +1,5 @@
 #include "game/player/buffs/PlayerBuffUIManager.h"
 
-
 #include "engine/ui/Text.h"
 
 namespace pundo {

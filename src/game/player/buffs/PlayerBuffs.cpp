@@ -1,6 +1,5 @@
 #include "game/player/buffs/PlayerBuffs.h"
 
-
 #include "engine/animation/Animator.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"

@@ -1,7 +1,5 @@
 #include "game/player/hands/GenericPunchableScript.h"
 
-
-
 namespace pundo {
 
 void GenericPunchableScript::Describe(Type<GenericPunchableScript>& type) {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/scene/Component.h"
 #include "game/player/hands/IPunchableObject.h"
 

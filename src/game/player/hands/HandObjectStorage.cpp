@@ -1,7 +1,5 @@
 #include "game/player/hands/HandObjectStorage.h"
 
-
-
 namespace pundo {
 
 void HandObjectStorage::Describe(Type<HandObjectStorage>& type) {

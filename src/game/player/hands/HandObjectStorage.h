@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/framework/Singleton.h"
 
 namespace pundo {

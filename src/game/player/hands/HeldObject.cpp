@@ -1,6 +1,5 @@
 #include "game/player/hands/HeldObject.h"
 
-
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 

@@ -1,20 +1,19 @@
 #include "game/player/hands/PickupPlaceScript.h"
 
-
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Slider.h"
-#include "game/framework/localisation/LanguageText.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/localisation/LanguageText.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/ICanPickablePickedUp.h"
+#include "game/quests/Quests.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/Notices.h"
-#include "game/quests/Quests.h"
 
 namespace pundo {
 
@@ -78,7 +77,8 @@ void PickupPlaceScript::LookAway() {
 void PickupPlaceScript::ClearItemName() {
     if (const auto previous = std::exchange(previouslyLookedAtObject, nullptr)) previous->Unhovered();
     const Ref<AnimationOpenClose> panel = GameUIScreensManager::Instance()->itemNameAnim;
-    if (std::exchange(isItemNameShown, false) && panel && panel->Object()->IsActiveSelf()) panel->ButtonAnimationClose();
+    if (std::exchange(isItemNameShown, false) && panel && panel->Object()->IsActiveSelf())
+        panel->ButtonAnimationClose();
 }
 
 void PickupPlaceScript::SetCanPickupUI(bool state) {
@@ -113,7 +113,8 @@ void PickupPlaceScript::TryPickup() {
 void PickupPlaceScript::CountPickupHold() {
     if (!isHoldingPickupBtn) return;
     pickupHoldTimer += Time::Delta();
-    if (const auto slider = GameUIScreensManager::Instance()->pickupHoldSlider) slider->SetValue(pickupHoldTimer / PICKUP_HOLD_DUR);
+    if (const auto slider = GameUIScreensManager::Instance()->pickupHoldSlider)
+        slider->SetValue(pickupHoldTimer / PICKUP_HOLD_DUR);
     if (pickupHoldTimer < PICKUP_HOLD_DUR) return;
     LetGoPickupBtn();
     if (previouslyLookedAtObject) AddObjectToHand(previouslyLookedAtObject->Object());
@@ -142,7 +143,8 @@ bool PickupPlaceScript::AddObjectToHand(Ref<SceneObject> obj) {
     pickable->OnItemPickedUp();
     pickable->SetShake(false);
     pickable->PrepareForHand();
-    InventoryManager::Instance()->AddItemToSlot(pickable->itemToPlace, obj, _currSelectedItemIdx, InventoryTypeEnum::Hand, ItemSourceChangeEnum::Pickables);
+    InventoryManager::Instance()->AddItemToSlot(pickable->itemToPlace, obj, _currSelectedItemIdx,
+                                                InventoryTypeEnum::Hand, ItemSourceChangeEnum::Pickables);
     RefreshHotbarButton(_currSelectedItemIdx);
     ShowHeldItemOnHud();
     PlaySFX("Pickup");
@@ -160,7 +162,8 @@ void PickupPlaceScript::FlyToHand(PickablesScript& pickable) {
     MoveHand(handDownY);
     const Ref<SceneObject> object = pickable.Object();
     object->SetParent(objectParent);
-    const auto move = [object, from = object->LocalPosition(), fromTurn = object->LocalRotation(), to = pickable.positionOnCam, toTurn = FromEuler(pickable.rotationOnCam)](float t) {
+    const auto move = [object, from = object->LocalPosition(), fromTurn = object->LocalRotation(),
+                       to = pickable.positionOnCam, toTurn = FromEuler(pickable.rotationOnCam)](float t) {
         object->SetLocalPose(Lerp(from, to, t), Slerp(fromTurn, toTurn, t));
     };
     const auto arrive = [this, arriving = Ref(&pickable)] {

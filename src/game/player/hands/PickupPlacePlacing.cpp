@@ -1,6 +1,5 @@
 #include "game/player/hands/PickupPlaceScript.h"
 
-
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/framework/audio/AudioManager.h"
@@ -110,7 +109,8 @@ void PickupPlaceScript::ThrowHeldObj() {
 
 bool PickupPlaceScript::HasRoomToThrow() const {
     const float pitch = DeltaAngle(0, playerCamera->Object()->Euler().x);
-    return pitch <= disableThrowMaxXLookAngle && !Physics::Raycast(LookRay(), disableThrowRaycastDist, detectThrowLayers, Triggers::Ignore);
+    return pitch <= disableThrowMaxXLookAngle &&
+           !Physics::Raycast(LookRay(), disableThrowRaycastDist, detectThrowLayers, Triggers::Ignore);
 }
 
 void PickupPlaceScript::EmptyHand(std::string_view sound) {

@@ -1,6 +1,5 @@
 #include "game/player/hands/PickupPlaceScript.h"
 
-
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/items/definitions/BuildItem.h"
@@ -125,7 +124,8 @@ RayHit PickupPlaceScript::GetRaycastHitInteractPickable(float customRaycastDist,
     return GetRaycastHitInteractPickable(raycastLayerMask, customRaycastDist, checkTrigger);
 }
 
-RayHit PickupPlaceScript::GetRaycastHitInteractPickable(LayerMask customLayerMask, float customRaycastDist, bool checkTrigger) const {
+RayHit PickupPlaceScript::GetRaycastHitInteractPickable(LayerMask customLayerMask, float customRaycastDist,
+                                                        bool checkTrigger) const {
     const float reach = customRaycastDist == kDefaultReach ? raycastDist : customRaycastDist;
     return Physics::Raycast(LookRay(), reach, customLayerMask, checkTrigger ? Triggers::Hit : Triggers::Ignore);
 }

@@ -106,7 +106,7 @@ public:
     std::array<Ref<SceneObject>, kSlotCount> handItems;
     bool isBuildMode = false;
     Ref<ObjectPlacer> objPlacerScript;
-    Ref<SceneObject> objectParent;  // of what floats in view
+    Ref<SceneObject> objectParent;             // of what floats in view
     Ref<SceneObject> objectParentOnHandModel;  // of what the hand grips
     LayerMask raycastLayerMask;
 
@@ -159,7 +159,7 @@ private:
     Color cannotPickupCrosshair;
 
     Ref<SceneObject> handObject;
-    float handMoveDur = 0.125f;                // seconds
+    float handMoveDur = 0.125f;  // seconds
     float pickupObjAnimDur = 0.1f;
     float _initialHandsYPosition = 0;  // local heights
     float handDownY = -0.25f;

@@ -1,15 +1,14 @@
 #include "game/player/hands/PickupPlaceScript.h"
 
-
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/inventory/IItemProperties.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/placement/ObjectPlacer.h"
-#include "game/items/world/PickablesScript.h"
 #include "game/items/screen/SlotButtons.h"
-#include "game/player/tools/base/InteractableHeldPickableBaseClass.h"
+#include "game/items/world/PickablesScript.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
+#include "game/player/tools/base/InteractableHeldPickableBaseClass.h"
 #include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
@@ -38,7 +37,8 @@ void PickupPlaceScript::TrySwitchItem(int idx, bool bypassHotbarInactive, bool p
     if (!HasIndex(handItems, idx) || idx == _currSelectedItemIdx) return;
     if (!_canPickupThrowSwitch || !_canSwitch || isHoldingPickupBtn || LocksHotbar(_heldObj)) return;
     const auto screens = GameUIScreensManager::Instance();
-    if (bypassHotbarInactive || screens->IsHotbarEnabled() || screens->IsInventoryOpen()) Select(idx, playHandAnimIfEmptyToEmpty);
+    if (bypassHotbarInactive || screens->IsHotbarEnabled() || screens->IsInventoryOpen())
+        Select(idx, playHandAnimIfEmptyToEmpty);
 }
 
 void PickupPlaceScript::RefreshHeldItem() {
@@ -129,7 +129,8 @@ Tween PickupPlaceScript::MoveObjectParent(float height) {
 // The hand stays down under an object that floats.
 void PickupPlaceScript::RaiseHands() {
     MoveObjectParent(0);
-    MoveHand(IsHeldObjectFloating() ? handDownY : _initialHandsYPosition).OnComplete({this, &PickupPlaceScript::FinishMove});
+    MoveHand(IsHeldObjectFloating() ? handDownY : _initialHandsYPosition)
+        .OnComplete({this, &PickupPlaceScript::FinishMove});
 }
 
 void PickupPlaceScript::FinishMove() {
@@ -164,7 +165,8 @@ void PickupPlaceScript::RemoveCurrentlyHeldItem() {
     if (_heldInteractable) _heldInteractable->SetCurrentlyHeld(false);
     handItems.at(_currSelectedItemIdx) = nullptr;
     SetHeld(nullptr);
-    InventoryManager::Instance()->DestroyItem(_currSelectedItemIdx, InventoryTypeEnum::Hand, ItemSourceChangeEnum::Pickables);
+    InventoryManager::Instance()->DestroyItem(_currSelectedItemIdx, InventoryTypeEnum::Hand,
+                                              ItemSourceChangeEnum::Pickables);
     RefreshHotbarButton(_currSelectedItemIdx);
     ShowHeldItemOnHud();
     LockHotbar(false);
@@ -192,10 +194,12 @@ void PickupPlaceScript::OnRefreshHotbarItemSlot(int index, ItemSourceChangeEnum 
     if (index == _currSelectedItemIdx) RefreshHeldItem();
 }
 
-void PickupPlaceScript::OnMovedItemSlot(InventoryTypeEnum typeFrom, int slotFrom, InventoryTypeEnum typeTo, int slotTo) {
+void PickupPlaceScript::OnMovedItemSlot(InventoryTypeEnum typeFrom, int slotFrom, InventoryTypeEnum typeTo,
+                                        int slotTo) {
     const bool fromHand = typeFrom == InventoryTypeEnum::Hand;
     const bool toHand = typeTo == InventoryTypeEnum::Hand;
-    if (fromHand != toHand) return OnRefreshHotbarItemSlot(fromHand ? slotFrom : slotTo, ItemSourceChangeEnum::Inventory);
+    if (fromHand != toHand)
+        return OnRefreshHotbarItemSlot(fromHand ? slotFrom : slotTo, ItemSourceChangeEnum::Inventory);
     if (!fromHand) return;
     std::swap(handItems.at(slotFrom), handItems.at(slotTo));
     RefreshHotbarButton(slotFrom);
@@ -232,18 +236,21 @@ void PickupPlaceScript::SetActiveHotbar(bool isActive) {
 }
 
 void PickupPlaceScript::LockHotbar(bool locked) {
-    if (std::exchange(isHotbarLocked, locked) != locked) GameUIScreensManager::Instance()->SetHotbar(!locked, kHotbarLock);
+    if (std::exchange(isHotbarLocked, locked) != locked)
+        GameUIScreensManager::Instance()->SetHotbar(!locked, kHotbarLock);
 }
 
 void PickupPlaceScript::SetHotbarBG() {
     const auto& buttons = GameUIScreensManager::Instance()->hotbarButtons;
-    for (int i = 0; i < Count(buttons); ++i) buttons[i]->Get<HotbarButtonScript>()->SetSelectedIndicator(i == _currSelectedItemIdx);
+    for (int i = 0; i < Count(buttons); ++i)
+        buttons[i]->Get<HotbarButtonScript>()->SetSelectedIndicator(i == _currSelectedItemIdx);
 }
 
 void PickupPlaceScript::RefreshHotbarButton(int index) {
     const auto& buttons = GameUIScreensManager::Instance()->hotbarButtons;
     if (!HasIndex(buttons, index)) return;
-    buttons[index]->Get<HotbarButtonScript>()->SetData(InventoryManager::Instance()->GetItemRuntime(index, InventoryTypeEnum::Hand));
+    buttons[index]->Get<HotbarButtonScript>()->SetData(
+        InventoryManager::Instance()->GetItemRuntime(index, InventoryTypeEnum::Hand));
 }
 
 void PickupPlaceScript::ShowHeldItemOnHud() {
@@ -256,7 +263,8 @@ void PickupPlaceScript::ShowHeldItemOnHud() {
     if (tool) screens->SetMouse1HintStringID(tool->interactionPCHintStringID);
 
     const auto twoWay = tool.As<MultiInteractHeldPickableBaseClass>();
-    screens->SetSecondaryInteractablePickableBtn(static_cast<bool>(twoWay), twoWay ? twoWay->secondaryInteractionBtnSprite : Sprite());
+    screens->SetSecondaryInteractablePickableBtn(static_cast<bool>(twoWay),
+                                                 twoWay ? twoWay->secondaryInteractionBtnSprite : Sprite());
     if (twoWay) screens->SetMouse2HintStringID(twoWay->secondaryInteractPCHintStringID);
 }
 

@@ -1,11 +1,10 @@
 #include "game/player/hands/PlayerPunchScript.h"
 
-
 #include "engine/physics/Physics.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/player/PlayerScript.h"
-#include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/hands/IPunchableObject.h"
+#include "game/player/hands/PickupPlaceScript.h"
 
 namespace pundo {
 
@@ -24,7 +23,8 @@ void PlayerPunchScript::StartPunch() {
 }
 
 void PlayerPunchScript::PunchAnimEvent() {
-    const RayHit hit = Physics::Raycast({playerCamera->Position(), playerCamera->Forward()}, raycastDist, raycastLayerMask);
+    const RayHit hit =
+        Physics::Raycast({playerCamera->Position(), playerCamera->Forward()}, raycastDist, raycastLayerMask);
     const auto target = hit ? hit.bodyObject->Get<IPunchableObject>() : nullptr;
     if (!target || !target->Punched(is1HitPunch)) return;
     // Off and on, so that it plays from its start.
@@ -43,9 +43,12 @@ void PlayerHandAnimEventHandler::Describe(Type<PlayerHandAnimEventHandler>& type
     using Self = PlayerHandAnimEventHandler;
     type.Operation("AnimEventPlaySFXSwish", [](Self&) { PlaySFX("Throw"); });
     type.Operation("AnimEventApplyPunch", [](Self&) { PlayerScript::Existing()->playerPunchScript->PunchAnimEvent(); });
-    type.Operation("AnimEventPunchDone", [](Self&) { PlayerScript::Existing()->playerPunchScript->PunchingAnimDone(); });
-    type.Operation("AnimEventStartInteractPickable", [](Self&) { PlayerScript::Existing()->pickupScript->AnimEventStartInteractPickable(); });
-    type.Operation("AnimEventDoneInteractPickable", [](Self&) { PlayerScript::Existing()->pickupScript->AnimEventDoneInteractPickable(); });
+    type.Operation("AnimEventPunchDone",
+                   [](Self&) { PlayerScript::Existing()->playerPunchScript->PunchingAnimDone(); });
+    type.Operation("AnimEventStartInteractPickable",
+                   [](Self&) { PlayerScript::Existing()->pickupScript->AnimEventStartInteractPickable(); });
+    type.Operation("AnimEventDoneInteractPickable",
+                   [](Self&) { PlayerScript::Existing()->pickupScript->AnimEventDoneInteractPickable(); });
 }
 
 }  // namespace pundo

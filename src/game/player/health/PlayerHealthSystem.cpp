@@ -1,18 +1,17 @@
 #include "game/player/health/PlayerHealthSystem.h"
 
-
 #include "engine/ui/Text.h"
-#include "game/framework/audio/AudioManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/audio/AudioManager.h"
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/tools/wheel/ToolsWheelUIScreen.h"
+#include "game/quests/core/QuestManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
-#include "game/quests/core/QuestManager.h"
 #include "game/ui/hud/HUDPlayerHitIndicator.h"
 
 namespace pundo {
@@ -66,9 +65,11 @@ void PlayerHealthSystem::LoadMaxHealth(float savedMaxHealth) {
     hasLoaded = true;
     baseMaxHealth = std::max(savedMaxHealth, playerMaxHealth);
     RecalculateHealthQuestBuff();
-const auto quests = QuestManager::Existing();
-if (!quests) return;
-quests->OnTotalStatBuffChanged.Add(this, [this](QuestStatBuffTypeEnum type) { if (type == QuestStatBuffTypeEnum::MaxHP) RecalculateHealthQuestBuff(); });
+    const auto quests = QuestManager::Existing();
+    if (!quests) return;
+    quests->OnTotalStatBuffChanged.Add(this, [this](QuestStatBuffTypeEnum type) {
+        if (type == QuestStatBuffTypeEnum::MaxHP) RecalculateHealthQuestBuff();
+    });
 }
 
 void PlayerHealthSystem::LoadHealth(float currHealth) {
@@ -87,11 +88,14 @@ void PlayerHealthSystem::SetMaxHealth(float value) {
 }
 
 void PlayerHealthSystem::RefreshHealthBar() const {
-    // TODO(combat): when the screens manager has a playerHealthHUD, its PlayerHealthDisplay's UpdateHealthBar(100 * health / maxHealth)
+    // TODO(combat): when the screens manager has a playerHealthHUD, its PlayerHealthDisplay's UpdateHealthBar(100 *
+    // health / maxHealth)
 }
 
 void PlayerHealthSystem::ReduceHealth(float value, bool isBlockedValue) {
-if (const Ref<SceneObject> flash = GameUIScreensManager::Instance()->playerHitIndicatorHUD) { flash->Get<HUDPlayerHitIndicator>()->TriggerIndicator(); }
+    if (const Ref<SceneObject> flash = GameUIScreensManager::Instance()->playerHitIndicatorHUD) {
+        flash->Get<HUDPlayerHitIndicator>()->TriggerIndicator();
+    }
     if (health <= 0) return;
     const float left = health - (100 - dmgReductionPercentage) / 100 * value;
     if (left > 0) return SetHealth(left);
@@ -111,10 +115,12 @@ void PlayerHealthSystem::AddMaxHealt(float value) {
 }
 
 void PlayerHealthSystem::RecalculateHealthQuestBuff() {
-if (const auto quests = QuestManager::Existing()) {
-for (const QuestStatBuff& buff : quests->GetStatBuff(QuestStatBuffTypeEnum::MaxHP)) {
-(buff.valueType == QuestStatBuffValueType::Point ? maxHealthBuffPoint : maxHealthBuffPercentage) = buff.value;
-}}
+    if (const auto quests = QuestManager::Existing()) {
+        for (const QuestStatBuff& buff : quests->GetStatBuff(QuestStatBuffTypeEnum::MaxHP)) {
+            (buff.valueType == QuestStatBuffValueType::Point ? maxHealthBuffPoint : maxHealthBuffPercentage) =
+                buff.value;
+        }
+    }
     SetMaxHealth(maxHealthBuffPoint + baseMaxHealth + baseMaxHealth * maxHealthBuffPercentage / 100);
 }
 
@@ -133,7 +139,8 @@ void PlayerHealthSystem::FinishFalling() {
     ApplyPenalty(fine);
     ShowDeadScreen(fine);
     PlayerScript::Existing()->pickupScript->TrySwitchItem(0, true, true);
-    if (const auto wheel = GameUIScreensManager::Instance()->toolsWheelScreen.As<ToolsWheelUIScreen>()) wheel->OnClickHand();
+    if (const auto wheel = GameUIScreensManager::Instance()->toolsWheelScreen.As<ToolsWheelUIScreen>())
+        wheel->OnClickHand();
 }
 
 float PlayerHealthSystem::GetFinedValue() const {
@@ -159,7 +166,8 @@ void PlayerHealthSystem::HideDeadScreen() {
 void PlayerHealthSystem::Respawn() {
     // The button can be pressed again while the screen fades.
     if (!std::exchange(dead, false)) return;
-    // TODO(combat): if a HospitalManager exists, instead FadeTransition({.fadeInDur = 0.5f, .fadeOutStartDelay = 1, .fadeOutDur = 1}) whose onFadeInDone runs RespawnAddHealthDisableDeadScreen() and then its SpawnPlayer()
+    // TODO(combat): if a HospitalManager exists, instead FadeTransition({.fadeInDur = 0.5f, .fadeOutStartDelay = 1,
+    // .fadeOutDur = 1}) whose onFadeInDone runs RespawnAddHealthDisableDeadScreen() and then its SpawnPlayer()
     RespawnAddHealthDisableDeadScreen();
     SceneLoadManager::Instance()->LoadScene(hospitalScene, {.isDead = true, .isTeleport = true});
 }

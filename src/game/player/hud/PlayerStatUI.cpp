@@ -1,6 +1,5 @@
 #include "game/player/hud/PlayerStatUI.h"
 
-
 #include "engine/core/Format.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
@@ -24,15 +23,15 @@ void LevelPlayerUI::OnFirstFrame() {
 }
 
 void LevelPlayerUI::Initialize() {
-const auto levels = LevelXPManager::Existing();
-if (!levels) return;
-levels->OnXPChanged.Add(this, &LevelPlayerUI::UpdateXPVisual);
-UpdateXPVisual();
+    const auto levels = LevelXPManager::Existing();
+    if (!levels) return;
+    levels->OnXPChanged.Add(this, &LevelPlayerUI::UpdateXPVisual);
+    UpdateXPVisual();
 }
 
 void LevelPlayerUI::UpdateXPVisual() {
-const auto levels = LevelXPManager::Existing();
-const LevelProgress& progress = levels->Progress();
+    const auto levels = LevelXPManager::Existing();
+    const LevelProgress& progress = levels->Progress();
     lvlText->SetText(std::to_string(progress.level));
     if (onlyLevel) return;
     expSlider->SetValue(InverseLerp(0, static_cast<float>(progress.currXPRequired), progress.currXPThisLevel));

@@ -1,6 +1,5 @@
 #include "game/player/hud/ToggleF1ObjectActivator.h"
 
-
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
 #include "game/player/PlayerScript.h"
 
@@ -11,7 +10,8 @@ void ToggleF1ObjectActivator::Describe(Type<ToggleF1ObjectActivator>& type) {
 }
 
 void ToggleF1ObjectActivator::OnEnable() {
-    if (const auto player = PlayerScript::Existing()) player->OnF1Toggle.Add(this, &ToggleF1ObjectActivator::ToggleF1Listener);
+    if (const auto player = PlayerScript::Existing())
+        player->OnF1Toggle.Add(this, &ToggleF1ObjectActivator::ToggleF1Listener);
 }
 
 void ToggleF1ObjectActivator::OnDisable() {

@@ -1,6 +1,5 @@
 #include "game/player/interaction/PlayerInteractScript.h"
 
-
 #include "engine/physics/Physics.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
@@ -11,8 +10,8 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/interaction/IHoverableObject.h"
 #include "game/ui/GameUIScreensManager.h"
-#include "game/ui/notices/Notices.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -26,16 +25,17 @@ bool IsTwoStep(const Trigger& trigger) {
 }
 
 void AdvanceDialogue() {
-    // TODO(quests): when the dialogue driver exists, its dialogue isDialogueSkippable and IsDialogueActive, NextDialogueOrChooseOption()
+    // TODO(quests): when the dialogue driver exists, its dialogue isDialogueSkippable and IsDialogueActive,
+    // NextDialogueOrChooseOption()
 }
 
 // For a trigger that has a price.
 void ShowMoneyDisplay(const Trigger& trigger, bool shown) {
-const auto screens = GameUIScreensManager::Existing();
-const auto price = trigger ? trigger->ShownPrice() : std::nullopt;
-if (!price || !screens || !screens->moneyDisplayHUD) return;
-const auto display = screens->moneyDisplayHUD->Get<MoneyHUDDisplayScript>();
-shown ? display->AnimOpen({price->moneyType}) : display->AnimClose();
+    const auto screens = GameUIScreensManager::Existing();
+    const auto price = trigger ? trigger->ShownPrice() : std::nullopt;
+    if (!price || !screens || !screens->moneyDisplayHUD) return;
+    const auto display = screens->moneyDisplayHUD->Get<MoneyHUDDisplayScript>();
+    shown ? display->AnimOpen({price->moneyType}) : display->AnimClose();
 }
 
 // Those that an object offers, or with `all` also those of a group that are switched off.
@@ -78,7 +78,8 @@ void PlayerInteractScript::CountCooldown() {
 }
 
 void PlayerInteractScript::FollowLook() {
-    const RayHit hit = Physics::Raycast({playerCamera->Position(), playerCamera->Forward()}, raycastDist, raycastLayerMask);
+    const RayHit hit =
+        Physics::Raycast({playerCamera->Position(), playerCamera->Forward()}, raycastDist, raycastLayerMask);
     if (!hit) return LookAway();
     if (hit.object == prevLookedAtObj) return;
     prevLookedAtObj ? LookAway() : ClearAllTriggerEvents();
@@ -146,7 +147,8 @@ bool PlayerInteractScript::MeetsRequirements(TriggerEventBaseClass& trigger, Mea
     } else if (!trigger.IsRankRequirementMet()) {
         if (isLoud) Refuse("popup-rank-not-enough");
     } else if (!trigger.IsLevelRequirementMet()) {
-        (isLoud ? Refuse : Notify)("interaction-level-not-reached", {.substituteText = {{"{{pop-level}}", trigger.levelRequirement}}});
+        (isLoud ? Refuse : Notify)("interaction-level-not-reached",
+                                   {.substituteText = {{"{{pop-level}}", trigger.levelRequirement}}});
         interactOnCooldown = true;
     } else {
         return true;

@@ -1,6 +1,5 @@
 #include "game/player/tools/ToolPrefabReplacer.h"
 
-
 #include "engine/physics/RigidBody.h"
 #include "game/framework/GameManager.h"
 #include "game/items/definitions/BuildItem.h"

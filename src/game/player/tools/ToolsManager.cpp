@@ -1,24 +1,23 @@
 #include "game/player/tools/ToolsManager.h"
 
-
 #include "game/framework/DataManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/diagnostics/AnalyticsServiceManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/inventory/InventoryManager.h"
-#include "game/save/OfflineDataManager.h"
-#include "game/ui/notices/Notices.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/level/LevelXPManager.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
 namespace {
 
 int PlayerLevel() {
-const auto levels = LevelXPManager::Existing();
-return levels ? levels->currPlayerLevel() : 0;
+    const auto levels = LevelXPManager::Existing();
+    return levels ? levels->currPlayerLevel() : 0;
 }
 
 Ref<BuildItem> ItemOf(const ToolsTiers& tier) {
@@ -28,7 +27,8 @@ Ref<BuildItem> ItemOf(const ToolsTiers& tier) {
 bool BuyNextTier(ToolsContainerClass& tool, int businessRank) {
     const ItemPrice& price = tool.tiers.at(tool.currTier + 1).unlockPrice;
     const auto game = GameManager::Instance();
-    if (price.CheckPurchase(game->GetCurrency(price.moneyType), PlayerLevel(), businessRank) != PurchaseCheck::Allowed) {
+    if (price.CheckPurchase(game->GetCurrency(price.moneyType), PlayerLevel(), businessRank) !=
+        PurchaseCheck::Allowed) {
         Refuse("popup-no-money");
         return false;
     }
@@ -112,7 +112,8 @@ void ToolsManager::Load(const std::vector<ToolsSaveData>& saveData) {
 
 std::vector<ToolsSaveData> ToolsManager::Save() const {
     std::vector<ToolsSaveData> saveData;
-    for (const ToolsContainerClass& tool : toolsList) saveData.push_back({static_cast<int>(tool.typeEnum), tool.currTier});
+    for (const ToolsContainerClass& tool : toolsList)
+        saveData.push_back({static_cast<int>(tool.typeEnum), tool.currTier});
     return saveData;
 }
 
@@ -128,7 +129,8 @@ bool ToolsManager::UpgradeTool(ToolTypeEnum toolType) {
     CheckAchievementUpgradeAllTools();
     AnalyticsServiceManager::Instance()->ToolsUpgradedEvent(EnumName(toolType), tool->currTier);
     SaveGame();
-    // TODO(quests): if "tutor-tools-1" is claimed and "tutor-tools-2" is not, QuestTutorialToolsSceneInstance's UpgradeToolsProgressQ2()
+    // TODO(quests): if "tutor-tools-1" is claimed and "tutor-tools-2" is not, QuestTutorialToolsSceneInstance's
+    // UpgradeToolsProgressQ2()
     return true;
 }
 
@@ -155,8 +157,10 @@ const ToolsContainerClass* ToolsManager::GetToolContainer(int slotIdx) const {
 }
 
 void ToolsManager::CheckAchievementUpgradeAllTools() {
-    const auto isDone = [](const ToolsContainerClass& tool) { return tool.isToolMaxTier() || tool.skipForMaxToolAchievement; };
-if (std::ranges::all_of(toolsList, isDone)) Ledger::AddAchievement(AchievementGroup::UpgradeAllTools);
+    const auto isDone = [](const ToolsContainerClass& tool) {
+        return tool.isToolMaxTier() || tool.skipForMaxToolAchievement;
+    };
+    if (std::ranges::all_of(toolsList, isDone)) Ledger::AddAchievement(AchievementGroup::UpgradeAllTools);
 }
 
 }  // namespace pundo

@@ -5,10 +5,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "game/framework/GameManager.h"
-#include "game/save/OfflineDataManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/controller/Player.h"
 #include "game/player/controller/view/SmoothLook.h"
+#include "game/save/OfflineDataManager.h"
 
 namespace pundo {
 
@@ -23,7 +23,7 @@ GraphicsSettings& Drawing() {
 }
 
 std::vector<Ref<Camera>> PlayerCameras() {
-if (const auto player = PlayerScript::Existing()) return player->mainCameras;
+    if (const auto player = PlayerScript::Existing()) return player->mainCameras;
     return {};
 }
 
@@ -176,19 +176,20 @@ void SettingsScript::WindowedOptionChanged(int selected) {
 
 void SettingsScript::SetFov(float value) {
     OfflineDataManager::Instance()->fov = value;
-if (const auto player = PlayerScript::Existing()) player->SetMainCamFov(value);
+    if (const auto player = PlayerScript::Existing()) player->SetMainCamFov(value);
 }
 
 void SettingsScript::SetSens(float value) {
     OfflineDataManager::Instance()->camSensitivity = value;
-if (const auto player = PlayerScript::Existing()) {
-player->playerMovementScript->smoothLook->sensitivityMouse = value;
-player->playerMovementScript->smoothLook->sensitivityGamepad = value * 5;
-}
+    if (const auto player = PlayerScript::Existing()) {
+        player->playerMovementScript->smoothLook->sensitivityMouse = value;
+        player->playerMovementScript->smoothLook->sensitivityGamepad = value * 5;
+    }
 }
 
 void SettingsScript::SetInvertYLook(int value) {
-if (const auto player = PlayerScript::Existing()) player->playerMovementScript->smoothLook->verticalSensitivityMultiplier = value != 0 ? -1 : 1;
+    if (const auto player = PlayerScript::Existing())
+        player->playerMovementScript->smoothLook->verticalSensitivityMultiplier = value != 0 ? -1 : 1;
     OfflineDataManager::Instance()->invertYLook = value == 1;
 }
 

@@ -5,10 +5,10 @@
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/inventory/IItemProperties.h"
 #include "game/items/world/PickablesScript.h"
-#include "game/ui/notices/Notices.h"
 #include "game/player/PlayerScript.h"
-#include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/hands/HeldObject.h"
+#include "game/player/hands/PickupPlaceScript.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -31,7 +31,7 @@ void OnTriggerGiveItem::Execute() {
 }
 
 bool OnTriggerGiveItem::CheckItem() const {
-return Accepts(HeldObject());
+    return Accepts(HeldObject());
 }
 
 bool OnTriggerGiveItem::Accepts(Ref<SceneObject> object) const {
@@ -43,7 +43,7 @@ bool OnTriggerGiveItem::Accepts(Ref<SceneObject> object) const {
 }
 
 void OnTriggerGiveItem::CheckAndGiveItem() {
-const Ref<SceneObject> held = HeldObject();
+    const Ref<SceneObject> held = HeldObject();
     if (!Accepts(held)) {
         OnNotEnoughItems.Raise();
         if (!notTheRequiredItemStringID.empty()) Notify(notTheRequiredItemStringID);
@@ -51,7 +51,7 @@ const Ref<SceneObject> held = HeldObject();
     }
     OnItemGiven.Raise(PickablesScript::ItemOf(held));
     OnObjectGiven.Raise(held);
-if (immediateDestroyGivenItem) PlayerScript::Existing()->pickupScript->DestroyCurrHeldItem();
+    if (immediateDestroyGivenItem) PlayerScript::Existing()->pickupScript->DestroyCurrHeldItem();
 }
 
 }  // namespace pundo

@@ -1,6 +1,5 @@
 #include "game/player/hands/skins/HandModels.h"
 
-
 #include "engine/animation/Animator.h"
 #include "engine/data/Resources.h"
 #include "game/player/PlayerScript.h"

@@ -1,6 +1,5 @@
 #include "game/player/hands/skins/PlayerHandSkin.h"
 
-
 #include "engine/render/Model.h"
 #include "game/framework/GameManager.h"
 #include "game/save/OfflineDataManager.h"

@@ -1,7 +1,5 @@
 #include "game/player/tools/base/AnimationEventHandler.h"
 
-
-
 namespace pundo {
 
 void AnimationEventHandler::Describe(Type<AnimationEventHandler>& type) {

@@ -1,6 +1,5 @@
 #include "game/player/tools/base/GradientBar.h"
 
-
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Slider.h"
 
@@ -25,7 +24,8 @@ void GradientBar::SetMaxValue(float max) {
 
 void GradientBar::SetCurrentBarValue(float value) {
     activeTweenId.Cancel();
-    activeTweenId = Tween::Value(Object(), fillBar->Value(), Clamp(value, 0, maxValue), kSlideSeconds, {this, &GradientBar::Show});
+    activeTweenId =
+        Tween::Value(Object(), fillBar->Value(), Clamp(value, 0, maxValue), kSlideSeconds, {this, &GradientBar::Show});
 }
 
 void GradientBar::Show(float value) {

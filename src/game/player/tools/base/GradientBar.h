@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 

@@ -1,6 +1,5 @@
 #include "game/player/tools/base/InteractablePickableWithRaycastBaseClass.h"
 
-
 #include "engine/physics/Physics.h"
 #include "game/framework/audio/AudioManager.h"
 

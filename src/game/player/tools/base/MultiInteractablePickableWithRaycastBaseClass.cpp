@@ -1,11 +1,11 @@
 #include "game/player/tools/base/MultiInteractablePickableWithRaycastBaseClass.h"
 
-
 #include "engine/physics/Physics.h"
 
 namespace pundo {
 
-void MultiInteractablePickableWithRaycastBaseClass::Describe(Type<MultiInteractablePickableWithRaycastBaseClass>& type) {
+void MultiInteractablePickableWithRaycastBaseClass::Describe(
+    Type<MultiInteractablePickableWithRaycastBaseClass>& type) {
     type.Base<MultiInteractHeldPickableBaseClass>();
     DescribeAim(type);
 }
@@ -30,10 +30,12 @@ void MultiInteractablePickableWithRaycastBaseClass::CheckRaycastAndInteract() {
     if (const auto target = TargetOf(CastDefaultRay())) target->Interacted({});
 }
 
-void MultiInteractablePickableWithAnimRaycastBaseClass::Describe(Type<MultiInteractablePickableWithAnimRaycastBaseClass>& type) {
+void MultiInteractablePickableWithAnimRaycastBaseClass::Describe(
+    Type<MultiInteractablePickableWithAnimRaycastBaseClass>& type) {
     type.Base<MultiInteractablePickableWithRaycastBaseClass>();
     DescribeMotion(type);
-    type.Operation("AnimEventDoneSecondaryInteract", &MultiInteractablePickableWithAnimRaycastBaseClass::AnimEventDoneSecondaryInteract);
+    type.Operation("AnimEventDoneSecondaryInteract",
+                   &MultiInteractablePickableWithAnimRaycastBaseClass::AnimEventDoneSecondaryInteract);
 }
 
 void MultiInteractablePickableWithAnimRaycastBaseClass::Interact() {

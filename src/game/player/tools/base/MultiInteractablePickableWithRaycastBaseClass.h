@@ -16,7 +16,9 @@ public:
     bool CanInteract() override { return !(isInteracting && _isSecondaryInteracting) && HasAim(); }
     virtual void CheckRaycastAndInteract();
     // For a tool whose second action has a check of its own.
-    virtual void SecondaryCheckRaycastAndInteract() { MultiInteractablePickableWithRaycastBaseClass::CheckRaycastAndInteract(); }
+    virtual void SecondaryCheckRaycastAndInteract() {
+        MultiInteractablePickableWithRaycastBaseClass::CheckRaycastAndInteract();
+    }
 
 protected:
     void OnFrame() override;

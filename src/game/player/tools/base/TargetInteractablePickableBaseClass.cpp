@@ -1,6 +1,5 @@
 #include "game/player/tools/base/TargetInteractablePickableBaseClass.h"
 
-
 #include "engine/render/effects/Outline.h"
 #include "game/items/interaction/HoverOutline.h"
 

@@ -1,6 +1,5 @@
 #include "game/player/tools/base/ToolAim.h"
 
-
 #include "engine/physics/Physics.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"

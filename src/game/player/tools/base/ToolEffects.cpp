@@ -1,6 +1,5 @@
 #include "game/player/tools/base/ToolEffects.h"
 
-
 #include "engine/render/effects/ParticleEmitter.h"
 
 namespace pundo {

@@ -1,6 +1,5 @@
 #include "game/player/tools/base/ToolMotion.h"
 
-
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 

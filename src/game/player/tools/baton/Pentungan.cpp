@@ -1,16 +1,15 @@
 #include "game/player/tools/baton/Pentungan.h"
 
-
 #include "engine/physics/Physics.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/pools/ObjectPoolManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/player/tools/baton/PentunganParts.h"
 #include "game/progression/Ledger.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 
@@ -75,7 +74,8 @@ void Pentungan::Interact() {
 void Pentungan::SecondaryInteract() {
     _isSecondaryInteracting = !_isSecondaryInteracting && !isInteracting;
     SetAimCrosshair(_isSecondaryInteracting);
-    GameUIScreensManager::Instance()->SetMainInteractablePickableBtn(true, _isSecondaryInteracting ? throwSprite : interactionBtnSprite);
+    GameUIScreensManager::Instance()->SetMainInteractablePickableBtn(
+        true, _isSecondaryInteracting ? throwSprite : interactionBtnSprite);
 }
 
 void Pentungan::AnimEventDoneSecondaryInteract() {

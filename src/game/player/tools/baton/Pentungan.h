@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/core/Curve.h"
 #include "game/player/tools/base/MultiInteractablePickableWithRaycastBaseClass.h"
 

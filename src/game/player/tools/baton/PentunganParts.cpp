@@ -1,6 +1,5 @@
 #include "game/player/tools/baton/PentunganParts.h"
 
-
 #include "engine/physics/Physics.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/pools/ObjectPoolManager.h"
@@ -22,7 +21,8 @@ void ThrowPentunganTrigger::Describe(Type<ThrowPentunganTrigger>& type) {
     type.Register();
 }
 
-void ThrowPentunganTrigger::Setup(int newDamage, InteractablePickableTypeEnum newType, LayerMask layers, Ref<SceneObject> effect) {
+void ThrowPentunganTrigger::Setup(int newDamage, InteractablePickableTypeEnum newType, LayerMask layers,
+                                  Ref<SceneObject> effect) {
     damage = newDamage;
     targetType = newType;
     hitLayer = layers;

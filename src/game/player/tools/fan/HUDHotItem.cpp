@@ -1,7 +1,5 @@
 #include "game/player/tools/fan/HUDHotItem.h"
 
-
-
 namespace pundo {
 
 void HotItemBar::Describe(Type<HotItemBar>& type) {

@@ -1,9 +1,8 @@
 #include "game/player/tools/fan/HotItemTargetInteract.h"
 
-
 #include "game/player/tools/fan/HUDHotItem.h"
-#include "game/ui/notices/Notices.h"
 #include "game/progression/Ledger.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/player/tools/base/TargetInteractablePickableBaseClass.h"
 
 namespace pundo {

@@ -1,6 +1,5 @@
 #include "game/player/tools/fan/KipasTool.h"
 
-
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/ParticleEmitter.h"
 

@@ -1,6 +1,5 @@
 #include "game/player/tools/simple/GuntingInteractable.h"
 
-
 #include "game/framework/localisation/Localize.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/ui/notices/Notices.h"
@@ -17,7 +16,8 @@ void GuntingInteractable::Describe(Type<GuntingInteractable>& type) {
 
 void GuntingInteractable::Interacted(const ToolStroke& stroke) {
     if (useMinLevel && ToolsManager::Instance()->GetToolCurrTier(minLevelToolType) < minToolLevelToInteract) {
-        const Substitutions needs{{"{tool-name}", Localize("tool-" + EnumName(minLevelToolType))}, {"{min-level}", minToolLevelToInteract + 1}};
+        const Substitutions needs{{"{tool-name}", Localize("tool-" + EnumName(minLevelToolType))},
+                                  {"{min-level}", minToolLevelToInteract + 1}};
         return Notify("popup-tool-level-not-met", {.substituteText = needs});
     }
     OnInteract.Raise(stroke.amount.value_or(0));

@@ -1,8 +1,7 @@
 #pragma once
 
-
-#include "game/player/tools/base/TargetInteractablePickableBaseClass.h"
 #include "game/player/tools/ToolTypeEnum.h"
+#include "game/player/tools/base/TargetInteractablePickableBaseClass.h"
 
 namespace pundo {
 

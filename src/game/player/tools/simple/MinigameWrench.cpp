@@ -1,6 +1,5 @@
 #include "game/player/tools/simple/MinigameWrench.h"
 
-
 #include "engine/physics/Physics.h"
 
 namespace pundo {
@@ -24,7 +23,8 @@ void TargetInteractPickableMinigame::Describe(Type<TargetInteractPickableMinigam
 void TargetInteractPickableMinigame::Interacted(const ToolStroke&) {
     if (maxScore <= 0) maxScore = kDefaultMaxScore;
     SetOutline(false);
-    // TODO(minigames): set the mini-game manager's current type to miniGameType, Call(), SetMaxScore(maxScore), and SetEvent with four callbacks that raise OnPerfect, OnSuccess, OnFailed and OnCancelled
+    // TODO(minigames): set the mini-game manager's current type to miniGameType, Call(), SetMaxScore(maxScore), and
+    // SetEvent with four callbacks that raise OnPerfect, OnSuccess, OnFailed and OnCancelled
 }
 
 void InteractablePickableWithRaycastWrench::Describe(Type<InteractablePickableWithRaycastWrench>& type) {

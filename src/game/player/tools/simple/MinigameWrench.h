@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/player/tools/base/InteractablePickableWithRaycastBaseClass.h"
 
 namespace pundo {

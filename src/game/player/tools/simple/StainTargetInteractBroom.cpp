@@ -1,6 +1,5 @@
 #include "game/player/tools/simple/StainTargetInteractBroom.h"
 
-
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,5 @@
 #include "game/player/tools/simple/StrikingTools.h"
 
-
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "game/player/tools/base/ToolEffects.h"

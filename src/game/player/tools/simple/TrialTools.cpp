@@ -1,6 +1,5 @@
 #include "game/player/tools/simple/TrialTools.h"
 
-
 #include "engine/core/Log.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/player/tools/base/InteractableHeldPickableBaseClass.h"
 #include "game/player/tools/base/TargetInteractablePickableBaseClass.h"
 

@@ -1,6 +1,5 @@
 #include "game/player/tools/teleporter/TeleporterToolManager.h"
 
-
 #include "game/framework/audio/AudioManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/tools/teleporter/TeleporterToolScript.h"

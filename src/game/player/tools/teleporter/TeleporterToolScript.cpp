@@ -1,6 +1,5 @@
 #include "game/player/tools/teleporter/TeleporterToolScript.h"
 
-
 #include "engine/ui/Text.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/player/PlayerScript.h"
@@ -35,7 +34,8 @@ void TeleporterToolScript::SetCoolingDown(bool on) {
 }
 
 void TeleporterToolScript::OnFrame() {
-    if (isCooldown) countdownText->SetText(std::to_string(CeilToInt(TeleporterToolManager::Instance()->CooldownTimer())));
+    if (isCooldown)
+        countdownText->SetText(std::to_string(CeilToInt(TeleporterToolManager::Instance()->CooldownTimer())));
 }
 
 }  // namespace pundo

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
 #include "game/player/tools/base/InteractableHeldPickableBaseClass.h"
 

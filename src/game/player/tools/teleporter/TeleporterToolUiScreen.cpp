@@ -1,6 +1,5 @@
 #include "game/player/tools/teleporter/TeleporterToolUiScreen.h"
 
-
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/framework/localisation/LanguageText.h"

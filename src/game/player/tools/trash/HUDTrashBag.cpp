@@ -1,8 +1,7 @@
 #include "game/player/tools/trash/HUDTrashBag.h"
 
-
-#include "game/ui/GameUIScreensManager.h"
 #include "game/player/tools/ToolTypeEnum.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 

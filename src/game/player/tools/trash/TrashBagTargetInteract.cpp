@@ -1,6 +1,5 @@
 #include "game/player/tools/trash/TrashBagTargetInteract.h"
 
-
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
 
@@ -31,7 +30,8 @@ void TrashBagTargetInteract::Interacted(const ToolStroke&) {
 }
 
 void TrashBagTargetInteract::SetRendererLayer(int layer) {
-    for (const Ref<Model>& model : Object()->GetAllInChildren<Model>(Search::WithInactive)) model->Object()->SetLayer(layer);
+    for (const Ref<Model>& model : Object()->GetAllInChildren<Model>(Search::WithInactive))
+        model->Object()->SetLayer(layer);
 }
 
 }  // namespace pundo

@@ -1,6 +1,5 @@
 #include "game/player/tools/trash/TrashBagTool.h"
 
-
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "game/framework/audio/AudioManager.h"

@@ -1,6 +1,5 @@
 #include "game/player/tools/watering/WateringCanAnimationEvent.h"
 
-
 #include "game/player/tools/watering/Wateringcan.h"
 
 namespace pundo {
@@ -33,7 +32,8 @@ void WateringCanAnimationEvent::OnFirstFrame() {
 
 void WateringCanAnimationEvent::UpdateWaterVisual() {
     levelChange.Cancel();
-    levelChange = Tween::Value(Object(), waterVisual->LocalScale().y, FullShare(), kLevelSeconds, {this, &WateringCanAnimationEvent::ShowLevel});
+    levelChange = Tween::Value(Object(), waterVisual->LocalScale().y, FullShare(), kLevelSeconds,
+                               {this, &WateringCanAnimationEvent::ShowLevel});
 }
 
 float WateringCanAnimationEvent::FullShare() const {

@@ -1,9 +1,8 @@
 #include "game/player/tools/watering/Wateringcan.h"
 
-
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/ParticleEmitter.h"
-#include "engine/audio/AudioSource.h"
 
 namespace pundo {
 

@@ -1,6 +1,5 @@
 #include "game/player/tools/wheel/ToolsWheelUIGrid.h"
 
-
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Button.h"

@@ -1,13 +1,12 @@
 #include "game/player/tools/wheel/ToolsWheelUIScreen.h"
 
-
 #include "engine/ui/Rect.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/player/tools/wheel/ToolsWheelUIGrid.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 
 namespace pundo {
