@@ -20,8 +20,9 @@ namespace pundo {
 namespace {
 
 constexpr float kAimTolerance = 0.4f;  // degrees
-constexpr int kSettlingFrames = 4;     // for input on its way, and the view's smoothing
-constexpr float kEyesAboveWaist = 1;   // metres
+constexpr float kBlindCone = 3;
+constexpr int kSettlingFrames = 4;    // for input on its way, and the view's smoothing
+constexpr float kEyesAboveWaist = 1;  // metres
 
 std::string Written(Vec3 point) {
     return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
@@ -79,7 +80,7 @@ void Driver::WalkTo(const Target& target, float within, float limitSeconds) {
             if (!heading) return true;
             const Vec2 turn = TurnTo(*heading);
             hands->Turn(turn);
-            hands->Move({std::sin(Radians(turn.x)), std::cos(Radians(turn.x))}, sprint);
+            hands->Move({std::sin(Radians(turn.x)), std::cos(Radians(turn.x))}, sprint && route.HasRoomToRun());
             return false;
         },
         limitSeconds);
@@ -105,7 +106,10 @@ void Driver::LookAt(const Target& target) {
         // Something that moves is never dead ahead, but being well inside its outline will do.
         const Vec3 extents = target.Extent().Extents();
         const float slack = Degrees(std::atan2(std::min({extents.x, extents.y, extents.z}) / 2, Length(way)));
-        steadyFrames = Length(turn) < kAimTolerance + slack ? steadyFrames + 1 : 0;
+        // The view stops short of the vertical, where its heading no longer matters.
+        const bool upright = std::abs(Normalized(way).y) > std::cos(Radians(kBlindCone));
+        const float miss = Angle(Eyes().Forward(), way);
+        steadyFrames = miss < (upright ? kBlindCone : kAimTolerance) + slack ? steadyFrames + 1 : 0;
         hands->Turn(turn);
         return steadyFrames >= kSettlingFrames;
     });

@@ -6,6 +6,7 @@ namespace {
 constexpr float kPlanningInterval = 0.5f;  // seconds
 constexpr float kCornerRadius = 0.25f;     // metres
 constexpr float kLeastProgress = 0.1f;     // metres between two plans
+constexpr float kBrakingDistance = 1.5f;   // metres
 constexpr float kArmsReach = 1.5f;         // metres beyond the end of the way
 
 }  // namespace
@@ -21,12 +22,17 @@ std::optional<Vec3> Route::Steer(Vec3 position, const Bounds& goal, float second
     const bool arrived = distance <= within && Remaining(position) <= within + Length(Flat(goal.Extents()));
     if (arrived || nextCorner >= path.corners.size()) return std::nullopt;
 
+    toNextCorner = FlatDistance(position, path.corners[nextCorner]);
     const Vec3 ahead = Normalized(Flat(path.corners[nextCorner] - position));
     return sidestepping ? AngleAxis(timesBlocked % 2 == 0 ? 80 : -80, kUp) * ahead : ahead;
 }
 
 bool Route::IsInReach() const {
     return distance <= within + kArmsReach;
+}
+
+bool Route::HasRoomToRun() const {
+    return std::min(toNextCorner, distance - within) > kBrakingDistance;
 }
 
 void Route::Plan(Vec3 position, const Bounds& goal) {

@@ -15,6 +15,8 @@ public:
     std::optional<Vec3> Steer(Vec3 position, const Bounds& goal, float seconds);
     // Where the way ended, the goal was near enough to use.
     bool IsInReach() const;
+    // The next corner and the goal are far enough that a sprint will not carry the player past them.
+    bool HasRoomToRun() const;
 
 private:
     void Plan(Vec3 position, const Bounds& goal);
@@ -22,6 +24,7 @@ private:
 
     float within;  // metres
     float distance = kInfinity;
+    float toNextCorner = 0;
     NavPath path;
     std::size_t nextCorner = 0;
     float untilPlanning = 0;  // seconds

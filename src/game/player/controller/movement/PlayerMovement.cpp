@@ -277,7 +277,7 @@ void PlayerMovement::Move() {
         SteerInAir();
     } else if (!swimming) {
         if (!jumping) yVelocity = 0;
-        moveDirection = sprint ? futureDirection : Project(moveDirection, futureDirection);
+        FollowSurface();
     }
     if (belowWater) SlowUnderWater();
     TryDash();

@@ -124,7 +124,9 @@ private:
     void CheckGround(Vec3 dir);
     void SnapDown(float gap);
     void CheckSlope(Vec3 dir);
-    Vec3 GetMoveDir(Vec3 dir) const;
+    bool IsSteepFace(const RayHit& hit) const;
+    Vec3 GetMoveDir(Vec3 dir, const RayHit& surface) const;
+    void FollowSurface();
     bool CanStep(Vec3 dir) const;
     bool CanMoveToSlope() const;
     bool IsWalkable(Vec3 normal) const;
@@ -215,6 +217,7 @@ private:
     float stepHeightRadius = 1.6f;  // how many radii the step test looks ahead
     Vec3 futureDirection{0};        // of the movement, along the surface
     float slopeAngle = 0;           // of that direction, in degrees uphill
+    Vec3 steepFace{0};              // level and away from a slope at the feet that is too steep; else zero
     float lastOnGroundPositionTime = 0;
 
     // Sprinting, slow walking and dashing
@@ -246,6 +249,7 @@ private:
     Ref<AudioSource> underwaterAudioSource, swimmingAudioSource;
     Ref<Sound> swimOnSurfaceSound, swimUnderSurfaceSound, fallInDeepWaterSound;
     std::vector<Ref<Sound>> fallInWaterSounds, divingInSounds, divingOutSounds;
+    Ref<SceneObject> underwaterTint;  // shown while the eyes are under water
     Ref<Collider> currentWaterCollider;
     std::vector<Ref<Collider>> allWaterColliders;
     float enterWaterTime = 0;

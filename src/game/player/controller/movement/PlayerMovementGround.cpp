@@ -54,24 +54,39 @@ void PlayerMovement::SnapDown(float gap) {
 }
 
 void PlayerMovement::CheckSlope(Vec3 dir) {
-    const bool still = GameUtils::IsZero(dir);
-    futureDirection = still ? Vec3(0) : Normalized(GetMoveDir(dir));
-    slopeAngle = still ? 0 : 90 - Angle(futureDirection, kUp);
-}
+    futureDirection = steepFace = Vec3(0);
+    if (GameUtils::IsZero(dir)) return;
 
-// A ball twice as wide as the body touches the edge of a step first, and its normal there tilts the way upwards. It
-// comes down from above the highest step, so that it finds one that the body already stands against.
-Vec3 PlayerMovement::GetMoveDir(Vec3 dir) const {
+    // A ball twice as wide as the body touches the edge of a step first, and its normal there tilts the way upwards.
+    // It comes down from above the highest step, so that it also finds one that the body already stands against.
     const float radius = 2 * Radius();
     const Ray down{playerBottomPos + kUp * (radius + maxStepHeight), kDown};
-    Vec3 normal = groundHitInfo.normal;
-    if (const RayHit hit =
-            Physics::SphereCast(down, radius, maxStepHeight + radius + 0.5f, groundMask, Triggers::Ignore)) {
-        if (hit.body && !hit.body->IsKinematic()) return dir;
-        if (hit.point.y - playerBottomPos.y < maxStepHeight) normal = hit.normal;
-    }
+    RayHit surface = Physics::SphereCast(down, radius, maxStepHeight + radius + 0.5f, groundMask, Triggers::Ignore);
+    if (surface && IsSteepFace(surface)) steepFace = Normalized(Flat(std::exchange(surface, {}).normal));
+
+    futureDirection = Normalized(GetMoveDir(dir, surface));
+    slopeAngle = 90 - Angle(futureDirection, kUp);
+}
+
+// The edge of a step answers with a steep normal too, but has a tread just behind it.
+bool PlayerMovement::IsSteepFace(const RayHit& hit) const {
+    if (IsWalkable(hit.normal) || hit.point.y - playerBottomPos.y >= maxStepHeight) return false;
+    const RayHit behind = CastDown(hit.point - Normalized(Flat(hit.normal)) * kSkin + kUp * 0.2f, 0.4f);
+    return behind && !IsWalkable(behind.normal);
+}
+
+Vec3 PlayerMovement::GetMoveDir(Vec3 dir, const RayHit& surface) const {
+    if (surface.body && !surface.body->IsKinematic()) return dir;
+    const bool inReach = surface && surface.point.y - playerBottomPos.y < maxStepHeight;
+    const Vec3 normal = inReach ? surface.normal : groundHitInfo.normal;
     if (Angle(normal, kUp) > kWallAngle) return dir + normal;
     return Normalized(Cross(normal, Normalized(Cross(dir, normal))));
+}
+
+// A slope that is too steep turns the walk aside as a wall does; the body would else run up it and slide back.
+void PlayerMovement::FollowSurface() {
+    moveDirection = sprint ? futureDirection : Project(moveDirection, futureDirection);
+    moveDirection -= steepFace * std::min(Dot(moveDirection, steepFace), 0.f);
 }
 
 bool PlayerMovement::CanStep(Vec3 dir) const {

@@ -33,6 +33,7 @@ void PlayerMovement::DescribeWater(Type<PlayerMovement>& type) {
     type.Field("swimmingCapsuleHeight", &PlayerMovement::swimmingCapsuleHeight);
     type.Field("underwaterAudioSource", &PlayerMovement::underwaterAudioSource);
     type.Field("swimmingAudioSource", &PlayerMovement::swimmingAudioSource);
+    type.Field("underwaterTint", &PlayerMovement::underwaterTint);
     type.Field("swimOnSurfaceSound", &PlayerMovement::swimOnSurfaceSound);
     type.Field("swimUnderSurfaceSound", &PlayerMovement::swimUnderSurfaceSound);
     type.Field("fallInWaterSounds", &PlayerMovement::fallInWaterSounds);
@@ -68,6 +69,7 @@ void PlayerMovement::LeaveWater() {
     SetBelowWater(false);
     canWaterJump = true;
     holdingBreath = false;
+    if (underwaterTint) underwaterTint->SetActive(false);
     if (underwaterAudioSource) underwaterAudioSource->Pause();
     if (!IsClimbing()) rigidbody->SetGravity(true);
 }
@@ -101,6 +103,7 @@ void PlayerMovement::SetBelowWater(bool on) {
 
 void PlayerMovement::SetHoldingBreath(bool on) {
     if (std::exchange(holdingBreath, on) == on) return;
+    if (underwaterTint) underwaterTint->SetActive(on);
     if (!on) {
         if (Time::Now() > diveStartTime + 0.2f) PlayOneOf(divingOutSounds, camPos);
         if (underwaterAudioSource) underwaterAudioSource->Pause();
