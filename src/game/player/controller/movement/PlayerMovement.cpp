@@ -182,8 +182,8 @@ void PlayerMovement::Jump() {
     crouched = false;
     jumpTimer = Time::Now();
     if (CameraBobAnims::IsHeadBobOn()) player->cameraAnimator->SetTrigger("Jump");
-    // TODO(player/controller): times 1 + PlayerScript's jumpHeightIncrease / 100
-    yVelocity = jumpSpeed;
+    const Ref<PlayerScript> hub = PlayerScript::Existing();
+    yVelocity = jumpSpeed * (1 + (hub ? hub->jumpHeightIncrease : 0) / 100);
     rigidbody->AddForce(kUp * std::sqrt(-2 * Physics::Gravity().y * yVelocity), Push::VelocityChange);
     jumping = true;
     OnJump.Raise();
@@ -312,7 +312,10 @@ float PlayerMovement::CurrentSpeed(bool canStep) const {
 }
 
 void PlayerMovement::AnimateHands() {
-    // TODO(player/controller): set "State" of PlayerScript's mainPlayerHandAnimator while sprinting
+    const Ref<PlayerScript> hub = PlayerScript::Existing();
+    if (!hub || !hub->mainPlayerHandAnimator) return;
+    const bool running = sprint && (inputX != 0 || inputY != 0) && !movementDisabled;
+    hub->mainPlayerHandAnimator->SetInt("State", running ? 1 : 0);
 }
 
 void PlayerMovement::SetFalling(bool on) {
