@@ -1,0 +1,53 @@
+#include "game/framework/scenes/PlayerPlacement.h"
+#include "support/driver/Driver.h"
+#include "support/game/GameTest.h"
+
+namespace pundo {
+namespace {
+
+class TownTravel : public GameTest {
+protected:
+    void GoThrough(const char* door, std::string_view scene) {
+        driver.Use(door);
+        FinishLoading();
+        driver.Wait(2);
+        ASSERT_EQ(Scenes::ActiveName(), scene);
+    }
+
+    void ExpectRescueFromAFall() {
+        PlacePlayer({0, -4.5f, 0}, {}, false);
+        driver.Wait(6);
+        EXPECT_LT(Distance(FindPlayerBody()->Position(), Find("Rescue Point")->Position()), 1) << Scenes::ActiveName();
+    }
+
+    Driver driver{*this};
+};
+
+TEST_F(TownTravel, TheHospitalsDoorsLeadThereAndBackAndBothScenesCatchAFall) {
+    StartGame({.money = 5000});
+    driver.sprint = true;
+    ExpectRescueFromAFall();
+
+    GoThrough("Hospital Door", "Hospital");
+    EXPECT_LT(Distance(FindPlayerBody()->Position(), Find("Way Out/Arrival")->Position()), 1.5f);
+    EXPECT_EQ(Money(), 5000);
+    driver.Screenshot("hospital-ward");
+    ExpectRescueFromAFall();
+
+    GoThrough("Way Out", "Town");
+    EXPECT_LT(Distance(FindPlayerBody()->Position(), Find("Hospital Door/Arrival")->Position()), 1.5f);
+    EXPECT_EQ(Money(), 5000);
+}
+
+TEST_F(TownTravel, ThePlayerClimbsTheStairsAndCannotLeaveTheTown) {
+    StartGame();
+    driver.WalkTo("Stairs/Landing", 0.6f);
+    EXPECT_GT(FindPlayerBody()->Position().y, 3.6f);
+
+    PlacePlayer({-54, 0, 0}, {0, -90, 0}, true);
+    driver.Walk({0, 1}, 5);
+    EXPECT_NEAR(FindPlayerBody()->Position().x, -59, 0.6f);
+}
+
+}  // namespace
+}  // namespace pundo
