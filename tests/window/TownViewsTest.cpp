@@ -15,7 +15,12 @@ protected:
     // A free camera with the lens that the player's has at the default settings.
     void Start() {
         StartGame();
-        camera = Build("{Camera: {fieldOfView: 65, farClip: 85}}")->Get<Camera>();
+        StepSeconds(1);
+        const Ref<Camera> players = Camera::Main();
+        camera = Build<Camera>("{Camera: {}}");
+        camera->fieldOfView = players->fieldOfView;
+        camera->farClip = players->farClip;
+        camera->cullingMask = players->cullingMask;
     }
 
     void SetHour(float hour) {
@@ -34,9 +39,10 @@ protected:
     Ref<Camera> camera;
 };
 
-TEST_F(TownViews, NoViewCostsMoreThanTheBudget) {
+TEST_F(TownViews, NoViewCostsMoreThanTheBudgetEvenWithAFullHall) {
     Start();
     Navigation::Bake();
+    Build("[{grid: [4, 1, 3], template: People/Townsperson, at: [-3, 0, 10], step: [2, 0, 2]}]");
     DrawStatistics most;
     for (const float x : {-57.0f, -38.0f, -20.0f, 0.0f, 24.0f, 40.0f, 57.0f}) {
         for (const float z : {-57.0f, -22.0f, 0.0f, 12.0f, 24.0f, 57.0f}) {
