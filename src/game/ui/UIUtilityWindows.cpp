@@ -6,6 +6,7 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/player/PlayerScript.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 
@@ -149,6 +150,12 @@ void UIUtilityManager::ReleaseInput() {
     if (const auto player = PlayerScript::Existing()) player->SetPointerMode(false);
     Time::SetScale(1);
     popUpLockInputPauseGame = false;
+
+    // A screen that lies beneath the window still needs the pointer, and its pause.
+    const auto screens = GameUIScreensManager::Existing();
+    if (!screens || !screens->IsScreenOpen()) return;
+    GameInputManager::Instance()->SetIsInUIPanel(true);
+    if (screens->IsPausedByScreen()) Time::SetScale(0);
 }
 
 }  // namespace pundo

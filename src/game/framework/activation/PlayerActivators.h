@@ -37,6 +37,4 @@ private:
     bool isWithinRange = false;
 };
 
-// TODO(ui): with OneTimePopUpManagers, add OneTimePopupGameobjectActivator and ShowOneTimePopupScript to this folder
-
 }  // namespace pundo

@@ -1,0 +1,182 @@
+#include "engine/render/effects/Polyline.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/ui/animation/AnimationClickDownAndUp.h"
+#include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/animation/BaseTweenAnimation.h"
+#include "game/ui/animation/PingPongLoop.h"
+#include "game/ui/animation/TweenJumpMovementExtention.h"
+#include "game/ui/layout/ContentSizeFitters.h"
+#include "game/ui/layout/LineRendererSmoother.h"
+#include "game/ui/widgets/ButtonToggle.h"
+#include "game/ui/widgets/DragWidgets.h"
+#include "game/ui/widgets/SwipeControll.h"
+#include "support/driver/Driver.h"
+
+namespace pundo {
+namespace {
+
+MATCHER_P(IsAt, place, "") {
+    *result_listener << arg.x << ", " << arg.y << ", " << arg.z;
+    return Distance(arg, Vec3(place)) < 0.02f;
+}
+
+class Widgets : public AppTest {
+protected:
+    Ref<SceneObject> OnCanvas(const std::string& object) {
+        const Ref<SceneObject> canvas = Build("{Canvas: {}, children: [" + object + "]}");
+        Step();
+        return canvas->Child(0);
+    }
+    // Rightwards and downwards from the parent's top left corner.
+    static Vec2 CornerOf(Ref<SceneObject> child) {
+        const Vec2 corner = child->Get<Rect>()->ScreenArea().At({0, 1}) - child->Parent()->Get<Rect>()->ScreenArea().At({0, 1});
+        return {corner.x, -corner.y};
+    }
+};
+
+TEST_F(Widgets, TheGridKeepsItsCapsAndStopsWhenARowCanTakeNothing) {
+    const std::pair<const char*, Vec2> sixthCell[] = {
+        {"", {220, 110}},
+        {"maxRowPerColumnOverride: [1]", {0, 220}},
+        {"rowPaddingOverride: [[0, 5, 0, 0]], columnPaddingOverride: [[3, 0, 4, 0]]", {227, 120}},
+        {"defaultMaxRowPerColumn: 2", {220, 110}},
+    };
+    for (const auto& [caps, corner] : sixthCell) {
+        const auto grid = OnCanvas(fmt::format(
+            "{{Rect: {{}}, CustomGridLayout: {{defaultMaxColumnPerRow: 3, {}}}, children: [{{for: 7, Rect: {{}}}}]}}", caps));
+        EXPECT_EQ(CornerOf(grid->Child(5)), corner) << caps;
+    }
+}
+
+TEST_F(Widgets, AStackAndAFitterFollowTheirContent) {
+    const std::string children = "children: [{Rect: {size: [20, 30]}}, {Rect: {size: [20, 50]}}]}";
+    const auto column = OnCanvas("{Rect: {size: 100}, FlexibleLayoutGroup: {}, " + children);
+    EXPECT_EQ(CornerOf(column->Child(1)), Vec2(10, 50));
+    EXPECT_EQ(column->Get<Rect>()->Height(), 110);
+    column->Child(0)->SetActive(false);
+    Step();
+    EXPECT_EQ(column->Get<Rect>()->Height(), 70);
+    const auto row = OnCanvas("{Rect: {size: 100}, FlexibleLayoutGroup: {layoutMode: Horizontal, alignment: Center}, " + children);
+    EXPECT_EQ(CornerOf(row->Child(1)), Vec2(40, 25));
+
+    const auto fitted = OnCanvas("{Rect: {}, Row: {}, ContentSizeFitterEx: {}, ContentSizeFitterScript: {}, "
+                                 "RTForceRebuildLayoutImmediate: {}, children: [{Rect: {size: [2500, 40]}}]}");
+    fitted->Get<ContentSizeFitterScript>()->RefreshContentFitters();
+    Step(2);
+    EXPECT_EQ(fitted->Get<Rect>()->Size(), Vec2(1920, 40));
+}
+
+TEST_F(Widgets, AStepWaitsAddsAndChangesBackAndAnOpenCutsACloseShort) {
+    const auto panel = OnCanvas(R"({Rect: {at: [10, 20], size: 10}, AnimationOpenClose: {
+        open: {type: LocalMovement, to: [0, 50], add: true, delay: 1, duration: 0.2, changeBack: true},
+        close: {type: Scale, from: 2, to: 0, duration: 1}}})");
+    const auto anim = panel->Get<AnimationOpenClose>();
+    anim->ButtonAnimationClose();
+    EXPECT_EQ(panel->LocalScale(), Vec3(2));
+    anim->ButtonAnimationOpen();
+    for (const auto& [seconds, height] : {std::pair{0.9f, 20.f}, {0.36f, 70}, {0.2f, 20}}) {
+        StepSeconds(seconds);
+        EXPECT_EQ(panel->Get<Rect>()->Offset(), Vec2(10, height));
+    }
+    EXPECT_TRUE(panel->IsActive());
+    EXPECT_FALSE(anim->IsAnimating());
+}
+
+TEST_F(Widgets, JumpsLoopsAndLinesFollowTheirPaths) {
+    const auto bowl = Build("name: Bowl");
+    TweenJumpMovementExtention::TweenLocalJump(bowl, {4, 0, 0}, {.jumpCount = 2, .duration = 2, .easeingType = Ease::Linear});
+    const auto walker = Build("[{TweenWaypointMovement: {waypoints: [[/A, 0.5], [/B, 0.5]]}}, {name: A}, {name: B, at: [0, 0, 2]}]");
+    for (int leg = 1; leg <= 4; ++leg) {
+        StepSeconds(0.5f);
+        EXPECT_THAT(bowl->Position(), IsAt(Vec3(leg, leg % 2 * 0.5f, 0)));
+        EXPECT_NEAR(walker->Position().z, leg % 2 * 2, 0.1f);
+    }
+
+    const auto smoother = Build<LineRendererSmoother>("{Polyline: {}, LineRendererSmoother: .}");
+    smoother->SetSmoothLine(*Find("A"), *Find("B"));
+    const auto& points = smoother->Get<Polyline>()->points;
+    ASSERT_EQ(points.size(), 13);
+    EXPECT_THAT(points[6], IsAt(Vec3(0, 0.375f, 1)));
+}
+
+TEST_F(Widgets, SwingsAndOneShotTweensEndWhereTheyAreTold) {
+    const auto swing = Build<PingPongLoop>("{at: [5, 0, 0], PingPongLoop: {to: [0, 10, 0], final: 1}}");
+    StepSeconds(1);
+    EXPECT_THAT(swing->Position(), IsAt(Vec3(5, 10, 0)));
+    swing->StopLoop();
+    EXPECT_THAT(swing->Position(), IsAt(Vec3(0, 10, 0)));
+    swing->AnimateToFinal();
+
+    const auto grower = Build<ScaleTween>("{scale: 2, ScaleTween: {to: 4, changeBack: true}}");
+    const auto drifter = Build<RandomizeMoveTween>("{at: [9, 0, 0], children: [{RandomizeMoveTween: {x: 1, y: 0, z: 0}}]}");
+    grower->DoTweenAnimation();
+    drifter->DoTweenAnimation();
+    drifter->DoTweenAnimation();
+    StepSeconds(0.5f);
+    EXPECT_THAT(grower->Object()->LocalScale(), IsAt(3.f));
+    grower->SetActive(false);
+    StepSeconds(1);
+    EXPECT_THAT(grower->Object()->LocalScale(), IsAt(2.f));
+    EXPECT_THAT(drifter->Position(), IsAt(Vec3(10, 0, 0)));
+    EXPECT_THAT(swing->Position(), IsAt(1.f));
+}
+
+TEST_F(Widgets, TogglesKeepOneOnAndADisabledButtonDoesNotShrink) {
+    const auto group = OnCanvas(R"({Row: {}, SelectionToggleHandler: ./*, children: [{for: 2, name: Choice$i,
+        ButtonWithSound: {onClick: ButtonToggle.OnToggle}, AnimationClickDownAndUp: {},
+        ButtonToggle: {alwaysToggle: true, onToggleON: [{target: .., call: SelectionToggleHandler.UntoggleOtherButton, with: .}]}}]})");
+    Driver driver(*this);
+    for (const char* choice : {"Choice0", "Choice1", "Choice1"}) driver.Tap(choice);
+    group->Get<SelectionToggleHandler>()->UntoggleAll();
+    EXPECT_FALSE(Find<ButtonToggle>("Choice0")->isToggle);
+    EXPECT_TRUE(Find<ButtonToggle>("Choice1")->isToggle);
+
+    Find<AnimationClickDownAndUp>("Choice1")->ShrinkAndGrowOnHover();
+    Find<AnimationClickDownAndUp>("Choice1")->OnPointerEnter({});
+    const auto scaleWhen = [&](bool held) {
+        driver.SetPointerHeld(held);
+        driver.Wait(0.3f);
+        return Find("Choice1")->LocalScale().x;
+    };
+    EXPECT_EQ(scaleWhen(true), 0.75f);
+    EXPECT_EQ(scaleWhen(false), 1.15f);
+    Find<Button>("Choice1")->SetInteractable(false);
+    EXPECT_EQ(scaleWhen(true), 1.15f);
+}
+
+// Notes the swipes, and leaves after one to the left.
+class SwipeRecorder : public Component, public ISwipeListener {
+public:
+    static void Describe(Type<SwipeRecorder>&) {}
+
+    void OnSwipeLeft() override {
+        heard += 'L';
+        SwipeControll::Instance()->Unregister(this);
+    }
+    void OnSwipeRight() override { heard += 'R'; }
+    void OnSwipeUp() override { heard += 'U'; }
+    void OnSwipeDown() override { heard += 'D'; }
+    void OnClickDown(Vec2) override { heard += '.'; }
+    void OnClickUp(Vec2) override {}
+    void OnClickHold(Vec2) override {}
+
+    std::string heard;
+};
+
+TEST_F(Widgets, SwipesHaveALeastLengthAndDragsTurnAModel) {
+    const auto recorder = Build("name: Listener")->Add<SwipeRecorder>();
+    SwipeControll::Instance()->Register(recorder);
+    SwipeControll::Instance()->EnableSwipe(true);
+    Driver driver(*this, Scheme::Touch);
+    const Vec2 start{400, 400};
+    for (const Vec2 way : {Vec2(0, 49), {0, 50}, {60, -60}, {61, -60}, {-80, 0}, {80, 0}}) driver.Swipe(start, start + way);
+    EXPECT_EQ(recorder->heard, "..U.D.R.L");
+
+    OnCanvas("{Image: {}, UIRotateOnDrag: {}}")->Get<UIRotateOnDrag>()->target = recorder->Object();
+    driver.Swipe(start, start - Vec2(90, 0));
+    EXPECT_NEAR(recorder->Object()->Euler().y, 85, 10);
+}
+
+}  // namespace
+}  // namespace pundo

@@ -1,0 +1,175 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiQueries.h"
+#include "game/framework/localisation/LanguageLibraryManager.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/OpenClosePopUp.h"
+#include "game/ui/UIUtilityManager.h"
+#include "game/ui/tips/OneTimePopUpManagers.h"
+#include "game/ui/tips/OneTimePopupUsers.h"
+#include "support/driver/Driver.h"
+#include "support/game/GameTest.h"
+
+namespace pundo {
+namespace {
+
+using Tip = OneTimePopUpTypeEnum;
+
+class Windows : public GameTest {
+protected:
+    static UIUtilityManager& Overlays() { return *UIUtilityManager::Instance(); }
+    static GameUIScreensManager& Screens() { return *GameUIScreensManager::Existing(); }
+    static OneTimePopUpManagers& Tips() { return *OneTimePopUpManagers::Existing(); }
+    static bool IsPagedWindowOpen() { return Overlays().popUpWindow->Object()->IsActive(); }
+
+    Callback<> Note(std::string what) {
+        return Unowned([this, what] { happened.push_back(what); });
+    }
+    void Show(Tip tip) { Tips().TryShowPopUp(tip, Note("read"), Note("none")); }
+
+    std::vector<std::string> happened;
+};
+
+class WindowsByDevice : public Windows, public testing::WithParamInterface<Scheme> {};
+INSTANTIATE_TEST_SUITE_P(Each, WindowsByDevice, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad, Scheme::Touch));
+
+TEST_P(WindowsByDevice, ThePausePanelStaysUnderItsSettingsAndQuestionsUntilPlayResumes) {
+    StartGame();
+    Driver driver(*this, GetParam());
+    Screens().OnUnpaused.Add(Note("unpaused"));
+    const auto expectPaused = [&] {
+        driver.Wait(0.4f);
+        EXPECT_EQ(Screens().CurrOpenScreen(), Screens().pausePanel);
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_THAT(happened, testing::IsEmpty());
+    };
+    const auto goBack = [&](const char* button) {
+        driver.Wait(0.4f);
+        GetParam() == Scheme::Touch ? driver.Tap(button) : driver.Press("CloseMenu");
+    };
+
+    driver.Press("Menu");
+    expectPaused();
+    driver.Tap("Open Settings");
+    EXPECT_EQ(Screens().CurrOpenScreen(), Screens().settingsScreen);
+    goBack("Close");
+    expectPaused();
+    Overlays().ShowWarningQuestion("popup-in-shift-main-menu-warning-desc", Note("left"));
+    goBack("Question Window/Window/Buttons/No");
+    expectPaused();
+
+    driver.Tap("Resume");
+    driver.Wait(0.4f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(happened, testing::ElementsAre("unpaused"));
+
+    driver.Press("Inventory");
+    EXPECT_TRUE(Screens().IsInventoryOpen());
+    goBack("Close");
+    driver.Wait(0.4f);
+    EXPECT_FALSE(Screens().IsScreenOpen()) << "the key that closed the bag must not also pause";
+    EXPECT_EQ(Find("Touch Controls")->IsActive(), GetParam() == Scheme::Touch);
+}
+
+TEST_F(Windows, AForcedTutorialMustBeReadToItsEndAndNeverOpensByItselfAgain) {
+    StartGame();
+    Driver driver(*this, Scheme::Gamepad);
+    const auto reward = Build("{name: Reward, children: [{name: Gift}], OneTimePopupGameobjectActivator: "
+                              "{type: ch0BikinPundo, objectsAfterPopupShown: {objectsToActivate: ./Gift}}}")->Child(0);
+    Step(2);
+    EXPECT_FALSE(reward->IsActive());
+
+    Show(Tip::ch0BikinPundo);
+    EXPECT_TRUE(reward->IsActive());
+    const auto ok = Find("Paged Window/Window/Buttons/Yes");
+    for (const char* page : {"1/3", "2/3"}) {
+        driver.WaitForText(page);
+        driver.Press("CloseMenu");
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_FALSE(ok->IsActive());
+        driver.Tap("Arrows/Next");
+    }
+    driver.Tap("Arrows/Next");
+    EXPECT_TRUE(driver.SeesText("1/3"));
+    driver.Tap(ok);
+    driver.Wait(0.3f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Screens().IsScreenOpen());
+
+    Show(Tip::ch0BikinPundo);
+    SaveAndRestart();
+    Show(Tip::ch0BikinPundo);
+    EXPECT_FALSE(IsPagedWindowOpen());
+    EXPECT_THAT(happened, testing::ElementsAre("read", "none", "none"));
+}
+
+TEST_F(Windows, AnUnreadTutorialWearsItsBadgeAcrossARestartUntilItIsRead) {
+    StartGame();
+    Tips().ShowPopupFromTutorialCollection(Tip::ToolKipas);
+    Show(Tip::ToolKipas);
+    Show(Tip::ToolKipas);
+    EXPECT_FALSE(IsPagedWindowOpen());
+    EXPECT_THAT(happened, testing::IsEmpty());
+    EXPECT_THAT(Save().oneTimePopUpNotRead, testing::ElementsAre(21));
+
+    SaveAndRestart();
+    EXPECT_TRUE(Find("Tutorials Button/Unread")->IsActive());
+    Tips().ShowPopupFromTutorialCollection(Tip::ToolKipas);
+    EXPECT_TRUE(IsPagedWindowOpen());
+    EXPECT_FALSE(Find("Tutorials Button/Unread")->IsActive());
+    EXPECT_THAT(Save().oneTimePopUpShown, testing::ElementsAre(21));
+}
+
+TEST_F(Windows, EveryTutorialHasATitleAndPagesThatFitInEachLanguage) {
+    StartGame({.scene = "Hospital"});
+    ASSERT_EQ(Tips().popupsList.size(), 55);
+    for (const Language language : {Language::English, Language::Indonesia, Language::Melayu}) {
+        Save().SetLanguageUsed(language);
+        int number = 0;
+        for (const OneTimePopUpContent& tip : Tips().popupsList) {
+            EXPECT_EQ(static_cast<int>(tip.type), number++);
+            EXPECT_TRUE(LanguageLibraryManager::ContainKey(EnumName(tip.type)));
+            for (const PopUpWindowContent& page : tip.popupContent.PopUpContent()) {
+                Overlays().ShowPopUpWindow(PopUpWindowTypeEnum::Tutorial, {page});
+                Step(2);
+                for (const VisibleText& text : Ui::VisibleTexts()) {
+                    EXPECT_FALSE(text.cutOff || text.text.find("+++") != std::string::npos) << text.text;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Windows, TheTextWindowHandsOverWhatWasTypedOnce) {
+    StartGame({.scene = "Hospital"});
+    Driver driver(*this);
+    Overlays().ShowPopUpWindowTextBox({.titleStringID = "general-alert", .inputFillText = "Soto",
+        .OnOkBtnClicked = Unowned([this](const std::string& typed) { happened.push_back(typed); })});
+    driver.Wait(0.3f);
+    driver.Tap("Text Window/Window/Body/Input");
+    driver.Type(" Enak");
+    driver.Tap("Text Window/Window/Buttons/Yes");
+    EXPECT_THAT(happened, testing::ElementsAre("Soto Enak"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Windows, FadesAndLoadersRunWhileTimeStandsAndCentreTextsWait) {
+    Time::SetScale(0);
+    Overlays().FadeTransition({Note("in"), Note("dark"), Note("out"), Note("clear")});
+    Overlays().StartLoaderScreen(1, {}, Note("replaced"), true);
+    Overlays().StartLoaderScreen(2, "first", Note("loaded"), true);
+    StepSeconds(2.2f);
+    EXPECT_THAT(happened, testing::ElementsAre("in", "dark", "out", "clear", "loaded"));
+    EXPECT_FALSE(Find("Fade")->IsActive());
+
+    Overlays().PopUpText("second");
+    Time::SetScale(1);
+    const Driver driver(*this);
+    StepSeconds(1);
+    EXPECT_TRUE(driver.SeesText("first"));
+    StepSeconds(2);
+    EXPECT_TRUE(driver.SeesText("second"));
+}
+
+}  // namespace
+}  // namespace pundo

@@ -1,0 +1,95 @@
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiQueries.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/UIUtilityManager.h"
+#include "game/ui/hud/MoneyHUDDisplayScript.h"
+#include "game/ui/hud/PlayerProgressionUI.h"
+#include "game/ui/notices/Notices.h"
+#include "game/ui/notices/PopupTextManager.h"
+#include "game/ui/tips/OneTimePopUpManagers.h"
+#include "support/driver/Driver.h"
+#include "support/game/GameTest.h"
+
+namespace pundo {
+namespace {
+
+class Hud : public GameTest {
+protected:
+    void Photograph(const std::string& name) {
+        StepSeconds(0.5f);
+        for (const VisibleText& text : Ui::VisibleTexts()) {
+            const bool isOnScreenCanvas = !text.component->GetInParents<WorldCanvas>();
+            EXPECT_FALSE(isOnScreenCanvas && text.cutOff) << name << ": " << text.text;
+        }
+        Driver(*this).Screenshot(name);
+    }
+};
+
+TEST_F(Hud, NoTwoRegionsOrTouchControlsOverlap) {
+    StartGame();
+    Driver(*this, Scheme::Touch).Press("Jump");
+    std::vector<Ref<Rect>> places = Find("HUD")->GetAllInChildren<Rect>();
+    std::erase_if(places, [](const Ref<Rect>& rect) {
+        const std::string& name = rect->Object()->Name();
+        return !name.ends_with(" Region") || name == "Hints Region";
+    });
+    for (const auto& control : Find("Thumbs")->Children()) {
+        control->SetActive(true);
+        places.push_back(control->Get<Rect>());
+    }
+
+    for (const Vec2 window : {Vec2(1280, 720), Vec2(1024, 768)}) {
+        World<Input>().SetScreenSize(window);
+        Step(2);
+        for (const auto& one : places) {
+            EXPECT_TRUE((Area{{}, window}.Contains(one->ScreenArea()))) << one->Path();
+            for (const auto& other : places) {
+                EXPECT_TRUE(one == other || one->ScreenArea().Intersection(other->ScreenArea()).IsEmpty())
+                    << one->Path() << " meets " << other->Path();
+            }
+        }
+    }
+}
+
+TEST_F(Hud, TheHudThePausePanelAndEachWindowFitInEveryLanguage) {
+    StartGame({.money = 1250000});
+    const auto screens = GameUIScreensManager::Existing();
+    const auto windows = UIUtilityManager::Instance();
+    const std::tuple<std::string, Language, Scheme> rounds[] = {{"english", Language::English, Scheme::KeyboardAndMouse},
+        {"indonesian", Language::Indonesia, Scheme::Gamepad}, {"malay", Language::Melayu, Scheme::Touch}};
+    for (const auto& [name, language, scheme] : rounds) {
+        Save().SetLanguageUsed(language);
+        Driver driver(*this, scheme);
+        driver.Press("Crouch");
+        driver.Press("Crouch");
+        Game().AddCurrency(MoneyType::Crystal, 40, true);
+        EXPECT_TRUE(driver.SeesText("1.250.000"));
+        Notify("finish-tutorial-first");
+        PopupTextManager::Existing()->progressionUI->ShowLevelUp(2, 1);
+        screens->moneyDisplayHUD->Get<MoneyHUDDisplayScript>()->AnimOpen({MoneyType::Crystal});
+        screens->SetMainInteractablePickableBtn(true);
+        Photograph("hud-" + name);
+
+        driver.Press("Menu");
+        Photograph("pause-" + name);
+        windows->ShowWarningQuestion("popup-in-shift-main-menu-warning-desc", {});
+        Photograph("question-" + name);
+        windows->ClosePopUpWindow2Btns();
+        screens->CloseCurrOpenedScreen();
+
+        windows->ShowPopUpWindowTextBox({.titleStringID = "popup_window_notice_title", .contentStringID = "popup-secret-skip-tutorial", .inputFillText = "Pundo"});
+        Photograph("text-window-" + name);
+        windows->ClosePopUpWindowTextBox();
+
+        OneTimePopUpManagers::Existing()->TryShowPopUp(OneTimePopUpTypeEnum::ch0BikinPundo, {}, {}, true);
+        for (int page = 0; page < static_cast<int>(language); ++page) windows->NavigatePopUpContentPage(true);
+        Photograph("tutorial-" + name);
+        windows->ClosePopUpWindow();
+        StepSeconds(3);
+    }
+}
+
+}  // namespace
+}  // namespace pundo
