@@ -11,6 +11,7 @@
 #include "game/ui/widgets/ButtonToggle.h"
 #include "game/ui/widgets/DragWidgets.h"
 #include "game/ui/widgets/SwipeControll.h"
+#include "support/TestApp.h"
 #include "support/driver/Driver.h"
 
 namespace pundo {
@@ -21,7 +22,7 @@ MATCHER_P(IsAt, place, "") {
     return Distance(arg, Vec3(place)) < 0.02f;
 }
 
-class Widgets : public AppTest {
+class GameWidgets : public AppTest {
 protected:
     Ref<SceneObject> OnCanvas(const std::string& object) {
         const Ref<SceneObject> canvas = Build("{Canvas: {}, children: [" + object + "]}");
@@ -35,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(Widgets, TheGridKeepsItsCapsAndStopsWhenARowCanTakeNothing) {
+TEST_F(GameWidgets, TheGridKeepsItsCapsAndStopsWhenARowCanTakeNothing) {
     const std::pair<const char*, Vec2> sixthCell[] = {
         {"", {220, 110}},
         {"maxRowPerColumnOverride: [1]", {0, 220}},
@@ -49,7 +50,7 @@ TEST_F(Widgets, TheGridKeepsItsCapsAndStopsWhenARowCanTakeNothing) {
     }
 }
 
-TEST_F(Widgets, AStackAndAFitterFollowTheirContent) {
+TEST_F(GameWidgets, AStackAndAFitterFollowTheirContent) {
     const std::string children = "children: [{Rect: {size: [20, 30]}}, {Rect: {size: [20, 50]}}]}";
     const auto column = OnCanvas("{Rect: {size: 100}, FlexibleLayoutGroup: {}, " + children);
     EXPECT_EQ(CornerOf(column->Child(1)), Vec2(10, 50));
@@ -67,7 +68,7 @@ TEST_F(Widgets, AStackAndAFitterFollowTheirContent) {
     EXPECT_EQ(fitted->Get<Rect>()->Size(), Vec2(1920, 40));
 }
 
-TEST_F(Widgets, AStepWaitsAddsAndChangesBackAndAnOpenCutsACloseShort) {
+TEST_F(GameWidgets, AStepWaitsAddsAndChangesBackAndAnOpenCutsACloseShort) {
     const auto panel = OnCanvas(R"({Rect: {at: [10, 20], size: 10}, AnimationOpenClose: {
         open: {type: LocalMovement, to: [0, 50], add: true, delay: 1, duration: 0.2, changeBack: true},
         close: {type: Scale, from: 2, to: 0, duration: 1}}})");
@@ -83,7 +84,7 @@ TEST_F(Widgets, AStepWaitsAddsAndChangesBackAndAnOpenCutsACloseShort) {
     EXPECT_FALSE(anim->IsAnimating());
 }
 
-TEST_F(Widgets, JumpsLoopsAndLinesFollowTheirPaths) {
+TEST_F(GameWidgets, JumpsLoopsAndLinesFollowTheirPaths) {
     const auto bowl = Build("name: Bowl");
     TweenJumpMovementExtention::TweenLocalJump(bowl, {4, 0, 0}, {.jumpCount = 2, .duration = 2, .easeingType = Ease::Linear});
     const auto walker = Build("[{TweenWaypointMovement: {waypoints: [[/A, 0.5], [/B, 0.5]]}}, {name: A}, {name: B, at: [0, 0, 2]}]");
@@ -100,7 +101,7 @@ TEST_F(Widgets, JumpsLoopsAndLinesFollowTheirPaths) {
     EXPECT_THAT(points[6], IsAt(Vec3(0, 0.375f, 1)));
 }
 
-TEST_F(Widgets, SwingsAndOneShotTweensEndWhereTheyAreTold) {
+TEST_F(GameWidgets, SwingsAndOneShotTweensEndWhereTheyAreTold) {
     const auto swing = Build<PingPongLoop>("{at: [5, 0, 0], PingPongLoop: {to: [0, 10, 0], final: 1}}");
     StepSeconds(1);
     EXPECT_THAT(swing->Position(), IsAt(Vec3(5, 10, 0)));
@@ -122,7 +123,7 @@ TEST_F(Widgets, SwingsAndOneShotTweensEndWhereTheyAreTold) {
     EXPECT_THAT(swing->Position(), IsAt(1.f));
 }
 
-TEST_F(Widgets, TogglesKeepOneOnAndADisabledButtonDoesNotShrink) {
+TEST_F(GameWidgets, TogglesKeepOneOnAndADisabledButtonDoesNotShrink) {
     const auto group = OnCanvas(R"({Row: {}, SelectionToggleHandler: ./*, children: [{for: 2, name: Choice$i,
         ButtonWithSound: {onClick: ButtonToggle.OnToggle}, AnimationClickDownAndUp: {},
         ButtonToggle: {alwaysToggle: true, onToggleON: [{target: .., call: SelectionToggleHandler.UntoggleOtherButton, with: .}]}}]})");
@@ -164,7 +165,7 @@ public:
     std::string heard;
 };
 
-TEST_F(Widgets, SwipesHaveALeastLengthAndDragsTurnAModel) {
+TEST_F(GameWidgets, SwipesHaveALeastLengthAndDragsTurnAModel) {
     const auto recorder = Build("name: Listener")->Add<SwipeRecorder>();
     SwipeControll::Instance()->Register(recorder);
     SwipeControll::Instance()->EnableSwipe(true);

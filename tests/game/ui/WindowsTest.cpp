@@ -22,6 +22,8 @@ protected:
     static OneTimePopUpManagers& Tips() { return *OneTimePopUpManagers::Existing(); }
     static bool IsPagedWindowOpen() { return Overlays().popUpWindow->Object()->IsActive(); }
 
+    static Ref<SceneObject> CloseButton() { return Screens().CurrOpenScreen()->sceneObject()->FindDescendant("Close"); }
+
     Callback<> Note(std::string what) {
         return Unowned([this, what] { happened.push_back(what); });
     }
@@ -43,7 +45,7 @@ TEST_P(WindowsByDevice, ThePausePanelStaysUnderItsSettingsAndQuestionsUntilPlayR
         EXPECT_EQ(Time::Scale(), 0);
         EXPECT_THAT(happened, testing::IsEmpty());
     };
-    const auto goBack = [&](const char* button) {
+    const auto goBack = [&](const Target& button) {
         driver.Wait(0.4f);
         GetParam() == Scheme::Touch ? driver.Tap(button) : driver.Press("CloseMenu");
     };
@@ -52,7 +54,7 @@ TEST_P(WindowsByDevice, ThePausePanelStaysUnderItsSettingsAndQuestionsUntilPlayR
     expectPaused();
     driver.Tap("Open Settings");
     EXPECT_EQ(Screens().CurrOpenScreen(), Screens().settingsScreen);
-    goBack("Close");
+    goBack(CloseButton());
     expectPaused();
     Overlays().ShowWarningQuestion("popup-in-shift-main-menu-warning-desc", Note("left"));
     goBack("Question Window/Window/Buttons/No");
@@ -65,7 +67,7 @@ TEST_P(WindowsByDevice, ThePausePanelStaysUnderItsSettingsAndQuestionsUntilPlayR
 
     driver.Press("Inventory");
     EXPECT_TRUE(Screens().IsInventoryOpen());
-    goBack("Close");
+    goBack(CloseButton());
     driver.Wait(0.4f);
     EXPECT_FALSE(Screens().IsScreenOpen()) << "the key that closed the bag must not also pause";
     EXPECT_EQ(Find("Touch Controls")->IsActive(), GetParam() == Scheme::Touch);
