@@ -9,8 +9,8 @@ namespace pundo {
 void PopUpWindowContent::Describe(Type<PopUpWindowContent>& type) {
     type.Field("contentStringID", &PopUpWindowContent::contentStringID).Names("text");
     type.Field("pageType", &PopUpWindowContent::pageType);
-    type.Field("contentSubText", &PopUpWindowContent::contentSubText);
     type.Field("image", &PopUpWindowContent::image);
+    type.Field("contentSubText", &PopUpWindowContent::contentSubText);
     type.Field("spritePath", &PopUpWindowContent::spritePath);
 }
 

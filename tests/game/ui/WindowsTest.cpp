@@ -1,5 +1,3 @@
-#include "engine/ui/Image.h"
-#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiQueries.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -132,6 +130,7 @@ TEST_F(Windows, EveryTutorialHasATitleAndPagesThatFitInEachLanguage) {
             EXPECT_EQ(static_cast<int>(tip.type), number++);
             EXPECT_TRUE(LanguageLibraryManager::ContainKey(EnumName(tip.type)));
             for (const PopUpWindowContent& page : tip.popupContent.PopUpContent()) {
+                EXPECT_TRUE(page.image) << page.contentStringID;
                 Overlays().ShowPopUpWindow(PopUpWindowTypeEnum::Tutorial, {page});
                 Step(2);
                 for (const VisibleText& text : Ui::VisibleTexts()) {
