@@ -58,8 +58,10 @@ TEST_F(Hud, TheHudThePausePanelAndEachWindowFitInEveryLanguage) {
     StartGame({.money = 1250000});
     const auto screens = GameUIScreensManager::Existing();
     const auto windows = UIUtilityManager::Instance();
-    const std::tuple<std::string, Language, Scheme> rounds[] = {{"english", Language::English, Scheme::KeyboardAndMouse},
-        {"indonesian", Language::Indonesia, Scheme::Gamepad}, {"malay", Language::Melayu, Scheme::Touch}};
+    const std::tuple<std::string, Language, Scheme> rounds[] = {
+        {"english", Language::English, Scheme::KeyboardAndMouse},
+        {"indonesian", Language::Indonesia, Scheme::Gamepad},
+        {"malay", Language::Melayu, Scheme::Touch}};
     for (const auto& [name, language, scheme] : rounds) {
         Save().SetLanguageUsed(language);
         Driver driver(*this, scheme);
@@ -80,7 +82,9 @@ TEST_F(Hud, TheHudThePausePanelAndEachWindowFitInEveryLanguage) {
         windows->ClosePopUpWindow2Btns();
         screens->CloseCurrOpenedScreen();
 
-        windows->ShowPopUpWindowTextBox({.titleStringID = "popup_window_notice_title", .contentStringID = "popup-secret-skip-tutorial", .inputFillText = "Pundo"});
+        windows->ShowPopUpWindowTextBox({.titleStringID = "popup_window_notice_title",
+                                         .contentStringID = "popup-secret-skip-tutorial",
+                                         .inputFillText = "Pundo"});
         Photograph("text-window-" + name);
         windows->ClosePopUpWindowTextBox();
 

@@ -93,7 +93,7 @@ void UIUtilityManager::ClosePopUpWindow() {
 }
 
 void UIUtilityManager::ShowPopUpWindow2Btns(const YesNoWindow& window) {
-    SetTitle(*popUpWindow2BtnsTitle, window.titleStringID, window.titleColor.value_or(kWhite));
+    SetTitle(*popUpWindow2BtnsTitle, window.titleStringID, window.titleColor.value_or(popUpNoticeTitleColor));
     popUpWindow2BtnsContent->SetStringIDText(window.contentStringID, window.contentSubText);
     popUpWindow2BtnsYesBtnText->SetStringID(window.yesBtnStringID);
     popUpWindow2BtnsNoBtnText->SetStringID(window.noBtnStringID);
@@ -122,7 +122,7 @@ void UIUtilityManager::ClosePopUpWindow2Btns() {
 
 void UIUtilityManager::ShowPopUpWindowTextBox(const TextBoxWindow& window) {
     popUpTextBoxInput->SetText(window.inputFillText);
-    SetTitle(*popUpTextBoxTitle, window.titleStringID, window.titleColor.value_or(kWhite));
+    SetTitle(*popUpTextBoxTitle, window.titleStringID, window.titleColor.value_or(popUpNoticeTitleColor));
     popUpTextBoxContent->SetStringIDText(window.contentStringID, window.contentSubText);
     popUpTextBoxOkBtnText->SetStringID(window.okBtnStringID);
     popUpTextBoxCancelBtnText->SetStringID(window.cancelBtnStringID);

@@ -31,7 +31,8 @@ protected:
     }
     // Rightwards and downwards from the parent's top left corner.
     static Vec2 CornerOf(Ref<SceneObject> child) {
-        const Vec2 corner = child->Get<Rect>()->ScreenArea().At({0, 1}) - child->Parent()->Get<Rect>()->ScreenArea().At({0, 1});
+        const Vec2 corner =
+            child->Get<Rect>()->ScreenArea().At({0, 1}) - child->Parent()->Get<Rect>()->ScreenArea().At({0, 1});
         return {corner.x, -corner.y};
     }
 };
@@ -45,7 +46,8 @@ TEST_F(GameWidgets, TheGridKeepsItsCapsAndStopsWhenARowCanTakeNothing) {
     };
     for (const auto& [caps, corner] : sixthCell) {
         const auto grid = OnCanvas(fmt::format(
-            "{{Rect: {{}}, CustomGridLayout: {{defaultMaxColumnPerRow: 3, {}}}, children: [{{for: 7, Rect: {{}}}}]}}", caps));
+            "{{Rect: {{}}, CustomGridLayout: {{defaultMaxColumnPerRow: 3, {}}}, children: [{{for: 7, Rect: {{}}}}]}}",
+            caps));
         EXPECT_EQ(CornerOf(grid->Child(5)), corner) << caps;
     }
 }
@@ -58,11 +60,13 @@ TEST_F(GameWidgets, AStackAndAFitterFollowTheirContent) {
     column->Child(0)->SetActive(false);
     Step();
     EXPECT_EQ(column->Get<Rect>()->Height(), 70);
-    const auto row = OnCanvas("{Rect: {size: 100}, FlexibleLayoutGroup: {layoutMode: Horizontal, alignment: Center}, " + children);
+    const auto row =
+        OnCanvas("{Rect: {size: 100}, FlexibleLayoutGroup: {layoutMode: Horizontal, alignment: Center}, " + children);
     EXPECT_EQ(CornerOf(row->Child(1)), Vec2(40, 25));
 
-    const auto fitted = OnCanvas("{Rect: {}, Row: {}, ContentSizeFitterEx: {}, ContentSizeFitterScript: {}, "
-                                 "RTForceRebuildLayoutImmediate: {}, children: [{Rect: {size: [2500, 40]}}]}");
+    const auto fitted = OnCanvas(
+        "{Rect: {}, Row: {}, ContentSizeFitterEx: {}, ContentSizeFitterScript: {}, "
+        "RTForceRebuildLayoutImmediate: {}, children: [{Rect: {size: [2500, 40]}}]}");
     fitted->Get<ContentSizeFitterScript>()->RefreshContentFitters();
     Step(2);
     EXPECT_EQ(fitted->Get<Rect>()->Size(), Vec2(1920, 40));
@@ -86,8 +90,10 @@ TEST_F(GameWidgets, AStepWaitsAddsAndChangesBackAndAnOpenCutsACloseShort) {
 
 TEST_F(GameWidgets, JumpsLoopsAndLinesFollowTheirPaths) {
     const auto bowl = Build("name: Bowl");
-    TweenJumpMovementExtention::TweenLocalJump(bowl, {4, 0, 0}, {.jumpCount = 2, .duration = 2, .easeingType = Ease::Linear});
-    const auto walker = Build("[{TweenWaypointMovement: {waypoints: [[/A, 0.5], [/B, 0.5]]}}, {name: A}, {name: B, at: [0, 0, 2]}]");
+    TweenJumpMovementExtention::TweenLocalJump(bowl, {4, 0, 0},
+                                               {.jumpCount = 2, .duration = 2, .easeingType = Ease::Linear});
+    const auto walker =
+        Build("[{TweenWaypointMovement: {waypoints: [[/A, 0.5], [/B, 0.5]]}}, {name: A}, {name: B, at: [0, 0, 2]}]");
     for (int leg = 1; leg <= 4; ++leg) {
         StepSeconds(0.5f);
         EXPECT_THAT(bowl->Position(), IsAt(Vec3(leg, leg % 2 * 0.5f, 0)));
@@ -110,7 +116,8 @@ TEST_F(GameWidgets, SwingsAndOneShotTweensEndWhereTheyAreTold) {
     swing->AnimateToFinal();
 
     const auto grower = Build<ScaleTween>("{scale: 2, ScaleTween: {to: 4, changeBack: true}}");
-    const auto drifter = Build<RandomizeMoveTween>("{at: [9, 0, 0], children: [{RandomizeMoveTween: {x: 1, y: 0, z: 0}}]}");
+    const auto drifter =
+        Build<RandomizeMoveTween>("{at: [9, 0, 0], children: [{RandomizeMoveTween: {x: 1, y: 0, z: 0}}]}");
     grower->DoTweenAnimation();
     drifter->DoTweenAnimation();
     drifter->DoTweenAnimation();
@@ -171,7 +178,8 @@ TEST_F(GameWidgets, SwipesHaveALeastLengthAndDragsTurnAModel) {
     SwipeControll::Instance()->EnableSwipe(true);
     Driver driver(*this, Scheme::Touch);
     const Vec2 start{400, 400};
-    for (const Vec2 way : {Vec2(0, 49), {0, 50}, {60, -60}, {61, -60}, {-80, 0}, {80, 0}}) driver.Swipe(start, start + way);
+    for (const Vec2 way : {Vec2(0, 49), {0, 50}, {60, -60}, {61, -60}, {-80, 0}, {80, 0}})
+        driver.Swipe(start, start + way);
     EXPECT_EQ(recorder->heard, "..U.D.R.L");
 
     OnCanvas("{Image: {}, UIRotateOnDrag: {}}")->Get<UIRotateOnDrag>()->target = recorder->Object();

@@ -5,6 +5,7 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 #include "game/ui/tips/OneTimePopupUsers.h"
+#include "game/ui/tips/TutorialNotifier.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
 
@@ -31,7 +32,8 @@ protected:
 };
 
 class WindowsByDevice : public Windows, public testing::WithParamInterface<Scheme> {};
-INSTANTIATE_TEST_SUITE_P(Each, WindowsByDevice, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad, Scheme::Touch));
+INSTANTIATE_TEST_SUITE_P(Each, WindowsByDevice,
+                         testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad, Scheme::Touch));
 
 TEST_P(WindowsByDevice, ThePausePanelStaysUnderItsSettingsAndQuestionsUntilPlayResumes) {
     StartGame();
@@ -74,8 +76,10 @@ TEST_P(WindowsByDevice, ThePausePanelStaysUnderItsSettingsAndQuestionsUntilPlayR
 TEST_F(Windows, AForcedTutorialMustBeReadToItsEndAndNeverOpensByItselfAgain) {
     StartGame();
     Driver driver(*this, Scheme::Gamepad);
-    const auto reward = Build("{name: Reward, children: [{name: Gift}], OneTimePopupGameobjectActivator: "
-                              "{type: ch0BikinPundo, objectsAfterPopupShown: {objectsToActivate: ./Gift}}}")->Child(0);
+    const auto reward = Build(
+                            "{name: Reward, children: [{name: Gift}], OneTimePopupGameobjectActivator: "
+                            "{type: ch0BikinPundo, objectsAfterPopupShown: {objectsToActivate: ./Gift}}}")
+                            ->Child(0);
     Step(2);
     EXPECT_FALSE(reward->IsActive());
 
@@ -100,14 +104,21 @@ TEST_F(Windows, AForcedTutorialMustBeReadToItsEndAndNeverOpensByItselfAgain) {
     SaveAndRestart();
     Show(Tip::ch0BikinPundo);
     EXPECT_FALSE(IsPagedWindowOpen());
-    EXPECT_THAT(happened, testing::ElementsAre("read", "none", "none"));
+    const auto wired = Build<ShowOneTimePopupScript>("ShowOneTimePopupScript: ch0BikinPundo");
+    wired->OnNoPopup.Add(Note("went on"));
+    wired->TryShowPopup();
+    EXPECT_THAT(happened, testing::ElementsAre("read", "none", "none", "went on"));
 }
 
 TEST_F(Windows, AnUnreadTutorialWearsItsBadgeAcrossARestartUntilItIsRead) {
     StartGame();
     Tips().ShowPopupFromTutorialCollection(Tip::ToolKipas);
     Show(Tip::ToolKipas);
-    Show(Tip::ToolKipas);
+    Build<TutorialNotifier>("TutorialNotifier: {}")->NotifyTutorial(Tip::ToolKipas);
+    Build<PopUpWorldInteractions>("PopUpWorldInteractions: {}")->OnShowDumpsterPopUp();
+    Tips().ShowPopupFromTutorialCollection(Tip::TempatSampah);
+    Overlays().ClosePopUpWindow();
+    StepSeconds(0.3f);
     EXPECT_FALSE(IsPagedWindowOpen());
     EXPECT_THAT(happened, testing::IsEmpty());
     EXPECT_THAT(Save().oneTimePopUpNotRead, testing::ElementsAre(21));
@@ -117,7 +128,7 @@ TEST_F(Windows, AnUnreadTutorialWearsItsBadgeAcrossARestartUntilItIsRead) {
     Tips().ShowPopupFromTutorialCollection(Tip::ToolKipas);
     EXPECT_TRUE(IsPagedWindowOpen());
     EXPECT_FALSE(Find("Tutorials Button/Unread")->IsActive());
-    EXPECT_THAT(Save().oneTimePopUpShown, testing::ElementsAre(21));
+    EXPECT_THAT(Save().oneTimePopUpShown, testing::ElementsAre(5, 21));
 }
 
 TEST_F(Windows, EveryTutorialHasATitleAndPagesThatFitInEachLanguage) {
@@ -144,8 +155,10 @@ TEST_F(Windows, EveryTutorialHasATitleAndPagesThatFitInEachLanguage) {
 TEST_F(Windows, TheTextWindowHandsOverWhatWasTypedOnce) {
     StartGame({.scene = "Hospital"});
     Driver driver(*this);
-    Overlays().ShowPopUpWindowTextBox({.titleStringID = "general-alert", .inputFillText = "Soto",
-        .OnOkBtnClicked = Unowned([this](const std::string& typed) { happened.push_back(typed); })});
+    Overlays().ShowPopUpWindowTextBox(
+        {.titleStringID = "general-alert",
+         .inputFillText = "Soto",
+         .OnOkBtnClicked = Unowned([this](const std::string& typed) { happened.push_back(typed); })});
     driver.Wait(0.3f);
     driver.Tap("Text Window/Window/Body/Input");
     driver.Type(" Enak");

@@ -1,6 +1,7 @@
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
 #include "game/framework/audio/AudioManager.h"
+#include "game/player/PlayerScript.h"
 #include "game/player/input/InputManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -26,8 +27,8 @@ bool HasBeenMet(OneTimePopUpTypeEnum type) {
 }
 
 bool IsAtCashier() {
-    // TODO(customers): return whether a CashierManager exists and its isInCashier is set
-    return false;
+    const auto player = PlayerScript::Existing();
+    return player && player->IsAtCashier();
 }
 
 void RefreshBadges() {
