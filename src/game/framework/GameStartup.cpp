@@ -29,6 +29,7 @@
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
+#include "game/items/storage/GeneralStorageRackManager.h"
 
 namespace pundo {
 namespace {
@@ -99,7 +100,7 @@ void LoadProperty(OfflineDataManager& save) {
 
     // TODO(devices): if DeliverySystem exists, LoadItemOnDelivery(save.deliveryOrderDataList)
 
-    // TODO(items): if GeneralStorageRackManager exists, Load(save.generalStorageRackDataList)
+    if (const auto racks = GeneralStorageRackManager::Existing()) racks->Load(save.generalStorageRackDataList);
 
     // TODO(business_day): if LightSwitchManager exists, Load(save.lightSwitchState)
 }

@@ -28,6 +28,7 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/items/storage/GeneralStorageRackManager.h"
 
 namespace pundo {
 
@@ -94,8 +95,7 @@ void GatherBusiness([[maybe_unused]] OfflineDataManager& save) {
     // TODO(devices): if a DeliverySystem exists, deliveryOrderDataList = SaveItemOnDelivery(); if a MailboxSystem
     // exists, mailboxOrderDataList = SaveItemOnDelivery().
 
-    // TODO(items): if (auto racks = GeneralStorageRackManager::Existing()) save.generalStorageRackDataList =
-    // racks->Save();
+    if (auto racks = GeneralStorageRackManager::Existing()) save.generalStorageRackDataList = racks->Save();
 
     // TODO(business_day): if a LightSwitchManager exists, lightSwitchState = its currState.
 

@@ -9,6 +9,7 @@ class Grid final : public Layout {
 public:
     static void Describe(Type<Grid>& type);
 
+    Vec2 Gap() const { return gap; }
     void SetColumns(int count) { SetMeasure(columns, count); }
     void SetCellSize(Vec2 size) { SetMeasure(cell, size); }
 

@@ -13,6 +13,7 @@
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
+#include "game/items/building_kit/ObjectRemover.h"
 
 namespace pundo {
 namespace {
@@ -95,6 +96,7 @@ void ObjectPlacer::Toggle(bool val) {
     canPlace = val;
     if (!val) return DestroyGhostObject();
     CreateGhostObject();
+    if (const auto remover = Get<ObjectRemover>()) remover->Activate(false);
 }
 
 void ObjectPlacer::Enable(bool val) {

@@ -13,6 +13,7 @@
 #include "game/items/placement/ObjectPlacer.h"
 #include "game/items/world/ItemLayers.h"
 #include "game/progression/level/RatingManager.h"
+#include "game/items/listeners/PickupListeners.h"
 
 namespace pundo {
 namespace {
@@ -70,6 +71,8 @@ void PickablesScript::OnCreate() {
     if (!outline) outline = Get<Outline>();
     if (!navObstacle) navObstacle = Get<NavObstacle>();
     if (!shakeScript) shakeScript = Get<ObjectShake>();
+    pickupListener = Get<PickupListener>();
+    if (pickupListener) pickupListener->SetEnabled(false);
 }
 
 void PickablesScript::OnFirstFrame() {
@@ -82,6 +85,7 @@ void PickablesScript::OnFirstFrame() {
 void PickablesScript::SetIsPlaced(bool placed) {
     isPlaced = placed;
     SetNavObstacle(placed);
+    if (pickupListener) placed ? pickupListener->SetEnabled(true) : pickupListener->Disable();
 }
 
 bool PickablesScript::IsHeld() const {

@@ -9,6 +9,7 @@ class BuildItem;
 class NavObstacle;
 class ObjectShake;
 class Outline;
+class PickupListener;
 struct RayHit;
 
 // A world object that the player can pick up, carry, place and throw. It ties the object to its item definition, and
@@ -98,6 +99,7 @@ private:
     Ref<Outline> outline;
     Ref<ObjectShake> shakeScript;
 
+    Ref<PickupListener> pickupListener;
     bool isPlaced = false;
     std::vector<RecordedLayer> objLayersDict;
     RoutineHandle layerRestore;

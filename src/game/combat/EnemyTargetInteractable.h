@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/player/tools/base/TargetInteractablePickableBaseClass.h"
+
+namespace pundo {
+
+// What the baton strikes. It passes the damage on.
+class EnemyTargetInteractable : public TargetInteractablePickableBaseClass {
+public:
+    static void Describe(Type<EnemyTargetInteractable>& type);
+
+    void Interacted(const ToolStroke& stroke) override;
+
+    Event<int> OnInteract;
+};
+
+}  // namespace pundo

@@ -1,0 +1,25 @@
+#include "game/items/interaction/kinds/OnTriggerShopScript.h"
+
+#include "engine/data/Type.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/tips/OneTimePopUpManagers.h"
+
+namespace pundo {
+
+void OnTriggerShopScript::Describe(Type<OnTriggerShopScript>& type) {
+    type.Base<TriggerEventBaseClass>();
+    type.Field("oneTimePopupTypeEnum", &OnTriggerShopScript::oneTimePopupTypeEnum);
+}
+
+void OnTriggerShopScript::Execute() {
+    TriggerEventBaseClass::Execute();
+    if (!oneTimePopupTypeEnum) return OpenShop();
+    const Callback<> openShop{this, &OnTriggerShopScript::OpenShop};
+    OneTimePopUpManagers::Instance()->TryShowPopUp(*oneTimePopupTypeEnum, openShop, openShop);
+}
+
+void OnTriggerShopScript::OpenShop() {
+    GameUIScreensManager::Instance()->OpenShopScreen();
+}
+
+}  // namespace pundo

@@ -1,0 +1,31 @@
+#include "game/items/storage/GeneralStorageRackManager.h"
+
+#include "engine/core/Lists.h"
+#include "engine/data/Type.h"
+#include "game/items/storage/GeneralStorageRackScript.h"
+
+namespace pundo {
+
+void GeneralStorageRackManager::Describe(Type<GeneralStorageRackManager>& type) {
+    type.Field("storageRackList", &GeneralStorageRackManager::storageRackList);
+}
+
+GeneralStorageRackManager::Rack GeneralStorageRackManager::GetEmptyRack(bool getAnyRackIfEmptyNotExist) const {
+    const auto isInUse = [](const Rack& rack) { return rack->Object()->IsActive(); };
+    const Rack* found =
+        FindIf(storageRackList, [&](const Rack& rack) { return isInUse(rack) && rack->IsEmpty() && !rack->reservedStaff; });
+    if (!found && getAnyRackIfEmptyNotExist) found = FindIf(storageRackList, isInUse);
+    return found ? *found : nullptr;
+}
+
+std::vector<GeneralStorageRackSaveData> GeneralStorageRackManager::Save() const {
+    std::vector<GeneralStorageRackSaveData> records;
+    for (const Rack& rack : storageRackList) records.push_back(rack->Save());
+    return records;
+}
+
+void GeneralStorageRackManager::Load(const std::vector<GeneralStorageRackSaveData>& records) {
+    for (int i = 0; i < std::min(Count(records), Count(storageRackList)); ++i) storageRackList[i]->Load(records[i]);
+}
+
+}  // namespace pundo
