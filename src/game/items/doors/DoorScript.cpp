@@ -9,6 +9,8 @@
 #include "game/framework/utility/EntityEnumFlag.h"
 #include "game/items/doors/OnAutomaticDoor.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/quests/core/QuestManager.h"
+#include "game/business_day/clock/DayNightManager.h"
 
 namespace pundo {
 namespace {
@@ -64,7 +66,7 @@ void DoorScript::Init() {
         volume->TriggerExitEvent.Add(this, &DoorScript::TriggerExit);
     }
     QuestChecker();
-    // TODO(business_day): when a DayNightManager exists, listen to its OnDayStart with OnDayChangeListener
+    if (const auto clock = DayNightManager::Existing()) clock->OnDayStart.Add(this, &DoorScript::OnDayChangeListener);
 }
 
 void DoorScript::QuestChecker() {
@@ -73,8 +75,10 @@ void DoorScript::QuestChecker() {
         close = !key || !key->isClaimed;
     }
     if (const Quest_Data* lock = SavedQuest(questIDToLockDoor)) close = lock->isClaimed;
-    // TODO(quests): when a QuestManager exists and questIDToUnlockDoor is not claimed, listen to its OnQuestClaimed with
-    // QuestCompletedListener
+    const auto quests = QuestManager::Existing();
+    if (quests && !questIDToUnlockDoor.empty() && !quests->IsCompletedQuestClaimed(questIDToUnlockDoor)) {
+        quests->OnQuestClaimed.Add(this, &DoorScript::QuestCompletedListener);
+    }
 }
 
 void DoorScript::QuestCompletedListener(const std::string& qID) {

@@ -32,8 +32,10 @@ void InspectItemSystem::Describe(Type<InspectItemSystem>& type) {
 }
 
 void InspectItemSystem::InspectItem() {
-    if (inspectItemUI->IsUIShown()) return;
-    const auto held = PlayerScript::Instance()->pickupScript->Held<PickablesScript>();
+    const Ref<PickupPlaceScript> hands = PlayerScript::Instance()->pickupScript;
+    // In build mode the gamepad's button for this turns the ghost.
+    if (inspectItemUI->IsUIShown() || hands->isBuildMode) return;
+    const auto held = hands->Held<PickablesScript>();
     if (!held) return Notify("ui-top-popup-no-item-to-inspect");
     if (!held->canBeInspected) return Notify("ui-top-popup-cant-inspect-item");
     ShowInspectItem(*held->itemToPlace, held->showPriceOnInspect);

@@ -6,6 +6,12 @@
 #include "game/items/screen/UISwapItemSlot.h"
 #include "game/items/storage/ChestSceneInstance.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/player/tools/wheel/ToolsWheelUIGrid.h"
+#include "game/player/tools/ToolsManager.h"
+#include "game/player/hands/PickupPlaceScript.h"
+#include "game/player/PlayerScript.h"
+#include "game/items/definitions/BuildItem.h"
+#include "engine/core/Lists.h"
 
 namespace pundo {
 namespace {
@@ -20,6 +26,8 @@ void InventoryUIScript::Describe(Type<InventoryUIScript>& type) {
     type.Field("inventoryParent", &Self::_inventoryParent).Required();
     type.Field("chestParent", &Self::_chestParent).Required();
     type.Field("uiBagItem", &Self::_uiBagItem).Required();
+    type.Field("toolsParent", &Self::toolsParent).Required();
+    type.Field("toolGrids", &Self::toolGrids);
     type.Operation("CloseUI", [](Self& screen) { screen.CloseUI(); });
 }
 
@@ -31,6 +39,20 @@ void InventoryUIScript::SetUIDisplay(Window window) {
     _chestParent->SetActive(false);
     _chestParent->SetActive(withChest);
     _uiBagItem->SetUIDisplay(withChest);
+    toolsParent->SetActive(!withChest);
+    if (!withChest) RefreshToolGrid();
+}
+
+void InventoryUIScript::RefreshToolGrid() {
+    const std::vector<ToolsContainerClass>& tools = ToolsManager::Instance()->toolsList;
+    const int selectedSlot = PlayerScript::Instance()->pickupScript->CurrSelectedItemIdx();
+    for (int i = 0; i < Count(toolGrids); ++i) {
+        const Ref<BuildItem> item = HasIndex(tools, i) ? tools[i].GetCurrTool() : nullptr;
+        toolGrids[i]->SetActive(static_cast<bool>(item));
+        if (!item) continue;
+        toolGrids[i]->RefreshUI(item->ItemSprite(), tools[i].slotIdx, tools[i].typeEnum);
+        toolGrids[i]->SetSelectedIndicator(tools[i].slotIdx == selectedSlot);
+    }
 }
 
 void InventoryUIScript::OpenMenu() {

@@ -7,6 +7,7 @@ namespace pundo {
 
 class AnimationOpenClose;
 class Rect;
+class ToolsWheelUIGrid;
 class UIBagItemSlots;
 
 // The inventory screen: the bag and the hand, with the tools or an open chest beside them.
@@ -23,10 +24,14 @@ public:
     void CloseMenu() override;
 
 private:
+    void RefreshToolGrid();
+
     std::vector<Ref<AnimationOpenClose>> anims;
     Ref<Rect> _inventoryParent;
     Ref<SceneObject> _chestParent;
     Ref<UIBagItemSlots> _uiBagItem;
+    Ref<SceneObject> toolsParent;
+    std::vector<Ref<ToolsWheelUIGrid>> toolGrids;  // in the order of the tools
     Window _currWindow = Window::Bag;
 };
 

@@ -12,12 +12,14 @@
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/notices/Notices.h"
-#include "game/ui/notices/ObtainNotifier.h"
-#include "game/ui/notices/PopupTextManager.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {
 namespace {
+
+int UnitsOf(const RewardData& reward) {
+    return reward.RewardType == RewardTypeEnum::Item ? std::max(TruncateToInt(reward.RewardAmount), 1) : 0;
+}
 
 // One notice for a currency, and one for each unit of an item.
 int NoticeCount(const RewardData& reward) {
@@ -25,7 +27,7 @@ int NoticeCount(const RewardData& reward) {
         case RewardTypeEnum::Lp:
         case RewardTypeEnum::Crystal:
         case RewardTypeEnum::BuildingMaterial: return 1;
-        case RewardTypeEnum::Item: return reward.spriteImg() ? reward.ItemCount() : 0;
+        case RewardTypeEnum::Item: return reward.spriteImg() ? UnitsOf(reward) : 0;
         default: return 0;
     }
 }
@@ -82,9 +84,7 @@ void GenericInteractOnlyOneTimeScript::Execute() {
 
 bool GenericInteractOnlyOneTimeScript::CanGive() const {
     int slotsNeeded = 0;
-    for (const RewardData& reward : rewardData) {
-        if (reward.RewardType == RewardTypeEnum::Item) slotsNeeded += reward.ItemCount();
-    }
+    for (const RewardData& reward : rewardData) slotsNeeded += UnitsOf(reward);
     return slotsNeeded == 0 ||
            !InventoryManager::Instance()->CheckInventoryIsFull(InventoryTypeEnum::GlobalBag, slotsNeeded);
 }
@@ -92,9 +92,8 @@ bool GenericInteractOnlyOneTimeScript::CanGive() const {
 void GenericInteractOnlyOneTimeScript::GiveRewards() const {
     for (const RewardData& reward : rewardData) reward.ReceiveReward();
     // TODO(rewards): with _useRewardClaimScreen, return GameUIScreensManager's OpenRewardScreen(rewardData)
-    const Ref<ObtainNotifier> notifier = PopupTextManager::Instance()->itemObtainPopup;
     for (const RewardData& reward : rewardData) {
-        for (int i = 0; i < NoticeCount(reward); ++i) notifier->AddNotify(reward.spriteImg());
+        for (int i = 0; i < NoticeCount(reward); ++i) NotifyObtained(reward.spriteImg());
     }
 }
 

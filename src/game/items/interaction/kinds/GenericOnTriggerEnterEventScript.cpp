@@ -7,6 +7,7 @@
 #include "game/framework/components/EventRelays.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PickablesScript.h"
+#include "game/business_day/clock/DayNightManager.h"
 
 namespace pundo {
 
@@ -35,7 +36,10 @@ void GenericOnTriggerEnterEventScript::OnFirstFrame() {
 }
 
 void GenericOnTriggerEnterEventScript::FollowClock() {
-    // TODO(business_day): when a DayNightManager exists, CheckTime(its timeOfDay) now and on each timeChanged
+    const auto clock = DayNightManager::Existing();
+    if (!clock) return;
+    clock->timeChanged.Add(this, [this](int, int, float timeOfDay) { CheckTime(timeOfDay); });
+    CheckTime(clock->timeOfDay);
 }
 
 void GenericOnTriggerEnterEventScript::CheckTime(float timeOfDay) {
