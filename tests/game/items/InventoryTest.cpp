@@ -1,4 +1,5 @@
 #include "engine/core/Lists.h"
+#include "engine/data/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/items/definitions/ItemDropChances.h"
