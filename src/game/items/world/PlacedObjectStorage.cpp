@@ -87,7 +87,8 @@ const std::string& PlacedObjectStorage::SceneName() const {
 std::vector<Ref<PickablesScript>> PlacedObjectStorage::GroundItems() const {
     std::vector<Ref<PickablesScript>> items;
     for (const Ref<SceneObject>& child : Object()->Children()) {
-        if (const auto pickable = child->Get<PickablesScript>()) items.push_back(pickable);
+        const auto pickable = child->Get<PickablesScript>();
+        if (pickable && !child->IsDoomed()) items.push_back(pickable);
     }
     return items;
 }

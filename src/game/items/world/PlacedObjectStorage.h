@@ -39,7 +39,7 @@ public:
     // Leaving a scene loses nothing, so there is nothing to warn of.
     bool ShouldShowPopUpWarning() const { return false; }
     const std::string& SceneName() const;
-    // The direct children that are items, switched-off ones included.
+    // The direct children that are items, switched-off ones included, but not those about to be destroyed.
     std::vector<Ref<PickablesScript>> GroundItems() const;
     // None while the restore is running, and in a scene that keeps no items: the stored list then stays as it is.
     std::optional<Records> SaveListGroundedItem() const;
