@@ -80,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Schemes, ItemsOnEveryDevice,
 
 TEST_F(ItemsInPlay, TheBagTurnsPagesSortsAndKeepsQuestItemsApart) {
     Driver driver(*this);
+    EXPECT_EQ(Find("Hand Slots")->ChildCount(), Hands().maxHandItems);
     Inventory().AddSlotAmount(6, GlobalBag);
     for (const char* id : {"empty-bottle", "clay-teapot"}) Inventory().AddItem(Item(id));
     Inventory().AddItem(Item("sample-key"), QuestBag);

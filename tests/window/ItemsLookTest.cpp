@@ -32,7 +32,7 @@ TEST_F(ItemsLook, ScreensGhostsRacksAndTheOldGarage) {
     driver.Wait(0.4f);
     driver.Tap("Organise");
     driver.Screenshot("items-bag");
-    driver.Press("Inventory");
+    driver.Press("CloseMenu");
     driver.Wait(0.4f);
     driver.Press("Inspect");
     driver.WaitForText("Antique Teapot");

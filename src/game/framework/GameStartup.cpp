@@ -11,6 +11,7 @@
 #include "game/items/furnishing/FeaturePriceManager.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/storage/ChestSceneInstance.h"
+#include "game/items/storage/GeneralStorageRackManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
@@ -29,7 +30,6 @@
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
-#include "game/items/storage/GeneralStorageRackManager.h"
 
 namespace pundo {
 namespace {

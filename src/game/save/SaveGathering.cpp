@@ -11,6 +11,7 @@
 #include "game/items/furnishing/FeaturePriceManager.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/storage/ChestSceneInstance.h"
+#include "game/items/storage/GeneralStorageRackManager.h"
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
@@ -28,7 +29,6 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
-#include "game/items/storage/GeneralStorageRackManager.h"
 
 namespace pundo {
 

@@ -75,7 +75,8 @@ TEST_F(GroundItems, OneThatCannotTakeItsStateIsHiddenButKept) {
 }
 
 TEST_F(GroundItems, AStoreThatKeepsNothingIsFinishedAtOnce) {
-    const auto store = Build<PlacedObjectStorage>("{name: Store, PlacedObjectStorage: {saveGroundObjInThisScene: false}}");
+    const auto store =
+        Build<PlacedObjectStorage>("{name: Store, PlacedObjectStorage: {saveGroundObjInThisScene: false}}");
     Step();
     EXPECT_TRUE(store->IsFinishLoading());
     EXPECT_FALSE(store->SaveListGroundedItem());

@@ -109,8 +109,9 @@ TEST_F(ItemRules, BagsAndChestsSurviveARestartWithoutWhatIsUnknownOrNotToBeSaved
     chest->MoveItem(19, 5);
     SaveAndRestart();
 
-    EXPECT_EQ(SavedCounts(),
-              (Counts{{"clay-teapot", 1}, {"paper-lantern", 1}, {"sample-box", 1}, {"sample-key", 1}, {"side-table", 1}}));
+    EXPECT_EQ(
+        SavedCounts(),
+        (Counts{{"clay-teapot", 1}, {"paper-lantern", 1}, {"sample-box", 1}, {"sample-key", 1}, {"side-table", 1}}));
     EXPECT_EQ(Count(Inventory().GetListInventory(GlobalBag)), 30);
     EXPECT_EQ(Inventory().GetItemRuntime(3, GlobalBag)->ItemData, Item("clay-teapot"));
     EXPECT_EQ(Find<Chest>("Chest")->ListChestItem().at(5).ItemProperties, SampleBox::Holding(4));

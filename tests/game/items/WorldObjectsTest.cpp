@@ -128,7 +128,9 @@ GenericOnTriggerEnterEventScript: {triggerType: BuildItem, buildItem: empty-bott
 
 TEST_F(WorldObjects, AVolumeReportsTheExitOfAnItemThatIsPickedUpInsideIt) {
     StartGame({.scene = "Bare Yard"});
-    Build("{name: Zone, layer: Zone, BoxCollider: {size: 2, trigger: true}, TriggerExitRelay: {event: SceneObject.SetActive false}}");
+    Build(
+        "{name: Zone, layer: Zone, BoxCollider: {size: 2, trigger: true}, TriggerExitRelay: {event: "
+        "SceneObject.SetActive false}}");
     const auto bottle = PlacedObjectStorage::Spawn(*Item("empty-bottle"), {});
     Step(3);
     bottle->Get<PickablesScript>()->PrepareForHand();
@@ -152,9 +154,9 @@ GenericOnTriggerEnterEventScript: {isAvailableAllTheTime: false, timeStartAvaila
 
 TEST_F(WorldObjects, APaymentIsAShareAndAFixedPartAndThePromptFollowsTheBalance) {
     StartGame({.money = 1000, .scene = "Bare Yard"});
-    const auto toll =
-        Build<OnTriggerPayMoney>("{name: Toll, OnTriggerPayMoney: {interactionNameStringID: give-alms, isPercentage: true, "
-                                 "payPercentage: 0.5, payNeeded: 100, levelRequirement: 3}}");
+    const auto toll = Build<OnTriggerPayMoney>(
+        "{name: Toll, OnTriggerPayMoney: {interactionNameStringID: give-alms, isPercentage: true, "
+        "payPercentage: 0.5, payNeeded: 100, levelRequirement: 3}}");
     const auto prompt = Build<InteractionButtonScript>(
         "{name: Prompt, template: Items/Screen/Prompt, active: true, InteractionButtonScript: {isShowMoney: true}}");
     prompt->ShowTrigger(*toll);

@@ -30,9 +30,11 @@ void GenericThrowableSystem::OnFirstFrame() {
 }
 
 void GenericThrowableSystem::Init() {
-    const std::optional<std::vector<int>> counts = OfflineDataManager::Instance()->LoadGenericThrowableSystem(throwableID);
+    const std::optional<std::vector<int>> counts =
+        OfflineDataManager::Instance()->LoadGenericThrowableSystem(throwableID);
     if (!counts) return;
-    for (int i = 0; i < std::min(Count(*counts), Count(requiredItems)); ++i) requiredItems[i].thrownAmount = (*counts)[i];
+    for (int i = 0; i < std::min(Count(*counts), Count(requiredItems)); ++i)
+        requiredItems[i].thrownAmount = (*counts)[i];
     CheckRequiredItems(true);
 }
 

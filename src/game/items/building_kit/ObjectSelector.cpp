@@ -21,7 +21,8 @@ void ObjectSelector::OnFirstFrame() {
     if (!buildObjectList) return Log::Error("Missing buildObjectList, please assign it!");
     builderUI = Instantiate(BuilderMenuPrefab)->GetInChildren<IItemSelectionUI>();
     if (!builderUI) {
-        return Log::Error("Please make sure that the UI prefab has one script that implements: IItemSlectionUI interface");
+        return Log::Error(
+            "Please make sure that the UI prefab has one script that implements: IItemSlectionUI interface");
     }
     builderUI->Populatemenu(*buildObjectList, this);
     if (!buildObjectList->isValid()) return Log::Error("Please add some some Items to list");

@@ -5,12 +5,12 @@
 #include "engine/core/Time.h"
 #include "engine/data/Type.h"
 #include "engine/physics/Collider.h"
+#include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/utility/EntityEnumFlag.h"
 #include "game/items/doors/OnAutomaticDoor.h"
-#include "game/save/OfflineDataManager.h"
 #include "game/quests/core/QuestManager.h"
-#include "game/business_day/clock/DayNightManager.h"
+#include "game/save/OfflineDataManager.h"
 
 namespace pundo {
 namespace {

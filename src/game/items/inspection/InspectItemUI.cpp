@@ -22,7 +22,8 @@ bool InspectItemUI::IsUIShown() const {
 void InspectItemUI::ShowInspectUI(const BuildItem& itemOnInspect, bool usePriceInfo) {
     uiAnim->ButtonAnimationOpen();
     itemNameText->SetStringID(itemOnInspect.itemNameID);
-    itemPriceText->SetRawText(GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, itemOnInspect.itemPrice.BuyPrice()));
+    itemPriceText->SetRawText(
+        GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, itemOnInspect.itemPrice.BuyPrice()));
     itemPriceInfo->SetActive(usePriceInfo);
 }
 

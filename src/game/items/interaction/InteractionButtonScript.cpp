@@ -22,6 +22,8 @@ void ShowBadge(SceneObject& panel, LanguageText& text, int requirement) {
 void InteractionButtonScript::Describe(Type<InteractionButtonScript>& type) {
     using Self = InteractionButtonScript;
     type.Field("selectedIndicator", &Self::selectedIndicator);
+    type.Field("interactKey", &Self::interactKey).Required();
+    type.Field("clickKey", &Self::clickKey).Required();
     type.Field("interactionNameText", &Self::interactionNameText).Required();
     type.Field("interactionIcon", &Self::interactionIcon).Required();
     type.Field("pricePanel", &Self::pricePanel).Required();
@@ -39,6 +41,8 @@ void InteractionButtonScript::Describe(Type<InteractionButtonScript>& type) {
 }
 
 void InteractionButtonScript::ShowTrigger(const TriggerEventBaseClass& trigger) {
+    interactKey->SetActive(!trigger.interactWithLeftMouseClick);
+    clickKey->SetActive(trigger.interactWithLeftMouseClick);
     SetInteractionName(trigger.interactionNameStringID);
     SetInteractionIcon(trigger.interactionIcon);
     const InteractionPrice price = trigger.ShownPrice().value_or(InteractionPrice{});

@@ -37,6 +37,8 @@ private:
     void UnsubPlayerMoneyChangedListener();
 
     Ref<SceneObject> selectedIndicator;
+    Ref<SceneObject> interactKey;  // one of these two shows, by the control that works the trigger
+    Ref<SceneObject> clickKey;
     Ref<LanguageText> interactionNameText;
     Ref<Image> interactionIcon;
     Ref<SceneObject> pricePanel;

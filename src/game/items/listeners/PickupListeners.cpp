@@ -32,7 +32,8 @@ void PickupListener::OnHeldItemChanged(Ref<BuildItem> item, Ref<SceneObject> obj
 }
 
 bool PickupListener::Matches(const BuildItem& item) const {
-    if (activateOnlyOnHoldingPlaceableItem ? item.cantBePlaced : activateOnlyOnHoldingThrowableItem && item.cantBeThrown) {
+    if (activateOnlyOnHoldingPlaceableItem ? item.cantBePlaced
+                                           : activateOnlyOnHoldingThrowableItem && item.cantBeThrown) {
         return false;
     }
     if (activateForAllPlaceableTypes) return true;

@@ -11,7 +11,7 @@
 namespace pundo {
 namespace {
 
-constexpr float kGhostAlpha = 0.65f;
+constexpr float kGhostAlpha = 0.85f;
 // The ghost's box is this much smaller on every side, so that resting on a surface is no overlap.
 constexpr float kClearance = 0.02f;  // metres
 constexpr float kPivotTolerance = 0.9f;

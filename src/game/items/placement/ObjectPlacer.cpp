@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/items/building_kit/ObjectRemover.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/placement/Ghost.h"
 #include "game/items/placement/ObjectPlacerSurfaceGrid.h"
@@ -13,7 +14,6 @@
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
-#include "game/items/building_kit/ObjectRemover.h"
 
 namespace pundo {
 namespace {

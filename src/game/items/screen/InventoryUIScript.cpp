@@ -1,17 +1,17 @@
 #include "game/items/screen/InventoryUIScript.h"
 
+#include "engine/core/Lists.h"
 #include "engine/data/Type.h"
 #include "engine/ui/Rect.h"
+#include "game/items/definitions/BuildItem.h"
 #include "game/items/screen/UIBagItemSlots.h"
 #include "game/items/screen/UISwapItemSlot.h"
 #include "game/items/storage/ChestSceneInstance.h"
-#include "game/ui/animation/AnimationOpenClose.h"
-#include "game/player/tools/wheel/ToolsWheelUIGrid.h"
-#include "game/player/tools/ToolsManager.h"
-#include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/PlayerScript.h"
-#include "game/items/definitions/BuildItem.h"
-#include "engine/core/Lists.h"
+#include "game/player/hands/PickupPlaceScript.h"
+#include "game/player/tools/ToolsManager.h"
+#include "game/player/tools/wheel/ToolsWheelUIGrid.h"
+#include "game/ui/animation/AnimationOpenClose.h"
 
 namespace pundo {
 namespace {

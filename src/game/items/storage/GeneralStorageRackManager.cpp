@@ -12,8 +12,8 @@ void GeneralStorageRackManager::Describe(Type<GeneralStorageRackManager>& type) 
 
 GeneralStorageRackManager::Rack GeneralStorageRackManager::GetEmptyRack(bool getAnyRackIfEmptyNotExist) const {
     const auto isInUse = [](const Rack& rack) { return rack->Object()->IsActive(); };
-    const Rack* found =
-        FindIf(storageRackList, [&](const Rack& rack) { return isInUse(rack) && rack->IsEmpty() && !rack->reservedStaff; });
+    const Rack* found = FindIf(
+        storageRackList, [&](const Rack& rack) { return isInUse(rack) && rack->IsEmpty() && !rack->reservedStaff; });
     if (!found && getAnyRackIfEmptyNotExist) found = FindIf(storageRackList, isInUse);
     return found ? *found : nullptr;
 }

@@ -61,7 +61,8 @@ void GeneralStorageRackScript::StaffDoneTakingItem() {
 }
 
 void GeneralStorageRackScript::StaffDonePutItem(Ref<SceneObject> item) {
-    if (const Ref<BuildItem> definition = PickablesScript::ItemOf(item)) Store(*definition, ItemPropertiesUtility::Read(item));
+    if (const Ref<BuildItem> definition = PickablesScript::ItemOf(item))
+        Store(*definition, ItemPropertiesUtility::Read(item));
     // TODO(staff): when reservedStaff is a restocker, its DonePutItemRack()
 }
 
@@ -71,7 +72,8 @@ GeneralStorageRackSaveData GeneralStorageRackScript::Save() const {
 }
 
 void GeneralStorageRackScript::Load(const GeneralStorageRackSaveData& data) {
-    if (const Ref<BuildItem> item = DataManager::Instance()->GetBuildItemData(data.itemId)) Store(*item, data.properties);
+    if (const Ref<BuildItem> item = DataManager::Instance()->GetBuildItemData(data.itemId))
+        Store(*item, data.properties);
 }
 
 // The copy is made in the open and then moved, so that it wakes even when the rack's room is still shut.

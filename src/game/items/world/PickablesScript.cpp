@@ -10,10 +10,10 @@
 #include "game/framework/utility/Extensions.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/interaction/HoverOutline.h"
+#include "game/items/listeners/PickupListeners.h"
 #include "game/items/placement/ObjectPlacer.h"
 #include "game/items/world/ItemLayers.h"
 #include "game/progression/level/RatingManager.h"
-#include "game/items/listeners/PickupListeners.h"
 
 namespace pundo {
 namespace {

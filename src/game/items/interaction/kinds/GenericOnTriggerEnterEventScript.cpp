@@ -3,11 +3,11 @@
 #include "engine/core/Random.h"
 #include "engine/data/Type.h"
 #include "engine/physics/Collider.h"
+#include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/components/EventRelays.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PickablesScript.h"
-#include "game/business_day/clock/DayNightManager.h"
 
 namespace pundo {
 
@@ -32,7 +32,8 @@ void GenericOnTriggerEnterEventScript::Describe(Type<GenericOnTriggerEnterEventS
 void GenericOnTriggerEnterEventScript::OnFirstFrame() {
     if (!_col) _col = Get<Collider>();
     Object()->GetOrAdd<TriggerEnterRelay>()->event.Add(this, &GenericOnTriggerEnterEventScript::Execute);
-    if (!isAvailableAllTheTime) GameManager::WaitUntilInitialize({this, &GenericOnTriggerEnterEventScript::FollowClock});
+    if (!isAvailableAllTheTime)
+        GameManager::WaitUntilInitialize({this, &GenericOnTriggerEnterEventScript::FollowClock});
 }
 
 void GenericOnTriggerEnterEventScript::FollowClock() {
@@ -69,7 +70,8 @@ void GenericOnTriggerEnterEventScript::Execute(Ref<Collider> other) {
 bool GenericOnTriggerEnterEventScript::ReceiveItem(PickablesScript& pickable) {
     using enum BuildItemDestroyEnum;
     const bool correct = !_buildItem || _buildItem == pickable.itemToPlace;
-    const bool destroys = _destroyType == DestroyAllItem || _destroyType == (correct ? DestroyCorrectItem : DestroyWrongItem);
+    const bool destroys =
+        _destroyType == DestroyAllItem || _destroyType == (correct ? DestroyCorrectItem : DestroyWrongItem);
     if (destroys && pickable.itemToPlace->isNotDestroyable) return false;
     if (destroys) Destroy(pickable.Object());
     (correct ? onCorrectBuildItem : onWrongBuildItem).Raise();
