@@ -3,6 +3,7 @@
 #include "engine/core/Lists.h"
 #include "engine/data/Type.h"
 #include "game/items/storage/GeneralStorageRackScript.h"
+#include "game/kitchen/station/IngredientStock.h"
 
 namespace pundo {
 
@@ -16,6 +17,16 @@ GeneralStorageRackManager::Rack GeneralStorageRackManager::GetEmptyRack(bool get
         storageRackList, [&](const Rack& rack) { return isInUse(rack) && rack->IsEmpty() && !rack->reservedStaff; });
     if (!found && getAnyRackIfEmptyNotExist) found = FindIf(storageRackList, isInUse);
     return found ? *found : nullptr;
+}
+
+GeneralStorageRackManager::Rack GeneralStorageRackManager::GetStorageRackIngredientStock(
+    const std::vector<Ref<BuildItem>>& ingredients) const {
+    for (const Rack& rack : storageRackList) {
+        if (!rack->Object()->IsActive() || rack->IsEmpty() || rack->reservedStaff) continue;
+        const auto stock = rack->StoredPickable()->Get<IngredientStock>();
+        if (stock && Contains(ingredients, stock->ingredient)) return rack;
+    }
+    return {};
 }
 
 std::vector<GeneralStorageRackSaveData> GeneralStorageRackManager::Save() const {

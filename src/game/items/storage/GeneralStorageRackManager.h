@@ -5,6 +5,7 @@
 
 namespace pundo {
 
+class BuildItem;
 class GeneralStorageRackScript;
 
 // Knows the scene's racks, finds one for the staff, and saves them by their place in its list.
@@ -16,8 +17,8 @@ public:
 
     // The first that is in use, empty and not reserved; failing that, if asked, the first that is in use at all.
     Rack GetEmptyRack(bool getAnyRackIfEmptyNotExist) const;
-    // TODO(kitchen): GetStorageRackIngredientStock(ingredients): the first rack that is active and not reserved, and
-    // whose StoredPickable() has an IngredientStock whose ingredient is in the list
+    // The first that is in use and not reserved, and holds stock of one of these ingredients.
+    Rack GetStorageRackIngredientStock(const std::vector<Ref<BuildItem>>& ingredients) const;
 
     std::vector<GeneralStorageRackSaveData> Save() const;
     void Load(const std::vector<GeneralStorageRackSaveData>& records);
