@@ -23,6 +23,7 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/TutorialPopupNotificationHUD.h"
+#include "game/rewards/claim/ClaimRewardScript.h"
 
 namespace pundo {
 namespace {
@@ -256,6 +257,10 @@ void GameUIScreensManager::OpenSettingsScreen() {
 
 void GameUIScreensManager::OpenPhotoMode() {
     OpenIfFree(photoModeScreen, true);
+}
+
+void GameUIScreensManager::OpenRewardScreen(const std::vector<RewardData>& data) {
+    claimRewardScreen.As<ClaimRewardScript>()->Present(data);
 }
 
 void GameUIScreensManager::OpenShopScreen() {

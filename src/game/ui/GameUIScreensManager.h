@@ -18,6 +18,7 @@ class Image;
 class LanguageText;
 class OpenClosePopUp;
 class Rect;
+struct RewardData;
 class Slider;
 struct ControlButtonSaveData;
 enum class ToolTypeEnum;
@@ -54,7 +55,9 @@ public:
     void OpenChestScreen();
     void OpenSettingsScreen();
     void OpenPhotoMode();
-    // TODO(rewards): give OpenShopScreen its StoreData, and add OpenRewardScreen(data, dataAds)
+// Shows rewards that have been granted already, over any other screen.
+void OpenRewardScreen(const std::vector<RewardData>& data);
+// TODO(rewards): give OpenShopScreen its StoreData
     void OpenShopScreen();
     void OpenExclusiveScreen(int page = 0);
     void OpenTutorialCollectionScreen();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/business_day/BusinessStatTypeEnum.h"
+#include "game/framework/activation/ObjectsToActivateDeactivate.h"
+
+namespace pundo {
+
+// Switches objects over, for good, once an all-time statistic has reached a value.
+class BusinessStatObjectActivator : public Component {
+public:
+    static void Describe(Type<BusinessStatObjectActivator>& type);
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void Initialize();
+    void OnStatChanged(BusinessStatTypeEnum stat, float value);
+
+    BusinessStatTypeEnum statToCheck{};
+    float requiredValue = 0;
+    ObjectsToActivateDeactivate objectsWhenValueAchieved;
+};
+
+}  // namespace pundo

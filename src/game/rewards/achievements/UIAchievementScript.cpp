@@ -1,0 +1,75 @@
+#include "game/rewards/achievements/UIAchievementScript.h"
+
+#include "engine/ui/Text.h"
+#include "game/quests/Quests.h"
+#include "game/rewards/achievements/AchievementManager.h"
+#include "game/rewards/achievements/UIAchievementCard.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/notices/Notices.h"
+
+namespace pundo {
+
+void UIAchievementScript::Describe(Type<UIAchievementScript>& type) {
+    type.Base<AnimatedScreen>();
+    type.Field("cardTemplate", &UIAchievementScript::cardTemplate).Required();
+    type.Field("spawnParent", &UIAchievementScript::spawnParent).Required();
+    type.Field("eyeOpen", &UIAchievementScript::eyeOpen).Required();
+    type.Field("eyeClose", &UIAchievementScript::eyeClose).Required();
+    type.Field("achievementText", &UIAchievementScript::achievementText).Required();
+    type.Operation("OpenAlone", &UIAchievementScript::OpenAlone);
+    type.Operation("OnEyeClickButton", &UIAchievementScript::OnEyeClickButton);
+}
+
+void UIAchievementScript::OpenAlone() {
+    const auto screens = GameUIScreensManager::Instance();
+    if (screens->IsScreenOpen()) return;
+    if (Quests::InTutorial()) return Refuse("finish-tutorial-first");
+    screens->OpenScreen(this, true);
+}
+
+void UIAchievementScript::OpenMenu() {
+    if (Quests::InTutorial()) return Refuse("finish-tutorial-first");
+    Initialize();
+    AnimatedScreen::OpenMenu();
+    RefreshVisibleAchievement();
+    // TODO(quests): if Quests::Between("tutor-ach-1", "tutor-ach-2"), activate the tutorial blocker achievementClaimBtn
+}
+
+void UIAchievementScript::CloseMenu() {
+    AnimatedScreen::CloseMenu();
+    // TODO(quests): remove the tutorial blocker
+}
+
+void UIAchievementScript::OnEyeClickButton() {
+    visibleAll = !visibleAll;
+    RefreshVisibleAchievement();
+}
+
+void UIAchievementScript::Initialize() {
+    if (std::exchange(hasInit, true)) return;
+    for (const auto& [group, goals] : AchievementManager::Instance()->GoalsByGroup()) {
+        const auto card = Instantiate(cardTemplate, spawnParent);
+        card->SetUp(goals);
+        card->OnClaimedAchievement.Add(this, &UIAchievementScript::RefreshAllAchievementData);
+        cardList.push_back(card);
+    }
+}
+
+void UIAchievementScript::RefreshAllAchievementData() {
+    int totalAchievement = 0;
+    for (const auto& card : cardList) {
+        card->RefreshCard();
+        totalAchievement += card->IsRevealed();
+    }
+    const int completed = AchievementManager::Instance()->GetAchievementGroupCompletedAmount();
+    achievementText->SetText(fmt::format("{} / {}", completed, totalAchievement));
+}
+
+void UIAchievementScript::RefreshVisibleAchievement() {
+    eyeOpen->SetActive(visibleAll);
+    eyeClose->SetActive(!visibleAll);
+    for (const auto& card : cardList) card->VisibleAchievement(visibleAll);
+    RefreshAllAchievementData();
+}
+
+}  // namespace pundo
