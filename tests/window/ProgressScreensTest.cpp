@@ -1,0 +1,53 @@
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/combat/EnemyBossHealthDisplay.h"
+#include "game/events/warnings/PermanentNotifyManager.h"
+#include "game/progression/Ledger.h"
+#include "game/rewards/RewardData.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "support/driver/Driver.h"
+#include "support/game/GameTest.h"
+
+namespace pundo {
+namespace {
+
+using ProgressScreens = GameTest;
+
+TEST_F(ProgressScreens, ShowTheirFiguresAndClose) {
+    StartGame();
+    Driver driver(*this);
+    const auto screens = GameUIScreensManager::Instance();
+    const auto look = [&](Ref<IUIScreen> screen, const char* text, const char* picture) {
+        screens->OpenScreen(screen, true);
+        driver.Wait(0.5f);
+        EXPECT_TRUE(driver.SeesText(text)) << text;
+        driver.Screenshot(picture);
+        driver.Press("CloseMenu");
+        driver.Wait(0.5f);
+        EXPECT_FALSE(screen->sceneObject()->IsActive()) << picture;
+    };
+
+    PermanentNotifyManager::Instance()->AddNotify(PermanentNotifID::PyromaniacLady);
+    PermanentNotifyManager::Instance()->AddNotify(PermanentNotifID::CartOutOfStock);
+    const auto boss = screens->bossHealthHUD->Get<EnemyBossHealthDisplay>();
+    boss->SetBossHP(120, "warning-Kunti");
+    boss->UpdateBossHealthUI(45);
+    boss->DisplayHealth();
+    DayNightManager::Instance()->timeOfDay = 17.4f;
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.SeesText("45/120"));
+    driver.Screenshot("progress-hud-at-dusk");
+    look(screens->permanentPopupPanelScreen, "Out of stock", "progress-warnings");
+
+    Ledger::AddStat(BusinessStatTypeEnum::MoneyGained, 12'450'000);
+    look(Find<IUIScreen>("Statistics Screen"), "Lp12.450.000", "progress-statistics");
+    Ledger::AddAchievement(AchievementGroup::RegulerCustomer, 90);
+    look(screens->uiAchievement, "90/250", "progress-achievements");
+
+    using enum RewardTypeEnum;
+    screens->OpenRewardScreen({{Lp, 25000}, {Crystal, 5}, {StoreXp, 40}, {FortuneTicket, 2}, {Item, 1, "nasi-bungkus"}});
+    driver.Wait(3);
+    driver.Screenshot("progress-rewards");
+}
+
+}  // namespace
+}  // namespace pundo
