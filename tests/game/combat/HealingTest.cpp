@@ -30,6 +30,7 @@ TEST_F(Healing, FoodFillsTheBarAndAKnockOutEndsInTheHospital) {
 
     driver.Wait(1);
     player->playerHealth->ReduceHealth(500);
+    driver.Wait(2);
     driver.Tap("Dead Screen/Window/Buttons/Yes");
     FinishLoading();
     EXPECT_LT(FlatDistance(PlayerScript::Instance()->Body()->Position(), Find("Ward Bed Spot")->Position()), 0.5f);

@@ -3,7 +3,7 @@
 #include "game/progression/Ledger.h"
 #include "game/progression/daily/DailyChallengeManager.h"
 #include "game/progression/level/LevelXPManager.h"
-#include "game/progression/level/RatingManager.h"
+#include "game/progression/level/PickableXPMultiplierScript.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/rating/BusinessRatingSystem.h"
 #include "game/rewards/achievements/AchievementManager.h"

@@ -15,6 +15,7 @@
 #include "game/quests/dialogue/NPCIconData.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/combat/HospitalManager.h"
 
 namespace pundo {
 namespace {
@@ -195,7 +196,7 @@ void SceneLoadManager::TeleportPlayerToTeleporter() {
     if (!GameManager::HasInstance() || !teleporters) return;
 
     if (reason.isDead || reason.isDeadOfPolice) {
-        // TODO(combat): unless isDeadOfPolice, HospitalManager's SpawnPlayer() when it exists
+if (const auto hospital = HospitalManager::Existing(); hospital && !reason.isDeadOfPolice) hospital->SpawnPlayer();
         reason.isDead = reason.isDeadOfPolice = false;
         ClearForcedReturn();
     } else if (!forcedPosSceneName.empty() && forcedPosSceneName == Scenes::ActiveName()) {

@@ -13,6 +13,8 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/hud/HUDPlayerHitIndicator.h"
+#include "game/combat/PlayerHealthDisplay.h"
+#include "game/combat/HospitalManager.h"
 
 namespace pundo {
 
@@ -88,8 +90,9 @@ void PlayerHealthSystem::SetMaxHealth(float value) {
 }
 
 void PlayerHealthSystem::RefreshHealthBar() const {
-    // TODO(combat): when the screens manager has a playerHealthHUD, its PlayerHealthDisplay's UpdateHealthBar(100 *
-    // health / maxHealth)
+const auto screens = GameUIScreensManager::Existing();
+if (!screens || !screens->playerHealthHUD || maxHealth <= 0) return;
+screens->playerHealthHUD->Get<PlayerHealthDisplay>()->UpdateHealthBar(100 * health / maxHealth);
 }
 
 void PlayerHealthSystem::ReduceHealth(float value, bool isBlockedValue) {
@@ -166,8 +169,13 @@ void PlayerHealthSystem::HideDeadScreen() {
 void PlayerHealthSystem::Respawn() {
     // The button can be pressed again while the screen fades.
     if (!std::exchange(dead, false)) return;
-    // TODO(combat): if a HospitalManager exists, instead FadeTransition({.fadeInDur = 0.5f, .fadeOutStartDelay = 1,
-    // .fadeOutDur = 1}) whose onFadeInDone runs RespawnAddHealthDisableDeadScreen() and then its SpawnPlayer()
+if (const auto hospital = HospitalManager::Existing()) {
+const auto wakeUp = [this, hospital] {
+RespawnAddHealthDisableDeadScreen();
+hospital->SpawnPlayer();
+};
+return UIUtilityManager::Instance()->FadeTransition({.onFadeInDone = {this, wakeUp}, .fadeInDur = 0.5f, .fadeOutStartDelay = 1, .fadeOutDur = 1});
+}
     RespawnAddHealthDisableDeadScreen();
     SceneLoadManager::Instance()->LoadScene(hospitalScene, {.isDead = true, .isTeleport = true});
 }

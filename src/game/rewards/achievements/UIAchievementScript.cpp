@@ -4,7 +4,6 @@
 #include "game/quests/Quests.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/rewards/achievements/UIAchievementCard.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -16,15 +15,7 @@ void UIAchievementScript::Describe(Type<UIAchievementScript>& type) {
     type.Field("eyeOpen", &UIAchievementScript::eyeOpen).Required();
     type.Field("eyeClose", &UIAchievementScript::eyeClose).Required();
     type.Field("achievementText", &UIAchievementScript::achievementText).Required();
-    type.Operation("OpenAlone", &UIAchievementScript::OpenAlone);
     type.Operation("OnEyeClickButton", &UIAchievementScript::OnEyeClickButton);
-}
-
-void UIAchievementScript::OpenAlone() {
-    const auto screens = GameUIScreensManager::Instance();
-    if (screens->IsScreenOpen()) return;
-    if (Quests::InTutorial()) return Refuse("finish-tutorial-first");
-    screens->OpenScreen(this, true);
 }
 
 void UIAchievementScript::OpenMenu() {

@@ -14,8 +14,6 @@ class UIAchievementScript : public AnimatedScreen {
 public:
     static void Describe(Type<UIAchievementScript>& type);
 
-    // Opens it by itself, as the current screen, unless another is open.
-    void OpenAlone();
     // Refused during the tutorial.
     void OpenMenu() override;
     void CloseMenu() override;
