@@ -44,7 +44,8 @@ TEST_F(ProgressScreens, ShowTheirFiguresAndClose) {
     look(screens->uiAchievement, "90/250", "progress-achievements");
 
     using enum RewardTypeEnum;
-    screens->OpenRewardScreen({{Lp, 25000}, {Crystal, 5}, {StoreXp, 40}, {FortuneTicket, 2}, {Item, 1, "nasi-bungkus"}});
+    screens->OpenRewardScreen(
+        {{Lp, 25000}, {Crystal, 5}, {StoreXp, 40}, {FortuneTicket, 2}, {Item, 1, "nasi-bungkus"}});
     driver.Wait(3);
     driver.Screenshot("progress-rewards");
 }

@@ -9,7 +9,8 @@ void HospitalManager::Describe(Type<HospitalManager>& type) {
 }
 
 void HospitalManager::SpawnPlayer() {
-    if (spawnPosition) PlayerScript::Instance()->TeleportPlayer(spawnPosition->Position(), spawnPosition->Euler(), true, true);
+    if (spawnPosition)
+        PlayerScript::Instance()->TeleportPlayer(spawnPosition->Position(), spawnPosition->Euler(), true, true);
 }
 
 }  // namespace pundo

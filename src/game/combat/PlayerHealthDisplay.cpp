@@ -31,7 +31,8 @@ void PlayerHealthDisplay::DisplayHealthBar(bool enable, bool isInstant) {
 void PlayerHealthDisplay::UpdateHealthBar(float value) {
     if (const auto player = PlayerScript::Existing()) {
         const PlayerHealthSystem& health = *player->playerHealth;
-        healthValueDisplay->SetText(fmt::format("{}/{}", CeilToInt(health.healthPoint()), CeilToInt(health.maxHealthPoint())));
+        healthValueDisplay->SetText(
+            fmt::format("{}/{}", CeilToInt(health.healthPoint()), CeilToInt(health.maxHealthPoint())));
     }
     const Ref<SceneObject> bar = healthSlider->Object();
     Tween::CancelAll(bar);

@@ -16,6 +16,7 @@
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
+#include "game/rewards/claim/ClaimRewardScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
@@ -23,7 +24,6 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/TutorialPopupNotificationHUD.h"
-#include "game/rewards/claim/ClaimRewardScript.h"
 
 namespace pundo {
 namespace {

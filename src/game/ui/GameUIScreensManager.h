@@ -55,9 +55,9 @@ public:
     void OpenChestScreen();
     void OpenSettingsScreen();
     void OpenPhotoMode();
-// Shows rewards that have been granted already, over any other screen.
-void OpenRewardScreen(const std::vector<RewardData>& data);
-// TODO(rewards): give OpenShopScreen its StoreData
+    // Shows rewards that have been granted already, over any other screen.
+    void OpenRewardScreen(const std::vector<RewardData>& data);
+    // TODO(rewards): give OpenShopScreen its StoreData
     void OpenShopScreen();
     void OpenExclusiveScreen(int page = 0);
     void OpenTutorialCollectionScreen();

@@ -92,7 +92,8 @@ BusinessProductManager:
 
 TEST_F(Products, TheBuyChanceFallsWithThePrice) {
     const auto soup = Build<BusinessProductManager>(kMenu)->GetProductContainer("soup");
-    const std::pair<float, float> cases[] = {{10000, 100}, {12000, 85}, {20000, 25}, {25000, 2}, {29999, 2}, {30000, 0}};
+    const std::pair<float, float> cases[] = {{10000, 100}, {12000, 85}, {20000, 25},
+                                             {25000, 2},   {29999, 2},  {30000, 0}};
     for (const auto& [price, chance] : cases) {
         soup->SetPrice(price);
         EXPECT_FLOAT_EQ(soup->BuyChances(), chance) << price;

@@ -11,7 +11,8 @@ TEST_F(StandingWarnings, StandUntilEveryRaiserHasLetGo) {
     StartGame();
     Driver driver(*this);
     const auto warnings = PermanentNotifyManager::Instance();
-    for (const PermanentNotifID id : EnumValues<PermanentNotifID>()) EXPECT_TRUE(warnings->GetNotifConfig(id)) << EnumName(id);
+    for (const PermanentNotifID id : EnumValues<PermanentNotifID>())
+        EXPECT_TRUE(warnings->GetNotifConfig(id)) << EnumName(id);
     EXPECT_FALSE(Find("Warnings Button")->IsActive());
 
     warnings->RemoveNotify(PermanentNotifID::Lalat);

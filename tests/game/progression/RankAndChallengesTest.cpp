@@ -83,12 +83,15 @@ TEST_F(Stars, RiseAndFallButTheBestIsRemembered) {
     rating = BusinessRatingSystem::Instance();
     EXPECT_EQ(rating->CurrentStarRating(), 1);
     EXPECT_TRUE(rating->IsBusinessRatingReach(2));
-    EXPECT_EQ((std::array{rating->StarFill(0), rating->StarFill(1), rating->StarFill(2)}), (std::array{1.f, 0.5f, 0.f}));
+    EXPECT_EQ((std::array{rating->StarFill(0), rating->StarFill(1), rating->StarFill(2)}),
+              (std::array{1.f, 0.5f, 0.f}));
 }
 
 TEST_F(Level, ComesFromTheSavedTotalWhichIsCapped) {
     const auto level = Build<LevelXPManager>("LevelXPManager: {levelData: {levels: [[1, 100], [2, 200]]}}");
-    Build("{LevelXPUI: {lvlText: ., xpProgressText: ./Xp, maxLvel: ./Max}, name: Lvl, Text: {}, children: [{name: Xp, Text: {}}, {name: Max}]}");
+    Build(
+        "{LevelXPUI: {lvlText: ., xpProgressText: ./Xp, maxLvel: ./Max}, name: Lvl, Text: {}, children: [{name: Xp, "
+        "Text: {}}, {name: Max}]}");
     Step();
     EXPECT_FALSE(level->IsRequiredLevelMet(2));
     EXPECT_FALSE(Find("Max")->IsActive());
@@ -104,7 +107,8 @@ TEST_F(Level, ComesFromTheSavedTotalWhichIsCapped) {
 TEST_F(Level, EachKindOfPlacedItemCountsOnce) {
     StartGame();
     const auto copy = [&] {
-        return Build("{template: Snacks/NasiBungkus, at: [0, 1, 0], PickableXPMultiplierScript: 50}")->Get<PickableXPMultiplierScript>();
+        return Build("{template: Snacks/NasiBungkus, at: [0, 1, 0], PickableXPMultiplierScript: 50}")
+            ->Get<PickableXPMultiplierScript>();
     };
     const auto first = copy();
     const auto second = copy();
@@ -132,7 +136,9 @@ TEST_F(DailyChallenges, BeginOnDayTenPayOnceAndAreRedrawnAfterRealHours) {
       DailyChallengeManager:
         irlHoursChallengeReset: 24
         availableChallengesList: [[EarnTips, [100, 100], [500, 500]], [EarnMoney1Shift, [10, 10], [700, 700]]])");
-    StartGame({.prepare = [](OfflineDataManager& save) { save.businessStatsDataList = {{BusinessStatTypeEnum::CurrentDay, 9}}; }});
+    StartGame({.prepare = [](OfflineDataManager& save) {
+        save.businessStatsDataList = {{BusinessStatTypeEnum::CurrentDay, 9}};
+    }});
     auto daily = DailyChallengeManager::Instance();
     daily->NextDay();
     EXPECT_TRUE(daily->ActiveChallenges().empty());

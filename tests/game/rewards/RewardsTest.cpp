@@ -24,8 +24,8 @@ using Adverts = GameTest;
 TEST_F(Rewards, EachKindGrantsItsOwnThing) {
     using enum RewardTypeEnum;
     StartGame();
-    const RewardData rewards[] = {{Lp, 5000},     {FortuneTicket, 2},          {StoreXp, 10},
-                                  {CustBoost, 3}, {Item, 0, "pisang-goreng"}, {Item, 3.7f, "nasi-bungkus"},
+    const RewardData rewards[] = {{Lp, 5000},           {FortuneTicket, 2},         {StoreXp, 10},
+                                  {CustBoost, 3},       {Item, 0, "pisang-goreng"}, {Item, 3.7f, "nasi-bungkus"},
                                   {Item, 1, "unknown"}, {Wardrobe, 1, "unknown"}};
     for (const RewardData& reward : rewards) reward.ReceiveReward();
     EXPECT_EQ(Money(), 5000);
@@ -98,7 +98,9 @@ TEST_F(Adverts, ARewardedOnePaysOnlyWhenWatchedEvenOverAPausedScreen) {
     GameUIScreensManager::Instance()->OpenPauseScreen();
     int paid = 0;
     int failed = 0;
-    const auto offer = [&] { VelmarindoAdsManager::Instance()->ShowRewarded(Unowned([&] { ++paid; }), Unowned([&] { ++failed; })); };
+    const auto offer = [&] {
+        VelmarindoAdsManager::Instance()->ShowRewarded(Unowned([&] { ++paid; }), Unowned([&] { ++failed; }));
+    };
     const auto isReady = [] { return Services::Adverts().CanShow(AdvertKind::Rewarded); };
 
     driver.WaitUntil("an advert is loaded", isReady);

@@ -46,7 +46,8 @@ void PermanentPopupPanel::ShowNotify() {
         configs.push_back(config);
     }
     allClearNote->SetActive(warnings->NotifyCount() == 0);
-    rows.Show(Count(configs), popupEntryTemplate, entryRoot, [&](int i, PermanentPopupEntry& row) { row.SetupPopup(*configs[i]); });
+    rows.Show(Count(configs), popupEntryTemplate, entryRoot,
+              [&](int i, PermanentPopupEntry& row) { row.SetupPopup(*configs[i]); });
 }
 
 }  // namespace pundo

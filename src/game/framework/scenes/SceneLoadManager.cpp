@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Slider.h"
+#include "game/combat/HospitalManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
@@ -15,7 +16,6 @@
 #include "game/quests/dialogue/NPCIconData.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
-#include "game/combat/HospitalManager.h"
 
 namespace pundo {
 namespace {
@@ -196,7 +196,8 @@ void SceneLoadManager::TeleportPlayerToTeleporter() {
     if (!GameManager::HasInstance() || !teleporters) return;
 
     if (reason.isDead || reason.isDeadOfPolice) {
-if (const auto hospital = HospitalManager::Existing(); hospital && !reason.isDeadOfPolice) hospital->SpawnPlayer();
+        if (const auto hospital = HospitalManager::Existing(); hospital && !reason.isDeadOfPolice)
+            hospital->SpawnPlayer();
         reason.isDead = reason.isDeadOfPolice = false;
         ClearForcedReturn();
     } else if (!forcedPosSceneName.empty() && forcedPosSceneName == Scenes::ActiveName()) {

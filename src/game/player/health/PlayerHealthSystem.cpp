@@ -1,6 +1,8 @@
 #include "game/player/health/PlayerHealthSystem.h"
 
 #include "engine/ui/Text.h"
+#include "game/combat/HospitalManager.h"
+#include "game/combat/PlayerHealthDisplay.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
@@ -13,8 +15,6 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/hud/HUDPlayerHitIndicator.h"
-#include "game/combat/PlayerHealthDisplay.h"
-#include "game/combat/HospitalManager.h"
 
 namespace pundo {
 
@@ -90,9 +90,9 @@ void PlayerHealthSystem::SetMaxHealth(float value) {
 }
 
 void PlayerHealthSystem::RefreshHealthBar() const {
-const auto screens = GameUIScreensManager::Existing();
-if (!screens || !screens->playerHealthHUD || maxHealth <= 0) return;
-screens->playerHealthHUD->Get<PlayerHealthDisplay>()->UpdateHealthBar(100 * health / maxHealth);
+    const auto screens = GameUIScreensManager::Existing();
+    if (!screens || !screens->playerHealthHUD || maxHealth <= 0) return;
+    screens->playerHealthHUD->Get<PlayerHealthDisplay>()->UpdateHealthBar(100 * health / maxHealth);
 }
 
 void PlayerHealthSystem::ReduceHealth(float value, bool isBlockedValue) {
@@ -169,13 +169,14 @@ void PlayerHealthSystem::HideDeadScreen() {
 void PlayerHealthSystem::Respawn() {
     // The button can be pressed again while the screen fades.
     if (!std::exchange(dead, false)) return;
-if (const auto hospital = HospitalManager::Existing()) {
-const auto wakeUp = [this, hospital] {
-RespawnAddHealthDisableDeadScreen();
-hospital->SpawnPlayer();
-};
-return UIUtilityManager::Instance()->FadeTransition({.onFadeInDone = {this, wakeUp}, .fadeInDur = 0.5f, .fadeOutStartDelay = 1, .fadeOutDur = 1});
-}
+    if (const auto hospital = HospitalManager::Existing()) {
+        const auto wakeUp = [this, hospital] {
+            RespawnAddHealthDisableDeadScreen();
+            hospital->SpawnPlayer();
+        };
+        return UIUtilityManager::Instance()->FadeTransition(
+            {.onFadeInDone = {this, wakeUp}, .fadeInDur = 0.5f, .fadeOutStartDelay = 1, .fadeOutDur = 1});
+    }
     RespawnAddHealthDisableDeadScreen();
     SceneLoadManager::Instance()->LoadScene(hospitalScene, {.isDead = true, .isTeleport = true});
 }

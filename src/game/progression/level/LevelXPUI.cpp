@@ -25,7 +25,8 @@ void LevelXPUI::Refresh() {
     const LevelProgress& progress = manager->Progress();
     lvlText->SetText(fmt::format("Lvl {}", progress.level));
     if (xpBar) xpBar->SetValue(InverseLerp(0, static_cast<float>(progress.currXPRequired), progress.currXPThisLevel));
-    if (xpProgressText) xpProgressText->SetText(fmt::format("{}/{}", FloorToInt(progress.currXPThisLevel), progress.currXPRequired));
+    if (xpProgressText)
+        xpProgressText->SetText(fmt::format("{}/{}", FloorToInt(progress.currXPThisLevel), progress.currXPRequired));
     if (maxLvel) maxLvel->SetActive(manager->IsCurrXPMaxed());
 }
 

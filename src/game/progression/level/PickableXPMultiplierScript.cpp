@@ -16,7 +16,8 @@ void PickableXPMultiplierScript::ApplyMultiplier(bool isOnLoaded) {
     const auto pickable = Get<PickablesScript>();
     const auto level = LevelXPManager::Existing();
     if (!pickable || !level) return;
-    level->AddXPMultiplierItem(pickable->itemToPlace->itemID, Object().GetHandle(), xpMultiplierPercentage / 100, isOnLoaded);
+    level->AddXPMultiplierItem(pickable->itemToPlace->itemID, Object().GetHandle(), xpMultiplierPercentage / 100,
+                               isOnLoaded);
 }
 
 void PickableXPMultiplierScript::RemoveMultiplier() {

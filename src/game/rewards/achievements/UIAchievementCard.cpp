@@ -52,7 +52,9 @@ bool UIAchievementCard::IsRevealed() const {
 }
 
 bool UIAchievementCard::IsFinished() const {
-    return std::ranges::all_of(dataList, [](const auto& goal) { return AchievementManager::Instance()->IsAchievementClaimed(goal->achievementID); });
+    return std::ranges::all_of(dataList, [](const auto& goal) {
+        return AchievementManager::Instance()->IsAchievementClaimed(goal->achievementID);
+    });
 }
 
 }  // namespace pundo

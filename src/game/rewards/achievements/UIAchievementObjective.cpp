@@ -40,7 +40,8 @@ void UIAchievementObjective::RefreshObjective() {
     const bool isClaimed = achievements->IsAchievementClaimed(data->achievementID);
 
     progressSlider->SetValue(data->hideProgress && !isComplete ? 0 : static_cast<float>(progress));
-    sliderText->SetText(data->hideProgress ? fmt::format("{:d}/1", isComplete) : fmt::format("{}/{}", progress, data->achievementMax));
+    sliderText->SetText(data->hideProgress ? fmt::format("{:d}/1", isComplete)
+                                           : fmt::format("{}/{}", progress, data->achievementMax));
     claimedButton->SetActive(isClaimed);
     claimButton->SetActive(!isClaimed && isComplete);
     rewardButton->SetActive(!isClaimed && !isComplete);

@@ -65,7 +65,9 @@ Routine ClaimRewardScript::Reveal() {
 
     const int cards = _pooledClaimRewardPrefab.Count();
     _rect->SetHorizontalPosition(0);
-    Tween::Value(Object(), 0.f, 1.f, kCardInterval * cards, {_rect, &ScrollView::SetHorizontalPosition}).After(kScrollDelay).RealTime();
+    Tween::Value(Object(), 0.f, 1.f, kCardInterval * cards, {_rect, &ScrollView::SetHorizontalPosition})
+        .After(kScrollDelay)
+        .RealTime();
     for (int i = 0; i < cards; ++i) {
         Tween::Scale(_pooledClaimRewardPrefab[i]->Object(), Vec3(1), kCardGrowth).With(Ease::OutQuad).RealTime();
         PlaySFX("Drama");
