@@ -31,6 +31,7 @@ const std::string& HandModelLoader::GetHandModel(Gender gender, int type) const 
 void HandModelLoader::SetHandModel(Gender gender, int type, int skinColor) {
     const auto loaded = [this, skinColor](Ref<SceneObject> original) {
         const Ref<SceneObject> model = Instantiate(original, handModelRoot);
+        model->SetLayerWithChildren(handModelRoot->Layer());
         Install(model);
         Destroy(std::exchange(currentHand, model));
         SetSkinColor(skinColor);

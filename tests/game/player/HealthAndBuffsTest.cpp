@@ -1,0 +1,139 @@
+#include "engine/animation/Animator.h"
+#include "engine/data/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/render/Model.h"
+#include "game/player/controller/Player.h"
+#include "game/player/controller/movement/PlayerMovement.h"
+#include "game/player/hands/PlayerPunchScript.h"
+#include "game/player/hands/skins/HandModels.h"
+#include "game/player/health/PlayerHealthSystem.h"
+#include "support/driver/Driver.h"
+#include "support/game/PlayerTest.h"
+
+namespace pundo {
+namespace {
+
+class PlayerBody : public PlayerTest {
+protected:
+    static PlayerHealthSystem& Health() { return *Hub().playerHealth; }
+
+    bool CanWalk() {
+        const Vec3 before = Hub().Body()->Position();
+        Driver(*this).Walk({0, -1}, 0.3f);
+        return FlatDistance(before, Hub().Body()->Position()) > 0.2f;
+    }
+};
+
+TEST_F(PlayerBody, HealthIsLoadedKeptWithinItsLimitsAndSaved) {
+    StartGame({.prepare = [](OfflineDataManager& save) {
+        save.currHealth = 37;
+        save.currMaxHealth = 195;
+    }});
+    Step(5);
+    EXPECT_EQ(Health().healthPoint(), 37);
+    Health().AddMaxHealt(10);
+    EXPECT_EQ(Health().maxHealthPoint(), 205);
+    Health().AddMaxHealt(10);
+    Health().AddHealth(999);
+    EXPECT_EQ(Health().healthPoint(), 200);
+
+    Health().ReduceHealth(500, true);
+    EXPECT_FALSE(Health().isDead());
+    SaveAndRestart();
+    Step(5);
+    EXPECT_EQ(Health().healthPoint(), 1);
+    EXPECT_EQ(Health().maxHealthPoint(), 200);
+}
+
+TEST_F(PlayerBody, AKnockedOutPlayerIsFinedOnceAndWakesInTheHospital) {
+    StartGame({.money = 1005});
+    Driver driver(*this);
+    StandInTheStreet();
+    TakeTool(ToolTypeEnum::Pentungan);
+    Health().ReduceHealth(500);
+    Health().ReduceHealth(500);
+    EXPECT_FALSE(CanWalk());
+    driver.WaitForText("101");
+    EXPECT_EQ(Money(), 904);
+
+    driver.TapText("Wake up");
+    FinishLoading();
+    EXPECT_EQ(Scenes::ActiveName(), "Hospital");
+    EXPECT_EQ(Health().healthPoint(), 100);
+    EXPECT_EQ(Money(), 904);
+    driver.Wait(2);
+    EXPECT_TRUE(World<Input>().IsCursorLocked());
+    EXPECT_EQ(Camera::Main(), Hub().playerCamera);
+    EXPECT_TRUE(CanWalk());
+    TakeTool(ToolTypeEnum::Brush);
+    EXPECT_EQ(Held().GetCurrHeldItemData(), Item("Brush1"));
+}
+
+TEST_F(PlayerBody, WashingGivesOneHitPunchesAndTheToiletSpeedForAWhile) {
+    StartGame();
+    Driver driver(*this);
+    Stand({1, 0, 16}, -90);
+    TakeTool(ToolTypeEnum::Brush);
+    driver.Use("Wash Basin");
+    EXPECT_EQ(notices, std::vector<std::string>{"wastafel-cant-interact-holding-object"});
+    driver.Press("Item 1 Select");
+    WaitForHands();
+    driver.Press("Interact");
+    EXPECT_FALSE(CanWalk());
+    EXPECT_FALSE(Hub().playerPunchScript->is1HitPunch);
+    driver.WaitForText("00:59");
+    EXPECT_TRUE(Hub().playerPunchScript->is1HitPunch);
+
+    const PlayerMovement& movement = *Hub().playerMovementScript->controller;
+    Stand(Find("Toilet")->PointToWorld({0, 0, 1.8f}));
+    driver.Use("Toilet");
+    driver.WaitForText("01:28");
+    EXPECT_EQ(movement.walkSpeed, 5);
+    frameSeconds = 0.1f;
+    StepSeconds(90);
+    EXPECT_EQ(movement.walkSpeed, 4);
+    EXPECT_FALSE(Hub().playerPunchScript->is1HitPunch);
+    EXPECT_FALSE(Find("Buff Icons/MoveSpeed")->IsActive());
+}
+
+TEST_F(PlayerBody, APlayerWhoFallsOutOfTheTownIsBroughtBack) {
+    StartGame();
+    Hub().TeleportPlayer({0, -4, 0}, {});
+    StepSeconds(3);
+    EXPECT_LT(Distance(Hub().Body()->Position(), Find("Rescue Point")->Position()), 0.3f);
+    EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(PlayerBody, ANewHandModelTakesOverTheToolAndACutsceneHandItsClips) {
+    StartGame({.prepare = [](OfflineDataManager& save) { save.skinColorIdx = 4; }});
+    TakeTool(ToolTypeEnum::Brush);
+    const Ref<SceneObject> oldHand = Hub().mainPlayerHand;
+    Scenes::Find<PlayerHandChangeSystem>()->SetHandModel(Gender::Female, 0, 1);
+    const auto cutscene = Build<PlayerHandPrefabForTimeline>("{template: Player/Hands/CutsceneHand, PlayerHandPrefabForTimeline: {overrideAnim1: {length: 5}}}");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(oldHand);
+    EXPECT_TRUE(Held().GetCurrHeldItem()->IsWithin(*Hub().mainPlayerHand));
+    EXPECT_EQ(Hub().mainPlayerHand->Get<Model>()->GetColor(0), Resources::PaletteColor("skinFair"));
+    EXPECT_EQ(Hub().mainPlayerHand->Layer(), Layers::Index("Hands"));
+
+    EXPECT_EQ(cutscene->GetInChildren<Model>()->GetColor(0), Resources::PaletteColor("skinDeep"));
+    for (const auto& [number, seconds] : {std::pair(1, 5.0f), std::pair(2, 1.2f)}) {
+        cutscene->PlayAnim(number);
+        Step(2);
+        EXPECT_FLOAT_EQ(cutscene->GetInChildren<Animator>()->StateLength(), seconds);
+    }
+}
+
+using Letterbox = AppTest;
+
+TEST_F(Letterbox, OnlyANarrowerScreenGetsBars) {
+    for (const auto& [screen, viewport] : {std::pair(Vec2(800, 600), Vec4(0, 0.125f, 1, 0.75f)), std::pair(Vec2(2100, 900), Vec4(0, 0, 1, 1))}) {
+        World<Input>().SetScreenSize(screen);
+        const auto camera = Build<Camera>("{Camera: {}, CameraCrop: {}}");
+        Step();
+        EXPECT_LT(glm::length(camera->viewport - viewport), 1e-5f);
+    }
+}
+
+}  // namespace
+}  // namespace pundo
