@@ -32,6 +32,8 @@ TEST_F(PlayerPictures, HandsToolsAndTheirScreens) {
     }
     TakeTool(ToolTypeEnum::Pentungan);
     useAndShoot("player-swing", 0.24f);
+    TakeTool(ToolTypeEnum::Brush);
+    useAndShoot("player-sweep", 0.34f);
     TakeTool(ToolTypeEnum::Teleporter);
     driver.Press("Main Interact Held Pickable");
     driver.TapText("Pond");

@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/Outline.h"
+#include "engine/ui/Text.h"
+#include "game/player/input/InputManager.h"
 #include "game/items/interaction/kinds/GenericInteractEventScript.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/player/controller/Player.h"
@@ -139,7 +141,7 @@ TEST_F(PlayerHands, AnItemThatLocksTheHotbarUnlocksItWhenItIsThrown) {
     EXPECT_TRUE(screens->IsHotbarEnabled());
 }
 
-TEST_F(PlayerHands, SlotsAreChosenByKeyWheelAndTapAndKeepTheirItemsOverARestart) {
+TEST_F(PlayerHands, SlotsAreChosenOnEveryDeviceAndKeepTheirItemsOverARestart) {
     Give("Parcel");
     const Ref<SceneObject> parcel = Held().GetCurrHeldItem();
     Driver(*this).Press("Item 3 Select");
@@ -194,6 +196,22 @@ TEST_F(PlayerHands, ATriggerIsOutlinedPromptedAndRunOnRelease) {
     EXPECT_FALSE(driver.SeesText("Wash hands"));
     driver.Press("F1");
     EXPECT_TRUE(driver.SeesText("Wash hands"));
+}
+
+TEST_F(PlayerHands, AReboundKeyShowsInThePromptAndWorksAfterARestart) {
+    const auto input = InputManager::Instance();
+    input->InputActions()->Override(*input->interactInputAction, 0, Key::U);
+    SaveAndRestart();
+    StandInTheStreet();
+    const auto bell = BuildAhead("layer: Interactable, BoxCollider: {size: 0.5}, GenericInteractEventScript: {}")->Get<GenericInteractEventScript>();
+    int rings = 0;
+    bell->onInteract.Add(bell, [&] { ++rings; });
+    EXPECT_NE(Find<Text>("Interaction Prompt/Interact Key")->GetText().find("key:U"), std::string::npos);
+    Driver driver(*this);
+    driver.PressControl(Key::E);
+    EXPECT_EQ(rings, 0);
+    driver.PressControl(Key::U);
+    EXPECT_EQ(rings, 1);
 }
 
 TEST_F(PlayerHands, TheMainClickPunchesUnlessATriggerTakesIt) {

@@ -56,6 +56,7 @@ TEST_F(PlayerBody, AKnockedOutPlayerIsFinedOnceAndWakesInTheHospital) {
     driver.WaitForText("101");
     EXPECT_EQ(Money(), 904);
 
+    driver.Wait(0.5f);
     driver.TapText("Wake up");
     FinishLoading();
     EXPECT_EQ(Scenes::ActiveName(), "Hospital");

@@ -46,11 +46,13 @@ protected:
     }
 
     void Give(std::string_view itemID) {
+        WaitForHands();
         ASSERT_TRUE(Held().AddObjectToHand(PlacedObjectStorage::Spawn(*Item(itemID), Ahead(1))));
         WaitForHands();
     }
 
     void TakeTool(ToolTypeEnum tool) {
+        WaitForHands();
         Held().TrySwitchItem(ToolsManager::Instance()->GetToolContainer(tool)->slotIdx, true);
         WaitForHands();
     }

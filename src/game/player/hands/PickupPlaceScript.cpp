@@ -32,6 +32,8 @@ void PickupPlaceScript::Describe(Type<PickupPlaceScript>& type) {
     type.Field("raycastDist", &Self::raycastDist);
     type.Field("canPickupCrosshair", &Self::canPickupCrosshair);
     type.Field("cannotPickupCrosshair", &Self::cannotPickupCrosshair);
+    type.Field("buildModeHint", &Self::buildModeHint);
+    type.Field("throwHint", &Self::throwHint);
     type.Field("handObject", &Self::handObject).Required();
     type.Field("objectParent", &Self::objectParent).Required();
     type.Field("objectParentOnHandModel", &Self::objectParentOnHandModel).Required();

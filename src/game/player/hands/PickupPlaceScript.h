@@ -157,6 +157,8 @@ private:
     float raycastDist = 4;  // metres
     Color canPickupCrosshair;
     Color cannotPickupCrosshair;
+    Ref<SceneObject> buildModeHint;  // each shown while the held item allows it
+    Ref<SceneObject> throwHint;
 
     Ref<SceneObject> handObject;
     float handMoveDur = 0.125f;  // seconds

@@ -257,6 +257,8 @@ void PickupPlaceScript::ShowHeldItemOnHud() {
     const auto screens = GameUIScreensManager::Instance();
     const Ref<BuildItem> item = GetCurrHeldItemData();
     screens->SetHotbarItemNameText(item ? item->itemNameID : "");
+    if (buildModeHint) buildModeHint->SetActive(item && !item->cantBePlaced);
+    if (throwHint) throwHint->SetActive(item && !item->cantBeThrown);
 
     const auto tool = Held<InteractableHeldPickableBaseClass>();
     screens->SetMainInteractablePickableBtn(static_cast<bool>(tool), tool ? tool->interactionBtnSprite : Sprite());
