@@ -2,13 +2,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/Outline.h"
 #include "engine/ui/Text.h"
-#include "game/player/input/InputManager.h"
 #include "game/items/interaction/kinds/GenericInteractEventScript.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/player/controller/Player.h"
 #include "game/player/controller/movement/PlayerMovement.h"
 #include "game/player/hands/GenericPunchableScript.h"
 #include "game/player/hands/PlayerPunchScript.h"
+#include "game/player/input/InputManager.h"
 #include "game/player/interaction/GenericHoverableScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/HeardSounds.h"
@@ -40,7 +40,8 @@ templates:
 
     // On the ground and in the hand's inventory together.
     static int CountOf(std::string_view id) {
-        const auto lying = std::ranges::count_if(PlacedObjectStorage::Instance()->GroundItems(), [&](const auto& item) { return item->itemToPlace->itemID == id; });
+        const auto lying = std::ranges::count_if(PlacedObjectStorage::Instance()->GroundItems(),
+                                                 [&](const auto& item) { return item->itemToPlace->itemID == id; });
         return static_cast<int>(lying) + InventoryManager::Instance()->GetItemStock(id, InventoryTypeEnum::Hand);
     }
 
@@ -84,7 +85,9 @@ TEST_P(PlayerHandsByDevice, AnItemIsPickedUpPlacedTakenAgainAndThrown) {
     EXPECT_EQ(CountOf("Parcel"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlayerHandsByDevice, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad, Scheme::Touch), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, PlayerHandsByDevice,
+                         testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad, Scheme::Touch),
+                         testing::PrintToStringParamName());
 
 TEST_F(PlayerHands, AThrowIntoANearWallOrAtTheFeetIsRefused) {
     Give("Parcel");
@@ -164,7 +167,9 @@ TEST_F(PlayerHands, SlotsAreChosenOnEveryDeviceAndKeepTheirItemsOverARestart) {
 
 TEST_F(PlayerHands, ATriggerIsOutlinedPromptedAndRunOnRelease) {
     Driver driver(*this);
-    const Ref<SceneObject> bell = BuildAhead("layer: Interactable, BoxCollider: {size: 0.5}, Outline: {}, GenericInteractEventScript: {interactionNameStringID: interact-wash-hands, clearInteractionOnInteract: false}");
+    const Ref<SceneObject> bell = BuildAhead(
+        "layer: Interactable, BoxCollider: {size: 0.5}, Outline: {}, GenericInteractEventScript: "
+        "{interactionNameStringID: interact-wash-hands, clearInteractionOnInteract: false}");
     const auto trigger = bell->Get<GenericInteractEventScript>();
     int rings = 0;
     trigger->onInteract.Add(trigger, [&] { ++rings; });
@@ -203,7 +208,8 @@ TEST_F(PlayerHands, AReboundKeyShowsInThePromptAndWorksAfterARestart) {
     input->InputActions()->Override(*input->interactInputAction, 0, Key::U);
     SaveAndRestart();
     StandInTheStreet();
-    const auto bell = BuildAhead("layer: Interactable, BoxCollider: {size: 0.5}, GenericInteractEventScript: {}")->Get<GenericInteractEventScript>();
+    const auto bell = BuildAhead("layer: Interactable, BoxCollider: {size: 0.5}, GenericInteractEventScript: {}")
+                          ->Get<GenericInteractEventScript>();
     int rings = 0;
     bell->onInteract.Add(bell, [&] { ++rings; });
     EXPECT_NE(Find<Text>("Interaction Prompt/Interact Key")->GetText().find("key:U"), std::string::npos);
@@ -222,7 +228,11 @@ TEST_F(PlayerHands, TheMainClickPunchesUnlessATriggerTakesIt) {
     WaitForHands();
     EXPECT_EQ(heard.Count("PunchHit"), 1);
 
-    const auto button = BuildAhead("layer: Interactable, BoxCollider: {size: 0.2}, GenericInteractEventScript: {interactWithLeftMouseClick: true}", 1)->Get<GenericInteractEventScript>();
+    const auto button = BuildAhead(
+                            "layer: Interactable, BoxCollider: {size: 0.2}, GenericInteractEventScript: "
+                            "{interactWithLeftMouseClick: true}",
+                            1)
+                            ->Get<GenericInteractEventScript>();
     int presses = 0;
     button->onInteract.Add(button, [&] { ++presses; });
     driver.Press("Interact");
@@ -233,7 +243,8 @@ TEST_F(PlayerHands, TheMainClickPunchesUnlessATriggerTakesIt) {
 }
 
 TEST_F(PlayerHands, AShortGlanceAwayDoesNotEndADelayedHover) {
-    const auto poster = BuildAhead("BoxCollider: {size: 0.5}, GenericHoverableScript: {unhoveredExecuteDelay: 0.5}")->Get<GenericHoverableScript>();
+    const auto poster = BuildAhead("BoxCollider: {size: 0.5}, GenericHoverableScript: {unhoveredExecuteDelay: 0.5}")
+                            ->Get<GenericHoverableScript>();
     int changes = 0;
     poster->OnHovered.Add(poster, [&] { ++changes; });
     poster->OnUnhovered.Add(poster, [&] { ++changes; });

@@ -110,7 +110,8 @@ TEST_F(PlayerBody, ANewHandModelTakesOverTheToolAndACutsceneHandItsClips) {
     TakeTool(ToolTypeEnum::Brush);
     const Ref<SceneObject> oldHand = Hub().mainPlayerHand;
     Scenes::Find<PlayerHandChangeSystem>()->SetHandModel(Gender::Female, 0, 1);
-    const auto cutscene = Build<PlayerHandPrefabForTimeline>("{template: Player/Hands/CutsceneHand, PlayerHandPrefabForTimeline: {overrideAnim1: {length: 5}}}");
+    const auto cutscene = Build<PlayerHandPrefabForTimeline>(
+        "{template: Player/Hands/CutsceneHand, PlayerHandPrefabForTimeline: {overrideAnim1: {length: 5}}}");
     StepSeconds(0.5f);
     EXPECT_FALSE(oldHand);
     EXPECT_TRUE(Held().GetCurrHeldItem()->IsWithin(*Hub().mainPlayerHand));
@@ -128,7 +129,8 @@ TEST_F(PlayerBody, ANewHandModelTakesOverTheToolAndACutsceneHandItsClips) {
 using Letterbox = AppTest;
 
 TEST_F(Letterbox, OnlyANarrowerScreenGetsBars) {
-    for (const auto& [screen, viewport] : {std::pair(Vec2(800, 600), Vec4(0, 0.125f, 1, 0.75f)), std::pair(Vec2(2100, 900), Vec4(0, 0, 1, 1))}) {
+    for (const auto& [screen, viewport] :
+         {std::pair(Vec2(800, 600), Vec4(0, 0.125f, 1, 0.75f)), std::pair(Vec2(2100, 900), Vec4(0, 0, 1, 1))}) {
         World<Input>().SetScreenSize(screen);
         const auto camera = Build<Camera>("{Camera: {}, CameraCrop: {}}");
         Step();

@@ -29,7 +29,8 @@ protected:
 
     // Notes the amount of every stroke that it takes.
     Ref<SceneObject> BuildTarget(const std::string& type, float metres = 2) {
-        const auto target = BuildAhead("layer: ToolTarget, BoxCollider: {size: 0.8}, ToolInteract: {typeEnum: " + type + "}", metres);
+        const auto target =
+            BuildAhead("layer: ToolTarget, BoxCollider: {size: 0.8}, ToolInteract: {typeEnum: " + type + "}", metres);
         target->Get<ToolInteract>()->onInteract.Add(target, [this](int amount) { strokes.push_back(amount); });
         return target;
     }
@@ -50,7 +51,8 @@ TEST_P(PlayerToolsByDevice, AToolChosenOnTheWheelActsOnItsTarget) {
     driver.Wait(0.5f);
     driver.LookAt("Stain By The Bin");
     driver.Press(kUse);
-    driver.WaitUntil("the stain is gone", [&] { return !Find("Stain By The Bin")->IsActive(); }, 2);
+    driver.WaitUntil(
+        "the stain is gone", [&] { return !Find("Stain By The Bin")->IsActive(); }, 2);
 
     WaitForHands();
     driver.Press("Tool Wheel");
@@ -60,13 +62,17 @@ TEST_P(PlayerToolsByDevice, AToolChosenOnTheWheelActsOnItsTarget) {
     EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlayerToolsByDevice, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad, Scheme::Touch), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, PlayerToolsByDevice,
+                         testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad, Scheme::Touch),
+                         testing::PrintToStringParamName());
 
 TEST_F(PlayerTools, EachToolStrikesOnlyItsOwnKindOfTargetAndComesToRest) {
     Start();
     ASSERT_EQ(Tools().toolsList.size(), EnumValues<ToolTypeEnum>().size());
     const Ref<SceneObject> target = BuildTarget("None");
-    const OrderedMap<std::string, int> amounts{{"Pentungan", 10}, {"BaseballBat", 10}, {"Kipas", 10}, {"Wrench", 1}, {"Roller", 1}, {"Gunting", 1}, {"Sendal", 1}, {"Brush", 0}, {"Duster", 0}};
+    const OrderedMap<std::string, int> amounts{{"Pentungan", 10}, {"BaseballBat", 10}, {"Kipas", 10},
+                                               {"Wrench", 1},     {"Roller", 1},       {"Gunting", 1},
+                                               {"Sendal", 1},     {"Brush", 0},        {"Duster", 0}};
     for (const auto& [name, amount] : amounts) {
         TakeTool(*ParseEnum<ToolTypeEnum>(name));
         Use();  // the target is still the last tool's
@@ -84,7 +90,9 @@ TEST_F(PlayerTools, EachToolStrikesOnlyItsOwnKindOfTargetAndComesToRest) {
 }
 
 TEST_F(PlayerTools, AnUpgradeCostsMoneyChangesTheToolAndIsKept) {
-    Start({.prepare = [](OfflineDataManager& save) { save.toolsDataList = {{static_cast<int>(ToolTypeEnum::Kipas), 5}, {static_cast<int>(ToolTypeEnum::Roller), -1}}; }});
+    Start({.prepare = [](OfflineDataManager& save) {
+        save.toolsDataList = {{static_cast<int>(ToolTypeEnum::Kipas), 5}, {static_cast<int>(ToolTypeEnum::Roller), -1}};
+    }});
     EXPECT_EQ(Tools().GetToolCurrTier(ToolTypeEnum::Kipas), 0);
     EXPECT_FALSE(Tools().UpgradeTool(ToolTypeEnum::Roller));
     Tools().UnlockTool(ToolTypeEnum::Roller);
@@ -112,7 +120,9 @@ TEST_F(PlayerTools, TheTrashBagOverflowsIntoAFullBagAndKeepsItsLevel) {
     Start({.money = 50000, .prepare = [](OfflineDataManager& save) { save.trashBagCurrentThreshold = 9; }});
     TakeTool(ToolTypeEnum::TrashBag);
     const auto collect = [this](int value) {
-        const auto litter = BuildAhead(fmt::format("template: Tools/Targets/Litter, BoxCollider: {{center: 0}}, TrashBagTargetInteract: {{trashValue: {}}}", value));
+        const auto litter = BuildAhead(fmt::format(
+            "template: Tools/Targets/Litter, BoxCollider: {{center: 0}}, TrashBagTargetInteract: {{trashValue: {}}}",
+            value));
         Use();
         EXPECT_FALSE(litter->IsActive());
         return TrashBagTool::OfPlayer()->CurrentThreshold();
@@ -203,9 +213,11 @@ TEST_F(PlayerTools, TheTeleporterReachesEveryPlaceAndRestsInBetween) {
     for (const TeleporterToolTargetContainer& place : TeleporterToolManager::Instance()->targetList) {
         Stand(place.teleportPos->Position());
         StepSeconds(0.3f);
-        EXPECT_LT(Distance(Hub().Body()->Position(), place.teleportPos->Position() + kUp * 0.9f), 0.2f) << place.nameStringID;
+        EXPECT_LT(Distance(Hub().Body()->Position(), place.teleportPos->Position() + kUp * 0.9f), 0.2f)
+            << place.nameStringID;
     }
-    driver.WaitUntil("it has rested", [] { return !TeleporterToolManager::Instance()->IsOnCooldown(); }, 20);
+    driver.WaitUntil(
+        "it has rested", [] { return !TeleporterToolManager::Instance()->IsOnCooldown(); }, 20);
     EXPECT_TRUE(Held().Held<InteractableHeldPickableBaseClass>()->CanInteract());
 }
 
@@ -222,7 +234,9 @@ templates:
     StepSeconds(1);
     EXPECT_GT(Find("Bullet")->Position().x, 26);
 
-    const auto stand = Build("{ToolPrefabReplacer: {pos: ., placeholderInScene: ./StandIn, toolType: Pentungan}, children: [{name: StandIn}]}");
+    const auto stand = Build(
+        "{ToolPrefabReplacer: {pos: ., placeholderInScene: ./StandIn, toolType: Pentungan}, children: [{name: "
+        "StandIn}]}");
     Step(3);
     EXPECT_FALSE(stand->FindChild("StandIn"));
     EXPECT_EQ(stand->FindDescendant("Baton")->Layer(), 0);
