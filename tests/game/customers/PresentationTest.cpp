@@ -12,6 +12,7 @@
 #include "game/customers/presentation/looks/ChildRandomizer.h"
 #include "game/customers/presentation/looks/MaterialRandomizer.h"
 #include "game/customers/presentation/looks/MeshColorRandomizer.h"
+#include "game/ui/animation/RagdollController.h"
 #include "support/TestApp.h"
 
 namespace pundo {
@@ -166,8 +167,7 @@ TEST_F(People, ARagdollFallsDownInOnePiece) {
     Build("{at: [0, -0.5, 0], BoxCollider: {size: [20, 1, 20]}}");
     Spawn("{template: People/Ragdoll}");
     body->SetEnabled(false);
-    for (const auto& collider : npc->Object()->GetAllInChildren<Collider>()) collider->SetEnabled(true);
-    for (const auto& limb : npc->Object()->GetAllInChildren<RigidBody>()) limb->SetKinematic(false);
+    npc->Get<RagdollController>()->SetRagdoll(true);
     Find<RigidBody>("Spine")->AddForce({0, 0, -60}, Push::Impulse);
     StepSeconds(3);
     EXPECT_THAT(HeightOf("Head"), testing::AllOf(testing::Gt(0), testing::Lt(0.45f)));
