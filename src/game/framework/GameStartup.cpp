@@ -1,6 +1,9 @@
 // How a game scene takes over the saved game. The order matters, since later loads read what earlier ones restored.
 // A manager that the scene lacks is skipped, so the one sequence serves every game scene.
 
+#include "game/business_day/BusinessManager.h"
+#include "game/business_day/bills/BusinessBillsSystem.h"
+#include "game/business_day/bills/BusinessLoanSystem.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/products/BusinessProductManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
@@ -115,7 +118,10 @@ void LoadBusiness(OfflineDataManager& save) {
 
     // TODO(events): if BusinessManager exists, Load its stain spawner, then its trash spawner, each when set
 
-    // TODO(business_day): if BusinessManager exists, Load its bills and set its loan's currentLoanPaid
+    if (const auto business = BusinessManager::Existing()) {
+        business->billSystem->Load(save.businessWaterBillList, save.businessElecBillList);
+        business->loanSystem->Load(save.businessCurrentLoanPaidAmt);
+    }
 
     // TODO(business_day): if CalendarSystem exists, Load(save.currentMonth, save.currentDate)
 

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/ui/Image.h"
+#include "game/business_day/BusinessManager.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/customisation/skins/PlayerSkinApplier.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
@@ -76,8 +77,9 @@ void PlayerScript::Initialize() {
     CaptureBaseSpeeds();
     RecalculateSkillBuff();
     // TODO(progression): if SkillManager exists, add RecalculateSkillBuff to its OnTotalStatBuffChanged
-    // TODO(business_day): if BusinessManager exists, add pickupScript's LaundryOpenCloseListener to its
-    // OnBusinessOpenStatusChanged
+    if (const auto business = BusinessManager::Existing()) {
+        business->OnBusinessOpenStatusChanged.Add(pickupScript, &PickupPlaceScript::LaundryOpenCloseListener);
+    }
     WardrobeSkinChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/data/Json.h"
 #include "engine/scene/Application.h"
 #include "engine/services/Services.h"
+#include "game/business_day/BusinessManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/quests/Quests.h"
@@ -20,11 +21,8 @@ namespace {
 constexpr float kSaveLoaderSeconds = 2;
 constexpr float kSaveIconSeconds = 1;
 
-bool IsSavingRefused([[maybe_unused]] bool evenWhileOpen) {
-    if (Quests::InTutorial()) return true;
-
-    // TODO(business_day): return true if !evenWhileOpen, a BusinessManager exists and its isBusinessOpen is set.
-    return false;
+bool IsSavingRefused(bool evenWhileOpen) {
+    return Quests::InTutorial() || (!evenWhileOpen && BusinessManager::IsOpenNow());
 }
 
 bool IsGameRunning() {

@@ -1,5 +1,8 @@
 #include "game/save/SaveGathering.h"
 
+#include "game/business_day/BusinessManager.h"
+#include "game/business_day/bills/BusinessBillsSystem.h"
+#include "game/business_day/bills/BusinessLoanSystem.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/products/BusinessProductManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
@@ -78,9 +81,11 @@ void GatherBusiness([[maybe_unused]] OfflineDataManager& save) {
     // TODO(events): if a BusinessManager exists, spawnedStainList and spawnedTrashList = SaveObjActiveAmount(0) of its
     // stain and trash spawners, each when present.
 
-    // TODO(business_day): if a BusinessManager exists: businessWaterBillList and businessElecBillList = its bill
-    // system's SaveWaterBill() and SaveElectricityBill(); businessCurrentLoanPaidAmt = its loan system's
-    // currentLoanPaid.
+    if (auto business = BusinessManager::Existing(); business && business->billSystem) {
+        save.businessWaterBillList = business->billSystem->SaveWaterBill();
+        save.businessElecBillList = business->billSystem->SaveElectricityBill();
+        save.businessCurrentLoanPaidAmt = business->loanSystem->Save();
+    }
 
     if (auto rank = BusinessTierSystem::Existing()) {
         save.businessCurrTierIdx = rank->SaveCurrTierIdx();

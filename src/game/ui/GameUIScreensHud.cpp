@@ -10,6 +10,7 @@
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/player/tools/ToolTypeEnum.h"
 #include "game/player/tools/ToolsManager.h"
+#include "game/quests/timelines/SkipTimelineUiScript.h"
 #include "game/save/controls/ControlButtonEntry.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
@@ -100,8 +101,8 @@ void GameUIScreensManager::ResetHud() {
     Show(interactionDisplay, false);
     Show(markedQuestHUD, false);
     DeactivateAllToolHUDs();
-    // TODO(quests): DeactivateBlocker() of tutorialUIBlocker and tutorialHudInstruction, skipTimelineUi's
-    // DisableCanvas()
+    // TODO(quests): DeactivateBlocker() of tutorialUIBlocker and tutorialHudInstruction
+    if (skipTimelineUi) skipTimelineUi->Get<SkipTimelineUiScript>()->DisableCanvas();
 }
 
 void GameUIScreensManager::SetHUD(bool hudEnabled, std::string_view sourceID) {

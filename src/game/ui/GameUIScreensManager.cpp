@@ -1,5 +1,6 @@
 #include "game/ui/GameUIScreensManager.h"
 
+#include "game/business_day/BusinessManager.h"
 #include "game/events/warnings/PermanentPopupNotifyHUD.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
@@ -50,12 +51,6 @@ const RigBlend& BlendOf(CameraRigUITweenDurEnum blend) {
 
 bool HasGameLoaded() {
     return GameManager::HasInstance() && GameManager::Instance()->isFinishLoading;
-}
-
-bool IsShiftRunning() {
-    // TODO(business_day): return whether a BusinessManager exists and its shift is InProgress or
-    // InProgressCloseToFinish
-    return false;
 }
 
 bool IsPhoneOpen() {
@@ -231,8 +226,8 @@ bool GameUIScreensManager::OpenIfFree(Ref<IUIScreen> screen, bool isPauseGame, s
 
 void GameUIScreensManager::OpenPauseScreen() {
     if (GameInputManager::Instance()->isEscapeDisabled || !OpenIfFree(pausePanel, true, "Open Menu")) return;
-    if (pauseSaveBtn) pauseSaveBtn->SetActive(!IsShiftRunning());
-    if (pauseSaveDisabledBtn) pauseSaveDisabledBtn->SetActive(IsShiftRunning());
+    if (pauseSaveBtn) pauseSaveBtn->SetActive(!BusinessManager::IsShiftRunning());
+    if (pauseSaveDisabledBtn) pauseSaveDisabledBtn->SetActive(BusinessManager::IsShiftRunning());
 }
 
 void GameUIScreensManager::OpenInventoryScreen() {
@@ -346,7 +341,7 @@ void GameUIScreensManager::OpenCustomizeControlMenu() {
 }
 
 void GameUIScreensManager::MainMenu() {
-    if (!IsShiftRunning()) return GoToMainMenu();
+    if (!BusinessManager::IsShiftRunning()) return GoToMainMenu();
     UIUtilityManager::Instance()->ShowWarningQuestion("popup-in-shift-main-menu-warning-desc",
                                                       {this, &GameUIScreensManager::GoToMainMenu});
 }

@@ -4,6 +4,7 @@
 
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
+#include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightLightningPreset.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/save/OfflineDataManager.h"
@@ -68,7 +69,9 @@ void DayNightManager::Load(float savedTime, int dayEnum) {
         maxNightDirLightIntensity = nightDirectionalLight->intensity;
     }
     hasInit = true;
-    // TODO(business_day): if a BusinessManager exists, its shift state becomes Finished when IsNight(), else NotStarted
+    if (const auto business = BusinessManager::Existing()) {
+        business->SetShiftState(IsNight() ? BusinessShiftStateEnum::Finished : BusinessShiftStateEnum::NotStarted);
+    }
     SetTimingDay(0);
 }
 
@@ -97,8 +100,12 @@ void DayNightManager::CheckTimeDay(bool isInit) {
         if (!isInit) ClearTimedQuestMarkers();
         if (!isInit && half == TimeDay::Day) StartANewDay(false, 0);
     }
-    // TODO(business_day): if a BusinessManager exists, it is day, its shift is InProgress and timeOfDay >=
-    // nightStartsDayEnds - 1, its shift state becomes InProgressCloseToFinish
+
+    const auto business = BusinessManager::Existing();
+    const bool inLastHour = !IsNight() && timeOfDay >= nightStartsDayEnds - 1;
+    if (business && inLastHour && business->ShiftState() == BusinessShiftStateEnum::InProgress) {
+        business->SetShiftState(BusinessShiftStateEnum::InProgressCloseToFinish);
+    }
 }
 
 void DayNightManager::StartANewDay(bool isFromLoad, float currTime) {

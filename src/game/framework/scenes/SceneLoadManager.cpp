@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/combat/HospitalManager.h"
+#include "game/business_day/BusinessManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
@@ -177,8 +178,7 @@ Routine SceneLoadManager::MoveToMorningSpawn() {
     co_await NextFrame();
     const auto input = GameInputManager::Existing();
     if (!input || input->IsInCutscene()) co_return;
-    // TODO(business_day): take the point from BusinessManager's GetPlayerMorningSpawnPos(), when that exists
-    if (const Ref<SceneObject> point = Scenes::FindObject("Morning Spawn")) PlacePlayer(*point);
+    if (const auto business = BusinessManager::Existing()) PlacePlayer(*business->GetPlayerMorningSpawnPos());
 }
 
 Routine SceneLoadManager::CloseWhenSceneIsReady() {

@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Slider.h"
+#include "game/business_day/BusinessManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/items/definitions/BuildItem.h"
@@ -22,11 +23,6 @@ namespace pundo {
 namespace {
 
 constexpr float PICKUP_HOLD_DUR = 0.5f;  // seconds
-
-bool IsBusinessOpen() {
-    // TODO(business_day): return whether a BusinessManager exists and its isBusinessOpen is set
-    return false;
-}
 
 bool StaysWhileOpen(const PickablesScript& pickable) {
     return pickable.IsPlaced() && pickable.itemToPlace->onlyPickupPlaceWhenLaundryClosed;
@@ -55,7 +51,7 @@ void PickupPlaceScript::LookForPickable() {
 void PickupPlaceScript::LookAt(Ref<PickablesScript> pickable) {
     LookAway();
     previouslyLookedAtObject = pickable;
-    if (StaysWhileOpen(*pickable) && IsBusinessOpen()) return;
+    if (StaysWhileOpen(*pickable) && BusinessManager::IsOpenNow()) return;
 
     const auto screens = GameUIScreensManager::Instance();
     if (screens->itemNameText) {
@@ -98,7 +94,7 @@ void PickupPlaceScript::TryPickup() {
     if (pickable->IsPlaced()) {
         const auto guard = pickable->Get<ICanPickablePickedUp>();
         if (guard && !guard->CanPickUp()) return;
-        if (StaysWhileOpen(*pickable) && IsBusinessOpen()) return;
+        if (StaysWhileOpen(*pickable) && BusinessManager::IsOpenNow()) return;
     }
     if (!pickable->IsPlaced() || !pickable->itemToPlace->needHoldToPickup) {
         AddObjectToHand(pickable->Object());

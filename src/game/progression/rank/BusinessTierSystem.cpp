@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/business_day/BusinessManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/diagnostics/AnalyticsServiceManager.h"
 #include "game/progression/Ledger.h"
@@ -79,8 +80,8 @@ int BusinessTierSystem::Xp_customerRank(int customerRank) const {
 
 void BusinessTierSystem::AddXP(float xpAdded) {
     if (IsCurrLevelXpMaxed()) return;
-    const float award = kXpFactor * xpAdded;
-    // TODO(business_day): add award * BusinessManager's businessXpIncrease / 100 to the award
+    float award = kXpFactor * xpAdded;
+    if (const auto business = BusinessManager::Existing()) award += award * business->businessXpIncrease / 100;
     currTierCurrXp = std::min(currTierCurrXp + award, static_cast<float>(XpRequired()));
     if (IsChallengesAvailable()) {
         // TODO(quests): MapScreenScript's SetMapMarkerForRankChallenge()

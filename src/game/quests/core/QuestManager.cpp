@@ -1,6 +1,7 @@
 #include "game/quests/core/QuestManager.h"
 
 #include "engine/data/Resources.h"
+#include "game/business_day/BusinessManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/diagnostics/AnalyticsServiceManager.h"
@@ -256,7 +257,7 @@ void QuestManager::CompleteCurrentSleepQuests() {
 
 void QuestManager::SkipTutorial() {
     isInTutorial = false;
-    // TODO(business_day): BusinessManager's IsBusinessOpen becomes false
+    if (const auto business = BusinessManager::Existing()) business->SetIsBusinessOpen(false);
     for (int number = 1; number <= kTutorialSteps; ++number) {
         QuestData* data = GetQuestData(fmt::format("Story0-{}", number));
         if (!data) return Log::Error("the tutorial has no step {}", number);

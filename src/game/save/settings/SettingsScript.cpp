@@ -75,8 +75,6 @@ void SettingsScript::SetGraphicsQuality(int graphicSettings) {
     if (!PlayerCameras().empty()) {
         SetAntiAliasingAllCams(save->appliedGraphicQuality == 2 ? AntiAliasing::Fast : AntiAliasing::None);
     }
-    // TODO(business_day): SetLensFlare: if a DayNightManager exists, switch its day lens flare off.
-
     if (isCustom) {
         Drawing().renderScale = save->renderscale;
     } else {

@@ -1,0 +1,153 @@
+#include "game/business_day/BusinessManager.h"
+
+#include "engine/data/Type.h"
+#include "game/business_day/bills/BusinessBillsSystem.h"
+#include "game/business_day/bills/BusinessLoanSystem.h"
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/business_day/shift/BoostTipUiScreen.h"
+#include "game/framework/GameManager.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/framework/scenes/PlayerPlacement.h"
+#include "game/items/definitions/BuildItem.h"
+#include "game/player/PlayerScript.h"
+#include "game/progression/Ledger.h"
+#include "game/quests/Quests.h"
+#include "game/rewards/achievements/AchievementManager.h"
+#include "game/rewards/adverts/VelmarindoAdsManager.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/UIUtilityManager.h"
+#include "game/ui/notices/Notices.h"
+
+namespace pundo {
+namespace {
+
+void SendIncomingCustomersAway() {
+    // TODO(customers): CustomerSpawner's ForceIncomingCustomerToExit()
+}
+
+}  // namespace
+
+void BusinessManager::Describe(Type<BusinessManager>& type) {
+    using Self = BusinessManager;
+    type.Field("playerShiftEndTeleportPos", &Self::playerShiftEndTeleportPos).Required();
+    type.Field("playerMorningTeleportPos", &Self::playerMorningTeleportPos).Required();
+    type.Field("endShiftClearBuildItemList", &Self::endShiftClearBuildItemList);
+    type.Field("billSystem", &Self::billSystem).Required();
+    type.Field("loanSystem", &Self::loanSystem).Required();
+    type.Field("timelineFirstNight", &Self::timelineFirstNight).Required();
+    type.Field("day100Achievement", &Self::day100Achievement);
+    type.Field("OnBusinessOpenStatusChanged", &Self::OnBusinessOpenStatusChanged);
+    type.Field("OnShiftStateChanged", &Self::OnShiftStateChanged);
+    type.Operation("ToggleBusinessOpen", &Self::ToggleBusinessOpen);
+    type.Operation("TimelineFirstNightFinished", &Self::TimelineFirstNightFinished);
+}
+
+bool BusinessManager::IsOpenNow() {
+    const auto business = Existing();
+    return business && business->isBusinessOpen;
+}
+
+bool BusinessManager::IsShiftRunning() {
+    const auto business = Existing();
+    return business && (business->shiftState == BusinessShiftStateEnum::InProgress ||
+                        business->shiftState == BusinessShiftStateEnum::InProgressCloseToFinish);
+}
+
+void BusinessManager::OnFirstFrame() {
+    GameManager::WaitUntilInitialize({this, &BusinessManager::Initialize});
+}
+
+void BusinessManager::Initialize() {
+    DayNightManager::Instance()->OnNightStartEvent.Add(this, &BusinessManager::EndShiftResetLaundry);
+    // TODO(progression): RecalculateSkillBuff(), which sets each skill value from SkillManager's GetStatBuff; then
+    // listen to its OnTotalStatBuffChanged with SkillBuffChangedListener
+    // TODO(progression): the clock's UpgradeClosingTime(TokoBukuTeknikManager's GetCurrValue(JamKerja)); then listen
+    // to its OnTeknikUpgraded with ClosingTimeUpgradedListener, which does the same for JamKerja
+    CatchUpOnDay100();
+}
+
+// For a game that passed the day before the achievement existed.
+void BusinessManager::CatchUpOnDay100() {
+    if (!day100Achievement || Ledger::Day() < kAchievementDay) return;
+    if (AchievementManager::Instance()->IsAchievementCompleted(day100Achievement->achievementID)) return;
+    Ledger::AddAchievement(AchievementGroup::ReachDays);
+}
+
+void BusinessManager::SetIsBusinessOpen(bool open) {
+    isBusinessOpen = open;
+    OnBusinessOpenStatusChanged.Raise(open);
+}
+
+void BusinessManager::SetShiftState(BusinessShiftStateEnum state) {
+    shiftState = state;
+    OnShiftStateChanged.Raise(state);
+    if (state == BusinessShiftStateEnum::InProgressCloseToFinish) PlaySFX("Warning Close");
+}
+
+void BusinessManager::SetIsCustBoostOn(bool on) {
+    isCustBoostOn = on;
+    const auto screens = GameUIScreensManager::Existing();
+    if (!screens) return;
+    if (const auto offer = screens->boostCustScreen.As<BoostTipUiScreen>()) offer->SetVisualBoostTipOn(on);
+}
+
+void BusinessManager::StartShift() {
+    const auto clock = DayNightManager::Instance();
+    if (isBusinessOpen || clock->timeOfDay > clock->nightStartsDayEnds) return;
+
+    // The tutorial sets the pace itself. Without it the first day passes twice as fast.
+    const bool inTutorial = Quests::InTutorial();
+    if (!inTutorial) clock->SetTimingDay(clock->OriginalTimingDay() * (Ledger::Day() == 1 ? 0.5f : 1));
+
+    SetIsBusinessOpen(true);
+    SetShiftState(BusinessShiftStateEnum::InProgress);
+    if (!inTutorial && !isCustBoostOn)
+        VelmarindoAdsManager::Instance()->ShowInterstitial(AdType::InterstitialOpenShift);
+}
+
+void BusinessManager::StartShiftWithNotice() {
+    StartShift();
+    Notify("popup-business-opened");
+    PlaySFX("Open Close");
+}
+
+void BusinessManager::InteractManualEndShift() {
+    if (!isBusinessOpen) return;
+    UIUtilityManager::Instance()->ShowWarningQuestion("popup-manual-end-shift",
+                                                      {this, &BusinessManager::ManualEndShift});
+}
+
+void BusinessManager::ManualEndShift() {
+    if (!Quests::InTutorial()) VelmarindoAdsManager::Instance()->ShowInterstitial(AdType::InterstitialCloseShift);
+    UIUtilityManager::Instance()->FadeTransition({.onFadeInStart = {this, &BusinessManager::LockControls},
+                                                  .onFadeInDone = {this, &BusinessManager::JumpToClosingTime},
+                                                  .onFadeOutDone = {this, &BusinessManager::ReleaseControls},
+                                                  .fadeInDur = 0.75f,
+                                                  .fadeOutStartDelay = 1,
+                                                  .fadeOutDur = 0.25f});
+}
+
+// The clock notices on its next frame, and its night start closes the business.
+void BusinessManager::JumpToClosingTime() {
+    const auto clock = DayNightManager::Instance();
+    clock->timeOfDay = clock->nightStartsDayEnds;
+    if (Quests::InTutorial()) PlacePlayer(*playerShiftEndTeleportPos, true);
+    SendIncomingCustomersAway();
+}
+
+void BusinessManager::EndShiftResetLaundry() {
+    SetIsBusinessOpen(false);
+    SendIncomingCustomersAway();
+    SetShiftState(BusinessShiftStateEnum::Finished);
+    // TODO(quests): in the tutorial, QuestTutorialSceneInstance's ReachEndofDayQ21()
+}
+
+void BusinessManager::LockControls() {
+    PlayerScript::Instance()->SetControls(false, kControlLock);
+}
+
+void BusinessManager::ReleaseControls() {
+    PlayerScript::Instance()->SetControls(true, kControlLock);
+}
+
+}  // namespace pundo

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/business_day/BusinessShiftStateEnum.h"
+#include "game/framework/Singleton.h"
+
+namespace pundo {
+
+class AchievementData;
+class BuildItem;
+class BusinessBillsSystem;
+class BusinessLoanSystem;
+
+// Runs the business day: opening, the shift, closing at night, and the way into the next morning. It also holds what
+// the player's business skills are worth, for those who apply them.
+class BusinessManager : public SceneInstance<BusinessManager> {
+public:
+    static void Describe(Type<BusinessManager>& type);
+
+    // Both are false in a scene without the business.
+    static bool IsOpenNow();
+    static bool IsShiftRunning();
+
+    // The first two setters raise their event even when nothing changes.
+    bool IsBusinessOpen() const { return isBusinessOpen; }
+    void SetIsBusinessOpen(bool open);
+    BusinessShiftStateEnum ShiftState() const { return shiftState; }
+    void SetShiftState(BusinessShiftStateEnum state);
+    bool IsCustBoostOn() const { return isCustBoostOn; }
+    void SetIsCustBoostOn(bool on);
+    void ToggleBusinessOpen() { SetIsBusinessOpen(!isBusinessOpen); }
+
+    // Refused silently while open, and between closing time and midnight.
+    void StartShift();
+    // The same as the player does it, with the notice and the sound.
+    void StartShiftWithNotice();
+    // Asks whether to close early.
+    void InteractManualEndShift();
+    void ManualEndShift();
+    // Closes for the night.
+    void EndShiftResetLaundry();
+
+    // Refused silently unless the business is closed and it is night. Day 1 ends through the first-night cutscene.
+    void GoToNextDay();
+    // For the cutscene's end signal and its skip button; only the first call counts.
+    void TimelineFirstNightFinished();
+    // The two halves of the change of day: behind the black screen, and once it has cleared.
+    void NextDayFadeInDone();
+    void NextDayFadeOutDone();
+    // The second half without the day's lessons and without the save.
+    void FadeOutDoneDay2();
+    void EndShiftRemoveBasketFromInventory();
+
+    Ref<SceneObject> GetPlayerMorningSpawnPos() const { return playerMorningTeleportPos; }
+
+    // TODO(events): the fields spawnStainManager and spawnTrashManager; SpawnStain(customer) and SpawnTrash(customer),
+    // which forward to them when set; GetPercentageKotorFromMaxPoint, the stain spawner's GetActivePercentage or 0
+
+    Event<bool> OnBusinessOpenStatusChanged;
+    Event<BusinessShiftStateEnum> OnShiftStateChanged;
+
+    Ref<BusinessBillsSystem> billSystem;
+    Ref<BusinessLoanSystem> loanSystem;
+
+    // From skills; 0 without any.
+    int decreaseDeliveryTime = 0;       // seconds
+    float custSpawnDelayReduction = 0;  // seconds
+    float staffPayReduction = 0;        // percent, as are the rest
+    float businessXpIncrease = 0;
+    float custMoveSpeedIncrease = 0;
+    float billReduction = 0;
+    float reduceChanceObtacle = 0;
+    float buyPriceDecorReductionSkillBuff = 0;
+    float buyPriceBahanPundoReductionSkillBuff = 0;
+
+private:
+    static constexpr std::string_view kControlLock = "laundry-shift";
+    static constexpr int kAchievementDay = 100;
+
+    void OnFirstFrame() override;
+    void Initialize();
+    void CatchUpOnDay100();
+    void JumpToClosingTime();
+    void LockControls();
+    void ReleaseControls();
+
+    void StartFirstNight();
+    void ShowFirstNight(bool playing);
+    void ClearAwayYesterday();
+    void TurnTheDay();
+    void ResetDailySystems();
+    void StartLessonsOfDay(int day);
+
+    bool isBusinessOpen = false;
+    BusinessShiftStateEnum shiftState = BusinessShiftStateEnum::NotStarted;
+    bool isCustBoostOn = false;
+
+    Ref<SceneObject> playerShiftEndTeleportPos;  // used in the tutorial only
+    Ref<SceneObject> playerMorningTeleportPos;
+    std::vector<Ref<BuildItem>> endShiftClearBuildItemList;  // what does not keep overnight
+    Ref<SceneObject> timelineFirstNight;
+    bool isTimelineFirstNightDone = true;
+    Ref<AchievementData> day100Achievement;
+};
+
+}  // namespace pundo

@@ -1,0 +1,175 @@
+#include "game/business_day/BusinessManager.h"
+
+#include "game/business_day/bills/BusinessBillsSystem.h"
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/framework/GameInputManager.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/framework/scenes/PlayerPlacement.h"
+#include "game/items/definitions/BuildItem.h"
+#include "game/items/inventory/InventoryManager.h"
+#include "game/items/world/PlacedObjectStorage.h"
+#include "game/player/PlayerScript.h"
+#include "game/progression/Ledger.h"
+#include "game/progression/daily/DailyChallengeManager.h"
+#include "game/quests/Quests.h"
+#include "game/quests/core/QuestManager.h"
+#include "game/quests/timelines/SkipTimelineUiScript.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/UIUtilityManager.h"
+#include "game/ui/notices/Notices.h"
+#include "game/ui/tips/OneTimePopUpManagers.h"
+
+namespace pundo {
+
+// The way from one business day into the next.
+namespace {
+
+constexpr int kFirstBillsNoticeDay = 3;
+constexpr int kDailyChallengesDay = 10;
+
+void DrawDailyChallenges() {
+    if (const auto daily = DailyChallengeManager::Existing()) daily->ResetChallenges(true);
+}
+
+void AnnounceNewBills() {
+    Notify("popup-new-bills", {.type = PopUpType::Warning});
+}
+
+}  // namespace
+
+void BusinessManager::GoToNextDay() {
+    const auto clock = DayNightManager::Instance();
+    if (isBusinessOpen || !clock->IsCurrentTimeWithinRange({clock->nightStartsDayEnds, clock->dayStartsNightEnds})) {
+        return;
+    }
+    // TODO(quests): in the tutorial, QuestTutorialSceneInstance's InteractReportTableQ22()
+
+    ScreenFade fade{.fadeInDur = 1, .fadeOutStartDelay = 1, .fadeOutDur = 1};
+    fade.onFadeInStart = {this, [this] {
+                              PlaySFX("Next Day");
+                              LockControls();
+                          }};
+    // Decided now, since a cutscene that is skipped at once has moved the day on before this fade ends.
+    if (Ledger::Day() == 1) {
+        fade.onFadeInDone = {this, &BusinessManager::StartFirstNight};
+    } else {
+        fade.onFadeInDone = {this, &BusinessManager::NextDayFadeInDone};
+        fade.onFadeOutDone = {this, &BusinessManager::NextDayFadeOutDone};
+    }
+    UIUtilityManager::Instance()->FadeTransition(fade);
+}
+
+void BusinessManager::StartFirstNight() {
+    isTimelineFirstNightDone = false;
+    AudioManager::Instance()->PauseBGM();
+    ShowFirstNight(true);
+    SkipTimelineUiScript::OfScreens()->EnableCanvas({this, &BusinessManager::TimelineFirstNightFinished});
+}
+
+void BusinessManager::TimelineFirstNightFinished() {
+    if (std::exchange(isTimelineFirstNightDone, true)) return;
+    SkipTimelineUiScript::OfScreens()->DisableCanvas();
+
+    const auto leaveCutscene = [this] {
+        AudioManager::Instance()->ResumeBGM();
+        ShowFirstNight(false);
+        NextDayFadeInDone();
+    };
+    UIUtilityManager::Instance()->FadeTransition({.onFadeInDone = {this, leaveCutscene},
+                                                  .onFadeOutDone = {this, &BusinessManager::NextDayFadeOutDone},
+                                                  .fadeOutType = Ease::InCubic,
+                                                  .fadeInDur = 0.5f,
+                                                  .fadeOutStartDelay = 1,
+                                                  .fadeOutDur = 1});
+}
+
+void BusinessManager::ShowFirstNight(bool playing) {
+    // TODO(quests): StoryReferenceManager's SetObjectDuringTimeline(!playing)
+    PlayerScript::Instance()->SetObjectDuringTimeline(!playing);
+    GameInputManager::Instance()->SetIsInTimelineCutscene(playing);
+    timelineFirstNight->SetActive(playing);
+}
+
+// The order matters throughout: up to the day counter, each step sees the day that is ending.
+void BusinessManager::NextDayFadeInDone() {
+    ClearAwayYesterday();
+    PlacePlayer(*playerMorningTeleportPos, true);
+    // TODO(staff): StaffManager's StartShiftAllStaff()
+    TurnTheDay();
+    ResetDailySystems();
+}
+
+void BusinessManager::EndShiftRemoveBasketFromInventory() {
+    const auto inventory = InventoryManager::Instance();
+    for (const auto& item : endShiftClearBuildItemList) {
+        inventory->DestroyItemTypeAll(item->itemID, InventoryTypeEnum::GlobalBag);
+        inventory->DestroyItemTypeAll(item->itemID, InventoryTypeEnum::Hand);
+    }
+}
+
+void BusinessManager::ClearAwayYesterday() {
+    EndShiftRemoveBasketFromInventory();
+    // TODO(customers): CustomerSpawner's DespawnAllCustomers(), then its ResetNextDay()
+    // TODO(customers): if RestoFurnitureManager exists, OnDayChange()
+    // TODO(kitchen): if PundoSystem exists, OnDayChange()
+    // TODO(staff): StaffManager's EndShiftAllStaff()
+    PlacedObjectStorage::Instance()->EndShiftClearItems(endShiftClearBuildItemList);
+}
+
+void BusinessManager::TurnTheDay() {
+    const auto clock = DayNightManager::Instance();
+    clock->timeOfDay = clock->dayStartsNightEnds;
+    clock->SetTimingDay(0);
+
+    // TODO(business_day): if WeatherSystem exists, OnDayChange()
+    billSystem->DailyCheckAndAddBill();
+    // TODO(customers): if CashierManager exists, ResetAllCashier()
+    // TODO(business_day): if CalendarSystem exists, OnDayChange()
+    SetShiftState(BusinessShiftStateEnum::NotStarted);
+
+    const auto stats = BusinessStatTrackingSystem::Instance();
+    stats->AddTotalStat(BusinessStatTypeEnum::CurrentDay, 1);
+    stats->ResetDailyStat();
+}
+
+void BusinessManager::ResetDailySystems() {
+    // TODO(events): GameEventManager's OnDayChange()
+    if (const auto daily = DailyChallengeManager::Existing()) daily->NextDay();
+    QuestManager::Instance()->CompleteCurrentSleepQuests();
+    SetIsCustBoostOn(false);
+    // TODO(progression): if MarketingManager exists, OnDayChange()
+    // TODO(kitchen): if KuahMiniGameTable exists, ResetDailyCookingLimit()
+    // TODO(kitchen): if BrothBuffManager exists, OnNewDay()
+    // TODO(progression): if MarketingProductSpotManager exists, UpdateAllSpotsCrowd()
+    // TODO(devices): if PlayerScript exists, hide its phone screen's nextDayAppRedNotif
+    // TODO(customers): if MechanicalRideMachine exists, OnDayChange()
+}
+
+void BusinessManager::NextDayFadeOutDone() {
+    ReleaseControls();
+    const int day = Ledger::Day();
+    StartLessonsOfDay(day);
+    if (day == kAchievementDay) Ledger::AddAchievement(AchievementGroup::ReachDays);
+    // TODO(devices): SmartphoneChatScreen's CreateDayDivider(true, day)
+    if (day >= kFirstBillsNoticeDay) AnnounceNewBills();
+    OfflineDataManager::Instance()->SaveAllData();
+}
+
+void BusinessManager::FadeOutDoneDay2() {
+    ReleaseControls();
+    // TODO(devices): SmartphoneChatScreen's CreateDayDivider(true, Ledger::Day())
+    AnnounceNewBills();
+}
+
+void BusinessManager::StartLessonsOfDay(int day) {
+    // TODO(quests): on day 3, when "tutor-tools-2" is claimed, QuestTutorialBillsSceneInstance's Day3Q1()
+    // TODO(quests): on day 4, when "tutorial-kaldu-5" is claimed, QuestTutorialBlueprintSceneInstance's Day4Q1()
+    if (day == kDailyChallengesDay) {
+        const Callback<> draw = [] { DrawDailyChallenges(); };
+        OneTimePopUpManagers::Instance()->TryShowPopUp(OneTimePopUpTypeEnum::TutorialDailyTask, draw, draw);
+    }
+}
+
+}  // namespace pundo

@@ -1,0 +1,20 @@
+#include "game/business_day/report/TriggerInteractionDailyReport.h"
+
+#include "engine/data/Type.h"
+#include "game/quests/Quests.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/notices/Notices.h"
+
+namespace pundo {
+
+void TriggerInteractionDailyReport::Describe(Type<TriggerInteractionDailyReport>& type) {
+    type.Base<TriggerEventBaseClass>();
+}
+
+void TriggerInteractionDailyReport::Execute() {
+    if (Quests::InTutorialBefore("Story0-21")) return Refuse("finish-tutorial-first");
+    TriggerEventBaseClass::Execute();
+    GameUIScreensManager::Instance()->OpenDailyReportScreen();
+}
+
+}  // namespace pundo
