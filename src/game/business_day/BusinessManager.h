@@ -91,7 +91,6 @@ private:
     void ClearAwayYesterday();
     void TurnTheDay();
     void ResetDailySystems();
-    void StartLessonsOfDay(int day);
 
     bool isBusinessOpen = false;
     BusinessShiftStateEnum shiftState = BusinessShiftStateEnum::NotStarted;

@@ -14,7 +14,7 @@
 #include "game/progression/daily/DailyChallengeManager.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
-#include "game/quests/timelines/SkipTimelineUiScript.h"
+#include "game/quests/story/SkipTimelineUiScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
@@ -29,8 +29,11 @@ namespace {
 constexpr int kFirstBillsNoticeDay = 3;
 constexpr int kDailyChallengesDay = 10;
 
-void DrawDailyChallenges() {
-    if (const auto daily = DailyChallengeManager::Existing()) daily->ResetChallenges(true);
+void IntroduceDailyChallenges() {
+    const Callback<> draw = [] {
+        if (const auto daily = DailyChallengeManager::Existing()) daily->ResetChallenges(true);
+    };
+    OneTimePopUpManagers::Instance()->TryShowPopUp(OneTimePopUpTypeEnum::TutorialDailyTask, draw, draw);
 }
 
 void AnnounceNewBills() {
@@ -44,7 +47,7 @@ void BusinessManager::GoToNextDay() {
     if (isBusinessOpen || !clock->IsCurrentTimeWithinRange({clock->nightStartsDayEnds, clock->dayStartsNightEnds})) {
         return;
     }
-    // TODO(quests): in the tutorial, QuestTutorialSceneInstance's InteractReportTableQ22()
+    // TODO(quests): Tutorials::Report(Deed::NextDayStarted);
 
     ScreenFade fade{.fadeInDur = 1, .fadeOutStartDelay = 1, .fadeOutDur = 1};
     fade.onFadeInStart = {this, [this] {
@@ -65,12 +68,12 @@ void BusinessManager::StartFirstNight() {
     isTimelineFirstNightDone = false;
     AudioManager::Instance()->PauseBGM();
     ShowFirstNight(true);
-    SkipTimelineUiScript::OfScreens()->EnableCanvas({this, &BusinessManager::TimelineFirstNightFinished});
+    SkipTimelineUiScript::Show({this, &BusinessManager::TimelineFirstNightFinished});
 }
 
 void BusinessManager::TimelineFirstNightFinished() {
     if (std::exchange(isTimelineFirstNightDone, true)) return;
-    SkipTimelineUiScript::OfScreens()->DisableCanvas();
+    SkipTimelineUiScript::Hide();
 
     const auto leaveCutscene = [this] {
         AudioManager::Instance()->ResumeBGM();
@@ -150,7 +153,8 @@ void BusinessManager::ResetDailySystems() {
 void BusinessManager::NextDayFadeOutDone() {
     ReleaseControls();
     const int day = Ledger::Day();
-    StartLessonsOfDay(day);
+    // TODO(quests): Tutorials::Report(Deed::MorningCame);
+    if (day == kDailyChallengesDay) IntroduceDailyChallenges();
     if (day == kAchievementDay) Ledger::AddAchievement(AchievementGroup::ReachDays);
     // TODO(devices): SmartphoneChatScreen's CreateDayDivider(true, day)
     if (day >= kFirstBillsNoticeDay) AnnounceNewBills();
@@ -161,15 +165,6 @@ void BusinessManager::FadeOutDoneDay2() {
     ReleaseControls();
     // TODO(devices): SmartphoneChatScreen's CreateDayDivider(true, Ledger::Day())
     AnnounceNewBills();
-}
-
-void BusinessManager::StartLessonsOfDay(int day) {
-    // TODO(quests): on day 3, when "tutor-tools-2" is claimed, QuestTutorialBillsSceneInstance's Day3Q1()
-    // TODO(quests): on day 4, when "tutorial-kaldu-5" is claimed, QuestTutorialBlueprintSceneInstance's Day4Q1()
-    if (day == kDailyChallengesDay) {
-        const Callback<> draw = [] { DrawDailyChallenges(); };
-        OneTimePopUpManagers::Instance()->TryShowPopUp(OneTimePopUpTypeEnum::TutorialDailyTask, draw, draw);
-    }
 }
 
 }  // namespace pundo

@@ -10,7 +10,7 @@
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/player/tools/ToolTypeEnum.h"
 #include "game/player/tools/ToolsManager.h"
-#include "game/quests/timelines/SkipTimelineUiScript.h"
+#include "game/quests/story/SkipTimelineUiScript.h"
 #include "game/save/controls/ControlButtonEntry.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"

@@ -1,4 +1,4 @@
-#include "game/quests/timelines/SkipTimelineUiScript.h"
+#include "game/quests/story/SkipTimelineUiScript.h"
 
 #include "engine/data/Type.h"
 #include "game/player/input/InputManager.h"
@@ -16,8 +16,12 @@ void SkipTimelineUiScript::Describe(Type<SkipTimelineUiScript>& type) {
     type.Operation("SkipTimeline", &SkipTimelineUiScript::SkipTimeline);
 }
 
-Ref<SkipTimelineUiScript> SkipTimelineUiScript::OfScreens() {
-    return GameUIScreensManager::Instance()->skipTimelineUi->Get<SkipTimelineUiScript>();
+void SkipTimelineUiScript::Show(Callback<> onSkip) {
+    GameUIScreensManager::Instance()->skipTimelineUi->Get<SkipTimelineUiScript>()->EnableCanvas(std::move(onSkip));
+}
+
+void SkipTimelineUiScript::Hide() {
+    GameUIScreensManager::Instance()->skipTimelineUi->Get<SkipTimelineUiScript>()->DisableCanvas();
 }
 
 void SkipTimelineUiScript::EnableCanvas(Callback<> onSkip) {

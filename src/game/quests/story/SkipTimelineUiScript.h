@@ -10,8 +10,9 @@ namespace pundo {
 class SkipTimelineUiScript : public Component {
 public:
     static void Describe(Type<SkipTimelineUiScript>& type);
-    // The one that the screen manager holds.
-    static Ref<SkipTimelineUiScript> OfScreens();
+    // For the one that the screen manager holds.
+    static void Show(Callback<> onSkip);
+    static void Hide();
 
     void EnableCanvas(Callback<> onSkip);
     void DisableCanvas();
