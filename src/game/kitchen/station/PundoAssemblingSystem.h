@@ -24,7 +24,7 @@ struct TakenStock {
 };
 
 // The soup cart: its stocks, the mini-game in which the player fills a bowl, and the same work done by a cook.
-// It is reached through PundoSystem.
+// It is reached through PundoSystem. Its bowls, stocks and orders each have a source file of their own.
 class PundoAssemblingSystem : public BaseAssemblingSystem<BuildItem> {
 public:
     static constexpr int MAX_ASSEMBLING_TABLE_LEVEL = 7;
@@ -48,7 +48,7 @@ public:
     void EnableBowl(bool enable);
     bool IsBowlAvailable() const { return BowlAvailable; }
     void EnableMinigameInteract(bool enable) { assemblingInteraction->SetActive(enable); }
-    void ShowIngredientIndicator(bool useDelay);
+    void ShowIngredientIndicator();
     void HideIngredientIndicator(bool useDelay);
 
     // Its clicks, and what the bowl and the recipe guide report
@@ -112,7 +112,7 @@ private:
     std::string StartRefusal() const;
     // Puts the working bowl's dish on the serving table and empties the bowl. If the table does not take it, the
     // ingredients go back to stock and no gas is used.
-    bool ServeWorkingBowl(const OrderTicketPtr& ticket, bool readyMadeLook);
+    bool ServeWorkingBowl(OrderTicketPtr ticket, bool readyMadeLook);
     bool CookOrder(const OrderTicketPtr& ticket);
     void ContinueAfterServing();
     void QuitFromAssembling();
