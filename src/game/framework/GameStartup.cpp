@@ -15,6 +15,9 @@
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/storage/ChestSceneInstance.h"
 #include "game/items/storage/GeneralStorageRackManager.h"
+#include "game/kitchen/gas/GasTankSystem.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
@@ -127,9 +130,9 @@ void LoadBusiness(OfflineDataManager& save) {
 
     // TODO(business_day): if DayEventHandler exists, Load(save.eventDaySaveData)
 
-    // TODO(kitchen): if PundoSystem exists, its assembling station's Load(save.pundoAssemblingTableData)
+    if (const auto kitchen = PundoSystem::Existing()) kitchen->assemblingSystem->Load(save.pundoAssemblingTableData);
 
-    // TODO(kitchen): if GasTankSystem exists, Load(save.gasSystemData)
+    if (const auto gas = GasTankSystem::Existing()) gas->Load(save.gasSystemData);
 
     // TODO(business_day): if WeatherSystem exists, Load(save.weatherSaveData)
 

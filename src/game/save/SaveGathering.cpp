@@ -16,6 +16,9 @@
 #include "game/items/storage/ChestSceneInstance.h"
 #include "game/items/storage/GeneralStorageRackManager.h"
 #include "game/items/world/PlacedObjectStorage.h"
+#include "game/kitchen/gas/GasTankSystem.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
 #include "game/player/input/RebindSaveLoad.h"
@@ -139,8 +142,10 @@ void GatherStallAndTown([[maybe_unused]] OfflineDataManager& save) {
     // TODO(minigames): if a CasinoManager exists: casinoCounterPlay = counterPlay; casinoCounterWin = counterWin;
     // casinoClosed = closed.
 
-    // TODO(kitchen): if a BrothBuffManager exists, brothBuffData = Save(); if a PundoSystem exists,
-    // pundoAssemblingTableData = its assembling station's Save(); if a GasTankSystem exists, gasSystemData = Save().
+    // TODO(kitchen): if a BrothBuffManager exists, brothBuffData = Save().
+
+    if (auto kitchen = PundoSystem::Existing()) save.pundoAssemblingTableData = kitchen->assemblingSystem->Save();
+    if (auto gas = GasTankSystem::Existing()) save.gasSystemData = gas->Save();
 
     // TODO(business_day): if (auto weather = WeatherSystem::Existing()) save.weatherSaveData = weather->Save();
 

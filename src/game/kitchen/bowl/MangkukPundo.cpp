@@ -111,7 +111,7 @@ void MangkukPundo::Pour() {
 }
 
 void MangkukPundo::SetOrderingCustomer(Ref<CustomerBaseClass> customer) {
-    OrderingCustomer = customer.As<CustomerPundo>();
+    OrderingCustomer = static_cast<CustomerPundo*>(customer.Get());
 }
 
 void MangkukPundo::ResetMangkuk(bool returnIngredient) {

@@ -16,8 +16,8 @@ public:
     void ActiveGasTank() { _currentGasVolume = gasVolume; }
     void ReduceVolume(int amount) { _currentGasVolume -= amount; }
     void SetCurrGasVolume(int amount) { _currentGasVolume = amount; }
-    // TODO(quests): OnPickedUp, wired to the tank's onItemPickedUp: in the tutorial, between the claims of "Story0-4"
-    // and "Story0-5", the tutorial scene's PickupGasQ5()
+    // TODO(quests): an operation OnPickedUp, wired to Kitchen/Supplies/GasTank's onItemPickedUp, that does
+    // Tutorials::Report(Deed::GasPickedUp);
 
     int gasVolume = 0;  // when full
     GasTankType type = GasTankType::Small;

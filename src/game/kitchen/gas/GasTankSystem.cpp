@@ -40,7 +40,7 @@ void GasTankSystem::AddGasTank(Ref<SceneObject> tankObj) {
     if (!tank) return;
     AddGasTank(tank->type, tank->gasVolume);
     UpdateIndicatorDisplay();
-    // TODO(quests): in the tutorial, between the claims of "Story0-5" and "Story0-6", the tutorial scene's RefillGasQ6()
+    // TODO(quests): Tutorials::Report(Deed::GasRefilled);
 }
 
 void GasTankSystem::AddGasTank(GasTankType type, int gasVolume) {

@@ -11,8 +11,7 @@ void InteractOpenMenuPundo::Describe(Type<InteractOpenMenuPundo>& type) {
 
 void InteractOpenMenuPundo::Execute() {
     TriggerEventBaseClass::Execute();
-    // TODO(quests): in the tutorial, between the claims of "Story0-9" and "Story0-10", the tutorial scene's
-    // InteractPundoMenuQ10()
+    // TODO(quests): Tutorials::Report(Deed::MenuBoardUsed);
     GameUIScreensManager::Instance()->OpenMenuPundoScreen();
 }
 

@@ -5,12 +5,16 @@
 
 namespace pundo {
 
+Ref<CustomerPundo> OrderTicket::Guest() const {
+    return static_cast<CustomerPundo*>(customer.Get());
+}
+
 int OrderTicket::CustomerNumber() const {
     return customer ? customer->custNum : -1;
 }
 
 std::optional<float> OrderTicket::Patience() const {
-    if (const auto guest = customer.As<CustomerPundo>()) return guest->currPatience / guest->patience;
+    if (const auto guest = Guest()) return guest->CurrentPatience / guest->Patience;
     return std::nullopt;
 }
 

@@ -9,11 +9,14 @@ namespace pundo {
 
 class BuildItem;
 class CustomerBaseClass;
+class CustomerPundo;
 
 enum class RestoOrderType { DineIN, TakeAway };
 
 // One open order. Only the order system makes them.
 struct OrderTicket {
+    // The customer, if it dines in.
+    Ref<CustomerPundo> Guest() const;
     // -1 once the customer is gone.
     int CustomerNumber() const;
     // What is left of the customer's patience, in 0..1; none for a customer who has none.

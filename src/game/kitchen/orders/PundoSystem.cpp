@@ -47,7 +47,7 @@ int PundoSystem::UnlockIngredientCount() const {
 void PundoSystem::AddOrderTicket(Ref<CustomerBaseClass> customer) {
     const auto ticket = std::make_shared<OrderTicket>();
     ticket->customer = customer;
-    if (const auto guest = customer.As<CustomerPundo>()) ticket->order = guest->CustomerOrder->product;
+    if (const auto guest = ticket->Guest()) ticket->order = guest->CustomerOrder->product;
 
     orders.push_back(ticket);
     onOrderAdded.Raise(ticket);
@@ -77,7 +77,8 @@ void PundoSystem::CheckForFastOrder(const OrderTicket& ticket, bool correctOrder
 }
 
 OrderTicketPtr PundoSystem::GetOrderTicket(Ref<CustomerBaseClass> customer) const {
-    const auto found = FindIf(orders, [&](const auto& ticket) { return ticket->CustomerNumber() == customer->custNum; });
+    const auto found =
+        FindIf(orders, [&](const auto& ticket) { return ticket->CustomerNumber() == customer->custNum; });
     return found ? *found : nullptr;
 }
 

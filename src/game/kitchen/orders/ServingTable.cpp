@@ -12,7 +12,7 @@
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/orders/ServingPos.h"
 #include "game/kitchen/products/ProductContainers.h"
-#include "game/progression/upgrades/BusinessUpgradeManager.h"
+#include "game/progression/BusinessFeatureIDEnum.h"
 
 namespace pundo {
 
@@ -27,8 +27,8 @@ Ref<CustomerPundo> CustomerOf(Ref<SceneObject> bowl) {
 }
 
 int OrderDeskTier() {
-    const auto upgrades = BusinessUpgradeManager::Existing();
-    return upgrades ? upgrades->GetFeatureCurrTier(BusinessFeatureIDEnum::MejaPesan) : 0;
+    // TODO(progression): the BusinessUpgradeManager's GetFeatureCurrTier(MejaPesan)
+    return 0;
 }
 
 }  // namespace
@@ -46,9 +46,7 @@ void ServingTable::InitializeServingTable() {
     ResetAllPos();
     tier = OrderDeskTier();
     for (int reached = 0; reached <= tier; ++reached) RegisterMangkukPos(reached);
-    if (const auto upgrades = BusinessUpgradeManager::Existing()) {
-        upgrades->OnFeatureUpgraded.Add(this, &ServingTable::UpgradeServingTable);
-    }
+    // TODO(progression): if a BusinessUpgradeManager exists, UpgradeServingTable listens to its OnFeatureUpgraded
 }
 
 void ServingTable::UpgradeServingTable(BusinessFeatureIDEnum feature) {
@@ -157,7 +155,7 @@ std::vector<Ref<SceneObject>> ServingTable::GetReadyOrders() const {
     std::vector<Ref<SceneObject>> ready;
     for (const auto& [spot, bowl] : _mangkukPosData) {
         const Ref<CustomerPundo> guest = CustomerOf(bowl);
-        if (guest && !guest->IsWalkingBack) ready.push_back(bowl);
+        if (guest && !guest->IsWalkingBack()) ready.push_back(bowl);
     }
     return ready;
 }

@@ -55,14 +55,16 @@ void UIPundoAssembling::CloseUI(Callback<> onClosed) {
 }
 
 void UIPundoAssembling::SetPanelsShown(bool shown) {
-    for (const Ref<SidePanel>& panel : std::initializer_list<Ref<SidePanel>>{stockDisplay, bowlContentDisplay, uiCustomerOrder}) {
+    for (const Ref<SidePanel>& panel :
+         std::initializer_list<Ref<SidePanel>>{stockDisplay, bowlContentDisplay, uiCustomerOrder}) {
         shown ? panel->ShowUI() : panel->HideUI(false);
     }
     shown ? uiRecipe->ShowUI() : uiRecipe->HideUI(false);
 }
 
 void UIPundoAssembling::DisableAllButton(bool disable) {
-    for (const auto& button : {exitButton, resetButton, assembleButton, recipeButton}) button->SetInteractable(!disable);
+    for (const auto& button : {exitButton, resetButton, assembleButton, recipeButton})
+        button->SetInteractable(!disable);
 }
 
 void UIPundoAssembling::DisplayResetButton(bool shown) {

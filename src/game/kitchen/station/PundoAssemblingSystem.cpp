@@ -14,10 +14,9 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/input/InputManager.h"
 #include "game/progression/rank/BusinessTierSystem.h"
-#include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Quests.h"
 #include "game/ui/notices/Notices.h"
-#include "game/ui/tutorials/OneTimePopUpManagers.h"
+#include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {
 
@@ -71,9 +70,7 @@ void PundoAssemblingSystem::InitializeSystem() {
     HideIngredientIndicator(false);
     CheckForIngredientStatus();
 
-    if (const auto upgrades = BusinessUpgradeManager::Existing()) {
-        upgrades->OnFeatureUpgraded.Add(this, &PundoAssemblingSystem::UpgradeAssemblingTable);
-    }
+    // TODO(progression): if a BusinessUpgradeManager exists, UpgradeAssemblingTable listens to its OnFeatureUpgraded
     if (const auto rank = BusinessTierSystem::Existing()) {
         rank->OnLevelUp.Add(this, [this] { SetActiveIngredientInteraction(); });
     }
@@ -132,7 +129,7 @@ void PundoAssemblingSystem::ConfirmAssembling() {
 
     if (served && Quests::InTutorialBetween("Story0-13", "Story0-14")) {
         QuitFromAssembling();
-        // TODO(quests): the tutorial scene's BikinPundoQ14()
+        // TODO(quests): Tutorials::Report(Deed::BowlAssembled);
         return;
     }
     // TODO(staff): if served, the unlocked restocker's CheckAll()

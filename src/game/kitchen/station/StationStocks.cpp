@@ -6,7 +6,7 @@
 #include "game/kitchen/station/IngredientStock.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
-#include "game/progression/upgrades/BusinessUpgradeManager.h"
+#include "game/progression/BusinessFeatureIDEnum.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -52,8 +52,7 @@ const PundoAssemblingSystem::Ingredient* PundoAssemblingSystem::GetIngredient(Re
 }
 
 void PundoAssemblingSystem::SetIngredientMaxStock() {
-    const auto upgrades = BusinessUpgradeManager::Existing();
-    level = upgrades ? upgrades->GetFeatureCurrTier(BusinessFeatureIDEnum::GerobakPundo) : 0;
+    // TODO(progression): level = the BusinessUpgradeManager's GetFeatureCurrTier(GerobakPundo)
     const int limit = maxIngredientStock.at(Clamp(level, 0, Count(maxIngredientStock) - 1));
     for (Ingredient& record : ingredients) {
         record.maxStock = limit;
@@ -124,7 +123,7 @@ void PundoAssemblingSystem::RestockIngredient(Ref<SceneObject> stockObject) {
 
     StaffRestockIngredient(stockObject);
     PlayerScript::Instance()->pickupScript->DestroyCurrHeldItem();
-    // TODO(quests): in the tutorial, between the claims of "Story0-8" and "Story0-9", the tutorial scene's RestockQ9()
+    // TODO(quests): Tutorials::Report(Deed::IngredientRestocked);
 }
 
 void PundoAssemblingSystem::StaffRestockIngredient(Ref<SceneObject> stockObject) {
