@@ -1,5 +1,8 @@
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/combat/EnemyBossHealthDisplay.h"
+#include "game/customers/CustomerCommentSystem.h"
+#include "game/progression/rating/BusinessRatingSystem.h"
+#include "game/progression/rating/UIAppRating.h"
 #include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/progression/Ledger.h"
 #include "game/rewards/RewardData.h"
@@ -48,6 +51,31 @@ TEST_F(ProgressScreens, ShowTheirFiguresAndClose) {
         {{Lp, 25000}, {Crystal, 5}, {StoreXp, 40}, {FortuneTicket, 2}, {Item, 1, "nasi-bungkus"}});
     driver.Wait(3);
     driver.Screenshot("progress-rewards");
+}
+
+TEST_F(ProgressScreens, TheRatingAppListsOnlyCommentsItCanRead) {
+    StartGame();
+    Driver driver(*this);
+    const auto feed = Build<CustomerCommentSystem>(R"(
+      CustomerCommentSystem:
+        customerNameID: [warning-Tuyul]
+        commentContainer: [{commentType: FlyComplaint, ratingType: BadRating, commentStringID: [warning-Lalat-desc]}])");
+    using enum CommentType;
+    feed->Load({{FlyComplaint, 0, 0}, {FlyComplaint, -1, 0}, {FlyComplaint, 0, 1}, {TuyulComplaint, 0, 0}});
+    const auto rating = BusinessRatingSystem::Instance();
+    rating->IncreaseRating(rating->StarMilestoneList().at(2) * 0.7f);
+
+    const auto app = Build<UIAppRating>("{template: Rating/App, name: Tested App, Canvas: {order: 200}}");
+    const auto rowCount = [&] { return app->Object()->GetAllInChildren<UIRatingCommentEntry>().size(); };
+    app->OpenMenu();
+    EXPECT_EQ(rowCount(), 1u);
+    feed->Load({});
+    feed->TrackCustomerComment(FlyComplaint);
+    driver.Wait(0.5f);
+    EXPECT_EQ(rowCount(), 1u);
+    driver.Screenshot("progress-rating-app");
+    app->OpenStarGuideWindow();
+    driver.WaitForText("Satisfied customers");
 }
 
 }  // namespace
