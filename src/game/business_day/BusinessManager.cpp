@@ -1,5 +1,6 @@
 #include "game/business_day/BusinessManager.h"
 
+#include "game/customers/spawning/CustomerSpawner.h"
 #include "engine/data/Type.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/bills/BusinessLoanSystem.h"
@@ -22,7 +23,7 @@ namespace pundo {
 namespace {
 
 void SendIncomingCustomersAway() {
-    // TODO(customers): CustomerSpawner's ForceIncomingCustomerToExit()
+    if (const auto spawner = CustomerSpawner::Existing()) spawner->ForceIncomingCustomerToExit();
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/business_day/BusinessManager.h"
 
+#include "game/customers/cashier/CashierManager.h"
+#include "game/customers/dining/RestoFurnitureManager.h"
+#include "game/customers/spawning/CustomerSpawner.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
@@ -114,8 +117,11 @@ void BusinessManager::EndShiftRemoveBasketFromInventory() {
 
 void BusinessManager::ClearAwayYesterday() {
     EndShiftRemoveBasketFromInventory();
-    // TODO(customers): CustomerSpawner's DespawnAllCustomers(), then its ResetNextDay()
-    // TODO(customers): if RestoFurnitureManager exists, OnDayChange()
+    if (const auto spawner = CustomerSpawner::Existing()) {
+ spawner->DespawnAllCustomers();
+ spawner->ResetNextDay();
+}
+    if (const auto furniture = RestoFurnitureManager::Existing()) furniture->OnDayChange();
     // TODO(kitchen): if PundoSystem exists, OnDayChange()
     // TODO(staff): StaffManager's EndShiftAllStaff()
     PlacedObjectStorage::Instance()->EndShiftClearItems(endShiftClearBuildItemList);
@@ -128,7 +134,7 @@ void BusinessManager::TurnTheDay() {
 
     // TODO(business_day): if WeatherSystem exists, OnDayChange()
     billSystem->DailyCheckAndAddBill();
-    // TODO(customers): if CashierManager exists, ResetAllCashier()
+    if (const auto cashiers = CashierManager::Existing()) cashiers->ResetAllCashier();
     // TODO(business_day): if CalendarSystem exists, OnDayChange()
     SetShiftState(BusinessShiftStateEnum::NotStarted);
 

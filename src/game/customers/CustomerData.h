@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/data/Asset.h"
+#include "game/framework/Gender.h"
 #include "game/framework/utility/UnlockRequirement.h"
 
 namespace pundo {
 
 class BuildItem;
-
-enum class Gender { Male, Female };
 
 // One kind of customer: when it comes, what it likes, how long it waits and how well it tips.
 class CustomerData : public Asset {

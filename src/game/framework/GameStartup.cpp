@@ -4,6 +4,7 @@
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/bills/BusinessLoanSystem.h"
+#include "game/customers/CustomerCommentSystem.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/products/BusinessProductManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
@@ -166,7 +167,7 @@ void LoadSideActivities(OfflineDataManager& save) {
 
     if (const auto products = BusinessProductManager::Existing()) products->Load(save.businessProductDataList);
 
-    // TODO(customers): if CustomerCommentSystem exists, Load(save.customerCommentDataList)
+    if (const auto comments = CustomerCommentSystem::Existing()) comments->Load(save.customerCommentDataList);
 
     // TODO(customisation): if StickerManager exists, LoadStickers(save.stickerSaveDataList)
 

@@ -1,5 +1,6 @@
 #include "game/player/PlayerScript.h"
 
+#include "game/customers/cashier/CashierManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/CameraDirector.h"
 #include "engine/input/Input.h"
@@ -148,8 +149,7 @@ bool PlayerScript::IsPhoneOpen() const {
 }
 
 bool PlayerScript::IsAtCashier() const {
-    // TODO(customers): return whether a CashierManager exists and its isInCashier is set
-    return false;
+    return CashierManager::IsPlayerAtCashier();
 }
 
 bool PlayerScript::CanHandsAct() const {

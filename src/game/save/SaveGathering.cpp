@@ -3,6 +3,7 @@
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/bills/BusinessLoanSystem.h"
+#include "game/customers/CustomerCommentSystem.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/products/BusinessProductManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
@@ -151,8 +152,7 @@ void GatherStallAndTown([[maybe_unused]] OfflineDataManager& save) {
 
     if (auto rating = BusinessRatingSystem::Existing()) rating->Save();
 
-    // TODO(customers): if (auto comments = CustomerCommentSystem::Existing()) save.customerCommentDataList =
-    // comments->Save();
+    if (auto comments = CustomerCommentSystem::Existing()) save.customerCommentDataList = comments->Save();
 
     // TODO(customisation): if a StickerManager exists, stickerSaveDataList = SaveStickers(); if a CustomizeSystem
     // exists: equippedSignId = ""; unlockedSignId = SaveListOwnedSign(); customizeSystemData = Save().

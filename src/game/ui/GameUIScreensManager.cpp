@@ -1,6 +1,7 @@
 #include "game/ui/GameUIScreensManager.h"
 
 #include "game/business_day/BusinessManager.h"
+#include "game/customers/cashier/CashierManager.h"
 #include "game/events/warnings/PermanentPopupNotifyHUD.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
@@ -59,8 +60,7 @@ bool IsPhoneOpen() {
 }
 
 bool IsAtCashier() {
-    // TODO(customers): return whether a CashierManager exists and its isInCashier is set
-    return false;
+    return CashierManager::IsPlayerAtCashier();
 }
 
 bool AreHandsBusy() {

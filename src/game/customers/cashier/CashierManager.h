@@ -26,6 +26,9 @@ public:
     Ref<CashierSystem> GetNearestNotFullCashier(Vec3 position) const { return Nearest(position, true); }
     Ref<CashierSystem> GetRandomCashier() const;
 
+    // For the button that stands in for the keys.
+    void LeaveCashier();
+
     // For a new day: empties the lines and closes what payments were open.
     void ResetAllCashier();
 

@@ -90,7 +90,6 @@ private:
     Ref<PaymentObject> cashPaymentObject, creditPaymentObject, qrisPaymentObject;
     Ref<ClickableObject> cashClickObject, creditClickject, qrisClickObject;
     Ref<VirtualCamera> scanCameraRig;  // the view from behind the table
-    Ref<SceneObject> canBePlacedUI;
     ObjectsToActivateDeactivate objectsWhenCashierPlaced;
     ObjectsToActivateDeactivate objectsActivateWhenInCashier;
     std::vector<float> roundToDenom{100000, 50000, 200000, 10000, 5000};  // Lp

@@ -188,6 +188,7 @@ private:
     Ref<SceneObject> kipasInteract;  // where the fan cools a burning bowl
     Ref<ParticleEmitter> payParticle, drinkParticle, crispParticle, fireParticle, deadDespawnParticle;
     std::vector<Ref<Collider>> customerCollider;  // off while a thief carries the chair
+    std::vector<Ref<SceneObject>> body;           // what vanishes after a knock-out
     Ref<SceneObject> floatingMoneyPrefab;
     Ref<SceneObject> sfxMangkokKebakar;  // a template
     Vec2 _randomDecidingDuration{2, 4};  // seconds

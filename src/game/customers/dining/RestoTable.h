@@ -54,6 +54,7 @@ private:
     void OnDestroy() override;
     void HideIndicatorsAtOnce();
     void UpdateSeatCount();
+    void StopCountingDecorations();
     void OnAddDecoration(Ref<TableDecor> decor);
     void OnRemoveDecoration(Ref<TableDecor> decor);
 

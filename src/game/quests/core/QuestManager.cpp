@@ -1,5 +1,6 @@
 #include "game/quests/core/QuestManager.h"
 
+#include "game/customers/spawning/CustomerSpawner.h"
 #include "engine/data/Resources.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/framework/GameManager.h"
@@ -267,7 +268,7 @@ void QuestManager::SkipTutorial() {
     }
     // TODO(quests): SkipTutorial() of the story registry's QuestTutorialSceneInstance
 
-    // TODO(customers): CustomerSpawner's DespawnAllCustomers()
+    if (const auto spawner = CustomerSpawner::Existing()) spawner->DespawnAllCustomers();
 
     // TODO(quests): MapScreenScript's ClearMarkedQuest() and ClearMarkedTutorial()
 }

@@ -3,13 +3,12 @@
 #include <string>
 
 #include "engine/animation/AnimationClip.h"
+#include "game/framework/Gender.h"
 #include "game/player/hands/skins/PlayerHandSkin.h"
 
 namespace pundo {
 
 class Animator;
-
-enum class Gender { Male, Female };
 
 // Loads the hand model of a gender and a type in place of the one before. Of two loads, the later to finish stays.
 class HandModelLoader : public Component {

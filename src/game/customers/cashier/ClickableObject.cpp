@@ -1,0 +1,68 @@
+#include "game/customers/cashier/ClickableObject.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/effects/Outline.h"
+#include "game/customers/cashier/CashierSystem.h"
+#include "game/player/PlayerScript.h"
+
+namespace pundo {
+
+namespace {
+
+constexpr float kReach = 100;  // metres
+
+}  // namespace
+
+void ClickableObject::Describe(Type<ClickableObject>& type) {
+    type.Field("outline", &ClickableObject::outline);
+    type.Field("onClick", &ClickableObject::onClick);
+    type.Field("onHoverEnter", &ClickableObject::onHoverEnter);
+    type.Field("onHoverExit", &ClickableObject::onHoverExit);
+}
+
+void ClickableObject::EnableOutline(bool on) {
+    if (outline) outline->SetShown(on);
+}
+
+void ClickableObjectManager::Describe(Type<ClickableObjectManager>& type) {
+    type.Field("clickableLayer", &ClickableObjectManager::clickableLayer);
+    type.Field("targetCamera", &ClickableObjectManager::targetCamera);
+}
+
+void ClickableObjectManager::OnFrame() {
+    if (!currCashier || !currCashier->IsPlayerInteractingCashier()) return;
+    const Input& input = World<Input>();
+    if (isMobile) {
+        const std::span<const Touch> touches = input.Touches();
+        if (!touches.empty() && touches.front().stage == TouchStage::Began) DetectClick(touches.front().position);
+    } else {
+        HandleHover(input.PointerPosition());
+        if (input.Pressed(MouseButton::Left)) DetectClick(input.PointerPosition());
+    }
+}
+
+Ref<ClickableObject> ClickableObjectManager::ObjectAt(Vec2 screenPoint) const {
+    const Ref<Camera> camera = targetCamera ? targetCamera : PlayerScript::Existing()->dialogueCameraComponent;
+    const RayHit hit = Physics::Raycast(camera->ScreenRay(screenPoint), kReach, clickableLayer);
+    return hit ? hit.object->Get<ClickableObject>() : nullptr;
+}
+
+void ClickableObjectManager::DetectClick(Vec2 screenPoint) {
+    if (const Ref<ClickableObject> tapped = ObjectAt(screenPoint)) tapped->OnClick();
+}
+
+void ClickableObjectManager::HandleHover(Vec2 screenPoint) {
+    const Ref<ClickableObject> hovered = ObjectAt(screenPoint);
+    if (hovered == lastHoveredObject) return;
+    if (const Ref<ClickableObject> left = std::exchange(lastHoveredObject, hovered)) {
+        left->EnableOutline(false);
+        left->onHoverExit.Raise();
+    }
+    if (!hovered) return;
+    hovered->EnableOutline(true);
+    hovered->onHoverEnter.Raise();
+}
+
+}  // namespace pundo

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace pundo {
+
+enum class Gender { Male, Female };
+
+}  // namespace pundo
