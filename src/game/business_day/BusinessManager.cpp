@@ -1,11 +1,11 @@
 #include "game/business_day/BusinessManager.h"
 
-#include "game/customers/spawning/CustomerSpawner.h"
 #include "engine/data/Type.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/bills/BusinessLoanSystem.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/shift/BoostTipUiScreen.h"
+#include "game/customers/spawning/CustomerSpawner.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"

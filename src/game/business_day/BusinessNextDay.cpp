@@ -1,11 +1,11 @@
 #include "game/business_day/BusinessManager.h"
 
-#include "game/customers/cashier/CashierManager.h"
-#include "game/customers/dining/RestoFurnitureManager.h"
-#include "game/customers/spawning/CustomerSpawner.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/customers/cashier/CashierManager.h"
+#include "game/customers/dining/RestoFurnitureManager.h"
+#include "game/customers/spawning/CustomerSpawner.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
@@ -118,9 +118,9 @@ void BusinessManager::EndShiftRemoveBasketFromInventory() {
 void BusinessManager::ClearAwayYesterday() {
     EndShiftRemoveBasketFromInventory();
     if (const auto spawner = CustomerSpawner::Existing()) {
- spawner->DespawnAllCustomers();
- spawner->ResetNextDay();
-}
+        spawner->DespawnAllCustomers();
+        spawner->ResetNextDay();
+    }
     if (const auto furniture = RestoFurnitureManager::Existing()) furniture->OnDayChange();
     // TODO(kitchen): if PundoSystem exists, OnDayChange()
     // TODO(staff): StaffManager's EndShiftAllStaff()

@@ -14,7 +14,7 @@ namespace pundo {
 
 namespace {
 
-constexpr float kStoreyGap = 2;          // metres; a target further above or below is on another floor
+constexpr float kStoreyGap = 2;           // metres; a target further above or below is on another floor
 constexpr float kPathEndDistance = 0.2f;  // metres
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "game/player/PlayerScript.h"
 
-#include "game/customers/cashier/CashierManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/CameraDirector.h"
 #include "engine/input/Input.h"
@@ -9,6 +8,7 @@
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/ui/Image.h"
 #include "game/business_day/BusinessManager.h"
+#include "game/customers/cashier/CashierManager.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/customisation/skins/PlayerSkinApplier.h"
 #include "game/customisation/skins/PlayerSkinManager.h"

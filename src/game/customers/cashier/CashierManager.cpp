@@ -34,7 +34,8 @@ Ref<CashierSystem> CashierManager::Nearest(Vec3 position, bool withRoom) const {
     Ref<CashierSystem> nearest;
     for (const Ref<CashierSystem>& table : registeredCashiers) {
         if (withRoom && table->queueSystem->IsFull()) continue;
-        if (!nearest || Distance(position, table->Position()) < Distance(position, nearest->Position())) nearest = table;
+        if (!nearest || Distance(position, table->Position()) < Distance(position, nearest->Position()))
+            nearest = table;
     }
     return nearest;
 }

@@ -104,7 +104,8 @@ void CashierSystem::InteractToCashierTable() {
     if (isPlayerInteractingCashier) return;
     if (Quests::InTutorialBefore("Story0-16")) return Refuse("finish-tutorial-first");
     if (hasCashierStaff) return Refuse("popup-cashier-has-employee");
-    PlayerScript::Existing()->TeleportPlayer(defaultCashierPos->Position() + kUp, defaultCashierPos->Euler(), true, true);
+    PlayerScript::Existing()->TeleportPlayer(defaultCashierPos->Position() + kUp, defaultCashierPos->Euler(), true,
+                                             true);
     SetPlayerAtTable(true);
     // TODO(quests): Tutorials::Report(Deed::CashierEntered);
 }

@@ -36,7 +36,8 @@ bool CustomerIdlePosManager::IsUsable(const CustomerIdlePos& spot) const {
         return item && item->IsPlaced();
     };
     return spot.pos->IsActive() &&
-           std::ranges::none_of(Physics::OverlapSphere(spot.pos->Position(), kClearance, pickableLayerMask), isPlacedItem);
+           std::ranges::none_of(Physics::OverlapSphere(spot.pos->Position(), kClearance, pickableLayerMask),
+                                isPlacedItem);
 }
 
 CustomerIdlePos* CustomerIdlePosManager::GetRandomAvailablePos() {

@@ -47,7 +47,8 @@ void CustomerSpawner::OnFirstFrame() {
 }
 
 void CustomerSpawner::InitializeSpawner() {
-    if (const auto clock = DayNightManager::Existing()) clock->OnDayStartEvent.Add(this, &CustomerSpawner::RefreshLimits);
+    if (const auto clock = DayNightManager::Existing())
+        clock->OnDayStartEvent.Add(this, &CustomerSpawner::RefreshLimits);
     if (const auto ranks = BusinessTierSystem::Existing()) ranks->OnLevelUp.Add(this, &CustomerSpawner::RefreshLimits);
     RefreshSpawner();
     _IsSpawnEnable = true;

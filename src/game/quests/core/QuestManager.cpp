@@ -1,8 +1,8 @@
 #include "game/quests/core/QuestManager.h"
 
-#include "game/customers/spawning/CustomerSpawner.h"
 #include "engine/data/Resources.h"
 #include "game/business_day/BusinessManager.h"
+#include "game/customers/spawning/CustomerSpawner.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/diagnostics/AnalyticsServiceManager.h"
