@@ -56,7 +56,7 @@ TEST_F(TownLayout, TheWalksOfTheDaysWorkAreShort) {
     EXPECT_LT(WalkingDistance(Before(*Find("Cart Spot")), table, 1), 6);
     EXPECT_LT(WalkingDistance(table, cashier, 1), 6);
     for (const auto& spawn : Find("Customer Spawns")->Children()) {
-        const float toTheDoor = WalkingDistance(spawn->Position(), Find("Cashier Exit Spot")->Position());
+        const float toTheDoor = WalkingDistance(spawn->Position(), Find("Guide Spot")->Position());
         EXPECT_LT(toTheDoor / kWalkingSpeed, 16) << spawn->Name();
     }
 }
