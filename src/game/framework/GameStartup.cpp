@@ -25,11 +25,15 @@
 #include "game/player/input/InputManager.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/player/tools/trash/TrashBagTool.h"
+#include "game/progression/bookshop/TokoBukuTeknikManager.h"
 #include "game/progression/daily/DailyChallengeManager.h"
 #include "game/progression/level/LevelXPManager.h"
 #include "game/progression/level/RatingManager.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/rating/BusinessRatingSystem.h"
+#include "game/progression/skills/SkillManager.h"
+#include "game/progression/upgrades/BagUpgradeManager.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/save/OfflineDataManager.h"
@@ -52,7 +56,7 @@ void LoadProgress(OfflineDataManager& save) {
 
     if (const auto quests = QuestManager::Existing()) quests->LoadQuestData(save.questDataList);
 
-    // TODO(progression): if SkillManager exists, LoadUnlockedSkills(save.unlockedSkillList)
+    if (const auto skills = SkillManager::Existing()) skills->LoadUnlockedSkills(save.unlockedSkillList);
 }
 
 void LoadInventories(OfflineDataManager& save) {
@@ -63,7 +67,7 @@ void LoadInventories(OfflineDataManager& save) {
         inventory->LoadListItem(InventoryTypeEnum::QuestBag, save.questBagItemsList);
     }
 
-    // TODO(progression): if BagUpgradeManager exists, Load(save.bagUpgradeTier)
+    if (const auto bag = BagUpgradeManager::Existing()) bag->Load(save.bagUpgradeTier);
 }
 
 void LoadScreens(OfflineDataManager& save) {
@@ -118,7 +122,11 @@ void LoadBusiness(OfflineDataManager& save) {
         stats->LoadDailyStat(save.businessStatsDailyDataList);
     }
 
-    // TODO(progression): if BusinessUpgradeManager exists, LoadFeatures, then Load, then LoadRoomGridUnlocked
+    if (const auto upgrades = BusinessUpgradeManager::Existing()) {
+        upgrades->LoadFeatures(save.businessFeatureUnlockedList);
+        upgrades->Load(save.businessUpgradeUnlockedList);
+        upgrades->LoadRoomGridUnlocked(save.floor1RoomGridUnlocked, save.floor2RoomGridUnlocked);
+    }
 
     // TODO(events): if BusinessManager exists, Load its stain spawner, then its trash spawner, each when set
 
@@ -163,7 +171,7 @@ void LoadSideActivities(OfflineDataManager& save) {
 
     // TODO(kitchen): if BrothBuffManager exists, Load(save.brothBuffData)
 
-    // TODO(progression): if TokoBukuTeknikManager exists, Load(save.tokoBukuTeknikSaveDataList)
+    if (const auto books = TokoBukuTeknikManager::Existing()) books->Load(save.tokoBukuTeknikSaveDataList);
 
     if (const auto products = BusinessProductManager::Existing()) products->Load(save.businessProductDataList);
 

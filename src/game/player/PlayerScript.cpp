@@ -21,6 +21,7 @@
 #include "game/player/health/PlayerHealthSystem.h"
 #include "game/player/input/InputManager.h"
 #include "game/player/interaction/PlayerInteractScript.h"
+#include "game/progression/skills/SkillManager.h"
 
 namespace pundo {
 
@@ -77,7 +78,9 @@ void PlayerScript::OnFirstFrame() {
 void PlayerScript::Initialize() {
     CaptureBaseSpeeds();
     RecalculateSkillBuff();
-    // TODO(progression): if SkillManager exists, add RecalculateSkillBuff to its OnTotalStatBuffChanged
+    if (const auto skills = SkillManager::Existing()) {
+        skills->OnTotalStatBuffChanged.Add(this, &PlayerScript::RecalculateSkillBuff);
+    }
     if (const auto business = BusinessManager::Existing()) {
         business->OnBusinessOpenStatusChanged.Add(pickupScript, &PickupPlaceScript::LaundryOpenCloseListener);
     }

@@ -10,6 +10,7 @@
 #include "game/player/controller/view/CameraControl.h"
 #include "game/player/controller/view/SmoothLook.h"
 #include "game/player/hands/PickupPlaceScript.h"
+#include "game/progression/skills/SkillManager.h"
 
 namespace pundo {
 
@@ -97,11 +98,13 @@ void PlayerScript::RecalculateMoveSpeed() {
 }
 
 void PlayerScript::RecalculateSkillBuff() {
-    RemoveMoveSpeedModifierPercentage("buff-skill");
-    jumpHeightIncrease = 0;
-    healthIncrease = 0;
-    // TODO(progression): if SkillManager exists, the last Percentage entry of its GetStatBuff(MovementSpeed) becomes
-    // the modifier "buff-skill", that of BuffPlayerJump jumpHeightIncrease, and that of BuffPlayerHealth healthIncrease
+    const auto skills = SkillManager::Existing();
+    const auto percent = [&](SkillStatBuffTypeEnum type) {
+        return skills ? skills->BuffValue(type, SkillStatBuffValueType::Percentage) : 0;
+    };
+    AddMoveSpeedModifierPercentage(percent(SkillStatBuffTypeEnum::MovementSpeed), "buff-skill");
+    jumpHeightIncrease = percent(SkillStatBuffTypeEnum::BuffPlayerJump);
+    healthIncrease = percent(SkillStatBuffTypeEnum::BuffPlayerHealth);
 }
 
 }  // namespace pundo

@@ -25,11 +25,15 @@
 #include "game/player/input/RebindSaveLoad.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/player/tools/trash/TrashBagTool.h"
+#include "game/progression/bookshop/TokoBukuTeknikManager.h"
 #include "game/progression/daily/DailyChallengeManager.h"
 #include "game/progression/level/LevelXPManager.h"
 #include "game/progression/level/RatingManager.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/rating/BusinessRatingSystem.h"
+#include "game/progression/skills/SkillManager.h"
+#include "game/progression/upgrades/BagUpgradeManager.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/save/OfflineDataManager.h"
@@ -61,7 +65,7 @@ void GatherBelongings(OfflineDataManager& save) {
         if (auto items = store->SaveListGroundedItem()) save.SaveListItemGround(store->SceneName(), std::move(*items));
     }
 
-    // TODO(progression): if (auto bag = BagUpgradeManager::Existing()) save.bagUpgradeTier = bag->currTier;
+    if (auto bag = BagUpgradeManager::Existing()) save.bagUpgradeTier = bag->Save();
 
     if (auto chests = ChestSceneInstance::Existing()) save.SaveChest(chests->SaveListChest());
 
@@ -77,8 +81,7 @@ void GatherBelongings(OfflineDataManager& save) {
 
     if (const auto bag = TrashBagTool::OfPlayer()) save.trashBagCurrentThreshold = bag->CurrentThreshold();
 
-    // TODO(progression): if (auto skills = SkillManager::Existing()) save.unlockedSkillList =
-    // skills->SaveUnlockedSkills();
+    if (auto skills = SkillManager::Existing()) save.unlockedSkillList = skills->SaveUnlockedSkills();
 }
 
 void GatherBusiness([[maybe_unused]] OfflineDataManager& save) {
@@ -115,15 +118,17 @@ void GatherBusiness([[maybe_unused]] OfflineDataManager& save) {
 }
 
 void GatherGrowth([[maybe_unused]] OfflineDataManager& save) {
-    // TODO(progression): if a BusinessUpgradeManager exists: businessUpgradeUnlockedList = Save();
-    // businessFeatureUnlockedList = SaveFeatures(); floor1RoomGridUnlocked and floor2RoomGridUnlocked =
-    // floor1RoomGridCurrUnlocked and floor2RoomGridCurrUnlocked.
+    if (auto upgrades = BusinessUpgradeManager::Existing()) {
+        save.businessUpgradeUnlockedList = upgrades->Save();
+        save.businessFeatureUnlockedList = upgrades->SaveFeatures();
+        save.floor1RoomGridUnlocked = upgrades->floor1RoomGridCurrUnlocked;
+        save.floor2RoomGridUnlocked = upgrades->floor2RoomGridCurrUnlocked;
+    }
 
     // TODO(progression): if a MarketingManager exists, marketingProductDataList = Save() and, if a
     // MarketingProductSpotManager exists too, marketingSpotCrowdDataList = its SaveCrowdThresholdData().
 
-    // TODO(progression): if (auto books = TokoBukuTeknikManager::Existing()) save.tokoBukuTeknikSaveDataList =
-    // books->Save();
+    if (auto books = TokoBukuTeknikManager::Existing()) save.tokoBukuTeknikSaveDataList = books->Save();
 
     if (auto products = BusinessProductManager::Existing()) save.businessProductDataList = products->Save();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/data/Type.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 
 namespace pundo {
 
@@ -12,6 +13,10 @@ void FeatureConfig::Describe(Type<FeatureConfig>& type) {
     type.Field("featureDescriptionStringID", &FeatureConfig::featureDescriptionStringID).Names("text");
     type.Field("featureUnlockDescStringID", &FeatureConfig::featureUnlockDescStringID).Names("text");
     type.Field("featureIcon", &FeatureConfig::featureIcon);
+}
+
+bool FeatureConfig::IsUnlocked() const {
+    return BusinessUpgradeManager::Instance()->IsFeatureUnlocked(static_cast<BusinessFeatureIDEnum>(featureID));
 }
 
 void FeaturePriceManager::Describe(Type<FeaturePriceManager>& type) {

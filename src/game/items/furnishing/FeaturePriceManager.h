@@ -15,7 +15,7 @@ struct FeatureConfig {
 
     // Never below the default, which also stands for a price that was never set.
     float CurrentPrice() const { return std::max(_currentPrice, defaultPrice); }
-    // TODO(progression): IsUnlocked() = BusinessUpgradeManager's IsFeatureUnlocked(featureID)
+    bool IsUnlocked() const;
 
     int featureID = 0;  // a BusinessFeatureIDEnum
     float defaultPrice = 0;

@@ -6,6 +6,7 @@
 #include "game/items/inventory/IItemProperties.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 
 namespace pundo {
 namespace {
@@ -48,8 +49,10 @@ ItemDataRuntime* InventoryManager::GetItemRuntime(int itemSlot, InventoryTypeEnu
 
 int InventoryManager::Capacity(InventoryTypeEnum inventory) {
     int limit = Count(Slots(inventory));
-    // TODO(progression): for GlobalBag, when a BusinessUpgradeManager exists,
-    // limit = RoundToInt(GetFeatureCurrTierValue(BusinessFeatureIDEnum::Bag))
+    const auto upgrades = BusinessUpgradeManager::Existing();
+    if (upgrades && inventory == InventoryTypeEnum::GlobalBag) {
+        limit = RoundToInt(upgrades->GetFeatureCurrTierValue(BusinessFeatureIDEnum::Bag));
+    }
     const auto player = PlayerScript::Existing();
     if (player && inventory == InventoryTypeEnum::Hand) limit = player->pickupScript->maxHandItems;
     return Clamp(limit, 0, Count(Slots(inventory)));

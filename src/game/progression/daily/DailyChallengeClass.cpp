@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/progression/Ledger.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 
 namespace pundo {
 
@@ -41,9 +42,9 @@ int DailyChallengeClass::GetRewardBasedOnMaxProg(int maxProg, ChallengeRange pro
 }
 
 bool DailyChallengeClass::IsChallengeAvailable() const {
-    // TODO(progression): with checkRoom, whether BusinessUpgradeManager's GetRoom(roomId) exists and is unlocked; else
-    // with checkFeature, the same of its GetFeature(featureId)
-    return !checkRoom && !checkFeature;
+    const auto upgrades = BusinessUpgradeManager::Existing();
+    if (checkRoom) return upgrades && upgrades->IsRoomUnlocked(static_cast<BusinessRoomIDEnum>(roomId));
+    return !checkFeature || (upgrades && upgrades->IsFeatureUnlocked(featureId));
 }
 
 DailyChallengeInProgressClass DailyChallengeClass::GetProgAndReward() const {

@@ -6,6 +6,8 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/diagnostics/AnalyticsServiceManager.h"
 #include "game/progression/Ledger.h"
+#include "game/progression/bookshop/TokoBukuTeknikManager.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 
 namespace pundo {
 namespace {
@@ -20,9 +22,16 @@ constexpr std::array<std::pair<int, AchievementGroup>, 4> kRankAchievements{{{2,
 // The level that a level challenge asks about; -1 for a feature that the scene lacks, and 0 for such a technique.
 int CurrentLevelOf(BusinessTierObjTypeEnum type) {
     using enum BusinessTierObjTypeEnum;
-    // TODO(progression): BusinessUpgradeManager's GetFeatureCurrTier(GerobakPundo or PotKaldu) for the two features,
-    // TokoBukuTeknikManager's GetTeknikCurrLevel(MasakPundo or BikinKaldu) for the two techniques
-    return type == UpgradeGerobakPundo || type == UpgradePotKaldu ? -1 : 0;
+    if (type == UpgradeGerobakPundo || type == UpgradePotKaldu) {
+        const auto upgrades = BusinessUpgradeManager::Existing();
+        const auto feature =
+            type == UpgradePotKaldu ? BusinessFeatureIDEnum::PotKaldu : BusinessFeatureIDEnum::GerobakPundo;
+        return upgrades ? upgrades->GetFeatureCurrTier(feature) : -1;
+    }
+    const auto books = TokoBukuTeknikManager::Existing();
+    const auto teknik =
+        type == BeliTeknikMasakPundo ? TokoBukuTeknikTypeEnum::MasakPundo : TokoBukuTeknikTypeEnum::BikinKaldu;
+    return books ? books->GetTeknikCurrLevel(teknik) : 0;
 }
 
 }  // namespace
