@@ -13,6 +13,8 @@ public:
     CameraView View() const;
 
     float fieldOfView = 60;  // degrees, from top to bottom
+    // Width over height. A narrower picture opens the view so as to show as much from side to side as this one.
+    float narrowestAspect = 0;
     int priority = 10;
     float farClip = 0;        // metres; 0 leaves the real camera's own
     Ref<SceneObject> lookAt;  // without one it faces as its object does

@@ -26,6 +26,7 @@ PundoAssemblingSystem& Station() {
 void MangkukPundo::Describe(Type<MangkukPundo>& type) {
     type.Base<PickablePundoItemProperty>();
     type.Field("dropPoint", &MangkukPundo::dropPoint);
+    type.Field("jumpPower", &MangkukPundo::jumpPower);
     type.Field("brothVisual", &MangkukPundo::brothVisual).Required();
     type.Field("brothStartingPos", &MangkukPundo::_brothStartingPos);
 }
@@ -73,7 +74,7 @@ void MangkukPundo::BringIn(Ref<PundoIngredientVisual> visual, Vec3 from) {
         object->SetPosition(from);
         object->SetActive(true);
         TweenJumpMovementExtention::TweenLocalJump(object, aboveBowl,
-                                                   {.duration = TWEEN_DURATION, .onComplete = release});
+                                                   {.jumpPower = jumpPower, .duration = TWEEN_DURATION, .onComplete = release});
     } else if (visual->dropFromPoint) {
         object->SetLocalScale(Vec3(0));
         object->SetLocalPosition(aboveBowl);

@@ -49,6 +49,7 @@ private:
     void Pour();
 
     std::vector<Ref<SceneObject>> dropPoint;
+    float jumpPower = 0.5f;  // metres at the top of an ingredient's arc
     Ref<SceneObject> brothVisual;
     Vec3 _brothPosition;
     Vec3 _brothScale{1};

@@ -38,6 +38,7 @@ void PundoAssemblingSystem::Describe(Type<PundoAssemblingSystem>& type) {
     type.Field("bowlServePosition", &Self::bowlServePosition).Required();
     type.Field("bowlCacheRoot", &Self::bowlCacheRoot).Required();
     type.Field("bowlStack", &Self::bowlStack).Required();
+    type.Field("bowlJumpPower", &Self::bowlJumpPower);
     type.Field("takeMangkukInteract", &Self::takeMangkukInteract).Required();
     type.Field("brothInteract", &Self::brothInteract).Required();
     type.Field("gerobakItemBlocker", &Self::gerobakItemBlocker).Required();

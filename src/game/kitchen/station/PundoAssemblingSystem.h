@@ -150,6 +150,7 @@ private:
     Ref<SceneObject> bowlServePosition;
     Ref<SceneObject> bowlCacheRoot;
     Ref<SceneObject> bowlStack;
+    float bowlJumpPower = 0.5f;  // metres at the top of its arc
     Ref<MangkukObjectInteract> takeMangkukInteract;
     Ref<BrothIngredientInteract> brothInteract;
     Ref<SceneObject> gerobakItemBlocker;
