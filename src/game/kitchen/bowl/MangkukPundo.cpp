@@ -73,8 +73,8 @@ void MangkukPundo::BringIn(Ref<PundoIngredientVisual> visual, Vec3 from) {
         object->SetLocalScale(Vec3(1));
         object->SetPosition(from);
         object->SetActive(true);
-        TweenJumpMovementExtention::TweenLocalJump(object, aboveBowl,
-                                                   {.jumpPower = jumpPower, .duration = TWEEN_DURATION, .onComplete = release});
+        TweenJumpMovementExtention::TweenLocalJump(
+            object, aboveBowl, {.jumpPower = jumpPower, .duration = TWEEN_DURATION, .onComplete = release});
     } else if (visual->dropFromPoint) {
         object->SetLocalScale(Vec3(0));
         object->SetLocalPosition(aboveBowl);
@@ -112,7 +112,7 @@ void MangkukPundo::Pour() {
 }
 
 void MangkukPundo::SetOrderingCustomer(Ref<CustomerBaseClass> customer) {
-    OrderingCustomer = static_cast<CustomerPundo*>(customer.Get());
+    OrderingCustomer = customer.As<CustomerPundo>();
 }
 
 void MangkukPundo::ResetMangkuk(bool returnIngredient) {

@@ -6,7 +6,7 @@
 namespace pundo {
 
 Ref<CustomerPundo> OrderTicket::Guest() const {
-    return static_cast<CustomerPundo*>(customer.Get());
+    return customer.As<CustomerPundo>();
 }
 
 int OrderTicket::CustomerNumber() const {

@@ -52,7 +52,8 @@ void PundoAssemblingSystem::StaffTakeMangkuk() {
     object->SetParent(bowlAssemblePosition);
     Tween::Scale(object, Vec3(1), kBowlMoveSeconds);
     TweenJumpMovementExtention::TweenLocalJump(object, Vec3(0),
-                                               {.jumpPower = bowlJumpPower, .duration = kBowlMoveSeconds,
+                                               {.jumpPower = bowlJumpPower,
+                                                .duration = kBowlMoveSeconds,
                                                 .easeingType = Ease::InQuad,
                                                 .targetRotation = kNoRotation,
                                                 .onComplete = {this, &PundoAssemblingSystem::OnMangkukLanded}});
