@@ -1,0 +1,104 @@
+#include "game/customers/CustomerData.h"
+#include "game/framework/localisation/LanguageText.h"
+#include "game/framework/localisation/TextFormat.h"
+#include "game/kitchen/bowl/MangkukPundo.h"
+#include "game/kitchen/products/ProductContainers.h"
+#include "game/kitchen/recipes/CraftingRecipe.h"
+#include "game/kitchen/recipes/CraftingSystem.h"
+#include "game/player/hands/HeldObject.h"
+#include "support/driver/Driver.h"
+#include "support/game/DiningTest.h"
+
+namespace pundo {
+namespace {
+
+class ServingDiners : public DiningTest, public testing::WithParamInterface<Scheme> {
+protected:
+    void Assemble(Driver& driver, Ref<BuildItem> dish) {
+        driver.Use("Cart Front");
+        driver.Wait(1);
+        driver.Tap("Bowl Pile");
+        driver.Wait(0.7f);
+        for (const RecipeIngredient& entry : CraftingSystem::Instance()->FindRecipe(dish)->ingredient) {
+            for (int i = 0; i < entry.Amount; ++i) {
+                driver.Tap(ReplaceAll(entry.Item->itemID, "ingredient-", "Tray "));
+                driver.Wait(0.3f);
+            }
+        }
+        driver.Tap("Cart Pot");
+        driver.Wait(1.5f);
+        driver.Tap("Serve Bowl");
+        driver.Wait(1.5f);
+        driver.Tap("Leave Cart");
+        driver.Wait(0.7f);
+    }
+
+    void FetchBowl(Driver& driver, Diner diner) {
+        const auto bowls = Scenes::FindAll<MangkukPundo>();
+        const auto* bowl = FindIf(bowls, [&](const auto& each) { return each->OrderingCustomer == diner && each->template Get<PickablesScript>(); });
+        ASSERT_TRUE(bowl);
+        driver.Use(*bowl, "Pickup");
+        driver.Wait(0.5f);
+        ASSERT_TRUE(HeldObject());
+    }
+
+    // What the sale brings in.
+    float RingUp(Driver& driver) {
+        const float before = Money();
+        const float bill = Line().customerToServe->PayAmount;
+        driver.Tap("Receipt");
+        EXPECT_EQ(Find<LanguageText>("Total/Amount")->GetText(), TextFormat::CurrencyMoney(bill));
+        GetParam() == Scheme::Touch ? driver.Wait(0.1f) : driver.Press("Pickup");
+        EXPECT_TRUE(Cashier()->IsPlayerInteractingCashier()) << "an open payment holds the player";
+        driver.Tap(EnumName(Cashier()->CurrentPaymentMethod()));
+        driver.Wait(0.5f);
+        EXPECT_EQ(notices.back(), "popup-transaction-success");
+        return Money() - before;
+    }
+};
+
+TEST_P(ServingDiners, FromTheOpenSignToTheTill) {
+    StartGame();
+    WaitForGroundItems();
+    Place("stool-blue", {-1, 0, 10.88f});
+    Driver driver(*this, GetParam());
+    driver.Use("Open Sign");
+    driver.Tap("BOOST");
+    driver.WaitUntil("two diners have ordered", [] { return OpenTickets() == 2; }, 60);
+    const Diner first = Spawner().GetCustomerOnStore<CustomerPundo>(1);
+    const Diner second = Spawner().GetCustomerOnStore<CustomerPundo>(2);
+
+    // The second is given the other of the two dishes.
+    Assemble(driver, first->CustomerOrder->product);
+    Assemble(driver, Item(second->CustomerOrder->ItemID() == "pundo-kuah" ? "pundo-sohun" : "pundo-kuah"));
+    FetchBowl(driver, second);
+    driver.Use(first);
+    driver.Wait(0.3f);
+    EXPECT_EQ(notices.back(), "popup-wrong-order-customer");
+    EXPECT_TRUE(HeldObject());
+    driver.Use(second);
+    driver.WaitUntil("the second eats", [&] { return second->IsCustomerEating(); });
+    FetchBowl(driver, first);
+    driver.Use(first);
+    driver.WaitUntil("the first eats", [&] { return first->IsCustomerEating(); });
+
+    driver.WaitUntil("both queue", [] { return Count(Line().customerOnQueue) == 2; }, 60);
+    ASSERT_EQ(Line().customerToServe, first);
+    driver.Use(Cashier()->Object()->FindChild("Counter"));
+    driver.Wait(1);
+    const float tip = RingUp(driver) - first->CustomerOrder->CurrentPrice();
+    EXPECT_GE(tip, first->stat->minTipMobile);
+    EXPECT_LE(tip, first->stat->maxTipMobile);
+    EXPECT_EQ(RingUp(driver), 3000);
+
+    GetParam() == Scheme::Touch ? driver.Tap("Leave Cashier") : driver.Press("Menu");
+    driver.Wait(0.6f);
+    EXPECT_FALSE(Cashier()->IsPlayerInteractingCashier());
+    driver.WalkTo("Cart Front", 2);
+    driver.WaitUntil("the next diner has ordered", [] { return OpenTickets() > 0; }, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyDevice, ServingDiners, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad, Scheme::Touch), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace pundo
