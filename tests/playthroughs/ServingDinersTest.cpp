@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "game/customers/CustomerData.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/TextFormat.h"
@@ -63,7 +64,7 @@ TEST_P(ServingDiners, FromTheOpenSignToTheTill) {
     Place("stool-blue", {-1, 0, 10.88f});
     Driver driver(*this, GetParam());
     driver.Use("Open Sign");
-    driver.Tap("BOOST");
+    driver.Tap("Just Open");
     driver.WaitUntil("two diners have ordered", [] { return OpenTickets() == 2; }, 60);
     const Diner first = Spawner().GetCustomerOnStore<CustomerPundo>(1);
     const Diner second = Spawner().GetCustomerOnStore<CustomerPundo>(2);
