@@ -36,7 +36,9 @@ protected:
 
     void FetchBowl(Driver& driver, Diner diner) {
         const auto bowls = Scenes::FindAll<MangkukPundo>();
-        const auto* bowl = FindIf(bowls, [&](const auto& each) { return each->OrderingCustomer == diner && each->template Get<PickablesScript>(); });
+        const auto* bowl = FindIf(bowls, [&](const auto& each) {
+            return each->OrderingCustomer == diner && each->template Get<PickablesScript>();
+        });
         ASSERT_TRUE(bowl);
         driver.Use(*bowl, "Pickup");
         driver.Wait(0.5f);
@@ -65,7 +67,8 @@ TEST_P(ServingDiners, FromTheOpenSignToTheTill) {
     Driver driver(*this, GetParam());
     driver.Use("Open Sign");
     driver.Tap("Just Open");
-    driver.WaitUntil("two diners have ordered", [] { return OpenTickets() == 2; }, 60);
+    driver.WaitUntil(
+        "two diners have ordered", [] { return OpenTickets() == 2; }, 60);
     const Diner first = Spawner().GetCustomerOnStore<CustomerPundo>(1);
     const Diner second = Spawner().GetCustomerOnStore<CustomerPundo>(2);
 
@@ -83,7 +86,8 @@ TEST_P(ServingDiners, FromTheOpenSignToTheTill) {
     driver.Use(first);
     driver.WaitUntil("the first eats", [&] { return first->IsCustomerEating(); });
 
-    driver.WaitUntil("both queue", [] { return Count(Line().customerOnQueue) == 2; }, 60);
+    driver.WaitUntil(
+        "both queue", [] { return Count(Line().customerOnQueue) == 2; }, 60);
     ASSERT_EQ(Line().customerToServe, first);
     driver.Use(Cashier()->Object()->FindChild("Counter"));
     driver.Wait(1);
@@ -96,10 +100,13 @@ TEST_P(ServingDiners, FromTheOpenSignToTheTill) {
     driver.Wait(0.6f);
     EXPECT_FALSE(Cashier()->IsPlayerInteractingCashier());
     driver.WalkTo("Cart Front", 2);
-    driver.WaitUntil("the next diner has ordered", [] { return OpenTickets() > 0; }, 60);
+    driver.WaitUntil(
+        "the next diner has ordered", [] { return OpenTickets() > 0; }, 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(AnyDevice, ServingDiners, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad, Scheme::Touch), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(AnyDevice, ServingDiners,
+                         testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad, Scheme::Touch),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace pundo

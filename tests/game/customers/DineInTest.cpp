@@ -22,7 +22,9 @@ namespace {
 
 class DineIn : public DiningTest {
 protected:
-    static float Stat(BusinessStatTypeEnum type) { return BusinessStatTrackingSystem::Existing()->GetTotalStatValue(type); }
+    static float Stat(BusinessStatTypeEnum type) {
+        return BusinessStatTrackingSystem::Existing()->GetTotalStatValue(type);
+    }
     static std::string Shown(Diner diner, std::string_view part) {
         const Ref<SceneObject> label = diner->canvas->Object()->FindDescendant(part);
         return label->IsActive() ? label->Get<Text>()->GetText() : "";
@@ -125,7 +127,8 @@ TEST_F(DineIn, AFullLineTakesTheNextDinerAfterASaleAndDoesNotOutliveTheDay) {
     WaitUntilLineHolds(places);
     EXPECT_EQ(diners[4]->CurrentState(), State::WaitForCashierQueue);
     for (int i = 1; i < places; ++i) {
-        EXPECT_NEAR(Distance(Line().customerOnQueue[i - 1]->Position(), Line().customerOnQueue[i]->Position()), 0.9f, 0.1f);
+        EXPECT_NEAR(Distance(Line().customerOnQueue[i - 1]->Position(), Line().customerOnQueue[i]->Position()), 0.9f,
+                    0.1f);
     }
 
     const float patienceAtTheFront = Line().customerToServe->CurrentPatience;
@@ -156,7 +159,8 @@ TEST_F(DineIn, EveryWayOfLeavingFreesThePlaceInLine) {
 
     line[0]->ForceCustomerExit(true);
     EXPECT_FALSE(Cashier()->isOnTransaction);
-    for (const char* tender : {"Cash", "Credit", "Qris"}) EXPECT_FALSE(Cashier()->Object()->FindChild(tender)->IsActive());
+    for (const char* tender : {"Cash", "Credit", "Qris"})
+        EXPECT_FALSE(Cashier()->Object()->FindChild(tender)->IsActive());
     EXPECT_TRUE(Cashier()->Object()->FindChild("Receipt")->IsActive());
     line[1]->KillCustomer();
     line[2]->TargetSeat()->OnFurniturePickedUp();

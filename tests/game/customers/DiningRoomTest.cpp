@@ -1,11 +1,11 @@
+#include "engine/data/Resources.h"
 #include "game/business_day/BusinessManager.h"
+#include "game/business_day/products/BusinessProductManager.h"
 #include "game/customers/CustomerCommentSystem.h"
 #include "game/customers/CustomerData.h"
 #include "game/customers/dining/CustomerIdlePosManager.h"
 #include "game/customers/dining/RestoTable.h"
 #include "game/customers/dining/UITableComfort.h"
-#include "game/business_day/products/BusinessProductManager.h"
-#include "engine/data/Resources.h"
 #include "support/game/DiningTest.h"
 
 namespace pundo {
@@ -96,7 +96,8 @@ TEST_F(DiningRoom, ModifiersShiftTheLimitAndTheDelayAndSurviveTheDay) {
         EXPECT_EQ(container.customerSpawnGroup.at(*container.GetSpawnableGroup()).spawnGroupID, "neighbours");
     }
     for (const Ref<CustomerData>& kind : Resources::LoadAll<CustomerData>("Customers")) {
-        const auto& needs = *BusinessProductManager::Existing()->GetProductUnlockRequirement(kind->preferedFood->itemID);
+        const auto& needs =
+            *BusinessProductManager::Existing()->GetProductUnlockRequirement(kind->preferedFood->itemID);
         for (const UnlockRequirement& need : needs) EXPECT_LE(need.requireValue, kind->SpawnRank()) << kind->customerID;
     }
 
@@ -128,7 +129,8 @@ TEST_F(DiningRoom, CommentsArePostedByCountWithoutSpamAndAreSaved) {
 
 TEST_F(DiningRoom, ACashCustomerPaysInTheFewestNotes) {
     StartStall();
-    for (const auto& [bill, paid] : {std::pair{23500, 25000}, {60000, 100000}, {50000, 50000}, {1000, 5000}, {212000, 215000}, {0, 0}}) {
+    for (const auto& [bill, paid] :
+         {std::pair{23500, 25000}, {60000, 100000}, {50000, 50000}, {1000, 5000}, {212000, 215000}, {0, 0}}) {
         EXPECT_EQ(Cashier()->CalculateCustomerPayment(static_cast<float>(bill)), paid);
     }
 }

@@ -14,7 +14,8 @@ protected:
             const Vec3 spot{Random::Real(-5.6f, 3.6f), 0, Random::Real(7.4f, 14.6f)};
             const float yaw = 90 * static_cast<float>(Random::Int(0, 4));
             const Vec3 middle = spot + kUp * (size.y / 2 + 0.1f);
-            if (!Physics::OverlapBox(middle, size, FromEuler(0, yaw, 0), LayerMask::All(), Triggers::Ignore).empty()) continue;
+            if (!Physics::OverlapBox(middle, size, FromEuler(0, yaw, 0), LayerMask::All(), Triggers::Ignore).empty())
+                continue;
             Place(id, spot, yaw);
             --count;
         }
@@ -38,7 +39,8 @@ TEST_F(CrowdedRoom, NobodyIsEverStuckAmongSeatsPlacedAtRandom) {
         for (const Diner& diner : Diners()) {
             const bool isOnTheMove = diner->IsMoving() || diner->CurrentState() == State::UpdatingQueue;
             walking[diner] = isOnTheMove ? walking[diner] + 1 : 0;
-            ASSERT_LT(walking[diner], kLongestWalk) << EnumName(diner->CurrentState()) << " at " << diner->Position().x << ", " << diner->Position().z;
+            ASSERT_LT(walking[diner], kLongestWalk)
+                << EnumName(diner->CurrentState()) << " at " << diner->Position().x << ", " << diner->Position().z;
             if (diner->IsWaitingToBeServed() && diner->CurrentPatience < diner->Patience - 30) Serve(diner);
         }
         const Diner front = Line().customerToServe;
