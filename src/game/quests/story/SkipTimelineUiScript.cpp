@@ -1,46 +1,53 @@
 #include "game/quests/story/SkipTimelineUiScript.h"
 
-#include "engine/data/Type.h"
+#include "engine/input/InputAction.h"
 #include "game/player/input/InputManager.h"
 #include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
+
 namespace {
 
 constexpr float kHintSeconds = 5;
 
+Ref<SkipTimelineUiScript> SceneButton() {
+    const auto screens = GameUIScreensManager::Existing();
+    return screens && screens->skipTimelineUi ? screens->skipTimelineUi->Get<SkipTimelineUiScript>() : nullptr;
+}
+
 }  // namespace
 
 void SkipTimelineUiScript::Describe(Type<SkipTimelineUiScript>& type) {
-    type.Field("objToFade", &SkipTimelineUiScript::objToFade);
-    type.Operation("SkipTimeline", &SkipTimelineUiScript::SkipTimeline);
+    using Self = SkipTimelineUiScript;
+    type.Field("objToFade", &Self::objToFade);
+    type.Operation("SkipTimeline", &Self::SkipTimeline);
 }
 
 void SkipTimelineUiScript::Show(Callback<> onSkip) {
-    GameUIScreensManager::Instance()->skipTimelineUi->Get<SkipTimelineUiScript>()->EnableCanvas(std::move(onSkip));
+    if (const auto button = SceneButton()) button->EnableCanvas(std::move(onSkip));
 }
 
 void SkipTimelineUiScript::Hide() {
-    GameUIScreensManager::Instance()->skipTimelineUi->Get<SkipTimelineUiScript>()->DisableCanvas();
+    if (const auto button = SceneButton()) button->DisableCanvas();
 }
 
 void SkipTimelineUiScript::EnableCanvas(Callback<> onSkip) {
     tweenId.Cancel();
     objToFade.ActivateDeactivateObjects(true);
     tweenId = Delay(kHintSeconds, [this] { objToFade.ActivateDeactivateObjects(false); });
+    OnSkipTimeline = std::move(onSkip);
     SetActive(true);
-    OnSkipTimeline.RemoveAll();
-    OnSkipTimeline.Add(onSkip);
 }
 
 void SkipTimelineUiScript::DisableCanvas() {
     SetActive(false);
-    OnSkipTimeline.RemoveAll();
+    OnSkipTimeline = {};
 }
 
 void SkipTimelineUiScript::SkipTimeline() {
-    OnSkipTimeline.Raise();
+    const Callback<> skip = OnSkipTimeline;
     DisableCanvas();
+    skip();
 }
 
 void SkipTimelineUiScript::OnFrame() {

@@ -1,19 +1,20 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
 
 namespace pundo {
 
-// The button that skips the running cutscene. It serves whoever showed it last.
+// The button that ends a timeline cutscene early.
 class SkipTimelineUiScript : public Component {
 public:
     static void Describe(Type<SkipTimelineUiScript>& type);
-    // For the one that the screen manager holds.
+
+    // For the scene's button, if it has one.
     static void Show(Callback<> onSkip);
     static void Hide();
 
+    // The action replaces the one before, and runs once at most.
     void EnableCanvas(Callback<> onSkip);
     void DisableCanvas();
     void SkipTimeline();
@@ -21,8 +22,8 @@ public:
 private:
     void OnFrame() override;
 
-    ObjectsToActivateDeactivate objToFade;  // the hint, which goes after a while
-    Event<> OnSkipTimeline;
+    ObjectsToActivateDeactivate objToFade;  // hints, shown for the first seconds only
+    Callback<> OnSkipTimeline;
     Tween tweenId;
 };
 

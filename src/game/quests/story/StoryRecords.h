@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/framework/activation/ObjectsToActivateDeactivate.h"
+
+namespace pundo {
+
+// The objects that exist only while one step is current.
+struct ObjectsDuringQuest {
+    static void Describe(Type<ObjectsDuringQuest>& type);
+
+    std::string questID;
+    ObjectsToActivateDeactivate objects;
+};
+
+// The objects that come, and those that go, when a quest is done.
+struct ObjectsActivateDeactivateAfterQuest {
+    static void Describe(Type<ObjectsActivateDeactivateAfterQuest>& type);
+
+    void ActivateDeactivateObjects(bool isQuestComplete) const;
+
+    std::vector<Ref<SceneObject>> activateAfterQuest;
+    std::vector<Ref<SceneObject>> deactivateAfterQuest;
+};
+
+// One timeline cutscene of a story. Skipping does not fast-forward, so what the story needs hangs on the finish.
+struct QuestTimelineContainer {
+    static void Describe(Type<QuestTimelineContainer>& type);
+
+    Ref<SceneObject> timelinePrefab;
+    ObjectsToActivateDeactivate objectsDuringTimeline;
+    Event<> OnTimelineStarts;
+    Event<> OnTimelineFinished;
+};
+
+}  // namespace pundo

@@ -1,0 +1,45 @@
+#include "game/quests/story/TimelineSignalScript.h"
+
+#include "engine/animation/Timeline.h"
+#include "engine/input/Input.h"
+#include "game/framework/menu/MainMenuManager.h"
+
+namespace pundo {
+
+namespace {
+
+template <class Manager, auto operation>
+constexpr auto kToManager = [](TimelineSignalScript&) {
+    if (const auto manager = Manager::Existing()) (manager.Get()->*operation)();
+};
+
+}  // namespace
+
+void TimelineSignalScript::Describe(Type<TimelineSignalScript>& type) {
+    type.Operation("TimelinePlayMainMenu", kToManager<MainMenuManager, &MainMenuManager::PlayTimelineEvent>);
+    // TODO(business_day): TimelineFirstNightFinished, to BusinessManager's operation of that name
+
+    // TODO(progression): the six receivers of the unlock cutscenes, to BusinessUpgradeManager
+
+    // TODO(quests/chapters): the receivers of the chapters and side quests, each to FindStory<Script>()'s Timeline...Finished
+}
+
+void TimelineController::Describe(Type<TimelineController>& type) {
+    using Self = TimelineController;
+    type.Field("playableDirector", &Self::playableDirector);
+    type.Field("timeToSkip", &Self::timeToSkip);
+    type.Operation("HideCursor", &Self::HideCursor);
+    type.Operation("SkipTo", &Self::SkipTo);
+}
+
+void TimelineController::HideCursor() {
+    World<Input>().SetCursorLocked(true);
+}
+
+void TimelineController::SkipTo() {
+    if (!playableDirector) return;
+    playableDirector->JumpTo(timeToSkip);
+    HideCursor();
+}
+
+}  // namespace pundo

@@ -1,0 +1,237 @@
+#include "game/quests/tutorial/FeatureTutorials.h"
+
+#include "game/framework/GameManager.h"
+#include "game/items/definitions/BuildItem.h"
+#include "game/player/tools/ToolsManager.h"
+#include "game/progression/Ledger.h"
+#include "game/quests/Quests.h"
+#include "game/quests/core/QuestManager.h"
+#include "game/quests/story/StoryReferenceManager.h"
+#include "game/rewards/achievements/AchievementManager.h"
+#include "game/ui/tips/OneTimePopUpManagers.h"
+
+namespace pundo {
+
+namespace {
+
+constexpr int kBillsDay = 3;
+constexpr int kBlueprintDay = 4;
+constexpr int kCustomersForFirstAchievement = 10;
+
+void Explain(OneTimePopUpTypeEnum topic) {
+    OneTimePopUpManagers::Instance()->TryShowPopUp(topic);
+}
+
+void UnmaskPc() {
+    // TODO(devices): the PC screen's tutorialUiBlocker->DeactivateBlocker()
+}
+
+void UnmaskHud() {
+    // TODO(devices): the screen manager's tutorialUIBlocker->DeactivateBlocker()
+}
+
+// These two are for a saved game that has the feature already.
+void StartSilently(std::initializer_list<std::string_view> steps) {
+    for (const std::string_view step : steps) QuestManager::Instance()->StartQuest(step);
+}
+
+void CompleteSilently(std::initializer_list<std::string_view> steps) {
+    const auto quests = QuestManager::Instance();
+    for (const std::string_view step : steps) {
+        quests->StartQuest(step);
+        quests->AddQuestProgress(step, 1);
+        quests->ClaimCompletedQuest(step);
+    }
+}
+
+}  // namespace
+
+void QuestTutorialKalduSceneInstance::Describe(Type<QuestTutorialKalduSceneInstance>& type) {
+    using Self = QuestTutorialKalduSceneInstance;
+    type.Base<BaseStorySceneInstance>();
+    type.Operation("TriggerEnterQ2", &Self::TriggerEnterQ2);
+}
+
+void QuestTutorialKalduSceneInstance::TriggerEnterQ2() {
+    StartAndAutoCompleteQuest("tutorial-kaldu-2");
+    Explain(OneTimePopUpTypeEnum::TutorKalduCaraBikin);
+}
+
+void QuestTutorialKalduSceneInstance::AmbilKalduProgressQ4() {
+    StartAndAutoCompleteQuest("tutorial-kaldu-4");
+    Explain(OneTimePopUpTypeEnum::TutorKalduCaraPakai);
+}
+
+void QuestTutorialKalduSceneInstance::TaroKalduProgressQ5() {
+    StartAndAutoCompleteQuest("tutorial-kaldu-5");
+    Explain(OneTimePopUpTypeEnum::TutorKalduAmbil);
+    if (const auto blueprint = FindStory<QuestTutorialBlueprintSceneInstance>()) blueprint->InitQ1();
+}
+
+void QuestTutorialBeliKursiSceneInstance::Describe(Type<QuestTutorialBeliKursiSceneInstance>& type) {
+    using Self = QuestTutorialBeliKursiSceneInstance;
+    type.Base<BaseStorySceneInstance>();
+    type.Field("itemToBuy", &Self::itemToBuy).Required();
+    type.Operation("TriggerEnterQ3", &Self::TriggerEnterQ3);
+}
+
+void QuestTutorialBeliKursiSceneInstance::OpenPcProgressQ1() {
+    StartAndAutoCompleteQuest("tutor-beli-kursi-1");
+    StartQuestAndCutscene("tutor-beli-kursi-2");
+    GameManager::Instance()->AddCurrency(itemToBuy->itemPrice.moneyType, itemToBuy->itemPrice.BuyPrice());
+}
+
+void QuestTutorialBeliKursiSceneInstance::PurchaseFinishQ2() {
+    StartAndAutoCompleteQuest("tutor-beli-kursi-2");
+    StartQuestAndCutscene("tutor-beli-kursi-3");
+    UnmaskPc();
+}
+
+void QuestTutorialSkillSceneInstance::Describe(Type<QuestTutorialSkillSceneInstance>& type) {
+    type.Base<BaseStorySceneInstance>();
+}
+
+void QuestTutorialSkillSceneInstance::InitializeStory(const std::string& questID) {
+    // TODO(progression): unless "tutor-skill-2" is claimed, StartSilently both steps when skillToCheck is unlocked
+    BaseStorySceneInstance::InitializeStory(questID);
+}
+
+void QuestTutorialSkillSceneInstance::FinishQuestQ2() {
+    StartAndAutoCompleteQuest("tutor-skill-2");
+    UnmaskPc();
+}
+
+void QuestTutorialAchievementSceneInstance::Describe(Type<QuestTutorialAchievementSceneInstance>& type) {
+    using Self = QuestTutorialAchievementSceneInstance;
+    type.Base<BaseStorySceneInstance>();
+    type.Field("achievementToCheck", &Self::achievementToCheck).Required();
+}
+
+void QuestTutorialAchievementSceneInstance::InitializeStory(const std::string& questID) {
+    if (!Quests::Claimed("tutor-ach-2") && AchievementManager::Instance()->IsAchievementClaimed(achievementToCheck)) {
+        StartSilently({"tutor-ach-1", "tutor-ach-2"});
+    }
+    BaseStorySceneInstance::InitializeStory(questID);
+}
+
+void QuestTutorialAchievementSceneInstance::OpenMilestoneBoardProgressAchievementQ1() {
+    Ledger::AddAchievement(AchievementGroup::RegulerCustomer, kCustomersForFirstAchievement);
+    StartAndAutoCompleteQuest("tutor-ach-1");
+}
+
+void QuestTutorialAchievementSceneInstance::FinishQuestQ2() {
+    StartAndAutoCompleteQuest("tutor-ach-2");
+    UnmaskHud();
+}
+
+void QuestTutorialToolsSceneInstance::Describe(Type<QuestTutorialToolsSceneInstance>& type) {
+    type.Base<BaseStorySceneInstance>();
+}
+
+void QuestTutorialToolsSceneInstance::InitializeStory(const std::string& questID) {
+    if (!Quests::Claimed("tutor-tools-2") && ToolsManager::Instance()->GetToolCurrTier(ToolTypeEnum::TrashBag) > 0) {
+        CompleteSilently({"tutor-tools-1", "tutor-tools-2"});
+    }
+    BaseStorySceneInstance::InitializeStory(questID);
+}
+
+void QuestTutorialToolsSceneInstance::UpgradeToolsProgressQ2() {
+    UnmaskPc();
+    StartAndAutoCompleteQuest("tutor-tools-2");
+    if (const auto bills = FindStory<QuestTutorialBillsSceneInstance>()) bills->InitQ1();
+}
+
+void QuestTutorialBillsSceneInstance::Describe(Type<QuestTutorialBillsSceneInstance>& type) {
+    using Self = QuestTutorialBillsSceneInstance;
+    type.Base<BaseStorySceneInstance>();
+    type.Field("objectsAfterQ2", &Self::objectsAfterQ2);
+    type.Operation("InitQ1", &Self::InitQ1);
+    type.Operation("SetObjAfterQ2", &Self::SetObjAfterQ2);
+}
+
+void QuestTutorialBillsSceneInstance::InitQ1() {
+    if (Ledger::Day() >= kBillsDay) Day3Q1();
+}
+
+void QuestTutorialBillsSceneInstance::OpenPcProgressQ2() {
+    StartAndAutoCompleteQuest("tutorial-bills-2");
+    StartQuestAndCutscene("tutorial-bills-3");
+    UnmaskPc();
+}
+
+void QuestTutorialBillsSceneInstance::PayBillFinishQuestQ3() {
+    StartAndAutoCompleteQuest("tutorial-bills-3");
+    UnmaskPc();
+}
+
+void QuestTutorialBlueprintSceneInstance::Describe(Type<QuestTutorialBlueprintSceneInstance>& type) {
+    using Self = QuestTutorialBlueprintSceneInstance;
+    type.Base<BaseStorySceneInstance>();
+    type.Operation("InitQ1", &Self::InitQ1);
+}
+
+void QuestTutorialBlueprintSceneInstance::InitializeStory(const std::string& questID) {
+    // TODO(progression): unless "tutorial-blueprint-3" is claimed, StartSilently all three steps when BusinessUpgradeManager's
+    // floor1RoomGridCurrUnlocked >= 0
+    BaseStorySceneInstance::InitializeStory(questID);
+}
+
+void QuestTutorialBlueprintSceneInstance::InitQ1() {
+    if (Ledger::Day() >= kBlueprintDay) Day4Q1();
+}
+
+void QuestTutorialBlueprintSceneInstance::OpenPcProgressBlueprintQ2() {
+    StartAndAutoCompleteQuest("tutorial-blueprint-2");
+    StartQuestAndCutscene("tutorial-blueprint-3");
+}
+
+void QuestTutorialBlueprintSceneInstance::FinishQuestQ3() {
+    StartAndAutoCompleteQuest("tutorial-blueprint-3");
+    UnmaskPc();
+}
+
+void QuestTutorialRestoUpgradeSceneInstance::Describe(Type<QuestTutorialRestoUpgradeSceneInstance>& type) {
+    type.Base<BaseStorySceneInstance>();
+}
+
+void QuestTutorialRestoUpgradeSceneInstance::InitializeStory(const std::string& questID) {
+    // TODO(progression): unless "tutorial-upgrade-2" is claimed, CompleteSilently both steps when GerobakPundo is above tier 0
+    BaseStorySceneInstance::InitializeStory(questID);
+}
+
+void QuestTutorialRestoUpgradeSceneInstance::OpenPcProgressQ1() {
+    StartAndAutoCompleteQuest("tutorial-upgrade-1");
+    StartQuestAndCutscene("tutorial-upgrade-2");
+}
+
+void QuestTutorialRestoUpgradeSceneInstance::FinishQuestQ2() {
+    StartAndAutoCompleteQuest("tutorial-upgrade-2");
+    UnmaskPc();
+}
+
+void QuestTutorialBeliMejaSceneInstance::Describe(Type<QuestTutorialBeliMejaSceneInstance>& type) {
+    using Self = QuestTutorialBeliMejaSceneInstance;
+    type.Base<BaseStorySceneInstance>();
+    type.Operation("TriggerEnterQ3", &Self::TriggerEnterQ3);
+}
+
+void QuestTutorialStaffSceneInstance::Describe(Type<QuestTutorialStaffSceneInstance>& type) {
+    type.Base<BaseStorySceneInstance>();
+}
+
+void QuestTutorialStaffSceneInstance::OpenStaffAppProgressQ1() {
+    StartAndAutoCompleteQuest("tutorial-staff-1");
+    UnmaskPc();
+}
+
+void QuestTutorialDailyChallengeSceneInstance::Describe(Type<QuestTutorialDailyChallengeSceneInstance>& type) {
+    type.Base<BaseStorySceneInstance>();
+}
+
+void QuestTutorialFeatureBirdFeeding::Describe(Type<QuestTutorialFeatureBirdFeeding>& type) {
+    using Self = QuestTutorialFeatureBirdFeeding;
+    type.Base<BaseStorySceneInstance>();
+    type.Operation("DropOffTriggerBirdFeedingQ5", &Self::DropOffTriggerBirdFeedingQ5);
+}
+
+}  // namespace pundo

@@ -1,0 +1,170 @@
+#include "game/quests/tutorial/QuestTutorialSceneInstance.h"
+
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/framework/GameInputManager.h"
+#include "game/framework/GameManager.h"
+#include "game/items/definitions/BuildItem.h"
+#include "game/items/world/PickablesScript.h"
+#include "game/items/world/PlacedObjectStorage.h"
+#include "game/quests/Quests.h"
+#include "game/quests/core/QuestManager.h"
+#include "game/quests/tutorial/TutorialHudInstructionScript.h"
+#include "game/ui/tips/OneTimePopUpManagers.h"
+
+namespace pundo {
+
+namespace {
+
+constexpr float kFirstDayLength = 0.3f;  // of an ordinary day's
+
+void Explain(OneTimePopUpTypeEnum topic) {
+    OneTimePopUpManagers::Instance()->TryShowPopUp(topic);
+}
+
+void Reveal(Ref<PickablesScript> item) {
+    if (item) item->SetActive(true);
+}
+
+}  // namespace
+
+void QuestTutorialSceneInstance::Describe(Type<QuestTutorialSceneInstance>& type) {
+    using Self = QuestTutorialSceneInstance;
+    type.Base<BaseStorySceneInstance>();
+    type.Field("chairPickable", &Self::chairPickable);
+    type.Field("gasPickable", &Self::gasPickable);
+    type.Field("stockToBuyQ7", &Self::stockToBuyQ7);
+    type.Operation("InitializeTutorial", &Self::InitializeTutorial);
+    type.Operation("SetIsInTutorial", &Self::SetIsInTutorial);
+    type.Operation("TriggerEnterQ1", &Self::TriggerEnterQ1);
+    type.Operation("TriggerEnterQ8", &Self::TriggerEnterQ8);
+    type.Operation("DoneQ20", &Self::DoneQ20);
+}
+
+void QuestTutorialSceneInstance::InitializeStory(const std::string& questID) {
+    if (isInitialized) return;
+    const bool isOver = Quests::Claimed("Story0-22");
+    SetIsInTutorial(!isOver);
+    ActivateObjectsAfterChapterComplete(isOver);
+    BaseStorySceneInstance::InitializeStory(questID);
+}
+
+void QuestTutorialSceneInstance::InitializeTutorial() {
+    Reveal(chairPickable);
+    for (const auto& item : {chairPickable, gasPickable}) {
+        if (item) item->Object()->SetParent(PlacedObjectStorage::ObjectParent());
+    }
+    StartRoutine(ShowWalkInstruction());
+    const auto quests = QuestManager::Instance();
+    quests->MarkQuestChain(*quests->GetQuestNPCHolder("Story0"));
+}
+
+// The screen manager clears the overlay when the scene starts.
+Routine QuestTutorialSceneInstance::ShowWalkInstruction() {
+    co_await EndOfFrame();
+    co_await EndOfFrame();
+    TutorialHudInstructionScript::Show(TutorialHudInstructionIDEnum::Ch0Walk);
+}
+
+void QuestTutorialSceneInstance::SetIsInTutorial(bool isInTutorial) {
+    QuestManager::Instance()->isInTutorial = isInTutorial;
+}
+
+void QuestTutorialSceneInstance::SkipTutorial() {
+    const auto clock = DayNightManager::Instance();
+    clock->timeOfDay = clock->nightStartsDayEnds;
+    PayStockMoneyOnce();
+    FillStationOnce();
+    // The save that follows takes only what is in sight.
+    Reveal(chairPickable);
+    Reveal(gasPickable);
+}
+
+void QuestTutorialSceneInstance::ReinitializeTutorial() {
+    isInitialized = false;
+    InitializeStory("");
+    TutorialHudInstructionScript::Hide();
+}
+
+void QuestTutorialSceneInstance::PayStockMoneyOnce() {
+    if (std::exchange(hasPaidStockMoney, true) || !stockToBuyQ7) return;
+    GameManager::Instance()->AddCurrency(MoneyType::Lp, stockToBuyQ7->itemPrice.BuyPrice());
+}
+
+void QuestTutorialSceneInstance::FillStationOnce() {
+    if (std::exchange(hasFilledStation, true)) return;
+    // TODO(kitchen): PundoSystem's assemblingSystem->TUTORIAL_RefillStock()
+}
+
+void QuestTutorialSceneInstance::TriggerEnterQ1() {
+    StartAndAutoCompleteQuest("Story0-1");
+    TutorialHudInstructionScript::Hide();
+}
+
+void QuestTutorialSceneInstance::PickupChairQ3() {
+    StartAndAutoCompleteQuest("Story0-3");
+    TutorialHudInstructionScript::Show(TutorialHudInstructionIDEnum::Ch0Build);
+}
+
+void QuestTutorialSceneInstance::PlaceChairQ4() {
+    Explain(OneTimePopUpTypeEnum::ch0RefillGas);
+    StartAndAutoCompleteQuest("Story0-4");
+    TutorialHudInstructionScript::Hide();
+    Reveal(gasPickable);
+}
+
+void QuestTutorialSceneInstance::RefillGasQ6() {
+    StartAndAutoCompleteQuest("Story0-6");
+    Explain(OneTimePopUpTypeEnum::ch0StockBahan);
+}
+
+void QuestTutorialSceneInstance::InteractPcQ7() {
+    PayStockMoneyOnce();
+    GameInputManager::Instance()->isEscapeDisabled = true;
+}
+
+void QuestTutorialSceneInstance::BuyItemQ7() {
+    StartAndAutoCompleteQuest("Story0-7");
+    GameInputManager::Instance()->isEscapeDisabled = false;
+}
+
+void QuestTutorialSceneInstance::TriggerEnterQ8() {
+    StartAndAutoCompleteQuest("Story0-8");
+    FillStationOnce();
+}
+
+void QuestTutorialSceneInstance::RestockQ9() {
+    StartAndAutoCompleteQuest("Story0-9");
+    Explain(OneTimePopUpTypeEnum::ch0PundoMenu);
+}
+
+void QuestTutorialSceneInstance::OpenStoreQ12() {
+    StartAndAutoCompleteQuest("Story0-12");
+    // TODO(customers): CustomerSpawner's SpawnCustomerTutorial()
+}
+
+void QuestTutorialSceneInstance::CustomerOrderQ13() {
+    StartAndAutoCompleteQuest("Story0-13");
+    Explain(OneTimePopUpTypeEnum::ch0BikinPundo);
+}
+
+void QuestTutorialSceneInstance::BikinPundoQ14() {
+    StartAndAutoCompleteQuest("Story0-14");
+    Explain(OneTimePopUpTypeEnum::ch0KasiPundo);
+}
+
+void QuestTutorialSceneInstance::CustomerPayQ16() {
+    StartAndAutoCompleteQuest("Story0-16");
+    Explain(OneTimePopUpTypeEnum::ch0Payment);
+}
+
+void QuestTutorialSceneInstance::InteractEnterCashierQ17() {
+    StartAndAutoCompleteQuest("Story0-17");
+    TakeMoneyQ18();
+}
+
+void QuestTutorialSceneInstance::DoneQ20() {
+    const auto clock = DayNightManager::Instance();
+    clock->SetTimingDay(kFirstDayLength * clock->OriginalTimingDay());
+}
+
+}  // namespace pundo
