@@ -18,6 +18,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 namespace {
@@ -140,7 +141,7 @@ void BusinessManager::EndShiftResetLaundry() {
     SetIsBusinessOpen(false);
     SendIncomingCustomersAway();
     SetShiftState(BusinessShiftStateEnum::Finished);
-    // TODO(quests): in the tutorial, QuestTutorialSceneInstance's ReachEndofDayQ21()
+    Tutorials::Report(Deed::ShiftEndedByClock);
 }
 
 void BusinessManager::LockControls() {

@@ -23,6 +23,8 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
+#include "game/quests/Tutorials.h"
+#include "game/quests/story/StoryReferenceManager.h"
 
 namespace pundo {
 
@@ -50,7 +52,7 @@ void BusinessManager::GoToNextDay() {
     if (isBusinessOpen || !clock->IsCurrentTimeWithinRange({clock->nightStartsDayEnds, clock->dayStartsNightEnds})) {
         return;
     }
-    // TODO(quests): Tutorials::Report(Deed::NextDayStarted);
+    Tutorials::Report(Deed::NextDayStarted);
 
     ScreenFade fade{.fadeInDur = 1, .fadeOutStartDelay = 1, .fadeOutDur = 1};
     fade.onFadeInStart = {this, [this] {
@@ -92,7 +94,7 @@ void BusinessManager::TimelineFirstNightFinished() {
 }
 
 void BusinessManager::ShowFirstNight(bool playing) {
-    // TODO(quests): StoryReferenceManager's SetObjectDuringTimeline(!playing)
+    if (const auto stories = StoryReferenceManager::Existing()) stories->SetObjectDuringTimeline(!playing);
     PlayerScript::Instance()->SetObjectDuringTimeline(!playing);
     GameInputManager::Instance()->SetIsInTimelineCutscene(playing);
     timelineFirstNight->SetActive(playing);
@@ -159,7 +161,7 @@ void BusinessManager::ResetDailySystems() {
 void BusinessManager::NextDayFadeOutDone() {
     ReleaseControls();
     const int day = Ledger::Day();
-    // TODO(quests): Tutorials::Report(Deed::MorningCame);
+    Tutorials::Report(Deed::MorningCame);
     if (day == kDailyChallengesDay) IntroduceDailyChallenges();
     if (day == kAchievementDay) Ledger::AddAchievement(AchievementGroup::ReachDays);
     // TODO(devices): SmartphoneChatScreen's CreateDayDivider(true, day)

@@ -4,13 +4,15 @@
 #include "game/player/PlayerScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/quests/story/StoryReferenceManager.h"
+#include "game/quests/story/SkipTimelineUiScript.h"
 
 namespace pundo {
 
 namespace {
 
 void SetCutsceneMode(bool on) {
-    // TODO(quests): StoryReferenceManager's SetObjectDuringTimeline(!on)
+    if (const auto stories = StoryReferenceManager::Existing()) stories->SetObjectDuringTimeline(!on);
     PlayerScript::Instance()->SetObjectDuringTimeline(!on);
     GameInputManager::Instance()->SetIsInTimelineCutscene(on);
     GameUIScreensManager::Instance()->SetHUD(!on, "timeline");
@@ -34,13 +36,13 @@ void FadeThrough(bool entering, Callback<> atBlack, Callback<> afterwards, float
 
 void PurchaseCutscene::Enter(Callback<> atBlack, Callback<> skip, float fade) {
     const auto offerSkip = [skip] {
-        // TODO(quests): if (skip) SkipTimelineUiScript::Show(skip);
+        if (skip) SkipTimelineUiScript::Show(skip);
     };
     FadeThrough(true, atBlack, Unowned(offerSkip), fade, fade);
 }
 
 void PurchaseCutscene::Leave(Callback<> atBlack, float fadeIn, float fadeOut) {
-    // TODO(quests): SkipTimelineUiScript::Hide();
+    SkipTimelineUiScript::Hide();
     FadeThrough(false, atBlack, nullptr, fadeIn, fadeOut);
 }
 

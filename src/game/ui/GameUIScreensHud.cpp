@@ -15,6 +15,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/PopupTextManager.h"
+#include "game/quests/tutorial/TutorialHudInstructionScript.h"
 
 namespace pundo {
 namespace {
@@ -101,8 +102,9 @@ void GameUIScreensManager::ResetHud() {
     Show(interactionDisplay, false);
     Show(markedQuestHUD, false);
     DeactivateAllToolHUDs();
-    // TODO(quests): DeactivateBlocker() of tutorialUIBlocker and tutorialHudInstruction
-    if (skipTimelineUi) skipTimelineUi->Get<SkipTimelineUiScript>()->DisableCanvas();
+    // TODO(quests): DeactivateBlocker() of tutorialUIBlocker
+    TutorialHudInstructionScript::Hide();
+    SkipTimelineUiScript::Hide();
 }
 
 void GameUIScreensManager::SetHUD(bool hudEnabled, std::string_view sourceID) {

@@ -26,6 +26,8 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/TutorialPopupNotificationHUD.h"
+#include "game/quests/story/StoryReferenceManager.h"
+#include "game/quests/tutorial/QuestTutorialSceneInstance.h"
 
 namespace pundo {
 namespace {
@@ -382,7 +384,9 @@ void GameUIScreensManager::OnClickOKSkipTutorial() {
         fade.onFadeOutDone = {player, [player] { player->SetControls(true); }};
     }
 
-    // TODO(quests): fade.onFadeInDone runs ReinitializeTutorial() and tutorialHudInstruction's DeactivateBlocker()
+    if (const auto firstDay = FindStory<QuestTutorialSceneInstance>()) {
+        fade.onFadeInDone = {firstDay, &QuestTutorialSceneInstance::ReinitializeTutorial};
+    }
     UIUtilityManager::Instance()->FadeTransition(fade);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/items/definitions/BuildItem.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 namespace {
@@ -44,8 +45,7 @@ void BaseProductContainer::SetPrice(float price) {
     currentPrice = price;
     onPriceChange.Raise(price);
     buyChances = CalculateBuyChances(currentPrice, MarketPrice());
-    // TODO(quests): if currentPrice >= MarketPrice() and Quests::InTutorialBetween("Story0-10", "Story0-11"), the
-    // first-day tutorial scene's SetPriceQ11()
+    if (currentPrice >= MarketPrice()) Tutorials::Report(Deed::PriceSet);
 }
 
 bool BaseProductContainer::IsUnlock() const {

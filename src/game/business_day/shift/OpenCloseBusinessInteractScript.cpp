@@ -8,6 +8,7 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 namespace {
@@ -20,7 +21,7 @@ void AskToClose() {
 
 void OpenInTutorial() {
     if (!Quests::Between("Story0-11", "Story0-12")) return Notify("finish-tutorial-first");
-    // TODO(quests): Tutorials::Report(Deed::BusinessOpened);
+    Tutorials::Report(Deed::BusinessOpened);
     BusinessManager::Instance()->StartShiftWithNotice();
 }
 

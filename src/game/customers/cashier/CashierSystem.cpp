@@ -20,6 +20,7 @@
 #include "game/quests/Quests.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 
@@ -107,7 +108,7 @@ void CashierSystem::InteractToCashierTable() {
     PlayerScript::Existing()->TeleportPlayer(defaultCashierPos->Position() + kUp, defaultCashierPos->Euler(), true,
                                              true);
     SetPlayerAtTable(true);
-    // TODO(quests): Tutorials::Report(Deed::CashierEntered);
+    Tutorials::Report(Deed::CashierEntered);
 }
 
 void CashierSystem::DeinteractToCashierTable() {
@@ -237,7 +238,7 @@ void CashierSystem::DeactivatePaymentObjects() {
 void CashierSystem::ProceedToPayment(PaymentMethod method) {
     DeactivatePaymentObjects();
     payment->ProcessPayment(method, eventCashierManager->GetTotal());
-    // TODO(quests): Tutorials::Report(Deed::PaymentProcessed);
+    Tutorials::Report(Deed::PaymentProcessed);
 }
 
 void CashierSystem::AutoCompletePayment() {

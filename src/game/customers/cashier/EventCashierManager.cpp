@@ -6,6 +6,7 @@
 #include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
 #include "game/ui/notices/Notices.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 
@@ -43,7 +44,7 @@ void EventCashierManager::TriggerTransactionSuccess() {
 
     if (!Quests::InTutorialBetween("Story0-18", "Story0-19")) return;
     cashierSystem->DeinteractToCashierTable();
-    // TODO(quests): Tutorials::Report(Deed::PaymentCompleted);
+    Tutorials::Report(Deed::PaymentCompleted);
 }
 
 }  // namespace pundo

@@ -22,6 +22,9 @@
 #include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
 #include "game/ui/notices/Notices.h"
+#include "game/quests/Tutorials.h"
+#include "game/quests/story/StoryReferenceManager.h"
+#include "game/quests/tutorial/SideProductTutorials.h"
 
 namespace pundo {
 
@@ -86,7 +89,7 @@ void CustomerPundo::DecidingUpdate() {
     if (!DecideWantToOrder()) return LeaveWithComplaint(CustomerComplaint::ExpensivePrice);
 
     HasDrinkOrder = DecideWhatDrinkToOrder();
-    // TODO(quests): if (HasDrinkOrder) Tutorials::Report(Deed::CustomerDecided);
+    if (HasDrinkOrder) Tutorials::Report(Deed::CustomerDecided);
     // TODO(staff): with HasDrinkOrder, CheckAll() on each unlocked StaffDrink until one answers true
     _fsm.ChangeState(WaitForOrder);
 }
@@ -118,8 +121,8 @@ bool CustomerPundo::DecideWhatDrinkToOrder() {
     // TODO(progression): false unless BusinessUpgradeManager's IsFeatureUnlocked(BusinessFeatureIDEnum::Drink)
     if (!Roll(CalculateDrinkOrderChances())) return false;
     CustomerDrinkOrder = DrawProduct<DrinkProductContainer>(stat->preferedDrink, stat->drinkOrderChances);
-    // TODO(quests): with Quests::Between("tutor-feature-minuman-6", "tutor-feature-minuman-7"), the product of
-    // QuestTutorialFeatureMinuman's tutorialOrder instead
+    const auto lesson = FindStory<QuestTutorialFeatureMinuman>();
+    if (CustomerDrinkOrder && lesson && Tutorials::Await(Deed::CustomerDecided)) CustomerDrinkOrder = lesson->tutorialOrder;
     return CustomerDrinkOrder != nullptr;
 }
 
@@ -133,7 +136,7 @@ void CustomerPundo::WaitForOrderEnter() {
     // TODO(staff): Patience += the unlocked PengamenStaff's GetPatienceIncrease()
     CurrentPatience = Patience;
     canvas->ShowOrderPanel(custNum, this, Patience);
-    // TODO(quests): Tutorials::Report(Deed::CustomerWaitsForOrder);
+    Tutorials::Report(Deed::CustomerWaitsForOrder);
 }
 
 void CustomerPundo::WaitForOrderUpdate() {
@@ -204,7 +207,7 @@ void CustomerPundo::TakeDrink() {
     PlayAtCustomer("Minum");
     onCustomerDrinkServed.Raise(this);
     giveDrinkInteraction->SetActive(false);
-    // TODO(quests): Tutorials::Report(Deed::DrinkServed);
+    Tutorials::Report(Deed::DrinkServed);
     Ledger::AddAchievement(AchievementGroup::ServeMinuman);
     Ledger::AddChallenges(BusinessTierObjTypeEnum::ServeCustomerDrink);
     Ledger::AddStat(BusinessStatTypeEnum::ServeDrinkToCustomer);
@@ -228,7 +231,7 @@ void CustomerPundo::EatEnter() {
     canvas->ShowPatienceDialogue(Dialogue::CustomerEating, _eatDuration);
     if (!IsDrinkOrderGiven) canvas->ShowAdditionalPanel(this);
     // TODO(events): start EventLalat when its state is Active
-    // TODO(quests): Tutorials::Report(Deed::CustomerEats);
+    Tutorials::Report(Deed::CustomerEats);
 }
 
 void CustomerPundo::EatUpdate() {

@@ -14,6 +14,7 @@
 #include "game/framework/GameManager.h"
 #include "game/progression/Ledger.h"
 #include "game/ui/notices/Notices.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 
@@ -101,7 +102,7 @@ void CustomerPundo::WaitForPaymentEnter() {
     canvas->ShowPatienceDialogue(Dialogue::QueueingAtCashier, _maxQueuePatience);
     _isTobeServeByCashier = _cashier->queueSystem->IsThisCustomerToServe(this);
     canvas->UpdateDurationPanel(_isTobeServeByCashier ? _maxQueuePatience : CurrentPatience);
-    // TODO(quests): Tutorials::Report(Deed::CustomerWaitsToPay);
+    Tutorials::Report(Deed::CustomerWaitsToPay);
 }
 
 void CustomerPundo::WaitForPaymentUpdate() {

@@ -5,6 +5,7 @@
 #include "game/customers/dining/RestoFurnitureManager.h"
 #include "game/customers/dining/RestoTable.h"
 #include "game/customers/spawning/CustomerSpawner.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 
@@ -86,7 +87,7 @@ void RestoSeat::OnFurniturePlace() {
     if (const auto furniture = RestoFurnitureManager::Existing()) furniture->AddSeat(this);
     isPlaced = true;
     IsSeatActive = IsFurnitureInsideArea();
-    // TODO(quests): Tutorials::Report(Deed::SeatPlaced);
+    Tutorials::Report(Deed::SeatPlaced);
 }
 
 void RestoSeat::OnLoadFurniturePlace() {
@@ -101,7 +102,7 @@ void RestoSeat::OnFurniturePickedUp() {
     isPlaced = IsSeatActive = false;
     ForceRemoveCustomer();
     LeaveTable();
-    // TODO(quests): Tutorials::Report(Deed::SeatPickedUp);
+    Tutorials::Report(Deed::SeatPickedUp);
     if (canBePlacedUI) canBePlacedUI->SetActive(false);
 }
 

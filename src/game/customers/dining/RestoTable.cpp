@@ -5,6 +5,7 @@
 #include "game/customers/dining/TableDecor.h"
 #include "game/customers/dining/UITableComfort.h"
 #include "game/customers/dining/UITableSeatCount.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 
@@ -99,7 +100,7 @@ void RestoTable::OnFurniturePlace() {
     decorContainer->onDecorationRemoved.Add(this, &RestoTable::OnRemoveDecoration);
     comfortIndicator->SetPoint(decorContainer->GetComfortPoint());
     IsTableActive = IsFurnitureInsideArea();
-    // TODO(quests): if (IsTableActive) Tutorials::Report(Deed::TablePlaced);
+    if (IsTableActive) Tutorials::Report(Deed::TablePlaced);
 }
 
 void RestoTable::OnFurniturePickedUp() {

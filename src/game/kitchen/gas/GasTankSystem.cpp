@@ -4,6 +4,7 @@
 #include "game/kitchen/gas/GasIndicatorUI.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 
@@ -40,7 +41,7 @@ void GasTankSystem::AddGasTank(Ref<SceneObject> tankObj) {
     if (!tank) return;
     AddGasTank(tank->type, tank->gasVolume);
     UpdateIndicatorDisplay();
-    // TODO(quests): Tutorials::Report(Deed::GasRefilled);
+    Tutorials::Report(Deed::GasRefilled);
 }
 
 void GasTankSystem::AddGasTank(GasTankType type, int gasVolume) {

@@ -2,6 +2,7 @@
 
 #include "engine/data/Type.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 
@@ -11,7 +12,7 @@ void InteractOpenMenuPundo::Describe(Type<InteractOpenMenuPundo>& type) {
 
 void InteractOpenMenuPundo::Execute() {
     TriggerEventBaseClass::Execute();
-    // TODO(quests): Tutorials::Report(Deed::MenuBoardUsed);
+    Tutorials::Report(Deed::MenuBoardUsed);
     GameUIScreensManager::Instance()->OpenMenuPundoScreen();
 }
 

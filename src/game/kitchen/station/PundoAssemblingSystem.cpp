@@ -17,6 +17,7 @@
 #include "game/quests/Quests.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 
@@ -130,7 +131,7 @@ void PundoAssemblingSystem::ConfirmAssembling() {
 
     if (served && Quests::InTutorialBetween("Story0-13", "Story0-14")) {
         QuitFromAssembling();
-        // TODO(quests): Tutorials::Report(Deed::BowlAssembled);
+        Tutorials::Report(Deed::BowlAssembled);
         return;
     }
     // TODO(staff): if served, the unlocked restocker's CheckAll()

@@ -8,6 +8,7 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/progression/BusinessFeatureIDEnum.h"
 #include "game/ui/notices/Notices.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 
@@ -123,7 +124,7 @@ void PundoAssemblingSystem::RestockIngredient(Ref<SceneObject> stockObject) {
 
     StaffRestockIngredient(stockObject);
     PlayerScript::Instance()->pickupScript->DestroyCurrHeldItem();
-    // TODO(quests): Tutorials::Report(Deed::IngredientRestocked);
+    Tutorials::Report(Deed::IngredientRestocked);
 }
 
 void PundoAssemblingSystem::StaffRestockIngredient(Ref<SceneObject> stockObject) {

@@ -12,6 +12,9 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
 #include "game/ui/notices/Notices.h"
+#include "game/quests/triggers/QuestTriggers.h"
+#include "game/quests/dialogue/DialogueSceneInstance.h"
+#include "game/quests/dialogue/QuestDialogScript.h"
 
 namespace pundo {
 
@@ -20,13 +23,13 @@ namespace {
 using Trigger = PlayerInteractScript::Trigger;
 
 bool IsTwoStep(const Trigger& trigger) {
-    // TODO(quests): return whether it is an OnTriggerTwoInteraction
-    return false;
+    return static_cast<bool>(trigger.As<OnTriggerTwoInteraction>());
 }
 
 void AdvanceDialogue() {
-    // TODO(quests): when the dialogue driver exists, its dialogue isDialogueSkippable and IsDialogueActive,
-    // NextDialogueOrChooseOption()
+    const auto box = DialogueSceneInstance::Existing();
+    const Ref<QuestDialogScript> driver = box ? box->currDialogueRunning : nullptr;
+    if (driver && driver->IsDialogueSkippable() && box->IsDialogueActive()) box->NextDialogueOrChooseOption();
 }
 
 // For a trigger that has a price.
@@ -161,8 +164,8 @@ void PlayerInteractScript::Run(Means means) {
     if (!MeetsRequirements(*trigger, means)) return;
     const bool clears = trigger->clearInteractionOnInteract;
     interactOnCooldown = true;
-    // TODO(quests): for Means::SecondaryClick, the OnTriggerTwoInteraction's ExecuteSecondInteraction() instead
-    trigger->Execute();
+    const auto twoUses = trigger.As<OnTriggerTwoInteraction>();
+    twoUses && means == Means::SecondaryClick ? twoUses->ExecuteSecondInteraction() : trigger->Execute();
     clears ? ClearTriggerEvent(trigger) : RefreshUiInteraction();
 }
 

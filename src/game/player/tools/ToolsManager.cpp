@@ -10,6 +10,7 @@
 #include "game/progression/level/LevelXPManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 
@@ -129,8 +130,7 @@ bool ToolsManager::UpgradeTool(ToolTypeEnum toolType) {
     CheckAchievementUpgradeAllTools();
     AnalyticsServiceManager::Instance()->ToolsUpgradedEvent(EnumName(toolType), tool->currTier);
     SaveGame();
-    // TODO(quests): if "tutor-tools-1" is claimed and "tutor-tools-2" is not, QuestTutorialToolsSceneInstance's
-    // UpgradeToolsProgressQ2()
+    Tutorials::Report(Deed::ToolUpgraded);
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include "game/framework/diagnostics/AnalyticsServiceManager.h"
 #include "game/progression/level/LevelXPManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/quests/story/StoryReferenceManager.h"
+#include "game/quests/tutorial/QuestTutorialSceneInstance.h"
 
 namespace pundo {
 namespace {
@@ -266,7 +268,7 @@ void QuestManager::SkipTutorial() {
         data->isClaimed = true;
         OnQuestClaimed.Raise(data->QuestID);
     }
-    // TODO(quests): SkipTutorial() of the story registry's QuestTutorialSceneInstance
+    if (const auto firstDay = FindStory<QuestTutorialSceneInstance>()) firstDay->SkipTutorial();
 
     if (const auto spawner = CustomerSpawner::Existing()) spawner->DespawnAllCustomers();
 

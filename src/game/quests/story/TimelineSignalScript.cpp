@@ -3,6 +3,7 @@
 #include "engine/animation/Timeline.h"
 #include "engine/input/Input.h"
 #include "game/framework/menu/MainMenuManager.h"
+#include "game/business_day/BusinessManager.h"
 
 namespace pundo {
 
@@ -17,7 +18,7 @@ constexpr auto kToManager = [](TimelineSignalScript&) {
 
 void TimelineSignalScript::Describe(Type<TimelineSignalScript>& type) {
     type.Operation("TimelinePlayMainMenu", kToManager<MainMenuManager, &MainMenuManager::PlayTimelineEvent>);
-    // TODO(business_day): TimelineFirstNightFinished, to BusinessManager's operation of that name
+    type.Operation("TimelineFirstNightFinished", kToManager<BusinessManager, &BusinessManager::TimelineFirstNightFinished>);
 
     // TODO(progression): the six receivers of the unlock cutscenes, to BusinessUpgradeManager
 

@@ -10,6 +10,9 @@
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/tutorial/TutorialHudInstructionScript.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/station/PundoAssemblingSystem.h"
+#include "game/customers/spawning/CustomerSpawner.h"
 
 namespace pundo {
 
@@ -92,7 +95,7 @@ void QuestTutorialSceneInstance::PayStockMoneyOnce() {
 
 void QuestTutorialSceneInstance::FillStationOnce() {
     if (std::exchange(hasFilledStation, true)) return;
-    // TODO(kitchen): PundoSystem's assemblingSystem->TUTORIAL_RefillStock()
+    PundoSystem::Instance()->assemblingSystem->TUTORIAL_RefillStock();
 }
 
 void QuestTutorialSceneInstance::TriggerEnterQ1() {
@@ -139,7 +142,7 @@ void QuestTutorialSceneInstance::RestockQ9() {
 
 void QuestTutorialSceneInstance::OpenStoreQ12() {
     StartAndAutoCompleteQuest("Story0-12");
-    // TODO(customers): CustomerSpawner's SpawnCustomerTutorial()
+    CustomerSpawner::Instance()->SpawnCustomerTutorial();
 }
 
 void QuestTutorialSceneInstance::CustomerOrderQ13() {

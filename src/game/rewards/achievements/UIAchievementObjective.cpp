@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 
@@ -50,7 +51,7 @@ void UIAchievementObjective::RefreshObjective() {
 void UIAchievementObjective::OnClaimClickButton() {
     SaveAchievementData* saveData = AchievementManager::Instance()->GetSaveData(data->achievementID);
     if (!saveData || std::exchange(saveData->claimed, true)) return;
-    // TODO(quests): unless "tutor-ach-2" is claimed, finish the achievements tutorial's second step
+    Tutorials::Report(Deed::AchievementClaimed);
     for (const RewardData& reward : data->Rewards) reward.ReceiveReward();
     OfflineDataManager::Instance()->SaveAllData(true, true);
     OnClaimAchievement.Raise();

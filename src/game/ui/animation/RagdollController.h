@@ -17,6 +17,7 @@ public:
     void SetRagdoll(bool on, Ref<SceneObject> forceSource = {}, float forceValue = 0);
     // Grows with the distance from the source.
     Vec3 RagdollForceDirection(const SceneObject& source, float force) const;
+    Ref<RigidBody> BodyRigid() const { return bodyRigid; }
 
 private:
     void OnCreate() override { SetRagdoll(false); }

@@ -14,6 +14,7 @@ public:
 
     void Execute() override;
     bool IsOffered() const override { return CheckItem(); }
+    void CheckAndGiveItem();
     // Whether the held item qualifies.
     bool CheckItem() const;
     bool Accepts(Ref<SceneObject> object) const;
@@ -27,8 +28,6 @@ public:
     Event<> OnNotEnoughItems;
 
 protected:
-    void CheckAndGiveItem();
-
     std::string notTheRequiredItemStringID = "not-the-required-item";
     bool immediateDestroyGivenItem = true;
 };

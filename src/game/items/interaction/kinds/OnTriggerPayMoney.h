@@ -11,6 +11,7 @@ public:
 
     void Execute() override;
     std::optional<InteractionPrice> ShownPrice() const override;
+    void CheckAndPayMoney();
 
     MoneyType type = MoneyType::Lp;
     bool isPercentage = false;
@@ -21,7 +22,6 @@ public:
 
 private:
     float ShareOfBalance() const;
-    void CheckAndPayMoney();
 
     std::string notEnoughMoneyStringID = "pay-interaction-not-enough-money";
 };
