@@ -13,12 +13,12 @@
 #include "game/player/PlayerScript.h"
 #include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
-#include "game/quests/Tutorials.h"
 
 namespace pundo {
 namespace {

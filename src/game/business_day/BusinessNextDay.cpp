@@ -16,15 +16,15 @@
 #include "game/progression/Ledger.h"
 #include "game/progression/daily/DailyChallengeManager.h"
 #include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/story/SkipTimelineUiScript.h"
+#include "game/quests/story/StoryReferenceManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
-#include "game/quests/Tutorials.h"
-#include "game/quests/story/StoryReferenceManager.h"
 
 namespace pundo {
 

@@ -2,10 +2,10 @@
 
 #include "game/framework/GameInputManager.h"
 #include "game/player/PlayerScript.h"
+#include "game/quests/story/SkipTimelineUiScript.h"
+#include "game/quests/story/StoryReferenceManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
-#include "game/quests/story/StoryReferenceManager.h"
-#include "game/quests/story/SkipTimelineUiScript.h"
 
 namespace pundo {
 

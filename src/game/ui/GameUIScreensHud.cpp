@@ -11,11 +11,11 @@
 #include "game/player/tools/ToolTypeEnum.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/quests/story/SkipTimelineUiScript.h"
+#include "game/quests/tutorial/TutorialHudInstructionScript.h"
 #include "game/save/controls/ControlButtonEntry.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/PopupTextManager.h"
-#include "game/quests/tutorial/TutorialHudInstructionScript.h"
 
 namespace pundo {
 namespace {

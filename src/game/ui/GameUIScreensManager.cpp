@@ -18,6 +18,8 @@
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
+#include "game/quests/story/StoryReferenceManager.h"
+#include "game/quests/tutorial/QuestTutorialSceneInstance.h"
 #include "game/rewards/claim/ClaimRewardScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
@@ -26,8 +28,6 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/TutorialPopupNotificationHUD.h"
-#include "game/quests/story/StoryReferenceManager.h"
-#include "game/quests/tutorial/QuestTutorialSceneInstance.h"
 
 namespace pundo {
 namespace {

@@ -5,10 +5,10 @@
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
-#include "game/quests/Tutorials.h"
 
 namespace pundo {
 namespace {

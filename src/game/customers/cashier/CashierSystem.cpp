@@ -18,9 +18,9 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/input/InputManager.h"
 #include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
-#include "game/quests/Tutorials.h"
 
 namespace pundo {
 

@@ -5,8 +5,8 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
-#include "game/ui/notices/Notices.h"
 #include "game/quests/Tutorials.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 

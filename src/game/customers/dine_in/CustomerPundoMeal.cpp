@@ -21,10 +21,10 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
-#include "game/ui/notices/Notices.h"
 #include "game/quests/Tutorials.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/quests/tutorial/SideProductTutorials.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -122,7 +122,9 @@ bool CustomerPundo::DecideWhatDrinkToOrder() {
     if (!Roll(CalculateDrinkOrderChances())) return false;
     CustomerDrinkOrder = DrawProduct<DrinkProductContainer>(stat->preferedDrink, stat->drinkOrderChances);
     const auto lesson = FindStory<QuestTutorialFeatureMinuman>();
-    if (CustomerDrinkOrder && lesson && Tutorials::Await(Deed::CustomerDecided)) CustomerDrinkOrder = lesson->tutorialOrder;
+    if (lesson && lesson->tutorialOrder && Tutorials::Await(Deed::CustomerDecided)) {
+        CustomerDrinkOrder = BusinessProductManager::Instance()->GetProductContainer(lesson->tutorialOrder->itemID);
+    }
     return CustomerDrinkOrder != nullptr;
 }
 

@@ -13,8 +13,8 @@
 #include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/framework/GameManager.h"
 #include "game/progression/Ledger.h"
-#include "game/ui/notices/Notices.h"
 #include "game/quests/Tutorials.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 

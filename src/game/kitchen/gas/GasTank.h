@@ -16,8 +16,7 @@ public:
     void ActiveGasTank() { _currentGasVolume = gasVolume; }
     void ReduceVolume(int amount) { _currentGasVolume -= amount; }
     void SetCurrGasVolume(int amount) { _currentGasVolume = amount; }
-    // TODO(quests): an operation OnPickedUp, wired to Kitchen/Supplies/GasTank's onItemPickedUp, that does
-    // Tutorials::Report(Deed::GasPickedUp);
+    void OnPickedUp() const;
 
     int gasVolume = 0;  // when full
     GasTankType type = GasTankType::Small;

@@ -1,8 +1,8 @@
 #include "game/kitchen/menu/InteractOpenMenuPundo.h"
 
 #include "engine/data/Type.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/quests/Tutorials.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 

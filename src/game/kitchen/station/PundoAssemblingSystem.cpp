@@ -15,9 +15,9 @@
 #include "game/player/input/InputManager.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
-#include "game/quests/Tutorials.h"
 
 namespace pundo {
 

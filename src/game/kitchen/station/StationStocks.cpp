@@ -7,8 +7,8 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/progression/BusinessFeatureIDEnum.h"
-#include "game/ui/notices/Notices.h"
 #include "game/quests/Tutorials.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 

@@ -9,12 +9,12 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/interaction/IHoverableObject.h"
+#include "game/quests/dialogue/DialogueSceneInstance.h"
+#include "game/quests/dialogue/QuestDialogScript.h"
+#include "game/quests/triggers/QuestTriggers.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
 #include "game/ui/notices/Notices.h"
-#include "game/quests/triggers/QuestTriggers.h"
-#include "game/quests/dialogue/DialogueSceneInstance.h"
-#include "game/quests/dialogue/QuestDialogScript.h"
 
 namespace pundo {
 
@@ -165,7 +165,7 @@ void PlayerInteractScript::Run(Means means) {
     const bool clears = trigger->clearInteractionOnInteract;
     interactOnCooldown = true;
     const auto twoUses = trigger.As<OnTriggerTwoInteraction>();
-    twoUses && means == Means::SecondaryClick ? twoUses->ExecuteSecondInteraction() : trigger->Execute();
+    twoUses&& means == Means::SecondaryClick ? twoUses->ExecuteSecondInteraction() : trigger->Execute();
     clears ? ClearTriggerEvent(trigger) : RefreshUiInteraction();
 }
 

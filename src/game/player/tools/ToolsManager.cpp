@@ -8,9 +8,9 @@
 #include "game/items/inventory/InventoryManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/level/LevelXPManager.h"
+#include "game/quests/Tutorials.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/notices/Notices.h"
-#include "game/quests/Tutorials.h"
 
 namespace pundo {
 

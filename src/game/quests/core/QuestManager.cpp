@@ -7,9 +7,9 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/diagnostics/AnalyticsServiceManager.h"
 #include "game/progression/level/LevelXPManager.h"
-#include "game/save/OfflineDataManager.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/quests/tutorial/QuestTutorialSceneInstance.h"
+#include "game/save/OfflineDataManager.h"
 
 namespace pundo {
 namespace {

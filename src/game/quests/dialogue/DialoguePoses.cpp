@@ -114,9 +114,9 @@ Routine DialogueNPCLookAt::ApplyLookAtCoroutine(DialogueNPCLookAt look) {
     look.ResetLookAtToNone();
     const bool facesObject = look.lookAtType == DialogueNPCLookAtTypeEnum::Object;
     const Vec3 point = (facesObject ? look.lookAtObject : PlayerScript::Instance()->Body())->Position();
-    TurnToFace(figure, point, look.entireBodyRotateTweenDur)
-        .With(Ease::InOutSine)
-        .OnComplete({look.Rig(), [look] { look.Aim(); }});
+    TurnToFace(figure, point, look.entireBodyRotateTweenDur).With(Ease::InOutSine).OnComplete({look.Rig(), [look] {
+                                                                                                   look.Aim();
+                                                                                               }});
 }
 
 void DialogueNPCLookAt::ResetLookAtToNone() const {

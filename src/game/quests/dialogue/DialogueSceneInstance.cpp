@@ -88,7 +88,8 @@ void DialogueSceneInstance::ShowDialogue() {
     dialogueOptionButtonsParent->SetActive(false);
     typing.Stop();
     typing = StartRoutine(TypeOut());
-    dialogueWindowBG->SetColor(GameInputManager::Instance()->IsInUIPanel() ? inUIDialogueBGColor : notInUIDialogueBGColor);
+    dialogueWindowBG->SetColor(GameInputManager::Instance()->IsInUIPanel() ? inUIDialogueBGColor
+                                                                           : notInUIDialogueBGColor);
     FadeWindow(1);
     line.data.onDialogueStart.Raise();
 }
@@ -103,10 +104,11 @@ void DialogueSceneInstance::ShowSpeaker(Ref<NPCIconData> speaker) {
 
 Substitutions DialogueSceneInstance::WithColorKeys(const Substitutions& extra) const {
     const auto tag = [](Color color) { return fmt::format("<#{}>", color.ToHex()); };
-    Substitutions all{{"{WARNA_ITEM}", tag(dialogueItemColor)},       {"{WARNA_NPC}", tag(dialogueNPCColor)},
-                      {"{WARNA_ORIGINAL}", tag(dialogueNormalColor)}, {"{WARNA_IMPORTANT}", tag(dialogueImportantColor)},
-                      {"{WARNA_PLACE}", tag(dialoguePlaceColor)},     {"{WARNA_LP}", tag(dialogueLpColor)},
-                      {"{WARNA_CRYSTAL}", tag(dialogueCrystalColor)}};
+    Substitutions all{
+        {"{WARNA_ITEM}", tag(dialogueItemColor)},       {"{WARNA_NPC}", tag(dialogueNPCColor)},
+        {"{WARNA_ORIGINAL}", tag(dialogueNormalColor)}, {"{WARNA_IMPORTANT}", tag(dialogueImportantColor)},
+        {"{WARNA_PLACE}", tag(dialoguePlaceColor)},     {"{WARNA_LP}", tag(dialogueLpColor)},
+        {"{WARNA_CRYSTAL}", tag(dialogueCrystalColor)}};
     all.insert(all.end(), extra.begin(), extra.end());
     return all;
 }

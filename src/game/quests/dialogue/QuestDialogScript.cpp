@@ -61,7 +61,8 @@ MultiNPCCutsceneDialogue SpokenAnswer(const DialogueOption& option, const MultiN
         .playerAnim = option.isSetPlayerAnim ? option.playerAnim : DialoguePlayerAnim{},
         .mainCamTarget = question.mainCamTarget,
         .mainCamLookAtTweenDur = question.mainCamLookAtTweenDur,
-        .staticCam = option.overrideCam ? option.staticCam : PlayerScript::Instance()->defaultDialoguePlayerTalkingStaticCam,
+        .staticCam =
+            option.overrideCam ? option.staticCam : PlayerScript::Instance()->defaultDialoguePlayerTalkingStaticCam,
         .prevCamToThisSwitchType = option.overrideCam ? option.camSwitchType : CutsceneCamSwitchTypeEnum::Cut,
         .nextDialogueID = option.nextDialogueID,
     };
@@ -237,8 +238,8 @@ void QuestDialogScript::FinishedMultiNPCCutsceneDialogues() {
         if (HasIndex(cutscene.dialogues, last)) cutscene.dialogues[last].dialogueData.onDialogueEnd.Raise();
         done();
     };
-    BehindFade(cutscene.endCutsceneFadeToBlackDur, cutscene.endCutsceneDelayAntarFade, cutscene.endCutsceneFadeInDur, true,
-               {this, tearDown});
+    BehindFade(cutscene.endCutsceneFadeToBlackDur, cutscene.endCutsceneDelayAntarFade, cutscene.endCutsceneFadeInDur,
+               true, {this, tearDown});
 }
 
 void QuestDialogScript::SetupEndCutscene(const MultiNPCCutsceneStuff& cutscene, bool wasStartCutscene) {

@@ -37,7 +37,8 @@ public:
     std::vector<MultiNPCCutsceneStuff> finishQuestMultiNPCCutscenes;
 
 private:
-    void Start(const std::vector<MultiNPCCutsceneStuff>& cutscenes, std::string_view id, const CutsceneRequest& request);
+    void Start(const std::vector<MultiNPCCutsceneStuff>& cutscenes, std::string_view id,
+               const CutsceneRequest& request);
     void SetupBeginCutscene();
     void SetMultiNPCCutsceneDialogues();
     void PoseSpeakers(const std::vector<DialogueNPCAnim>& poses);

@@ -28,7 +28,8 @@ void HaventStartedOrOnGoingExecution::Describe(Type<HaventStartedOrOnGoingExecut
 }
 
 void HaventStartedOrOnGoingExecution::Execute(const QuestExecutionContext& context) const {
-    Executes(QuestManager::Instance()->IsQuestStarted(context.questID) ? onGoingExecution : haventStartedExecution, context);
+    Executes(QuestManager::Instance()->IsQuestStarted(context.questID) ? onGoingExecution : haventStartedExecution,
+             context);
 }
 
 void AddRemoveItemExecution::Describe(Type<AddRemoveItemExecution>& type) {
@@ -82,8 +83,8 @@ void TeleportGameObjectExecution::Describe(Type<TeleportGameObjectExecution>& ty
 void TeleportGameObjectExecution::Execute(const QuestExecutionContext&) const {
     objectTeleported->SetActive(true);
     if (const auto npc = objectTeleported->Get<NPCControllerScript>()) {
-        npc->TeleportNPC(teleportTo, {activateQuestInteraction, activateGiveItemInteraction, activatePayMoneyInteraction,
-                                      activateLookAtPlayerDetector});
+        npc->TeleportNPC(teleportTo, {activateQuestInteraction, activateGiveItemInteraction,
+                                      activatePayMoneyInteraction, activateLookAtPlayerDetector});
     } else if (!objectTeleported->Get<PlayerScript>()) {
         objectTeleported->SetPose(teleportTo->Position(), teleportTo->Rotation());
     }
@@ -111,11 +112,13 @@ void GiveItemInteractionChangeExecution::Execute(const QuestExecutionContext&) c
     if (!interaction) return;
 
     if (isSetActiveStateInteractable) {
-        npc ? npc->questScript->RefreshCurrOngoingQuestGiveItem() : interaction->SetActive(newActiveStateInteractableTo);
+        npc ? npc->questScript->RefreshCurrOngoingQuestGiveItem()
+            : interaction->SetActive(newActiveStateInteractableTo);
     }
     if (changeRequiredItemTypes) interaction->requiredItemTypes = requiredItemTypes;
     if (changeRequiredItems) interaction->requiredItems = requiredItems;
-    interaction->requiredItemProperties = changeRequiredItemProperties ? requiredItemProperties : std::vector<std::string>();
+    interaction->requiredItemProperties =
+        changeRequiredItemProperties ? requiredItemProperties : std::vector<std::string>();
 }
 
 void PayMoneyInteractionChangeExecution::Describe(Type<PayMoneyInteractionChangeExecution>& type) {
@@ -139,7 +142,8 @@ void PayMoneyInteractionChangeExecution::Execute(const QuestExecutionContext&) c
     if (!interaction) return;
 
     if (isSetActiveStateInteractable) {
-        npc ? npc->questScript->RefreshCurrOngoingQuestPayMoney() : interaction->SetActive(newActiveStateInteractableTo);
+        npc ? npc->questScript->RefreshCurrOngoingQuestPayMoney()
+            : interaction->SetActive(newActiveStateInteractableTo);
     }
     if (!changeMoneyValue) return;
     interaction->type = type;

@@ -25,7 +25,8 @@ void ItemToAddRemove::Add() const {
 void ItemToAddRemove::AddTo(InventoryTypeEnum inventory) const {
     const Ref<BuildItem> item = DataManager::Instance()->GetBuildItemData(itemID);
     if (!item) return;
-    const AddItemResult result = InventoryManager::Instance()->AddItem(item, inventory, amount, amount == 1 ? itemProperty : "");
+    const AddItemResult result =
+        InventoryManager::Instance()->AddItem(item, inventory, amount, amount == 1 ? itemProperty : "");
     if (showPopUpWhenAdd && result.amountItemRejected < amount) NotifyObtained(item->ItemSprite());
 }
 

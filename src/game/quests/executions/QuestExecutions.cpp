@@ -1,6 +1,5 @@
 #include "game/quests/executions/QuestExecutions.h"
 
-
 namespace pundo {
 
 void BaseQuestExecution::Describe(Type<BaseQuestExecution>& type) {

@@ -51,7 +51,8 @@ void NPCRepeatableDialogScript::SetApproachable(bool approachable) {
 
 void NPCRepeatableDialogScript::InteractRepeatableDialogueNPC() {
     SetApproachable(false);
-    const Callback<> rest{this, [this] { Delay(delayInteractableAfterDoneDialogue, [this] { SetApproachable(true); }); }};
+    const Callback<> rest{this,
+                          [this] { Delay(delayInteractableAfterDoneDialogue, [this] { SetApproachable(true); }); }};
     const auto& talks = dialogScript->startingQuestMultiNPCCutscenes;
     if (talks.empty()) return rest();
     dialogScript->StartStartingCutscene(Random::Pick(talks).questID, {.OnNoCutscene = rest, .OnCutsceneFinish = rest});
@@ -74,7 +75,8 @@ void NPCRepeatableDialogScript::Fall() {
     if (!ragdollController) return;
     const Ref<SceneObject> player = PlayerScript::Instance()->Body();
     ragdollController->SetRagdoll(true, player, punchForce);
-    ragdollController->BodyRigid()->AddForce(Normalized(Flat(Position() - player->Position())) * kKnockBack, Push::Impulse);
+    ragdollController->BodyRigid()->AddForce(Normalized(Flat(Position() - player->Position())) * kKnockBack,
+                                             Push::Impulse);
 }
 
 void NPCRepeatableDialogScript::Vanish() {

@@ -61,7 +61,8 @@ void NPCQuestCanvasScript::UpdateProgress(const std::string& id) {
     const QuestData* step = QuestManager::Instance()->GetQuestData(id);
     if (!step || id != questID) return;
     progressText->SetText(fmt::format("{}/{}", step->CurrentProgress, step->maxProgress));
-    progressBar->SetValue(static_cast<float>(step->CurrentProgress) / static_cast<float>(std::max(step->maxProgress, 1)));
+    progressBar->SetValue(static_cast<float>(step->CurrentProgress) /
+                          static_cast<float>(std::max(step->maxProgress, 1)));
 }
 
 void NPCQuestMapIconScript::Describe(Type<NPCQuestMapIconScript>& type) {

@@ -35,8 +35,10 @@ void BaseStorySceneInstance::Describe(Type<BaseStorySceneInstance>& type) {
     type.Operation("ActivateObjectsDuringQuest", &Self::ActivateObjectsDuringQuest);
     type.Operation("DeactivateAllObjectsDuringQuest", &Self::DeactivateAllObjectsDuringQuest);
     type.Operation("ActivateObjectsAfterChapterComplete", &Self::ActivateObjectsAfterChapterComplete);
-    type.Operation("TriggerEnterStartQuest", [](Self& story, const std::string& id) { story.TriggerEnterStartQuest(id, false); });
-    type.Operation("TriggerEnterStartQuestAndReset", [](Self& story, const std::string& id) { story.TriggerEnterStartQuest(id, true); });
+    type.Operation("TriggerEnterStartQuest",
+                   [](Self& story, const std::string& id) { story.TriggerEnterStartQuest(id, false); });
+    type.Operation("TriggerEnterStartQuestAndReset",
+                   [](Self& story, const std::string& id) { story.TriggerEnterStartQuest(id, true); });
     DescribeHelpers(type);
 }
 
@@ -67,7 +69,8 @@ void BaseStorySceneInstance::InitializeStory(const std::string& questID) {
     DeactivateAllObjectsDuringQuest();
 
     if (currQuestID.empty()) {
-        for (const QuestExecutions& entry : questExecutions) Executes(entry.persistentAfterFinishExecution, {storyID, ""});
+        for (const QuestExecutions& entry : questExecutions)
+            Executes(entry.persistentAfterFinishExecution, {storyID, ""});
     } else if (QuestManager::Instance()->IsQuestLevelRequirementMet(currQuestID)) {
         BeginCurrentStep();
     } else if (EntryOf(currQuestID)) {

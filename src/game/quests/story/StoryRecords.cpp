@@ -1,6 +1,5 @@
 #include "game/quests/story/StoryRecords.h"
 
-
 namespace pundo {
 
 void ObjectsDuringQuest::Describe(Type<ObjectsDuringQuest>& type) {

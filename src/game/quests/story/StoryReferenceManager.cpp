@@ -21,12 +21,14 @@ void StoryReferenceManager::SetStoryInitialize(std::string_view storyID, const s
 }
 
 Ref<BaseStorySceneInstance> StoryReferenceManager::GetStoryInstance(std::string_view storyID) const {
-    const auto* found = FindIf(allStorySceneInstance, [&](const auto& story) { return story && story->IsStoryIDMatch(storyID); });
+    const auto* found =
+        FindIf(allStorySceneInstance, [&](const auto& story) { return story && story->IsStoryIDMatch(storyID); });
     return found ? *found : nullptr;
 }
 
 Ref<BaseStorySceneInstance> StoryReferenceManager::OfClass(const std::type_info& type) const {
-    const auto* found = FindIf(allStorySceneInstance, [&](const auto& story) { return story && *story->GetType().id == type; });
+    const auto* found =
+        FindIf(allStorySceneInstance, [&](const auto& story) { return story && *story->GetType().id == type; });
     return found ? *found : nullptr;
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Timeline.h"
 #include "engine/input/Input.h"
-#include "game/framework/menu/MainMenuManager.h"
 #include "game/business_day/BusinessManager.h"
+#include "game/framework/menu/MainMenuManager.h"
 
 namespace pundo {
 
@@ -18,11 +18,13 @@ constexpr auto kToManager = [](TimelineSignalScript&) {
 
 void TimelineSignalScript::Describe(Type<TimelineSignalScript>& type) {
     type.Operation("TimelinePlayMainMenu", kToManager<MainMenuManager, &MainMenuManager::PlayTimelineEvent>);
-    type.Operation("TimelineFirstNightFinished", kToManager<BusinessManager, &BusinessManager::TimelineFirstNightFinished>);
+    type.Operation("TimelineFirstNightFinished",
+                   kToManager<BusinessManager, &BusinessManager::TimelineFirstNightFinished>);
 
     // TODO(progression): the six receivers of the unlock cutscenes, to BusinessUpgradeManager
 
-    // TODO(quests/chapters): the receivers of the chapters and side quests, each to FindStory<Script>()'s Timeline...Finished
+    // TODO(quests/chapters): the receivers of the chapters and side quests, each to FindStory<Script>()'s
+    // Timeline...Finished
 }
 
 void TimelineController::Describe(Type<TimelineController>& type) {

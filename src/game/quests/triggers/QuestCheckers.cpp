@@ -80,7 +80,8 @@ void QuestUniqueInteractableChecker::OnEnable() {
 }
 
 void QuestUniqueInteractableChecker::ShowUnlessUsed() {
-    SetAllActive(objectsToActivate, !Contains(OfflineDataManager::Instance()->uniqueQuestInteractableList, interactableID));
+    SetAllActive(objectsToActivate,
+                 !Contains(OfflineDataManager::Instance()->uniqueQuestInteractableList, interactableID));
 }
 
 void QuestUniqueInteractableChecker::InteractAndDisableGameobjects() {

@@ -8,7 +8,8 @@
 namespace pundo {
 
 bool RequireBagRoom(int items) {
-    if (items <= 0 || !InventoryManager::Instance()->CheckInventoryIsFull(InventoryTypeEnum::GlobalBag, items)) return true;
+    if (items <= 0 || !InventoryManager::Instance()->CheckInventoryIsFull(InventoryTypeEnum::GlobalBag, items))
+        return true;
     Notify("popup-inventory-full");
     return false;
 }
@@ -51,7 +52,8 @@ void OnTriggerTwoInteraction::Describe(Type<OnTriggerTwoInteraction>& type) {
 
 void OnTriggerTwoInteraction::ExecuteSecondInteraction() {
     if (DisableInteractEmptyHand()) return Notify(needEmptyHandPopUpStringID);
-    const std::string& sound = sfxIdToPlayOnSecondaryInteract.empty() ? sfxIdToPlayOnInteract : sfxIdToPlayOnSecondaryInteract;
+    const std::string& sound =
+        sfxIdToPlayOnSecondaryInteract.empty() ? sfxIdToPlayOnInteract : sfxIdToPlayOnSecondaryInteract;
     if (!sound.empty()) PlaySFX(sound);
     if (RequireBagRoom(needEmptyInventorySlot)) secondInteractionEvent.Raise();
 }

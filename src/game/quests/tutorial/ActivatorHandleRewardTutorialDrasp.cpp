@@ -16,7 +16,9 @@ void ActivatorHandleRewardTutorialDrasp::OnFirstFrame() {
 
 void ActivatorHandleRewardTutorialDrasp::HideUnlessCorrected() {
     const std::vector<std::string>& marks = OfflineDataManager::Instance()->genericSavedStringList;
-    const auto isMarked = [&](int reward) { return Contains(marks, fmt::format("handle-reward-tutorial-kelvo-drasp-{}", reward)); };
+    const auto isMarked = [&](int reward) {
+        return Contains(marks, fmt::format("handle-reward-tutorial-kelvo-drasp-{}", reward));
+    };
     if (!isMarked(1) && !isMarked(2) && !isMarked(3)) SetActive(false);
 }
 

@@ -4,6 +4,8 @@
 #include "game/items/definitions/BuildItem.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/progression/Ledger.h"
+#include "game/progression/skills/SkillManager.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/story/StoryReferenceManager.h"
@@ -89,10 +91,13 @@ void QuestTutorialBeliKursiSceneInstance::PurchaseFinishQ2() {
 
 void QuestTutorialSkillSceneInstance::Describe(Type<QuestTutorialSkillSceneInstance>& type) {
     type.Base<BaseStorySceneInstance>();
+    type.Field("skillToCheck", &QuestTutorialSkillSceneInstance::skillToCheck).Required();
 }
 
 void QuestTutorialSkillSceneInstance::InitializeStory(const std::string& questID) {
-    // TODO(progression): unless "tutor-skill-2" is claimed, StartSilently both steps when skillToCheck is unlocked
+    if (!Quests::Claimed("tutor-skill-2") && SkillManager::Instance()->IsSkillUnlocked(skillToCheck)) {
+        StartSilently({"tutor-skill-1", "tutor-skill-2"});
+    }
     BaseStorySceneInstance::InitializeStory(questID);
 }
 
@@ -171,8 +176,10 @@ void QuestTutorialBlueprintSceneInstance::Describe(Type<QuestTutorialBlueprintSc
 }
 
 void QuestTutorialBlueprintSceneInstance::InitializeStory(const std::string& questID) {
-    // TODO(progression): unless "tutorial-blueprint-3" is claimed, StartSilently all three steps when BusinessUpgradeManager's
-    // floor1RoomGridCurrUnlocked >= 0
+    if (!Quests::Claimed("tutorial-blueprint-3") &&
+        BusinessUpgradeManager::Instance()->floor1RoomGridCurrUnlocked >= 0) {
+        StartSilently({"tutorial-blueprint-1", "tutorial-blueprint-2", "tutorial-blueprint-3"});
+    }
     BaseStorySceneInstance::InitializeStory(questID);
 }
 
@@ -195,7 +202,9 @@ void QuestTutorialRestoUpgradeSceneInstance::Describe(Type<QuestTutorialRestoUpg
 }
 
 void QuestTutorialRestoUpgradeSceneInstance::InitializeStory(const std::string& questID) {
-    // TODO(progression): unless "tutorial-upgrade-2" is claimed, CompleteSilently both steps when GerobakPundo is above tier 0
+    const int cartTier = BusinessUpgradeManager::Instance()->GetFeatureCurrTier(BusinessFeatureIDEnum::GerobakPundo);
+    if (!Quests::Claimed("tutorial-upgrade-2") && cartTier > 0)
+        CompleteSilently({"tutorial-upgrade-1", "tutorial-upgrade-2"});
     BaseStorySceneInstance::InitializeStory(questID);
 }
 

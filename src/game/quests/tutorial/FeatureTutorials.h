@@ -8,6 +8,7 @@ namespace pundo {
 
 class AchievementData;
 class BuildItem;
+enum class SkillIDEnum;
 
 // Cooking broth. The first step is a talk.
 class QuestTutorialKalduSceneInstance : public BaseStorySceneInstance {
@@ -41,6 +42,9 @@ public:
     void InitializeStory(const std::string& questID) override;
     void OpenPcProgressSkillQ1() { StartAndAutoCompleteQuest("tutor-skill-1"); }
     void FinishQuestQ2();
+
+private:
+    SkillIDEnum skillToCheck{};
 };
 
 // Claiming an achievement.

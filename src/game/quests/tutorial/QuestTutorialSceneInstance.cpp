@@ -1,18 +1,18 @@
 #include "game/quests/tutorial/QuestTutorialSceneInstance.h"
 
 #include "game/business_day/clock/DayNightManager.h"
+#include "game/customers/spawning/CustomerSpawner.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/items/world/PlacedObjectStorage.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/tutorial/TutorialHudInstructionScript.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
-#include "game/kitchen/orders/PundoSystem.h"
-#include "game/kitchen/station/PundoAssemblingSystem.h"
-#include "game/customers/spawning/CustomerSpawner.h"
 
 namespace pundo {
 

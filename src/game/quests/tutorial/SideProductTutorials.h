@@ -33,7 +33,8 @@ private:
 class QuestTutorialFeatureMinuman : public SideProductTutorial {
 public:
     static void Describe(Type<QuestTutorialFeatureMinuman>& type);
-    QuestTutorialFeatureMinuman() : SideProductTutorial("quest-minuman-3-req-1-status", "quest-minuman-3-req-2-status") {}
+    QuestTutorialFeatureMinuman()
+        : SideProductTutorial("quest-minuman-3-req-1-status", "quest-minuman-3-req-2-status") {}
 
     void OpenPcProgressMinumanQ1() { StartAndAutoCompleteQuest("tutor-feature-minuman-1"); }
     void UnlockFeatureProgressMinumanQ2() { StartAndAutoCompleteQuest("tutor-feature-minuman-2"); }
@@ -49,7 +50,8 @@ public:
 class QuestTutorialFeatureKerupuk : public SideProductTutorial {
 public:
     static void Describe(Type<QuestTutorialFeatureKerupuk>& type);
-    QuestTutorialFeatureKerupuk() : SideProductTutorial("quest-kerupuk-3-req-1-status", "quest-kerupuk-3-req-2-status") {}
+    QuestTutorialFeatureKerupuk()
+        : SideProductTutorial("quest-kerupuk-3-req-1-status", "quest-kerupuk-3-req-2-status") {}
 
     void OpenPcProgressKerupukQ1() { StartAndAutoCompleteQuest("tutor-feature-kerupuk-1"); }
     void UnlockFeatureProgressKerupukQ2() { StartAndAutoCompleteQuest("tutor-feature-kerupuk-2"); }

@@ -3,9 +3,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
+#include "game/quests/Tutorials.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/save/OfflineDataManager.h"
-#include "game/quests/Tutorials.h"
 
 namespace pundo {
 
