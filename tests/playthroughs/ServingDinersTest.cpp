@@ -30,8 +30,6 @@ protected:
         driver.Wait(1.5f);
         driver.Tap("Serve Bowl");
         driver.Wait(1.5f);
-        driver.Tap("Leave Cart");
-        driver.Wait(0.7f);
     }
 
     void FetchBowl(Driver& driver, Diner diner) {
@@ -61,7 +59,10 @@ protected:
 };
 
 TEST_P(ServingDiners, FromTheOpenSignToTheTill) {
-    StartGame();
+    StartGame({.prepare = [](OfflineDataManager& save) {
+        save.pundoAssemblingTableData = {.currentPundo = 10, .currentSohun = 10, .currentSayur = 10};
+        save.gasSystemData = {.gasVolume = 20, .currentGasVolume = 20};
+    }});
     WaitForGroundItems();
     Place("stool-blue", {-1, 0, 10.88f});
     Driver driver(*this, GetParam());

@@ -31,6 +31,16 @@ bool Reaches(Ref<SceneObject> hit, SceneObject& object) {
     return hit->IsWithin(object) || (receiver && ReceiverOf<PressHandler>(hit) == receiver && object.IsWithin(*hit));
 }
 
+// Its own triggers count, because game code casts rays of its own at them.
+bool IsInSight(const Camera& camera, Vec2 screenPoint, SceneObject& object) {
+    if (World<Input>().IsCursorLocked()) return false;
+    for (const RayHit& hit : Physics::RaycastAll(camera.ScreenRay(screenPoint), camera.farClip)) {
+        if (hit.collider->IsTrigger() && hit.object->IsWithin(object)) return true;
+        if (hit.object == ColliderObjectAt(screenPoint)) return Reaches(hit.object, object);
+    }
+    return false;
+}
+
 std::optional<Vec2> ColliderPressPoint(SceneObject& object) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return std::nullopt;
@@ -39,7 +49,7 @@ std::optional<Vec2> ColliderPressPoint(SceneObject& object) {
         for (const Vec2 spot : kPressSpots) {
             const Vec3 point = camera->WorldToScreen(glm::mix(bounds.min, bounds.max, Vec3(spot, spot.x)));
             const bool shows = point.z > 0 && WindowArea().Contains(Vec2(point)) && !UiObjectAt(point);
-            if (shows && Reaches(ColliderObjectAt(point), object)) return point;
+            if (shows && IsInSight(*camera, point, object)) return point;
         }
     }
     return std::nullopt;

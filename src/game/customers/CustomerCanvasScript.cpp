@@ -54,8 +54,15 @@ void CustomerCanvasScript::Describe(Type<CustomerCanvasScript>& type) {
     type.Field("crystalIcon", &Self::crystalIcon);
     type.Field("dialoguePositiveColor", &Self::dialoguePositiveColor);
     type.Field("dialogueNegativeColor", &Self::dialogueNegativeColor);
+    type.Field("standingHeight", &Self::standingHeight);
+    type.Field("seatedHeight", &Self::seatedHeight);
     type.Field("durationColor", &Self::durationColor);
     type.Field("dialogueContentList", &Self::dialogueContentList);
+}
+
+void CustomerCanvasScript::SetSeated(bool seated) {
+    Tween::CancelAll(Object());
+    Tween::MoveLocal(Object(), kUp * (seated ? seatedHeight : standingHeight), CustomerBaseClass::TWEEN_TO_IDLE_POS_DUR);
 }
 
 void CustomerCanvasScript::HideAllPanel() {

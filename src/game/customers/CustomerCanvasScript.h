@@ -58,6 +58,9 @@ public:
 
     static void Describe(Type<CustomerCanvasScript>& type);
 
+    // Keeps it close to the head of one who sits down or gets up.
+    void SetSeated(bool seated);
+
     void HideAllPanel();
     // Null when there is none; showing such a dialogue changes nothing.
     const CustomerCanvasDialogueContent* GetDialogueContent(Dialogue id) const;
@@ -86,6 +89,8 @@ private:
     Color dialoguePositiveColor, dialogueNegativeColor;
     Gradient durationColor;  // of the bar, from empty to full
     std::vector<CustomerCanvasDialogueContent> dialogueContentList;
+    float standingHeight = 1.86f;  // metres
+    float seatedHeight = 1.58f;
     float _maxDurationValue = 1;  // seconds
 };
 

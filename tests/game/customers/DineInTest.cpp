@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "game/quests/core/QuestManager.h"
 #include "game/business_day/products/BusinessProductManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/customers/CustomerCanvasScript.h"
@@ -45,7 +46,9 @@ protected:
     }
 
     void WaitUntilLineHolds(int count) {
-        ASSERT_TRUE(WaitUntil([&] { return Count(Line().customerOnQueue) == count; }, 30));
+        if (!WaitUntil([&] { return Count(Line().customerOnQueue) == count; }, 30)) {
+            throw std::runtime_error(fmt::format("the line holds {}", Line().customerOnQueue.size()));
+        }
         StepSeconds(3);
     }
 };
@@ -253,6 +256,7 @@ TEST_F(DineIn, ARunawayPaysWhenPunchedAndADinerOnAStolenChairGoesWithIt) {
 
 TEST_F(DineIn, TheTutorialBringsOneDinerWhoNeverGivesUpAndEatsQuickly) {
     StartStall(0, {.tutorial = true});
+    QuestManager::Existing()->isInTutorial = true;
     Cashier()->InteractToCashierTable();
     EXPECT_FALSE(Cashier()->IsPlayerInteractingCashier());
     Spawner().SpawnCustomerTutorial();

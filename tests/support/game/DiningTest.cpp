@@ -1,6 +1,7 @@
 #include "support/game/DiningTest.h"
 
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/customers/cashier/CashierManager.h"
 #include "game/kitchen/orders/PundoSystem.h"
@@ -35,6 +36,7 @@ void DiningTest::StartShift() {
 
 Ref<SceneObject> DiningTest::Place(std::string_view id, Vec3 position, float yaw) {
     const Ref<SceneObject> object = PlacedObjectStorage::Spawn(*Item(id), position, FromEuler(0, yaw, 0));
+    object->Get<RigidBody>()->SetKinematic(true);
     object->Get<PickablesScript>()->SetIsPlaced(true);
     object->Get<PickablesScript>()->CompleteRestore();
     return object;

@@ -162,6 +162,7 @@ void CustomerPundo::CustomerExit(bool isRunning) {
     if (!CanForceToExit()) return;
     Tween::CancelAll(Object());
     GiveUpEverything();
+    canvas->SetSeated(false);
     _fsm.ChangeState(isRunning ? RunToDespawn : WalkToDespawn);
     onCustomerLeaveStore.Raise(this);
     if (IsNotPaying) return;

@@ -72,6 +72,7 @@ void CustomerPundo::WalkToSeatUpdate() {
     _targetSeat->OnCustomerArrived(this);
     SnapToPosition(*place, sitPosOffset);
     StopMoving(true);
+    canvas->SetSeated(true);
     _extraPatience = _targetSeat->extraPatience;
     if (_targetSeat->Table) _eatTimeReduction = _targetSeat->Table->eatingTimeReduction;
     PlayAtCustomer("Customer Duduk");

@@ -68,6 +68,7 @@ void CustomerPundo::OnCashierTakenAway() {
 void CustomerPundo::WalkToCashierEnter() {
     _cashierQueuePos = _cashier->queueSystem->GetQueuePos(this);
     _cashier->queueSystem->ReserveQueue(this);
+    canvas->SetSeated(false);
     SetDestinationToTarget(_cashierQueuePos);
 }
 
