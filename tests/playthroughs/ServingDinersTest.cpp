@@ -6,6 +6,7 @@
 #include "game/kitchen/products/ProductContainers.h"
 #include "game/kitchen/recipes/CraftingRecipe.h"
 #include "game/kitchen/recipes/CraftingSystem.h"
+#include "game/business_day/BusinessManager.h"
 #include "game/player/hands/HeldObject.h"
 #include "support/driver/Driver.h"
 #include "support/game/DiningTest.h"
@@ -16,8 +17,6 @@ namespace {
 class ServingDiners : public DiningTest, public testing::WithParamInterface<Scheme> {
 protected:
     void Assemble(Driver& driver, Ref<BuildItem> dish) {
-        driver.Use("Cart Front");
-        driver.Wait(1);
         driver.Tap("Bowl Pile");
         driver.Wait(0.7f);
         for (const RecipeIngredient& entry : CraftingSystem::Instance()->FindRecipe(dish)->ingredient) {
@@ -49,8 +48,6 @@ protected:
         const float bill = Line().customerToServe->PayAmount;
         driver.Tap("Receipt");
         EXPECT_EQ(Find<LanguageText>("Total/Amount")->GetText(), TextFormat::CurrencyMoney(bill));
-        GetParam() == Scheme::Touch ? driver.Wait(0.1f) : driver.Press("Pickup");
-        EXPECT_TRUE(Cashier()->IsPlayerInteractingCashier()) << "an open payment holds the player";
         driver.Tap(EnumName(Cashier()->CurrentPaymentMethod()));
         driver.Wait(0.5f);
         EXPECT_EQ(notices.back(), "popup-transaction-success");
@@ -73,7 +70,9 @@ TEST_P(ServingDiners, FromTheOpenSignToTheTill) {
     const Diner first = Spawner().GetCustomerOnStore<CustomerPundo>(1);
     const Diner second = Spawner().GetCustomerOnStore<CustomerPundo>(2);
 
-    // The second is given the other of the two dishes.
+    // The second is given the other of the two dishes. Two bowls fill the serving table, which ends the work.
+    driver.Use("Cart Front");
+    driver.Wait(1);
     Assemble(driver, first->CustomerOrder->product);
     Assemble(driver, Item(second->CustomerOrder->ItemID() == "pundo-kuah" ? "pundo-sohun" : "pundo-kuah"));
     FetchBowl(driver, second);
@@ -103,6 +102,46 @@ TEST_P(ServingDiners, FromTheOpenSignToTheTill) {
     driver.WalkTo("Cart Front", 2);
     driver.WaitUntil(
         "the next diner has ordered", [] { return OpenTickets() > 0; }, 60);
+}
+
+TEST_F(ServingDiners, AFullLineMovesUpAndIsGoneTheNextDay) {
+    StartStall(5);
+    Driver driver(*this);
+    const Diner ignored = SeatDiner();
+    const std::vector<Diner> diners = FeedDiners(5);
+    driver.WaitUntil("the line is full", [] { return Count(Line().customerOnQueue) == 4; }, 30);
+    EXPECT_EQ(diners.back()->CurrentState(), State::WaitForCashierQueue);
+    driver.Use(Cashier()->Object()->FindChild("Counter"));
+    driver.Wait(1);
+    driver.Tap("Receipt");
+    driver.Press("Pickup");
+    EXPECT_TRUE(Cashier()->IsPlayerInteractingCashier()) << "an open payment holds the player";
+    driver.Tap(EnumName(Cashier()->CurrentPaymentMethod()));
+    driver.WaitUntil("the fifth has joined", [&] { return Contains(Line().customerOnQueue, diners.back()); }, 30);
+    driver.Press("Pickup");
+
+    const Ref<RestoSeat> seat = ignored->TargetSeat();
+    driver.WaitUntil("the ignored diner gives up", [&] { return ignored->IsWalkingBack(); }, 150);
+    EXPECT_EQ(OpenTickets(), 0);
+    EXPECT_TRUE(seat->IsSeatAvailable());
+    ASSERT_TRUE(Line().IsFull());
+
+    BusinessManager::Existing()->NextDayFadeInDone();
+    Step(2);
+    EXPECT_FALSE(Cashier()->AwaitedTap());
+    WaitFor(FeedDiners(1).front(), State::WaitForPayment);
+    driver.Use(Cashier()->Object()->FindChild("Counter"));
+    driver.Wait(1);
+    EXPECT_GT(RingUp(driver), 0);
+    driver.Press("Pickup");
+
+    const Ref<CashierSystem> table = Cashier();
+    driver.Wait(0.6f);
+    driver.WalkTo(table->Position() + Vec3(-2, 0, 0), 0.4f);
+    driver.LookAt(table->Position() + Vec3(-0.8f, 0.4f, 0));
+    driver.Hold("Pickup", 2);
+    EXPECT_EQ(HeldObject(), table->Object());
+    EXPECT_FALSE(table->IsRegistered());
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyDevice, ServingDiners,

@@ -176,6 +176,11 @@ void CashierSystem::RefreshReceipt() {
     EnableReceiptInteraction(queueSystem->customerToServe && !hasCashierStaff && !isOnTransaction);
 }
 
+Ref<ClickableObject> CashierSystem::AwaitedTap() const {
+    const Ref<ClickableObject> next = isOnTransaction ? TenderFor(currentPaymentMethod).click : interactReceipt;
+    return next->Object()->IsActive() ? next : nullptr;
+}
+
 void CashierSystem::OnInteractReceipt() {
     if (!isPlayerInteractingCashier || !(queueSystem->customerToServe || isOnTesting)) return;
     EnableReceiptInteraction(false);

@@ -32,6 +32,8 @@ public:
     void DeinteractToCashierTable();
     bool IsPlayerInteractingCashier() const { return isPlayerInteractingCashier; }
 
+    // The receipt or the payment that is waiting for a tap; empty when neither is.
+    Ref<ClickableObject> AwaitedTap() const;
     void OnInteractReceipt();
     void EnablePayment();
     PaymentMethod RandomizePaymentMethod();

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/effects/Outline.h"
 #include "game/customers/cashier/CashierSystem.h"
+#include "game/player/input/InputManager.h"
 #include "game/player/PlayerScript.h"
 
 namespace pundo {
@@ -41,11 +42,23 @@ void ClickableObjectManager::OnFrame() {
         HandleHover(input.PointerPosition());
         if (input.Pressed(MouseButton::Left)) DetectClick(input.PointerPosition());
     }
+    GuideGamepadPointer();
+}
+
+// There is only ever one thing to tap, so a gamepad's pointer goes there by itself.
+void ClickableObjectManager::GuideGamepadPointer() const {
+    const Ref<ClickableObject> awaited = currCashier->AwaitedTap();
+    if (!awaited || !InputManager::IsGamepad() || !currCashier->IsPlayerInteractingCashier()) return;
+    const Vec3 point = TapCamera()->WorldToScreen(awaited->Get<Collider>()->WorldBounds().Center());
+    if (point.z > 0) World<Input>().WarpPointer(point);
+}
+
+Ref<Camera> ClickableObjectManager::TapCamera() const {
+    return targetCamera ? targetCamera : PlayerScript::Existing()->dialogueCameraComponent;
 }
 
 Ref<ClickableObject> ClickableObjectManager::ObjectAt(Vec2 screenPoint) const {
-    const Ref<Camera> camera = targetCamera ? targetCamera : PlayerScript::Existing()->dialogueCameraComponent;
-    const RayHit hit = Physics::Raycast(camera->ScreenRay(screenPoint), kReach, clickableLayer);
+    const RayHit hit = Physics::Raycast(TapCamera()->ScreenRay(screenPoint), kReach, clickableLayer);
     return hit ? hit.object->Get<ClickableObject>() : nullptr;
 }
 

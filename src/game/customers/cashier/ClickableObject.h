@@ -37,6 +37,8 @@ public:
 
 private:
     void OnFrame() override;
+    void GuideGamepadPointer() const;
+    Ref<Camera> TapCamera() const;
     Ref<ClickableObject> ObjectAt(Vec2 screenPoint) const;
 
     Ref<Camera> targetCamera;  // the player's dialogue camera unless set
