@@ -1,4 +1,5 @@
 #include "engine/core/Format.h"
+#include "game/business_day/BusinessManager.h"
 #include "game/customers/CustomerData.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/TextFormat.h"
@@ -6,7 +7,6 @@
 #include "game/kitchen/products/ProductContainers.h"
 #include "game/kitchen/recipes/CraftingRecipe.h"
 #include "game/kitchen/recipes/CraftingSystem.h"
-#include "game/business_day/BusinessManager.h"
 #include "game/player/hands/HeldObject.h"
 #include "support/driver/Driver.h"
 #include "support/game/DiningTest.h"
@@ -109,7 +109,8 @@ TEST_F(ServingDiners, AFullLineMovesUpAndIsGoneTheNextDay) {
     Driver driver(*this);
     const Diner ignored = SeatDiner();
     const std::vector<Diner> diners = FeedDiners(5);
-    driver.WaitUntil("the line is full", [] { return Count(Line().customerOnQueue) == 4; }, 30);
+    driver.WaitUntil(
+        "the line is full", [] { return Count(Line().customerOnQueue) == 4; }, 30);
     EXPECT_EQ(diners.back()->CurrentState(), State::WaitForCashierQueue);
     driver.Use(Cashier()->Object()->FindChild("Counter"));
     driver.Wait(1);
@@ -117,11 +118,13 @@ TEST_F(ServingDiners, AFullLineMovesUpAndIsGoneTheNextDay) {
     driver.Press("Pickup");
     EXPECT_TRUE(Cashier()->IsPlayerInteractingCashier()) << "an open payment holds the player";
     driver.Tap(EnumName(Cashier()->CurrentPaymentMethod()));
-    driver.WaitUntil("the fifth has joined", [&] { return Contains(Line().customerOnQueue, diners.back()); }, 30);
+    driver.WaitUntil(
+        "the fifth has joined", [&] { return Contains(Line().customerOnQueue, diners.back()); }, 30);
     driver.Press("Pickup");
 
     const Ref<RestoSeat> seat = ignored->TargetSeat();
-    driver.WaitUntil("the ignored diner gives up", [&] { return ignored->IsWalkingBack(); }, 150);
+    driver.WaitUntil(
+        "the ignored diner gives up", [&] { return ignored->IsWalkingBack(); }, 150);
     EXPECT_EQ(OpenTickets(), 0);
     EXPECT_TRUE(seat->IsSeatAvailable());
     ASSERT_TRUE(Line().IsFull());

@@ -62,7 +62,8 @@ void CustomerCanvasScript::Describe(Type<CustomerCanvasScript>& type) {
 
 void CustomerCanvasScript::SetSeated(bool seated) {
     Tween::CancelAll(Object());
-    Tween::MoveLocal(Object(), kUp * (seated ? seatedHeight : standingHeight), CustomerBaseClass::TWEEN_TO_IDLE_POS_DUR);
+    Tween::MoveLocal(Object(), kUp * (seated ? seatedHeight : standingHeight),
+                     CustomerBaseClass::TWEEN_TO_IDLE_POS_DUR);
 }
 
 void CustomerCanvasScript::HideAllPanel() {

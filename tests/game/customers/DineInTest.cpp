@@ -1,5 +1,4 @@
 #include "engine/ui/Text.h"
-#include "game/quests/core/QuestManager.h"
 #include "game/business_day/products/BusinessProductManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/customers/CustomerCanvasScript.h"
@@ -16,6 +15,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/tools/fan/HotItemTargetInteract.h"
 #include "game/progression/rating/BusinessRatingSystem.h"
+#include "game/quests/core/QuestManager.h"
 #include "support/game/DiningTest.h"
 
 namespace pundo {
