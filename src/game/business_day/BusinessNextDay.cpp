@@ -25,6 +25,8 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
+#include "game/business_day/weather/WeatherSystem.h"
+#include "game/business_day/calendar/CalendarSystem.h"
 
 namespace pundo {
 
@@ -134,10 +136,10 @@ void BusinessManager::TurnTheDay() {
     clock->timeOfDay = clock->dayStartsNightEnds;
     clock->SetTimingDay(0);
 
-    // TODO(business_day): if WeatherSystem exists, OnDayChange()
+if (const auto weather = WeatherSystem::Existing()) weather->OnDayChange();
     billSystem->DailyCheckAndAddBill();
     if (const auto cashiers = CashierManager::Existing()) cashiers->ResetAllCashier();
-    // TODO(business_day): if CalendarSystem exists, OnDayChange()
+if (const auto calendar = CalendarSystem::Existing()) calendar->OnDayChange();
     SetShiftState(BusinessShiftStateEnum::NotStarted);
 
     const auto stats = BusinessStatTrackingSystem::Instance();

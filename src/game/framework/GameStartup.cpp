@@ -41,6 +41,10 @@
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
+#include "game/business_day/lighting/LightSwitchManager.h"
+#include "game/business_day/calendar/CalendarSystem.h"
+#include "game/business_day/calendar/DayEventHandler.h"
+#include "game/business_day/weather/WeatherSystem.h"
 
 namespace pundo {
 namespace {
@@ -113,7 +117,7 @@ void LoadProperty(OfflineDataManager& save) {
 
     if (const auto racks = GeneralStorageRackManager::Existing()) racks->Load(save.generalStorageRackDataList);
 
-    // TODO(business_day): if LightSwitchManager exists, Load(save.lightSwitchState)
+if (const auto lights = LightSwitchManager::Existing()) lights->Load(save.lightSwitchState);
 }
 
 void LoadBusiness(OfflineDataManager& save) {
@@ -135,15 +139,15 @@ void LoadBusiness(OfflineDataManager& save) {
         business->loanSystem->Load(save.businessCurrentLoanPaidAmt);
     }
 
-    // TODO(business_day): if CalendarSystem exists, Load(save.currentMonth, save.currentDate)
+if (const auto calendar = CalendarSystem::Existing()) calendar->Load(save.currentMonth, save.currentDate);
 
-    // TODO(business_day): if DayEventHandler exists, Load(save.eventDaySaveData)
+if (const auto specialDays = DayEventHandler::Existing()) specialDays->Load(save.eventDaySaveData);
 
     if (const auto kitchen = PundoSystem::Existing()) kitchen->assemblingSystem->Load(save.pundoAssemblingTableData);
 
     if (const auto gas = GasTankSystem::Existing()) gas->Load(save.gasSystemData);
 
-    // TODO(business_day): if WeatherSystem exists, Load(save.weatherSaveData)
+if (const auto weather = WeatherSystem::Existing()) weather->Load(save.weatherSaveData);
 
     if (const auto rating = BusinessRatingSystem::Existing()) rating->Load();
 

@@ -40,6 +40,10 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/business_day/lighting/LightSwitchManager.h"
+#include "game/business_day/calendar/CalendarSystem.h"
+#include "game/business_day/calendar/DayEventHandler.h"
+#include "game/business_day/weather/WeatherSystem.h"
 
 namespace pundo {
 
@@ -109,7 +113,7 @@ void GatherBusiness([[maybe_unused]] OfflineDataManager& save) {
 
     if (auto racks = GeneralStorageRackManager::Existing()) save.generalStorageRackDataList = racks->Save();
 
-    // TODO(business_day): if a LightSwitchManager exists, lightSwitchState = its currState.
+if (auto lights = LightSwitchManager::Existing()) save.lightSwitchState = lights->Save();
 
     if (auto stats = BusinessStatTrackingSystem::Existing()) {
         save.businessStatsDataList = stats->SaveTotalStat();
@@ -132,8 +136,8 @@ void GatherGrowth([[maybe_unused]] OfflineDataManager& save) {
 
     if (auto products = BusinessProductManager::Existing()) save.businessProductDataList = products->Save();
 
-    // TODO(business_day): if a CalendarSystem exists, (currentMonth, currentDate) = Save(); if a DayEventHandler
-    // exists, eventDaySaveData = Save().
+if (auto calendar = CalendarSystem::Existing()) std::tie(save.currentMonth, save.currentDate) = calendar->Save();
+if (auto specialDays = DayEventHandler::Existing()) save.eventDaySaveData = specialDays->Save();
 
     if (auto daily = DailyChallengeManager::Existing()) {
         save.dailyChallengeData = daily->Save();
@@ -153,7 +157,7 @@ void GatherStallAndTown([[maybe_unused]] OfflineDataManager& save) {
     if (auto kitchen = PundoSystem::Existing()) save.pundoAssemblingTableData = kitchen->assemblingSystem->Save();
     if (auto gas = GasTankSystem::Existing()) save.gasSystemData = gas->Save();
 
-    // TODO(business_day): if (auto weather = WeatherSystem::Existing()) save.weatherSaveData = weather->Save();
+if (auto weather = WeatherSystem::Existing()) save.weatherSaveData = weather->Save();
 
     if (auto rating = BusinessRatingSystem::Existing()) rating->Save();
 

@@ -14,6 +14,7 @@
 #include "game/items/placement/ObjectPlacer.h"
 #include "game/items/world/ItemLayers.h"
 #include "game/progression/level/RatingManager.h"
+#include "game/business_day/lighting/DayNightObjectActivator.h"
 
 namespace pundo {
 namespace {
@@ -217,7 +218,7 @@ void PickablesScript::DetectIsPlacedOnOtherPickable() {
 }
 
 void PickablesScript::SetDayNightActivator() {
-    // TODO(business_day): if (auto activator = Get<DayNightGameobjectActivator>()) activator->DetectLightSwitchArea();
+if (const auto activator = Get<DayNightObjectActivator>()) activator->DetectLightSwitchArea();
 }
 
 void PickablesScript::ObjBelowPickedUp() {

@@ -39,6 +39,7 @@ public:
     // Leaving a scene loses nothing, so there is nothing to warn of.
     bool ShouldShowPopUpWarning() const { return false; }
     const std::string& SceneName() const;
+    bool IsInSaveArea(Vec3 position) const;
     // The direct children that are items, switched-off ones included, but not those about to be destroyed.
     std::vector<Ref<PickablesScript>> GroundItems() const;
     // None while the restore is running, and in a scene that keeps no items: the stored list then stays as it is.
@@ -58,7 +59,6 @@ private:
     void ApplyState(SceneObject& object, const ItemGroundedWithPropertiesSaveData& record);
     void ForgetStoredRecord(const ItemGroundedWithPropertiesSaveData& record);
     void FinishLoading();
-    bool IsInSaveArea(Vec3 position) const;
 
     bool saveGroundObjInThisScene = true;
     std::vector<Ref<GenericAreaBoundaryScript>> areasToSavePlacedObject;  // only active ones count

@@ -1,0 +1,46 @@
+#include "game/business_day/extras/BusinessProtectionUIScreen.h"
+
+#include "engine/data/Type.h"
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/framework/activation/ObjectsToActivateDeactivate.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/rewards/adverts/VelmarindoAdsManager.h"
+#include "game/ui/GameUIScreensManager.h"
+
+namespace pundo {
+
+void BusinessProtectionUIScreen::Describe(Type<BusinessProtectionUIScreen>& type) {
+    using Self = BusinessProtectionUIScreen;
+    type.Base<AnimatedScreen>();
+    type.Field("protectionActive", &Self::protectionActive);
+    type.Field("protectionInactive", &Self::protectionInactive);
+    type.Operation("Offer", &Self::Offer);
+    type.Operation("OnClickWatchAdProtection", &Self::OnClickWatchAdProtection);
+}
+
+void BusinessProtectionUIScreen::OnFirstFrame() {
+    SetStateProtection(false);
+    DayNightManager::Instance()->OnDayStartEvent.Add(this, [this] { SetStateProtection(false); });
+}
+
+void BusinessProtectionUIScreen::Offer() {
+    const auto screens = GameUIScreensManager::Instance();
+    if (!screens->IsScreenOpen()) screens->OpenScreen(Ref<IUIScreen>(this), true);
+}
+
+void BusinessProtectionUIScreen::OnClickWatchAdProtection() {
+    VelmarindoAdsManager::Instance()->ShowRewarded({this, &BusinessProtectionUIScreen::Protect});
+}
+
+void BusinessProtectionUIScreen::Protect() {
+    // TODO(events): GameEventManager's DisableAllEventForTheDay(1)
+    SetStateProtection(true);
+    PlaySFX("Upgrade");
+}
+
+void BusinessProtectionUIScreen::SetStateProtection(bool state) {
+    SetAllActive(protectionActive, state);
+    SetAllActive(protectionInactive, !state);
+}
+
+}  // namespace pundo

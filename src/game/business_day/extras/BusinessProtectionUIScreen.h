@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/ui/AnimatedScreen.h"
+
+namespace pundo {
+
+// Offers a day without thieves, ghosts and other trouble, for an advert.
+class BusinessProtectionUIScreen : public AnimatedScreen {
+public:
+    static void Describe(Type<BusinessProtectionUIScreen>& type);
+
+    // Makes it the current screen, unless another one is open.
+    void Offer();
+    void OnClickWatchAdProtection();
+    void SetStateProtection(bool state);
+
+private:
+    void OnFirstFrame() override;
+    void Protect();
+
+    std::vector<Ref<SceneObject>> protectionActive;
+    std::vector<Ref<SceneObject>> protectionInactive;
+};
+
+}  // namespace pundo
