@@ -1,8 +1,10 @@
 #include "game/business_day/BusinessManager.h"
 
 #include "game/business_day/bills/BusinessBillsSystem.h"
+#include "game/business_day/calendar/CalendarSystem.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/business_day/weather/WeatherSystem.h"
 #include "game/customers/cashier/CashierManager.h"
 #include "game/customers/dining/RestoFurnitureManager.h"
 #include "game/customers/spawning/CustomerSpawner.h"
@@ -25,8 +27,6 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
-#include "game/business_day/weather/WeatherSystem.h"
-#include "game/business_day/calendar/CalendarSystem.h"
 
 namespace pundo {
 
@@ -136,10 +136,10 @@ void BusinessManager::TurnTheDay() {
     clock->timeOfDay = clock->dayStartsNightEnds;
     clock->SetTimingDay(0);
 
-if (const auto weather = WeatherSystem::Existing()) weather->OnDayChange();
+    if (const auto weather = WeatherSystem::Existing()) weather->OnDayChange();
     billSystem->DailyCheckAndAddBill();
     if (const auto cashiers = CashierManager::Existing()) cashiers->ResetAllCashier();
-if (const auto calendar = CalendarSystem::Existing()) calendar->OnDayChange();
+    if (const auto calendar = CalendarSystem::Existing()) calendar->OnDayChange();
     SetShiftState(BusinessShiftStateEnum::NotStarted);
 
     const auto stats = BusinessStatTrackingSystem::Instance();

@@ -4,9 +4,13 @@
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/bills/BusinessLoanSystem.h"
+#include "game/business_day/calendar/CalendarSystem.h"
+#include "game/business_day/calendar/DayEventHandler.h"
 #include "game/business_day/clock/DayNightManager.h"
+#include "game/business_day/lighting/LightSwitchManager.h"
 #include "game/business_day/products/BusinessProductManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/business_day/weather/WeatherSystem.h"
 #include "game/customers/CustomerCommentSystem.h"
 #include "game/framework/CooldownManager.h"
 #include "game/framework/GameManager.h"
@@ -41,10 +45,6 @@
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
-#include "game/business_day/lighting/LightSwitchManager.h"
-#include "game/business_day/calendar/CalendarSystem.h"
-#include "game/business_day/calendar/DayEventHandler.h"
-#include "game/business_day/weather/WeatherSystem.h"
 
 namespace pundo {
 namespace {
@@ -117,7 +117,7 @@ void LoadProperty(OfflineDataManager& save) {
 
     if (const auto racks = GeneralStorageRackManager::Existing()) racks->Load(save.generalStorageRackDataList);
 
-if (const auto lights = LightSwitchManager::Existing()) lights->Load(save.lightSwitchState);
+    if (const auto lights = LightSwitchManager::Existing()) lights->Load(save.lightSwitchState);
 }
 
 void LoadBusiness(OfflineDataManager& save) {
@@ -139,15 +139,15 @@ void LoadBusiness(OfflineDataManager& save) {
         business->loanSystem->Load(save.businessCurrentLoanPaidAmt);
     }
 
-if (const auto calendar = CalendarSystem::Existing()) calendar->Load(save.currentMonth, save.currentDate);
+    if (const auto calendar = CalendarSystem::Existing()) calendar->Load(save.currentMonth, save.currentDate);
 
-if (const auto specialDays = DayEventHandler::Existing()) specialDays->Load(save.eventDaySaveData);
+    if (const auto specialDays = DayEventHandler::Existing()) specialDays->Load(save.eventDaySaveData);
 
     if (const auto kitchen = PundoSystem::Existing()) kitchen->assemblingSystem->Load(save.pundoAssemblingTableData);
 
     if (const auto gas = GasTankSystem::Existing()) gas->Load(save.gasSystemData);
 
-if (const auto weather = WeatherSystem::Existing()) weather->Load(save.weatherSaveData);
+    if (const auto weather = WeatherSystem::Existing()) weather->Load(save.weatherSaveData);
 
     if (const auto rating = BusinessRatingSystem::Existing()) rating->Load();
 

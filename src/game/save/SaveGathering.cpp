@@ -3,9 +3,13 @@
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/bills/BusinessLoanSystem.h"
+#include "game/business_day/calendar/CalendarSystem.h"
+#include "game/business_day/calendar/DayEventHandler.h"
 #include "game/business_day/clock/DayNightManager.h"
+#include "game/business_day/lighting/LightSwitchManager.h"
 #include "game/business_day/products/BusinessProductManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/business_day/weather/WeatherSystem.h"
 #include "game/customers/CustomerCommentSystem.h"
 #include "game/customers/presentation/NPCSkinManager.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
@@ -40,10 +44,6 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
-#include "game/business_day/lighting/LightSwitchManager.h"
-#include "game/business_day/calendar/CalendarSystem.h"
-#include "game/business_day/calendar/DayEventHandler.h"
-#include "game/business_day/weather/WeatherSystem.h"
 
 namespace pundo {
 
@@ -113,7 +113,7 @@ void GatherBusiness([[maybe_unused]] OfflineDataManager& save) {
 
     if (auto racks = GeneralStorageRackManager::Existing()) save.generalStorageRackDataList = racks->Save();
 
-if (auto lights = LightSwitchManager::Existing()) save.lightSwitchState = lights->Save();
+    if (auto lights = LightSwitchManager::Existing()) save.lightSwitchState = lights->Save();
 
     if (auto stats = BusinessStatTrackingSystem::Existing()) {
         save.businessStatsDataList = stats->SaveTotalStat();
@@ -136,8 +136,8 @@ void GatherGrowth([[maybe_unused]] OfflineDataManager& save) {
 
     if (auto products = BusinessProductManager::Existing()) save.businessProductDataList = products->Save();
 
-if (auto calendar = CalendarSystem::Existing()) std::tie(save.currentMonth, save.currentDate) = calendar->Save();
-if (auto specialDays = DayEventHandler::Existing()) save.eventDaySaveData = specialDays->Save();
+    if (auto calendar = CalendarSystem::Existing()) std::tie(save.currentMonth, save.currentDate) = calendar->Save();
+    if (auto specialDays = DayEventHandler::Existing()) save.eventDaySaveData = specialDays->Save();
 
     if (auto daily = DailyChallengeManager::Existing()) {
         save.dailyChallengeData = daily->Save();
@@ -157,7 +157,7 @@ void GatherStallAndTown([[maybe_unused]] OfflineDataManager& save) {
     if (auto kitchen = PundoSystem::Existing()) save.pundoAssemblingTableData = kitchen->assemblingSystem->Save();
     if (auto gas = GasTankSystem::Existing()) save.gasSystemData = gas->Save();
 
-if (auto weather = WeatherSystem::Existing()) save.weatherSaveData = weather->Save();
+    if (auto weather = WeatherSystem::Existing()) save.weatherSaveData = weather->Save();
 
     if (auto rating = BusinessRatingSystem::Existing()) rating->Save();
 

@@ -52,7 +52,8 @@ void DayEventHandler::PlanMonth(int month, const MonthlyEventData& data) {
         for (const auto& event : data.events) {
             if (event->isSpecificDate != fixed) continue;
             const int gap = data.GetDayGap();
-            const int firstDate = fixed ? event->startDate : CheckForAvailableDateForEvent(month, event->duration + gap);
+            const int firstDate =
+                fixed ? event->startDate : CheckForAvailableDateForEvent(month, event->duration + gap);
             if (firstDate != 0) Mark(*event, month, firstDate, gap);
         }
     }

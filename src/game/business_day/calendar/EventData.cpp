@@ -32,7 +32,8 @@ int MonthlyEventData::GetDayGap() const {
 }
 
 Ref<ComicEvent> MonthlyEventData::GetComicEvent(int date) const {
-    const auto* found = FindIf(events, [&](const auto& event) { return event->isSpecificDate && event->startDate == date; });
+    const auto* found =
+        FindIf(events, [&](const auto& event) { return event->isSpecificDate && event->startDate == date; });
     return found ? found->As<ComicEvent>() : nullptr;
 }
 

@@ -29,7 +29,8 @@ void SmartphoneWeatherUI::OnFirstFrame() {
 
 void SmartphoneWeatherUI::Initialize() {
     ShowCard(WeatherSystem::Now());
-    if (const auto system = WeatherSystem::Existing()) system->onWeatherChange.Add(this, &SmartphoneWeatherUI::ShowCard);
+    if (const auto system = WeatherSystem::Existing())
+        system->onWeatherChange.Add(this, &SmartphoneWeatherUI::ShowCard);
 }
 
 void SmartphoneWeatherUI::OpenMenu() {

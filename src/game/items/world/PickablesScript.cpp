@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/ObjectShake.h"
 #include "engine/render/effects/Outline.h"
+#include "game/business_day/lighting/DayNightObjectActivator.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
 #include "game/framework/utility/Extensions.h"
@@ -14,7 +15,6 @@
 #include "game/items/placement/ObjectPlacer.h"
 #include "game/items/world/ItemLayers.h"
 #include "game/progression/level/RatingManager.h"
-#include "game/business_day/lighting/DayNightObjectActivator.h"
 
 namespace pundo {
 namespace {
@@ -218,7 +218,7 @@ void PickablesScript::DetectIsPlacedOnOtherPickable() {
 }
 
 void PickablesScript::SetDayNightActivator() {
-if (const auto activator = Get<DayNightObjectActivator>()) activator->DetectLightSwitchArea();
+    if (const auto activator = Get<DayNightObjectActivator>()) activator->DetectLightSwitchArea();
 }
 
 void PickablesScript::ObjBelowPickedUp() {
