@@ -5,6 +5,7 @@
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/framework/GameManager.h"
 #include "game/progression/BusinessFeatureIDEnum.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 
 namespace pundo {
 
@@ -35,7 +36,9 @@ void CashierQueueSystem::OnCreate() {
 }
 
 void CashierQueueSystem::Init() {
-    // TODO(progression): add CashierUpgradedListener to BusinessUpgradeManager's OnFeatureUpgraded
+    if (const auto upgrades = BusinessUpgradeManager::Existing()) {
+        upgrades->OnFeatureUpgraded.Add(this, &CashierQueueSystem::CashierUpgradedListener);
+    }
     cashierSystem->eventCashierManager->OnTransactionSuccess.Add(this, &CashierQueueSystem::HandleTransactionSuccess);
     currentQueueTier = GetCurrentCashierTier();
 }
@@ -47,8 +50,8 @@ void CashierQueueSystem::CashierUpgradedListener(BusinessFeatureIDEnum feature) 
 }
 
 int CashierQueueSystem::GetCurrentCashierTier() const {
-    // TODO(progression): the currTier of BusinessUpgradeManager's GetFeature(BusinessFeatureIDEnum::Cashier)
-    return 0;
+    const Ref<BusinessUpgradeManager> upgrades = BusinessUpgradeManager::Existing();
+    return upgrades ? upgrades->GetFeatureCurrTier(BusinessFeatureIDEnum::Cashier) : currentQueueTier;
 }
 
 int CashierQueueSystem::maxQueueAmt() const {

@@ -20,6 +20,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/progression/Ledger.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
 #include "game/quests/story/StoryReferenceManager.h"
@@ -119,7 +120,7 @@ bool CustomerPundo::DecideWantToOrder() {
 }
 
 bool CustomerPundo::DecideWhatDrinkToOrder() {
-    // TODO(progression): false unless BusinessUpgradeManager's IsFeatureUnlocked(BusinessFeatureIDEnum::Drink)
+    if (!BusinessUpgradeManager::Instance()->IsFeatureUnlocked(BusinessFeatureIDEnum::Drink)) return false;
     if (!Roll(CalculateDrinkOrderChances())) return false;
     CustomerDrinkOrder = DrawProduct<DrinkProductContainer>(stat->preferedDrink, stat->drinkOrderChances);
     const auto lesson = FindStory<QuestTutorialFeatureMinuman>();
