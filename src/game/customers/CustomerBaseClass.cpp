@@ -4,6 +4,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "game/business_day/BusinessManager.h"
+#include "game/business_day/weather/WeatherSystem.h"
 #include "game/customers/CustomerData.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
@@ -16,6 +17,11 @@ namespace {
 
 constexpr float kStoreyGap = 2;           // metres; a target further above or below is on another floor
 constexpr float kPathEndDistance = 0.2f;  // metres
+
+// Variants of the walk.
+constexpr int kRainWalk = 6;
+constexpr int kUmbrellaWalk = 7;
+constexpr int kSunWalk = 8;
 
 }  // namespace
 
@@ -76,10 +82,11 @@ void CustomerBaseClass::ActivateWeatherObject(bool isActive) {
 }
 
 int CustomerBaseClass::SetWeatherAnimation(int normalAnim) {
-    ActivateWeatherObject(false);
-    // TODO(business_day): with a WeatherSystem, Raining gives Random::Int(6, 8), with ActivateWeatherObject(true) for
-    // 7, and Sunny gives 8
-    return normalAnim;
+    const WeatherType weather = WeatherSystem::Now();
+    int walk = weather == WeatherType::Sunny ? kSunWalk : normalAnim;
+    if (weather == WeatherType::Raining) walk = Random::Int(kRainWalk, kUmbrellaWalk + 1);
+    ActivateWeatherObject(walk == kUmbrellaWalk);
+    return walk;
 }
 
 void CustomerBaseClass::SetDestinationToTarget(Ref<SceneObject> target, bool isRunning, bool isRandomAnim,

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "game/business_day/products/BusinessProductManager.h"
+#include "game/business_day/weather/WeatherSystem.h"
 #include "game/customers/CustomerCanvasScript.h"
 #include "game/customers/CustomerData.h"
 #include "game/customers/dining/RestoSeat.h"
@@ -50,8 +51,12 @@ std::shared_ptr<Product> DrawProduct(Ref<BuildItem> favourite, float chance) {
 }
 
 float CalculateDrinkOrderChances() {
-    // TODO(business_day): with a WeatherSystem, Raining gives 85, Sunny 100 and Snowing 75
-    return CustomerPundo::CUSTOMER_BUY_DRINK_CHANCES;
+    switch (WeatherSystem::Now()) {
+        case WeatherType::Raining: return 85;
+        case WeatherType::Sunny: return 100;
+        case WeatherType::Snowing: return 75;
+        default: return CustomerPundo::CUSTOMER_BUY_DRINK_CHANCES;
+    }
 }
 
 void DestroyHeldItem() {
