@@ -1,0 +1,151 @@
+#include "support/game/KitchenTest.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/UiQueries.h"
+#include "engine/ui/widgets/TextField.h"
+#include "game/business_day/products/BusinessProductManager.h"
+#include "game/player/hands/HeldObject.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "support/driver/Driver.h"
+
+namespace pundo {
+namespace {
+
+class AtTheCart : public KitchenTest, public testing::WithParamInterface<Scheme> {
+protected:
+    Driver driver{*this, GetParam()};
+};
+
+TEST_P(AtTheCart, FitGasAndServeAnOrder) {
+    StartKitchen({.gas = 0});
+    const Diner diner = SeatDiner();
+    StepUpToCart(driver);
+    EXPECT_EQ(notices.back(), "gas-tank-empty");
+    EXPECT_FALSE(Cart().IsPlayerInteracting);
+
+    Hold("gas-tank-small");
+    driver.Press("Interact");
+    driver.Wait(0.6f);
+    EXPECT_EQ(Gas(), 20);
+    EXPECT_FALSE(HeldObject());
+
+    StepUpToCart(driver);
+    TakeBowl(driver);
+    FillBowl(driver, diner->CustomerOrder->product);
+    driver.Tap("Serve Bowl");
+    EXPECT_EQ(OpenTickets(), 0);
+    EXPECT_EQ(Gas(), 19);
+    EXPECT_EQ(Stock("pundo"), 8);
+
+    const Ref<SceneObject> served = Table().GetReadyOrder();
+    ASSERT_TRUE(served);
+    EXPECT_EQ(PickablesScript::ItemOf(served), diner->CustomerOrder->product);
+    EXPECT_EQ(served->Get<MangkukPundo>()->_customerNumber, diner->custNum);
+
+    driver.Tap("Leave Cart");
+    driver.Wait(1);
+    driver.WalkTo("Server Place", 0.5f);
+    driver.LookAt(served);
+    EXPECT_TRUE(driver.SeesText(fmt::format("{:02}", diner->custNum)));
+    driver.Press("Pickup");
+    driver.Wait(0.5f);
+    EXPECT_EQ(HeldObject(), served);
+    EXPECT_FALSE(Table().HasReadyOrder());
+}
+
+TEST_P(AtTheCart, RaiseAPriceOnTheMenuBoard) {
+    StartKitchen({.seats = 0});
+    driver.Use("Menu Board");
+    driver.WaitForText("Plain Pundo");
+    EXPECT_FALSE(driver.SeesText("Fiery Pundo"));
+    driver.Tap("Edit Price");
+    driver.Tap("Raise Price");
+    driver.TapText("Apply");
+    driver.Wait(0.3f);
+    EXPECT_TRUE(driver.SeesText("Lp11.000"));
+    EXPECT_EQ(BusinessProductManager::Existing()->GetProductContainer("pundo-kuah")->CurrentPrice(), 11000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, AtTheCart, testing::Values(Scheme::KeyboardAndMouse, Scheme::Touch, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
+
+using KitchenPlay = KitchenTest;
+
+TEST_F(KitchenPlay, TheBowlGivesItsStockBackAndAPackMayOverfillATray) {
+    Driver driver(*this);
+    StartKitchen({.stock = 19, .seats = 0});
+    StepUpToCart(driver);
+    driver.Tap("Tray sohun");
+    EXPECT_EQ(Stock("sohun"), 19) << "there is no bowl yet";
+    TakeBowl(driver);
+    for (int click = 0; click < 5; ++click) driver.Tap("Tray sohun");
+    EXPECT_EQ(Stock("sohun"), 15) << "the first bowl takes four";
+    driver.Tap("Empty Bowl");
+    EXPECT_EQ(Stock("sohun"), 19);
+
+    driver.Tap("Tray pundo");
+    driver.Press("CloseMenu");
+    driver.Wait(1);
+    EXPECT_EQ(Stock("pundo"), 19);
+    EXPECT_FALSE(Cart().IsPlayerInteracting);
+    EXPECT_FALSE(GameUIScreensManager::Existing()->IsScreenOpen()) << "leaving the cart does not pause";
+
+    Hold("stock-pundo");
+    driver.Press("Interact");
+    driver.Wait(0.6f);
+    EXPECT_TRUE(driver.SeesText("29/20"));
+    const Ref<SceneObject> second = Hold("stock-pundo");
+    driver.Press("Interact");
+    driver.Wait(0.6f);
+    EXPECT_EQ(notices.back(), "assembling-stock-is-full");
+    EXPECT_EQ(HeldObject(), second);
+
+    SaveAndRestart();
+    EXPECT_EQ(Stock("pundo"), 29);
+    EXPECT_EQ(Gas(), 20);
+    EXPECT_EQ(Stock("tetelan"), 0);
+    EXPECT_EQ(Cart().Save().currentTetelan, 19) << "a locked tray's stock stays in the save";
+}
+
+TEST_F(KitchenPlay, TheDPadStepsFromTrayToTray) {
+    Driver driver(*this, Scheme::Gamepad);
+    StartKitchen({.gas = 1, .seats = 0});
+    StepUpToCart(driver);
+    ASSERT_TRUE(Ui::Focused());
+    EXPECT_EQ(Ui::Focused()->Object()->Name(), "Spot of Bowl Pile");
+    driver.Press("Submit");
+    driver.Wait(0.6f);
+    for (const char* spot : {"Tray pundo", "Tray pundo", "Tray sawi-tauge", "Cart Pot"}) {
+        driver.Tap(fmt::format("Spot of {}", spot));
+        EXPECT_FALSE(World<Input>().IsGamepadPointerShown());
+    }
+    driver.WaitForText("Serve");
+    driver.Press("AdditionalUiConfirm");
+    EXPECT_EQ(Find<MangkukPundo>("Serving Table/Spot0/pundo-kuah")->_customerNumber, -1);
+    EXPECT_FALSE(Cart().IsPlayerInteracting);
+    EXPECT_EQ(notices.back(), "gas-tank-empty");
+}
+
+TEST_F(KitchenPlay, ATypedPriceStaysInRangeAndCountsOnlyOnceApplied) {
+    Driver driver(*this);
+    StartKitchen({.seats = 0});
+    const auto dish = BusinessProductManager::Existing()->GetProductContainer("pundo-kuah");
+    const auto enter = [&](std::string_view typed, std::string_view button) {
+        driver.Tap("Edit Price");
+        driver.Tap("Price Field");
+        while (!Find<TextField>("Price Field")->GetText().empty()) driver.PressControl(Key::Backspace);
+        driver.Type(typed);
+        driver.TapText(button);
+        driver.Wait(0.3f);
+        return dish->CurrentPrice();
+    };
+    driver.Use("Menu Board");
+    EXPECT_EQ(enter("99999", "Apply"), 30000);
+    EXPECT_EQ(enter("12.3x4.5", "Apply"), 12300);
+    EXPECT_EQ(enter("500", "Cancel"), 12300);
+    driver.Tap("Match Market");
+    EXPECT_EQ(dish->CurrentPrice(), 10000);
+}
+
+}  // namespace
+}  // namespace pundo

@@ -1,0 +1,40 @@
+#include "support/game/KitchenTest.h"
+
+#include "game/kitchen/recipes/CraftingSystem.h"
+#include "support/driver/Driver.h"
+
+namespace pundo {
+
+void KitchenTest::StartKitchen(KitchenStart start) {
+    const auto prepare = [start](OfflineDataManager& save) {
+        const int units = start.stock;
+        save.pundoAssemblingTableData = {units, units, units, units, units, units, units, units, units};
+        save.gasSystemData = {0, 20, start.gas};
+        save.businessCurrTierIdx = start.rank - 1;
+    };
+    if (start.seats > 0) return StartStall(start.seats - 1, {.prepare = prepare});
+    StartGame({.prepare = prepare});
+    WaitForGroundItems();
+}
+
+void KitchenTest::StepUpToCart(Driver& driver) {
+    driver.WalkTo(Kitchen().assemblingStaffPos->Position() + kForward * 0.4f, 0.4f);
+    driver.LookAt("Cart Front");
+    driver.Press("Interact");
+    driver.Wait(0.9f);
+}
+
+void KitchenTest::TakeBowl(Driver& driver) {
+    driver.Tap("Bowl Pile");
+    driver.Wait(0.55f);
+}
+
+void KitchenTest::FillBowl(Driver& driver, Ref<BuildItem> dish) {
+    for (const auto& [item, amount] : CraftingSystem::Existing()->FindRecipe(dish)->ingredient) {
+        for (int unit = 0; unit < amount; ++unit) driver.Tap(Cart().GetIngredient(item)->interaction);
+    }
+    driver.Tap("Cart Pot");
+    driver.WaitUntil("everything has landed", [] { return Cart().WorkingBowl()->CanBeServed(); });
+}
+
+}  // namespace pundo

@@ -1,0 +1,73 @@
+#include "engine/input/Input.h"
+#include "game/kitchen/products/ProductContainers.h"
+#include "support/driver/Driver.h"
+#include "support/game/KitchenTest.h"
+
+namespace pundo {
+namespace {
+
+using KitchenPictures = KitchenTest;
+
+TEST_F(KitchenPictures, ABowlFromOrderToTable) {
+    Driver driver(*this);
+    StartKitchen({.stock = 14, .gas = 7, .rank = 2, .seats = 3});
+    const Diner diner = SeatDiner();
+    SeatDiner();
+    SeatDiner();
+    driver.WalkTo(Vec3(-3.2f, 0, 10.4f), 0.3f);
+    driver.LookAt("Cart Front");
+    driver.Wait(0.5f);
+    driver.Screenshot("kitchen-cart");
+
+    StepUpToCart(driver);
+    driver.Screenshot("kitchen-start");
+    driver.Tap("Open Recipes");
+    TakeBowl(driver);
+    driver.Screenshot("kitchen-recipe");
+    FillBowl(driver, diner->CustomerOrder->product);
+    driver.Wait(0.5f);
+    driver.Screenshot("kitchen-filled");
+
+    driver.Tap("Serve Bowl");
+    driver.Tap("Leave Cart");
+    driver.Wait(1);
+    driver.WalkTo("Server Place", 0.5f);
+    driver.LookAt(Table().GetReadyOrder());
+    driver.Screenshot("kitchen-served");
+}
+
+TEST_F(KitchenPictures, EveryTrayAndThePriceList) {
+    Driver driver(*this, Scheme::Gamepad);
+    StartKitchen({.stock = 16, .rank = 7, .seats = 0});
+    StepUpToCart(driver);
+    driver.TapText("OK");
+    driver.Wait(1);
+    driver.Tap("Open Recipes");
+    driver.Tap("Next Page");
+    driver.Tap("Spot of Bowl Pile");
+    driver.Wait(0.6f);
+    for (const char* tray : {"mie-kuning", "pundo-beranak", "pundo-tahu", "saus-sambal"}) {
+        driver.Tap(fmt::format("Spot of Tray {}", tray));
+    }
+    driver.Wait(1);
+    driver.Screenshot("kitchen-every-tray");
+    World<Input>().SetScreenSize({960, 720});
+    driver.Wait(0.2f);
+    driver.Screenshot("kitchen-narrow");
+    World<Input>().SetScreenSize({1280, 720});
+    driver.Press("CloseMenu");
+    driver.Wait(1);
+
+    driver.WalkTo("Menu Board", 2);
+    driver.LookAt("Menu Board");
+    driver.Screenshot("kitchen-menu-board");
+    driver.Press("Interact");
+    driver.Wait(0.5f);
+    driver.Screenshot("kitchen-price-list");
+    driver.Tap("Edit Price");
+    driver.Wait(0.5f);
+    driver.Screenshot("kitchen-price-editor");
+}
+
+}  // namespace
+}  // namespace pundo
