@@ -4,6 +4,7 @@
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/TextField.h"
 #include "game/business_day/products/BusinessProductManager.h"
+#include "game/kitchen/products/ProductContainers.h"
 #include "game/player/hands/HeldObject.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
@@ -58,6 +59,7 @@ TEST_P(AtTheCart, RaiseAPriceOnTheMenuBoard) {
     driver.Use("Menu Board");
     driver.WaitForText("Plain Pundo");
     EXPECT_FALSE(driver.SeesText("Fiery Pundo"));
+    driver.Tap("Match Market");
     driver.Tap("Edit Price");
     driver.Tap("Raise Price");
     driver.TapText("Apply");
@@ -143,8 +145,6 @@ TEST_F(KitchenPlay, ATypedPriceStaysInRangeAndCountsOnlyOnceApplied) {
     EXPECT_EQ(enter("99999", "Apply"), 30000);
     EXPECT_EQ(enter("12.3x4.5", "Apply"), 12300);
     EXPECT_EQ(enter("500", "Cancel"), 12300);
-    driver.Tap("Match Market");
-    EXPECT_EQ(dish->CurrentPrice(), 10000);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/business_day/products/BusinessProductManager.h"
 #include "game/events/warnings/PermanentNotifyManager.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiQueries.h"
 #include "game/kitchen/assembling/IInteractable3DObject.h"
 #include "game/player/PlayerScript.h"
 
@@ -16,6 +17,12 @@ void GamepadClickSpot::Describe(Type<GamepadClickSpot>& type) {
     type.Base<Button>();
     type.Field("target", &GamepadClickSpot::target).Required();
     type.Field("group", &GamepadClickSpot::group).Required();
+    type.Operation("Focus", [](GamepadClickSpot& spot) { spot.awaitsFirstFocus = true; });
+}
+
+void GamepadClickSpot::OnEnable() {
+    Button::OnEnable();
+    awaitsFirstFocus = firstFocus;
 }
 
 void GamepadClickSpot::OnLateFrame() {
@@ -23,7 +30,14 @@ void GamepadClickSpot::OnLateFrame() {
     const bool wanted =
         input.LastDevice() == InputDevice::Gamepad && !input.IsGamepadPointerShown() && target->IsActiveAndEnabled();
     group->SetAlpha(wanted ? 1 : 0);
-    if (wanted) CoverTarget();
+    if (!wanted) return;
+
+    CoverTarget();
+    // The target comes into view only as the camera arrives, by when the focus has gone elsewhere.
+    if (awaitsFirstFocus && Ui::PressPoint(*Object())) {
+        awaitsFirstFocus = false;
+        Focus();
+    }
 }
 
 // It covers the target's level cross-section, which keeps it clear of the rows before and behind.

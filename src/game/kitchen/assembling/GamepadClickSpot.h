@@ -13,6 +13,7 @@ public:
     static void Describe(Type<GamepadClickSpot>& type);
 
 private:
+    void OnEnable() override;
     void OnLateFrame() override;
     void OnClicked() override;
 
@@ -20,6 +21,7 @@ private:
 
     Ref<Collider> target;
     Ref<UiGroup> group;
+    bool awaitsFirstFocus = false;
 };
 
 }  // namespace pundo
