@@ -4,6 +4,7 @@
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/TextField.h"
 #include "game/business_day/products/BusinessProductManager.h"
+#include "game/items/interaction/kinds/OnTriggerGiveItem.h"
 #include "game/kitchen/products/ProductContainers.h"
 #include "game/player/hands/HeldObject.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -52,6 +53,11 @@ TEST_P(AtTheCart, FitGasAndServeAnOrder) {
     driver.Wait(0.5f);
     EXPECT_EQ(HeldObject(), served);
     EXPECT_FALSE(Table().HasReadyOrder());
+
+    driver.Use(diner->giveInteraction);
+    WaitFor(diner, State::Eat, 3);
+    EXPECT_TRUE(diner->IsTipActive()) << "it is the dish that was ordered";
+    EXPECT_EQ(OpenTickets(), 0);
 }
 
 TEST_P(AtTheCart, RaiseAPriceOnTheMenuBoard) {

@@ -8,6 +8,7 @@
 #include "game/kitchen/screen/UIPundoAssembling.h"
 #include "game/kitchen/station/IngredientStock.h"
 #include "game/player/hands/HeldObject.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "support/game/KitchenTest.h"
 
 namespace pundo {
@@ -118,6 +119,19 @@ TEST_F(SoupCart, ABowlThatTheTableCannotTakeCostsNothing) {
     EXPECT_EQ(Gas(), 18);
     EXPECT_FALSE(Cart().WorkingBowl());
     EXPECT_FALSE(Cart().IsPlayerInteracting);
+}
+
+TEST_F(SoupCart, UpgradesAddSpotsAndRoomAndLastOverARestart) {
+    StartKitchen({.seats = 0});
+    Game().AddCurrency(MoneyType::Lp, 1e6f);
+    for (const auto feature : {BusinessFeatureIDEnum::MejaPesan, BusinessFeatureIDEnum::GerobakPundo}) {
+        ASSERT_TRUE(BusinessUpgradeManager::Existing()->UpgradeFeature(feature));
+        StepSeconds(4);
+    }
+    const auto spotsAndRoom = [] { return std::pair(Table().GetAvailableSpot(), Cart().ingredients.at(0).maxStock); };
+    EXPECT_EQ(spotsAndRoom(), std::pair(3, 30));
+    SaveAndRestart();
+    EXPECT_EQ(spotsAndRoom(), std::pair(3, 30));
 }
 
 TEST_F(SoupCart, ThePinnedTicketIsAlwaysTheSelectedOne) {

@@ -12,7 +12,7 @@
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/orders/ServingPos.h"
 #include "game/kitchen/products/ProductContainers.h"
-#include "game/progression/BusinessFeatureIDEnum.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 
 namespace pundo {
 
@@ -27,8 +27,7 @@ Ref<CustomerPundo> CustomerOf(Ref<SceneObject> bowl) {
 }
 
 int OrderDeskTier() {
-    // TODO(progression): the BusinessUpgradeManager's GetFeatureCurrTier(MejaPesan)
-    return 0;
+    return BusinessUpgradeManager::Instance()->GetFeatureCurrTier(BusinessFeatureIDEnum::MejaPesan);
 }
 
 }  // namespace
@@ -46,7 +45,9 @@ void ServingTable::InitializeServingTable() {
     ResetAllPos();
     tier = OrderDeskTier();
     for (int reached = 0; reached <= tier; ++reached) RegisterMangkukPos(reached);
-    // TODO(progression): if a BusinessUpgradeManager exists, UpgradeServingTable listens to its OnFeatureUpgraded
+    if (const auto upgrades = BusinessUpgradeManager::Existing()) {
+        upgrades->OnFeatureUpgraded.Add(this, &ServingTable::UpgradeServingTable);
+    }
 }
 
 void ServingTable::UpgradeServingTable(BusinessFeatureIDEnum feature) {

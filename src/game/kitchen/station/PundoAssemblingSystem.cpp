@@ -13,7 +13,9 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/input/InputManager.h"
+#include "game/progression/bookshop/TokoBukuTeknikManager.h"
 #include "game/progression/rank/BusinessTierSystem.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
 #include "game/ui/notices/Notices.h"
@@ -72,7 +74,9 @@ void PundoAssemblingSystem::InitializeSystem() {
     HideIngredientIndicator(false);
     CheckForIngredientStatus();
 
-    // TODO(progression): if a BusinessUpgradeManager exists, UpgradeAssemblingTable listens to its OnFeatureUpgraded
+    if (const auto upgrades = BusinessUpgradeManager::Existing()) {
+        upgrades->OnFeatureUpgraded.Add(this, &PundoAssemblingSystem::UpgradeAssemblingTable);
+    }
     if (const auto rank = BusinessTierSystem::Existing()) {
         rank->OnLevelUp.Add(this, [this] { SetActiveIngredientInteraction(); });
     }
@@ -83,8 +87,8 @@ void PundoAssemblingSystem::OnFrame() {
 }
 
 int PundoAssemblingSystem::MaxPundoBowlIngredientSlot() const {
-    // TODO(progression): if a TokoBukuTeknikManager exists, its GetCurrValue(MasakPundo), truncated
-    const int technique = 0;
+    const auto books = TokoBukuTeknikManager::Existing();
+    const int technique = books ? TruncateToInt(books->GetCurrValue(TokoBukuTeknikTypeEnum::MasakPundo)) : 0;
     return maxBowlIngredientSlot.at(Clamp(technique, 0, Count(maxBowlIngredientSlot) - 1));
 }
 

@@ -6,7 +6,7 @@
 #include "game/kitchen/station/IngredientStock.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
-#include "game/progression/BusinessFeatureIDEnum.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Tutorials.h"
 #include "game/ui/notices/Notices.h"
 
@@ -53,7 +53,7 @@ const PundoAssemblingSystem::Ingredient* PundoAssemblingSystem::GetIngredient(Re
 }
 
 void PundoAssemblingSystem::SetIngredientMaxStock() {
-    // TODO(progression): level = the BusinessUpgradeManager's GetFeatureCurrTier(GerobakPundo)
+    level = BusinessUpgradeManager::Instance()->GetFeatureCurrTier(BusinessFeatureIDEnum::GerobakPundo);
     const int limit = maxIngredientStock.at(Clamp(level, 0, Count(maxIngredientStock) - 1));
     for (Ingredient& record : ingredients) {
         record.maxStock = limit;
