@@ -12,6 +12,8 @@
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/business_day/weather/WeatherSystem.h"
 #include "game/customers/CustomerCommentSystem.h"
+#include "game/devices/delivery/DeliverySystem.h"
+#include "game/devices/delivery/MailboxSystem.h"
 #include "game/framework/CooldownManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/WhenSaveLoaded.h"
@@ -111,9 +113,9 @@ void LoadProperty(OfflineDataManager& save) {
         rank->Load(save.businessCurrTierIdx, save.businessTierCurrXp, save.businessTierChallengeProgress);
     }
 
-    // TODO(devices): if MailboxSystem exists, LoadItemOnDelivery(save.mailboxOrderDataList)
+    if (const auto mail = MailboxSystem::Existing()) mail->LoadItemOnDelivery(save.mailboxOrderDataList);
 
-    // TODO(devices): if DeliverySystem exists, LoadItemOnDelivery(save.deliveryOrderDataList)
+    if (const auto deliveries = DeliverySystem::Existing()) deliveries->LoadItemOnDelivery(save.deliveryOrderDataList);
 
     if (const auto racks = GeneralStorageRackManager::Existing()) racks->Load(save.generalStorageRackDataList);
 

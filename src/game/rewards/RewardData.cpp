@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "game/customisation/skins/PlayerSkinItem.h"
+#include "game/devices/delivery/MailboxSystem.h"
 #include "game/framework/DataManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/Localize.h"
@@ -13,6 +14,7 @@
 #include "game/items/inventory/InventoryManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/level/LevelXPManager.h"
+#include "game/save/OfflineDataManager.h"
 
 namespace pundo {
 namespace {
@@ -99,7 +101,12 @@ void RewardData::ReceiveReward(bool usePopUp) const {
             }
             break;
         case RewardTypeEnum::SiLambat:
-            // TODO(devices): MailboxSystem's AddItemToMailbox("lootcrate-mailbox", RewardID, duration 0, no properties)
+            if (const auto mail = MailboxSystem::Existing()) {
+                mail->AddItemToMailbox(MailboxSystem::LOOTMAILBOX_ID, RewardID);
+            } else {
+                OfflineDataManager::Instance()->mailboxOrderDataList.push_back(
+                    {RewardID, MailboxSystem::LOOTMAILBOX_ID});
+            }
             break;
         case RewardTypeEnum::StoreXp: Ledger::AddRankXP(RewardAmount); break;
         case RewardTypeEnum::Wardrobe: DataManager::Instance()->UnlockWardrobeSkin(RewardID); break;

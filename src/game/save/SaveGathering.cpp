@@ -13,6 +13,8 @@
 #include "game/customers/CustomerCommentSystem.h"
 #include "game/customers/presentation/NPCSkinManager.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
+#include "game/devices/delivery/DeliverySystem.h"
+#include "game/devices/delivery/MailboxSystem.h"
 #include "game/framework/CooldownManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/menu/MainMenuManager.h"
@@ -108,8 +110,8 @@ void GatherBusiness([[maybe_unused]] OfflineDataManager& save) {
 
     // TODO(staff): if (auto staff = StaffManager::Existing()) save.staffDataList = staff->SaveStaff();
 
-    // TODO(devices): if a DeliverySystem exists, deliveryOrderDataList = SaveItemOnDelivery(); if a MailboxSystem
-    // exists, mailboxOrderDataList = SaveItemOnDelivery().
+    if (auto deliveries = DeliverySystem::Existing()) save.deliveryOrderDataList = deliveries->SaveItemOnDelivery();
+    if (auto mail = MailboxSystem::Existing()) save.mailboxOrderDataList = mail->SaveItemOnDelivery();
 
     if (auto racks = GeneralStorageRackManager::Existing()) save.generalStorageRackDataList = racks->Save();
 

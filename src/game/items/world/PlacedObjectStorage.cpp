@@ -7,6 +7,7 @@
 #include "engine/data/Type.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
+#include "game/devices/delivery/DeliverySystem.h"
 #include "game/framework/DataManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/diagnostics/Velmo.h"
@@ -40,7 +41,7 @@ void StillBody(SceneObject& object) {
 
 // Sends an item back to the player by a delivery that is due at once.
 void OrderDeliveryCrate(Ref<BuildItem> item, const std::string& properties) {
-    // TODO(devices): when a DeliverySystem exists, return its SpawnDeliveryCrate(item, properties, false) instead
+    if (const auto deliveries = DeliverySystem::Existing()) return deliveries->SpawnDeliveryCrate(item, properties);
     DeliveryOrderData& order = OfflineDataManager::Instance()->deliveryOrderDataList.emplace_back();
     order.itemID = item->itemID;
     order.itemProperties = properties;

@@ -6,7 +6,7 @@
 #include "game/business_day/BusinessDaySaveData.h"
 #include "game/customers/CustomerCommentData.h"
 #include "game/customisation/CustomisationSaveData.h"
-#include "game/devices/DeliveryOrderData.h"
+#include "game/devices/delivery/DeliveryOrderData.h"
 #include "game/events/NuisanceSaveData.h"
 #include "game/items/ItemSaveData.h"
 #include "game/kitchen/KitchenSaveData.h"

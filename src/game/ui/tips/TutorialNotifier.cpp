@@ -1,5 +1,6 @@
 #include "game/ui/tips/TutorialNotifier.h"
 
+#include "game/devices/delivery/MailboxSystem.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {
@@ -21,7 +22,7 @@ void TutorialNotifier::NotifyTutorial(OneTimePopUpTypeEnum type) {
 }
 
 void TutorialNotifier::ShowMailboxNotify() {
-    // TODO(devices): return when a MailboxSystem exists and its MailBoxHasContent() is false
+    if (const auto mail = MailboxSystem::Existing(); mail && !mail->MailBoxHasContent()) return;
     Raise(OneTimePopUpTypeEnum::MailboxTutorial);
 }
 

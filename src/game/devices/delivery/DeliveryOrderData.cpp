@@ -1,4 +1,4 @@
-#include "game/devices/DeliveryOrderData.h"
+#include "game/devices/delivery/DeliveryOrderData.h"
 
 namespace pundo {
 

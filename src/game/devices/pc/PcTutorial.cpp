@@ -1,0 +1,112 @@
+#include "game/devices/pc/PcTutorial.h"
+
+#include "game/progression/Ledger.h"
+#include "game/quests/Quests.h"
+#include "game/save/OfflineDataManager.h"
+
+namespace pundo {
+namespace {
+
+using Blocker = TutorialUIBlockerIDEnum;
+using Popup = OneTimePopUpTypeEnum;
+
+bool IsStaffLessonDue() {
+    // TODO(staff): StaffManager's IsAnyStaffUnlocked()
+    const bool isAnyStaffUnlocked = false;
+    return isAnyStaffUnlocked && !Quests::Claimed("tutorial-staff-1");
+}
+
+bool IsDue(int rank, const char* after, const char* step) {
+    return Ledger::Rank() >= rank && Quests::Between(after, step);
+}
+
+bool IsGuided(int rank, const char* after, const char* step, const char* marker) {
+    return IsDue(rank, after, step) && !PcTutorial::IsMarked(marker);
+}
+
+}  // namespace
+
+bool PcTutorial::IsMarked(const std::string& marker) {
+    return Contains(OfflineDataManager::Instance()->genericSavedStringList, marker);
+}
+
+bool PcTutorial::Mark(const std::string& marker) {
+    if (IsMarked(marker)) return false;
+    OfflineDataManager::Instance()->genericSavedStringList.push_back(marker);
+    return true;
+}
+
+std::optional<PcLesson> PcTutorial::AdvanceOnUse() {
+    if (Quests::InTutorial()) {
+        // TODO(quests): unless "Story0-7" is claimed, QuestTutorialSceneInstance's InteractPcQ7()
+        return std::nullopt;
+    }
+    if (Quests::Between("Story0-22", "tutor-beli-kursi-1")) {
+        // TODO(quests): QuestTutorialBeliKursiSceneInstance's OpenPcProgressQ1()
+        return PcLesson{Popup::TutorialBeliKursi};
+    }
+    if (Quests::Between("tutor-beli-kursi-3", "tutor-skill-1")) {
+        // TODO(quests): QuestTutorialSkillSceneInstance's OpenPcProgressSkillQ1()
+        return PcLesson{Popup::TutorialSkill};
+    }
+    if (Quests::Between("tutor-ach-2", "tutor-tools-1")) {
+        // TODO(quests): QuestTutorialToolsSceneInstance's OpenPcProgressQ1()
+        return PcLesson{Popup::TutorialTools};
+    }
+    if (Quests::Between("tutorial-bills-1", "tutorial-bills-2")) return PcLesson{Popup::TutorialBills};
+    if (Quests::Between("tutorial-blueprint-1", "tutorial-blueprint-2")) {
+        // TODO(quests): QuestTutorialBlueprintSceneInstance's OpenPcProgressBlueprintQ2()
+        return PcLesson{Popup::TutorialBlueprint};
+    }
+    if (Quests::Between("tutorial-blueprint-3", "tutorial-upgrade-1")) {
+        // TODO(quests): QuestTutorialRestoUpgradeSceneInstance's OpenPcProgressQ1()
+        return PcLesson{Popup::TutorialUpgradeResto};
+    }
+    if (Quests::Between("tutorial-upgrade-2", "tutorial-beli-meja-1")) {
+        // TODO(quests): QuestTutorialBeliMejaSceneInstance's OpenPcProgressQ1()
+        return PcLesson{Popup::TutorialMeja};
+    }
+    if (IsStaffLessonDue()) return PcLesson{.popup = Popup::TutorialStaff, .showAgain = false};
+    if (IsDue(3, "tutorial-blueprint-3", "tutor-feature-minuman-1")) {
+        // TODO(quests): QuestTutorialFeatureMinuman's OpenPcProgressMinumanQ1()
+        return PcLesson{Popup::TutorMinuman};
+    }
+    if (IsDue(4, "tutor-feature-minuman-8", "tutor-feature-kerupuk-1")) {
+        // TODO(quests): QuestTutorialFeatureKerupuk's OpenPcProgressKerupukQ1()
+        return PcLesson{Popup::TutorialKerupuk};
+    }
+    if (IsDue(5, "tutor-feature-bird-feeding-2", "tutor-feature-bird-feeding-3")) {
+        // TODO(quests): QuestTutorialFeatureBirdFeeding's TriggerEnterBirdFeedingQ3()
+        return PcLesson{Popup::TutorialBirdFeedingMakananBurung};
+    }
+    return std::nullopt;
+}
+
+std::optional<Blocker> PcTutorial::DesktopBlocker() {
+    if (Quests::InTutorial())
+        return Quests::Claimed("Story0-7") ? std::nullopt : std::optional(Blocker::ch0SayurAppBtn);
+
+    const std::pair<bool, Blocker> steps[] = {
+        {Quests::Between("tutor-beli-kursi-1", "tutor-beli-kursi-2"), Blocker::kursiAppBtn},
+        {Quests::Between("tutor-skill-1", "tutor-skill-2"), Blocker::skillApp},
+        {Quests::Between("tutorial-bills-1", "tutorial-bills-2"), Blocker::billsAppBtn},
+        {Quests::Between("tutorial-blueprint-2", "tutorial-blueprint-3"), Blocker::blueprintAppBtn},
+        {Quests::Between("tutorial-upgrade-1", "tutorial-upgrade-2"), Blocker::restoUpgradeAppBtn},
+        // The furniture store holds the tables too.
+        {IsGuided(1, "tutorial-beli-meja-1", "tutorial-beli-meja-2", kTableMarker), Blocker::kursiAppBtn},
+        {IsStaffLessonDue(), Blocker::staffApp},
+        {IsGuided(3, "tutor-feature-minuman-1", "tutor-feature-minuman-2", kDrinkFeatureMarker),
+         Blocker::minumanBlueprintApp},
+        {IsGuided(3, "tutor-feature-minuman-2", "tutor-feature-minuman-3", kFridgeMarker), Blocker::minumanSayurApp},
+        {IsGuided(4, "tutor-feature-kerupuk-1", "tutor-feature-kerupuk-2", kCrackerFeatureMarker),
+         Blocker::kerupukFeatureApp},
+        {IsGuided(4, "tutor-feature-kerupuk-2", "tutor-feature-kerupuk-3", kCanMarker), Blocker::kerupukSayurApp},
+        {Quests::Between("tutor-tools-1", "tutor-tools-2"), Blocker::toolsAppBtn},
+    };
+    for (const auto& [isPending, blocker] : steps) {
+        if (isPending) return blocker;
+    }
+    return std::nullopt;
+}
+
+}  // namespace pundo

@@ -1,0 +1,73 @@
+#include "game/quests/tutorial/TutorialUIBlockerScript.h"
+
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiQueries.h"
+
+namespace pundo {
+namespace {
+
+constexpr float kHoleMargin = 4;
+
+Ref<SceneObject> FindActive(const SceneObject& root, const std::string& name) {
+    for (const Ref<SceneObject>& child : root.Children()) {
+        if (!child->IsActiveSelf()) continue;
+        if (child->Name() == name) return child;
+        if (const auto found = FindActive(*child, name)) return found;
+    }
+    return {};
+}
+
+}  // namespace
+
+void TutorialUIBlockerContainer::Describe(Type<TutorialUIBlockerContainer>& type) {
+    type.Field("id", &TutorialUIBlockerContainer::id);
+    type.Field("target", &TutorialUIBlockerContainer::target);
+    type.Field("part", &TutorialUIBlockerContainer::part);
+}
+
+void TutorialUIBlockerScript::Describe(Type<TutorialUIBlockerScript>& type) {
+    type.Field("blockersList", &TutorialUIBlockerScript::blockersList);
+    type.Field("hole", &TutorialUIBlockerScript::hole).Required();
+    type.Operation("ActivateBlocker", &TutorialUIBlockerScript::ActivateBlocker);
+    type.Operation("DeactivateBlocker", &TutorialUIBlockerScript::DeactivateBlocker);
+}
+
+void TutorialUIBlockerScript::ActivateBlocker(TutorialUIBlockerIDEnum id) {
+    activeBlocker = id;
+    SetActive(true);
+    if (const auto button = FindButton()) Ui::Reveal(*button);
+}
+
+void TutorialUIBlockerScript::DeactivateBlocker() {
+    activeBlocker.reset();
+    hole->SetActive(false);
+    SetActive(false);
+}
+
+void TutorialUIBlockerScript::SetUnmaskTarget(TutorialUIBlockerIDEnum id, Ref<SceneObject> target) {
+    if (auto* blocker = FindBy(blockersList, &TutorialUIBlockerContainer::id, id)) *blocker = {id, target, {}};
+}
+
+void TutorialUIBlockerScript::OnLateFrame() {
+    const Ref<SceneObject> button = FindButton();
+    if (button) MoveHoleOver(*button->Get<Rect>());
+    hole->SetActive(button && Ui::PressPoint(*button));
+}
+
+Ref<SceneObject> TutorialUIBlockerScript::FindButton() const {
+    const auto* blocker = FindBy(blockersList, &TutorialUIBlockerContainer::id, activeBlocker);
+    if (!blocker || !blocker->target || !blocker->target->IsActive()) return {};
+    return blocker->part.empty() ? blocker->target : FindActive(*blocker->target, blocker->part);
+}
+
+void TutorialUIBlockerScript::MoveHoleOver(Rect& button) {
+    const Ref<Rect> overlay = Get<Rect>();
+    const Area covered = button.ScreenArea();
+    const auto low = overlay->ScreenToLocal(covered.min);
+    const auto high = overlay->ScreenToLocal(covered.max);
+    if (!low || !high) return;
+    hole->SetSize(*high - *low + 2 * kHoleMargin);
+    hole->SetOffset((*low + *high) / 2.0f - overlay->LocalArea().Center());
+}
+
+}  // namespace pundo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/quests/tutorial/TutorialUIBlockerIDEnum.h"
+
+namespace pundo {
+
+class Rect;
+
+// The button that one blocker leaves usable.
+struct TutorialUIBlockerContainer {
+    static void Describe(Type<TutorialUIBlockerContainer>& type);
+
+    TutorialUIBlockerIDEnum id{};
+    Ref<SceneObject> target;
+    std::string part;  // for a button that code makes: the first active object of this name below the target
+};
+
+// Shades a screen but for the one button that a tutorial wants pressed. The shade lifts while that button is hidden
+// or covered, so that the player is never left with nothing to press.
+class TutorialUIBlockerScript : public Component {
+public:
+    static void Describe(Type<TutorialUIBlockerScript>& type);
+
+    // Replaces whichever was shown.
+    void ActivateBlocker(TutorialUIBlockerIDEnum id);
+    void DeactivateBlocker();
+    void SetUnmaskTarget(TutorialUIBlockerIDEnum id, Ref<SceneObject> target);
+    std::optional<TutorialUIBlockerIDEnum> ActiveBlocker() const { return activeBlocker; }
+
+private:
+    void OnLateFrame() override;
+    Ref<SceneObject> FindButton() const;
+    void MoveHoleOver(Rect& button);
+
+    std::vector<TutorialUIBlockerContainer> blockersList;
+    Ref<Rect> hole;  // the shade and the pointing hand are its children
+    std::optional<TutorialUIBlockerIDEnum> activeBlocker;
+};
+
+}  // namespace pundo
