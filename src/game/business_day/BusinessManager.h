@@ -65,7 +65,7 @@ public:
     Ref<BusinessLoanSystem> loanSystem;
 
     // From skills; 0 without any.
-    int decreaseDeliveryTime = 0;       // seconds
+    int decreaseDeliveryTime = 0;       // days
     float custSpawnDelayReduction = 0;  // seconds
     float staffPayReduction = 0;        // percent, as are the rest
     float businessXpIncrease = 0;

@@ -3,6 +3,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/business_day/BusinessManager.h"
 #include "game/devices/pc/PcTutorial.h"
 #include "game/framework/GameManager.h"
 #include "game/quests/Quests.h"
@@ -82,8 +83,7 @@ void PcOpScreen::ShowMoney() {
 }
 
 void PcOpScreen::RefreshWarnetOpenStatus() {
-    // TODO(business_day): pass BusinessManager's isBusinessOpen
-    activeOnStatusWarnetOpen.ActivateDeactivateObjects(false);
+    activeOnStatusWarnetOpen.ActivateDeactivateObjects(BusinessManager::Instance()->IsBusinessOpen());
 }
 
 void PcOpScreen::OnClickToggleWarnetOpenStatus() {

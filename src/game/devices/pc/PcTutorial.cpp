@@ -38,7 +38,7 @@ bool PcTutorial::Mark(const std::string& marker) {
 
 std::optional<PcLesson> PcTutorial::AdvanceOnUse() {
     if (Quests::InTutorial()) {
-        // TODO(quests): unless "Story0-7" is claimed, QuestTutorialSceneInstance's InteractPcQ7()
+        // TODO(quests): Tutorials::Report(Deed::FirstDayPcUsed);
         return std::nullopt;
     }
     if (Quests::Between("Story0-22", "tutor-beli-kursi-1")) {

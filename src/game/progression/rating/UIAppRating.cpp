@@ -48,7 +48,7 @@ void UIRatingCommentEntry::Show(const RatingComment& comment) {
 }
 
 void UIAppRating::Describe(Type<UIAppRating>& type) {
-    type.Base<AnimatedScreen>();
+    type.Base<PcApp>();
     type.Field("restoName", &UIAppRating::restoName).Required();
     type.Field("starFill", &UIAppRating::starFill);
     type.Field("commentEntryTemplate", &UIAppRating::commentEntryTemplate).Required();
@@ -67,16 +67,14 @@ void UIAppRating::OnCreate() {
 }
 
 void UIAppRating::OpenMenu() {
-    AnimatedScreen::OpenMenu();
+    PcApp::OpenMenu();
     RefreshHeader();
     RefreshComments();
-    // TODO(devices): become the PC's current app
     OneTimePopUpManagers::Instance()->TryShowPopUp(OneTimePopUpTypeEnum::AppRating);
 }
 
 void UIAppRating::CloseMenu() {
-    AnimatedScreen::CloseMenu();
-    // TODO(devices): clear the PC's current app
+    PcApp::CloseMenu();
 }
 
 void UIAppRating::OpenStarGuideWindow() {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/devices/pc/PcApp.h"
 #include "game/framework/pools/PooledComponent.h"
-#include "game/ui/AnimatedScreen.h"
 
 namespace pundo {
 
@@ -35,14 +35,12 @@ private:
 };
 
 // The PC's app that shows the stars of the business and what its customers have written.
-class UIAppRating : public AnimatedScreen {
+class UIAppRating : public PcApp {
 public:
     static void Describe(Type<UIAppRating>& type);
 
     void OpenMenu() override;
     void CloseMenu() override;
-    // The PC stays open.
-    void CloseUI() override { CloseMenu(); }
 
     void OpenStarGuideWindow();
     void CloseStarGuideWindow();
