@@ -73,10 +73,6 @@ void UIAppRating::OpenMenu() {
     OneTimePopUpManagers::Instance()->TryShowPopUp(OneTimePopUpTypeEnum::AppRating);
 }
 
-void UIAppRating::CloseMenu() {
-    PcApp::CloseMenu();
-}
-
 void UIAppRating::OpenStarGuideWindow() {
     starGuideWindow->OpenMenu();
 }

@@ -40,7 +40,6 @@ public:
     static void Describe(Type<UIAppRating>& type);
 
     void OpenMenu() override;
-    void CloseMenu() override;
 
     void OpenStarGuideWindow();
     void CloseStarGuideWindow();
