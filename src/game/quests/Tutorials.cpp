@@ -104,7 +104,7 @@ constexpr Gate kGates[] = {
     {MorningCame,      "tutorial-kaldu-5",     "tutorial-blueprint-1", Hook<&Blueprint::Day4Q1>, FromDay<4>},
     {BlueprintBought,  "tutorial-blueprint-2", "tutorial-blueprint-3", Hook<&Blueprint::FinishQuestQ3>},
     {FeatureUpgraded,  "tutorial-upgrade-1",   "tutorial-upgrade-2",   Hook<&Upgrade::FinishQuestQ2>},
-    {FurnitureOrdered, "tutorial-beli-meja-1", "tutorial-beli-meja-2", Hook<&Table::BeliMejaProgressQ2>},
+    {TableOrdered,     "tutorial-beli-meja-1", "tutorial-beli-meja-2", Hook<&Table::BeliMejaProgressQ2>},
     {TablePlaced,      "tutorial-beli-meja-3", "tutorial-beli-meja-4", Hook<&Table::PlaceMejaQ4>},
 
     // TODO(staff): only while StaffManager's IsAnyStaffUnlocked()

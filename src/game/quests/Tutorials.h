@@ -31,6 +31,7 @@ enum class Deed {
     FirstDayPcUsed,
     StockOrdered,
     FurnitureOrdered,
+    TableOrdered,
     HobbyGoodsOrdered,
     BillsAppOpened,
     BillPaid,

@@ -12,6 +12,7 @@
 #include "game/player/tools/ToolsManager.h"
 #include "game/quests/story/SkipTimelineUiScript.h"
 #include "game/quests/tutorial/TutorialHudInstructionScript.h"
+#include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "game/save/controls/ControlButtonEntry.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
@@ -102,7 +103,7 @@ void GameUIScreensManager::ResetHud() {
     Show(interactionDisplay, false);
     Show(markedQuestHUD, false);
     DeactivateAllToolHUDs();
-    // TODO(quests): DeactivateBlocker() of tutorialUIBlocker
+    if (const auto blocker = TutorialUIBlockerScript::OfScreens()) blocker->DeactivateBlocker();
     TutorialHudInstructionScript::Hide();
     SkipTimelineUiScript::Hide();
 }

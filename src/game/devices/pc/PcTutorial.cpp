@@ -2,6 +2,10 @@
 
 #include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
+#include "game/quests/story/StoryReferenceManager.h"
+#include "game/quests/tutorial/FeatureTutorials.h"
+#include "game/quests/tutorial/SideProductTutorials.h"
 #include "game/save/OfflineDataManager.h"
 
 namespace pundo {
@@ -24,6 +28,12 @@ bool IsGuided(int rank, const char* after, const char* step, const char* marker)
     return IsDue(rank, after, step) && !PcTutorial::IsMarked(marker);
 }
 
+template <class Story>
+PcLesson Advance(void (Story::*step)(), Popup popup) {
+    if (const auto story = FindStory<Story>()) (*story.*step)();
+    return {popup};
+}
+
 }  // namespace
 
 bool PcTutorial::IsMarked(const std::string& marker) {
@@ -38,46 +48,38 @@ bool PcTutorial::Mark(const std::string& marker) {
 
 std::optional<PcLesson> PcTutorial::AdvanceOnUse() {
     if (Quests::InTutorial()) {
-        // TODO(quests): Tutorials::Report(Deed::FirstDayPcUsed);
+        Tutorials::Report(Deed::FirstDayPcUsed);
         return std::nullopt;
     }
     if (Quests::Between("Story0-22", "tutor-beli-kursi-1")) {
-        // TODO(quests): QuestTutorialBeliKursiSceneInstance's OpenPcProgressQ1()
-        return PcLesson{Popup::TutorialBeliKursi};
+        return Advance(&QuestTutorialBeliKursiSceneInstance::OpenPcProgressQ1, Popup::TutorialBeliKursi);
     }
     if (Quests::Between("tutor-beli-kursi-3", "tutor-skill-1")) {
-        // TODO(quests): QuestTutorialSkillSceneInstance's OpenPcProgressSkillQ1()
-        return PcLesson{Popup::TutorialSkill};
+        return Advance(&QuestTutorialSkillSceneInstance::OpenPcProgressSkillQ1, Popup::TutorialSkill);
     }
     if (Quests::Between("tutor-ach-2", "tutor-tools-1")) {
-        // TODO(quests): QuestTutorialToolsSceneInstance's OpenPcProgressQ1()
-        return PcLesson{Popup::TutorialTools};
+        return Advance(&QuestTutorialToolsSceneInstance::OpenPcProgressQ1, Popup::TutorialTools);
     }
     if (Quests::Between("tutorial-bills-1", "tutorial-bills-2")) return PcLesson{Popup::TutorialBills};
     if (Quests::Between("tutorial-blueprint-1", "tutorial-blueprint-2")) {
-        // TODO(quests): QuestTutorialBlueprintSceneInstance's OpenPcProgressBlueprintQ2()
-        return PcLesson{Popup::TutorialBlueprint};
+        return Advance(&QuestTutorialBlueprintSceneInstance::OpenPcProgressBlueprintQ2, Popup::TutorialBlueprint);
     }
     if (Quests::Between("tutorial-blueprint-3", "tutorial-upgrade-1")) {
-        // TODO(quests): QuestTutorialRestoUpgradeSceneInstance's OpenPcProgressQ1()
-        return PcLesson{Popup::TutorialUpgradeResto};
+        return Advance(&QuestTutorialRestoUpgradeSceneInstance::OpenPcProgressQ1, Popup::TutorialUpgradeResto);
     }
     if (Quests::Between("tutorial-upgrade-2", "tutorial-beli-meja-1")) {
-        // TODO(quests): QuestTutorialBeliMejaSceneInstance's OpenPcProgressQ1()
-        return PcLesson{Popup::TutorialMeja};
+        return Advance(&QuestTutorialBeliMejaSceneInstance::OpenPcProgressQ1, Popup::TutorialMeja);
     }
     if (IsStaffLessonDue()) return PcLesson{.popup = Popup::TutorialStaff, .showAgain = false};
     if (IsDue(3, "tutorial-blueprint-3", "tutor-feature-minuman-1")) {
-        // TODO(quests): QuestTutorialFeatureMinuman's OpenPcProgressMinumanQ1()
-        return PcLesson{Popup::TutorMinuman};
+        return Advance(&QuestTutorialFeatureMinuman::OpenPcProgressMinumanQ1, Popup::TutorMinuman);
     }
     if (IsDue(4, "tutor-feature-minuman-8", "tutor-feature-kerupuk-1")) {
-        // TODO(quests): QuestTutorialFeatureKerupuk's OpenPcProgressKerupukQ1()
-        return PcLesson{Popup::TutorialKerupuk};
+        return Advance(&QuestTutorialFeatureKerupuk::OpenPcProgressKerupukQ1, Popup::TutorialKerupuk);
     }
     if (IsDue(5, "tutor-feature-bird-feeding-2", "tutor-feature-bird-feeding-3")) {
-        // TODO(quests): QuestTutorialFeatureBirdFeeding's TriggerEnterBirdFeedingQ3()
-        return PcLesson{Popup::TutorialBirdFeedingMakananBurung};
+        return Advance(&QuestTutorialFeatureBirdFeeding::TriggerEnterBirdFeedingQ3,
+                       Popup::TutorialBirdFeedingMakananBurung);
     }
     return std::nullopt;
 }

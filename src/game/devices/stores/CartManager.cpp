@@ -27,7 +27,8 @@ void CartManager::RemoveProductFromCart(const Product& product) {
 }
 
 void CartManager::RemoveProductFromCartList(const Product& product) {
-    if (std::erase_if(cartList, [&](const CartContent& line) { return line.product == &product; }) > 0) onCartListChange.Raise();
+    if (std::erase_if(cartList, [&](const CartContent& line) { return line.product == &product; }) > 0)
+        onCartListChange.Raise();
 }
 
 void CartManager::ClearCart() {

@@ -52,8 +52,12 @@ ProductList ProductSorter::Sort(const ProductList& products, int category, Produ
         case ProductSortType::Unsorted: break;
         case ProductSortType::SortAtoZ: std::ranges::stable_sort(sorted, std::less{}, FirstWord); break;
         case ProductSortType::SortZtoA: std::ranges::stable_sort(sorted, std::greater{}, FirstWord); break;
-        case ProductSortType::SortPriceHighToLow: std::ranges::stable_sort(sorted, std::greater{}, &Product::BuyPrice); break;
-        case ProductSortType::SortPriceLowToHigh: std::ranges::stable_sort(sorted, std::less{}, &Product::BuyPrice); break;
+        case ProductSortType::SortPriceHighToLow:
+            std::ranges::stable_sort(sorted, std::greater{}, &Product::BuyPrice);
+            break;
+        case ProductSortType::SortPriceLowToHigh:
+            std::ranges::stable_sort(sorted, std::less{}, &Product::BuyPrice);
+            break;
     }
     sorted.insert(sorted.end(), locked.begin(), locked.end());
     return sorted;

@@ -22,7 +22,8 @@ using Blocker = TutorialUIBlockerIDEnum;
 
 // The button that follows each PurchaseStep but the last.
 constexpr std::array kChairButtons{Blocker::kursiCartBtn, Blocker::kursiPurchaseBtn, Blocker::kursiConfirmPurchaseBtn};
-constexpr std::array kStockButtons{Blocker::Ch0SayurCartBtn, Blocker::Ch0SayurPurchaseBtn, Blocker::Ch0SayurConfirmPurchaseBtn};
+constexpr std::array kStockButtons{Blocker::Ch0SayurCartBtn, Blocker::Ch0SayurPurchaseBtn,
+                                   Blocker::Ch0SayurConfirmPurchaseBtn};
 
 void Show(Blocker id) {
     PcOpScreen::Existing()->tutorialUiBlocker->ActivateBlocker(id);
@@ -61,7 +62,8 @@ void UIAppDIY::OnTabSelected(int tab, bool changed) {
 }
 
 void UIAppDIY::OnStep(PurchaseStep step) {
-    if (step != PurchaseStep::Purchased && StoreLessons::IsChairStep()) Show(kChairButtons.at(static_cast<std::size_t>(step)));
+    if (step != PurchaseStep::Purchased && StoreLessons::IsChairStep())
+        Show(kChairButtons.at(static_cast<std::size_t>(step)));
 }
 
 void UIAppSayurCrate::Describe(Type<UIAppSayurCrate>& type) {
@@ -70,8 +72,10 @@ void UIAppSayurCrate::Describe(Type<UIAppSayurCrate>& type) {
 
 void UIAppSayurCrate::OnOpened() {
     if (StoreLessons::IsFirstDayStep()) Show(Blocker::Ch0SayurAddBtn);
-    if (StoreLessons::IsDrinksStep() && !PcTutorial::IsMarked(PcTutorial::kFridgeMarker)) Show(Blocker::minumanDrinkTab);
-    if (StoreLessons::IsCrackersStep() && !PcTutorial::IsMarked(PcTutorial::kCanMarker)) Show(Blocker::KerupukKerupukTab);
+    if (StoreLessons::IsDrinksStep() && !PcTutorial::IsMarked(PcTutorial::kFridgeMarker))
+        Show(Blocker::minumanDrinkTab);
+    if (StoreLessons::IsCrackersStep() && !PcTutorial::IsMarked(PcTutorial::kCanMarker))
+        Show(Blocker::KerupukKerupukTab);
 }
 
 void UIAppSayurCrate::OnTabSelected(int tab, bool changed) {
@@ -170,7 +174,8 @@ void UIMinimart::UnlockShelfConfirm(Ref<UIMinimartUpgradeEntry> selectedEntry) {
 }
 
 void UIMinimart::UnlockShelf(Ref<BuildItem> shelf) {
-    if (!GameManager::Instance()->ReduceCurrency(MoneyType::Lp, shelf->itemPrice.BuyPrice(), false)) return Screen().OpenNoMoneyPopUp();
+    if (!GameManager::Instance()->ReduceCurrency(MoneyType::Lp, shelf->itemPrice.BuyPrice(), false))
+        return Screen().OpenNoMoneyPopUp();
     DeliverySystem::Instance()->AddItemOnDelivery(shelf, 0);
     PlaySFX("Buy");
     OfflineDataManager::Instance()->SaveAllData();

@@ -1,19 +1,18 @@
 #include "game/devices/stores/StoreCarts.h"
 
-#include "game/devices/pc/PcTutorial.h"
 #include "game/devices/stores/StoreLessons.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/progression/Ledger.h"
+#include "game/quests/Tutorials.h"
+#include "game/quests/story/StoryReferenceManager.h"
+#include "game/quests/tutorial/SideProductTutorials.h"
 
 namespace pundo {
 namespace {
 
-// Saves the marker when the cart holds one of the items. True when it has been saved, by this order or an earlier one.
-bool MeetRequirement(const CartManager& cart, const std::vector<std::string>& itemIDs, const std::string& marker) {
-    for (const CartContent& line : cart.CartList()) {
-        if (Contains(itemIDs, line.product->productData->itemID)) PcTutorial::Mark(marker);
-    }
-    return PcTutorial::IsMarked(marker);
+bool HoldsAny(const CartManager& cart, const std::vector<std::string>& itemIDs) {
+    return std::ranges::any_of(
+        cart.CartList(), [&](const CartContent& line) { return Contains(itemIDs, line.product->productData->itemID); });
 }
 
 }  // namespace
@@ -52,15 +51,11 @@ void MiniMartCartManager::Describe(Type<MiniMartCartManager>& type) {
 
 void DIYCartManager::Charge() {
     CartManager::Charge();
-    if (StoreLessons::IsChairStep()) {
-        // TODO(quests): QuestTutorialBeliKursiSceneInstance's PurchaseFinishQ2()
-    }
+    Tutorials::Report(Deed::FurnitureOrdered);
     const bool hasTable = std::ranges::any_of(CartList(), [](const CartContent& line) {
         return line.product->Category() == static_cast<int>(DIYProductType::Table);
     });
-    if (hasTable && StoreLessons::IsTableStep()) {
-        // TODO(quests): QuestTutorialBeliMejaSceneInstance's BeliMejaProgressQ2()
-    }
+    if (hasTable) Tutorials::Report(Deed::TableOrdered);
 }
 
 void DecorStoreCartManager::Charge() {
@@ -69,8 +64,7 @@ void DecorStoreCartManager::Charge() {
 }
 
 void AppHobbiesCartManager::Charge() {
-    if (!StoreLessons::IsBirdFeedingStep()) return CartManager::Charge();
-    // TODO(quests): QuestTutorialFeatureBirdFeeding's PurchaseItemProgressBirdFeedingQ4()
+    if (!Tutorials::Report(Deed::HobbyGoodsOrdered)) CartManager::Charge();
 }
 
 void SayurCrateCartManager::BeforeDeliveries() {
@@ -80,25 +74,23 @@ void SayurCrateCartManager::BeforeDeliveries() {
 
 void SayurCrateCartManager::Charge() {
     CartManager::Charge();
-    // TODO(quests): Tutorials::Report(Deed::StockOrdered);
+    Tutorials::Report(Deed::StockOrdered);
 }
 
 void SayurCrateCartManager::TutorialDrinkCheckPurchaseItem() const {
-    const bool hasFridge = MeetRequirement(*this, {"drink-refigerator"}, "quest-minuman-3-req-1-status");
-    const bool hasDrinks = MeetRequirement(*this,
-        {"drink-qamua-stock-box", "drink-teh-susbro-stock-box", "drink-unta-stock-box", "drink-super-milk-stock-box", "drink-mirasj-stock-box", "drink-colang-caling-stock-box"},
-        "quest-minuman-3-req-2-status");
-    if (hasFridge && hasDrinks) {
-        // TODO(quests): QuestTutorialFeatureMinuman's PurchaseItemProgressMinumanQ3()
-    }
+    const bool hasFridge = HoldsAny(*this, {"drink-refigerator"});
+    const bool hasDrinks =
+        HoldsAny(*this, {"drink-qamua-stock-box", "drink-teh-susbro-stock-box", "drink-unta-stock-box",
+                         "drink-super-milk-stock-box", "drink-mirasj-stock-box", "drink-colang-caling-stock-box"});
+    const auto story = FindStory<QuestTutorialFeatureMinuman>();
+    if (story && story->NotePurchases(hasFridge, hasDrinks)) story->PurchaseItemProgressMinumanQ3();
 }
 
 void SayurCrateCartManager::TutorialKerupukCheckPurchaseItem() const {
-    const bool hasCan = MeetRequirement(*this, {"kaleng-kerupuk"}, "quest-kerupuk-3-req-1-status");
-    const bool hasCrackers = MeetRequirement(*this, {"kerupuk-putih", "kerupuk-kulit", "kerupuk-rambak"}, "quest-kerupuk-3-req-2-status");
-    if (hasCan && hasCrackers) {
-        // TODO(quests): QuestTutorialFeatureKerupuk's PurchaseItemProgressKerupukQ3()
-    }
+    const bool hasCan = HoldsAny(*this, {"kaleng-kerupuk"});
+    const bool hasCrackers = HoldsAny(*this, {"kerupuk-putih", "kerupuk-kulit", "kerupuk-rambak"});
+    const auto story = FindStory<QuestTutorialFeatureKerupuk>();
+    if (story && story->NotePurchases(hasCan, hasCrackers)) story->PurchaseItemProgressKerupukQ3();
 }
 
 }  // namespace pundo

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
 
 namespace pundo {
@@ -12,9 +11,6 @@ struct StoreLessons {
     static bool IsTableStep() { return Quests::Between("tutorial-beli-meja-1", "tutorial-beli-meja-2"); }
     static bool IsDrinksStep() { return Quests::Between("tutor-feature-minuman-2", "tutor-feature-minuman-3"); }
     static bool IsCrackersStep() { return Quests::Between("tutor-feature-kerupuk-2", "tutor-feature-kerupuk-3"); }
-    static bool IsBirdFeedingStep() {
-        return Ledger::Rank() >= 5 && Quests::Between("tutor-feature-bird-feeding-3", "tutor-feature-bird-feeding-4");
-    }
 };
 
 }  // namespace pundo

@@ -73,7 +73,15 @@ struct MerchStoreProduct : Product {
     MerchType merchType{};
 };
 
-enum class MinimartProductType { Bleach, Detergent, DryerSheet, LaundryBag, StainRemover, FabricSoftener, ScentBooster };
+enum class MinimartProductType {
+    Bleach,
+    Detergent,
+    DryerSheet,
+    LaundryBag,
+    StainRemover,
+    FabricSoftener,
+    ScentBooster
+};
 
 // All on the stock page; the type only chooses a symbol.
 struct MinimartProduct : Product {

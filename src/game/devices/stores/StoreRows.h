@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/ui/widgets/UITabButton.h"
 #include "game/devices/stores/Product.h"
+#include "game/ui/widgets/UITabButton.h"
 
 namespace pundo {
 

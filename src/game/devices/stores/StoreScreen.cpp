@@ -131,7 +131,8 @@ void StoreScreen::SortItems(ProductSortType order) {
 }
 
 void StoreScreen::ShowCurrentSort() {
-    if (currentSortText) currentSortText->SetStringIDText(kSortTextIDs.at(static_cast<std::size_t>(_currentTab->currentSort)));
+    if (currentSortText)
+        currentSortText->SetStringIDText(kSortTextIDs.at(static_cast<std::size_t>(_currentTab->currentSort)));
 }
 
 void StoreScreen::UpdateCartStatus() {
@@ -139,7 +140,8 @@ void StoreScreen::UpdateCartStatus() {
     cartItemCountIndicator->SetActive(units > 0);
     confirmPurchaseButton->SetInteractable(units > 0);
     cartItemCount->SetText(std::to_string(units));
-    const std::string total = GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, appManager->TotalCartValue());
+    const std::string total =
+        GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, appManager->TotalCartValue());
     cartSubtotal->SetText(total);
     summarySubtotal->SetText(total);
 }
@@ -162,7 +164,8 @@ void StoreScreen::AskToPay(float amount, Callback<> purchase) {
     const auto game = GameManager::Instance();
     if (game->GetCurrency() < amount) return OpenNoMoneyPopUp();
     pendingPurchase = std::move(purchase);
-    checkOutConfirm->SetStringIDText(confirmStringID, {{"{amount}", game->GetFormattedCurrency(MoneyType::Lp, amount, false)}});
+    checkOutConfirm->SetStringIDText(confirmStringID,
+                                     {{"{amount}", game->GetFormattedCurrency(MoneyType::Lp, amount, false)}});
     confirmOrderPopup->OpenMenu();
 }
 

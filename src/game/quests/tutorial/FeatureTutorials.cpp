@@ -1,5 +1,6 @@
 #include "game/quests/tutorial/FeatureTutorials.h"
 
+#include "game/devices/pc/PcOpScreen.h"
 #include "game/framework/GameManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/player/tools/ToolsManager.h"
@@ -9,6 +10,7 @@
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/story/StoryReferenceManager.h"
+#include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
@@ -25,11 +27,11 @@ void Explain(OneTimePopUpTypeEnum topic) {
 }
 
 void UnmaskPc() {
-    // TODO(devices): the PC screen's tutorialUiBlocker->DeactivateBlocker()
+    if (const auto desktop = PcOpScreen::Existing()) desktop->tutorialUiBlocker->DeactivateBlocker();
 }
 
 void UnmaskHud() {
-    // TODO(devices): the screen manager's tutorialUIBlocker->DeactivateBlocker()
+    if (const auto blocker = TutorialUIBlockerScript::OfScreens()) blocker->DeactivateBlocker();
 }
 
 // These two are for a saved game that has the feature already.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiQueries.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 namespace {
@@ -30,6 +31,11 @@ void TutorialUIBlockerScript::Describe(Type<TutorialUIBlockerScript>& type) {
     type.Field("hole", &TutorialUIBlockerScript::hole).Required();
     type.Operation("ActivateBlocker", &TutorialUIBlockerScript::ActivateBlocker);
     type.Operation("DeactivateBlocker", &TutorialUIBlockerScript::DeactivateBlocker);
+}
+
+Ref<TutorialUIBlockerScript> TutorialUIBlockerScript::OfScreens() {
+    const auto screens = GameUIScreensManager::Existing();
+    return screens && screens->tutorialUIBlocker ? screens->tutorialUIBlocker->Get<TutorialUIBlockerScript>() : nullptr;
 }
 
 void TutorialUIBlockerScript::ActivateBlocker(TutorialUIBlockerIDEnum id) {

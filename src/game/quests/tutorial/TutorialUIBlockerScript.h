@@ -25,6 +25,8 @@ struct TutorialUIBlockerContainer {
 class TutorialUIBlockerScript : public Component {
 public:
     static void Describe(Type<TutorialUIBlockerScript>& type);
+    // The one over every screen but the PC, which has its own. Empty in a scene without it.
+    static Ref<TutorialUIBlockerScript> OfScreens();
 
     // Replaces whichever was shown.
     void ActivateBlocker(TutorialUIBlockerIDEnum id);
