@@ -66,6 +66,8 @@ public:
 
     // World-space triangles for one camera, drawn after the models. The painter tests `Camera::Sees` itself.
     virtual void PaintWorld(DrawList& /*list*/, const Camera& /*camera*/) {}
+    // The same for what must stay readable: these are drawn last, and keep the window's sharpness at any render scale.
+    virtual void PaintPanels(DrawList& /*list*/, const Camera& /*camera*/) {}
     // Triangles over the finished picture, in window pixels from the bottom left; z is ignored.
     virtual void PaintOverlay(DrawList& /*list*/, glm::ivec2 /*screenSize*/) {}
 };

@@ -60,7 +60,7 @@ GlyphAtlas& UiSystem::Atlas(bool forWorld) {
     return *atlas;
 }
 
-void UiSystem::PaintWorld(DrawList& list, const Camera& camera) {
+void UiSystem::PaintPanels(DrawList& list, const Camera& camera) {
     for (Lettering* lettering : letterings.All()) lettering->PaintFor(camera, list);
 
     std::vector<WorldCanvas*> seen;

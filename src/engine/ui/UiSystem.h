@@ -31,7 +31,7 @@ public:
     const std::vector<WorldCanvas*>& WorldCanvases() { return worldCanvases.All(); }
     GlyphAtlas& Atlas(bool forWorld);
 
-    void PaintWorld(DrawList& list, const Camera& camera) override;
+    void PaintPanels(DrawList& list, const Camera& camera) override;
     void PaintOverlay(DrawList& list, glm::ivec2 screenSize) override;
 
     Roster<Lettering> letterings;

@@ -44,6 +44,7 @@ GlProgram::GlProgram(const std::string& vertexSource, const std::string& fragmen
     Use();
     Set("picture", static_cast<int>(TextureUnit::Picture));
     Set("patterns", static_cast<int>(TextureUnit::Patterns));
+    Set("depths", static_cast<int>(TextureUnit::Depths));
     Set("shelter", static_cast<int>(TextureUnit::Shelter));
 }
 
@@ -104,13 +105,21 @@ Bitmap Surface::Read() const {
 }
 
 GlFramebuffer::GlFramebuffer(const GlTexture& color) : size(color.Size()) {
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    BindDepths();
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH24_STENCIL8, size.x, size.y);
+    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
     GetSurface().Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Name(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlFramebuffer::BindDepths() const {
+    glActiveTexture(GL_TEXTURE0 + static_cast<int>(TextureUnit::Depths));
+    glBindTexture(GL_TEXTURE_2D, depth);
 }
 
 void GlGeometry::Fill(std::span<const std::byte> vertices, std::span<const uint32_t> indices, GLenum usage) {

@@ -48,7 +48,7 @@ private:
 };
 
 // The texture units, which every program's samplers are tied to by name.
-enum class TextureUnit { Picture, Patterns, Shelter };
+enum class TextureUnit { Picture, Patterns, Shelter, Depths };
 
 class GlTexture {
 public:
@@ -81,10 +81,11 @@ public:
     explicit GlFramebuffer(const GlTexture& color);
 
     Surface GetSurface() const { return {name, size}; }
+    void BindDepths() const;
 
 private:
     GlName name{glGenFramebuffers, glDeleteFramebuffers};
-    GlName depth{glGenRenderbuffers, glDeleteRenderbuffers};
+    GlName depth{glGenTextures, glDeleteTextures};
     glm::ivec2 size;
 };
 

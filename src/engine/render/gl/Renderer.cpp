@@ -93,13 +93,35 @@ void Renderer::DrawCameras(const std::vector<Camera*>& cameras, Surface screen, 
     const bool smooth = std::ranges::count(cameras, AntiAliasing::Fast, &Camera::antiAliasing) > 0;
     const PostEffects* effects = graphics.postEffects.Last();
     const bool direct = cameras.empty() || (scale == 1 && !smooth && !effects);
-    const glm::ivec2 scaledSize = glm::max(glm::ivec2(Vec2(screen.size) * scale), 1);
+    const glm::ivec2 scaledSize = glm::max(glm::ivec2(Vec2(screen.size) * scale), 2);
     const Surface surface = direct ? screen : Sized(scaledPicture, scaledSize).framebuffer.GetSurface();
 
-    for (const Camera* camera : ClearFor(cameras, surface, 1)) DrawCamera(*camera, surface);
+    const std::span<Camera* const> shown = ClearFor(cameras, surface, 1);
+    if (!direct && scale < 1 && CoversEverything(*shown.front())) {
+        DrawEnlarged(*shown.front(), screen, effects);
+        for (const Camera* stacked : shown.subspan(1)) DrawCamera(*stacked, screen);
+        return;
+    }
+    for (const Camera* camera : shown) DrawCamera(*camera, surface);
     if (direct) return;
     screen.Bind();
     drawer.Finish(scaledPicture->texture, smooth, effects);
+}
+
+void Renderer::DrawEnlarged(const Camera& camera, Surface screen, const PostEffects* effects) {
+    ViewContents view = ViewContents::OfCamera(camera, graphics, scenery);
+    for (Texture* texture : view.Textures()) Prepare(*texture);
+    const DrawList panels = std::exchange(view.panels, {});
+    const glm::ivec2 smallSize = scaledPicture->texture.Size();
+    scaledPicture->framebuffer.GetSurface().Bind();
+    drawer.Draw(view, smallSize);
+
+    // Stretching would magnify the steps along every edge, so they are smoothed first, while the picture is small.
+    Sized(smoothedPicture, smallSize).framebuffer.GetSurface().Bind();
+    drawer.Finish(scaledPicture->texture, true, effects);
+    screen.Bind();
+    drawer.Finish(smoothedPicture->texture, false, nullptr);
+    drawer.DrawPanelsOver(view, panels, scaledPicture->framebuffer, screen.size);
 }
 
 void Renderer::DrawCamera(const Camera& camera, Surface surface) {

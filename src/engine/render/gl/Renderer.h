@@ -20,6 +20,7 @@ private:
     void BeginPass();
     void DrawScreen(Surface screen);
     void DrawCameras(const std::vector<Camera*>& cameras, Surface screen, float scale);
+    void DrawEnlarged(const Camera& camera, Surface screen, const PostEffects* effects);
     void DrawCamera(const Camera& camera, Surface surface);
     // Renders the texture if it comes from a camera or a template and is due. This changes the bound surface.
     void Prepare(Texture& texture);
@@ -32,6 +33,7 @@ private:
     ViewDrawer drawer;
     StaticScenery scenery;
     std::optional<RenderTarget> scaledPicture;
+    std::optional<RenderTarget> smoothedPicture;
     std::optional<RenderTarget> screenshot;
     DrawList overlay;
     int pass = 0;

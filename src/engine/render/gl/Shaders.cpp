@@ -7,8 +7,8 @@ namespace pundo {
 namespace {
 
 // In the order of ShaderFeature's bits.
-constexpr const char* kFeatureNames[] = {"INSTANCED", "PATTERNED", "PICTURED", "CUT_OUT", "LAMPS",  "SHELTERED",
-                                         "IN_WORLD",  "NIGHT",     "SMOOTHED", "GRADED",  "DISTANT"};
+constexpr const char* kFeatureNames[] = {"INSTANCED", "PATTERNED", "PICTURED", "CUT_OUT", "LAMPS",   "SHELTERED",
+                                         "IN_WORLD",  "NIGHT",     "SMOOTHED", "GRADED",  "DISTANT", "OCCLUDED"};
 
 constexpr const char* kCommon = R"(
 precision highp float;
@@ -202,9 +202,22 @@ in vec3 world;
 in vec2 point;
 in vec4 paint;
 uniform sampler2D picture;
+uniform highp sampler2D depths;
+uniform vec4 pixelSize;
 out vec4 result;
 
+// The furthest of the four coarse depths around this pixel, so that a wall never hides what is painted on it.
+float SceneDepth() {
+    ivec2 size = textureSize(depths, 0);
+    ivec2 low = clamp(ivec2(gl_FragCoord.xy * pixelSize.xy * vec2(size) - 0.5), ivec2(0), size - 2);
+    return max(max(texelFetch(depths, low, 0).r, texelFetch(depths, low + ivec2(1, 0), 0).r),
+               max(texelFetch(depths, low + ivec2(0, 1), 0).r, texelFetch(depths, low + 1, 0).r));
+}
+
 void main() {
+#if OCCLUDED
+    if (gl_FragCoord.z > SceneDepth() + 1e-6) discard;
+#endif
     result = paint;
 #if PICTURED
     result *= texture(picture, point);

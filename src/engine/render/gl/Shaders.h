@@ -23,6 +23,7 @@ enum ShaderFeature : unsigned {
     kSmoothed = 256,
     kGraded = 512,
     kDistant = 1024,
+    kOccluded = 2048,
 };
 
 // The uniform block `View` of the shaders, member for member.

@@ -164,7 +164,10 @@ ViewContents ViewContents::OfCamera(const Camera& camera, Graphics& graphics, St
         if (!models.empty()) view.outlined.push_back({outline, std::move(models)});
     }
     for (Painter* painter : graphics.surfacePainters.All()) painter->PaintWorld(view.marks, camera);
-    for (Painter* painter : graphics.painters.All()) painter->PaintWorld(view.effects, camera);
+    for (Painter* painter : graphics.painters.All()) {
+        painter->PaintWorld(view.effects, camera);
+        painter->PaintPanels(view.panels, camera);
+    }
     return view;
 }
 
@@ -261,7 +264,7 @@ std::vector<Texture*> ViewContents::Textures() const {
             textures.push_back(item.model->GetMaterial(item.part->slot).picture.texture.get());
         }
     }
-    for (const DrawList* list : {&marks, &effects}) {
+    for (const DrawList* list : {&marks, &effects, &panels}) {
         for (const DrawList::Batch& batch : list->Batches()) textures.push_back(batch.texture.get());
     }
     std::erase(textures, nullptr);

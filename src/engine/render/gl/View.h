@@ -61,6 +61,7 @@ struct ViewContents {
     std::vector<Outlined> outlined;
     DrawList marks;  // lie on solid things
     DrawList effects;
+    DrawList panels;  // signs and canvases
 
 private:
     void AddScenery(const Camera& camera, StaticScenery& scenery, float lodBias);

@@ -51,6 +51,14 @@ void ViewDrawer::Draw(const ViewContents& view, glm::ivec2 viewportSize) {
     DrawParts(view, view.translucent, kPictured);
     for (const ViewContents::Outlined& outlined : view.outlined) DrawOutline(outlined, viewportSize);
     DrawInWorld(view, view.effects);
+    DrawInWorld(view, view.panels);
+}
+
+void ViewDrawer::DrawPanelsOver(const ViewContents& view, const DrawList& panels, const GlFramebuffer& picture,
+                                glm::ivec2 size) {
+    picture.BindDepths();
+    glEnable(GL_BLEND);
+    DrawInWorld(view, panels, size);
 }
 
 void ViewDrawer::Clear(const ViewContents& view) {
@@ -166,7 +174,7 @@ void ViewDrawer::DrawOutline(const ViewContents::Outlined& outlined, glm::ivec2 
     glEnable(GL_DEPTH_TEST);
 }
 
-void ViewDrawer::DrawInWorld(const ViewContents& view, const DrawList& list) {
+void ViewDrawer::DrawInWorld(const ViewContents& view, const DrawList& list, std::optional<glm::ivec2> enlargedSize) {
     if (list.Empty()) return;
     const ViewUniforms& light = view.uniforms;
     const Vec3 daylight(light.ambientEquator * 1.15f + (light.sunColor[0] + light.sunColor[1]) * 0.5f);
@@ -175,9 +183,12 @@ void ViewDrawer::DrawInWorld(const ViewContents& view, const DrawList& list) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     for (const DrawList::Batch& run : list.Batches()) {
         if (run.texture) textures.Bind(*run.texture, TextureUnit::Picture);
-        shaders.Use(Shader::Flat, kInWorld | (run.texture ? kPictured : 0u))
-            .Set("lighting", run.style.lit ? Vec4(glm::min(daylight, 1.0f), 1) : Vec4(1));
-        Switch(GL_DEPTH_TEST, !run.style.onTop);
+        const bool occluded = enlargedSize && !run.style.onTop;
+        const GlProgram& program =
+            shaders.Use(Shader::Flat, kInWorld | (run.texture ? kPictured : 0u) | (occluded ? kOccluded : 0u));
+        program.Set("lighting", run.style.lit ? Vec4(glm::min(daylight, 1.0f), 1) : Vec4(1));
+        if (occluded) program.Set("pixelSize", Vec4(1.0f / Vec2(*enlargedSize), 0, 0));
+        Switch(GL_DEPTH_TEST, !enlargedSize && !run.style.onTop);
         Submit(listGeometry, run.firstIndex, run.indexCount);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

@@ -12,6 +12,9 @@ public:
     explicit ViewDrawer(TextureStore& textures);
 
     void Draw(const ViewContents& view, glm::ivec2 viewportSize);
+    // Draws the panels of the view that was drawn last over its enlarged picture, hidden by that picture's depths.
+    void DrawPanelsOver(const ViewContents& view, const DrawList& panels, const GlFramebuffer& picture,
+                        glm::ivec2 size);
     void DrawOverlay(const DrawList& list, glm::ivec2 size);
     // Stretches the 3D picture over the viewport, smoothing and grading it.
     void Finish(const GlTexture& picture, bool smooth, const PostEffects* effects);
@@ -28,7 +31,7 @@ private:
     void DrawParts(const ViewContents& view, Parts parts, unsigned pictureFeatures);
     void DrawSky(const ViewContents& view);
     void DrawOutline(const ViewContents::Outlined& outlined, glm::ivec2 viewportSize);
-    void DrawInWorld(const ViewContents& view, const DrawList& list);
+    void DrawInWorld(const ViewContents& view, const DrawList& list, std::optional<glm::ivec2> enlargedSize = {});
     void UseModelShader(const ViewContents& view, const Bounds* bounds, unsigned features);
     void Submit(const GlGeometry& geometry, uint32_t firstIndex, size_t indexCount, int copies = 1);
     void Cover();
