@@ -19,6 +19,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("viewport", &Camera::viewport);
     type.Field("antiAliasing", &Camera::antiAliasing);
     type.Field("textureSize", &Camera::textureSize);
+    type.Field("studioLight", &Camera::studioLight);
     type.Field("refreshInterval", &Camera::refreshInterval);
 }
 

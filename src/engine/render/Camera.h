@@ -56,6 +56,7 @@ public:
     // When set, the camera draws here and not on the screen, and only while the texture is shown somewhere.
     std::shared_ptr<Texture> target;
     float refreshInterval = 0;  // real seconds between pictures in `target`
+    bool studioLight = false;   // lights what it sees evenly, whatever the hour and the weather
 
 private:
     int WakeOrder() const override { return kEngineWakeOrder; }

@@ -41,6 +41,7 @@
 #include "game/progression/upgrades/BagUpgradeManager.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/core/QuestManager.h"
+#include "game/quests/map/MapScreenScript.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
@@ -168,7 +169,7 @@ void LoadGoals(OfflineDataManager& save) {
 
     // TODO(progression): if MarketingProductSpotManager exists, LoadCrowdData(save.marketingSpotCrowdDataList)
 
-    // TODO(quests): if MapScreenScript exists, Init()
+    if (const auto map = MapScreenScript::Existing()) map->Init();
 }
 
 // These run with isFinishLoading set, so a callback that one of them hands to WaitUntilInitialize runs at once.

@@ -10,6 +10,7 @@
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/player/tools/ToolTypeEnum.h"
 #include "game/player/tools/ToolsManager.h"
+#include "game/quests/journal/MarkedQuestHUD.h"
 #include "game/quests/story/SkipTimelineUiScript.h"
 #include "game/quests/tutorial/TutorialHudInstructionScript.h"
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
@@ -101,7 +102,6 @@ void GameUIScreensManager::ResetHud() {
     Show(mobileControls, false);
     Show(mobileControls, true);
     Show(interactionDisplay, false);
-    Show(markedQuestHUD, false);
     DeactivateAllToolHUDs();
     if (const auto blocker = TutorialUIBlockerScript::OfScreens()) blocker->DeactivateBlocker();
     TutorialHudInstructionScript::Hide();
@@ -253,7 +253,7 @@ void GameUIScreensManager::SetMarkedQuestHUD(const std::string& questID) {
         // TODO(progression): give markedChallengeHUD display type 1, the daily challenge
         return;
     }
-    // TODO(quests): markedQuestHUD's SetQuestDisplay(questID)
+    if (markedQuestHUD) markedQuestHUD->Get<MarkedQuestHUD>()->SetQuestDisplay(questID);
     Show(markedQuestHUD, true);
 }
 
@@ -263,7 +263,7 @@ void GameUIScreensManager::ClearMarkedQuestHUD() {
 
 void GameUIScreensManager::SetMarkedTutorialHud(const std::string& questID) {
     Show(markedTutorialHUD, true);
-    // TODO(quests): markedTutorialHUD's SetQuestDisplay(questID)
+    if (markedTutorialHUD) markedTutorialHUD->Get<MarkedQuestHUD>()->SetQuestDisplay(questID);
 }
 
 void GameUIScreensManager::ClearMarkedTutorialHud() {

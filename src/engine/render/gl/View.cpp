@@ -140,10 +140,14 @@ ViewContents ViewContents::OfCamera(const Camera& camera, Graphics& graphics, St
     view.clear = camera.clear;
     view.background = camera.background;
     const Atmosphere& air = graphics.CurrentAtmosphere();
-    SetSky(view.uniforms, air);
-    SetSuns(view.uniforms, graphics.lights.All(), air.overcast);
+    if (camera.studioLight) {
+        SetStudioLight(view.uniforms, camera.Object()->Rotation(), false);
+    } else {
+        SetSky(view.uniforms, air);
+        SetSuns(view.uniforms, graphics.lights.All(), air.overcast);
+        view.lamps = LampsInView(graphics.lights.All(), camera);
+    }
     SetLens(view.uniforms, camera, air, graphics.settings.fog);
-    view.lamps = LampsInView(graphics.lights.All(), camera);
 
     // A camera with a plain background shows something apart from the town, such as a preview.
     if (camera.clear != CameraClear::Color) {

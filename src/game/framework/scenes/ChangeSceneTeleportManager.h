@@ -33,6 +33,7 @@ public:
 
     // The arrival point of the teleporter that leads back, else of the first one.
     Ref<SceneObject> GetTeleportPosition(const std::string& originSceneName, bool returnNullIfNotFound = false) const;
+    const std::vector<Ref<OnTriggerChangeSceneTeleport>>& Teleporters() const { return teleporters; }
 
 private:
     void OnCreate() override;

@@ -7,6 +7,7 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/progression/Ledger.h"
+#include "game/quests/map/MapScreenScript.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -60,7 +61,8 @@ int DailyChallengeManager::ClaimCompletedChallengeReward(DailyChallengeObjEnum o
     const int reward = challenge->reward;
     challenge->isClaimed = true;
     GameManager::Instance()->AddCurrency(MoneyType::Lp, static_cast<float>(reward));
-    // TODO(quests): if IsAllDailyChallengesCompleted(), MapScreenScript's ClearMarkedDailyChallenge()
+    if (const auto map = MapScreenScript::Existing(); map && IsAllDailyChallengesCompleted())
+        map->ClearMarkedDailyChallenge();
     return reward;
 }
 

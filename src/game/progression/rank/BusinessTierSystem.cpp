@@ -8,6 +8,7 @@
 #include "game/progression/Ledger.h"
 #include "game/progression/bookshop/TokoBukuTeknikManager.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
+#include "game/quests/map/MapScreenScript.h"
 
 namespace pundo {
 namespace {
@@ -93,7 +94,7 @@ void BusinessTierSystem::AddXP(float xpAdded) {
     if (const auto business = BusinessManager::Existing()) award += award * business->businessXpIncrease / 100;
     currTierCurrXp = std::min(currTierCurrXp + award, static_cast<float>(XpRequired()));
     if (IsChallengesAvailable()) {
-        // TODO(quests): MapScreenScript's SetMapMarkerForRankChallenge()
+        if (const auto map = MapScreenScript::Existing()) map->SetMapMarkerForRankChallenge();
         HandleRankChallengeUpgrade();
     }
     OnXpChanged.Raise(currTierCurrXp);
@@ -130,7 +131,7 @@ bool BusinessTierSystem::CheckTierUp() {
     currTierCurrXp = 0;
     OnXpChanged.Raise(0);
     OnLevelUp.Raise();
-    // TODO(quests): if the save's playerMarkedRankChallenge is set, MapScreenScript's ClearMarkedRankChallenge()
+    if (const auto map = MapScreenScript::Existing()) map->ClearMarkedRankChallenge();
     AnalyticsServiceManager::Instance()->SendRankEvent(CurrRank());
     CheckAchievementsRank();
     return true;

@@ -7,6 +7,7 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/diagnostics/AnalyticsServiceManager.h"
 #include "game/progression/level/LevelXPManager.h"
+#include "game/quests/map/MapScreenScript.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/quests/tutorial/QuestTutorialSceneInstance.h"
 #include "game/save/OfflineDataManager.h"
@@ -182,7 +183,9 @@ void QuestManager::StartQuest(std::string_view id) {
     if (!data || data->IsStarted()) return;
     data->CurrentProgress = 0;
     OnQuestStart.Raise(data->QuestID);
-    // TODO(quests): if the step IsMarkable() and IsQuestAvailableTime(), MapScreenScript's SetMapMarkerForQuest(step)
+    const QuestNPC& step = *GetQuestNPC(data->QuestID);
+    const auto map = MapScreenScript::Existing();
+    if (map && step.IsMarkable() && step.IsQuestAvailableTime()) map->SetMapMarkerForQuest(step);
 }
 
 void QuestManager::AddQuestProgress(std::string_view id, int value) {
@@ -272,7 +275,10 @@ void QuestManager::SkipTutorial() {
 
     if (const auto spawner = CustomerSpawner::Existing()) spawner->DespawnAllCustomers();
 
-    // TODO(quests): MapScreenScript's ClearMarkedQuest() and ClearMarkedTutorial()
+    if (const auto map = MapScreenScript::Existing()) {
+        map->ClearMarkedQuest();
+        map->ClearMarkedTutorial();
+    }
 }
 
 void QuestManager::SkipAllQuests() {

@@ -1,7 +1,23 @@
 #include "game/quests/core/QuestManager.h"
+#include "game/quests/map/MapScreenScript.h"
+#include "game/quests/map/MapStuffSceneInstance.h"
 #include "game/save/OfflineDataManager.h"
 
 namespace pundo {
+namespace {
+
+void Track(const QuestNPC& step) {
+    if (const auto map = MapScreenScript::Existing()) map->SetMapMarkerForQuest(step);
+}
+
+// For a finished chain, whose panel stays as a reminder of its rewards.
+void TrackWithoutGuidance(const QuestNPC& step) {
+    Track(step);
+    if (const auto stuff = MapStuffSceneInstance::Existing())
+        step.questType == QuestType::Tutorial ? stuff->StopTutorialGuidance() : stuff->StopQuestGuidance();
+}
+
+}  // namespace
 
 // How the QuestManager keeps the map's markers on the right steps.
 
@@ -14,7 +30,8 @@ bool QuestManager::CheckClearQuestMarker(std::string_view id, bool clearEvenIfAl
     const QuestNPC* step = GetQuestNPC(id);
     if (!step || TrackedID(step->questType) != id) return false;
     if (!clearEvenIfAllTheTime && step->IsQuestAvailableTime()) return false;
-    // TODO(quests): MapScreenScript's ClearMarkedTutorial() for a Tutorial step, else its ClearMarkedQuest()
+    if (const auto map = MapScreenScript::Existing())
+        step->questType == QuestType::Tutorial ? map->ClearMarkedTutorial() : map->ClearMarkedQuest();
     return true;
 }
 
@@ -33,9 +50,7 @@ void QuestManager::MarkNextQuest(std::string_view prevQuestID, std::string_view 
         if (!clearIfNextQuestIsEmpty) return;
         const auto chain = GetQuestChain(prevQuestID);
         if (chain && IsRewardAvailableToClaim(*chain)) {
-            // TODO(quests): MapScreenScript's SetMapMarkerForQuest(the previous step), with its guidance off:
-            // MapStuffSceneInstance's markerAgent->StopShowingDirection() and DeactivateOnScreenIndicatorTarget(), or
-            // their ...Tutorial twins for a Tutorial step
+            TrackWithoutGuidance(*GetQuestNPC(prevQuestID));
         } else {
             CheckClearQuestMarker(prevQuestID, true);
         }
@@ -46,12 +61,12 @@ void QuestManager::MarkNextQuest(std::string_view prevQuestID, std::string_view 
         const std::string& tracked = TrackedID(previous->questType);
         if (!tracked.empty() && tracked != prevQuestID) return;
     }
-    // TODO(quests): if the next step exists and IsMarkable(), MapScreenScript's SetMapMarkerForQuest(it)
+    if (const QuestNPC* next = GetQuestNPC(nextQuestID); next && next->IsMarkable()) Track(*next);
 }
 
 void QuestManager::MarkQuestChain(const QuestNPCHolder& chain) {
-    if (GetQuestDataOngoingProgress(chain.First().QuestID)) {
-        // TODO(quests): MapScreenScript's SetMapMarkerForQuest(that current step)
+    if (const QuestData* current = GetQuestDataOngoingProgress(chain.First().QuestID)) {
+        Track(*GetQuestNPC(current->QuestID));
     } else if (IsRewardAvailableToClaim(chain)) {
         MarkNextQuest(chain.Last().QuestID, "", true);
     }

@@ -1,6 +1,7 @@
 #include "game/quests/story/StoryReferenceManager.h"
 
 #include "engine/core/Lists.h"
+#include "game/quests/map/QuestMarkableScript.h"
 #include "game/ui/UIUtilityManager.h"
 
 namespace pundo {
@@ -14,6 +15,22 @@ void StoryReferenceManager::Describe(Type<StoryReferenceManager>& type) {
     type.Field("partCompleteScreenDur", &Self::partCompleteScreenDur);
     type.Operation("SetObjectDuringTimeline", &Self::SetObjectDuringTimeline);
     type.Operation("ShowPartCompleteImage", &Self::ShowPartCompleteImage);
+}
+
+void StoryReferenceManager::OnCreate() {
+    SceneInstance::OnCreate();
+    RefreshMarkableTargets();
+}
+
+void StoryReferenceManager::RefreshMarkableTargets() {
+    markableTargetsList = Object()->GetAllInChildren<QuestMarkableScript>(Search::WithInactive);
+}
+
+Ref<QuestMarkableScript> StoryReferenceManager::GetMarkablePos(QuestMarkableIDEnum id) const {
+    const auto* found = FindIf(markableTargetsList, [&](const auto& point) {
+        return point && point->markableIDEnum == id && point->Object()->IsActiveSelf();
+    });
+    return found ? *found : nullptr;
 }
 
 void StoryReferenceManager::SetStoryInitialize(std::string_view storyID, const std::string& questID) {

@@ -3,9 +3,12 @@
 #include <typeinfo>
 
 #include "game/quests/dialogue/NPCIconData.h"
+#include "game/quests/map/QuestMarkableIDEnum.h"
 #include "game/quests/story/BaseStorySceneInstance.h"
 
 namespace pundo {
+
+class QuestMarkableScript;
 
 // The scene's register of story scripts, and what all their cutscenes share.
 class StoryReferenceManager : public SceneInstance<StoryReferenceManager> {
@@ -20,6 +23,10 @@ public:
         return OfClass(typeid(Story)).As<Story>();
     }
 
+    // The first point below this with that id whose own object is on, whatever its parents are.
+    Ref<QuestMarkableScript> GetMarkablePos(QuestMarkableIDEnum id) const;
+    void RefreshMarkableTargets();
+
     void SetObjectDuringTimeline(bool isActive);
     void ShowPartCompleteImage();
 
@@ -27,9 +34,11 @@ public:
     std::vector<Ref<BaseStorySceneInstance>> allStorySceneInstance;
 
 private:
+    void OnCreate() override;
     Ref<BaseStorySceneInstance> OfClass(const std::type_info& type) const;
 
     std::vector<Ref<SceneObject>> objectsToDeactivateDuringTimeline;
+    std::vector<Ref<QuestMarkableScript>> markableTargetsList;
     Ref<SceneObject> partCompleteScreen;
     float partCompleteScreenDur = 4;  // seconds
 };

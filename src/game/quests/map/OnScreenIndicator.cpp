@@ -1,0 +1,61 @@
+#include "game/quests/map/OnScreenIndicator.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+
+namespace pundo {
+namespace {
+
+constexpr float kViewMargin = 0.82f;  // the part of the way to the window's edges within which a target is in view
+
+}  // namespace
+
+void OnScreenIndicator::Describe(Type<OnScreenIndicator>& type) {
+    type.Field("pointer", &OnScreenIndicator::pointer).Required();
+    type.Field("arrow", &OnScreenIndicator::arrow).Required();
+    type.Field("distanceText", &OnScreenIndicator::distanceText).Required();
+    type.Field("tinted", &OnScreenIndicator::tinted);
+    type.Field("ring", &OnScreenIndicator::ring);
+    type.Field("standOff", &OnScreenIndicator::standOff);
+}
+
+void OnScreenIndicator::SetTargetColor(Color color) {
+    targetColor = color;
+    for (const auto& graphic : tinted) graphic->SetColor(color);
+}
+
+void OnScreenIndicator::OnEnable() {
+    pointer->SetActive(true);
+}
+
+void OnScreenIndicator::OnDisable() {
+    if (pointer) pointer->SetActive(false);
+}
+
+void OnScreenIndicator::OnLateFrame() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !pointer->Object()->IsActive()) return;
+
+    const Vec3 target = Position() + offsetPos;
+    const Vec3 seen = camera->WorldToViewport(target);
+    const Vec2 fromCentre = Vec2(seen) * 2.0f - 1.0f;
+    const Vec2 halfWindow = pointer->GetCanvas()->Size() / 2.0f;
+    Vec2 heading(0, -1);
+    Vec2 offset = fromCentre * halfWindow + Vec2(0, standOff);
+
+    if (seen.z <= 0 || std::max(std::abs(fromCentre.x), std::abs(fromCentre.y)) > kViewMargin) {
+        const Vec3 local = camera->Object()->DirectionToLocal(target - camera->Position());
+        // What lies behind is reached by turning, whatever its height.
+        heading = local.z > 0 ? Normalized(Vec2(local)) : Vec2(Sign(local.x), 0);
+        offset = heading * ring * halfWindow;
+    }
+
+    // Whole units, so that the HUD is not painted anew while the player stands still.
+    pointer->SetOffset(glm::round(offset));
+    arrow->SetLocalEuler({0, 0, Round(-Degrees(std::atan2(heading.x, heading.y)))});
+    distanceText->SetText(fmt::format("{} m", RoundToInt(FlatDistance(camera->Position(), target))));
+}
+
+}  // namespace pundo

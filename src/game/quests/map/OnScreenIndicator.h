@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace pundo {
+
+class Graphic;
+class Rect;
+class Text;
+
+// Keeps a pointer on the HUD over its object for as long as that is active. When the object is out of view, the pointer
+// waits on a ring around the crosshair, with an arrow that shows which way to turn.
+class OnScreenIndicator : public Component {
+public:
+    static void Describe(Type<OnScreenIndicator>& type);
+
+    Color TargetColor() const { return targetColor; }
+    void SetTargetColor(Color color);
+
+    Vec3 offsetPos{0};  // metres from the object
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateFrame() override;
+
+    Ref<Rect> pointer;       // anchored at the middle of the window
+    Ref<SceneObject> arrow;  // points up when it is not turned
+    Ref<Text> distanceText;
+    std::vector<Ref<Graphic>> tinted;
+    Vec2 ring{0.4f, 0.6f};  // its radii, as parts of the way to the window's edges; clear of the HUD's corners
+    float standOff = 30;    // canvas units that the pointer floats above a target in view
+    Color targetColor;
+};
+
+}  // namespace pundo
