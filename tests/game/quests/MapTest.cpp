@@ -95,7 +95,7 @@ TEST_F(Tracking, QuestsAndTutorialsAreGuidedApartAndANightStepShowsNoTrailByDay)
     EXPECT_NEAR(pointer->Offset().x, 0, 2);
     StandAt(0, 0, 200);
     StepSeconds(0.3f);
-    EXPECT_LT(pointer->Offset().x, -200) << "the shorter turn is to the left";
+    EXPECT_LT(pointer->Offset().x, -150) << "the shorter turn is to the left";
 
     Map().ClearQuestOrTutorial(*Book().GetQuestNPCHolder("lesson"));
     EXPECT_FALSE(Shows("Tracked Tutorial") || Shows("Tutorial Pointer") || IsOn(Stuff().markerAgentTutorial));

@@ -12,12 +12,12 @@ protected:
           assets: QuestNPCHolder
           errand:
             questNPCs:
-              - {QuestID: errand-1, MaxProgress: 3, autoClaimReward: true, rewardsMobile: [[Lp, 1000]], statBuffOnComplete: [[MaxHP, Point, 5]]}
-              - {QuestID: errand-2, rewardsMobile: [[Crystal, 7]], questProgressedBySleeping: true}
-              - {QuestID: errand-3, statBuffOnComplete: [[MaxHP, Point, 10]]}
+              - {QuestID: errand-1, markableType: NotMarkable, MaxProgress: 3, autoClaimReward: true, rewardsMobile: [[Lp, 1000]], statBuffOnComplete: [[MaxHP, Point, 5]]}
+              - {QuestID: errand-2, markableType: NotMarkable, rewardsMobile: [[Crystal, 7]], questProgressedBySleeping: true}
+              - {QuestID: errand-3, markableType: NotMarkable, statBuffOnComplete: [[MaxHP, Point, 10]]}
           favour:
             questNPCs:
-              - {QuestID: favour-1, showOnQuestLogWhenTheseQuestsDone: errand-1, statBuffOnComplete: [[MaxHP, Point, 20]]})");
+              - {QuestID: favour-1, markableType: NotMarkable, showOnQuestLogWhenTheseQuestsDone: errand-1, statBuffOnComplete: [[MaxHP, Point, 20]]})");
     }
 
     static QuestManager& Manager() { return *QuestManager::Instance(); }
