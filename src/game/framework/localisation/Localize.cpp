@@ -9,18 +9,18 @@
 namespace pundo {
 namespace {
 
-// Turns the first +++INPUT|Action+++ into the key or button of that action on the device in use.
+// Turns each +++INPUT|Action+++ into the key or button of that action on the device in use.
 std::string WithBindingLabel(std::string text) {
     constexpr std::string_view fence = "+++";
     if (text.find(fence) == text.npos) return text;
-    std::vector<std::string> pieces = Split(text, fence);
-    std::string* marker = FindIf(pieces, [](const std::string& piece) { return piece.find("INPUT") != piece.npos; });
-    if (!marker) return text;
-
-    const std::vector<std::string> parts = Split(*marker, "|");
     const Ref<InputManager> input = InputManager::Instance();
-    if (parts.size() < 2 || !input || !input->InputActions()->FindAction(parts[1])) return text;
-    *marker = input->BindingLabel(parts[1]);
+    std::vector<std::string> pieces = Split(text, fence);
+    for (std::string& piece : pieces) {
+        if (!piece.starts_with("INPUT|")) continue;
+        const std::string action = Split(piece, "|").at(1);
+        if (!input || !input->InputActions()->FindAction(action)) return text;
+        piece = input->BindingLabel(action);
+    }
     return Join(pieces, "");
 }
 

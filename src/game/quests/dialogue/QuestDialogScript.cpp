@@ -186,6 +186,8 @@ void QuestDialogScript::SwitchStaticCam(Ref<SceneObject> camera) {
     if (prevStaticCam && prevStaticCam != camera) prevStaticCam->SetActive(false);
     if (camera) camera->SetActive(true);
     prevStaticCam = camera;
+    // The player's own figure shows only when the view has left their eyes.
+    PlayerScript::Instance()->ChangeDialogueCamCullMask(static_cast<bool>(camera));
 }
 
 void QuestDialogScript::SkipDialogue() {

@@ -25,6 +25,7 @@ void BaseStorySceneInstance::Describe(Type<BaseStorySceneInstance>& type) {
     type.Operation("AddQuestProgress", &Self::AddQuestProgress);
     type.Operation("StartQuestAndCutscene", &Self::StartQuestAndCutscene);
     type.Operation("ResetQuestProgress", &Self::ResetQuestProgress);
+    type.Operation("TrackIfIdle", &Self::TrackIfIdle);
     type.Operation("ClaimQuestChainRewards", &Self::ClaimQuestChainRewards);
     type.Operation("ShowRewardScreen", &Self::ShowRewardScreen);
     type.Operation("ForceShowRewardScreen", &Self::ForceShowRewardScreen);
@@ -174,6 +175,14 @@ void BaseStorySceneInstance::TriggerEnterStartQuest(const std::string& questID, 
     }
     StartAndAutoCompleteQuest(questID);
     if (resetQuestProgress) ResetQuestProgress(step);
+}
+
+void BaseStorySceneInstance::TrackIfIdle() {
+    const auto quests = QuestManager::Instance();
+    const auto chain = quests->GetQuestChain(currQuestID);
+    if (chain && chain->IsFirstQuestAvailable() && QuestManager::TrackedID(chain->First().questType).empty()) {
+        quests->MarkQuestChain(*chain);
+    }
 }
 
 void BaseStorySceneInstance::ClaimQuestChainRewards(const std::string& questChainID) {

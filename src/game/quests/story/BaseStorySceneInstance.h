@@ -32,6 +32,8 @@ public:
     void ResetQuestProgress(const std::string& questID);
     // Holds the player until the step's ending cutscene is over. With the flag the trigger can fire again.
     void TriggerEnterStartQuest(const std::string& questID, bool resetQuestProgress);
+    // Points the marker at this chain if it is open, unless the player is following another of its kind.
+    void TrackIfIdle();
     void ClaimQuestChainRewards(const std::string& questChainID);
     // Only for rewards that the claim has given, unless forced.
     void ShowRewardScreen(const std::string& questID);

@@ -77,14 +77,13 @@ void QuestTutorialSceneInstance::SkipTutorial() {
     clock->timeOfDay = clock->nightStartsDayEnds;
     PayStockMoneyOnce();
     FillStationOnce();
-    // The save that follows takes only what is in sight.
-    Reveal(chairPickable);
-    Reveal(gasPickable);
 }
 
 void QuestTutorialSceneInstance::ReinitializeTutorial() {
     isInitialized = false;
     InitializeStory("");
+    Reveal(chairPickable);
+    Reveal(gasPickable);
     TutorialHudInstructionScript::Hide();
 }
 
