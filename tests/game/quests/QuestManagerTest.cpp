@@ -77,7 +77,7 @@ TEST_F(QuestSteps, TheTutorialGatesAndRefusesSavesUntilItIsSkipped) {
 }
 
 TEST_F(QuestSteps, AnOverpaidTutorialIsTakenBackOnce) {
-    Define("Quests/Old", "{asset: QuestNPCHolder, questNPCs: [{QuestID: tutor-tools-2}]}");
+    Define("Quests/Old", "{asset: QuestNPCHolder, questNPCs: [{QuestID: Story0-22}, {QuestID: tutor-tools-2}]}");
     Define("Managers/QuestManager", "QuestManager: {chainsPath: Quests/Old}");
     StartGame({.money = 700'000, .prepare = [](OfflineDataManager& save) {
                    save.moneyMaterial = 12;

@@ -22,7 +22,14 @@ void PcOpScript::Interacted() {
 }
 
 void PcOpScript::OpenDesktop() {
-    GameUIScreensManager::Instance()->OpenPcOpScreen(cameraRigVCam);
+    StartRoutine(OpenOnceFree());
+}
+
+// A lesson may begin by giving the price of what it wants bought, and that reward is shown first.
+Routine PcOpScript::OpenOnceFree() {
+    const auto screens = GameUIScreensManager::Instance();
+    co_await Until([&] { return !screens->IsScreenOpen(); });
+    screens->OpenPcOpScreen(cameraRigVCam);
 }
 
 }  // namespace pundo

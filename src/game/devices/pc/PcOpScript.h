@@ -14,6 +14,7 @@ public:
 private:
     void OnFirstFrame() override { cameraRigVCam->SetActive(false); }
     void OpenDesktop();
+    Routine OpenOnceFree();
 
     Ref<SceneObject> cameraRigVCam;
 };

@@ -33,10 +33,11 @@ public:
     void DeactivateBlocker();
     void SetUnmaskTarget(TutorialUIBlockerIDEnum id, Ref<SceneObject> target);
     std::optional<TutorialUIBlockerIDEnum> ActiveBlocker() const { return activeBlocker; }
+    // The button that is left usable; empty while it is hidden.
+    Ref<SceneObject> FindButton() const;
 
 private:
     void OnLateFrame() override;
-    Ref<SceneObject> FindButton() const;
     void MoveHoleOver(Rect& button);
 
     std::vector<TutorialUIBlockerContainer> blockersList;

@@ -5,6 +5,7 @@
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/rewards/achievements/UIAchievementCard.h"
 #include "game/ui/notices/Notices.h"
+#include "game/quests/tutorial/TutorialUIBlockerScript.h"
 
 namespace pundo {
 
@@ -23,12 +24,15 @@ void UIAchievementScript::OpenMenu() {
     Initialize();
     AnimatedScreen::OpenMenu();
     RefreshVisibleAchievement();
-    // TODO(quests): if Quests::Between("tutor-ach-1", "tutor-ach-2"), activate the tutorial blocker achievementClaimBtn
+    const auto blocker = TutorialUIBlockerScript::OfScreens();
+    if (blocker && Quests::Between("tutor-ach-1", "tutor-ach-2")) {
+        blocker->ActivateBlocker(TutorialUIBlockerIDEnum::achievementClaimBtn);
+    }
 }
 
 void UIAchievementScript::CloseMenu() {
     AnimatedScreen::CloseMenu();
-    // TODO(quests): remove the tutorial blocker
+    if (const auto blocker = TutorialUIBlockerScript::OfScreens()) blocker->DeactivateBlocker();
 }
 
 void UIAchievementScript::OnEyeClickButton() {

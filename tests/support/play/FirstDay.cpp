@@ -1,0 +1,89 @@
+#include "support/play/FirstDay.h"
+
+#include "game/customers/dine_in/CustomerPundo.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/quests/Quests.h"
+
+namespace pundo {
+namespace {
+
+constexpr float kLongestWait = 90;    // seconds, for what a customer does
+constexpr float kLongestShift = 600;  // seconds
+
+bool IsClaimed(int step) {
+    return Quests::Claimed(fmt::format("Story0-{}", step));
+}
+
+}  // namespace
+
+void FirstDay::PlayThrough(int lastStep) {
+    for (int step = 1; step <= lastStep; ++step) {
+        if (IsClaimed(step)) continue;
+        onStep(step);
+        Play(step);
+        driver.WaitUntil(fmt::format("step {} is claimed", step), [&] { return IsClaimed(step); }, kLongestWait);
+        player.ReadTips();
+    }
+}
+
+void FirstDay::Play(int step) {
+    switch (step) {
+        case 1: return driver.WalkTo(Vec3(-3.5f, 0, 13.4f), 0.5f);
+        case 2: driver.Use("Bibi/Talk"); return player.Listen();
+        case 3: return player.PickUp("Spare Stool");
+        case 4: return player.PutDown(Scenes::FindObject("Stool Ring")->Position());
+        case 5: return player.PickUp("First Cylinder");
+        case 6: return driver.Use("Gas Stand");
+        case 7: return OrderStock();
+        case 8: return driver.WalkTo("Delivery Spot", 2.2f);
+        case 9: player.Unpack("stock-pundo"); return driver.Use("Cart Front");
+        case 10: return driver.Use("Menu Board");
+        case 11: return SetPrice();
+        case 12: return driver.Use("Open Sign");
+        case 14:
+            firstDiner = PundoSystem::Instance()->SelectedOrder->Guest();
+            return player.Assemble(PundoSystem::Instance()->SelectedOrder->order);
+        case 15: return player.BringBowl(firstDiner);
+        case 17: return player.EnterCashier();
+        case 19: return player.TakePayment();
+        case 20:
+            driver.Use("Bibi/Talk");
+            player.Listen();
+            return player.ClaimRewards();
+        case 21: return ServeUntilClosing();
+        case 22: return player.EndTheDay();
+        default: return;  // the customer's turn
+    }
+}
+
+void FirstDay::OrderStock() {
+    driver.Use("PC Desk/PC");
+    player.FollowTheMask("Story0-7");
+    player.LeavePc();
+}
+
+void FirstDay::SetPrice() {
+    driver.Tap("Match Market");
+    driver.Wait(0.5f);
+    player.onSight("price");
+    driver.Tap("Price List/Window/Header/Close");
+}
+
+void FirstDay::ServeUntilClosing() {
+    const float deadline = Time::Now() + kLongestShift;
+    while (!IsClaimed(21) && Time::Now() < deadline) {
+        if (!player.DoNextChore()) driver.Wait(1);
+        player.ReadTips();
+    }
+}
+
+void FirstDay::Skip() {
+    driver.Press("Menu");
+    driver.Wait(0.6f);
+    driver.Tap("Pause Screen/Window/Header/Icon");
+    driver.Wait(0.5f);
+    driver.TapText("OK");
+    driver.Wait(3);
+}
+
+}  // namespace pundo
