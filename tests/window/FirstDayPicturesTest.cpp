@@ -1,6 +1,6 @@
 #include "engine/ui/UiQueries.h"
 #include "support/game/GameTest.h"
-#include "support/play/FirstDay.h"
+#include "support/game/play/FirstDay.h"
 
 namespace pundo {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/ui/Text.h"
 #include "game/quests/Quests.h"
+#include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/rewards/achievements/UIAchievementCard.h"
 #include "game/ui/notices/Notices.h"
-#include "game/quests/tutorial/TutorialUIBlockerScript.h"
 
 namespace pundo {
 

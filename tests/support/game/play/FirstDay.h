@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/play/Stallkeeper.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 

@@ -1,4 +1,4 @@
-#include "support/play/Stallkeeper.h"
+#include "support/game/play/Stallkeeper.h"
 
 #include "engine/core/Format.h"
 #include "engine/ui/UiQueries.h"
@@ -8,6 +8,7 @@
 #include "game/devices/delivery/DeliveryCrate.h"
 #include "game/framework/GameInputManager.h"
 #include "game/items/definitions/BuildItem.h"
+#include "game/items/interaction/TriggerEventBaseClass.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
 #include "game/kitchen/orders/PundoSystem.h"
@@ -118,6 +119,8 @@ void Stallkeeper::PickUp(const Target& item) {
 void Stallkeeper::PutDown(Vec3 place) {
     driver.WalkTo(place, 2);
     driver.LookAt(place);
+    onSight("carrying");
+    driver.Press("Build Mode");
     driver.Wait(0.2f);
     onSight("placing");
     driver.Press("Place");
@@ -127,7 +130,8 @@ void Stallkeeper::PutDown(Vec3 place) {
 void Stallkeeper::Unpack(std::string_view itemID) {
     Ref<DeliveryCrate> crate;
     driver.WaitUntil("the crate has come", [&] {
-        crate = FindWhere<DeliveryCrate>([&](const auto& each) { return !each->IsOpened() && each->Content()->itemID == itemID; });
+        crate = FindWhere<DeliveryCrate>(
+            [&](const auto& each) { return !each->IsOpened() && each->Content()->itemID == itemID; });
         return static_cast<bool>(crate);
     });
     driver.Wait(1);
@@ -163,9 +167,8 @@ void Stallkeeper::Assemble(Ref<BuildItem> dish) {
 }
 
 void Stallkeeper::BringBowl(Ref<CustomerPundo> diner) {
-    PickUp(FindWhere<MangkukPundo>([&](const auto& bowl) {
-        return bowl->OrderingCustomer == diner && bowl->template Get<PickablesScript>();
-    }));
+    PickUp(FindWhere<MangkukPundo>(
+        [&](const auto& bowl) { return bowl->OrderingCustomer == diner && bowl->template Get<PickablesScript>(); }));
     driver.Use(diner);
     driver.WaitUntil("the diner eats", [&] { return diner->IsCustomerEating(); });
 }
@@ -211,7 +214,8 @@ void Stallkeeper::EndTheDay() {
     driver.Wait(3);
     onSight("report");
     driver.Tap("Next Day");
-    driver.WaitUntil("the next day has come", [&] { return Ledger::Day() > today; }, 60);
+    driver.WaitUntil(
+        "the next day has come", [&] { return Ledger::Day() > today; }, 60);
     driver.Wait(3);
 }
 

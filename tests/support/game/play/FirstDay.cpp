@@ -1,4 +1,4 @@
-#include "support/play/FirstDay.h"
+#include "support/game/play/FirstDay.h"
 
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/kitchen/orders/PundoSystem.h"
@@ -21,7 +21,8 @@ void FirstDay::PlayThrough(int lastStep) {
         if (IsClaimed(step)) continue;
         onStep(step);
         Play(step);
-        driver.WaitUntil(fmt::format("step {} is claimed", step), [&] { return IsClaimed(step); }, kLongestWait);
+        driver.WaitUntil(
+            fmt::format("step {} is claimed", step), [&] { return IsClaimed(step); }, kLongestWait);
         player.ReadTips();
     }
 }
@@ -80,7 +81,7 @@ void FirstDay::ServeUntilClosing() {
 void FirstDay::Skip() {
     driver.Press("Menu");
     driver.Wait(0.6f);
-    driver.Tap("Pause Screen/Window/Header/Icon");
+    driver.Tap("Pause Panel/Window/Header/Icon");
     driver.Wait(0.5f);
     driver.TapText("OK");
     driver.Wait(3);
