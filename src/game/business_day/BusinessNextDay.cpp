@@ -26,6 +26,8 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/kitchen/broth/BrothBuffManager.h"
+#include "game/kitchen/orders/PundoSystem.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {
@@ -126,7 +128,7 @@ void BusinessManager::ClearAwayYesterday() {
         spawner->ResetNextDay();
     }
     if (const auto furniture = RestoFurnitureManager::Existing()) furniture->OnDayChange();
-    // TODO(kitchen): if PundoSystem exists, OnDayChange()
+    if (const auto kitchen = PundoSystem::Existing()) kitchen->OnDayChange();
     // TODO(staff): StaffManager's EndShiftAllStaff()
     PlacedObjectStorage::Instance()->EndShiftClearItems(endShiftClearBuildItemList);
 }
@@ -154,7 +156,7 @@ void BusinessManager::ResetDailySystems() {
     SetIsCustBoostOn(false);
     // TODO(progression): if MarketingManager exists, OnDayChange()
     // TODO(kitchen): if KuahMiniGameTable exists, ResetDailyCookingLimit()
-    // TODO(kitchen): if BrothBuffManager exists, OnNewDay()
+    if (const auto broth = BrothBuffManager::Existing()) broth->OnNewDay();
     // TODO(progression): if MarketingProductSpotManager exists, UpdateAllSpotsCrowd()
     // TODO(devices): if PlayerScript exists, hide its phone screen's nextDayAppRedNotif
     // TODO(customers): if MechanicalRideMachine exists, OnDayChange()

@@ -47,6 +47,7 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/kitchen/broth/BrothBuffManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
 
 namespace pundo {
@@ -176,7 +177,7 @@ void LoadGoals(OfflineDataManager& save) {
 void LoadSideActivities(OfflineDataManager& save) {
     // TODO(minigames): if CasinoManager exists, set counterPlay and counterWin, then LoadClosed(save.casinoClosed)
 
-    // TODO(kitchen): if BrothBuffManager exists, Load(save.brothBuffData)
+    if (const auto broth = BrothBuffManager::Existing()) broth->Load(save.brothBuffData);
 
     if (const auto books = TokoBukuTeknikManager::Existing()) books->Load(save.tokoBukuTeknikSaveDataList);
 

@@ -45,6 +45,7 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
+#include "game/kitchen/broth/BrothBuffManager.h"
 #include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
@@ -154,7 +155,7 @@ void GatherStallAndTown([[maybe_unused]] OfflineDataManager& save) {
     // TODO(minigames): if a CasinoManager exists: casinoCounterPlay = counterPlay; casinoCounterWin = counterWin;
     // casinoClosed = closed.
 
-    // TODO(kitchen): if a BrothBuffManager exists, brothBuffData = Save().
+    if (auto broth = BrothBuffManager::Existing()) save.brothBuffData = broth->Save();
 
     if (auto kitchen = PundoSystem::Existing()) save.pundoAssemblingTableData = kitchen->assemblingSystem->Save();
     if (auto gas = GasTankSystem::Existing()) save.gasSystemData = gas->Save();

@@ -14,6 +14,7 @@
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/rating/BusinessRatingSystem.h"
+#include "game/kitchen/broth/BrothBuffManager.h"
 #include "game/quests/Quests.h"
 
 namespace pundo {
@@ -216,10 +217,10 @@ void CustomerPundo::Praise() {
     CustomerCommentSystem::Instance()->TrackCustomerComment(CommentType::ServedCorrectlyComment);
     Ledger::AddRankChallenge(BusinessTierObjTypeEnum::ServeCustomerPundoCorrectly);
     Ledger::AddRankXP(static_cast<float>(BusinessTierSystem::Instance()->Xp_customerRank(CustomerSpawnRank())));
-    // TODO(kitchen): with a BrothBuffManager, its GetXpBonus() as more rank experience when above 0, and its
-    // GetRatingBonus() added to the rating
+    const auto broth = BrothBuffManager::Existing();
+    if (broth && broth->GetXpBonus() > 0) Ledger::AddRankXP(broth->GetXpBonus());
     // TODO(staff): the unlocked PengamenStaff's GetRatingIncrease() added to the rating
-    float rating = stat->ratingValue;
+    float rating = stat->ratingValue + (broth ? broth->GetRatingBonus() : 0);
     for (const auto& [source, amount] : _listRatingAddedAmountFlat) rating += amount;
     BusinessRatingSystem::Instance()->IncreaseRating(rating);
 }

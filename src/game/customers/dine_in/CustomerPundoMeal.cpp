@@ -26,6 +26,10 @@
 #include "game/quests/Tutorials.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/quests/tutorial/SideProductTutorials.h"
+#include "game/kitchen/broth/BrothBuffManager.h"
+#include "game/kitchen/crackers/CrispCan.h"
+#include "game/kitchen/crackers/CrispCanContainer.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -141,7 +145,7 @@ void CustomerPundo::WaitForOrderEnter() {
     giveDrinkInteraction->SetActive(HasDrinkOrder);
 
     Patience = Quests::InTutorial() ? kTutorialPatience : stat->patience + _extraPatience;
-    // TODO(kitchen): with a BrothBuffManager, Patience *= GetPatienceBonus()
+    if (const auto broth = BrothBuffManager::Existing()) Patience *= broth->GetPatienceBonus();
     // TODO(staff): Patience += the unlocked PengamenStaff's GetPatienceIncrease()
     CurrentPatience = Patience;
     canvas->ShowOrderPanel(custNum, this, Patience);
@@ -230,7 +234,7 @@ void CustomerPundo::EatEnter() {
         _eatDuration = TUTORIAL_EATING_DURATION;
     } else {
         _eatDuration = stat->eatingDuration - _eatTimeReduction;
-        // TODO(kitchen): with a BrothBuffManager, _eatDuration *= GetTimeReductionBonus()
+        if (const auto broth = BrothBuffManager::Existing()) _eatDuration *= broth->GetTimeReductionBonus();
         if (!_isPundoOrderCorrect) {
             AddComplaint(CustomerComplaint::WrongOrder);
             _eatDuration *= 2;
@@ -251,10 +255,15 @@ void CustomerPundo::EatUpdate() {
 }
 
 void CustomerPundo::TryTakeCrisp() {
-    // TODO(kitchen): with BusinessUpgradeManager's IsFeatureUnlocked(Kerupuk), take the table's crispCanContainer's
-    // GetAvailableRandomCan() and its GetCurrentCrispContainer(); return unless Roll(buyChances); CustomerKerupukOrder
-    // becomes the KerupukProductContainer of its productItem, and the can gets TakeCrisp(1)
+    const auto upgrades = BusinessUpgradeManager::Existing();
+    if (!upgrades || !upgrades->IsFeatureUnlocked(BusinessFeatureIDEnum::Kerupuk) || !_targetSeat->Table) return;
+    const Ref<CrispCan> can = _targetSeat->Table->crispCanContainer->GetAvailableRandomCan();
+    const CrispContainer* crackers = can ? can->GetCurrentCrispContainer() : nullptr;
+    if (!crackers || !Roll(crackers->buyChances)) return;
+    CustomerKerupukOrder =
+        BusinessProductManager::Instance()->GetBusinessProduct<KerupukProductContainer>(crackers->productItem->itemID);
     if (!CustomerKerupukOrder) return;
+    can->TakeCrisp(1);
     PlayAtCustomer("Makan Kerupuk");
     crispParticle->Play();
     IsKerupukOrderTaken = true;
@@ -272,7 +281,7 @@ void CustomerPundo::EatExit() {
     // It stays with a seat that a thief is carrying.
     if (_targetSeat && !_targetSeat->TakenByThief) _targetSeat->OnCustomerLeave(this);
     if (_targetSeat && _targetSeat->Table) _bonusBaseTip = _targetSeat->Table->GetBaseTip();
-    // TODO(kitchen): with a BrothBuffManager, _bonusBaseTip *= GetTipMultiplier()
+    if (const auto broth = BrothBuffManager::Existing()) _bonusBaseTip *= broth->GetTipMultiplier();
     if (HasLatchesOn) AddComplaint(CustomerComplaint::AnnoyedByFly);
     onCustomerEatExit.Raise(this);
 }

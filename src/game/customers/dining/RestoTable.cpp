@@ -4,6 +4,7 @@
 #include "game/customers/dining/RestoSeat.h"
 #include "game/customers/dining/TableDecor.h"
 #include "game/customers/dining/UITableComfort.h"
+#include "game/kitchen/crackers/CrispCanContainer.h"
 #include "game/customers/dining/UITableSeatCount.h"
 #include "game/quests/Tutorials.h"
 
@@ -23,7 +24,7 @@ void RestoTable::Describe(Type<RestoTable>& type) {
     type.Field("eatingTimeReduction", &Self::eatingTimeReduction);
     type.Field("baseTipIncreases", &Self::baseTipIncreases);
     type.Field("connectingLinePoint", &Self::connectingLinePoint);
-    // TODO(kitchen): the field crispCanContainer, with its holder in the template Dining/Base/Table
+    type.Field("crispCanContainer", &Self::crispCanContainer).Required();
     type.Operation("ShowComfortIndicator", &Self::ShowComfortIndicator);
     type.Operation("HideComfortIndicator", &Self::HideComfortIndicator);
     type.Operation("ShowSeatCountIndicator", &Self::ShowSeatCountIndicator);

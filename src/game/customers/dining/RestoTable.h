@@ -5,9 +5,9 @@
 
 namespace pundo {
 
-class CrispCanContainer;
 class RestoSeat;
 class TableDecor;
+class CrispCanContainer;
 class TableDecorContainer;
 class UITableComfort;
 class UITableSeatCount;
@@ -48,7 +48,6 @@ public:
     float eatingTimeReduction = 0;  // seconds
     bool IsTableActive = false;     // it stands in the dining area
     std::vector<Ref<RestoSeat>> seats;
-
 private:
     void OnFirstFrame() override { HideIndicatorsAtOnce(); }
     void OnDestroy() override;

@@ -16,6 +16,10 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/progression/Ledger.h"
+#include "game/kitchen/broth/UIBrothEffect.h"
+#include "game/kitchen/shelves/Refrigerator.h"
+#include "game/business_day/BusinessManager.h"
+#include "engine/core/Lists.h"
 #include "game/save/OfflineDataManager.h"
 
 namespace pundo {
@@ -25,11 +29,29 @@ void PundoSystem::Describe(Type<PundoSystem>& type) {
     type.Field("assemblingStaffPos", &PundoSystem::assemblingStaffPos);
     type.Field("fastOrderTime", &PundoSystem::fastOrderTime);
     type.Field("pundoBasiBuildItem", &PundoSystem::_pundoBasiBuildItem);
+    type.Field("takeBrothInteraction", &PundoSystem::takeBrothInteraction);
+    type.Field("uiEffect", &PundoSystem::uiEffect);
+    type.Operation("AddBroth", &PundoSystem::AddBroth);
+    type.Operation("TakeBroth", &PundoSystem::TakeBroth);
 }
 
 void PundoSystem::OnCreate() {
     SceneInstance::OnCreate();
     GameManager::WaitUntilInitialize({assemblingSystem, &PundoAssemblingSystem::InitializeSystem});
+    const auto followBusiness = [this] {
+        if (const auto business = BusinessManager::Existing()) {
+            business->OnBusinessOpenStatusChanged.Add(this, &PundoSystem::OnBusinessOpenChanged);
+        }
+    };
+    GameManager::WaitUntilInitialize({this, followBusiness});
+}
+
+void PundoSystem::AddRefrigerator(Ref<Refrigerator> fridge) {
+    if (!Contains(refrigerators, fridge)) refrigerators.push_back(fridge);
+}
+
+void PundoSystem::RemoveRefrigerator(Ref<Refrigerator> fridge) {
+    std::erase(refrigerators, fridge);
 }
 
 void PundoSystem::OnFrame() {

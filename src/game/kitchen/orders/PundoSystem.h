@@ -9,6 +9,8 @@
 namespace pundo {
 
 class PundoAssemblingSystem;
+class Refrigerator;
+class UIBrothEffect;
 enum class InventoryTypeEnum;
 
 // The kitchen's order book, and the way to its assembling station.
@@ -35,13 +37,20 @@ public:
     // Forgets the tickets, clears the serving table and turns every bowl that is left stale.
     void OnDayChange();
 
-    // TODO(kitchen): with the broth buffs, AddBroth(broth), TakeBroth(), SetTakeBrothInteraction(), the fields
-    // takeBrothInteraction and uiEffect, and BrothBuffManager's OnBusinessClosed() when the business closes
-    // TODO(kitchen): with the fridge, refrigerators, AddRefrigerator and RemoveRefrigerator
+    // The stall's pot.
+    void AddBroth(Ref<SceneObject> broth);
+    void TakeBroth();
+    void SetTakeBrothInteraction();
+
+    void AddRefrigerator(Ref<Refrigerator> fridge);
+    void RemoveRefrigerator(Ref<Refrigerator> fridge);
+
     // TODO(events): the field hotItem, the cart's HotItemPyromaniacInteract
 
     Ref<PundoAssemblingSystem> assemblingSystem;
     Ref<SceneObject> assemblingStaffPos;
+    Ref<UIBrothEffect> uiEffect;
+    std::vector<Ref<Refrigerator>> refrigerators;  // those that stand where they may
     std::vector<OrderTicketPtr> orders;  // oldest first
     OrderTicketPtr SelectedOrder;        // the one that the station assembles for
     Event<OrderTicketPtr> onOrderAdded, onOrderRemove, onOrderFinish;
@@ -51,6 +60,7 @@ private:
     void OnFrame() override;
 
     void CloseTicket(const OrderTicketPtr& ticket, const Event<OrderTicketPtr>& announcement);
+    void OnBusinessOpenChanged(bool isOpen);
     void ResetOrderList();
     void ChangeToPundoBasi();
     // Each answers whether it replaced any.
@@ -60,6 +70,7 @@ private:
 
     float fastOrderTime = 20;  // seconds
     Ref<BuildItem> _pundoBasiBuildItem;
+    Ref<SceneObject> takeBrothInteraction;
 };
 
 }  // namespace pundo

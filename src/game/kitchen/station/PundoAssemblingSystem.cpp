@@ -19,6 +19,7 @@
 #include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
 #include "game/ui/notices/Notices.h"
+#include "game/kitchen/broth/UIBrothEffect.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {
@@ -120,7 +121,7 @@ void PundoAssemblingSystem::StartAssembling() {
     EnableMinigameInput(true);
     EnableMangkukInteract(true);
     HideIngredientIndicator(false);
-    // TODO(kitchen): the broth buff display's HideUI(false)
+    if (const auto brothCard = PundoSystem::Instance()->uiEffect) brothCard->HideUI(false);
     StartRoutine(ActiveMinigameCamera(assemblingCamera));
     IsPlayerInteracting = true;
     // TODO(staff): every unlocked cook's WaitForPlayer()
@@ -185,7 +186,7 @@ void PundoAssemblingSystem::QuitAssembling() {
     if (_pundoBowl) _pundoBowl->ResetMangkuk(true);
     QuitFromAssembling();
     ResetMangkukInteraction(false);
-    // TODO(kitchen): the broth buff display's ShowUI(true)
+    if (const auto brothCard = PundoSystem::Instance()->uiEffect) brothCard->ShowUI(true);
 }
 
 void PundoAssemblingSystem::QuitFromAssembling() {
