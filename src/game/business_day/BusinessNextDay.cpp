@@ -14,6 +14,8 @@
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/world/PlacedObjectStorage.h"
+#include "game/kitchen/broth/BrothBuffManager.h"
+#include "game/kitchen/orders/PundoSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/daily/DailyChallengeManager.h"
@@ -26,8 +28,6 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
-#include "game/kitchen/broth/BrothBuffManager.h"
-#include "game/kitchen/orders/PundoSystem.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {

@@ -22,6 +22,7 @@
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/storage/ChestSceneInstance.h"
 #include "game/items/storage/GeneralStorageRackManager.h"
+#include "game/kitchen/broth/BrothBuffManager.h"
 #include "game/kitchen/gas/GasTankSystem.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
@@ -47,7 +48,6 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
-#include "game/kitchen/broth/BrothBuffManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
 
 namespace pundo {

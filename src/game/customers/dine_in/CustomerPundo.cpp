@@ -10,11 +10,11 @@
 #include "game/customers/spawning/CustomerSpawner.h"
 #include "game/items/interaction/kinds/OnTriggerGiveItem.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
+#include "game/kitchen/broth/BrothBuffManager.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/rating/BusinessRatingSystem.h"
-#include "game/kitchen/broth/BrothBuffManager.h"
 #include "game/quests/Quests.h"
 
 namespace pundo {

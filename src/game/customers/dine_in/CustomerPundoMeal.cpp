@@ -15,6 +15,9 @@
 #include "game/items/interaction/kinds/OnTriggerGiveItem.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
+#include "game/kitchen/broth/BrothBuffManager.h"
+#include "game/kitchen/crackers/CrispCan.h"
+#include "game/kitchen/crackers/CrispCanContainer.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/products/ProductContainers.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
@@ -26,10 +29,6 @@
 #include "game/quests/Tutorials.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/quests/tutorial/SideProductTutorials.h"
-#include "game/kitchen/broth/BrothBuffManager.h"
-#include "game/kitchen/crackers/CrispCan.h"
-#include "game/kitchen/crackers/CrispCanContainer.h"
-#include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {

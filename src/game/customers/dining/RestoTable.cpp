@@ -4,8 +4,8 @@
 #include "game/customers/dining/RestoSeat.h"
 #include "game/customers/dining/TableDecor.h"
 #include "game/customers/dining/UITableComfort.h"
-#include "game/kitchen/crackers/CrispCanContainer.h"
 #include "game/customers/dining/UITableSeatCount.h"
+#include "game/kitchen/crackers/CrispCanContainer.h"
 #include "game/quests/Tutorials.h"
 
 namespace pundo {

@@ -48,6 +48,7 @@ public:
     float eatingTimeReduction = 0;  // seconds
     bool IsTableActive = false;     // it stands in the dining area
     std::vector<Ref<RestoSeat>> seats;
+
 private:
     void OnFirstFrame() override { HideIndicatorsAtOnce(); }
     void OnDestroy() override;

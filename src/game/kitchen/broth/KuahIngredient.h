@@ -4,8 +4,20 @@ namespace pundo {
 
 // What broth is made of: three kinds of meat, of refreshment and of spice. The rest only name icons.
 enum class KuahIngredient {
-    ChickenMeat, BeefMeat, GoatMeat, Lime, MintLeaves, Lemon, RedOnion, Garlic, Ginger,
-    AnyMeat, AnyRefresh, AnyHot, AnyIngredient, Undefined,
+    ChickenMeat,
+    BeefMeat,
+    GoatMeat,
+    Lime,
+    MintLeaves,
+    Lemon,
+    RedOnion,
+    Garlic,
+    Ginger,
+    AnyMeat,
+    AnyRefresh,
+    AnyHot,
+    AnyIngredient,
+    Undefined,
 };
 
 constexpr bool IsMeat(KuahIngredient kind) {

@@ -64,7 +64,8 @@ bool KuahRecipe::Matches(const std::vector<KuahIngredient>& pot, int fireLevel, 
     return fireLevel == requiredFireLevel && cookTimer == requiredCookTimer && Count(pot) >= totalRequiredIngredients &&
            std::ranges::count_if(pot, IsMeat) >= minMeatIngredients &&
            std::ranges::count_if(pot, IsRefreshing) >= minRefreshingIngredients &&
-           std::ranges::count_if(pot, IsSpice) >= minSpiceIngredients && std::ranges::all_of(specificIngredients, isInPot);
+           std::ranges::count_if(pot, IsSpice) >= minSpiceIngredients &&
+           std::ranges::all_of(specificIngredients, isInPot);
 }
 
 }  // namespace pundo

@@ -2,7 +2,9 @@
 
 #include <ranges>
 
+#include "engine/core/Lists.h"
 #include "engine/data/Type.h"
+#include "game/business_day/BusinessManager.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/diagnostics/Velmo.h"
@@ -10,16 +12,14 @@
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
+#include "game/kitchen/broth/UIBrothEffect.h"
 #include "game/kitchen/orders/ServingTable.h"
 #include "game/kitchen/products/ProductContainers.h"
+#include "game/kitchen/shelves/Refrigerator.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/progression/Ledger.h"
-#include "game/kitchen/broth/UIBrothEffect.h"
-#include "game/kitchen/shelves/Refrigerator.h"
-#include "game/business_day/BusinessManager.h"
-#include "engine/core/Lists.h"
 #include "game/save/OfflineDataManager.h"
 
 namespace pundo {

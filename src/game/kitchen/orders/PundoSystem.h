@@ -51,8 +51,8 @@ public:
     Ref<SceneObject> assemblingStaffPos;
     Ref<UIBrothEffect> uiEffect;
     std::vector<Ref<Refrigerator>> refrigerators;  // those that stand where they may
-    std::vector<OrderTicketPtr> orders;  // oldest first
-    OrderTicketPtr SelectedOrder;        // the one that the station assembles for
+    std::vector<OrderTicketPtr> orders;            // oldest first
+    OrderTicketPtr SelectedOrder;                  // the one that the station assembles for
     Event<OrderTicketPtr> onOrderAdded, onOrderRemove, onOrderFinish;
 
 private:

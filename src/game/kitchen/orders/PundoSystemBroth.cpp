@@ -38,7 +38,8 @@ void PundoSystem::TakeBroth() {
 
 void PundoSystem::SetTakeBrothInteraction() {
     const auto buffs = BrothBuffManager::Existing();
-    if (takeBrothInteraction) takeBrothInteraction->SetActive(buffs && buffs->IsAnyBuffActive() && !buffs->IsLastUsage());
+    if (takeBrothInteraction)
+        takeBrothInteraction->SetActive(buffs && buffs->IsAnyBuffActive() && !buffs->IsLastUsage());
 }
 
 void PundoSystem::OnBusinessOpenChanged(bool isOpen) {

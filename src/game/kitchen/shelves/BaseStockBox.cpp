@@ -1,9 +1,9 @@
 #include "game/kitchen/shelves/BaseStockBox.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/data/Type.h"
-#include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "game/devices/delivery/BoxItemContentCanvasManager.h"
 #include "game/framework/audio/AudioManager.h"
@@ -151,9 +151,10 @@ void BaseStockBox::PutItemToBox(Ref<SceneObject> obj) {
     };
     SetContentAmount(_contentAmount + 1);
     obj->SetParent(productItemRoot);
-    TweenJumpMovementExtention::TweenLocalJump(
-        obj, cell,
-        {.duration = DisplayedItem::ITEMTWEENDUR, .targetRotation = FromEuler(itemRotation), .onComplete = {this, land}});
+    TweenJumpMovementExtention::TweenLocalJump(obj, cell,
+                                               {.duration = DisplayedItem::ITEMTWEENDUR,
+                                                .targetRotation = FromEuler(itemRotation),
+                                                .onComplete = {this, land}});
 }
 
 bool BaseStockBox::AddItem(Ref<BuildItem> item) {

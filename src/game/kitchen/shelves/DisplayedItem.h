@@ -7,7 +7,8 @@ namespace pundo {
 
 class SceneObject;
 
-// What shelf rows and stock boxes do with the items that they show. Such an item has no physics and cannot be picked up.
+// What shelf rows and stock boxes do with the items that they show. Such an item has no physics and cannot be picked
+// up.
 struct DisplayedItem {
     static constexpr float ITEMTWEENDUR = 0.3f;  // seconds of a hop between a box and a row
 

@@ -290,7 +290,8 @@ void ItemShelfContainer::SetUsedByStaff(bool isUsed) {
 }
 
 void ItemShelfContainer::ShowMessage(const std::string& textID) {
-    if (const auto popups = WorldPopupNotifier::Existing()) popups->ShowPopup(Object(), Object(), _worldPopupOffset, textID);
+    if (const auto popups = WorldPopupNotifier::Existing())
+        popups->ShowPopup(Object(), Object(), _worldPopupOffset, textID);
 }
 
 // A held button asks forty times a second, so the sound rests in between.

@@ -65,7 +65,8 @@ std::string Refrigerator::GetItemProperties() const {
     std::vector<std::string> entries;
     for (int index = 0; index < Count(itemContainer); ++index) {
         const ItemShelfContainer& row = *itemContainer[index];
-        if (row.content) entries.push_back(fmt::format("{}~{}~{}", row.content->itemID, index, row.currentItemAmount()));
+        if (row.content)
+            entries.push_back(fmt::format("{}~{}~{}", row.content->itemID, index, row.currentItemAmount()));
     }
     return Join(entries, "|");
 }
@@ -130,7 +131,8 @@ bool RefrigeratorDoorTrigger::IsTriggerAllowed(const Collider& other) const {
         case TriggerType::None: return true;
         case TriggerType::Player: return isPlayer;
         case TriggerType::Staff: return isStaff && !isPlayer;
-        case TriggerType::PlayerAndStaff: return isStaff || (isPlayer && (!flags || flags->Has(EntityEnum::CanOpenDoor)));
+        case TriggerType::PlayerAndStaff:
+            return isStaff || (isPlayer && (!flags || flags->Has(EntityEnum::CanOpenDoor)));
     }
     return false;
 }

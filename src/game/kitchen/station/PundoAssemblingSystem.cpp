@@ -5,6 +5,7 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
+#include "game/kitchen/broth/UIBrothEffect.h"
 #include "game/kitchen/gas/GasTankSystem.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/orders/ServingTable.h"
@@ -19,7 +20,6 @@
 #include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
 #include "game/ui/notices/Notices.h"
-#include "game/kitchen/broth/UIBrothEffect.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {
