@@ -28,6 +28,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/kitchen/broth_table/KuahMiniGameTable.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {
@@ -155,7 +156,7 @@ void BusinessManager::ResetDailySystems() {
     QuestManager::Instance()->CompleteCurrentSleepQuests();
     SetIsCustBoostOn(false);
     // TODO(progression): if MarketingManager exists, OnDayChange()
-    // TODO(kitchen): if KuahMiniGameTable exists, ResetDailyCookingLimit()
+    if (const auto table = KuahMiniGameTable::Existing()) table->ResetDailyCookingLimit();
     if (const auto broth = BrothBuffManager::Existing()) broth->OnNewDay();
     // TODO(progression): if MarketingProductSpotManager exists, UpdateAllSpotsCrowd()
     // TODO(devices): if PlayerScript exists, hide its phone screen's nextDayAppRedNotif

@@ -48,6 +48,7 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/kitchen/broth_table/KuahMiniGameTable.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
 
 namespace pundo {
@@ -189,7 +190,7 @@ void LoadSideActivities(OfflineDataManager& save) {
 
     // TODO(customisation): if CustomizeSystem exists, Load(save.customizeSystemData)
 
-    // TODO(kitchen): if KuahMiniGameTable exists, Load(save.kalduTableData)
+    if (const auto table = KuahMiniGameTable::Existing()) table->Load(save.kalduTableData);
 
     // TODO(minigames): if BirdPoleManager exists, Load(save.birdPoleData)
 

@@ -46,6 +46,7 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
+#include "game/kitchen/broth_table/KuahMiniGameTable.h"
 #include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
@@ -169,7 +170,7 @@ void GatherStallAndTown([[maybe_unused]] OfflineDataManager& save) {
     // TODO(customisation): if a StickerManager exists, stickerSaveDataList = SaveStickers(); if a CustomizeSystem
     // exists: equippedSignId = ""; unlockedSignId = SaveListOwnedSign(); customizeSystemData = Save().
 
-    // TODO(kitchen): if (auto table = KuahMiniGameTable::Existing()) save.kalduTableData = table->Save();
+    if (auto table = KuahMiniGameTable::Existing()) save.kalduTableData = table->Save();
 
     // TODO(minigames): if a BirdPoleManager exists, birdPoleData = Save(); if a PlantSystem exists, landPlantList =
     // SavePlantProgress(); if a PasarMalamManager exists, pasarMalamDataList = Save().
