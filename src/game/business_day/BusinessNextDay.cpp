@@ -15,6 +15,7 @@
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/kitchen/broth/BrothBuffManager.h"
+#include "game/kitchen/broth_table/KuahMiniGameTable.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/progression/Ledger.h"
@@ -28,7 +29,6 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
-#include "game/kitchen/broth_table/KuahMiniGameTable.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {

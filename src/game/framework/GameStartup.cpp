@@ -23,6 +23,7 @@
 #include "game/items/storage/ChestSceneInstance.h"
 #include "game/items/storage/GeneralStorageRackManager.h"
 #include "game/kitchen/broth/BrothBuffManager.h"
+#include "game/kitchen/broth_table/KuahMiniGameTable.h"
 #include "game/kitchen/gas/GasTankSystem.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
@@ -48,7 +49,6 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
-#include "game/kitchen/broth_table/KuahMiniGameTable.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
 
 namespace pundo {

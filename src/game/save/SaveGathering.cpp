@@ -24,6 +24,7 @@
 #include "game/items/storage/GeneralStorageRackManager.h"
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/kitchen/broth/BrothBuffManager.h"
+#include "game/kitchen/broth_table/KuahMiniGameTable.h"
 #include "game/kitchen/gas/GasTankSystem.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
@@ -46,7 +47,6 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
-#include "game/kitchen/broth_table/KuahMiniGameTable.h"
 #include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {

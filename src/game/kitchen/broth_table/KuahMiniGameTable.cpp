@@ -89,8 +89,8 @@ void KuahMiniGameTable::Describe(Type<KuahMiniGameTable>& type) {
 
 void KuahMiniGameTable::OnCreate() {
     SceneInstance::OnCreate();
-    _fsm.Initialize(this, {{KuahMiniGameState::Idle},
-                           {KuahMiniGameState::OnGoing, nullptr, &KuahMiniGameTable::OnGoingUpdate}});
+    _fsm.Initialize(
+        this, {{KuahMiniGameState::Idle}, {KuahMiniGameState::OnGoing, nullptr, &KuahMiniGameTable::OnGoingUpdate}});
     GameManager::WaitUntilInitialize({this, &KuahMiniGameTable::InitMinigame});
 }
 

@@ -37,7 +37,8 @@ void KuahMiniGameTable::HandleTeknikUpgrade(TokoBukuTeknikTypeEnum type, float l
 }
 
 void KuahMiniGameTable::OnFeatureUpgraded(BusinessFeatureIDEnum feature) {
-    if (feature == BusinessFeatureIDEnum::PotKaldu || feature == BusinessFeatureIDEnum::RakKaldu) ApplyUpgradeSettings();
+    if (feature == BusinessFeatureIDEnum::PotKaldu || feature == BusinessFeatureIDEnum::RakKaldu)
+        ApplyUpgradeSettings();
 }
 
 void KuahMiniGameTable::ApplyUpgradeSettings() {

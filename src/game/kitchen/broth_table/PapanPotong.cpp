@@ -56,9 +56,10 @@ void PapanPotong::Describe(Type<PapanPotong>& type) {
 
 void PapanPotong::OnCreate() {
     using Self = PapanPotong;
-    _fsm.Initialize(this, {{SlicingMiniGameState::Idle},
-                           {SlicingMiniGameState::StartSlicing, &Self::ChopEnter, &Self::ChopUpdate, &Self::ChopExit},
-                           {SlicingMiniGameState::DoneSlicing, &Self::SwipeEnter, &Self::SwipeUpdate, &Self::SwipeExit}});
+    _fsm.Initialize(this,
+                    {{SlicingMiniGameState::Idle},
+                     {SlicingMiniGameState::StartSlicing, &Self::ChopEnter, &Self::ChopUpdate, &Self::ChopExit},
+                     {SlicingMiniGameState::DoneSlicing, &Self::SwipeEnter, &Self::SwipeUpdate, &Self::SwipeExit}});
 }
 
 Ref<SlicingIngredient> PapanPotong::GetIngredientVisual(KuahIngredient ingredient) const {
@@ -130,7 +131,9 @@ void PapanPotong::ChopExit() {
 
 void PapanPotong::DoSlice() {
     _currentSliceValue -= slicePower;
-    const auto lift = [this] { Tween::MoveLocal(pisauVisual, knifeRestPosition, chopDuration / 2).With(Ease::OutQuad); };
+    const auto lift = [this] {
+        Tween::MoveLocal(pisauVisual, knifeRestPosition, chopDuration / 2).With(Ease::OutQuad);
+    };
     Tween::CancelAll(pisauVisual);
     Tween::MoveLocal(pisauVisual, knifeRestPosition + kDown * chopDistance, chopDuration / 2)
         .With(Ease::InExpo)

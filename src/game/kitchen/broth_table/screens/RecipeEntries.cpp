@@ -27,7 +27,8 @@ constexpr EffectText kEffectTexts[] = {
 // Only the first bonus is named.
 void SetEffectDescription(LanguageText& label, const KalduEffect& effect) {
     const KalduEffect neutral;
-    const auto* text = FindIf(kEffectTexts, [&](const EffectText& row) { return effect.*row.value > neutral.*row.value; });
+    const auto* text =
+        FindIf(kEffectTexts, [&](const EffectText& row) { return effect.*row.value > neutral.*row.value; });
     text ? label.SetStringIDText(text->id, {{"{value}", FormatNumber(effect.*text->value)}}) : label.SetRawText("");
 }
 

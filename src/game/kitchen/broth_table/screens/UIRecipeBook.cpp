@@ -194,7 +194,8 @@ void UIRecipeBook::UpdatePinnedSideButton() {
     }
     HighlightPinnedTab(kNoTab);
     for (const auto& row : _instantiatedButtons) {
-        row->pinnedIndicator->SetActive(row->assignedRecipe->IsUnlocked() && Contains(pinnedRecipes, row->assignedRecipe));
+        row->pinnedIndicator->SetActive(row->assignedRecipe->IsUnlocked() &&
+                                        Contains(pinnedRecipes, row->assignedRecipe));
     }
 }
 
