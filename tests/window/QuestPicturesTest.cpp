@@ -2,6 +2,7 @@
 #include "game/player/PlayerScript.h"
 #include "support/driver/Driver.h"
 #include "support/game/ErrandsTest.h"
+#include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {
 namespace {
@@ -31,6 +32,34 @@ TEST_F(QuestPictures, TheMinimapDrawsTheTownOnlyOnce) {
     PlayerScript::Instance()->TeleportPlayer({56, 0.9f, 0}, {0, 50, 0});
     driver.Wait(1);
     driver.Screenshot("quests-town-edge");
+}
+
+TEST_F(QuestPictures, TheJournalAndTheTutorials) {
+    StartGame();
+    Driver driver(*this);
+    const auto photograph = [&](std::string_view name) {
+        driver.Wait(0.5f);
+        driver.Screenshot(name);
+    };
+    Book().ClaimCompletedQuest("errand-1");
+    Book().ClaimCompletedQuest("friend-1");
+    Book().StartQuest("errand-2");
+    driver.Press("Quest Journal");
+    photograph("quests-journal-story");
+    driver.Tap("Side Tab");
+    photograph("quests-journal-side");
+    driver.Tap("Friends Tab");
+    photograph("quests-journal-friends");
+    driver.Press("Quest Journal");
+
+    const auto popups = OneTimePopUpManagers::Instance();
+    for (const auto& popup : popups->popupsList) popups->MarkPopupNotRead(popup.type);
+    for (int i = 4; i < Count(popups->popupsList); ++i) popups->popupsList[i].MarkRead();
+    driver.Wait(0.5f);
+    driver.Press("Tutorial Collection");
+    driver.Wait(0.5f);
+    driver.Tap(Find("Topics/Content")->Child(5));
+    photograph("quests-tutorials");
 }
 
 }  // namespace

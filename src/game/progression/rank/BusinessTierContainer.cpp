@@ -2,11 +2,30 @@
 
 #include <algorithm>
 
+#include "engine/core/EnumNames.h"
+#include "engine/core/Format.h"
+#include "game/framework/GameManager.h"
+#include "game/framework/localisation/LanguageText.h"
+
 namespace pundo {
 
 void BusinessTierChallengeContainer::Describe(Type<BusinessTierChallengeContainer>& description) {
     description.Field("type", &BusinessTierChallengeContainer::type).Required();
     description.Field("maxProgressMobile", &BusinessTierChallengeContainer::maxProgressMobile).Required();
+}
+
+void BusinessTierChallengeContainer::ShowTask(LanguageText& label) const {
+    // The player counts levels from 1.
+    const int target = MaxProgress() + (IsLevelChallenge() ? 1 : 0);
+    label.SetStringIDText("store-rank-challenge-" + EnumName(type), {{"{value}", target}});
+}
+
+std::string BusinessTierChallengeContainer::ProgressText() const {
+    if (IsLevelChallenge()) return IsComplete() ? "1/1" : "0/1";
+    const auto amount = [&](float value) {
+        return type == BusinessTierObjTypeEnum::EarnTips ? GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, value) : FormatNumber(value);
+    };
+    return fmt::format("{}/{}", amount(currProgress), amount(static_cast<float>(MaxProgress())));
 }
 
 void BusinessTierContainer::Describe(Type<BusinessTierContainer>& type) {

@@ -8,6 +8,8 @@
 
 namespace pundo {
 
+class LanguageText;
+
 // One challenge on the way to a rank.
 struct BusinessTierChallengeContainer {
     static void Describe(Type<BusinessTierChallengeContainer>& description);
@@ -16,6 +18,10 @@ struct BusinessTierChallengeContainer {
     bool IsComplete() const { return currProgress >= static_cast<float>(maxProgressMobile); }
     // Such a challenge is met all at once, by reaching a level.
     bool IsLevelChallenge() const { return type >= BusinessTierObjTypeEnum::UpgradeGerobakPundo; }
+
+    // What it asks for, and how far it has come, as the player reads them.
+    void ShowTask(LanguageText& label) const;
+    std::string ProgressText() const;
 
     BusinessTierObjTypeEnum type{};
     int maxProgressMobile = 0;

@@ -51,6 +51,12 @@ bool OneTimePopUpContent::HasPopupShown() const {
     return Contains(Shown(), Number(type));
 }
 
+void OneTimePopUpContent::MarkRead() const {
+    std::erase(Unread(), Number(type));
+    if (!HasPopupShown()) Shown().push_back(Number(type));
+    RefreshBadges();
+}
+
 void OneTimePopUpManagers::Describe(Type<OneTimePopUpManagers>& type) {
     type.Field("popupsList", &OneTimePopUpManagers::popupsList);
     type.Field("OnPopupShown", &OneTimePopUpManagers::OnPopupShown);
@@ -92,9 +98,7 @@ bool OneTimePopUpManagers::MarkPopupNotRead(OneTimePopUpTypeEnum type) {
 void OneTimePopUpManagers::ShowPopupFromTutorialCollection(OneTimePopUpTypeEnum type) {
     const OneTimePopUpContent* entry = FindEntry(type);
     if (!entry || !HasBeenMet(type)) return;
-    std::erase(Unread(), Number(type));
-    if (!entry->HasPopupShown()) Shown().push_back(Number(type));
-    RefreshBadges();
+    entry->MarkRead();
 
     InputManager::Instance()->tabletAction->SetEnabled(false);
     UIUtilityManager::Instance()->ShowPopUpWindow(PopUpWindowTypeEnum::Tutorial, entry->popupContent.PopUpContent(),

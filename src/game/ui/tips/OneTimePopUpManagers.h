@@ -17,6 +17,7 @@ struct OneTimePopUpContent {
 
     bool IsPopupNotRead() const;
     bool HasPopupShown() const;
+    void MarkRead() const;
 
     TutorialPopupType popupType = TutorialPopupType::ForceOpenPopup;
     OneTimePopUpTypeEnum type{};
