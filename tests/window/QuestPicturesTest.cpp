@@ -1,8 +1,8 @@
 #include "engine/render/Graphics.h"
 #include "game/player/PlayerScript.h"
+#include "game/ui/tips/OneTimePopUpManagers.h"
 #include "support/driver/Driver.h"
 #include "support/game/ErrandsTest.h"
-#include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {
 namespace {

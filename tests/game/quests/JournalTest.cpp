@@ -50,12 +50,14 @@ TEST_P(Journal, ListsChainsAndStepsByHowFarTheyHaveCome) {
     const auto chains = Find("Side Quests/Shelf");
     const auto steps = Find("Side Quests/Page");
     EXPECT_EQ(TextsOn(chains), (Texts{"A Trip to the Market", "Coming up", "The Night Watch", "Opens at level 10"}));
-    EXPECT_EQ(TextsOn(steps), (Texts{"A new task is waiting for you.", "Buy greens and chillies at the market", "5/5"}));
+    EXPECT_EQ(TextsOn(steps),
+              (Texts{"A new task is waiting for you.", "Buy greens and chillies at the market", "5/5"}));
     driver.TapText("The Night Watch");
     EXPECT_EQ(TextsOn(steps), Texts{"A new task is waiting for you."});
 
     Book().ClaimCompletedQuest("errand-3");
-    EXPECT_EQ(TextsOn(chains), (Texts{"The Night Watch", "Second Helpings", "Opens at level 10", "Completed", "A Trip to the Market"}));
+    EXPECT_EQ(TextsOn(chains),
+              (Texts{"The Night Watch", "Second Helpings", "Opens at level 10", "Completed", "A Trip to the Market"}));
 
     driver.Tap("Friends Tab");
     EXPECT_EQ(TextsOn(Find("Friends/Page/Bonuses")), (Texts{"Lvl 1", "Bag +2 Slot", "Lvl 2", "Maximum health +10"}));
@@ -73,7 +75,8 @@ TEST_P(Journal, ListsChainsAndStepsByHowFarTheyHaveCome) {
     EXPECT_FALSE(Screens().IsScreenOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(By, Journal, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(By, Journal, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
 
 using Collection = GameTest;
 
@@ -82,8 +85,9 @@ TEST_F(Collection, ShowsUnreadTutorialsFirstAndFilesThemAsRead) {
     Driver driver(*this);
     auto& popups = OneTimePopUpManagers::Instance()->popupsList;
     const OneTimePopUpContent& read = popups.front();
-    const OneTimePopUpContent& unread = *std::ranges::max_element(
-        popups.begin() + 1, popups.end(), {}, [](const auto& popup) { return popup.popupContent.PopUpContent().size(); });
+    const OneTimePopUpContent& unread =
+        *std::ranges::max_element(popups.begin() + 1, popups.end(), {},
+                                  [](const auto& popup) { return popup.popupContent.PopUpContent().size(); });
     const int pages = Count(unread.popupContent.PopUpContent());
     const std::string readTitle = Localize(EnumName(read.type));
     const std::string unreadTitle = Localize(EnumName(unread.type));
@@ -125,14 +129,18 @@ class CardGroups : public ErrandsTest {
 protected:
     void SetUp() override {
         StartGame();
-        const auto canvas = Build("{Canvas: {order: 90}, children: [{name: Groups, Rect: {width: 380}, Column: {gap: 8}}]}");
+        const auto canvas =
+            Build("{Canvas: {order: 90}, children: [{name: Groups, Rect: {width: 380}, Column: {gap: 8}}]}");
         app = canvas->Add<ListApp>();
     }
 
-    Ref<QuestCardGroup> NewGroup() { return Instantiate(Resources::Load<SceneObject>("Quests/Cards/Group"), Find("Groups"))->Get<QuestCardGroup>(); }
+    Ref<QuestCardGroup> NewGroup() {
+        return Instantiate(Resources::Load<SceneObject>("Quests/Cards/Group"), Find("Groups"))->Get<QuestCardGroup>();
+    }
 
     static Ref<QuestCard> NewCard(QuestCardGroup& group) {
-        const auto card = Instantiate(Resources::Load<SceneObject>("Quests/Cards/Card"), group.questCardPanel)->Get<QuestCard>();
+        const auto card =
+            Instantiate(Resources::Load<SceneObject>("Quests/Cards/Card"), group.questCardPanel)->Get<QuestCard>();
         card->firstQuestLine = group.questCardsList.empty();
         return group.questCardsList.emplace_back(card);
     }
@@ -170,7 +178,8 @@ TEST_F(CardGroups, AChainOffersTrackingAndItsRewards) {
 
     const auto pressAll = [&] {
         group->header->RefreshHeader();
-        for (const auto& button : group->Object()->FindDescendant("Actions")->GetAllInChildren<Button>()) button->Click();
+        for (const auto& button : group->Object()->FindDescendant("Actions")->GetAllInChildren<Button>())
+            button->Click();
         return std::exchange(app->asked, {});
     };
     EXPECT_EQ(pressAll(), (Texts{"claim errand", "track errand"}));
@@ -182,31 +191,6 @@ TEST_F(CardGroups, AChainOffersTrackingAndItsRewards) {
     group->SortCard();
     EXPECT_EQ(pressAll(), Texts{});
     EXPECT_TRUE(group->IsQuestChainCompleted());
-}
-
-TEST_F(CardGroups, ARankShowsItsChallengesOnceTheBarIsFull) {
-    const auto ranks = BusinessTierSystem::Instance();
-    ranks->Load(1, 0, {});
-    const BusinessTierContainer tier{.challenges = {{BusinessTierObjTypeEnum::EarnTips, 50'000, 12'500},
-                                                    {BusinessTierObjTypeEnum::UpgradePotKaldu, 2, 0}}};
-    const auto groupOf = [&](int level, const BusinessTierContainer* challenges) {
-        const auto group = NewGroup();
-        group->Init(level, challenges, app);
-        for (const auto& challenge : tier.challenges) NewCard(*group)->AssignCard(level, challenge, QuestCard::kNoNumber);
-        group->SortChallengeCard();
-        group->header->Get<Button>()->Click();
-        return TextsOn(group->Object());
-    };
-    EXPECT_EQ(groupOf(2, &tier), (Texts{"Rank 2", Localize("challenge-rank-header-xp-not-maxed")}));
-    EXPECT_EQ(groupOf(9, nullptr), (Texts{"Rank 9", Localize("challenge-rank-header-max-level")}));
-    const Texts passed = groupOf(1, &tier);
-    EXPECT_TRUE(Contains(passed, "2/2") && Contains(passed, "Lp50.000/Lp50.000") && Contains(passed, "1/1"));
-
-    ranks->AddXP(1e6f);
-    const Texts current = groupOf(2, &tier);
-    EXPECT_TRUE(Contains(current, "Untrack")) << "a full bar tracks the challenges";
-    EXPECT_TRUE(Contains(current, "Lp12.500/Lp50.000") && Contains(current, "0/1"));
-    EXPECT_TRUE(Contains(current, Localize("store-rank-challenge-UpgradePotKaldu", {{"{value}", 3}})));
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ void BusinessTierChallengeContainer::ShowTask(LanguageText& label) const {
 std::string BusinessTierChallengeContainer::ProgressText() const {
     if (IsLevelChallenge()) return IsComplete() ? "1/1" : "0/1";
     const auto amount = [&](float value) {
-        return type == BusinessTierObjTypeEnum::EarnTips ? GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, value) : FormatNumber(value);
+        return type == BusinessTierObjTypeEnum::EarnTips
+                   ? GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, value)
+                   : FormatNumber(value);
     };
     return fmt::format("{}/{}", amount(currProgress), amount(static_cast<float>(MaxProgress())));
 }

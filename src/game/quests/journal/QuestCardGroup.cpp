@@ -61,7 +61,8 @@ void QuestCardGroup::SetExpanded(bool expanded) {
     }
     if (!expanded || !lastCard) return line->SetHeight(0);
     Get<Rect>()->LayOutNow();
-    line->SetHeight(std::abs(Object()->PointToLocal(line->Position()).y - Object()->PointToLocal(lastCard->Position()).y));
+    line->SetHeight(
+        std::abs(Object()->PointToLocal(line->Position()).y - Object()->PointToLocal(lastCard->Position()).y));
 }
 
 bool QuestCardGroup::IsQuestChainCompleted() const {
@@ -75,7 +76,8 @@ bool QuestCardGroup::IsQuestChainActive() const {
 }
 
 bool QuestCardGroup::IsFirstQuestLevelRequirementMet() const {
-    return !questCardsList.empty() && QuestManager::Instance()->IsQuestLevelRequirementMet(questCardsList.front()->questID);
+    return !questCardsList.empty() &&
+           QuestManager::Instance()->IsQuestLevelRequirementMet(questCardsList.front()->questID);
 }
 
 bool QuestCardGroup::IsFirstQuestAvailable() const {

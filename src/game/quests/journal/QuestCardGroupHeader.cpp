@@ -99,7 +99,8 @@ void QuestCardGroupHeader::DescribeTier() {
         questDesc->SetStringIDText("challenge-rank-header-xp-not-maxed");
     } else {
         const int total = Count(laundryTier->challenges);
-        questDesc->SetRawText(fmt::format("{}/{}", IsTierCompleted() ? total : laundryTier->GetCompletedChallenges(), total));
+        questDesc->SetRawText(
+            fmt::format("{}/{}", IsTierCompleted() ? total : laundryTier->GetCompletedChallenges(), total));
     }
 }
 

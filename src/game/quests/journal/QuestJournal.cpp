@@ -52,7 +52,8 @@ void QuestJournal::OnFirstFrame() {
     const auto panels = Panels();
     for (int tab = 0; tab < Count(panels); ++tab) {
         auto chains = quests->QuestNPCHolderList();
-        std::erase_if(chains, [&](const auto& chain) { return chain->First().questType != static_cast<QuestType>(tab); });
+        std::erase_if(chains,
+                      [&](const auto& chain) { return chain->First().questType != static_cast<QuestType>(tab); });
         panels[tab]->Initialize(chains);
     }
     SortCard();

@@ -21,7 +21,8 @@ void TutorialPopupCollectionGrid::Describe(Type<TutorialPopupCollectionGrid>& ty
     type.Operation("OnClickBtnOpen", &Self::OnClickBtnOpen);
 }
 
-void TutorialPopupCollectionGrid::SetContent(const OneTimePopUpContent& popup, Ref<TutorialPopupCollectionScreen> owner) {
+void TutorialPopupCollectionGrid::SetContent(const OneTimePopUpContent& popup,
+                                             Ref<TutorialPopupCollectionScreen> owner) {
     content = popup;
     screen = owner;
     nameText->SetStringIDText(EnumName(content.type));
