@@ -19,6 +19,8 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/progression/skills/SkillManager.h"
+#include "game/progression/bookshop/TokoBukuTeknikManager.h"
 
 namespace pundo {
 namespace {
@@ -61,11 +63,36 @@ void BusinessManager::OnFirstFrame() {
 
 void BusinessManager::Initialize() {
     DayNightManager::Instance()->OnNightStartEvent.Add(this, &BusinessManager::EndShiftResetLaundry);
-    // TODO(progression): RecalculateSkillBuff(), which sets each skill value from SkillManager's GetStatBuff; then
-    // listen to its OnTotalStatBuffChanged with SkillBuffChangedListener
-    // TODO(progression): the clock's UpgradeClosingTime(TokoBukuTeknikManager's GetCurrValue(JamKerja)); then listen
-    // to its OnTeknikUpgraded with ClosingTimeUpgradedListener, which does the same for JamKerja
+if (const auto skills = SkillManager::Existing()) {
+RecalculateSkillBuff();
+skills->OnTotalStatBuffChanged.Add(this, &BusinessManager::RecalculateSkillBuff);
+}
+if (const auto bookshop = TokoBukuTeknikManager::Existing()) {
+DayNightManager::Instance()->UpgradeClosingTime(bookshop->GetCurrValue(TokoBukuTeknikTypeEnum::JamKerja));
+bookshop->OnTeknikUpgraded.Add(this, &BusinessManager::ClosingTimeUpgradedListener);
+}
     CatchUpOnDay100();
+}
+
+void BusinessManager::RecalculateSkillBuff() {
+using enum SkillStatBuffTypeEnum;
+const auto skills = SkillManager::Instance();
+const auto points = [&](SkillStatBuffTypeEnum buff) { return skills->BuffValue(buff, SkillStatBuffValueType::Point); };
+const auto percent = [&](SkillStatBuffTypeEnum buff) { return skills->BuffValue(buff, SkillStatBuffValueType::Percentage); };
+
+decreaseDeliveryTime = FloorToInt(points(DecreaseDeliveryTime));
+custSpawnDelayReduction = points(CustSpawnDelayReduction);
+staffPayReduction = percent(DiskonBiayaGajiStaf);
+businessXpIncrease = percent(BuffStoreXP);
+custMoveSpeedIncrease = percent(IncreaseCustomerMovement);
+billReduction = percent(DiskonBills);
+reduceChanceObtacle = percent(ReduceObstacleChance);
+buyPriceDecorReductionSkillBuff = percent(DiskonAppDecoration);
+buyPriceBahanPundoReductionSkillBuff = percent(DiskonAppBahanPundo);
+}
+
+void BusinessManager::ClosingTimeUpgradedListener(TokoBukuTeknikTypeEnum type, float /*currLevel*/, float currVal) {
+if (type == TokoBukuTeknikTypeEnum::JamKerja) DayNightManager::Instance()->UpgradeClosingTime(currVal);
 }
 
 // For a game that passed the day before the achievement existed.

@@ -12,6 +12,7 @@ class AchievementData;
 class BuildItem;
 class BusinessBillsSystem;
 class BusinessLoanSystem;
+enum class TokoBukuTeknikTypeEnum;
 
 // Runs the business day: opening, the shift, closing at night, and the way into the next morning. It also holds what
 // the player's business skills are worth, for those who apply them.
@@ -81,6 +82,8 @@ private:
 
     void OnFirstFrame() override;
     void Initialize();
+    void RecalculateSkillBuff();
+    void ClosingTimeUpgradedListener(TokoBukuTeknikTypeEnum type, float currLevel, float currVal);
     void CatchUpOnDay100();
     void JumpToClosingTime();
     void LockControls();

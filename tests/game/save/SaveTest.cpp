@@ -200,8 +200,6 @@ TEST_F(SavedGame, OnlyAGatheringSaveThatIsWrittenClearsTheMark) {
     EXPECT_EQ(Save().money, 400) << "quitting never saves";
 }
 
-// TODO(business_day): with the business open, show that SaveAllData is refused unless forced, and that
-// BeforeSceneChange takes the way below.
 TEST_F(SavedGame, LeavingASceneUnsavedKeepsOneWholeGame) {
     EnterMenu();
     Save().playerName = "Ani";

@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/render/effects/ParticleEmitter.h"
+#include "engine/ui/Text.h"
+#include "game/business_day/bills/BusinessBillsSystem.h"
+#include "game/business_day/calendar/CalendarSystem.h"
+#include "game/business_day/calendar/DayEventHandler.h"
+#include "game/business_day/calendar/UICalendar.h"
+#include "game/business_day/shift/BusinessDayCountEvent.h"
+#include "game/business_day/weather/SmartphoneWeatherUI.h"
+#include "game/business_day/weather/WeatherSystem.h"
+#include "game/customisation/particles/ParticleCuller.h"
+#include "game/framework/localisation/Localize.h"
+#include "game/framework/scenes/PlayerPlacement.h"
+#include "support/game/DayTest.h"
+
+namespace pundo {
+namespace {
+
+using testing::ElementsAre;
+using DailyRound = DayTest;
+using Particles = AppTest;
+
+TEST_F(DailyRound, UnpaidBillsAreTakenAtTheEndOfTheirDueDayEvenIntoDebt) {
+    StartGame(OnDay(1, 3000));
+    for (int day = 1; day <= 4; ++day) PassNight();
+    EXPECT_EQ(Money(), 3000);
+    EXPECT_EQ(Business().billSystem->TotalBill(), 40000);
+
+    Business().billReduction = 20;
+    PassNight();
+    EXPECT_EQ(Money(), -7000);
+    EXPECT_EQ(Business().billSystem->TotalBill(), 38000);
+
+    SaveAndRestart();
+    EXPECT_EQ(Money(), 0) << "a debt is forgiven on loading";
+    EXPECT_EQ(Business().billSystem->SaveWaterBill().front().dayRegistered, 2);
+}
+
+TEST_F(DailyRound, TheFirstDayRunsTwiceAsFastAndNoDayEndsBeforeNight) {
+    StartGame(OnDay(1));
+    Business().GoToNextDay();
+    StepSeconds(1.5f);
+    EXPECT_FALSE(Find("First Night")->IsActive());
+
+    SetHour(20);
+    Business().StartShift();
+    EXPECT_FALSE(Business().IsBusinessOpen());
+
+    SetHour(8);
+    Business().StartShift();
+    EXPECT_EQ(Clock().realLifeSecondsTo1InGameMinuteDay, Clock().OriginalTimingDay() / 2);
+
+    Game().SetCurrency(MoneyType::Lp, 500);
+    Save().BeforeSceneChange(true);
+    RestartGame();
+    EXPECT_EQ(Money(), 0) << "leaving an open business does not save";
+}
+
+TEST_F(DailyRound, DayEventsAndClockDisplaysFollowTheDay) {
+    StartGame(OnDay(3));
+    const auto event = Build<BusinessDayCountEvent>(R"(
+        BusinessDayCountEvent: {whitelistDays: [3], blackistDays: [3, 4], onDay: ./Banner SceneObject.SetActive}
+        TimeUI: {timeText: ./Hour Label, dayText: ./Weekday Label}
+        children: [{name: Banner, active: false}, {name: Hour Label, LanguageText: {}}, {name: Weekday Label, LanguageText: {}}])");
+    Step(2);
+    EXPECT_TRUE(Find("Banner")->IsActive());
+    EXPECT_EQ(Find<Text>("Hour Label")->GetText(), "07:00");
+    SetHour(21);
+    EXPECT_EQ(Find<Text>("Hour Label")->GetText(), Localize("ui-time-display-night-time"));
+
+    PassNight();
+    EXPECT_FALSE(Find("Banner")->IsActive());
+    EXPECT_EQ(Find<Text>("Weekday Label")->GetText(), Localize(EnumName(Clock().GetDayID())));
+    EXPECT_TRUE(event->IsOnDay(6));
+    EXPECT_FALSE(event->IsOnDay(5));
+    EXPECT_FALSE(event->IsOnDay(0));
+}
+
+TEST_F(DailyRound, FiveClearDaysAreFollowedByWeathersOfThreeToFiveDays) {
+    StartGame(OnDay(1));
+    std::vector<int> changes;
+    WeatherType last = WeatherType::Normal;
+    while (Ledger::Day() < 30) {
+        PassNight();
+        if (std::exchange(last, WeatherSystem::Now()) != WeatherSystem::Now()) changes.push_back(Ledger::Day());
+    }
+    ASSERT_GE(Count(changes), 5);
+    EXPECT_EQ(changes.front(), 6);
+    for (int i = 1; i < Count(changes); ++i) EXPECT_THAT(changes[i] - changes[i - 1], testing::AnyOf(3, 4, 5));
+}
+
+TEST_F(DailyRound, RainComesBackWithTheSaveStaysOutdoorsAndLeavesNothingBehind) {
+    StartGame(OnDay(8));
+    WeatherSystem::Existing()->Load({static_cast<int>(WeatherType::Raining), 2, 3});
+    SaveAndRestart();
+    PlacePlayer({0, 1, 9}, {});
+    StepSeconds(2);
+
+    const auto weather = WeatherSystem::Existing();
+    const auto rain = Find<ParticleEmitter>("Raindrops");
+    const auto rainLight = Clock().lightPreset;
+    const auto dropsIn = [&](Bounds place) {
+        return std::ranges::count_if(rain->Particles(), [&](const auto& drop) { return place.Contains(drop.position); });
+    };
+    EXPECT_EQ(dropsIn({{-6, 0, 7}, {12, 7, 20}}), 0);
+    EXPECT_GT(dropsIn({{-6, 0, -3}, {12, 7, 4}}), 20);
+    EXPECT_TRUE(weather->weatherAudioSource->IsPlaying());
+    const Ref<SceneObject> watcher = Find("Weather/People")->Child(0);
+
+    const auto app = Build<SmartphoneWeatherUI>("{Canvas: {}, children: [{name: App, template: BusinessDay/WeatherApp}]}");
+    Save().genericSavedStringList = {SmartphoneWeatherUI::kUnreadMarker};
+    app->OpenMenu();
+    Step(2);
+    EXPECT_EQ(Find<Text>("App/Title")->GetText(), Localize("weather-rain"));
+    EXPECT_TRUE(Save().genericSavedStringList.empty());
+
+    PassNight();
+    EXPECT_NE(WeatherSystem::Now(), WeatherType::Raining);
+    EXPECT_NE(Find<Text>("App/Title")->GetText(), Localize("weather-rain"));
+    EXPECT_FALSE(rain->Object()->IsActive());
+    EXPECT_FALSE(watcher);
+    EXPECT_FALSE(Clock().lightPreset == rainLight);
+}
+
+TEST_F(DailyRound, TheCalendarTurnsAndMendsADateOutOfRange) {
+    StartGame();
+    const auto calendar = CalendarSystem::Existing();
+    using Date = std::pair<int, int>;
+    for (const auto& [saved, loaded] : std::vector<std::pair<Date, Date>>{
+             {{0, 0}, {1, 1}}, {{13, 9}, {1, 9}}, {{2, 30}, {2, 1}}, {{12, 31}, {12, 31}}}) {
+        calendar->Load(saved.first, saved.second);
+        EXPECT_EQ(calendar->Save(), loaded);
+    }
+
+    std::vector<std::string> raised;
+    calendar->onEnterSpecificDate.Add(Unowned([&](int date) { raised.push_back(fmt::format("date {}", date)); }));
+    calendar->onEnterSpecificMonth.Add(Unowned([&](int month) { raised.push_back(fmt::format("month {}", month)); }));
+    calendar->onYearChange.Add(Unowned([&] { raised.push_back("year"); }));
+    calendar->OnDayChange();
+    EXPECT_THAT(raised, ElementsAre("date 32", "year", "month 1"));
+    EXPECT_EQ(calendar->TotalDay(), 365);
+}
+
+TEST_F(DailyRound, ThePlanOfSpecialDaysIsKeptAndShown) {
+    Define("Calendar/Year", R"(
+        asset: AnnualEventData
+        monthlyEventDatas:
+          - {events: [football, new-year, market], minDayGap: 2, maxDayGap: 2}
+          - {events: [{like: Calendar/Days/harvest, startDate: 28}]})");
+    StartGame();
+    const auto firstDays = [](int month, int count) {
+        std::string initials;
+        for (const auto& day : DayEventHandler::Existing()->GetEventsForThisMonth(month)) {
+            initials += day.eventID.empty() ? '.' : day.eventID == DayEventHandler::gapDayEventID ? '-' : day.eventID[0];
+        }
+        return initials.substr(0, count);
+    };
+    EXPECT_EQ(firstDays(1, 14), "n--fff--mm--..");
+    EXPECT_EQ(firstDays(3, 2), "..") << "nothing spills over";
+
+    for (int day = 1; day < 4; ++day) PassNight();
+    DayEventHandler::Existing()->GetEventForThisDate(3, 1)->eventID = "kept";
+    SaveAndRestart();
+    EXPECT_EQ(firstDays(3, 2), "k.");
+    EXPECT_EQ(DayEventHandler::Existing()->Save().currentActiveEvent, "football");
+
+    const auto page = Find<UICalendar>("Calendar Screen");
+    const auto shown = [&](const char* name) { return page->Object()->FindDescendant(name)->Get<Text>()->GetText(); };
+    page->OpenMenu();
+    EXPECT_EQ(shown("Date"), "4 January");
+    EXPECT_EQ(shown("Name"), Localize("calendar-football"));
+    page->TurnPage(-1);
+    EXPECT_EQ(shown("Date"), "1 December");
+    EXPECT_EQ(shown("Name"), Localize("ui-calendar-event-no-event"));
+
+    Save().eventDaySaveData.calendarVersionID = "older";
+    Save().SaveAllData(false);
+    RestartGame();
+    EXPECT_EQ(firstDays(3, 2), "..");
+}
+
+TEST_F(Particles, AreCulledByTheirPlaceInTheWorldAndTheVolumesOwnShape) {
+    const auto culler = Build<ParticleCuller>(R"(
+        - {name: Motes, at: [10, 0, 0], ParticleEmitter: {rate: 0, worldSpace: false}, ParticleCuller: {particleSystems: .}}
+        - {name: Ball, at: [10, 0, 0], SphereCollider: {radius: 1, trigger: true}, ParticleKillVolume: {}})");
+    const auto motes = culler->Get<ParticleEmitter>();
+    const auto survives = [&](Vec3 localPlace) {
+        motes->Particles() = {{.position = localPlace, .remainingLife = 9, .life = 9}};
+        Step(4);
+        return !motes->Particles().empty();
+    };
+    EXPECT_FALSE(survives({0, 1, 0}));
+    EXPECT_TRUE(survives({0.9f, 0.9f, 0}));
+    Find("Ball")->SetActive(false);
+    EXPECT_TRUE(survives({0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace pundo

@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
+#include "engine/services/Services.h"
+#include "game/business_day/bills/BusinessBillsSystem.h"
+#include "game/business_day/lighting/LightSwitchManager.h"
+#include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/framework/GameInputManager.h"
+#include "game/framework/localisation/Localize.h"
+#include "game/framework/localisation/TextFormat.h"
+#include "game/items/world/PlacedObjectStorage.h"
+#include "game/player/PlayerScript.h"
+#include "support/HeardSounds.h"
+#include "support/driver/Driver.h"
+#include "support/game/DayTest.h"
+
+namespace pundo {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class BusinessDay : public DayTest {
+protected:
+    static void Use(Driver& driver, const Target& target, float within = 1.2f) {
+        driver.WalkTo(target, within);
+        driver.LookAt(target);
+        driver.Wait(0.3f);
+        driver.Press("Interact");
+        driver.Wait(0.4f);
+    }
+
+    static void SitThroughAdvert(Driver& driver) {
+        driver.Wait(0.2f);
+        driver.WaitUntil("the advert is over", [] { return !Services::Adverts().IsShowing(); }, 40);
+        driver.Wait(0.5f);
+    }
+
+    static float Today(BusinessStatTypeEnum stat) {
+        return BusinessStatTrackingSystem::Existing()->GetDailyStatValue(stat);
+    }
+};
+
+TEST_F(BusinessDay, TheClockRunsFromOpeningToClosingTime) {
+    StartGame(OnDay(2));
+    Driver driver(*this);
+    HeardSounds heard;
+    driver.Wait(2);
+    EXPECT_EQ(Clock().timeOfDay, 7);
+    EXPECT_TRUE(driver.SeesText(Localize("status-text-not-open")));
+
+    Use(driver, "Open Sign");
+    driver.Tap("Just Open");
+    SitThroughAdvert(driver);
+    EXPECT_THAT(notices, Contains("popup-business-opened"));
+    const float opened = Clock().timeOfDay;
+    driver.Wait(6);
+    EXPECT_NEAR(Clock().timeOfDay - opened, 0.1f, 0.005f) << "a minute a second";
+    EXPECT_TRUE(Find("Open Sign/Open")->IsActive());
+    EXPECT_FALSE(Save().SaveAllData());
+    EXPECT_TRUE(Save().SaveAllData(true, false, false, true));
+
+    SetHour(17.98f);
+    EXPECT_EQ(heard.Count("Warning Close"), 0);
+    driver.Wait(3);
+    EXPECT_EQ(heard.Count("Warning Close"), 1);
+    EXPECT_TRUE(driver.SeesText("19:00"));
+
+    SetHour(18.99f);
+    driver.WaitUntil("it has closed", [] { return Business().ShiftState() == Shift::Finished; });
+    Use(driver, "Open Sign");
+    EXPECT_THAT(notices, Contains("cant-open-business-night"));
+    EXPECT_FALSE(Business().IsBusinessOpen());
+}
+
+TEST_F(BusinessDay, ATokenBoostsOneDay) {
+    StartGame(OnDay(2));
+    Game().boostCustToken = 1;
+    Driver driver(*this, Scheme::Gamepad);
+    Use(driver, "Open Sign");
+    driver.PressControl(GamepadButton::East);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Business().IsBusinessOpen()) << "backing out does not open";
+
+    Use(driver, "Open Sign");
+    driver.Tap("Use Token");
+    driver.Wait(0.5f);
+    EXPECT_TRUE(Business().IsBusinessOpen());
+    EXPECT_FALSE(Services::Adverts().IsShowing());
+    EXPECT_EQ(Game().boostCustToken, 0);
+    EXPECT_TRUE(Find("Boost Mark")->IsActive());
+
+    PassNight();
+    EXPECT_FALSE(Business().IsCustBoostOn());
+    EXPECT_FALSE(Find("Boost Mark")->IsActive());
+}
+
+TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
+    StartStall(1, OnDay(2));
+    Driver driver(*this);
+    for (const Diner& diner : FeedDiners(2)) {
+        WaitFor(diner, State::WaitForPayment);
+        Cashier()->AutoCompletePayment();
+        driver.Wait(3);
+    }
+    const float earned = Money();
+    ASSERT_GE(earned, 20000);
+
+    Use(driver, "Open Sign");
+    driver.TapText("OK");
+    SitThroughAdvert(driver);
+    driver.WaitUntil("the shift is over", [] { return Business().ShiftState() == Shift::Finished; });
+    driver.Wait(2);
+
+    Use(driver, "Report Table");
+    const auto shown = [&](const char* path) { return Find<Text>(path)->GetText(); };
+    EXPECT_EQ(shown("All Customers/Count"), "2");
+    EXPECT_EQ(shown("Soup/Count"), "2");
+    EXPECT_EQ(shown("Earnings/Money"), TextFormat::CurrencyMoney(earned));
+
+    driver.Tap("Bonus Advert");
+    SitThroughAdvert(driver);
+    EXPECT_NEAR(Money(), earned * 1.1f, 1);
+    EXPECT_EQ(shown("Earnings/Money"), TextFormat::CurrencyMoney(Money()));
+
+    RestartGame();
+    Driver evening(*this);
+    Use(evening, "Report Table");
+    EXPECT_FALSE(Find("Bonus Advert")->IsActive()) << "it pays once";
+    evening.Tap("Next Day");
+    evening.Wait(4);
+    EXPECT_THAT(notices, Contains("popup-new-bills"));
+
+    RestartGame();
+    EXPECT_EQ(Ledger::Day(), 3);
+    EXPECT_EQ(Today(BusinessStatTypeEnum::MoneyGained), 0);
+    EXPECT_EQ(Business().ShiftState(), Shift::NotStarted);
+    EXPECT_NEAR(Money(), earned * 1.1f, 1);
+    EXPECT_EQ(Business().billSystem->TotalBill(), 10000);
+}
+
+TEST_F(BusinessDay, TheFirstNightLeadsToDayTwoOnceWhetherWatchedOrSkipped) {
+    // Skipping at once meets the first fade, and skipping late meets the end signal.
+    for (const float skipAfter : {0.0f, 12.8f, kInfinity}) {
+        SCOPED_TRACE(skipAfter);
+        Restart();
+        StartGame(OnDay(1));
+        Driver driver(*this);
+        SetHour(20);
+        Use(driver, "Report Table");
+        driver.Tap("Next Day");
+        driver.WaitUntil("the cutscene plays", [] { return GameInputManager::Instance()->IsInTimelineCutscene(); });
+        EXPECT_EQ(Ledger::Day(), 1);
+        if (skipAfter != kInfinity) {
+            driver.Wait(skipAfter);
+            driver.Press("Skip Timeline");
+            driver.WaitUntil("it is skipped", [] { return Ledger::Day() == 2; }, 1);
+        }
+        driver.Wait(18);
+
+        EXPECT_EQ(Ledger::Day(), 2);
+        EXPECT_EQ(Count(Business().billSystem->SaveWaterBill()), 1);
+        EXPECT_FALSE(GameInputManager::Instance()->IsInTimelineCutscene());
+        EXPECT_FALSE(PlayerScript::Existing()->PlayerActionsDisabled());
+        EXPECT_THAT(notices, Not(Contains("popup-new-bills")));
+    }
+}
+
+TEST_F(BusinessDay, SleepingMovesTheWeekdayButNotTheBusinessDay) {
+    StartGame(OnDay(2));
+    Driver driver(*this);
+    const DayID weekday = Clock().GetDayID();
+    Use(driver, "Bed", 1.6f);
+    driver.Wait(3.5f);
+    EXPECT_TRUE(Clock().IsNight());
+    EXPECT_EQ(Business().ShiftState(), Shift::Finished);
+
+    Use(driver, "Bed", 1.6f);
+    driver.Wait(3.5f);
+    EXPECT_NEAR(Clock().timeOfDay, 7.01f, 0.005f);
+    EXPECT_NE(Clock().GetDayID(), weekday);
+    EXPECT_EQ(Ledger::Day(), 2);
+    EXPECT_FALSE(Business().billSystem->IsBillAvailable());
+
+    Find("Bedstead")->SetActive(false);
+    Use(driver, "Bed", 1.6f);
+    EXPECT_THAT(notices, Contains("cant-sleep-here"));
+}
+
+TEST_F(BusinessDay, TheLightsAndTheRadioStayAsThePlayerLeftThem) {
+    StartGame(OnDay(2));
+    Driver driver(*this);
+    const auto lit = [&] { return Find("Stall Lamps/Lamp0/Glow")->IsActive(); };
+    EXPECT_FALSE(lit());
+    SetHour(18.5f);
+    EXPECT_TRUE(lit());
+    SetHour(12);
+
+    Use(driver, "Light Switch");
+    EXPECT_TRUE(lit()) << "on, at noon";
+    Use(driver, "Light Switch");
+    SetHour(20);
+    EXPECT_FALSE(lit()) << "off, at night";
+    Use(driver, "Radio Off", 1.8f);
+    EXPECT_FALSE(Game().bgm3D->IsPlaying());
+
+    SaveAndRestart();
+    Step(5);
+    EXPECT_FALSE(lit());
+    EXPECT_FALSE(Game().bgm3D->IsPlaying());
+    EXPECT_TRUE(Find("Radio On")->IsActive());
+    LightSwitchManager::Existing()->ChangeState();
+    EXPECT_TRUE(lit()) << "by the clock again";
+}
+
+TEST_F(BusinessDay, TheNewspaperTheGiftAndProtectionLastADay) {
+    StartGame(OnDay(2));
+    Driver driver(*this);
+    Save().dailyStringList = {"dailyNewspaper-17"};
+    Use(driver, "Newspaper Stool/Newspaper");
+    const std::vector<std::string> drawn = Save().dailyStringList;
+    EXPECT_THAT(drawn, testing::ElementsAre(testing::MatchesRegex("dailyNewspaper-[0-5]")));
+    driver.Press("CloseMenu");
+    driver.Wait(0.5f);
+    Use(driver, "Newspaper Stool/Newspaper");
+    EXPECT_EQ(Save().dailyStringList, drawn);
+    driver.Press("CloseMenu");
+    driver.Wait(0.5f);
+
+    const int itemsBefore = Count(PlacedObjectStorage::Existing()->GroundItems());
+    Use(driver, "Gift Box");
+    SitThroughAdvert(driver);
+    EXPECT_EQ(Count(PlacedObjectStorage::Existing()->GroundItems()), itemsBefore + 1);
+    EXPECT_FALSE(Find("Gift Box")->IsActive());
+
+    Use(driver, "Watchman");
+    driver.Tap("Protection Advert");
+    SitThroughAdvert(driver);
+    EXPECT_TRUE(driver.SeesText(Localize("protection-active")));
+    driver.Press("CloseMenu");
+    driver.Wait(0.5f);
+
+    PassNight();
+    EXPECT_TRUE(Save().dailyStringList.empty());
+    EXPECT_TRUE(Find("Gift Box")->IsActive());
+    EXPECT_FALSE(Find("Protected")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace pundo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/business_day/BusinessManager.h"
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/progression/Ledger.h"
+#include "support/game/DiningTest.h"
+
+namespace pundo {
+
+// The town on a chosen business day.
+class DayTest : public DiningTest {
+protected:
+    using Shift = BusinessShiftStateEnum;
+
+    static BusinessManager& Business() { return *BusinessManager::Existing(); }
+    static DayNightManager& Clock() { return *DayNightManager::Existing(); }
+
+    static GameStart OnDay(int day, float money = 0) {
+        return {.money = money, .prepare = [day](OfflineDataManager& save) {
+                    save.businessStatsDataList = {{BusinessStatTypeEnum::CurrentDay, static_cast<float>(day)}};
+                }};
+    }
+
+    void SetHour(float hour) {
+        Clock().timeOfDay = hour;
+        Step(2);
+    }
+
+    // Through the night to the next morning, without the fades and without saving.
+    void PassNight() {
+        SetHour(22);
+        Business().NextDayFadeInDone();
+        Step(2);
+    }
+};
+
+}  // namespace pundo

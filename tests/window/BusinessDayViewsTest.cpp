@@ -1,0 +1,79 @@
+#include "engine/core/Format.h"
+#include "game/business_day/weather/WeatherData.h"
+#include "game/business_day/weather/WeatherSystem.h"
+#include "game/framework/scenes/PlayerPlacement.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/business_day/extras/BusinessProtectionUIScreen.h"
+#include "support/driver/Driver.h"
+#include "support/game/DayTest.h"
+
+namespace pundo {
+namespace {
+
+class BusinessDayViews : public DayTest {
+protected:
+    void Photograph(const std::string& name, Vec3 feet, Vec3 subject) {
+        Driver driver(*this);
+        PlacePlayer(feet + kUp, {});
+        driver.Wait(1.5f);
+        driver.LookAt(subject);
+        driver.Screenshot("day-" + name);
+    }
+
+    void PhotographScreen(const std::string& name) {
+        Driver driver(*this);
+        driver.Wait(0.5f);
+        EXPECT_TRUE(GameUIScreensManager::Existing()->IsScreenOpen()) << name;
+        driver.Screenshot("day-" + name);
+        GameUIScreensManager::Existing()->CloseCurrOpenedScreen();
+        driver.Wait(0.5f);
+    }
+};
+
+TEST_F(BusinessDayViews, EachWeatherAndTheNight) {
+    StartGame(OnDay(8));
+    SetHour(10);
+    const auto weather = WeatherSystem::Existing();
+    for (const WeatherType type : {WeatherType::Raining, WeatherType::Sunny, WeatherType::Snowing, WeatherType::Normal}) {
+        PlacePlayer({3, 1, -2}, {});
+        weather->GetWeatherData(WeatherSystem::Now())->ResetWeather();
+        weather->SetWeather(type);
+        ASSERT_EQ(WeatherSystem::Now(), type);
+        Photograph("weather-" + ToLower(EnumName(type)), {3, 0, -2}, {3, 2.5f, 7});
+        if (type == WeatherType::Raining) Photograph("rain-from-indoors", {1, 0, 12}, {0, 1.5f, 3});
+    }
+    Photograph("yard", {-8, 0, 1}, {-9, 1, 8});
+    Photograph("wall", {-2, 0, 11}, {-2.5f, 1.8f, 15});
+    SetHour(20);
+    Photograph("night", {-1, 0, 1}, {-1, 1.8f, 7});
+    Photograph("back-room", {-3.5f, 0, 15.6f}, {-3.4f, 0.9f, 18});
+}
+
+TEST_F(BusinessDayViews, TheScreensAndTheFirstNight) {
+    StartGame(OnDay(1));
+    const auto screens = GameUIScreensManager::Existing();
+    screens->OpenBoostCustScreen();
+    PhotographScreen("boost");
+    screens->OpenCalendarScreen();
+    PhotographScreen("calendar");
+    screens->OpenNewspaperScreen();
+    PhotographScreen("newspaper");
+    Find<BusinessProtectionUIScreen>("Protection Screen")->Offer();
+    PhotographScreen("protection");
+
+    SetHour(20);
+    for (const auto stat : {BusinessStatTypeEnum::RegularCustServed, BusinessStatTypeEnum::PundoSold}) Ledger::AddStat(stat, 12);
+    for (const auto stat : {BusinessStatTypeEnum::MoneyGained, BusinessStatTypeEnum::JualPundoEarned}) Ledger::AddStat(stat, 132000);
+    screens->OpenDailyReportScreen();
+    PhotographScreen("report");
+
+    Driver driver(*this);
+    Business().GoToNextDay();
+    for (int shot = 1; shot <= 3; ++shot) {
+        driver.Wait(shot == 1 ? 4.2f : 3.5f);
+        driver.Screenshot(fmt::format("day-first-night-{}", shot));
+    }
+}
+
+}  // namespace
+}  // namespace pundo
