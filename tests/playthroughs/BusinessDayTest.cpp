@@ -14,6 +14,8 @@
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
+#include "game/devices/pc/PcOpScript.h"
+#include "game/business_day/bills/BusinessLoanSystem.h"
 
 namespace pundo {
 namespace {
@@ -165,6 +167,43 @@ TEST_F(BusinessDay, TheFirstNightLeadsToDayTwoOnceWhetherWatchedOrSkipped) {
         EXPECT_FALSE(PlayerScript::Existing()->PlayerActionsDisabled());
         EXPECT_THAT(notices, Not(Contains("popup-new-bills")));
     }
+}
+
+TEST_F(BusinessDay, BillsAndTheLoanArePaidAtThePc) {
+    StartGame(OnDay(1, 15000));
+    PassNight();
+    PassNight();
+    Driver driver(*this);
+    const auto bills = Business().billSystem;
+    Use(driver, Scenes::Find<PcOpScript>(), 1.6f);
+    driver.Tap("Bills Icon");
+    EXPECT_TRUE(Find("Unpaid Mark")->IsActiveSelf());
+    driver.Tap("Water Bills/Bill1/Pay");
+    EXPECT_EQ(Money(), 11000);
+    EXPECT_EQ(bills->SaveWaterBill().at(0).dayRegistered, 1);
+
+    driver.Tap("Pay All");
+    driver.Wait(0.4f);
+    driver.Tap("Bills App/Window/No Money/Window/Buttons/Yes");
+    EXPECT_EQ(bills->TotalBill(), 16000);
+    Game().SetCurrency(MoneyType::Lp, 2'016'000);
+    driver.Tap("Pay All");
+    driver.Tap("Confirm Bills/Window/Buttons/Yes");
+    EXPECT_FALSE(bills->IsBillAvailable());
+    EXPECT_FALSE(Find("Unpaid Mark")->IsActiveSelf());
+
+    driver.Tap("Loan Tab");
+    driver.Tap("Owing/Amount/Less");
+    driver.Tap("Repay");
+    driver.Wait(0.4f);
+    EXPECT_EQ(Money(), 2'000'000) << "exactly enough is refused";
+    driver.Tap("Bills App/Window/No Money/Window/Buttons/Yes");
+    driver.Tap("Owing/Amount/Less");
+    driver.Tap("Repay");
+    EXPECT_EQ(Money(), 500'000);
+
+    SaveAndRestart();
+    EXPECT_EQ(Business().loanSystem->GetLoanLeft(), 3'500'000);
 }
 
 TEST_F(BusinessDay, SleepingMovesTheWeekdayButNotTheBusinessDay) {

@@ -6,6 +6,7 @@
 #include "game/business_day/extras/BusinessProtectionUIScreen.h"
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
+#include "game/devices/pc/PcOpScript.h"
 
 namespace pundo {
 namespace {
@@ -47,6 +48,18 @@ TEST_F(BusinessDayViews, EachWeatherAndTheNight) {
     SetHour(20);
     Photograph("night", {-1, 0, 1}, {-1, 1.8f, 7});
     Photograph("back-room", {-3.5f, 0, 15.6f}, {-3.4f, 0.9f, 18});
+}
+
+TEST_F(BusinessDayViews, TheBillsApp) {
+    StartGame(OnDay(2, 50000));
+    for (int night = 0; night < 3; ++night) PassNight();
+    Driver driver(*this);
+    Scenes::Find<PcOpScript>()->Interacted();
+    driver.Tap("Bills Icon");
+    driver.Wait(0.5f);
+    driver.Screenshot("day-bills");
+    driver.Tap("Loan Tab");
+    PhotographScreen("loan");
 }
 
 TEST_F(BusinessDayViews, TheScreensAndTheFirstNight) {

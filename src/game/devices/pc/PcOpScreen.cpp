@@ -11,6 +11,7 @@
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/business_day/bills/UIAppBills.h"
 
 namespace pundo {
 
@@ -75,7 +76,7 @@ void PcOpScreen::BackBtnPressed() {
 void PcOpScreen::RefreshUI() {
     RefreshWarnetOpenStatus();
     ShowMoney();
-    // TODO(business_day): if laundryBillUIScreen is set, its RefreshBillsUI()
+if (const auto bills = laundryBillUIScreen.As<UIAppBills>()) bills->RefreshBillsUI();
 }
 
 void PcOpScreen::ShowMoney() {
