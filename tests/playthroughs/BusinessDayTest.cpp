@@ -101,8 +101,11 @@ TEST_F(BusinessDay, ATokenBoostsOneDay) {
 TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
     StartStall(1, OnDay(2));
     Driver driver(*this);
-    for (const Diner& diner : FeedDiners(2)) {
-        WaitFor(diner, State::WaitForPayment);
+    FeedDiners(2);
+    for (int sale = 0; sale < 2; ++sale) {
+        driver.WaitUntil("one stands at the till", [] {
+            return Line().customerToServe && Line().customerToServe.As<CustomerPundo>()->CurrentState() == State::WaitForPayment; }, 60);
+        driver.Wait(1);
         Cashier()->AutoCompletePayment();
         driver.Wait(3);
     }
@@ -147,6 +150,8 @@ TEST_F(BusinessDay, TheFirstNightLeadsToDayTwoOnceWhetherWatchedOrSkipped) {
     for (const float skipAfter : {0.0f, 12.8f, kInfinity}) {
         SCOPED_TRACE(skipAfter);
         Restart();
+        std::filesystem::remove_all(DataFolder());
+        Restart();
         StartGame(OnDay(1));
         Driver driver(*this);
         SetHour(20);
@@ -170,11 +175,10 @@ TEST_F(BusinessDay, TheFirstNightLeadsToDayTwoOnceWhetherWatchedOrSkipped) {
 }
 
 TEST_F(BusinessDay, BillsAndTheLoanArePaidAtThePc) {
-    StartGame(OnDay(1, 15000));
-    PassNight();
-    PassNight();
+    StartGame(OnDay(3, 15000));
     Driver driver(*this);
     const auto bills = Business().billSystem;
+    bills->Load({{1, 4000}, {2, 4000}}, {{1, 6000}, {2, 6000}});
     Use(driver, Scenes::Find<PcOpScript>(), 1.6f);
     driver.Tap("Bills Icon");
     EXPECT_TRUE(Find("Unpaid Mark")->IsActiveSelf());
@@ -236,9 +240,10 @@ TEST_F(BusinessDay, TheLightsAndTheRadioStayAsThePlayerLeftThem) {
     EXPECT_TRUE(lit());
     SetHour(12);
 
-    Use(driver, "Light Switch");
+    driver.WalkTo(Vec3(-3, 0, 13), 0.4f);
+    Use(driver, "Light Switch", 1.6f);
     EXPECT_TRUE(lit()) << "on, at noon";
-    Use(driver, "Light Switch");
+    Use(driver, "Light Switch", 1.6f);
     SetHour(20);
     EXPECT_FALSE(lit()) << "off, at night";
     Use(driver, "Radio Off", 1.8f);

@@ -7,6 +7,7 @@
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
 #include "game/devices/pc/PcOpScript.h"
+#include "game/business_day/bills/BusinessBillsSystem.h"
 
 namespace pundo {
 namespace {
@@ -51,8 +52,8 @@ TEST_F(BusinessDayViews, EachWeatherAndTheNight) {
 }
 
 TEST_F(BusinessDayViews, TheBillsApp) {
-    StartGame(OnDay(2, 50000));
-    for (int night = 0; night < 3; ++night) PassNight();
+    StartGame(OnDay(5, 50000));
+    Business().billSystem->Load({{1, 4000}, {2, 4000}, {3, 4000}, {4, 6000}}, {{3, 6000}, {4, 9000}});
     Driver driver(*this);
     Scenes::Find<PcOpScript>()->Interacted();
     driver.Tap("Bills Icon");

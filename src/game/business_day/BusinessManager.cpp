@@ -136,7 +136,7 @@ void BusinessManager::StartShift() {
 
 void BusinessManager::StartShiftWithNotice() {
     StartShift();
-    Notify("popup-business-opened");
+    Notify("popup-business-opened", {.bypassStopNotify = true});  // the boost offer may still be hiding the HUD
     PlaySFX("Open Close");
 }
 
