@@ -1,13 +1,12 @@
 #include "engine/core/Format.h"
+#include "game/business_day/bills/BusinessBillsSystem.h"
+#include "game/business_day/extras/BusinessProtectionUIScreen.h"
 #include "game/business_day/weather/WeatherData.h"
 #include "game/business_day/weather/WeatherSystem.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/ui/GameUIScreensManager.h"
-#include "game/business_day/extras/BusinessProtectionUIScreen.h"
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
-#include "game/devices/pc/PcOpScript.h"
-#include "game/business_day/bills/BusinessBillsSystem.h"
 
 namespace pundo {
 namespace {
@@ -36,7 +35,8 @@ TEST_F(BusinessDayViews, EachWeatherAndTheNight) {
     StartGame(OnDay(8));
     SetHour(10);
     const auto weather = WeatherSystem::Existing();
-    for (const WeatherType type : {WeatherType::Raining, WeatherType::Sunny, WeatherType::Snowing, WeatherType::Normal}) {
+    for (const WeatherType type :
+         {WeatherType::Raining, WeatherType::Sunny, WeatherType::Snowing, WeatherType::Normal}) {
         PlacePlayer({3, 1, -2}, {});
         weather->GetWeatherData(WeatherSystem::Now())->ResetWeather();
         weather->SetWeather(type);
@@ -55,7 +55,7 @@ TEST_F(BusinessDayViews, TheBillsApp) {
     StartGame(OnDay(5, 50000));
     Business().billSystem->Load({{1, 4000}, {2, 4000}, {3, 4000}, {4, 6000}}, {{3, 6000}, {4, 9000}});
     Driver driver(*this);
-    Scenes::Find<PcOpScript>()->Interacted();
+    GameUIScreensManager::Existing()->OpenPcOpScreen(Find("PC Camera"));
     driver.Tap("Bills Icon");
     driver.Wait(0.5f);
     driver.Screenshot("day-bills");
@@ -76,8 +76,10 @@ TEST_F(BusinessDayViews, TheScreensAndTheFirstNight) {
     PhotographScreen("protection");
 
     SetHour(20);
-    for (const auto stat : {BusinessStatTypeEnum::RegularCustServed, BusinessStatTypeEnum::PundoSold}) Ledger::AddStat(stat, 12);
-    for (const auto stat : {BusinessStatTypeEnum::MoneyGained, BusinessStatTypeEnum::JualPundoEarned}) Ledger::AddStat(stat, 132000);
+    for (const auto stat : {BusinessStatTypeEnum::RegularCustServed, BusinessStatTypeEnum::PundoSold})
+        Ledger::AddStat(stat, 12);
+    for (const auto stat : {BusinessStatTypeEnum::MoneyGained, BusinessStatTypeEnum::JualPundoEarned})
+        Ledger::AddStat(stat, 132000);
     screens->OpenDailyReportScreen();
     PhotographScreen("report");
 

@@ -5,6 +5,8 @@
 #include "engine/animation/ClipReader.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/data/Node.h"
+#include "engine/data/Resources.h"
 #include "engine/render/Camera.h"
 
 namespace pundo {
@@ -83,7 +85,11 @@ void Timeline::Prepare() {
     }
     if (!shots.empty() && !camera) {
         const Ref<SceneObject> holder = SceneObject::Create("Timeline Camera", Object());
-        camera = holder->Add<Camera>([](Camera& made) { made.order = kCameraOrder; });
+        camera = holder->Add<Camera>([](Camera& made) {
+            made.order = kCameraOrder;
+            const Node& seen = Resources::Read("Settings/Layers")["seenByTimelines"];
+            if (!seen.IsNull()) made.cullingMask = LayerMask::FromNode(seen);
+        });
         holder->Add<AudioListener>();
     }
 }

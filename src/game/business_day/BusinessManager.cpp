@@ -12,6 +12,8 @@
 #include "game/items/definitions/BuildItem.h"
 #include "game/player/PlayerScript.h"
 #include "game/progression/Ledger.h"
+#include "game/progression/bookshop/TokoBukuTeknikManager.h"
+#include "game/progression/skills/SkillManager.h"
 #include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
 #include "game/rewards/achievements/AchievementManager.h"
@@ -19,8 +21,6 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
-#include "game/progression/skills/SkillManager.h"
-#include "game/progression/bookshop/TokoBukuTeknikManager.h"
 
 namespace pundo {
 namespace {
@@ -63,36 +63,40 @@ void BusinessManager::OnFirstFrame() {
 
 void BusinessManager::Initialize() {
     DayNightManager::Instance()->OnNightStartEvent.Add(this, &BusinessManager::EndShiftResetLaundry);
-if (const auto skills = SkillManager::Existing()) {
-RecalculateSkillBuff();
-skills->OnTotalStatBuffChanged.Add(this, &BusinessManager::RecalculateSkillBuff);
-}
-if (const auto bookshop = TokoBukuTeknikManager::Existing()) {
-DayNightManager::Instance()->UpgradeClosingTime(bookshop->GetCurrValue(TokoBukuTeknikTypeEnum::JamKerja));
-bookshop->OnTeknikUpgraded.Add(this, &BusinessManager::ClosingTimeUpgradedListener);
-}
+    if (const auto skills = SkillManager::Existing()) {
+        RecalculateSkillBuff();
+        skills->OnTotalStatBuffChanged.Add(this, &BusinessManager::RecalculateSkillBuff);
+    }
+    if (const auto bookshop = TokoBukuTeknikManager::Existing()) {
+        DayNightManager::Instance()->UpgradeClosingTime(bookshop->GetCurrValue(TokoBukuTeknikTypeEnum::JamKerja));
+        bookshop->OnTeknikUpgraded.Add(this, &BusinessManager::ClosingTimeUpgradedListener);
+    }
     CatchUpOnDay100();
 }
 
 void BusinessManager::RecalculateSkillBuff() {
-using enum SkillStatBuffTypeEnum;
-const auto skills = SkillManager::Instance();
-const auto points = [&](SkillStatBuffTypeEnum buff) { return skills->BuffValue(buff, SkillStatBuffValueType::Point); };
-const auto percent = [&](SkillStatBuffTypeEnum buff) { return skills->BuffValue(buff, SkillStatBuffValueType::Percentage); };
+    using enum SkillStatBuffTypeEnum;
+    const auto skills = SkillManager::Instance();
+    const auto points = [&](SkillStatBuffTypeEnum buff) {
+        return skills->BuffValue(buff, SkillStatBuffValueType::Point);
+    };
+    const auto percent = [&](SkillStatBuffTypeEnum buff) {
+        return skills->BuffValue(buff, SkillStatBuffValueType::Percentage);
+    };
 
-decreaseDeliveryTime = FloorToInt(points(DecreaseDeliveryTime));
-custSpawnDelayReduction = points(CustSpawnDelayReduction);
-staffPayReduction = percent(DiskonBiayaGajiStaf);
-businessXpIncrease = percent(BuffStoreXP);
-custMoveSpeedIncrease = percent(IncreaseCustomerMovement);
-billReduction = percent(DiskonBills);
-reduceChanceObtacle = percent(ReduceObstacleChance);
-buyPriceDecorReductionSkillBuff = percent(DiskonAppDecoration);
-buyPriceBahanPundoReductionSkillBuff = percent(DiskonAppBahanPundo);
+    decreaseDeliveryTime = FloorToInt(points(DecreaseDeliveryTime));
+    custSpawnDelayReduction = points(CustSpawnDelayReduction);
+    staffPayReduction = percent(DiskonBiayaGajiStaf);
+    businessXpIncrease = percent(BuffStoreXP);
+    custMoveSpeedIncrease = percent(IncreaseCustomerMovement);
+    billReduction = percent(DiskonBills);
+    reduceChanceObtacle = percent(ReduceObstacleChance);
+    buyPriceDecorReductionSkillBuff = percent(DiskonAppDecoration);
+    buyPriceBahanPundoReductionSkillBuff = percent(DiskonAppBahanPundo);
 }
 
 void BusinessManager::ClosingTimeUpgradedListener(TokoBukuTeknikTypeEnum type, float /*currLevel*/, float currVal) {
-if (type == TokoBukuTeknikTypeEnum::JamKerja) DayNightManager::Instance()->UpgradeClosingTime(currVal);
+    if (type == TokoBukuTeknikTypeEnum::JamKerja) DayNightManager::Instance()->UpgradeClosingTime(currVal);
 }
 
 // For a game that passed the day before the achievement existed.

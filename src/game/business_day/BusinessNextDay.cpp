@@ -30,7 +30,6 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
-#include "game/kitchen/orders/PundoSystem.h"
 
 namespace pundo {
 

@@ -102,14 +102,16 @@ TEST_F(DailyRound, RainComesBackWithTheSaveStaysOutdoorsAndLeavesNothingBehind) 
     const auto rain = Find<ParticleEmitter>("Raindrops");
     const auto rainLight = Clock().lightPreset;
     const auto dropsIn = [&](Bounds place) {
-        return std::ranges::count_if(rain->Particles(), [&](const auto& drop) { return place.Contains(drop.position); });
+        return std::ranges::count_if(rain->Particles(),
+                                     [&](const auto& drop) { return place.Contains(drop.position); });
     };
     EXPECT_EQ(dropsIn({{-6, 0, 7}, {12, 7, 20}}), 0);
     EXPECT_GT(dropsIn({{-6, 0, -3}, {12, 7, 4}}), 20);
     EXPECT_TRUE(weather->weatherAudioSource->IsPlaying());
     const Ref<SceneObject> watcher = Find("Weather/People")->Child(0);
 
-    const auto app = Build<SmartphoneWeatherUI>("{Canvas: {}, children: [{name: App, template: BusinessDay/WeatherApp}]}");
+    const auto app =
+        Build<SmartphoneWeatherUI>("{Canvas: {}, children: [{name: App, template: BusinessDay/WeatherApp}]}");
     Save().genericSavedStringList = {SmartphoneWeatherUI::kUnreadMarker};
     app->OpenMenu();
     Step(2);
@@ -153,7 +155,9 @@ TEST_F(DailyRound, ThePlanOfSpecialDaysIsKeptAndShown) {
     const auto firstDays = [](int month, int count) {
         std::string initials;
         for (const auto& day : DayEventHandler::Existing()->GetEventsForThisMonth(month)) {
-            initials += day.eventID.empty() ? '.' : day.eventID == DayEventHandler::gapDayEventID ? '-' : day.eventID[0];
+            initials += day.eventID.empty()                             ? '.'
+                        : day.eventID == DayEventHandler::gapDayEventID ? '-'
+                                                                        : day.eventID[0];
         }
         return initials.substr(0, count);
     };

@@ -22,7 +22,8 @@ void BillsUIGrid::Describe(Type<BillsUIGrid>& description) {
     description.Operation("OnClickPay", &BillsUIGrid::OnClickPay);
 }
 
-void BillsUIGrid::RefreshUI(const BusinessBillClass& bill, int index, int currDay, BillType billType, Ref<UIAppBills> app) {
+void BillsUIGrid::RefreshUI(const BusinessBillClass& bill, int index, int currDay, BillType billType,
+                            Ref<UIAppBills> app) {
     idx = index;
     type = billType;
     manager = app;

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/business_day/BusinessManager.h"
+#include "game/business_day/bills/UIAppBills.h"
 #include "game/devices/pc/PcTutorial.h"
 #include "game/framework/GameManager.h"
 #include "game/quests/Quests.h"
@@ -11,7 +12,6 @@
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
-#include "game/business_day/bills/UIAppBills.h"
 
 namespace pundo {
 
@@ -76,7 +76,7 @@ void PcOpScreen::BackBtnPressed() {
 void PcOpScreen::RefreshUI() {
     RefreshWarnetOpenStatus();
     ShowMoney();
-if (const auto bills = laundryBillUIScreen.As<UIAppBills>()) bills->RefreshBillsUI();
+    if (const auto bills = laundryBillUIScreen.As<UIAppBills>()) bills->RefreshBillsUI();
 }
 
 void PcOpScreen::ShowMoney() {
