@@ -118,7 +118,8 @@ void PapanPotong::ChopEnter() {
 
 // The click that started the run is no chop.
 void PapanPotong::ChopUpdate() {
-    if (!World<Input>().Pressed(MouseButton::Left) || Time::Frame() == startFrame) return;
+    const Input& input = World<Input>();
+    if (!(input.Pressed(MouseButton::Left) || input.MenuSubmitPressed()) || Time::Frame() == startFrame) return;
     Tween::CancelAll(slicedIngredientVisuals);
     slicedIngredientVisuals->SetLocalScale(Vec3(1));
     Tween::Scale(slicedIngredientVisuals, Vec3(1.1f), 0.1f).PingPong(1);
@@ -151,13 +152,18 @@ void PapanPotong::SwipeEnter() {
     kuahMinigame->UI->ActiveDeactiveMinigameInfo(UIMiniGameKuah::Hint::Swipe);
 }
 
-void PapanPotong::SwipeUpdate() {
-    if (afterSwipe.IsRunning()) return;
+// Without a pointer, a step to the left stands for the swipe.
+bool PapanPotong::DetectSwipe() {
     const Input& input = World<Input>();
+    if (input.MenuStep().x < 0) return true;
     if (input.Pressed(MouseButton::Left)) _startTouchPos = input.PointerPosition();
-    if (!input.Released(MouseButton::Left)) return;
+    if (!input.Released(MouseButton::Left)) return false;
     const std::optional<Vec2> start = std::exchange(_startTouchPos, std::nullopt);
-    if (!start || start->x - input.PointerPosition().x <= kSwipePixels) return;
+    return start && start->x - input.PointerPosition().x > kSwipePixels;
+}
+
+void PapanPotong::SwipeUpdate() {
+    if (afterSwipe.IsRunning() || !DetectSwipe()) return;
     if (const auto unit = _spawnedIngredients.at(_currentSlicingIndex)) ThrowIntoPot(unit);
     afterSwipe = Delay(kSwipeRestSeconds, &PapanPotong::GoOnAfterSwipe);
 }

@@ -44,6 +44,7 @@ private:
     void ChopExit();
     void DoSlice();
     void SwipeEnter();
+    bool DetectSwipe();
     void SwipeUpdate();
     void SwipeExit();
     void ThrowIntoPot(Ref<SlicingIngredient> unit);

@@ -1,0 +1,137 @@
+#include "engine/physics/Physics.h"
+#include "game/customers/CustomerData.h"
+#include "game/items/definitions/BuildItem.h"
+#include "game/items/inventory/StoreItemCountService.h"
+#include "game/items/world/ItemLayers.h"
+#include "game/kitchen/PlayerHands.h"
+#include "game/kitchen/crackers/CrispCan.h"
+#include "game/kitchen/shelves/BaseStockBox.h"
+#include "game/kitchen/shelves/ItemShelfContainer.h"
+#include "game/kitchen/shelves/Refrigerator.h"
+#include "game/player/hands/HeldObject.h"
+#include "game/player/hands/PickupPlaceScript.h"
+#include "support/game/BrothTest.h"
+
+namespace pundo {
+namespace {
+
+class SideProducts : public BrothTest {
+protected:
+    template <class T>
+    Ref<T> PlaceWith(std::string_view id, const std::string& properties) {
+        const Ref<SceneObject> object = Place(id, {1, 0, 13});
+        ItemPropertiesUtility::Write(object, properties);
+        return object->Get<T>();
+    }
+};
+
+TEST_F(SideProducts, ABadPropertyEntryIsSkippedAndTheRestKept) {
+    StartKitchen();
+    const struct {
+        const char *item, *given, *kept;
+    } cases[] = {
+        {"drink-refigerator", "drink-qamua~0~5|drink-unta~2~0^more", "drink-qamua~0~5|drink-unta~2~0"},
+        {"drink-refigerator", "drink-qamua~4~5|drink-qamua~-1~5|drink-qamua~1|tea~1~1||drink-unta~3~999", "drink-unta~3~10"},
+        {"kaleng-kerupuk", "KerupukPutih|Chips#3||2#7", "KerupukPutih#0|KerupukRambak#7|KerupukKulit#0"},
+        {"drink-unta-stock-box", "", "FALSE|FALSE|12"},
+        {"drink-unta-stock-box", "TRUE|TRUE|7", "TRUE|TRUE|0"},
+        {"drink-unta-stock-box", "FALSE|maybe|7", "FALSE|FALSE|7"},
+        {"drink-unta-stock-box", "FALSE|true", "TRUE|TRUE|0"},
+    };
+    for (const auto& [item, given, kept] : cases) {
+        const Ref<SceneObject> object = PlacedObjectStorage::Spawn(*Item(item), {1, 0, 13});
+        ItemPropertiesUtility::Write(object, given);
+        EXPECT_EQ(ItemPropertiesUtility::Read(object), kept) << given;
+        Step(2);
+        EXPECT_EQ(ItemPropertiesUtility::Read(object), kept) << given;
+        Destroy(object);
+    }
+}
+
+TEST_F(SideProducts, BusyHandsTakeNothingFromARowOrABox) {
+    StartKitchen();
+    const auto row = PlaceWith<Refrigerator>("drink-refigerator", "drink-qamua~0~2")->itemContainer.at(0);
+    const auto box = PlaceWith<BaseStockBox>("drink-qamua-stock-box", "FALSE|TRUE|3");
+    PlayerHands().SetCanPickupThrowSwitch(false);
+    row->IndividualTakeOrPutItem();
+    box->IndividualTakeOrPutItem();
+    EXPECT_EQ(row->currentItemAmount(), 2);
+    EXPECT_EQ(box->ContentAmount(), 3);
+    for (const Ref<SceneObject>& drink : {row->GetItemOnDisplay(), box->GetItemOnDisplay()}) {
+        EXPECT_EQ(drink->Layer(), ItemLayers::kDefault);
+        EXPECT_FALSE(drink->Get<RigidBody>()->DetectsCollisions());
+    }
+
+    PlayerHands().SetCanPickupThrowSwitch(true);
+    row->IndividualTakeOrPutItem();
+    StepSeconds(0.5f);
+    box->IndividualTakeOrPutItem();
+    EXPECT_EQ(row->currentItemAmount(), 1);
+    EXPECT_EQ(box->ContentAmount(), 4);
+    EXPECT_FALSE(HeldObject());
+}
+
+TEST_F(SideProducts, ARowKeepsToOneProductAndServesTheStaff) {
+    StartKitchen();
+    const auto fridge = PlaceWith<Refrigerator>("drink-refigerator", "drink-qamua~0~3|drink-unta~1~7");
+    const auto row = fridge->itemContainer.at(0);
+    EXPECT_FALSE(row->AddItem(Item("drink-unta")));
+    EXPECT_FALSE(fridge->itemContainer.at(2)->AddItem(Item("kerupuk-putih")));
+
+    fridge->reservedStaff = Cashier();
+    fridge->DisableAllRowInteraction(true);
+    EXPECT_FALSE(fridge->CanPickUp());
+    EXPECT_FALSE(row->AddItem(Item("drink-qamua")));
+    EXPECT_FALSE(row->TakeItem(4));
+    EXPECT_TRUE(row->TakeItem(3));
+    EXPECT_FALSE(fridge->IsFridgeContainItem(*Item("drink-qamua")));
+    EXPECT_EQ(fridge->GetRowWithItem(*Item("drink-qamua")), row);
+
+    fridge->DisableAllRowInteraction(false);
+    row->StaffPutStock(Item("drink-unta"), Instantiate(Item("drink-unta")->Prefab()));
+    EXPECT_EQ(StoreItemCountService::Instance()->GetCount("drink-unta", StoreLocation::ItemShelf), 8);
+    EXPECT_TRUE(fridge->itemContainer.at(1)->ClearRowAndTakeBox());
+    EXPECT_EQ(ItemPropertiesUtility::Read(HeldObject()), "FALSE|TRUE|7");
+    EXPECT_EQ(fridge->GetItemProperties(), "drink-unta~0~1");
+
+    const Ref<SceneObject> last = row->TakeItemFromShelf();
+    EXPECT_FALSE(last->Parent());
+    EXPECT_TRUE(fridge->IsShelfEmpty());
+    EXPECT_FALSE(row->isProductCountSufficient(1));
+    EXPECT_FALSE(row->IsShelfMaxedForStaff(last));
+    row->StaffStartPuttingStock();
+    EXPECT_FALSE(row->Get<Collider>()->IsEnabled());
+    row->StaffDonePutStock();
+    EXPECT_TRUE(row->Get<Collider>()->IsEnabled());
+}
+
+TEST_F(SideProducts, ACanOverflowsOnceAndFeedsTheDinersOfItsTable) {
+    StartKitchen();
+    Driver driver(*this);
+    const auto can = Place("kaleng-kerupuk", Find("First Table Spot")->Position() + Vec3(0.2f, 0.76f, 0))->Get<CrispCan>();
+    ASSERT_TRUE(can->AddStock(CrispType::KerupukPutih, 19));
+    Hold("kerupuk-putih");
+    driver.Use(can);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(HeldObject());
+    EXPECT_FALSE(can->AddStock(CrispType::KerupukPutih, 10));
+    EXPECT_EQ(notices.back(), "ui-popup-crips-can-full");
+    can->AddStock(Hold("kerupuk-kulit"));
+    EXPECT_EQ(notices.back(), "can-already-contain");
+    EXPECT_TRUE(HeldObject());
+
+    can->GetCurrentCrispContainer()->buyChances = 100;
+    Buffs().Load({"broth-lemon", 2});
+    BusinessManager::Instance()->SetIsBusinessOpen(true);
+    const Diner diner = SeatDiner();
+    EXPECT_GE(diner->Patience, diner->stat->patience * 1.5f);
+    Serve(diner);
+    driver.WaitUntil("a cracker is taken", [&] { return diner->IsKerupukOrderTaken; }, 40);
+    EXPECT_EQ(can->GetCurrentCrispContainer()->CurrentCapacity(), 28);
+
+    EXPECT_TRUE(can->TakeCrisp(99));
+    EXPECT_TRUE(can->AddStock(CrispType::KerupukKulit, 10));
+}
+
+}  // namespace
+}  // namespace pundo

@@ -1,0 +1,144 @@
+#include "engine/core/Time.h"
+#include "game/business_day/BusinessManager.h"
+#include "game/items/definitions/BuildItem.h"
+#include "game/items/world/PickablesScript.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/shelves/BaseStockBox.h"
+#include "game/kitchen/shelves/ItemShelfContainer.h"
+#include "game/kitchen/shelves/Refrigerator.h"
+#include "game/player/hands/HeldObject.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "support/game/BrothTest.h"
+
+namespace pundo {
+namespace {
+
+class BrothCooking : public BrothTest, public testing::WithParamInterface<Scheme> {};
+
+TEST_P(BrothCooking, ABrothIsCookedWhileClosedPouredAndUsedUpByClosings) {
+    StartKitchen();
+    Driver driver(*this, GetParam());
+    BusinessManager::Instance()->SetIsBusinessOpen(true);
+    StepUpToTable(driver);
+    EXPECT_EQ(notices.back(), "kuah-minigame-cook-when-close");
+    EXPECT_FALSE(Table().IsPlayerInteracting);
+
+    BusinessManager::Instance()->SetIsBusinessOpen(false);
+    driver.LookAt("Wash Basin Spot");
+    StepUpToTable(driver);
+    for (const char* tray : {"ChickenMeat Tray", "ChickenMeat Tray", "RedOnion Tray"}) driver.Tap(tray);
+    EXPECT_TRUE(driver.SeesText("Lp5.000"));
+    SliceAll(driver);
+    ASSERT_EQ(Table().ingredientsInPot.size(), 3u);
+    for (const char* dial : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer"}) driver.Tap(dial);
+    driver.Tap("Broth Cook");
+    driver.Wait(2);
+    EXPECT_EQ(Money(), 45000);
+
+    driver.Use("Cooked Broth");
+    driver.Wait(0.5f);
+    EXPECT_EQ(ItemPropertiesUtility::Read(HeldObject()), "3|broth-chicken");
+    driver.Use("Broth Pot");
+    driver.Wait(0.5f);
+    EXPECT_FALSE(HeldObject());
+    EXPECT_EQ(Buffs().GetTipMultiplier(), 1.5f);
+    EXPECT_TRUE(driver.SeesText("Days left: 3"));
+
+    BusinessManager::Instance()->SetIsBusinessOpen(true);
+    BusinessManager::Instance()->SetIsBusinessOpen(false);
+    SaveAndRestart();
+    EXPECT_EQ(Buffs().GetBrothRemainingDays(), 2);
+    EXPECT_EQ(Buffs().GetTipMultiplier(), 1.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BrothCooking, testing::Values(Scheme::KeyboardAndMouse, Scheme::Touch),
+                         testing::PrintToStringParamName());
+
+using BrothTableControls = BrothTest;
+
+TEST_F(BrothTableControls, AGamepadSlicesWithoutAPointerAndLeavesWithoutPaying) {
+    StartKitchen();
+    Driver driver(*this, Scheme::Gamepad);
+    StepUpToTable(driver);
+    driver.Tap("Spot of Lime Tray");
+    driver.Tap("Spot of Cutting Board");
+    for (int chop = 0; chop < 5; ++chop) driver.PressControl(GamepadButton::South);
+    ASSERT_EQ(Table().papanPotong->CurrentState(), Slicing::DoneSlicing);
+    driver.PressControl(GamepadButton::DpadLeft);
+    driver.Wait(1.5f);
+    EXPECT_EQ(Table().papanPotong->CurrentState(), Slicing::Idle);
+    EXPECT_EQ(Table().ingredientsInPot, std::vector{KuahIngredient::Lime});
+
+    driver.Press("CloseMenu");
+    driver.Wait(1);
+    EXPECT_FALSE(Table().IsPlayerInteracting);
+    EXPECT_EQ(Money(), 50000);
+}
+
+TEST_F(BrothTableControls, OnlyALongSwipeToTheLeftThrowsAndEscapeLeavesInMidSlice) {
+    StartKitchen();
+    Driver driver(*this);
+    StepUpToTable(driver);
+    driver.Tap("Lime Tray");
+    driver.Tap("Cutting Board");
+    Chop(driver);
+    driver.Swipe({600, 300}, {500, 300});
+    driver.Swipe({500, 300}, {800, 300});
+    driver.Wait(1);
+    EXPECT_EQ(Table().papanPotong->CurrentState(), Slicing::DoneSlicing);
+
+    driver.Swipe({601, 300}, {500, 300});
+    driver.PressControl(Key::Escape);
+    driver.Wait(2);
+    EXPECT_FALSE(Table().IsPlayerInteracting);
+    EXPECT_TRUE(Table().ingredientsInPot.empty());
+    EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
+    EXPECT_FALSE(Find("Slicing Camera")->IsActive());
+}
+
+using FridgeStocking = BrothTest;
+
+TEST_F(FridgeStocking, ABoxOfTwelveFillsARowOfTenAndAMovedFridgeKeepsThem) {
+    StartKitchen();
+    Driver driver(*this);
+    const auto fridge = Place("drink-refigerator", {3.3f, 0, 14.4f}, 180)->Get<Refrigerator>();
+    const auto row = fridge->itemContainer.at(1);
+    const auto box = Hold("drink-unta-stock-box")->Get<BaseStockBox>();
+    driver.WalkTo(Vec3(3.3f, 0, 13.2f), 0.3f);
+    driver.LookAt(row->restockInteractions);
+    ASSERT_TRUE(fridge->IsDoorOpen);
+
+    driver.Press("Main Interact Held Pickable");
+    driver.Wait(0.5f);
+    EXPECT_LE(row->currentItemAmount(), 2) << "a click must not go on repeating";
+    driver.Hold("Main Interact Held Pickable", 1);
+    EXPECT_EQ(row->currentItemAmount(), 10);
+    EXPECT_EQ(box->GetItemProperties(), "FALSE|TRUE|2");
+    driver.WaitForText("There is no more room");
+    driver.Hold("Secondary Interact Held Pickable", 0.15f);
+    const int left = row->currentItemAmount();
+    EXPECT_LT(left, 10);
+    EXPECT_EQ(left + box->ContentAmount(), 12);
+
+    driver.Press("Item 2 Select");
+    driver.Wait(0.5f);
+    driver.LookAt(Vec3(3.3f, 1.9f, 14.2f));
+    driver.Hold("Pickup", 2);
+    ASSERT_EQ(HeldObject(), fridge->Object());
+    EXPECT_TRUE(PundoSystem::Instance()->refrigerators.empty());
+    driver.LookAt(Vec3(1.2f, 0, 12.6f));
+    driver.Press("Build Mode");
+    driver.Wait(0.5f);
+    driver.Press("Place");
+    driver.Wait(0.5f);
+    ASSERT_FALSE(HeldObject());
+
+    SaveAndRestart();
+    WaitForGroundItems();
+    const auto restored = PundoSystem::Instance()->refrigerators.at(0);
+    EXPECT_LT(restored->Position().x, 2);
+    EXPECT_EQ(restored->GetItemProperties(), fmt::format("drink-unta~1~{}", left));
+}
+
+}  // namespace
+}  // namespace pundo

@@ -1,0 +1,78 @@
+#include "game/items/inventory/IItemProperties.h"
+#include "game/kitchen/broth_table/screens/UIRecipeBook.h"
+#include "support/game/BrothTest.h"
+
+namespace pundo {
+namespace {
+
+using BrothPictures = BrothTest;
+
+TEST_F(BrothPictures, TheTableTheBookAndThePot) {
+    StartKitchen(50000, 5);
+    Driver driver(*this);
+    StepUpToTable(driver);
+    for (const char* tray : {"BeefMeat Tray", "BeefMeat Tray", "Garlic Tray", "Lemon Tray", "RedOnion Tray"}) driver.Tap(tray);
+    for (const char* dial : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer", "Broth Timer"}) driver.Tap(dial);
+    driver.Wait(1);
+    driver.Screenshot("broth-table");
+
+    driver.TapText("Recipes");
+    Table()._recipeBook->PinRecipe(KuahRecipe::OfItem("broth-beef"));
+    driver.Wait(0.6f);
+    driver.Screenshot("broth-book");
+    driver.TapText("Rich Beef");
+    driver.WaitForText("More of anything");
+    driver.Screenshot("broth-recipe");
+    for (int page = 0; page < 2; ++page) driver.Tap("Close Book");
+    driver.Wait(0.5f);
+
+    driver.Tap("Cutting Board");
+    driver.Wait(1);
+    for (int chop = 0; chop < 3; ++chop) driver.TapAt({640, 300});
+    driver.Wait(0.3f);
+    driver.Screenshot("broth-slicing");
+    while (!Table().papanPotong->isNoSliceIngredient()) {
+        Chop(driver);
+        driver.Swipe({800, 300}, {500, 300});
+        driver.Wait(0.9f);
+        ASSERT_LT(Time::Now(), 120);
+    }
+    driver.Tap("Broth Cook");
+    driver.Wait(2.5f);
+    driver.Use("Cooked Broth");
+    driver.WalkTo(Vec3(1.5f, 0, 16.8f), 0.3f);
+    driver.LookAt("Broth Table Front");
+    driver.Screenshot("broth-in-hand");
+    driver.Use("Broth Pot");
+    driver.WaitForText("Rich Beef Broth");
+    driver.LookAt("Broth Card");
+    driver.Wait(0.6f);
+    driver.Screenshot("broth-pot");
+}
+
+TEST_F(BrothPictures, TheFridgeAndTheCrackers) {
+    StartKitchen();
+    Driver driver(*this);
+    ItemPropertiesUtility::Write(Place("drink-refigerator", {3.3f, 0, 14.4f}, 180),
+                                 "drink-qamua~0~10|drink-unta~1~7|drink-super-milk~2~10|drink-teh-susbro~3~8");
+    Place("drink-colang-caling-stock-box", {2.5f, 0, 14.4f}, 170);
+    Hold("drink-mirasj-stock-box");
+    driver.WalkTo(Vec3(3.1f, 0, 12.7f), 0.2f);
+    driver.LookAt(Vec3(3.2f, 0.95f, 14.4f));
+    driver.Wait(0.6f);
+    driver.Screenshot("kitchen-fridge");
+
+    const Ref<SceneObject> can = Place("kaleng-kerupuk", Find("First Table Spot")->Position() + Vec3(0.2f, 0.76f, 0));
+    ItemPropertiesUtility::Write(can, "KerupukRambak#13");
+    driver.Press("Item 2 Select");
+    driver.Wait(0.5f);
+    Hold("kerupuk-putih");
+    driver.WalkTo(Vec3(-0.6f, 0, 10.6f), 0.3f);
+    driver.LookAt(can);
+    driver.Wait(0.6f);
+    driver.Screenshot("kitchen-crackers");
+    EXPECT_TRUE(driver.SeesText("13/20"));
+}
+
+}  // namespace
+}  // namespace pundo
