@@ -11,8 +11,10 @@ TEST_F(BrothPictures, TheTableTheBookAndThePot) {
     StartKitchen(50000, 5);
     Driver driver(*this);
     StepUpToTable(driver);
-    for (const char* tray : {"BeefMeat Tray", "BeefMeat Tray", "Garlic Tray", "Lemon Tray", "RedOnion Tray"}) driver.Tap(tray);
-    for (const char* dial : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer", "Broth Timer"}) driver.Tap(dial);
+    for (const char* tray : {"BeefMeat Tray", "BeefMeat Tray", "Garlic Tray", "Lemon Tray", "RedOnion Tray"})
+        driver.Tap(tray);
+    for (const char* dial : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer", "Broth Timer"})
+        driver.Tap(dial);
     driver.Wait(1);
     driver.Screenshot("broth-table");
 

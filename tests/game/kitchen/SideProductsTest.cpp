@@ -31,7 +31,8 @@ TEST_F(SideProducts, ABadPropertyEntryIsSkippedAndTheRestKept) {
         const char *item, *given, *kept;
     } cases[] = {
         {"drink-refigerator", "drink-qamua~0~5|drink-unta~2~0^more", "drink-qamua~0~5|drink-unta~2~0"},
-        {"drink-refigerator", "drink-qamua~4~5|drink-qamua~-1~5|drink-qamua~1|tea~1~1||drink-unta~3~999", "drink-unta~3~10"},
+        {"drink-refigerator", "drink-qamua~4~5|drink-qamua~-1~5|drink-qamua~1|tea~1~1||drink-unta~3~999",
+         "drink-unta~3~10"},
         {"kaleng-kerupuk", "KerupukPutih|Chips#3||2#7", "KerupukPutih#0|KerupukRambak#7|KerupukKulit#0"},
         {"drink-unta-stock-box", "", "FALSE|FALSE|12"},
         {"drink-unta-stock-box", "TRUE|TRUE|7", "TRUE|TRUE|0"},
@@ -108,7 +109,8 @@ TEST_F(SideProducts, ARowKeepsToOneProductAndServesTheStaff) {
 TEST_F(SideProducts, ACanOverflowsOnceAndFeedsTheDinersOfItsTable) {
     StartKitchen();
     Driver driver(*this);
-    const auto can = Place("kaleng-kerupuk", Find("First Table Spot")->Position() + Vec3(0.2f, 0.76f, 0))->Get<CrispCan>();
+    const auto can =
+        Place("kaleng-kerupuk", Find("First Table Spot")->Position() + Vec3(0.2f, 0.76f, 0))->Get<CrispCan>();
     ASSERT_TRUE(can->AddStock(CrispType::KerupukPutih, 19));
     Hold("kerupuk-putih");
     driver.Use(can);
@@ -126,7 +128,8 @@ TEST_F(SideProducts, ACanOverflowsOnceAndFeedsTheDinersOfItsTable) {
     const Diner diner = SeatDiner();
     EXPECT_GE(diner->Patience, diner->stat->patience * 1.5f);
     Serve(diner);
-    driver.WaitUntil("a cracker is taken", [&] { return diner->IsKerupukOrderTaken; }, 40);
+    driver.WaitUntil(
+        "a cracker is taken", [&] { return diner->IsKerupukOrderTaken; }, 40);
     EXPECT_EQ(can->GetCurrentCrispContainer()->CurrentCapacity(), 28);
 
     EXPECT_TRUE(can->TakeCrisp(99));
