@@ -5,6 +5,7 @@
 #include "game/items/world/ItemLayers.h"
 #include "game/kitchen/PlayerHands.h"
 #include "game/kitchen/crackers/CrispCan.h"
+#include "game/kitchen/products/ProductContainers.h"
 #include "game/kitchen/shelves/BaseStockBox.h"
 #include "game/kitchen/shelves/ItemShelfContainer.h"
 #include "game/kitchen/shelves/Refrigerator.h"
@@ -134,6 +135,21 @@ TEST_F(SideProducts, ACanOverflowsOnceAndFeedsTheDinersOfItsTable) {
 
     EXPECT_TRUE(can->TakeCrisp(99));
     EXPECT_TRUE(can->AddStock(CrispType::KerupukKulit, 10));
+}
+
+TEST_F(SideProducts, AThirstyDinerTakesTheOrderedDrinkFromTheHand) {
+    constexpr int kMoreSeats = 5;
+    StartKitchen(0, 3, kMoreSeats);
+    Driver driver(*this);
+    BusinessManager::Instance()->SetIsBusinessOpen(true);
+    Diner diner = SeatDiner();
+    for (int seat = 0; seat < kMoreSeats && !diner->CustomerDrinkOrder; ++seat) diner = SeatDiner();
+    ASSERT_TRUE(diner->CustomerDrinkOrder);
+    Hold(diner->CustomerDrinkOrder->ItemID());
+    driver.Use(diner);
+    driver.Wait(1);
+    EXPECT_TRUE(diner->IsDrinkOrderGiven);
+    EXPECT_FALSE(HeldObject());
 }
 
 }  // namespace

@@ -19,12 +19,14 @@ protected:
     static KuahMiniGameTable& Table() { return *KuahMiniGameTable::Existing(); }
     static BrothBuffManager& Buffs() { return *BrothBuffManager::Existing(); }
 
-    void StartKitchen(float money = 50000, int rank = 1) {
-        StartStall(0, {.money = money, .prepare = [rank](OfflineDataManager& save) {
-                           save.businessCurrTierIdx = rank - 1;
-                           save.businessFeatureUnlockedList = {{static_cast<int>(BusinessFeatureIDEnum::PotKaldu), 1},
-                                                               {static_cast<int>(BusinessFeatureIDEnum::Kerupuk), 0}};
-                       }});
+    void StartKitchen(float money = 50000, int rank = 1, int moreSeats = 0) {
+        StartStall(moreSeats, {.money = money, .prepare = [rank](OfflineDataManager& save) {
+                                   save.businessCurrTierIdx = rank - 1;
+                                   save.businessFeatureUnlockedList = {
+                                       {static_cast<int>(BusinessFeatureIDEnum::PotKaldu), 1},
+                                       {static_cast<int>(BusinessFeatureIDEnum::Drink), 0},
+                                       {static_cast<int>(BusinessFeatureIDEnum::Kerupuk), 0}};
+                               }});
         BusinessManager::Instance()->SetIsBusinessOpen(false);
     }
 
