@@ -20,6 +20,7 @@ protected:
         for (const char* scene : {"Scenes/Island", "Scenes/Harbour"}) {
             Define(scene, R"(
 - {template: Managers/GameManager}
+- {include: Scenes/Shared/GameUi, hud: [], screens: []}
 - {template: Player/Player, at: [0, 0.9, 0]}
 - {name: Ground, BoxCollider: {size: [100, 1, 100], center: [0, -0.5, 0]}}
 - name: Teleporters
