@@ -1,21 +1,67 @@
+#include "game/customers/pedestrians/Pedestrian.h"
+#include "game/customers/pedestrians/PedestrianSystemManager.h"
+#include "game/customers/ride/MechanicalRideMachine.h"
 #include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
 #include "support/driver/Driver.h"
 #include "support/game/DiningTest.h"
 
 namespace pundo {
 namespace {
 
-using DiningRoomLook = DiningTest;
-
-TEST_F(DiningRoomLook, AFullRoomAndTheCashier) {
-    StartStall();
-    Driver driver(*this);
-    const auto view = [&](std::string_view name, Vec3 from, const Target& target) {
+class DiningRoomLook : public DiningTest {
+protected:
+    void View(std::string_view name, Vec3 from, const Target& target) {
+        Driver driver(*this);
         PlayerScript::Existing()->TeleportPlayer(from, {}, false, true);
         driver.LookAt(target);
         driver.Wait(0.6f);
         driver.Screenshot(name);
-    };
+    }
+};
+
+TEST_F(DiningRoomLook, TwentyFourSeatsTheRideAndTheStreet) {
+    StartStall(0, {.prepare = [](OfflineDataManager& save) { save.npcComplexity = 1; }});
+    Place("stool-blue", {-1, 0, 10.88f});
+    for (const Vec3 table :
+         {Vec3(-3.7f, 0, 10.9f), {-3.7f, 0, 13.4f}, {1.7f, 0, 11.2f}, {1.7f, 0, 13.6f}, {-1, 0, 13.8f}}) {
+        Place("table-wood", table);
+        for (const float x : {-0.33f, 0.33f}) {
+            Place("stool-red", table + Vec3(x, 0, -0.72f));
+            Place("chair-wood", table + Vec3(x, 0, 0.72f), 180);
+        }
+    }
+    Place("stool-blue", {-1, 0, 9.6f}, 180);
+    Place("stool-blue", {0, 0, 9.6f}, 180);
+    StepSeconds(1);
+    PlayerScript::Existing()->TeleportPlayer({-2.3f, 0, 9}, {}, false, true);
+    Hold("stool-red");
+    PlayerScript::Existing()->pickupScript->TryToggleBuildMode();
+    View("dining-table-lines", {-2.3f, 0, 9}, Vec3(-1, 0.8f, 12));
+    PlayerScript::Existing()->pickupScript->DestroyCurrHeldItem(false);
+
+    Spawner().AddSpawnModifier(CustomerSpawnModifierID::MaxSpawnModifier, "test", 24);
+    while (Furniture().GetEmptySeat()) SendForDiner();
+    ASSERT_EQ(Count(Diners()), 24);
+    for (const Diner& diner : Diners()) WaitFor(diner, State::WaitForOrder);
+    for (const Diner& diner : Diners()) {
+        if (diner->custNum % 2 == 0 || !diner->TargetSeat()->Table) Serve(diner);
+    }
+    View("dining-24", {0.6f, 0, 7.6f}, Vec3(-1, 1.1f, 12));
+    View("dining-24-aisle", {-5.2f, 0, 12.2f}, Vec3(1, 1, 12));
+    View("dining-without-a-table", {0.2f, 0, 8}, Vec3(-0.5f, 1, 9.6f));
+
+    Spawner().SpawnCustomer(CustomerCategory::CustomerWahanaMangkuk);
+    const Ref<MechanicalRideMachine> ride = MechanicalRideMachine::Existing();
+    ASSERT_TRUE(WaitUntil([&] { return ride->IsActive; }, 40));
+    View("ride", ride->Object()->PointToWorld({-1.4f, 0, 2.6f}), ride->customerSitPos);
+    const Ref<Pedestrian> walker = PedestrianSystemManager::Existing()->Pedestrians().at(0);
+    View("pedestrian", walker->Object()->PointToWorld({0.5f, 0, 6}), walker->Position() + kUp);
+}
+
+TEST_F(DiningRoomLook, AFullRoomAndTheCashier) {
+    StartStall();
+    Driver driver(*this);
     Place("stool-blue", {-1, 0, 10.88f});
     Place("table-wood", {-3.6f, 0, 12.6f}, 90);
     Place("bench-wood", {-4.32f, 0, 12.6f}, 90);
@@ -31,15 +77,15 @@ TEST_F(DiningRoomLook, AFullRoomAndTheCashier) {
     std::vector<Diner> diners;
     while (Furniture().GetEmptySeat()) diners.push_back(SendForDiner());
     WaitFor(diners.front(), State::Deciding);
-    view("dining-deciding", diners.front()->Position() + Vec3(0.5f, 0, -2.2f), diners.front());
+    View("dining-deciding", diners.front()->Position() + Vec3(0.5f, 0, -2.2f), diners.front());
     for (const Diner& diner : diners) WaitFor(diner, State::WaitForOrder);
     diners.back()->CurrentPatience = 45;
     for (int i = 0; i < 5; ++i) Serve(diners.at(i));
-    view("dining-room", {-0.6f, 0, 8.2f}, Vec3(-0.8f, 1.2f, 12));
-    view("dining-comfort", {0.6f, 0, 10.9f}, Vec3(-0.8f, 0.74f, 11.6f));
+    View("dining-room", {-0.6f, 0, 8.2f}, Vec3(-0.8f, 1.2f, 12));
+    View("dining-comfort", {0.6f, 0, 10.9f}, Vec3(-0.8f, 0.74f, 11.6f));
 
     ASSERT_TRUE(WaitUntil([] { return Count(Line().customerOnQueue) == 4; }, 50));
-    view("dining-queue", {-0.5f, 0, 9.5f}, Vec3(2, 1.2f, 6.5f));
+    View("dining-queue", {-0.5f, 0, 9.5f}, Vec3(2, 1.2f, 6.5f));
     driver.Use(Cashier()->Object()->FindChild("Counter"));
     driver.Wait(1);
     driver.Screenshot("cashier-receipt");
@@ -52,7 +98,7 @@ TEST_F(DiningRoomLook, AFullRoomAndTheCashier) {
     driver.Press("Pickup");
 
     const Diner impatient = diners.back();
-    view("dining-waiting", impatient->Position() + Vec3(0.5f, 0, -2.2f), impatient);
+    View("dining-waiting", impatient->Position() + Vec3(0.5f, 0, -2.2f), impatient);
     impatient->CurrentPatience = 0;
     driver.Wait(0.3f);
     driver.Screenshot("dining-complaint");

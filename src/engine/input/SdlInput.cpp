@@ -19,6 +19,7 @@ constexpr float kTriggerRelease = 0.35f;
 // clang-format off
 constexpr std::pair<SDL_Scancode, Key> kSingleKeys[] = {
     {SDL_SCANCODE_0, Key::Digit0}, {SDL_SCANCODE_KP_0, Key::Numpad0}, {SDL_SCANCODE_KP_ENTER, Key::NumpadEnter},
+    {SDL_SCANCODE_KP_PERIOD, Key::Period},
     {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_ESCAPE, Key::Escape},
     {SDL_SCANCODE_TAB, Key::Tab}, {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_DELETE, Key::Delete},
     {SDL_SCANCODE_INSERT, Key::Insert}, {SDL_SCANCODE_HOME, Key::Home}, {SDL_SCANCODE_END, Key::End},

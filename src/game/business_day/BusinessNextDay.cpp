@@ -7,6 +7,7 @@
 #include "game/business_day/weather/WeatherSystem.h"
 #include "game/customers/cashier/CashierManager.h"
 #include "game/customers/dining/RestoFurnitureManager.h"
+#include "game/customers/ride/MechanicalRideMachine.h"
 #include "game/customers/spawning/CustomerSpawner.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/audio/AudioManager.h"
@@ -160,7 +161,7 @@ void BusinessManager::ResetDailySystems() {
     if (const auto broth = BrothBuffManager::Existing()) broth->OnNewDay();
     // TODO(progression): if MarketingProductSpotManager exists, UpdateAllSpotsCrowd()
     // TODO(devices): if PlayerScript exists, hide its phone screen's nextDayAppRedNotif
-    // TODO(customers): if MechanicalRideMachine exists, OnDayChange()
+    if (const auto ride = MechanicalRideMachine::Existing()) ride->OnDayChange();
 }
 
 void BusinessManager::NextDayFadeOutDone() {

@@ -1,5 +1,6 @@
 #include "game/customers/CustomerBaseClass.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
@@ -174,6 +175,16 @@ void CustomerBaseClass::TeleportToPos(const SceneObject& position) {
 
 void CustomerBaseClass::PlayAtCustomer(std::string_view soundID) const {
     AudioManager::Instance()->PlaySFXAtPoint(soundID, Position());
+}
+
+void CustomerBaseClass::FallDead() {
+    if (ragdollController) {
+        _anim->animController->Pose();
+        _anim->animController->SetEnabled(false);
+        ragdollController->SetRagdoll(true, _hitPos, hitForce);
+    }
+    _timer = DEAD_DESPAWN_DELAY;
+    onCustomerKilled.Raise(this);
 }
 
 }  // namespace pundo

@@ -72,6 +72,8 @@ protected:
     // The offset is in the place's own directions.
     void SnapToPosition(const SceneObject& place, Vec3 offset = {}, float duration = TWEEN_TO_IDLE_POS_DUR);
     void RotateToFaceDirection(const SceneObject& positionToFace);
+    // Falls as a ragdoll, and sets the timer for how long it lies there.
+    void FallDead();
     void PlayAtCustomer(std::string_view soundID) const;
 
     Ref<SceneObject> spawnPosition;

@@ -1,5 +1,6 @@
 #include "game/customers/FloatingMoney.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/framework/GameManager.h"
@@ -30,6 +31,18 @@ void FloatingMoney::CollectItem() {
     GameManager::Instance()->AddCurrency(MoneyType::Lp, rewardAmount);
     PlaySFX("Buy");
     Destroy(Object());
+}
+
+Ref<FloatingMoney> FloatingMoney::Drop(Ref<SceneObject> prefab, Vec3 position) {
+    const Vec3 place = position + 0.5f * (Flat(Random::InsideSphere()) + kUp);
+    return Instantiate(prefab, place, kNoRotation)->Get<FloatingMoney>();
+}
+
+void FloatingMoney::DropByChance(Ref<SceneObject> prefab, Vec3 position) {
+    constexpr float kChance = 0.1f;
+    if (Random::Value() > kChance) return;
+    const float amount = 2000 + 1000 * static_cast<float>(Random::Int(0, 19));
+    Drop(prefab, position)->Initialize(amount);
 }
 
 }  // namespace pundo

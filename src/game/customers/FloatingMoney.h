@@ -9,6 +9,11 @@ class FloatingMoney : public Component {
 public:
     static void Describe(Type<FloatingMoney>& type);
 
+    // A copy of the template, in the air near somebody who has been knocked over.
+    static Ref<FloatingMoney> Drop(Ref<SceneObject> prefab, Vec3 position);
+    // What a customer drops: now and then, a drawn amount.
+    static void DropByChance(Ref<SceneObject> prefab, Vec3 position);
+
     void Initialize(float amount) { rewardAmount = amount; }
     void CollectItem();
 

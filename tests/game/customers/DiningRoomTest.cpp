@@ -95,7 +95,7 @@ TEST_F(DiningRoom, ModifiersShiftTheLimitAndTheDelayAndSurviveTheDay) {
     for (int draw = 0; draw < 200; ++draw) {
         EXPECT_EQ(container.customerSpawnGroup.at(*container.GetSpawnableGroup()).spawnGroupID, "neighbours");
     }
-    for (const Ref<CustomerData>& kind : Resources::LoadAll<CustomerData>("Customers")) {
+    for (const Ref<CustomerData>& kind : Resources::LoadAll<CustomerData>("Customers/Diners")) {
         const auto& needs =
             *BusinessProductManager::Existing()->GetProductUnlockRequirement(kind->preferedFood->itemID);
         for (const UnlockRequirement& need : needs) EXPECT_LE(need.requireValue, kind->SpawnRank()) << kind->customerID;

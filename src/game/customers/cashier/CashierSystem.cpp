@@ -10,6 +10,9 @@
 #include "game/customers/cashier/EventCashierManager.h"
 #include "game/customers/cashier/PaymentObject.h"
 #include "game/customers/cashier/PaymentProcessor.h"
+#include "game/customers/cashier/devices/CashRegisterUI.h"
+#include "game/customers/cashier/devices/CreditPaymentUI.h"
+#include "game/customers/cashier/devices/QrisMinigame.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/audio/AudioManager.h"
@@ -36,6 +39,12 @@ constexpr PaymentMethod kMethods[] = {PaymentMethod::Cash, PaymentMethod::Credit
 void CashierSystem::Describe(Type<CashierSystem>& type) {
     using Self = CashierSystem;
     type.Field("payment", &Self::payment).Required();
+    type.Field("cashRegister", &Self::cashRegister).Required();
+    type.Field("creditPayment", &Self::creditPayment).Required();
+    type.Field("qrisMinigame", &Self::qrisMinigame).Required();
+    type.Field("cashMobUI", &Self::cashMobUI).Required();
+    type.Field("creditMobUI", &Self::creditMobUI).Required();
+    type.Field("cashierCamera", &Self::cashierCamera).Required();
     type.Field("cashierUI", &Self::cashierUI).Required();
     type.Field("eventCashierManager", &Self::eventCashierManager).Required();
     type.Field("queueSystem", &Self::queueSystem).Required();
@@ -127,7 +136,8 @@ void CashierSystem::SetPlayerAtTable(bool atTable) {
     player->SetPlayerCanMove(!atTable, kSource);
     GameInputManager::Instance()->isEscapeDisabled = atTable;
     SetHudForTable(atTable);
-    StartRoutine(SetCameraToScan(atTable));
+    cashierCamera->SetActive(false);
+    StartRoutine(SwitchCamera(scanCameraRig, atTable));
 
     const Ref<CashierManager> manager = CashierManager::Instance();
     manager->isInCashier = isPlayerInteractingCashier = atTable;
@@ -151,14 +161,14 @@ void CashierSystem::SetHudForTable(bool atTable) {
 }
 
 // The dialogue camera first takes the player's view, so that it has somewhere to blend from.
-Routine CashierSystem::SetCameraToScan(bool active) {
+Routine CashierSystem::SwitchCamera(Ref<VirtualCamera> camera, bool active) {
     const Ref<PlayerScript> player = PlayerScript::Existing();
     player->SetDialogueCam(active);
     player->SetCursor(active);
     player->SetLook(!active);
     co_await EndOfFrame();
-    scanCameraRig->priority = kCameraPriority;
-    scanCameraRig->SetActive(active);
+    camera->priority = kCameraPriority;
+    camera->SetActive(active);
 }
 
 void CashierSystem::ShowHints(bool paymentOpen) {
@@ -252,14 +262,28 @@ void CashierSystem::AutoCompletePayment() {
 
 void CashierSystem::ResetTransaction() {
     eventCashierManager->SetTotal(0);
-    // TODO(customers): with isOnTransaction and the player at the table, close the register and clear its change for
-    // Cash, and otherwise close the card terminal
+    if (isOnTransaction) CloseDevices();
     isOnTesting = isOnTransaction = hasTakingPayment = false;
     DeactivatePaymentObjects();
     cashierUI->ResetDisplay();
     ShowHints(false);
     if (const auto screens = GameUIScreensManager::Existing()) screens->SetCrosshair(true, kSource);
     RefreshReceipt();
+}
+
+void CashierSystem::CloseDevices() {
+    if (currentPaymentMethod == PaymentMethod::Cash) {
+        cashRegister->Close();
+        cashRegister->ClearVisualGivenCash();
+    } else if (deviceType == DeviceTypeEnum::Mobile) {
+        creditPayment->Close();
+    } else {
+        creditPayment->DeinteractToEDC();
+    }
+}
+
+bool CashierSystem::IsSettling(PaymentMethod method) const {
+    return isPlayerInteractingCashier && isOnTransaction && hasTakingPayment && currentPaymentMethod == method;
 }
 
 void CashierSystem::ResetCashierState() {

@@ -8,10 +8,13 @@ namespace pundo {
 
 class CashierQueueSystem;
 class CashierUI;
+class CashRegisterUI;
 class ClickableObject;
+class CreditPaymentUI;
 class EventCashierManager;
 class PaymentObject;
 class PaymentProcessor;
+class QrisMinigame;
 class VirtualCamera;
 
 enum class DeviceTypeEnum { PC, Mobile };
@@ -20,6 +23,8 @@ enum class DeviceTypeEnum { PC, Mobile };
 // or phone held out. The money itself comes from the customer, once the sale releases it.
 class CashierSystem : public Component {
 public:
+    static constexpr float CASHIER_AUTO_COMPLETE_PAYMENT_DUR = 45;  // seconds at the register or the terminal
+
     static void Describe(Type<CashierSystem>& type);
 
     // Put down, and taken away.
@@ -32,6 +37,10 @@ public:
     void DeinteractToCashierTable();
     bool IsPlayerInteractingCashier() const { return isPlayerInteractingCashier; }
 
+    // Whether the player is at the table, has taken a payment of that kind, and has yet to close the sale.
+    bool IsSettling(PaymentMethod method) const;
+    // Looks down at the register and the terminal, or gives the player's view back.
+    void SetRegisterView(bool active) { StartRoutine(SwitchCamera(cashierCamera, active)); }
     // The receipt or the payment that is waiting for a tap; empty when neither is.
     Ref<ClickableObject> AwaitedTap() const;
     void OnInteractReceipt();
@@ -53,6 +62,10 @@ public:
     void SetPaymentMethod(PaymentMethod method) { currentPaymentMethod = method; }
 
     Ref<PaymentProcessor> payment;
+    Ref<CashRegisterUI> cashRegister;
+    Ref<CreditPaymentUI> creditPayment;
+    Ref<QrisMinigame> qrisMinigame;
+    Ref<SceneObject> cashMobUI, creditMobUI;  // the on-screen panels of the register and the terminal
     Ref<CashierUI> cashierUI;
     Ref<EventCashierManager> eventCashierManager;
     Ref<CashierQueueSystem> queueSystem;
@@ -81,7 +94,8 @@ private:
 
     void SetPlayerAtTable(bool atTable);
     void SetHudForTable(bool atTable);
-    Routine SetCameraToScan(bool active);
+    Routine SwitchCamera(Ref<VirtualCamera> camera, bool active);
+    void CloseDevices();
     void ShowHints(bool paymentOpen);
     Tender TenderFor(PaymentMethod method) const;
     void DeactivatePaymentObjects();
@@ -91,6 +105,7 @@ private:
     Ref<Collider> colliderInteract;
     Ref<PaymentObject> cashPaymentObject, creditPaymentObject, qrisPaymentObject;
     Ref<ClickableObject> cashClickObject, creditClickject, qrisClickObject;
+    Ref<VirtualCamera> cashierCamera;
     Ref<VirtualCamera> scanCameraRig;  // the view from behind the table
     ObjectsToActivateDeactivate objectsWhenCashierPlaced;
     ObjectsToActivateDeactivate objectsActivateWhenInCashier;

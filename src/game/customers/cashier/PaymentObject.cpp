@@ -2,7 +2,10 @@
 
 #include "engine/render/effects/Outline.h"
 #include "game/customers/cashier/CashierSystem.h"
+#include "game/customers/cashier/devices/CashRegisterUI.h"
+#include "game/customers/cashier/devices/CreditPaymentUI.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 
@@ -25,12 +28,20 @@ void PaymentObject::Deactivate() {
 
 void PaymentObject::TakePay() {
     if (!isActive) return;
-    // Before the click: that closes the sale, which clears the mark for the next one.
+    // Before the click: that closes the sale, which clears the mark and shuts the device again.
     cashierSystem->hasTakingPayment = true;
+    if (cashierSystem->deviceType == DeviceTypeEnum::PC) OpenDevice();
     OnPaymentClicked.Raise(paymentMethod);
     PlaySFX("Interact");
-    // TODO(customers): on the PC scheme, Cash opens the register's drawer, and Credit enters the card terminal and
-    // hides the crosshair under the source "cashier"
+}
+
+void PaymentObject::OpenDevice() const {
+    if (paymentMethod == PaymentMethod::Cash) {
+        cashierSystem->cashRegister->OpenCashDrawer();
+    } else if (paymentMethod == PaymentMethod::Credit) {
+        cashierSystem->creditPayment->InteractToEDC();
+        GameUIScreensManager::Existing()->SetCrosshair(false, "cashier");
+    }
 }
 
 }  // namespace pundo

@@ -22,6 +22,8 @@ public:
     Event<PaymentMethod> OnPaymentClicked;
 
 private:
+    void OpenDevice() const;
+
     Ref<CashierSystem> cashierSystem;
     PaymentMethod paymentMethod = PaymentMethod::Cash;
     Ref<Outline> outline;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/customers/cashier/PaymentMethod.h"
 
@@ -15,9 +16,19 @@ public:
     // Closes the sale at once, whatever the method.
     void ProcessPayment(PaymentMethod method, float total);
 
+    // Hands a sufficient amount to the register, which then awaits the change.
+    void HandleCashPayment(float amountGiven, float total);
+    // Listeners for the card terminal and the QR scanner. Each serves one payment and then removes itself.
+    void HandleCreditPayment(float amount);
+    void HandleQrisPayment();
+
     float expectedAmount = 0;  // Lp
+    Event<> OnPaymentSuccess;
+    Event<float> OnChangeDue;
 
 private:
+    void Succeed();
+
     Ref<CashierSystem> cashierSystem;
 };
 

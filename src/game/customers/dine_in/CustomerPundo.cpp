@@ -60,6 +60,7 @@ void CustomerPundo::Describe(Type<CustomerPundo>& type) {
     type.Field("deadDespawnParticle", &Self::deadDespawnParticle).Required();
     type.Field("mangkukPundo", &Self::mangkukPundo).Required();
     type.Field("eatObject", &Self::eatObject);
+    type.Field("bowlHand", &Self::bowlHand).Required();
     type.Field("giveInteraction", &Self::giveInteraction).Required();
     type.Field("giveDrinkInteraction", &Self::giveDrinkInteraction).Required();
     type.Field("kipasInteract", &Self::kipasInteract).Required();
@@ -94,7 +95,7 @@ void CustomerPundo::InitFSM() {
                               {WaitForHotBowl, &Self::WaitHotBowlEnter, &Self::WaitHotBowlUpdate},
                               {UpdatingQueue, &Self::UpdatingQueueEnter, &Self::UpdatingQueueUpdate},
                               {IdleOnSeat, &Self::IdleOnSeatEnter},
-                              {Dead, &Self::DeadEnter, &Self::DeadUpdate},
+                              {Dead, &Self::FallDead, &Self::DeadUpdate},
                           });
 }
 

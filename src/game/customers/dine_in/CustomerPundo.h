@@ -151,6 +151,7 @@ private:
     void StartMeal(const BuildItem& dish, const std::string& bowlProperties);
     bool WantsDrink(Ref<BuildItem> item) const;
     void TakeDrink();
+    bool IsHoldingBowl() const;
     void EatEnter();
     void EatUpdate();
     void EatExit();
@@ -179,11 +180,10 @@ private:
     void IdleOnSeatEnter();
     void SetCollidersEnabled(bool on);
     void PayWhenCaught();
-    void SpawnMoney(Vec3 position);
-    void DeadEnter();
     void DeadUpdate();
 
     ObjectsToActivateDeactivate eatObject;
+    Ref<SceneObject> bowlHand;  // holds the bowl where there is no table
     Ref<SceneObject> giveDrinkInteraction;
     Ref<SceneObject> kipasInteract;  // where the fan cools a burning bowl
     Ref<ParticleEmitter> payParticle, drinkParticle, crispParticle, fireParticle, deadDespawnParticle;

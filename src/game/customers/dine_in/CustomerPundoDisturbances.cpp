@@ -1,7 +1,5 @@
 #include "game/customers/dine_in/CustomerPundo.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "game/customers/CustomerCanvasScript.h"
@@ -15,13 +13,11 @@
 #include "game/player/tools/fan/HotItemTargetInteract.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
-#include "game/ui/animation/RagdollController.h"
 
 namespace pundo {
 
 namespace {
 
-constexpr float kMoneyDropChance = 0.1f;
 constexpr float kPoofDuration = 1;  // seconds
 
 }  // namespace
@@ -42,7 +38,7 @@ void CustomerPundo::TriggerArsonistKidEvent(float heat) {
 void CustomerPundo::WaitHotBowlEnter() {
     canvas->ShowPatienceDialogue(CustomerCanvasDialogueIdEnum::ArsonistKid, WAIT_HOT_BOWL_DURATION);
     _sfxKebakar = Instantiate(sfxMangkokKebakar, mangkukPundo->Position(), kNoRotation, Object());
-    _anim->PlaySitEatingAnim(true, 0);
+    if (!IsHoldingBowl()) _anim->PlaySitEatingAnim(true, 0);
 }
 
 void CustomerPundo::WaitHotBowlUpdate() {
@@ -115,7 +111,7 @@ bool CustomerPundo::Punched(bool) {
     if (IsNotPaying) PayWhenCaught();
     if (const auto player = PlayerScript::Existing()) _hitPos = player->Body();
     KillCustomer();
-    SpawnMoney(Position());
+    FloatingMoney::DropByChance(floatingMoneyPrefab, Position());
     return true;
 }
 
@@ -127,13 +123,6 @@ void CustomerPundo::PayWhenCaught() {
     Ledger::AddStat(BusinessStatTypeEnum::CustomerKabur);
 }
 
-void CustomerPundo::SpawnMoney(Vec3 position) {
-    if (Random::Value() > kMoneyDropChance) return;
-    const float amount = 2000 + 1000 * static_cast<float>(Random::Int(0, 19));
-    const Vec3 place = position + 0.5f * (Flat(Random::InsideSphere()) + kUp);
-    Instantiate(floatingMoneyPrefab, place, kNoRotation)->Get<FloatingMoney>()->Initialize(amount);
-}
-
 void CustomerPundo::KillCustomer() {
     if (!IsAlive()) return;
     if (IsMoving() || IsIn(UpdatingQueue)) StopMoving(false, true);
@@ -142,16 +131,6 @@ void CustomerPundo::KillCustomer() {
     SetCollidersEnabled(false);
     if (hitCollider) hitCollider->SetActive(false);
     _fsm.ChangeState(Dead);
-}
-
-void CustomerPundo::DeadEnter() {
-    if (ragdollController) {
-        _anim->animController->Pose();
-        _anim->animController->SetEnabled(false);
-        ragdollController->SetRagdoll(true, _hitPos, hitForce);
-    }
-    _timer = DEAD_DESPAWN_DELAY;
-    onCustomerKilled.Raise(this);
 }
 
 void CustomerPundo::DeadUpdate() {

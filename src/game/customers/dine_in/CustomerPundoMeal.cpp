@@ -39,6 +39,7 @@ using Dialogue = CustomerCanvasDialogueIdEnum;
 
 constexpr float kTutorialPatience = 999;  // seconds
 const Vec2 kCrackerDelay{2, 4};
+constexpr int kEatingFromTheHand = 3;  // a variant of eating
 
 // The roll starts at 1, so a chance of 0 never comes up.
 bool Roll(float percent) {
@@ -184,6 +185,7 @@ void CustomerPundo::StartMeal(const BuildItem& dish, const std::string& bowlProp
     _isPundoOrderCorrect = dish.itemID == CustomerOrder->ItemID();
     if (!_isPundoOrderCorrect) PayAmount = FALSE_ORDER_PAYMENT;
 
+    if (!_targetSeat || !_targetSeat->Table) mangkukPundo->Object()->Parent()->SetParent(bowlHand, false);
     eatObject.ActivateDeactivateObjects(true);
     mangkukPundo->SetItemProperties(bowlProperties);
     mangkukPundo->AddBroth(false);
@@ -225,10 +227,18 @@ void CustomerPundo::TakeDrink() {
     Ledger::AddStat(BusinessStatTypeEnum::ServeDrinkToCustomer);
 }
 
+bool CustomerPundo::IsHoldingBowl() const {
+    return mangkukPundo->Object()->IsWithin(*bowlHand);
+}
+
 void CustomerPundo::EatEnter() {
     if (std::exchange(_affectedByArsonistKid, false)) return;
 
-    _anim->PlaySitEatingAnim(true, IsMale());
+    if (IsHoldingBowl()) {
+        _anim->PlaySitEatingAnim(true, kEatingFromTheHand);
+    } else {
+        _anim->PlaySitEatingAnim(true, IsMale());
+    }
     if (IsForgivingTutorial()) {
         _eatDuration = TUTORIAL_EATING_DURATION;
     } else {

@@ -4,30 +4,40 @@
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customers/dining/RestoFurnitureManager.h"
 #include "game/customers/dining/RestoTable.h"
+#include "game/customers/dining/TableDetector.h"
 #include "game/customers/spawning/CustomerSpawner.h"
+#include "game/framework/GameManager.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
 #include "game/quests/Tutorials.h"
 
 namespace pundo {
-
-namespace {
-
-// A table counts by its body, not by the volumes on top of it.
-Ref<RestoTable> TableOf(const Collider& collider) {
-    return collider.IsTrigger() ? nullptr : collider.Get<RestoTable>();
-}
-
-}  // namespace
 
 void RestoSeat::Describe(Type<RestoSeat>& type) {
     type.Base<BaseFurniture>();
     type.Field("customerSeatPos", &RestoSeat::customerSeatPos);
     type.Field("extraPatience", &RestoSeat::extraPatience);
     type.Field("seatCollider", &RestoSeat::seatCollider).Required();
+    type.Field("tableAreaDetector", &RestoSeat::tableAreaDetector).Required();
     type.Operation("OnLoadFurniturePlace", &RestoSeat::OnLoadFurniturePlace);
 }
 
 void RestoSeat::OnCreate() {
     ResetSeat();
+    tableAreaDetector->SetPickableState(true);
+    GameManager::WaitUntilInitialize({this, &RestoSeat::WatchBuildMode});
+}
+
+void RestoSeat::WatchBuildMode() {
+    const Ref<PlayerScript> player = PlayerScript::Existing();
+    if (!player) return;
+    player->pickupScript->OnPickupBuildItem.Add(
+        this, [this](Ref<BuildItem>, Ref<SceneObject>, bool isBuildMode) { VisualConnectedTable(isBuildMode); });
+}
+
+void RestoSeat::VisualConnectedTable(bool isBuildMode) {
+    tableAreaDetector->SetDetectedTable(isBuildMode && IsSeatActive ? Table : nullptr);
+    tableAreaDetector->DrawConnectingLine();
 }
 
 void RestoSeat::OnDestroy() {
@@ -107,12 +117,12 @@ void RestoSeat::OnFurniturePickedUp() {
 }
 
 void RestoSeat::OnTriggerEnter(Collider& other) {
-    const Ref<RestoTable> table = TableOf(other);
+    const Ref<RestoTable> table = RestoTable::Of(other);
     if (isPlaced && table && table->IsTableActive) table->AddSeat(this);
 }
 
 void RestoSeat::OnTriggerExit(Collider& other) {
-    if (TableOf(other)) LeaveTable();
+    if (RestoTable::Of(other)) LeaveTable();
 }
 
 void RestoSeat::LeaveTable() {

@@ -6,6 +6,7 @@ namespace pundo {
 
 class CustomerBaseClass;
 class RestoTable;
+class TableDetector;
 
 // A stool, chair or bench. Each of its places holds one diner from the moment it is sent there until it leaves the
 // shop. It joins the table that it is put next to.
@@ -45,8 +46,12 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void LeaveTable();
+    void WatchBuildMode();
+    // The line to its table shows in build mode only.
+    void VisualConnectedTable(bool isBuildMode);
 
-    Ref<Collider> seatCollider;                     // the volume that finds tables
+    Ref<Collider> seatCollider;  // the volume that finds tables
+    Ref<TableDetector> tableAreaDetector;
     std::vector<Ref<CustomerBaseClass>> _seatsPos;  // who holds each place
     bool isPlaced = false;
 };

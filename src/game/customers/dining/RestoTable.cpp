@@ -1,5 +1,6 @@
 #include "game/customers/dining/RestoTable.h"
 
+#include "engine/physics/Collider.h"
 #include "game/customers/dining/RestoFurnitureManager.h"
 #include "game/customers/dining/RestoSeat.h"
 #include "game/customers/dining/TableDecor.h"
@@ -29,6 +30,10 @@ void RestoTable::Describe(Type<RestoTable>& type) {
     type.Operation("HideComfortIndicator", &Self::HideComfortIndicator);
     type.Operation("ShowSeatCountIndicator", &Self::ShowSeatCountIndicator);
     type.Operation("HideSeatCountIndicator", &Self::HideSeatCountIndicator);
+}
+
+Ref<RestoTable> RestoTable::Of(const Collider& collider) {
+    return collider.IsTrigger() ? nullptr : collider.Get<RestoTable>();
 }
 
 void RestoTable::OnDestroy() {

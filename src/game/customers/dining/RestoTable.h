@@ -27,6 +27,9 @@ public:
 
     static void Describe(Type<RestoTable>& type);
 
+    // A table counts by its body, not by the volumes on top of it. Empty for any other collider.
+    static Ref<RestoTable> Of(const Collider& collider);
+
     int SeatCount() const;
     bool IsMaxSeat() const { return SeatCount() >= MAX_SEAT_COUNT; }
     // False when the table is full, or the seat has one already.

@@ -15,7 +15,7 @@ public:
     static void Describe(Type<ProductItemGrid>& type);
 
     // The first size stays until DestroyGrid.
-    void GenerateGrid(int rows, int columns, int heights);
+    virtual void GenerateGrid(int rows, int columns, int heights);
     void DestroyGrid();
     // A slot's centre, in the space of the corners' parent. An index beyond the grid gives the last slot.
     Vec3 GetGridPos(int index) const;

@@ -6,6 +6,7 @@
 #include "engine/data/Type.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/customers/dine_in/CustomerPundo.h"
+#include "game/customers/take_away/CustomerTakeAway.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/diagnostics/Velmo.h"
 #include "game/items/definitions/BuildItem.h"
@@ -70,6 +71,10 @@ void PundoSystem::AddOrderTicket(Ref<CustomerBaseClass> customer) {
     const auto ticket = std::make_shared<OrderTicket>();
     ticket->customer = customer;
     if (const auto guest = ticket->Guest()) ticket->order = guest->CustomerOrder->product;
+    if (const auto collector = customer.As<CustomerTakeAway>()) {
+        ticket->order = collector->CustomerOrder->product;
+        ticket->orderType = RestoOrderType::TakeAway;
+    }
 
     orders.push_back(ticket);
     onOrderAdded.Raise(ticket);

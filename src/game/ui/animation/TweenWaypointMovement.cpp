@@ -4,11 +4,11 @@
 
 namespace pundo {
 
-void Waypoint::Describe(Type<Waypoint>& type) {
-    type.Field("target", &Waypoint::target).Required();
-    type.Field("duration", &Waypoint::duration);
-    type.Field("easing", &Waypoint::easing);
-    type.Field("alsoRotateToTarget", &Waypoint::alsoRotateToTarget);
+void TweenWaypoint::Describe(Type<TweenWaypoint>& type) {
+    type.Field("target", &TweenWaypoint::target).Required();
+    type.Field("duration", &TweenWaypoint::duration);
+    type.Field("easing", &TweenWaypoint::easing);
+    type.Field("alsoRotateToTarget", &TweenWaypoint::alsoRotateToTarget);
 }
 
 void TweenWaypointMovement::Describe(Type<TweenWaypointMovement>& type) {
@@ -23,7 +23,7 @@ void TweenWaypointMovement::OnEnable() {
 }
 
 void TweenWaypointMovement::MoveOn() {
-    const Waypoint& leg = waypoints.at(currWaypointIdx);
+    const TweenWaypoint& leg = waypoints.at(currWaypointIdx);
     currWaypointIdx = (currWaypointIdx + 1) % Count(waypoints);
     const Ref<SceneObject> next = waypoints.at(currWaypointIdx).target;
     if (leg.alsoRotateToTarget) Tween::Rotate(Object(), next->Euler(), leg.duration).With(leg.easing);

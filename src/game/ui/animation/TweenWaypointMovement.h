@@ -7,8 +7,8 @@
 namespace pundo {
 
 // A point of a loop, and how the way from it to the next one is travelled.
-struct Waypoint {
-    static void Describe(Type<Waypoint>& type);
+struct TweenWaypoint {
+    static void Describe(Type<TweenWaypoint>& type);
 
     Ref<SceneObject> target;
     bool alsoRotateToTarget = true;
@@ -26,7 +26,7 @@ private:
     void OnDisable() override { Tween::CancelAll(Object()); }
     void MoveOn();
 
-    std::vector<Waypoint> waypoints;
+    std::vector<TweenWaypoint> waypoints;
     int currWaypointIdx = 0;
 };
 

@@ -1,0 +1,198 @@
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/effects/Polyline.h"
+#include "game/business_day/BusinessManager.h"
+#include "game/customers/FloatingMoney.h"
+#include "game/customers/dining/RestoTable.h"
+#include "game/customers/dining/TableDetector.h"
+#include "game/customers/pedestrians/Pedestrian.h"
+#include "game/customers/pedestrians/PedestrianSystemManager.h"
+#include "game/customers/pedestrians/Waypoint.h"
+#include "game/customers/ride/CustomerMechanicalRide.h"
+#include "game/customers/ride/MechanicalRideMachine.h"
+#include "game/customers/take_away/CustomerTakeAway.h"
+#include "game/kitchen/bowl/TakeAwayPundo.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/products/ProductContainers.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
+#include "game/save/settings/SettingsScript.h"
+#include "game/ui/animation/RagdollController.h"
+#include "support/HeardSounds.h"
+#include "support/game/DiningTest.h"
+
+namespace pundo {
+namespace {
+
+class Visitors : public DiningTest {
+protected:
+    // Empty when none came.
+    template <class Customer>
+    Ref<Customer> SendFor(CustomerCategory category) {
+        const auto before = Spawner().GetSpawnedCustomers<Customer>();
+        Spawner().SpawnCustomer(category);
+        Step(3);
+        const auto after = Spawner().GetSpawnedCustomers<Customer>();
+        return after.empty() || Contains(before, after.back()) ? nullptr : after.back();
+    }
+    Ref<CustomerTakeAway> SendCourier() { return SendFor<CustomerTakeAway>(CustomerCategory::CustomerTakeAway); }
+    Ref<CustomerMechanicalRide> SendRider() {
+        return SendFor<CustomerMechanicalRide>(CustomerCategory::CustomerWahanaMangkuk);
+    }
+    static PedestrianSystemManager& Townsfolk() { return *PedestrianSystemManager::Existing(); }
+};
+
+TEST_F(Visitors, TakeAwayCustomersOrderPayAndFreeTheirSpots) {
+    StartStall();
+    const std::vector couriers{SendCourier(), SendCourier(), SendCourier()};
+    EXPECT_FALSE(SendCourier()) << "there are three spots";
+    ASSERT_TRUE(WaitUntil([] { return OpenTickets() == 3; }, 40));
+    const OrderTicketPtr ticket = PundoSystem::Existing()->GetOrderTicket(couriers[0]);
+    EXPECT_EQ(ticket->orderType, RestoOrderType::TakeAway);
+    EXPECT_EQ(ticket->order, couriers[0]->CustomerOrder->product);
+
+    const Ref<SceneObject> package = Hold("pundo-bungkus");
+    package->Get<TakeAwayPundo>()->SetPundoOrder(Item("pundo-komplit"));
+    couriers[1]->StaffGivePecel(package);
+    couriers[1]->StaffGivePecel(package);
+    EXPECT_EQ(Money(), 3000) << "a wrong dish, paid once";
+
+    package->Get<TakeAwayPundo>()->SetPundoOrder(ticket->order);
+    couriers[0]->GivePecel(package);
+    EXPECT_NEAR(Money() - 3000 - couriers[0]->CustomerOrder->CurrentPrice(), 1250, 750) << "the tip";
+    couriers[2]->Patience = 0;
+    Step(2);
+    EXPECT_FALSE(package);
+    EXPECT_EQ(OpenTickets(), 0);
+    EXPECT_TRUE(SendCourier());
+    EXPECT_TRUE(WaitUntil([&] { return !couriers[0] && !couriers[1] && !couriers[2]; }, 40));
+}
+
+TEST_F(Visitors, TheRidePaysOnceADayAndNotForAChildWhoNeverGotOn) {
+    StartStall();
+    const Ref<MechanicalRideMachine> ride = MechanicalRideMachine::Existing();
+    const float crystals = Money(MoneyType::Crystal);
+    Ref<CustomerMechanicalRide> rider = SendRider();
+    EXPECT_TRUE(rider->Punched(false));
+    EXPECT_FALSE(rider->Punched(false));
+    EXPECT_FALSE(SendRider());
+    ASSERT_TRUE(WaitUntil([&] { return !rider; }, 4));
+
+    rider = SendRider();
+    ASSERT_TRUE(WaitUntil([&] { return ride->IsActive; }, 40));
+    EXPECT_FALSE(rider->Punched(false));
+    EXPECT_EQ(Money(MoneyType::Crystal), crystals);
+    ASSERT_TRUE(WaitUntil([&] { return !rider; }, 45));
+    EXPECT_EQ(Money(MoneyType::Crystal), crystals + 1);
+    EXPECT_FALSE(SendRider());
+
+    BusinessManager::Existing()->SetIsBusinessOpen(false);
+    SaveAndRestart();
+    EXPECT_TRUE(MechanicalRideMachine::Existing()->HasUsedToday());
+}
+
+TEST_F(Visitors, PedestriansWalkTheirLoopsWhileTheSettingIsOn) {
+    StartStall();
+    EXPECT_TRUE(Townsfolk().Pedestrians().empty());
+    SettingsScript::Existing()->SetNPCComplexity(1);
+    ASSERT_TRUE(WaitUntil([] { return !Townsfolk().CanSpawnPedi(); }, 20));
+
+    frameSeconds = 0.1f;
+    OrderedMap<Ref<Pedestrian>, std::vector<Ref<Waypoint>>> targets;
+    for (int second = 0; second < 200; ++second) {
+        for (const Ref<Pedestrian>& walker : Townsfolk().Pedestrians()) {
+            if (!Contains(targets[walker], walker->target)) targets[walker].push_back(walker->target);
+        }
+        StepSeconds(1);
+    }
+    for (const auto& [walker, visited] : targets) EXPECT_GE(Count(visited), 3) << visited.back()->Path();
+
+    SettingsScript::Existing()->SetNPCComplexity(0);
+    StepSeconds(6);
+    EXPECT_TRUE(Townsfolk().Pedestrians().empty());
+    for (const auto& [walker, visited] : targets) EXPECT_FALSE(walker->Object()->IsActive());
+}
+
+TEST_F(Visitors, APedestrianKnockedOverAtAStopStaysDownAndComesBackAlive) {
+    StartStall(0, {.prepare = [](OfflineDataManager& save) { save.npcComplexity = 1; }});
+    const HeardSounds sounds;
+    const Ref<Pedestrian> victim = Townsfolk().Pedestrians().at(0);
+    const Ref<Waypoint> stop = Build<Waypoint>(R"(
+        - {template: Customers/Visitors/Waypoint, at: [-8, 0, 3], Waypoint: {canPedestrianStopHere: true,
+           pedestrianStopChance: 100, pedestrianStopRandomDur: [1, 1]}})");
+    stop->nextWaypoint = victim->target;
+    const NavPath way = Navigation::FindPath(victim->Position(), stop->Position());
+    EXPECT_TRUE(victim->SetNavPath(stop->GetNextWaypointOrStop(victim), way, true));
+    EXPECT_NE(stop->GetNextWaypointOrStop(Townsfolk().Pedestrians().at(1)), stop) << "it is taken";
+    ASSERT_TRUE(WaitUntil([&] { return !victim->isMoving; }, 30));
+
+    EXPECT_TRUE(victim->Punched(false));
+    EXPECT_FALSE(victim->Punched(false));
+    EXPECT_FALSE(stop->currStoppedPedestrian);
+    EXPECT_TRUE(Find<FloatingMoney>("Change"));
+    StepSeconds(2);
+    EXPECT_FALSE(victim->isMoving);
+    StepSeconds(1.2f);
+    EXPECT_FALSE(Contains(Townsfolk().Pedestrians(), victim));
+    EXPECT_EQ(sounds.Count("Poof"), 1);
+
+    for (int round = 0; round < 30 && !Contains(Townsfolk().Pedestrians(), victim); ++round) {
+        Townsfolk().PlayerExitArea();
+        Step(2);
+        Townsfolk().PlayerEnterArea();
+    }
+    const Vec3 start = victim->Position();
+    StepSeconds(4);
+    EXPECT_GT(FlatDistance(victim->Position(), start), 2);
+    EXPECT_LT(FlatDistance(victim->Get<RagdollController>()->BodyRigid()->Position(), victim->Position()), 0.2f);
+    EXPECT_TRUE(victim->Punched(false));
+}
+
+TEST_F(Visitors, AVolumeReplacesThePedestriansWhoLeaveItAndLoopsStayClosed) {
+    StartStall(0, {.prepare = [](OfflineDataManager& save) { save.npcComplexity = 1; }});
+    Townsfolk().PlayerExitArea();
+    Build(
+        "- {at: [-20, 0, -4.9], layer: IgnoreRaycast, SphereCollider: {radius: 3, trigger: true}, "
+        "RigidBody: {kinematic: true}, PedestrianSpawner: {}}");
+    ASSERT_TRUE(WaitUntil([] { return Count(Townsfolk().Pedestrians()) == 1; }, 1));
+    EXPECT_TRUE(WaitUntil([] { return Townsfolk().Pedestrians().empty(); }, 10));
+    EXPECT_TRUE(WaitUntil([] { return Count(Townsfolk().Pedestrians()) == 1; }, 2));
+
+    std::vector<Ref<Waypoint>>& points = Townsfolk().waypointObjects;
+    points.resize(2);
+    Townsfolk().AddWaypoint();
+    EXPECT_EQ(points[1]->nextWaypoint->nextWaypoint, points[0]);
+    Townsfolk().RemoveLastWaypoint();
+    EXPECT_EQ(points[1]->nextWaypoint, points[0]);
+    ExpectError("Not allowed to destroy first two waypoints.");
+    Townsfolk().RemoveLastWaypoint();
+}
+
+using TableLines = DiningTest;
+
+TEST_F(TableLines, ShowInBuildModeAndFollowALooseDetector) {
+    StartStall();
+    const Ref<Polyline> line = Place("stool-blue", {-1, 0, 10.88f})->GetInChildren<Polyline>();
+    StepSeconds(0.2f);
+    Hold("stool-red");
+    const Ref<PickupPlaceScript> hands = PlayerScript::Existing()->pickupScript;
+    hands->ForceOffBuildMode();
+    EXPECT_TRUE(line->points.empty());
+    hands->TryToggleBuildMode();
+    ASSERT_EQ(Count(line->points), 30);
+    EXPECT_LT(Distance(line->points.back(), Vec3(-1, 0.75f, 11.6f)), 0.01f);
+    EXPECT_NEAR(line->points[15].y, 0.6f + 0.5f, 0.02f);
+    hands->ForceOffBuildMode();
+    EXPECT_TRUE(line->points.empty());
+
+    const Ref<TableDetector> loose = Build<TableDetector>("- {template: Dining/TableLine, at: [-1, 0.45, 10.9]}");
+    StepSeconds(0.2f);
+    EXPECT_TRUE(loose->Table);
+    EXPECT_EQ(loose->Get<Polyline>()->points.at(0), loose->Position());
+    loose->Object()->SetPosition({-1, 0.45f, 4});
+    StepSeconds(0.2f);
+    EXPECT_TRUE(loose->Get<Polyline>()->points.empty());
+}
+
+}  // namespace
+}  // namespace pundo
