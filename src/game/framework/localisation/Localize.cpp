@@ -19,7 +19,7 @@ std::string WithBindingLabel(std::string text) {
         if (!piece.starts_with("INPUT|")) continue;
         const std::string action = Split(piece, "|").at(1);
         if (!input || !input->InputActions()->FindAction(action)) return text;
-        piece = input->BindingLabel(action);
+        piece = input->BindingPicture(action);
     }
     return Join(pieces, "");
 }

@@ -25,6 +25,12 @@ std::string InputManager::BindingLabel(std::string_view actionName) const {
     return ControlLabel(key ? key : action->FirstControl(InputDevice::Mouse));
 }
 
+std::string InputManager::BindingPicture(std::string_view actionName) const {
+    std::string label = BindingLabel(actionName);
+    // A gamepad's labels are pictures already.
+    return label.empty() || IsGamepad() ? label : fmt::format(R"(<sprite="key:{}">)", label);
+}
+
 Vec2 InputManager::GetLookInput(bool useInvert, bool bypassDisableMouseLook) const {
     if (disableMouseLook && !bypassDisableMouseLook) return {};
     const Vec2 mouse = GetMouseLookInput();

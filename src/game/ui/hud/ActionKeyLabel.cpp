@@ -22,10 +22,7 @@ void ActionKeyLabel::OnFrame() {
 
 void ActionKeyLabel::Refresh() {
     shownFor = World<Input>().LastDevice();
-    const std::string label =
-        shownFor == InputDevice::Touchscreen ? "" : InputManager::Instance()->BindingLabel(action);
-    const bool isKey = !label.empty() && shownFor != InputDevice::Gamepad;
-    SetText(isKey ? fmt::format(R"(<sprite="key:{}">)", label) : label);
+    SetText(shownFor == InputDevice::Touchscreen ? "" : InputManager::Instance()->BindingPicture(action));
 }
 
 }  // namespace pundo

@@ -3,6 +3,7 @@
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/quests/Quests.h"
+#include "game/kitchen/menu/PundoMenuEntry.h"
 
 namespace pundo {
 namespace {
@@ -36,7 +37,7 @@ void FirstDay::Play(int step) {
         case 5: return player.PickUp("First Cylinder");
         case 6: return driver.Use("Gas Stand");
         case 7: return OrderStock();
-        case 8: return driver.WalkTo("Delivery Spot", 2.2f);
+        case 8: return driver.WalkTo(Vec3(-9.4f, 0, 8), 1.5f);
         case 9: player.Unpack("stock-pundo"); return driver.Use("Cart Front");
         case 10: return driver.Use("Menu Board");
         case 11: return SetPrice();
@@ -64,7 +65,7 @@ void FirstDay::OrderStock() {
 }
 
 void FirstDay::SetPrice() {
-    driver.Tap("Match Market");
+    for (const auto& row : Scenes::FindAll<PundoMenuEntry>()) driver.Tap(row->Object()->FindDescendant("Match Market"));
     driver.Wait(0.5f);
     player.onSight("price");
     driver.Tap("Price List/Window/Header/Close");

@@ -1,0 +1,241 @@
+#include "engine/ui/UiQueries.h"
+#include "game/framework/GameInputManager.h"
+#include "game/items/interaction/kinds/OnTriggerPayMoney.h"
+#include "game/items/inventory/InventoryManager.h"
+#include "game/player/PlayerScript.h"
+#include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
+#include "game/quests/core/QuestManager.h"
+#include "game/quests/dialogue/DialogueSceneInstance.h"
+#include "game/quests/dialogue/QuestDialogScript.h"
+#include "game/quests/people/NPCQuestScript.h"
+#include "game/quests/people/NPCRepeatableDialogScript.h"
+#include "game/quests/story/StoryReferenceManager.h"
+#include "game/quests/triggers/QuestCheckers.h"
+#include "game/quests/triggers/QuestTriggers.h"
+#include "game/quests/tutorial/SideProductTutorials.h"
+#include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
+
+namespace pundo {
+namespace {
+
+// A story with one timeline, as a chapter would have.
+struct SampleChapter : BaseStorySceneInstance {
+    static void Describe(Type<SampleChapter>& type) {
+        type.Base<BaseStorySceneInstance>();
+        type.Field("timeline", &SampleChapter::timeline);
+    }
+    void Start() { StartTimeline(timeline, {this, &SampleChapter::Finish}); }
+    void Finish() { TimelineFinished(timeline); }
+
+    QuestTimelineContainer timeline;
+};
+
+class Stories : public GameTest {
+protected:
+    void SetUp() override {
+        Define("Quests/Sample", R"(
+          asset: QuestNPCHolder
+          questChainStringID: Story0-desc
+          questNPCs: [{for: {n: 1..4}, QuestID: sample-$n, markableType: NotMarkable}])");
+        StartGame({.money = 5000});
+    }
+
+    // The fields are those of the script and of its dialogue driver.
+    Ref<SampleChapter> BuildStory(std::string_view script, std::string_view dialogue = "", std::string_view children = "") {
+        const auto story = Build<SampleChapter>(fmt::format(
+            "{{name: Sample, template: Story/Parts/Script, story: sample, first: sample-1, "
+            "SampleChapter: {{storyID: sample, {}}}, QuestDialogScript: {{{}}}, children: [{}]}}",
+            script, dialogue, children));
+        StoryReferenceManager::Instance()->allStorySceneInstance.push_back(story);
+        Step(2);
+        return story;
+    }
+
+    bool CanWalk() {
+        const Vec3 before = PlayerScript::Instance()->Body()->Position();
+        player.driver.Walk({1, 0}, 0.3f);
+        const bool moved = FlatDistance(before, PlayerScript::Instance()->Body()->Position()) > 0.2f;
+        player.driver.Walk({-1, 0}, 0.3f);
+        return moved;
+    }
+
+    static DialogueSceneInstance& Box() { return *DialogueSceneInstance::Instance(); }
+
+    Stallkeeper player{*this};
+    Driver& driver = player.driver;
+};
+
+TEST_F(Stories, ADialogueTypesBranchesAndShowsTheNameAsItWasTyped) {
+    Save().playerName = "<#FF0000>Ayu";
+    const auto talk = Build<QuestDialogScript>(R"(
+      QuestDialogScript:
+        startingQuestMultiNPCCutscenes:
+          - questID: talk
+            dialogues:
+              - {dialogueStringID: bibi-welcome-1}
+              - {dialogueStringID: bibi-welcome-2, options: [[bibi-welcome-ready, "---"], [bibi-welcome-unsure, bibi-welcome-shy]]}
+              - {dialogueStringID: bibi-welcome-bold}
+              - {dialogueStringID: bibi-welcome-shy, showDialogue: false})");
+    int finished = 0, missing = 0;
+    const CutsceneRequest request{.OnNoCutscene = Unowned([&] { ++missing; }), .OnCutsceneFinish = Unowned([&] { ++finished; })};
+    talk->StartStartingCutscene("unknown", request);
+    EXPECT_EQ(missing, 1);
+
+    talk->StartStartingCutscene("talk", request);
+    ASSERT_TRUE(WaitUntil([] { return Box().IsTyping(); }));
+    driver.Press("Interact");
+    EXPECT_FALSE(Box().IsTyping());
+    driver.WaitForText("Good morning, <#FF0000>Ayu!");
+    EXPECT_FALSE(CanWalk());
+
+    for (int press = 0; press < 4; ++press) driver.Press("Interact");
+    driver.WaitForText("Are you ready");
+    driver.TapText("barely boil");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.SeesText("barely boil")) << "the player speaks the answer";
+    driver.Press("Interact");
+    driver.Wait(1);
+    driver.Press("Interact");
+    driver.Wait(3.5f);
+    EXPECT_TRUE(talk->IsRunning()) << "a silent line cannot be hurried";
+    driver.Wait(3);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(CanWalk());
+
+    // One that is started over another takes its place, in the box too.
+    talk->StartStartingCutscene("talk", request);
+    driver.Wait(4);
+    driver.Press("Interact");
+    talk->StartStartingCutscene("talk", request);
+    driver.WaitForText("Good morning");
+    player.Listen(0);
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(talk->startingQuestMultiNPCCutscenes.at(0).dialogues.size(), 4);
+}
+
+TEST_F(Stories, AFurtherEndingGoesOnToTheNextStepAndATriggerLetsThePlayerGo) {
+    const auto story = BuildStory("objectsDuringQuest: [[sample-2, {objectsToActivate: ./Prop}]]",
+                                  "finishQuestMultiNPCCutscenes: [{questID: sample-1~late}]", "{name: Prop}");
+    EXPECT_FALSE(Find("Sample/Prop")->IsActive());
+    story->TriggerEnterStartQuest("sample-1~late", false);
+    EXPECT_FALSE(CanWalk());
+    driver.Wait(3);
+    EXPECT_TRUE(Quests::Claimed("sample-1"));
+    EXPECT_EQ(story->CurrQuestID(), "sample-2");
+    EXPECT_TRUE(Find("Sample/Prop")->IsActive());
+
+    story->TriggerEnterStartQuest("sample-2", false);
+    EXPECT_EQ(story->CurrQuestID(), "sample-3");
+    EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(Stories, AWatchedTimelineAndASkippedOneEndAlike) {
+    Define("Templates/SampleFilm", "Timeline: {length: 6, shots: {0: {at: [0, 3, -6], look: [0, 1, 0]}}}");
+    const auto story = BuildStory("timeline: {timelinePrefab: SampleFilm, objectsDuringTimeline: {objectsToActivate: ./Set}}",
+                                  "", "{name: Set, active: false}");
+    int finishes = 0;
+    story->timeline.OnTimelineFinished.Add(Unowned([&] { ++finishes; }));
+
+    for (const bool skip : {false, true}) {
+        finishes = 0;
+        story->Start();
+        driver.Wait(3);
+        EXPECT_TRUE(Find("Sample/Set")->IsActive() && GameInputManager::Instance()->IsInTimelineCutscene());
+        EXPECT_FALSE(CanWalk());
+        if (skip) driver.Press("Skip Timeline");
+        story->Finish();  // the end signal, which may still come after a skip
+        driver.Wait(3);
+
+        EXPECT_EQ(finishes, 1);
+        EXPECT_FALSE(Scenes::FindObject("SampleFilm") || Scenes::FindObject("Skip Cutscene") || Scenes::FindObject("Sample/Set"));
+        EXPECT_FALSE(GameInputManager::Instance()->IsHUDDisabled());
+        EXPECT_TRUE(CanWalk());
+    }
+}
+
+TEST_F(Stories, ACharacterWalksUpChargesAndRewardsThroughExecutions) {
+    BuildStory(R"(questExecutions: [{questID: sample-1,
+        initializeQuest: {kind: NPCMoveExecution, npc: ./Giver, moveToTrans: ./Goal},
+        startQuest: {kind: PayMoneyInteractionChangeExecution, npcWithPayMoneyInteraction: ./Giver,
+                     isSetActiveStateInteractable: true, changeMoneyValue: true, valueNeeded: 2000},
+        finishQuest: {kind: HaventStartedOrOnGoingExecution, onGoingExecution: {kind: AddRemoveItemExecution,
+                      itemsToAdd: [[stock-pundo, 3]], itemsToRemove: [[stock-pundo, 1]]}}}])",
+               "", R"({name: Goal, at: [-3, 0, 11]}, {name: Gate, active: false},
+        {name: Watcher, QuestCompleteGameobjectActivator: {questID: sample-1, objects: {objectsToActivate: ../Gate}}},
+        {name: Giver, template: Story/Cast/Bibi, story: sample, first: sample-1, at: [1, 0, 11], NPCQuestUtility: {payMoneyInteraction: ./Pay},
+         children: [{name: Pay, active: false, template: Items/Base/Interactable, size: [0.8, 1.8, 0.8], solid: false,
+                     OnTriggerPayMoney: {interactionNameStringID: talk-bibi, OnMoneyGiven: .. NPCQuestScript.ProgressQuestPayMoney}}]})");
+    driver.WaitUntil("she can be talked to", [&] { return Find("Giver/Talk")->IsActive(); });
+    EXPECT_LT(FlatDistance(Find("Giver")->Position(), Find("Sample/Goal")->Position()), 0.01f);
+
+    driver.Use("Giver/Talk");
+    driver.Wait(1);
+    EXPECT_TRUE(Find("Giver/Sign/Under Way")->IsActive());
+    driver.Use("Giver/Pay");
+    driver.Wait(1);
+    EXPECT_EQ(Money(), 3000);
+    EXPECT_TRUE(Find("Giver/Sign/Finished")->IsActive());
+    EXPECT_FALSE(Find("Sample/Gate")->IsActive());
+
+    driver.Use("Giver/Talk");
+    driver.Wait(0.2f);
+    EXPECT_EQ(Find<NPCQuestScript>("Giver")->GetCurrQuestID(), "sample-2");
+    EXPECT_EQ(InventoryManager::Instance()->GetItemStock("stock-pundo", InventoryTypeEnum::GlobalBag), 2);
+    EXPECT_TRUE(Find("Sample/Gate")->IsActive());
+}
+
+TEST_F(Stories, QuestObjectsAskForRoomAndAreUsedOnlyOnce) {
+    const std::string find = R"(
+      name: Find
+      QuestUniqueInteractableChecker: {interactableID: key, objectsToActivate: ./Key}
+      QuestDoneChecker: {checkOnStart: true, questToCheckIsCompleted: [Story0-1, sample-1], gameobjectsToActivate: ./Prize}
+      children:
+        - {name: Prize}
+        - name: Key
+          OnTriggerGetQuestItem: {itemsToAdd: stock-pundo, OnInteracted: .. QuestUniqueInteractableChecker.InteractAndDisableGameobjects}
+          OnTriggerTwoInteraction: {needEmptyInventorySlot: 999, secondInteractionEvent: ../Prize SceneObject.SetActive true})";
+    Build(find);
+    Step();
+    Find<OnTriggerTwoInteraction>("Find/Key")->ExecuteSecondInteraction();
+    EXPECT_EQ(notices.back(), "popup-inventory-full");
+    EXPECT_FALSE(Find("Find/Prize")->IsActive());
+
+    Find<OnTriggerGetQuestItem>("Find/Key")->Execute();
+    SaveAndRestart();
+    Build(find);
+    EXPECT_FALSE(Find("Find/Key")->IsActive());
+    EXPECT_TRUE(InventoryManager::Instance()->HasItem("stock-pundo", InventoryTypeEnum::QuestBag));
+}
+
+TEST_F(Stories, TheNeighbourChatsAgainAndFallsToOnePunch) {
+    const auto neighbour = Find<NPCRepeatableDialogScript>("Neighbour");
+    for (int chat = 0; chat < 2; ++chat) {
+        driver.Use("Neighbour/Talk");
+        player.Listen();
+        driver.Wait(1);
+    }
+    EXPECT_TRUE(neighbour->Punched(false));
+    EXPECT_FALSE(neighbour->Punched(false));
+    driver.Wait(3.1f);
+    EXPECT_FALSE(neighbour);
+}
+
+TEST_F(Stories, LessonsWaitForTheirGates) {
+    const auto claim = [](std::string_view step) { QuestManager::Instance()->ClaimCompletedQuest(step); };
+    EXPECT_FALSE(Tutorials::Report(Deed::ToolUpgraded));
+    claim("tutor-tools-1");
+    EXPECT_TRUE(Tutorials::Report(Deed::ToolUpgraded));
+    EXPECT_FALSE(Tutorials::Report(Deed::ToolUpgraded));
+    EXPECT_FALSE(Tutorials::Report(Deed::MorningCame));
+    EXPECT_FALSE(Quests::Claimed("tutorial-bills-1")) << "it is not yet the third day";
+
+    EXPECT_FALSE(FindStory<QuestTutorialFeatureMinuman>()->NotePurchases(true, false));
+    SaveAndRestart();
+    EXPECT_FALSE(FindStory<QuestTutorialFeatureKerupuk>()->NotePurchases(false, true));
+    EXPECT_TRUE(FindStory<QuestTutorialFeatureMinuman>()->NotePurchases(false, true));
+}
+
+}  // namespace
+}  // namespace pundo

@@ -1,0 +1,77 @@
+#include "support/game/play/FirstDay.h"
+
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/progression/Ledger.h"
+#include "game/quests/Quests.h"
+#include "game/quests/core/QuestManager.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "support/game/GameTest.h"
+
+namespace pundo {
+namespace {
+
+class TheFirstDay : public GameTest, public testing::WithParamInterface<Scheme> {};
+
+TEST_P(TheFirstDay, AllItsStepsLeadToASavedSecondMorning) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this, GetParam());
+    player.driver.Use("PC Desk/PC");
+    EXPECT_THAT(notices, testing::ElementsAre("finish-tutorial-first"));
+    EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
+
+    FirstDay day(player);
+    day.onStep = [](int step) { EXPECT_EQ(QuestManager::TrackedID(QuestType::MainQuest), fmt::format("Story0-{}", step)); };
+    day.PlayThrough();
+    EXPECT_FALSE(Quests::InTutorial());
+    const float money = Money();
+    EXPECT_GT(money, 50'000);
+
+    RestartGame();
+    EXPECT_FALSE(Quests::InTutorial());
+    EXPECT_EQ(Ledger::Day(), 2);
+    EXPECT_EQ(Money(), money);
+    EXPECT_EQ(QuestManager::TrackedID(QuestType::Tutorial), "tutor-beli-kursi-1");
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyDevice, TheFirstDay, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad, Scheme::Touch),
+                         testing::PrintToStringParamName());
+
+using SkippingTheFirstDay = GameTest;
+
+TEST_F(SkippingTheFirstDay, LeavesEnoughToEarnALiving) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    FirstDay day(player);
+    day.PlayThrough(2);
+    day.Skip();
+    EXPECT_TRUE(QuestManager::Instance()->GetQuestNPCHolder("Story0")->GetChainCompletionPercentage() == 1);
+    EXPECT_TRUE(DayNightManager::Instance()->IsNight());
+
+    RestartGame();
+    EXPECT_FALSE(Quests::InTutorial());
+    EXPECT_TRUE(DayNightManager::Instance()->IsNight());
+    player.EndTheDay();
+    player.PickUp("PlacedObjects/gas-tank-small");
+    driver.Use("Gas Stand");
+
+    // The PC first wants a stool bought, and pays for that itself.
+    driver.Use("PC Desk/PC");
+    player.ReadTips();
+    player.FollowTheMask("tutor-beli-kursi-2");
+    player.LeavePc();
+    player.Order("SayurCrate", "stock-pundo");
+    player.Unpack("stock-pundo");
+    driver.Use("Cart Front");
+    EXPECT_EQ(Money(), 0);
+
+    player.OpenTheStall();
+    for (int chore = 0; chore < 120 && Money() == 0; ++chore) {
+        if (!player.DoNextChore()) driver.Wait(1);
+    }
+    EXPECT_GT(Money(), 0);
+}
+
+}  // namespace
+}  // namespace pundo
