@@ -39,7 +39,7 @@ TEST_F(Localisation, TheFirstRowOfAnIdWinsAndNothingFallsBackToEnglish) {
 
 TEST_F(Localisation, FillsInLineBreaksSubstitutionsAndTheKeyOfTheDeviceInUse) {
     EXPECT_EQ(Localize("buy", {{"{0}", 5}, {"{1}", "{player-name}"}}), "Buy 5\nfor Chef");
-    EXPECT_EQ(Localize("press"), "Press E");
+    EXPECT_EQ(Localize("press"), R"(Press <sprite="key:E">)");
     EXPECT_EQ(Localize("press-unknown"), "Press +++INPUT|Fly+++");
 
     World<Input>().Send(device::Button{GamepadButton::South, true});

@@ -26,9 +26,18 @@ std::string InputManager::BindingLabel(std::string_view actionName) const {
 }
 
 std::string InputManager::BindingPicture(std::string_view actionName) const {
-    std::string label = BindingLabel(actionName);
+    const InputAction* action = generalInputActions->FindAction(actionName);
+    const std::string label = BindingLabel(actionName);
     // A gamepad's labels are pictures already.
-    return label.empty() || IsGamepad() ? label : fmt::format(R"(<sprite="key:{}">)", label);
+    if (label.empty() || IsGamepad()) return label;
+
+    const auto cap = [](const std::string& key) { return fmt::format(R"(<sprite="key:{}">)", key); };
+    std::string directions;
+    for (const BindingPart part : {BindingPart::Up, BindingPart::Left, BindingPart::Down, BindingPart::Right}) {
+        const InputBinding* binding = FindBy(action->Bindings(), &InputBinding::part, part);
+        if (binding) directions += cap(ControlLabel(binding->Effective()));
+    }
+    return directions.empty() ? cap(label) : directions;
 }
 
 Vec2 InputManager::GetLookInput(bool useInvert, bool bypassDisableMouseLook) const {
