@@ -59,6 +59,7 @@ void PlayerScript::ResetDialougeCamTransform() {
 void PlayerScript::SetObjectDuringTimeline(bool isActive) {
     SetAllActive(objectsToDeactivateDuringTimeline, isActive);
     SetMainCameras(isActive, "timeline");
+    SetControls(isActive, "timeline");
 }
 
 void PlayerScript::SetDialogueCamRigDefaultBlendDur(float dur) {

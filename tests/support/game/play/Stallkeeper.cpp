@@ -110,6 +110,18 @@ void Stallkeeper::LeavePc() {
     driver.Wait(0.6f);
 }
 
+void Stallkeeper::Order(const std::string& shop, std::string_view itemID) {
+    driver.Use("PC Desk/PC");
+    driver.Tap(shop + " Icon");
+    driver.Wait(0.7f);
+    const Ref<SceneObject> app = Scenes::FindObject(shop + " App");
+    driver.Tap(app->FindDescendant(itemID)->FindDescendant("Add"));
+    driver.Tap(app->FindDescendant("Cart Button"));
+    driver.Tap(app->FindDescendant("Checkout"));
+    driver.Tap(app->FindDescendant("Confirm Order")->FindDescendant("Yes"));
+    LeavePc();
+}
+
 void Stallkeeper::PickUp(const Target& item) {
     driver.Use(item, "Pickup");
     driver.WaitUntil("the item is in hand", [] { return static_cast<bool>(HeldObject()); });
@@ -142,6 +154,12 @@ void Stallkeeper::Unpack(std::string_view itemID) {
     PickUp(FindWhere<PickablesScript>([&](const auto& each) {
         return each->itemToPlace->itemID == itemID && FlatDistance(each->Position(), place) < 2;
     }));
+}
+
+void Stallkeeper::OpenTheStall() {
+    driver.Use("Open Sign");
+    driver.Tap("Just Open");
+    driver.Wait(1);
 }
 
 void Stallkeeper::Assemble(Ref<BuildItem> dish) {

@@ -20,12 +20,15 @@ public:
     // Presses whatever a tutorial's mask leaves open, until the step is claimed.
     void FollowTheMask(std::string_view step);
     void LeavePc();
+    // One unit from the first page of a shop on the PC, which is named as in "SayurCrate Icon".
+    void Order(const std::string& shop, std::string_view itemID);
 
     void PickUp(const Target& item);
     void PutDown(Vec3 place);
     // Opens the crate with that item at the delivery spot, and takes it.
     void Unpack(std::string_view itemID);
 
+    void OpenTheStall();
     void Assemble(Ref<BuildItem> dish);
     void BringBowl(Ref<CustomerPundo> diner);
     void EnterCashier();
