@@ -34,7 +34,8 @@ protected:
 
     Ref<QuestNPCHolder> ChainOf(const BaseStorySceneInstance& story) const {
         const Ref<NPCQuestScript> starter = story.GetInChildren<NPCQuestScript>(Search::WithInactive);
-        const auto* found = FindIf(chains, [&](const auto& chain) { return chain->First().QuestID == starter->startingQuestID; });
+        const auto* found =
+            FindIf(chains, [&](const auto& chain) { return chain->First().QuestID == starter->startingQuestID; });
         return found ? *found : nullptr;
     }
 
@@ -54,7 +55,8 @@ TEST_F(StoryContent, EveryQuestIdExistsAndEveryMarkerHasItsPoint) {
     for (const auto& chain : chains) {
         for (const QuestNPC& step : chain->questNPCs) {
             for (const QuestMarkableContainer& marker : step.markableList) {
-                EXPECT_TRUE(marker.sceneLocation != "Town" || points.contains(marker.markableTargetIDEnum)) << step.QuestID;
+                EXPECT_TRUE(marker.sceneLocation != "Town" || points.contains(marker.markableTargetIDEnum))
+                    << step.QuestID;
             }
         }
     }

@@ -21,7 +21,9 @@ TEST_P(TheFirstDay, AllItsStepsLeadToASavedSecondMorning) {
     EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
 
     FirstDay day(player);
-    day.onStep = [](int step) { EXPECT_EQ(QuestManager::TrackedID(QuestType::MainQuest), fmt::format("Story0-{}", step)); };
+    day.onStep = [](int step) {
+        EXPECT_EQ(QuestManager::TrackedID(QuestType::MainQuest), fmt::format("Story0-{}", step));
+    };
     day.PlayThrough();
     EXPECT_FALSE(Quests::InTutorial());
     const float money = Money();
@@ -34,7 +36,8 @@ TEST_P(TheFirstDay, AllItsStepsLeadToASavedSecondMorning) {
     EXPECT_EQ(QuestManager::TrackedID(QuestType::Tutorial), "tutor-beli-kursi-1");
 }
 
-INSTANTIATE_TEST_SUITE_P(AnyDevice, TheFirstDay, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad, Scheme::Touch),
+INSTANTIATE_TEST_SUITE_P(AnyDevice, TheFirstDay,
+                         testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad, Scheme::Touch),
                          testing::PrintToStringParamName());
 
 using SkippingTheFirstDay = GameTest;

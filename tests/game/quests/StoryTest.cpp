@@ -43,11 +43,12 @@ protected:
     }
 
     // The fields are those of the script and of its dialogue driver.
-    Ref<SampleChapter> BuildStory(std::string_view script, std::string_view dialogue = "", std::string_view children = "") {
-        const auto story = Build<SampleChapter>(fmt::format(
-            "{{name: Sample, template: Story/Parts/Script, story: sample, first: sample-1, "
-            "SampleChapter: {{storyID: sample, {}}}, QuestDialogScript: {{{}}}, children: [{}]}}",
-            script, dialogue, children));
+    Ref<SampleChapter> BuildStory(std::string_view script, std::string_view dialogue = "",
+                                  std::string_view children = "") {
+        const auto story = Build<SampleChapter>(
+            fmt::format("{{name: Sample, template: Story/Parts/Script, story: sample, first: sample-1, "
+                        "SampleChapter: {{storyID: sample, {}}}, QuestDialogScript: {{{}}}, children: [{}]}}",
+                        script, dialogue, children));
         StoryReferenceManager::Instance()->allStorySceneInstance.push_back(story);
         Step(2);
         return story;
@@ -79,7 +80,8 @@ TEST_F(Stories, ADialogueTypesBranchesAndShowsTheNameAsItWasTyped) {
               - {dialogueStringID: bibi-welcome-bold}
               - {dialogueStringID: bibi-welcome-shy, showDialogue: false})");
     int finished = 0, missing = 0;
-    const CutsceneRequest request{.OnNoCutscene = Unowned([&] { ++missing; }), .OnCutsceneFinish = Unowned([&] { ++finished; })};
+    const CutsceneRequest request{.OnNoCutscene = Unowned([&] { ++missing; }),
+                                  .OnCutsceneFinish = Unowned([&] { ++finished; })};
     talk->StartStartingCutscene("unknown", request);
     EXPECT_EQ(missing, 1);
 
@@ -133,8 +135,9 @@ TEST_F(Stories, AFurtherEndingGoesOnToTheNextStepAndATriggerLetsThePlayerGo) {
 
 TEST_F(Stories, AWatchedTimelineAndASkippedOneEndAlike) {
     Define("Templates/SampleFilm", "Timeline: {length: 6, shots: {0: {at: [0, 3, -6], look: [0, 1, 0]}}}");
-    const auto story = BuildStory("timeline: {timelinePrefab: SampleFilm, objectsDuringTimeline: {objectsToActivate: ./Set}}",
-                                  "", "{name: Set, active: false}");
+    const auto story =
+        BuildStory("timeline: {timelinePrefab: SampleFilm, objectsDuringTimeline: {objectsToActivate: ./Set}}", "",
+                   "{name: Set, active: false}");
     int finishes = 0;
     story->timeline.OnTimelineFinished.Add(Unowned([&] { ++finishes; }));
 
@@ -149,7 +152,8 @@ TEST_F(Stories, AWatchedTimelineAndASkippedOneEndAlike) {
         driver.Wait(3);
 
         EXPECT_EQ(finishes, 1);
-        EXPECT_FALSE(Scenes::FindObject("SampleFilm") || Scenes::FindObject("Skip Cutscene") || Scenes::FindObject("Sample/Set"));
+        EXPECT_FALSE(Scenes::FindObject("SampleFilm") || Scenes::FindObject("Skip Cutscene") ||
+                     Scenes::FindObject("Sample/Set"));
         EXPECT_FALSE(GameInputManager::Instance()->IsHUDDisabled());
         EXPECT_TRUE(CanWalk());
     }

@@ -219,6 +219,8 @@ void BaseStorySceneInstance::FinishStep(const std::string& questID) {
     ShowRewardScreen(questID);
     QuestManager::Instance()->PlayQuestFinishSFX(questID);
     ExecuteAfterQuest(questID, next);
+    // The claim saved the game before the marker had moved on.
+    SaveAllData();
 }
 
 void BaseStorySceneInstance::ExecuteAfterQuest(const std::string& finishedID, const std::string& nextQuestID) {

@@ -80,9 +80,10 @@ void QuestTutorialBeliKursiSceneInstance::Describe(Type<QuestTutorialBeliKursiSc
 }
 
 void QuestTutorialBeliKursiSceneInstance::OpenPcProgressQ1() {
+    // First, since the claim saves a game whose PC stays masked until the seat is bought.
+    GameManager::Instance()->AddCurrency(itemToBuy->itemPrice.moneyType, itemToBuy->itemPrice.BuyPrice());
     StartAndAutoCompleteQuest("tutor-beli-kursi-1");
     StartQuestAndCutscene("tutor-beli-kursi-2");
-    GameManager::Instance()->AddCurrency(itemToBuy->itemPrice.moneyType, itemToBuy->itemPrice.BuyPrice());
 }
 
 void QuestTutorialBeliKursiSceneInstance::PurchaseFinishQ2() {

@@ -1,9 +1,9 @@
 #include "support/game/play/FirstDay.h"
 
 #include "game/customers/dine_in/CustomerPundo.h"
+#include "game/kitchen/menu/PundoMenuEntry.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/quests/Quests.h"
-#include "game/kitchen/menu/PundoMenuEntry.h"
 
 namespace pundo {
 namespace {
