@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "game/devices/delivery/DeliveryCrate.h"
+#include "game/devices/delivery/DeliverySystem.h"
+#include "game/devices/pc/PcOpScript.h"
+#include "game/save/OfflineDataManager.h"
+#include "support/driver/Driver.h"
+#include "support/game/GameTest.h"
+
+namespace pundo {
+
+// The real game, with short ways to the PC's buttons and to the crates in the yard.
+class ShoppingTest : public GameTest {
+protected:
+    static DeliverySystem& Deliveries() { return *DeliverySystem::Existing(); }
+
+    static std::vector<Ref<DeliveryCrate>> Crates() {
+        std::vector<Ref<DeliveryCrate>> crates;
+        for (const DeliveryOrderPtr& order : Deliveries().Orders()) {
+            if (order->spawnedCrate) crates.push_back(order->spawnedCrate);
+        }
+        return crates;
+    }
+
+    // Follows names downwards, each at any depth: Part({"DIY App", "stool-red", "Add"}).
+    Ref<SceneObject> Part(std::initializer_list<std::string_view> names) const {
+        Ref<SceneObject> object = Find("PC Desktop");
+        for (const std::string_view name : names) object = object->FindDescendant(name);
+        return object;
+    }
+
+    // Without the walk there.
+    void SitAtPc() {
+        Find<PcOpScript>("PC")->Interacted();
+        Step(2);
+    }
+
+    // From the cards of an open shop to its confirmation or its refusal.
+    void CheckOut(Driver& driver, std::string_view app) {
+        driver.Tap(Part({app, "Cart Button"}));
+        driver.Tap(Part({app, "Checkout"}));
+        driver.Wait(0.3f);
+    }
+
+    void Buy(Driver& driver, std::string_view app) {
+        CheckOut(driver, app);
+        driver.Tap(Part({app, "Confirm Order", "Yes"}));
+        driver.Wait(0.3f);
+    }
+};
+
+}  // namespace pundo

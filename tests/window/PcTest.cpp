@@ -1,0 +1,62 @@
+#include "engine/ui/UiQueries.h"
+#include "game/devices/pc/PcOpScreen.h"
+#include "game/quests/tutorial/TutorialUIBlockerScript.h"
+#include "support/game/ShoppingTest.h"
+
+namespace pundo {
+namespace {
+
+using PcPictures = ShoppingTest;
+
+TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
+    StartGame({.money = 500000, .prepare = [](OfflineDataManager& save) {
+                   save.businessCurrTierIdx = 2;
+                   save.deliveryOrderDataList = {{"stool-red"}, {"table-wood", "", "", 3, 1}};
+               }});
+    for (const char* item : {"stock-pundo", "table-plastic", "merch-plushie", "guitar"}) Deliveries().AddItemOnDelivery(item, 0);
+    Driver driver(*this);
+    const auto shoot = [&](const std::string& name) {
+        driver.Wait(0.5f);
+        driver.Screenshot("pc-" + name);
+        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+    };
+    driver.WalkTo(Vec3(-9.4f, 0, 3.5f), 0.5f);
+    driver.LookAt(Vec3(-9.4f, 0.7f, 8.6f));
+    driver.Screenshot("pc-yard");
+    driver.WalkTo("PC");
+    driver.LookAt("PC");
+    driver.Screenshot("pc-desk");
+    driver.Press("Interact");
+    shoot("desktop");
+
+    for (const std::string app : {"SayurCrate", "DIY", "Decor", "Hobbies", "Vending", "Amazin", "Merch", "Minimart", "Tracker", "Prices"}) {
+        driver.Tap(app + " Icon");
+        shoot(app);
+        driver.Tap("PC Back");
+    }
+
+    driver.Tap("DIY Icon");
+    for (const char* item : {"stool-red", "stool-red", "chair-wood"}) driver.Tap(Part({"DIY App", item, "Add"}));
+    driver.Tap(Part({"DIY App", "Sort Toggle"}));
+    shoot("sort");
+    driver.Tap(Part({"DIY App", "Cart Button"}));
+    PcOpScreen::Existing()->tutorialUiBlocker->ActivateBlocker(TutorialUIBlockerIDEnum::kursiPurchaseBtn);
+    shoot("summary");
+    driver.Tap(Part({"DIY App", "Checkout"}));
+    shoot("confirm");
+    driver.Tap(Part({"DIY App", "Confirm Order", "Yes"}));
+    driver.Tap(Part({"DIY App", "Close"}));
+
+    driver.Tap("Tools Icon");
+    driver.Tap(Part({"Brush Row", "Upgrade"}));
+    driver.Tap(Part({"Tool Confirm", "Yes"}));
+    driver.Wait(1);
+    shoot("fanfare");
+    driver.Tap(Part({"Brush Row", "Upgrade"}));
+    driver.Tap(Part({"Tool Confirm", "Yes"}));
+    driver.Wait(3);
+    shoot("Tools");
+}
+
+}  // namespace
+}  // namespace pundo
