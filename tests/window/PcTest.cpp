@@ -9,10 +9,10 @@ namespace {
 using PcPictures = ShoppingTest;
 
 TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
-    StartGame({.money = 500000, .prepare = [](OfflineDataManager& save) {
+    StartShopping(500000, [](OfflineDataManager& save) {
                    save.businessCurrTierIdx = 2;
                    save.deliveryOrderDataList = {{"stool-red"}, {"table-wood", "", "", 3, 1}};
-               }});
+});
     for (const char* item : {"stock-pundo", "table-plastic", "merch-plushie", "guitar"}) Deliveries().AddItemOnDelivery(item, 0);
     Driver driver(*this);
     const auto shoot = [&](const std::string& name) {

@@ -13,6 +13,18 @@ namespace pundo {
 // The real game, with short ways to the PC's buttons and to the crates in the yard.
 class ShoppingTest : public GameTest {
 protected:
+    // Past the lesson on buying a chair, so that the PC opens at once and all of it can be pressed.
+    void StartShopping(float money, const std::function<void(OfflineDataManager&)>& prepare = {}) {
+        StartGame({.money = money, .prepare = [&](OfflineDataManager& save) {
+                       Claim(save, {"tutor-beli-kursi-1", "tutor-beli-kursi-2"});
+                       if (prepare) prepare(save);
+                   }});
+    }
+
+    static void Claim(OfflineDataManager& save, std::initializer_list<const char*> questIDs) {
+        for (const char* id : questIDs) save.questDataList.push_back({id, 1, true});
+    }
+
     static DeliverySystem& Deliveries() { return *DeliverySystem::Existing(); }
 
     static std::vector<Ref<DeliveryCrate>> Crates() {

@@ -1,0 +1,157 @@
+#include "support/game/ShoppingTest.h"
+
+#include "engine/services/Services.h"
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/devices/delivery/MailboxSystem.h"
+#include "game/framework/DataManager.h"
+#include "game/framework/GameInputManager.h"
+#include "game/framework/GameManager.h"
+#include "game/items/definitions/BuildItem.h"
+#include "game/items/furnishing/FeaturePriceManager.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/station/PundoAssemblingSystem.h"
+#include "game/player/tools/ToolsManager.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "support/game/play/Stallkeeper.h"
+
+namespace pundo {
+namespace {
+
+using Shopping = ShoppingTest;
+
+Ref<BuildItem> Item(const char* id) {
+    return DataManager::Instance()->GetBuildItemData(id);
+}
+
+class ShoppingByScheme : public ShoppingTest, public testing::WithParamInterface<Scheme> {};
+
+TEST_P(ShoppingByScheme, ExactMoneyBuysThreeCratesAndOneLpLessBuysNothing) {
+    StartShopping(0);
+    const float total = 3 * Item("stock-pundo")->itemPrice.BuyPrice();
+    Game().AddCurrency(MoneyType::Lp, total - 1);
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
+    driver.Use("PC");
+    driver.Tap("SayurCrate Icon");
+    for (int unit = 0; unit < 3; ++unit) driver.Tap(Part({"SayurCrate App", "stock-pundo", "Add"}));
+    CheckOut(driver, "SayurCrate App");
+    driver.Tap(Part({"SayurCrate App", "No Money", "Yes"}));
+    EXPECT_EQ(Money(), total - 1);
+    EXPECT_TRUE(Deliveries().Orders().empty());
+
+    Game().AddCurrency(MoneyType::Lp, 1);
+    driver.Tap(Part({"SayurCrate App", "Checkout"}));
+    driver.Tap(Part({"SayurCrate App", "Confirm Order", "Yes"}));
+    driver.Tap("PC Exit");
+    driver.Wait(1.5f);
+    EXPECT_EQ(Money(), 0);
+    ASSERT_EQ(Count(Crates()), 3);
+
+    const auto stock = [] { return PundoSystem::Instance()->assemblingSystem->GetIngredientStock(Item("ingredient-pundo")); };
+    const int before = stock();
+    player.Unpack("stock-pundo");
+    driver.Use("Cart Front");
+    driver.WaitUntil("the cart is restocked", [&] { return stock() > before; });
+    EXPECT_EQ(Count(Crates()), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShoppingByScheme, testing::Values(Scheme::KeyboardAndMouse, Scheme::Touch, Scheme::Gamepad), testing::PrintToStringParamName());
+
+TEST_F(Shopping, ATwoDayOrderCountsDownAndLandsOnTheSecondMorningOrAfterTheAdvert) {
+    StartShopping(500000);
+    Driver driver(*this);
+    const auto orderPainting = [&] {
+        driver.Tap("Decor Icon");
+        driver.Tap(Part({"Decor App", "Tab1"}));
+        driver.Tap(Part({"Decor App", "volcano-painting", "Add"}));
+        Buy(driver, "Decor App");
+        driver.Press("CloseMenu");
+    };
+    const auto track = [&](const char* expected) {
+        driver.Tap("Tracker Icon");
+        driver.WaitForText(expected);
+    };
+    SitAtPc();
+    orderPainting();
+    for (const char* expected : {"Days left: 2", "Days left: 1"}) {
+        track(expected);
+        driver.Tap("PC Back");
+        EXPECT_TRUE(Crates().empty());
+        DayNightManager::Instance()->OnDayStartEvent.Raise();
+        driver.Wait(0.5f);
+    }
+    EXPECT_EQ(Count(Crates()), 1);
+
+    orderPainting();
+    track("Days left: 2");
+    driver.WaitUntil("an advert is loaded", [] { return Services::Adverts().CanShow(AdvertKind::Rewarded); });
+    driver.Tap("Deliver Now");
+    driver.WaitUntil("the crate lands", [] { return Count(Crates()) == 2; }, 30);
+    EXPECT_TRUE(driver.SeesText("Nothing is on the way"));
+}
+
+TEST_F(Shopping, SevenUnopenedCratesComeOutOfTheMailboxAsFiveAndTwo) {
+    StartShopping(0);
+    for (int crate = 0; crate < 7; ++crate) Deliveries().AddItemOnDelivery("stock-pundo", 0);
+    StepSeconds(1);
+    SaveAndRestart();
+    SaveAndRestart();
+    EXPECT_TRUE(Crates().empty());
+
+    Driver driver(*this);
+    for (const int expected : {5, 7}) {
+        driver.Use("Common Mailbox");
+        driver.Wait(6);
+        EXPECT_EQ(Count(Crates()), expected);
+        EXPECT_EQ(Find("Common Mailbox")->FindChild("Notice")->IsActive(), expected < 7);
+        driver.LookAt("Loot Mailbox");
+    }
+    driver.Use("Common Mailbox");
+    driver.Wait(0.2f);
+    EXPECT_EQ(notices.back(), "ui-top-popup-mailbox-empty");
+}
+
+TEST_F(Shopping, AToolIsUpgradedAndAPriceSetInTheirApps) {
+    StartShopping(500000);
+    Driver driver(*this);
+    SitAtPc();
+    driver.Tap("Tools Icon");
+    driver.Tap(Part({"Brush Row", "Upgrade"}));
+    driver.Tap(Part({"Tool Confirm", "Yes"}));
+    EXPECT_EQ(ToolsManager::Instance()->GetToolCurrTier(ToolTypeEnum::Brush), 1);
+    EXPECT_LT(Money(), 500000);
+    EXPECT_TRUE(GameInputManager::Instance()->isEscapeDisabled);
+
+    // The last tier needs a higher rank.
+    driver.Tap(Part({"Brush Row", "Upgrade"}));
+    EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
+    driver.Wait(0.4f);
+    EXPECT_TRUE(Part({"Tool Refusal"})->IsActive());
+    for (int press = 0; press < 2; ++press) {
+        driver.Press("CloseMenu");
+        driver.Wait(0.4f);
+    }
+
+    driver.Tap("Prices Icon");
+    const FeatureConfig& feature = FeaturePriceManager::Instance()->featureList.at(0);
+    driver.Tap(Part({"Price Rows", "More"}));
+    EXPECT_FLOAT_EQ(feature.CurrentPrice(), feature.defaultPrice * 1.1f);
+    const std::pair<const char*, float> cases[] = {{"25,5", 25.5f}, {"NaN", feature.defaultPrice}, {"$250", 100}};
+    for (const auto& [typed, price] : cases) {
+        driver.Tap(Part({"Price Rows", "Typed"}));
+        for (int character = 0; character < 4; ++character) driver.PressControl(Key::Backspace);
+        driver.Type(typed);
+        driver.PressControl(Key::Enter);
+        EXPECT_EQ(feature.CurrentPrice(), price) << typed;
+    }
+
+    for (int press = 0; press < 2; ++press) {
+        EXPECT_TRUE(GameUIScreensManager::Instance()->IsScreenOpen());
+        driver.Press("CloseMenu");
+        driver.Wait(0.4f);
+    }
+    EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
+}
+
+}  // namespace
+}  // namespace pundo
