@@ -47,7 +47,9 @@ TEST_P(ShoppingByScheme, ExactMoneyBuysThreeCratesAndOneLpLessBuysNothing) {
     EXPECT_EQ(Money(), 0);
     ASSERT_EQ(Count(Crates()), 3);
 
-    const auto stock = [] { return PundoSystem::Instance()->assemblingSystem->GetIngredientStock(Item("ingredient-pundo")); };
+    const auto stock = [] {
+        return PundoSystem::Instance()->assemblingSystem->GetIngredientStock(Item("ingredient-pundo"));
+    };
     const int before = stock();
     player.Unpack("stock-pundo");
     driver.Use("Cart Front");
@@ -55,7 +57,8 @@ TEST_P(ShoppingByScheme, ExactMoneyBuysThreeCratesAndOneLpLessBuysNothing) {
     EXPECT_EQ(Count(Crates()), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShoppingByScheme, testing::Values(Scheme::KeyboardAndMouse, Scheme::Touch, Scheme::Gamepad), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, ShoppingByScheme, testing::Values(Scheme::KeyboardAndMouse, Scheme::Touch, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
 
 TEST_F(Shopping, ATwoDayOrderCountsDownAndLandsOnTheSecondMorningOrAfterTheAdvert) {
     StartShopping(500000);
@@ -86,7 +89,8 @@ TEST_F(Shopping, ATwoDayOrderCountsDownAndLandsOnTheSecondMorningOrAfterTheAdver
     track("Days left: 2");
     driver.WaitUntil("an advert is loaded", [] { return Services::Adverts().CanShow(AdvertKind::Rewarded); });
     driver.Tap("Deliver Now");
-    driver.WaitUntil("the crate lands", [] { return Count(Crates()) == 2; }, 30);
+    driver.WaitUntil(
+        "the crate lands", [] { return Count(Crates()) == 2; }, 30);
     EXPECT_TRUE(driver.SeesText("Nothing is on the way"));
 }
 

@@ -10,10 +10,11 @@ using PcPictures = ShoppingTest;
 
 TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
     StartShopping(500000, [](OfflineDataManager& save) {
-                   save.businessCurrTierIdx = 2;
-                   save.deliveryOrderDataList = {{"stool-red"}, {"table-wood", "", "", 3, 1}};
-});
-    for (const char* item : {"stock-pundo", "table-plastic", "merch-plushie", "guitar"}) Deliveries().AddItemOnDelivery(item, 0);
+        save.businessCurrTierIdx = 2;
+        save.deliveryOrderDataList = {{"stool-red"}, {"table-wood", "", "", 3, 1}};
+    });
+    for (const char* item : {"stock-pundo", "table-plastic", "merch-plushie", "guitar"})
+        Deliveries().AddItemOnDelivery(item, 0);
     Driver driver(*this);
     const auto shoot = [&](const std::string& name) {
         driver.Wait(0.5f);
@@ -29,7 +30,8 @@ TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
     driver.Press("Interact");
     shoot("desktop");
 
-    for (const std::string app : {"SayurCrate", "DIY", "Decor", "Hobbies", "Vending", "Amazin", "Merch", "Minimart", "Tracker", "Prices"}) {
+    for (const std::string app :
+         {"SayurCrate", "DIY", "Decor", "Hobbies", "Vending", "Amazin", "Merch", "Minimart", "Tracker", "Prices"}) {
         driver.Tap(app + " Icon");
         shoot(app);
         driver.Tap("PC Back");

@@ -53,7 +53,8 @@ protected:
 TEST_F(Stores, EveryStoreDeliversEachUnitAndOrdersNothingWhenTheMoneyHasGone) {
     StartShopping(0);
     SitAtPc();
-    for (const std::string store : {"SayurCrate", "DIY", "Decor", "Hobbies", "Vending", "Amazin", "Merch", "Minimart"}) {
+    for (const std::string store :
+         {"SayurCrate", "DIY", "Decor", "Hobbies", "Vending", "Amazin", "Merch", "Minimart"}) {
         SCOPED_TRACE(store);
         StoreScreen& screen = Open(store);
         AddFirst(screen);

@@ -34,7 +34,8 @@ void ItemOnDeliveryEntry::InitializeEntry(const DeliveryOrder& order) {
     ItemArrivedEntry::InitializeEntry(order);
     progressBar->SetMax(static_cast<float>(order.deliveryTime));
     progressBar->SetValue(static_cast<float>(order.currentDuration));
-    progressText->SetStringIDText("app-delivery-tracker-counter", {{"{#}", order.deliveryTime - order.currentDuration}});
+    progressText->SetStringIDText("app-delivery-tracker-counter",
+                                  {{"{#}", order.deliveryTime - order.currentDuration}});
 }
 
 void AppDeliveryTracker::Describe(Type<AppDeliveryTracker>& type) {
@@ -61,7 +62,8 @@ void AppDeliveryTracker::UpdateTrackingStatus() {
     std::vector<DeliveryOrderPtr> arrived;
     std::vector<DeliveryOrderPtr> coming;
     if (const auto deliveries = DeliverySystem::Existing()) {
-        for (const DeliveryOrderPtr& order : deliveries->Orders()) (order->isArrived ? arrived : coming).push_back(order);
+        for (const DeliveryOrderPtr& order : deliveries->Orders())
+            (order->isArrived ? arrived : coming).push_back(order);
     }
     const bool hasOrders = !arrived.empty() || !coming.empty();
     noDeliveryInfo->SetActive(!hasOrders);
@@ -69,8 +71,10 @@ void AppDeliveryTracker::UpdateTrackingStatus() {
     noItemArrivedInfo->SetActive(arrived.empty());
     noItemOnDeliveryPanel->SetActive(coming.empty());
     instantButton->SetActive(!coming.empty());
-    arrivedRows.Show(Count(arrived), arrivedEntry, itemArrivedEntryRoot, [&](int i, ItemArrivedEntry& row) { row.InitializeEntry(*arrived[i]); });
-    onDeliveryRows.Show(Count(coming), onDeliveryEntry, itemOnDeliveryEntryRoot, [&](int i, ItemArrivedEntry& row) { row.InitializeEntry(*coming[i]); });
+    arrivedRows.Show(Count(arrived), arrivedEntry, itemArrivedEntryRoot,
+                     [&](int i, ItemArrivedEntry& row) { row.InitializeEntry(*arrived[i]); });
+    onDeliveryRows.Show(Count(coming), onDeliveryEntry, itemOnDeliveryEntryRoot,
+                        [&](int i, ItemArrivedEntry& row) { row.InitializeEntry(*coming[i]); });
 }
 
 void AppDeliveryTracker::OnClickAdsInstant() {

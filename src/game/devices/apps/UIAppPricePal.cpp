@@ -106,7 +106,8 @@ void UIAppPricePal::OpenMenu() {
     PcApp::OpenMenu();
     const auto prices = FeaturePriceManager::Existing();
     if (!prices) return;
-    entries.Show(Count(prices->featureList), entryPrefab, entryRoot, [&](int i, PricePalEntry& row) { row.InitializeEntry(prices->featureList[i]); });
+    entries.Show(Count(prices->featureList), entryPrefab, entryRoot,
+                 [&](int i, PricePalEntry& row) { row.InitializeEntry(prices->featureList[i]); });
 }
 
 void UIAppPricePal::CloseMenu() {

@@ -63,8 +63,10 @@ void UIAppUpgradeTool::InitializeUI() {
 
 void UIAppUpgradeTool::OpenConfirmUpgradePopup(Ref<UIUpgradeToolEntry> entry) {
     const ToolsContainerClass& tool = entry->Tool();
-    const std::string price = GameManager::Instance()->GetFormattedCurrencyBuyPrice(tool.GetNextTierStats()->unlockPrice);
-    confirmPurhcaseText->SetStringIDText(confirmPurchaseStringID, {{"{price}", price}, {"{tool}", Localize(EnumName(tool.typeEnum))}});
+    const std::string price =
+        GameManager::Instance()->GetFormattedCurrencyBuyPrice(tool.GetNextTierStats()->unlockPrice);
+    confirmPurhcaseText->SetStringIDText(confirmPurchaseStringID,
+                                         {{"{price}", price}, {"{tool}", Localize(EnumName(tool.typeEnum))}});
     currentSelectedTool = entry;
     confirmUpgradePopup->OpenMenu();
     if (IsToolLesson()) ShowBlocker(TutorialUIBlockerIDEnum::toolsConfirmBtn);

@@ -96,7 +96,8 @@ void UIUpgradeToolEntry::ShowTier(bool animate) {
     currentTier->Show(tool, tool.currTier, animate);
     if (const ToolsTiers* next = tool.GetNextTierStats()) {
         nextTier->Show(tool, tool.currTier + 1, animate);
-        upgradeText->SetStringIDText(upgradeTextID, {{"{price}", GameManager::Instance()->GetFormattedCurrencyBuyPrice(next->unlockPrice)}});
+        upgradeText->SetStringIDText(
+            upgradeTextID, {{"{price}", GameManager::Instance()->GetFormattedCurrencyBuyPrice(next->unlockPrice)}});
     }
     SetAllActive(upgradeParts, !tool.isToolMaxTier());
     maxLevelLabel->SetActive(tool.isToolMaxTier());
@@ -107,14 +108,16 @@ void UIUpgradeToolEntry::CheckForUnlockStatus() {
     const bool isLocked = !Tool().isToolUpgradeable();
     upgradeLockIndicator->SetActive(isLocked);
     if (!isLocked) return;
-    upgradeLockDescription->SetStringIDText(unlockDescription, {{"{value}", Tool().GetNextTierStats()->unlockPrice.businessRankReqToBuy}});
+    upgradeLockDescription->SetStringIDText(unlockDescription,
+                                            {{"{value}", Tool().GetNextTierStats()->unlockPrice.businessRankReqToBuy}});
 }
 
 void UIUpgradeToolEntry::UpgradeButton() {
     const ToolsTiers* next = Tool().GetNextTierStats();
     if (!next) return;
     const ItemPrice& price = next->unlockPrice;
-    const PurchaseCheck check = price.CheckPurchase(GameManager::Instance()->GetCurrency(price.moneyType), LevelXPManager::Instance()->currPlayerLevel(), Ledger::Rank());
+    const PurchaseCheck check = price.CheckPurchase(GameManager::Instance()->GetCurrency(price.moneyType),
+                                                    LevelXPManager::Instance()->currPlayerLevel(), Ledger::Rank());
     check == PurchaseCheck::Allowed ? uiManager->OpenConfirmUpgradePopup(this) : uiManager->OpenNoMoneyPopup();
 }
 
