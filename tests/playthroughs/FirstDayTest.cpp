@@ -40,6 +40,24 @@ INSTANTIATE_TEST_SUITE_P(AnyDevice, TheFirstDay,
                          testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad, Scheme::Touch),
                          testing::PrintToStringParamName());
 
+using LeavingTheFirstDay = GameTest;
+
+TEST_F(LeavingTheFirstDay, BeginsItAfreshFromTheMainMenu) {
+    StartGame({.tutorial = true, .prepare = [](OfflineDataManager& save) { save.genericSavedStringList = {"HasSetLanguageFirstTime"}; }});
+    Stallkeeper player(*this);
+    FirstDay(player).PlayThrough(12);
+    GameUIScreensManager::Instance()->GoToMainMenu();
+    FinishLoading();
+    player.driver.Tap("Play Button");
+    player.driver.TapText("OK");
+    FinishLoading();
+
+    EXPECT_FALSE(Quests::Claimed("Story0-1"));
+    EXPECT_EQ(Money(), 0);
+    EXPECT_TRUE(player.driver.SeesText("Look around"));
+    FirstDay(player).PlayThrough(15);
+}
+
 using SkippingTheFirstDay = GameTest;
 
 TEST_F(SkippingTheFirstDay, LeavesEnoughToEarnALiving) {

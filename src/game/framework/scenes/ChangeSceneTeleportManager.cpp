@@ -5,6 +5,8 @@
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/PopupTextManager.h"
+#include "game/quests/Quests.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -17,6 +19,8 @@ void OnTriggerChangeSceneTeleport::Describe(Type<OnTriggerChangeSceneTeleport>& 
 }
 
 void OnTriggerChangeSceneTeleport::Execute() {
+    // The first day cannot be saved, so the stall would not be as the player left it.
+    if (Quests::InTutorial()) return Refuse("finish-tutorial-first");
     TriggerEventBaseClass::Execute();
     const auto store = PlacedObjectStorage::Existing();
     if (!store || !store->ShouldShowPopUpWarning()) return Teleport();
