@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(AnyDevice, TheFirstDay,
 using LeavingTheFirstDay = GameTest;
 
 TEST_F(LeavingTheFirstDay, BeginsItAfreshFromTheMainMenu) {
-    StartGame({.tutorial = true, .prepare = [](OfflineDataManager& save) { save.genericSavedStringList = {"HasSetLanguageFirstTime"}; }});
+    StartGame({.tutorial = true,
+               .prepare = [](OfflineDataManager& save) { save.genericSavedStringList = {"HasSetLanguageFirstTime"}; }});
     Stallkeeper player(*this);
     FirstDay(player).PlayThrough(12);
     GameUIScreensManager::Instance()->GoToMainMenu();

@@ -3,10 +3,10 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/items/world/PlacedObjectStorage.h"
-#include "game/ui/UIUtilityManager.h"
-#include "game/ui/notices/PopupTextManager.h"
 #include "game/quests/Quests.h"
+#include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/ui/notices/PopupTextManager.h"
 
 namespace pundo {
 
