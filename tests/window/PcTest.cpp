@@ -39,6 +39,7 @@ TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
 
     driver.Tap("DIY Icon");
     for (const char* item : {"stool-red", "stool-red", "chair-wood"}) driver.Tap(Part({"DIY App", item, "Add"}));
+    EXPECT_FALSE(Ui::PressPoint(*Part({"DIY App", "chair-padded", "Add"}))) << "the lock covers it";
     driver.Tap(Part({"DIY App", "Sort Toggle"}));
     shoot("sort");
     driver.Tap(Part({"DIY App", "Cart Button"}));

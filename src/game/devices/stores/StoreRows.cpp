@@ -58,6 +58,7 @@ void StoreProductEntry::Describe(Type<StoreProductEntry>& type) {
     type.Field("unlockRequirement", &Self::unlockRequirement).Names("text");
     type.Field("lockIndicator", &Self::lockIndicator).Required();
     type.Field("discountTag", &Self::discountTag).Required();
+    type.Field("deliveryTag", &Self::deliveryTag).Required();
     type.Field("deliveryDuration", &Self::deliveryDuration).Required();
     type.Field("unlockDescription", &Self::unlockDescription).Required();
     type.Field("discountText", &Self::discountText).Required();
@@ -77,6 +78,7 @@ void StoreProductEntry::SetDeliveryInfo() {
     const int days = GetProduct().DeliveryDuration();
     deliveryDuration->SetStringIDText(days > 0 ? deliveryDurationStringID : instantStringID, {{"{duration}", days}});
     deliveryDuration->SetColor(days > 0 ? kWaitColor : kWhite);
+    deliveryTag->SetColor(days > 0 ? kWhite : ThemeColor("uiGreen"));
 }
 
 void StoreProductEntry::CheckIfItemUnlock() {

@@ -61,6 +61,7 @@ private:
     std::string unlockRequirement;
     Ref<SceneObject> lockIndicator;
     Ref<SceneObject> discountTag;
+    Ref<Image> deliveryTag;
     Ref<LanguageText> deliveryDuration;
     Ref<LanguageText> unlockDescription;
     Ref<Text> discountText;

@@ -147,6 +147,7 @@ void StoreScreen::UpdateCartStatus() {
 }
 
 void StoreScreen::ComposeOrderSummary() {
+    SetSortMenuOpen(false);
     orderSummaryPopup->OpenMenu();
     const auto& lines = appManager->CartList();
     summaryRows.Show(Count(lines), orderSummaryPrefab, orderSummaryRoot, [&](int i, StoreOrderSummaryEntry& row) {
