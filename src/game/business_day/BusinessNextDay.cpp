@@ -31,6 +31,8 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
+#include "game/devices/phone/SmartphoneUIScript.h"
+#include "game/devices/phone/apps/SmartphoneChatScreen.h"
 
 namespace pundo {
 
@@ -160,7 +162,7 @@ void BusinessManager::ResetDailySystems() {
     if (const auto table = KuahMiniGameTable::Existing()) table->ResetDailyCookingLimit();
     if (const auto broth = BrothBuffManager::Existing()) broth->OnNewDay();
     // TODO(progression): if MarketingProductSpotManager exists, UpdateAllSpotsCrowd()
-    // TODO(devices): if PlayerScript exists, hide its phone screen's nextDayAppRedNotif
+    if (const auto phone = SmartphoneUIScript::OfPlayer()) phone->nextDayAppRedNotif->SetActive(false);
     if (const auto ride = MechanicalRideMachine::Existing()) ride->OnDayChange();
 }
 
@@ -170,14 +172,14 @@ void BusinessManager::NextDayFadeOutDone() {
     Tutorials::Report(Deed::MorningCame);
     if (day == kDailyChallengesDay) IntroduceDailyChallenges();
     if (day == kAchievementDay) Ledger::AddAchievement(AchievementGroup::ReachDays);
-    // TODO(devices): SmartphoneChatScreen's CreateDayDivider(true, day)
+    if (const auto phone = SmartphoneUIScript::OfPlayer()) phone->appChatPanel->CreateDayDivider(day);
     if (day >= kFirstBillsNoticeDay) AnnounceNewBills();
     OfflineDataManager::Instance()->SaveAllData();
 }
 
 void BusinessManager::FadeOutDoneDay2() {
     ReleaseControls();
-    // TODO(devices): SmartphoneChatScreen's CreateDayDivider(true, Ledger::Day())
+    if (const auto phone = SmartphoneUIScript::OfPlayer()) phone->appChatPanel->CreateDayDivider(Ledger::Day());
     AnnounceNewBills();
 }
 

@@ -50,6 +50,8 @@
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
+#include "game/devices/phone/SmartphoneUIScript.h"
+#include "game/devices/phone/redeem/RedeemCodeScript.h"
 
 namespace pundo {
 namespace {
@@ -98,7 +100,7 @@ void LoadPlayer(OfflineDataManager& save) {
         player->playerHealth->LoadHealth(save.currHealth);
     }
 
-    // TODO(devices): if PlayerScript exists, its phone's redeemCodePanel->Load(save.randomizedRedeemCodesList)
+    if (const auto phone = SmartphoneUIScript::OfPlayer()) phone->redeemCodePanel->Load(save.randomizedRedeemCodesList);
 
     if (const auto tools = ToolsManager::Existing()) tools->Load(save.toolsDataList);
 

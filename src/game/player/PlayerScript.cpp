@@ -22,6 +22,8 @@
 #include "game/player/input/InputManager.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/progression/skills/SkillManager.h"
+#include "game/devices/phone/SmartphoneSystem.h"
+#include "game/devices/phone/calls/PlayerHandCallingScript.h"
 
 namespace pundo {
 
@@ -40,6 +42,8 @@ void PlayerScript::Describe(Type<PlayerScript>& type) {
     type.Field("_playerSkinApplier", &Self::_playerSkinApplier);
     type.Field("mainPlayerHand", &Self::mainPlayerHand).Required();
     type.Field("mainPlayerHandAnimator", &Self::mainPlayerHandAnimator).Required();
+    type.Field("smartphoneSystem", &PlayerScript::smartphoneSystem);
+    type.Field("playerHandCallScript", &PlayerScript::playerHandCallScript);
     type.Field("navMeshObsctacle", &Self::navMeshObsctacle).Required();
     type.Field("teleporterParticle", &Self::teleporterParticle).Required();
     type.Field("toggleF1Objects", &Self::toggleF1Objects);
@@ -147,8 +151,7 @@ void PlayerScript::SetOverrideDisableNavObstacle(bool disabled) {
 }
 
 bool PlayerScript::IsPhoneOpen() const {
-    // TODO(devices): return smartphoneSystem's IsSmartphoneOpen
-    return false;
+    return smartphoneSystem && smartphoneSystem->IsSmartphoneOpen();
 }
 
 bool PlayerScript::IsAtCashier() const {

@@ -22,12 +22,14 @@ class ParticleEmitter;
 class PickupPlaceScript;
 class Player;
 class PlayerBuffManager;
+class PlayerHandCallingScript;
 class PlayerHealthSystem;
 class PlayerInteractScript;
 class PlayerModelController;
 class PlayerPunchScript;
 class PlayerSkinApplier;
 struct RayHit;
+class SmartphoneSystem;
 enum class SkinModelTypeEnum;
 
 // The one way to the player. It leads to the player's parts, hands each frame's input to them, and keeps the lists
@@ -121,7 +123,8 @@ public:
     Ref<PlayerSkinApplier> _playerSkinApplier;
     Ref<SceneObject> mainPlayerHand;
     Ref<Animator> mainPlayerHandAnimator;
-    // TODO(devices): smartphoneSystem and playerHandCallScript, with their fields
+    Ref<SmartphoneSystem> smartphoneSystem;
+    Ref<PlayerHandCallingScript> playerHandCallScript;
     // TODO(minigames): fishingRod, with its field
 
     Ref<SceneObject> dialogueCamera;

@@ -9,6 +9,7 @@
 #include "game/player/input/InputManager.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/ui/notices/PopupTextManager.h"
+#include "game/devices/phone/SmartphoneSystem.h"
 
 namespace pundo {
 
@@ -53,8 +54,8 @@ bool PlayerScript::DispatchInput() {
 
     if (!playerPunchScript->isPunching && !pickupScript->isHeldInteractInteracting()) {
         if (!IsPhoneOpen()) DispatchHandInput();
-        // TODO(devices): when pickupScript CanPickupThrowSwitch and not IsHoldingPickupBtn, and tabletAction was
-        // pressed, smartphoneSystem's OpenCloseSmartphone()
+        const bool isHandFree = pickupScript->CanPickupThrowSwitch() && !pickupScript->IsHoldingPickupBtn();
+        if (smartphoneSystem && isHandFree && _inputManager->tabletAction->Pressed()) smartphoneSystem->OpenCloseSmartphone();
     }
     if (pickupScript->objPlacerScript->canPlace && !IsPhoneOpen()) DispatchPlacerInput();
     if (_inputManager->f1Action->Pressed()) ToggleF1();

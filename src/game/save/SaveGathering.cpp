@@ -48,6 +48,8 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/devices/phone/SmartphoneUIScript.h"
+#include "game/devices/phone/redeem/RedeemCodeScript.h"
 
 namespace pundo {
 
@@ -149,7 +151,7 @@ void GatherGrowth([[maybe_unused]] OfflineDataManager& save) {
         save.dailyChallengeMobileLastResetTimestamp = daily->SaveMobileLastResetTimestamp();
     }
 
-    // TODO(devices): if the player exists, randomizedRedeemCodesList = Save() of its phone's redeem-code panel.
+    if (const auto phone = SmartphoneUIScript::OfPlayer()) save.randomizedRedeemCodesList = phone->redeemCodePanel->Save();
 }
 
 void GatherStallAndTown([[maybe_unused]] OfflineDataManager& save) {

@@ -57,8 +57,8 @@ bool HasGameLoaded() {
 }
 
 bool IsPhoneOpen() {
-    // TODO(devices): return whether the player exists and the phone is open
-    return false;
+    const auto player = PlayerScript::Existing();
+    return player && player->IsPhoneOpen();
 }
 
 bool IsAtCashier() {

@@ -7,6 +7,7 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/devices/phone/SmartphoneUIScript.h"
 
 namespace pundo {
 
@@ -35,9 +36,9 @@ void SmartphoneWeatherUI::Initialize() {
 
 void SmartphoneWeatherUI::OpenMenu() {
     AnimatedScreen::OpenMenu();
-    // TODO(devices): hide the phone's weather badge
+    if (const auto phone = SmartphoneUIScript::OfPlayer()) phone->weatherAppRedNotif->SetActive(false);
     const auto save = OfflineDataManager::Instance();
-    if (RemoveFirst(save->genericSavedStringList, kUnreadMarker)) save->SaveAllData();
+    if (RemoveFirst(save->genericSavedStringList, kUnreadMarker)) save->SaveAllData(false);
 }
 
 void SmartphoneWeatherUI::ShowCard(WeatherType weather) {

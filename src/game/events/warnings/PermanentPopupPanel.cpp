@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/framework/localisation/LanguageText.h"
+#include "game/devices/phone/SmartphoneSystem.h"
 
 namespace pundo {
 
@@ -33,8 +34,7 @@ void PermanentPopupPanel::OpenMenu() {
 
 void PermanentPopupPanel::CloseMenu() {
     AnimatedScreen::CloseMenu();
-    // TODO(devices): if _openedViaSmartphone, open the phone again
-    _openedViaSmartphone = false;
+    if (std::exchange(_openedViaSmartphone, false)) SmartphoneSystem::OfPlayer()->OpenSmartphone();
 }
 
 void PermanentPopupPanel::ShowNotify() {

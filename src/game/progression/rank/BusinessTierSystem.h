@@ -13,6 +13,7 @@ class BusinessTierSystem : public SceneInstance<BusinessTierSystem> {
 public:
     static void Describe(Type<BusinessTierSystem>& type);
 
+    const std::vector<BusinessTierContainer>& Tiers() const { return tiers; }
     int CurrRank() const { return currTierIdx + 1; }
     bool IsBusinessRankAchieved(int tier) const { return CurrRank() >= tier; }
     float CurrXp() const { return currTierCurrXp; }

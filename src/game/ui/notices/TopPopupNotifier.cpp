@@ -5,6 +5,9 @@
 #include "engine/ui/UiGroup.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/ui/notices/PopupTextManager.h"
+#include "game/devices/phone/SmartphoneUIScript.h"
+#include "game/devices/phone/apps/SmartphoneChatScreen.h"
+#include "game/business_day/clock/DayNightManager.h"
 
 namespace pundo {
 namespace {
@@ -20,6 +23,12 @@ void ShowLine(LanguageText& line, bool shown, const std::string& words, const No
     } else {
         line.SetRawText(words);
     }
+}
+
+void CopyToChat(const NotifyData& notice) {
+    const auto phone = SmartphoneUIScript::OfPlayer();
+    const auto clock = DayNightManager::Existing();
+    if (phone) phone->appChatPanel->CreateChat(notice.textID, clock ? clock->GetTimeString() : "", notice);
 }
 
 }  // namespace
@@ -66,7 +75,7 @@ void TopPopupNotifier::AddNotify(const std::string& textID, NoticeOptions option
     const NotifyData notice{std::move(options), textID};
     _queue.push_back(notice);
     DisplayNotif();
-    // TODO(devices): the phone's CreateChat(textID, the clock's "HH:mm", messageIcon, type, substituteText)
+    CopyToChat(notice);
     onAccepted.Raise(notice);
 }
 
