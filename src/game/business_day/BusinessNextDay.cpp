@@ -9,6 +9,8 @@
 #include "game/customers/dining/RestoFurnitureManager.h"
 #include "game/customers/ride/MechanicalRideMachine.h"
 #include "game/customers/spawning/CustomerSpawner.h"
+#include "game/devices/phone/SmartphoneUIScript.h"
+#include "game/devices/phone/apps/SmartphoneChatScreen.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
@@ -31,8 +33,6 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
-#include "game/devices/phone/SmartphoneUIScript.h"
-#include "game/devices/phone/apps/SmartphoneChatScreen.h"
 
 namespace pundo {
 

@@ -14,6 +14,8 @@
 #include "game/customers/CustomerCommentSystem.h"
 #include "game/devices/delivery/DeliverySystem.h"
 #include "game/devices/delivery/MailboxSystem.h"
+#include "game/devices/phone/SmartphoneUIScript.h"
+#include "game/devices/phone/redeem/RedeemCodeScript.h"
 #include "game/framework/CooldownManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/WhenSaveLoaded.h"
@@ -50,8 +52,6 @@
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
-#include "game/devices/phone/SmartphoneUIScript.h"
-#include "game/devices/phone/redeem/RedeemCodeScript.h"
 
 namespace pundo {
 namespace {

@@ -12,6 +12,8 @@
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/customisation/skins/PlayerSkinApplier.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
+#include "game/devices/phone/SmartphoneSystem.h"
+#include "game/devices/phone/calls/PlayerHandCallingScript.h"
 #include "game/framework/GameManager.h"
 #include "game/player/PlayerModelController.h"
 #include "game/player/buffs/PlayerBuffManager.h"
@@ -22,8 +24,6 @@
 #include "game/player/input/InputManager.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/progression/skills/SkillManager.h"
-#include "game/devices/phone/SmartphoneSystem.h"
-#include "game/devices/phone/calls/PlayerHandCallingScript.h"
 
 namespace pundo {
 

@@ -1,6 +1,7 @@
 #include "game/player/PlayerScript.h"
 
 #include "engine/render/Camera.h"
+#include "game/devices/phone/SmartphoneSystem.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
 #include "game/items/placement/ObjectPlacer.h"
@@ -9,7 +10,6 @@
 #include "game/player/input/InputManager.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/ui/notices/PopupTextManager.h"
-#include "game/devices/phone/SmartphoneSystem.h"
 
 namespace pundo {
 
@@ -55,7 +55,8 @@ bool PlayerScript::DispatchInput() {
     if (!playerPunchScript->isPunching && !pickupScript->isHeldInteractInteracting()) {
         if (!IsPhoneOpen()) DispatchHandInput();
         const bool isHandFree = pickupScript->CanPickupThrowSwitch() && !pickupScript->IsHoldingPickupBtn();
-        if (smartphoneSystem && isHandFree && _inputManager->tabletAction->Pressed()) smartphoneSystem->OpenCloseSmartphone();
+        if (smartphoneSystem && isHandFree && _inputManager->tabletAction->Pressed())
+            smartphoneSystem->OpenCloseSmartphone();
     }
     if (pickupScript->objPlacerScript->canPlace && !IsPhoneOpen()) DispatchPlacerInput();
     if (_inputManager->f1Action->Pressed()) ToggleF1();

@@ -15,6 +15,8 @@
 #include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/devices/delivery/DeliverySystem.h"
 #include "game/devices/delivery/MailboxSystem.h"
+#include "game/devices/phone/SmartphoneUIScript.h"
+#include "game/devices/phone/redeem/RedeemCodeScript.h"
 #include "game/framework/CooldownManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/menu/MainMenuManager.h"
@@ -48,8 +50,6 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
-#include "game/devices/phone/SmartphoneUIScript.h"
-#include "game/devices/phone/redeem/RedeemCodeScript.h"
 
 namespace pundo {
 
@@ -151,7 +151,8 @@ void GatherGrowth([[maybe_unused]] OfflineDataManager& save) {
         save.dailyChallengeMobileLastResetTimestamp = daily->SaveMobileLastResetTimestamp();
     }
 
-    if (const auto phone = SmartphoneUIScript::OfPlayer()) save.randomizedRedeemCodesList = phone->redeemCodePanel->Save();
+    if (const auto phone = SmartphoneUIScript::OfPlayer())
+        save.randomizedRedeemCodesList = phone->redeemCodePanel->Save();
 }
 
 void GatherStallAndTown([[maybe_unused]] OfflineDataManager& save) {

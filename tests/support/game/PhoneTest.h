@@ -36,7 +36,8 @@ protected:
 
     // Sits through an advert that covers it.
     static void AwaitButton(Driver& player, std::string_view name) {
-        player.WaitUntil(name, [&] { return Shows(name) && Ui::PressPoint(*Part(name)); }, 40);
+        player.WaitUntil(
+            name, [&] { return Shows(name) && Ui::PressPoint(*Part(name)); }, 40);
     }
 
     static void Redeem(Driver& player, const std::string& code) {

@@ -4,10 +4,10 @@
 #include "engine/data/Type.h"
 #include "engine/ui/Image.h"
 #include "game/business_day/weather/WeatherSystem.h"
+#include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/save/OfflineDataManager.h"
-#include "game/devices/phone/SmartphoneUIScript.h"
 
 namespace pundo {
 

@@ -1,9 +1,9 @@
 #include "game/events/warnings/PermanentPopupPanel.h"
 
 #include "engine/ui/Image.h"
+#include "game/devices/phone/SmartphoneSystem.h"
 #include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/framework/localisation/LanguageText.h"
-#include "game/devices/phone/SmartphoneSystem.h"
 
 namespace pundo {
 

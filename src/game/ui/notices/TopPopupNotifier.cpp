@@ -3,11 +3,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiGroup.h"
-#include "game/framework/localisation/LanguageText.h"
-#include "game/ui/notices/PopupTextManager.h"
+#include "game/business_day/clock/DayNightManager.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/devices/phone/apps/SmartphoneChatScreen.h"
-#include "game/business_day/clock/DayNightManager.h"
+#include "game/framework/localisation/LanguageText.h"
+#include "game/ui/notices/PopupTextManager.h"
 
 namespace pundo {
 namespace {

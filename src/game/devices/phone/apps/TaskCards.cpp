@@ -44,7 +44,8 @@ void TaskCard::UpdateStatus() {
 
 void TaskCard::UpdateProgress() {
     questProgress->SetRawText(fmt::format("{}/{}", challenge.currProg, challenge.maxProg));
-    questProgressBar->SetValue(static_cast<float>(challenge.currProg) / static_cast<float>(std::max(challenge.maxProg, 1)));
+    questProgressBar->SetValue(static_cast<float>(challenge.currProg) /
+                               static_cast<float>(std::max(challenge.maxProg, 1)));
 }
 
 void TaskCard::OnClickClaimRewardBtn() {
@@ -117,7 +118,8 @@ void TaskCardGroup::SortCard() {
 Routine TaskCardGroup::StretchLine(Ref<TaskCard> lastCard) {
     co_await EndOfFrame();
     co_await EndOfFrame();
-    line->SetHeight(std::abs(Object()->PointToLocal(line->Position()).y - Object()->PointToLocal(lastCard->Position()).y));
+    line->SetHeight(
+        std::abs(Object()->PointToLocal(line->Position()).y - Object()->PointToLocal(lastCard->Position()).y));
 }
 
 }  // namespace pundo
