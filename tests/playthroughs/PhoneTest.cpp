@@ -59,7 +59,7 @@ TEST_F(PhoneTest, TheTutorialKeepsThePhoneInThePocket) {
 TEST_F(PhoneTest, ACodeGivesItsRewardsOnceAndADrawnOneSurvivesARestart) {
     StartGame();
     const std::string drawn = Part("Code App")->Get<RedeemCodeScript>()->GetRandomizedRedeemCode("lucky-poster");
-    EXPECT_TRUE(drawn.starts_with("HOKI") && drawn.size() == 8) << drawn;
+    EXPECT_TRUE(drawn.starts_with("MUJUR") && drawn.size() == 9) << drawn;
     const auto expectRefusal = [](Driver& player, const std::string& code, const char* reason) {
         Redeem(player, code);
         EXPECT_TRUE(player.SeesText(Localize(reason))) << code;
