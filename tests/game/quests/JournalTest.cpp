@@ -193,5 +193,31 @@ TEST_F(CardGroups, AChainOffersTrackingAndItsRewards) {
     EXPECT_TRUE(group->IsQuestChainCompleted());
 }
 
+TEST_F(CardGroups, ARankShowsItsChallengesOnceTheBarIsFull) {
+    const auto ranks = BusinessTierSystem::Instance();
+    ranks->Load(1, 0, {});
+    const BusinessTierContainer tier{.challenges = {{BusinessTierObjTypeEnum::EarnTips, 50'000, 12'500},
+                                                    {BusinessTierObjTypeEnum::UpgradePotKaldu, 2, 0}}};
+    const auto groupOf = [&](int level, const BusinessTierContainer* challenges) {
+        const auto group = NewGroup();
+        group->Init(level, challenges, app);
+        for (const auto& challenge : tier.challenges)
+            NewCard(*group)->AssignCard(level, challenge, QuestCard::kNoNumber);
+        group->SortChallengeCard();
+        group->header->Get<Button>()->Click();
+        return TextsOn(group->Object());
+    };
+    EXPECT_EQ(groupOf(2, &tier), (Texts{"Rank 2", Localize("challenge-rank-header-xp-not-maxed")}));
+    EXPECT_EQ(groupOf(9, nullptr), (Texts{"Rank 9", Localize("challenge-rank-header-max-level")}));
+    const Texts passed = groupOf(1, &tier);
+    EXPECT_TRUE(Contains(passed, "2/2") && Contains(passed, "Lp50.000/Lp50.000") && Contains(passed, "1/1"));
+
+    ranks->AddXP(1e6f);
+    const Texts current = groupOf(2, &tier);
+    EXPECT_TRUE(Contains(current, "Untrack")) << "a full bar tracks the challenges";
+    EXPECT_TRUE(Contains(current, "Lp12.500/Lp50.000") && Contains(current, "0/1"));
+    EXPECT_TRUE(Contains(current, Localize("store-rank-challenge-UpgradePotKaldu", {{"{value}", 3}})));
+}
+
 }  // namespace
 }  // namespace pundo
