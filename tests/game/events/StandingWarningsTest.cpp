@@ -13,6 +13,9 @@ TEST_F(StandingWarnings, StandUntilEveryRaiserHasLetGo) {
     const auto warnings = PermanentNotifyManager::Instance();
     for (const PermanentNotifID id : EnumValues<PermanentNotifID>())
         EXPECT_TRUE(warnings->GetNotifConfig(id)) << EnumName(id);
+    // A new game begins with an empty cart.
+    EXPECT_TRUE(Find("Warnings Button")->IsActive());
+    warnings->RemoveNotify(PermanentNotifID::CartOutOfStock);
     EXPECT_FALSE(Find("Warnings Button")->IsActive());
 
     warnings->RemoveNotify(PermanentNotifID::Lalat);

@@ -25,6 +25,7 @@ protected:
 TEST_F(CrowdedRoom, NobodyIsEverStuckAmongSeatsPlacedAtRandom) {
     constexpr float kShift = 12 * 60;  // seconds
     constexpr float kLongestWalk = 30;
+    constexpr float kLongestWalkHome = 50;  // the furthest way out of town takes over 30 s at a stroll
     StartStall();
     Scatter("table-plastic", 6, {1.3f, 0.75f, 0.8f});
     Scatter("chair-wood", 23, {0.42f, 0.45f, 0.42f});
@@ -39,7 +40,7 @@ TEST_F(CrowdedRoom, NobodyIsEverStuckAmongSeatsPlacedAtRandom) {
         for (const Diner& diner : Diners()) {
             const bool isOnTheMove = diner->IsMoving() || diner->CurrentState() == State::UpdatingQueue;
             walking[diner] = isOnTheMove ? walking[diner] + 1 : 0;
-            ASSERT_LT(walking[diner], kLongestWalk)
+            ASSERT_LT(walking[diner], diner->IsWalkingBack() ? kLongestWalkHome : kLongestWalk)
                 << EnumName(diner->CurrentState()) << " at " << diner->Position().x << ", " << diner->Position().z;
             if (diner->IsWaitingToBeServed() && diner->CurrentPatience < diner->Patience - 30) Serve(diner);
         }
