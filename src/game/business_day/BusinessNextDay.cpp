@@ -33,6 +33,8 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
+#include "game/progression/marketing/MarketingManager.h"
+#include "game/progression/marketing/MarketingProductSpotManager.h"
 
 namespace pundo {
 
@@ -158,10 +160,10 @@ void BusinessManager::ResetDailySystems() {
     if (const auto daily = DailyChallengeManager::Existing()) daily->NextDay();
     QuestManager::Instance()->CompleteCurrentSleepQuests();
     SetIsCustBoostOn(false);
-    // TODO(progression): if MarketingManager exists, OnDayChange()
+    if (const auto marketing = MarketingManager::Existing()) marketing->OnDayChange();
     if (const auto table = KuahMiniGameTable::Existing()) table->ResetDailyCookingLimit();
     if (const auto broth = BrothBuffManager::Existing()) broth->OnNewDay();
-    // TODO(progression): if MarketingProductSpotManager exists, UpdateAllSpotsCrowd()
+    if (const auto spots = MarketingProductSpotManager::Existing()) spots->UpdateAllSpotsCrowd();
     if (const auto phone = SmartphoneUIScript::OfPlayer()) phone->nextDayAppRedNotif->SetActive(false);
     if (const auto ride = MechanicalRideMachine::Existing()) ride->OnDayChange();
 }

@@ -52,6 +52,8 @@
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
+#include "game/progression/marketing/MarketingManager.h"
+#include "game/progression/marketing/MarketingProductSpotManager.h"
 
 namespace pundo {
 namespace {
@@ -169,9 +171,9 @@ void LoadGoals(OfflineDataManager& save) {
         daily->Load(save.dailyChallengeData);
     }
 
-    // TODO(progression): if MarketingManager exists, Load(save.marketingProductDataList)
+if (const auto marketing = MarketingManager::Existing()) marketing->Load(save.marketingProductDataList);
 
-    // TODO(progression): if MarketingProductSpotManager exists, LoadCrowdData(save.marketingSpotCrowdDataList)
+if (const auto spots = MarketingProductSpotManager::Existing()) spots->LoadCrowdData(save.marketingSpotCrowdDataList);
 
     if (const auto map = MapScreenScript::Existing()) map->Init();
 }

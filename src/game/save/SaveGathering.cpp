@@ -50,6 +50,8 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/progression/marketing/MarketingManager.h"
+#include "game/progression/marketing/MarketingProductSpotManager.h"
 
 namespace pundo {
 
@@ -135,8 +137,10 @@ void GatherGrowth([[maybe_unused]] OfflineDataManager& save) {
         save.floor2RoomGridUnlocked = upgrades->floor2RoomGridCurrUnlocked;
     }
 
-    // TODO(progression): if a MarketingManager exists, marketingProductDataList = Save() and, if a
-    // MarketingProductSpotManager exists too, marketingSpotCrowdDataList = its SaveCrowdThresholdData().
+if (auto marketing = MarketingManager::Existing()) {
+save.marketingProductDataList = marketing->Save();
+if (auto spots = MarketingProductSpotManager::Existing()) save.marketingSpotCrowdDataList = spots->SaveCrowdThresholdData();
+}
 
     if (auto books = TokoBukuTeknikManager::Existing()) save.tokoBukuTeknikSaveDataList = books->Save();
 

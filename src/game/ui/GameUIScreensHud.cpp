@@ -18,6 +18,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/PopupTextManager.h"
+#include "game/progression/hud/MarkedBusinessChallengeHUD.h"
 
 namespace pundo {
 namespace {
@@ -28,6 +29,11 @@ constexpr std::string_view kDailyChallengeId = "---DAILY_CHALLENGE---";
 template <class Part>
 void Show(const Ref<Part>& part, bool shown) {
     if (part) part->SetActive(shown);
+}
+
+void ShowChallenges(Ref<SceneObject> panel, MarkedBusinessChallengeHUD::Mode mode) {
+Show(panel, true);
+if (const auto hud = panel ? panel->Get<MarkedBusinessChallengeHUD>() : nullptr) hud->SetDisplay(mode);
 }
 
 }  // namespace
@@ -249,8 +255,7 @@ void GameUIScreensManager::UpdateHotbarItemCounter(int counter, const Component&
 void GameUIScreensManager::SetMarkedQuestHUD(const std::string& questID) {
     if (questID == kRankChallengeId) return SetMarkedChallengeHud();
     if (questID == kDailyChallengeId) {
-        Show(markedChallengeHUD, true);
-        // TODO(progression): give markedChallengeHUD display type 1, the daily challenge
+        ShowChallenges(markedChallengeHUD, MarkedBusinessChallengeHUD::Mode::Daily);
         return;
     }
     if (markedQuestHUD) markedQuestHUD->Get<MarkedQuestHUD>()->SetQuestDisplay(questID);
@@ -271,8 +276,7 @@ void GameUIScreensManager::ClearMarkedTutorialHud() {
 }
 
 void GameUIScreensManager::SetMarkedChallengeHud() {
-    Show(markedChallengeHUD, true);
-    // TODO(progression): give markedChallengeHUD display type 0, the rank challenge
+    ShowChallenges(markedChallengeHUD, MarkedBusinessChallengeHUD::Mode::Rank);
 }
 
 void GameUIScreensManager::ClearMarkedChallengeHud() {
@@ -280,8 +284,7 @@ void GameUIScreensManager::ClearMarkedChallengeHud() {
 }
 
 void GameUIScreensManager::SetMarkedDailyChallengeHud() {
-    Show(markedDailyChallengeHUD, true);
-    // TODO(progression): give markedDailyChallengeHUD display type 1, the daily challenge
+    ShowChallenges(markedDailyChallengeHUD, MarkedBusinessChallengeHUD::Mode::Daily);
 }
 
 void GameUIScreensManager::ClearMarkedDailyChallengeHud() {
