@@ -48,7 +48,7 @@ void LaundryItemUpgradeUiScreen::OnClickBuy() {
     if (!feature || !BusinessUpgradeManager::Instance()->UpgradeFeature(*feature)) return;
     Init();
     LeavePc();
-    // TODO(quests): Tutorials::Report(Deed::FeatureUpgraded);
+    Tutorials::Report(Deed::FeatureUpgraded);
 }
 
 }  // namespace pundo

@@ -149,7 +149,7 @@ void LaundryUpgradeBlueprintUiScript::BuyFeature(BusinessFeatureIDEnum featureID
     if (!BusinessUpgradeManager::Instance()->UnlockFeature(featureID)) return;
     const FeatureLesson* lesson = FindBy(kFeatureLessons, &FeatureLesson::feature, featureID);
     if (lesson && Ledger::Rank() >= lesson->rank && lesson->IsDue()) {
-        // TODO(quests): Tutorials::Report(lesson->deed);
+        Tutorials::Report(lesson->deed);
     }
     ShowPurchase();
 }
@@ -157,7 +157,7 @@ void LaundryUpgradeBlueprintUiScript::BuyFeature(BusinessFeatureIDEnum featureID
 void LaundryUpgradeBlueprintUiScript::BuyCell(RoomGridFloor floor) {
     if (BusinessUpgradeManager::Instance()->UnlockRoomGrid(floor)) ShowPurchase();
     // The lesson is over even when the purchase was refused.
-    // TODO(quests): Tutorials::Report(Deed::BlueprintBought);
+    Tutorials::Report(Deed::BlueprintBought);
 }
 
 void LaundryUpgradeBlueprintUiScript::ShowPurchase() {

@@ -28,7 +28,7 @@ void TriggerInteractionMilestoneBoard::Execute() {
     TriggerEventBaseClass::Execute();
     const Callback<> open{GameUIScreensManager::Instance(), &GameUIScreensManager::OpenMilestoneBoardScreen};
     if (!Quests::Between("tutor-skill-2", "tutor-ach-1")) return open();
-    // TODO(quests): Tutorials::Report(Deed::MilestoneBoardUsed);
+    Tutorials::Report(Deed::MilestoneBoardUsed);
     OneTimePopUpManagers::Instance()->TryShowPopUp(OneTimePopUpTypeEnum::TutorialAchievement, open, open, true);
 }
 

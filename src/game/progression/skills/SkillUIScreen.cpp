@@ -131,7 +131,7 @@ void SkillUIScreen::OnClickConfirmUpgrade() {
     if (!SkillManager::Instance()->BuySkill(selected->skill->skillID)) return;
     RefreshNodes();
     ShowDetails();
-    // TODO(quests): Tutorials::Report(Deed::SkillUpgraded);
+    Tutorials::Report(Deed::SkillUpgraded);
     _confirmPopup->CloseMenu();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/framework/menu/MainMenuManager.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 
 namespace pundo {
 
@@ -21,7 +22,12 @@ void TimelineSignalScript::Describe(Type<TimelineSignalScript>& type) {
     type.Operation("TimelineFirstNightFinished",
                    kToManager<BusinessManager, &BusinessManager::TimelineFirstNightFinished>);
 
-    // TODO(progression): the six receivers of the unlock cutscenes, to BusinessUpgradeManager
+using Upgrades = BusinessUpgradeManager;
+type.Operation("TimelineRoomGridMoveObjectDown", kToManager<Upgrades, &Upgrades::RoomGridUnlockTimelineObjectDown>);
+type.Operation("TimelineFloor1RoomGridUnlockFinished", kToManager<Upgrades, &Upgrades::Floor1RoomGridUnlockTimelineFinished>);
+for (const char* signal : {"TimelineFloor2RoomGridUnlockFinished", "TimelineStorageRoomUnlockFinished", "TimelineBalconyRoomUnlockFinished", "TimelineDoneUpgradeFinished"}) {
+type.Operation(signal, kToManager<Upgrades, &Upgrades::UnlockTimelineFinished>);
+}
 
     // TODO(quests/chapters): the receivers of the chapters and side quests, each to FindStory<Script>()'s
     // Timeline...Finished
