@@ -325,7 +325,10 @@ bool ObjectPlanner::TryPostponed(const Postponed& task) {
 
         std::erase(targets, task.extension ? &Top() : task.from);
         done = !targets.empty();
-        if (done && !task.extension) return task.from->MoveUnder(targets[0]->slot ? targets[0]->slot : targets[0]);
+        if (done && !task.extension) {
+            const bool intoSlot = targets[0]->slot && !task.path->text.ends_with("/.");
+            return task.from->MoveUnder(intoSlot ? targets[0]->slot : targets[0]);
+        }
         for (ObjectPlan* target : targets) Override(*target, *task.extension, task.variables);
     });
     return done;
