@@ -1,10 +1,10 @@
-#include "game/progression/Ledger.h"
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/game/BrothTest.h"
 #include "support/game/play/Stallkeeper.h"
-#include "game/business_day/clock/DayNightManager.h"
 
 namespace pundo {
 namespace {
@@ -15,11 +15,13 @@ protected:
     void Start(std::vector<std::string> doneChains, int day, int rank = 1, float money = 0) {
         StartGame({.money = money, .prepare = [&](OfflineDataManager& save) {
                        for (const std::string& chain : doneChains) {
-                           for (int step = 1; step <= 8; ++step) save.questDataList.push_back({fmt::format("{}-{}", chain, step), 1, true});
+                           for (int step = 1; step <= 8; ++step)
+                               save.questDataList.push_back({fmt::format("{}-{}", chain, step), 1, true});
                        }
                        save.businessCurrTierIdx = rank - 1;
                    }});
-        Ledger::AddStat(BusinessStatTypeEnum::CurrentDay, static_cast<float>(day - 1));
+        BusinessStatTrackingSystem::Instance()->AddTotalStat(BusinessStatTypeEnum::CurrentDay,
+                                                             static_cast<float>(day - 1));
     }
 
     static void ExpectTracked(std::string_view step) { EXPECT_EQ(QuestManager::TrackedID(QuestType::Tutorial), step); }
@@ -45,7 +47,9 @@ protected:
         ExpectTracked(step);
         UsePc();
         player.FollowTheMask(step);
-        driver.WaitUntil("any cutscene is over", [] { return Scenes::FindObject("PC Desktop") || Scenes::FindObject("HUD Canvas/HUD"); }, 30);
+        driver.WaitUntil(
+            "any cutscene is over",
+            [] { return Scenes::FindObject("PC Desktop") || Scenes::FindObject("HUD Canvas/HUD"); }, 30);
         driver.Wait(3);
         if (Scenes::FindObject("PC Desktop")) player.LeavePc();
     }
@@ -101,7 +105,8 @@ TEST_F(Lessons, BrothLeadsOnToTheBlueprintTheCartAndATable) {
     StepUpToTable(driver);
     for (const char* tray : {"ChickenMeat Tray", "ChickenMeat Tray", "RedOnion Tray"}) driver.Tap(tray);
     SliceAll(driver);
-    for (const char* control : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer", "Broth Cook"}) driver.Tap(control);
+    for (const char* control : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer", "Broth Cook"})
+        driver.Tap(control);
     driver.Wait(2);
     for (const char* pot : {"Cooked Broth", "Broth Pot"}) {
         driver.Use(pot);
@@ -116,8 +121,9 @@ TEST_F(Lessons, BrothLeadsOnToTheBlueprintTheCartAndATable) {
 }
 
 TEST_F(Lessons, TheThirdMorningBringsTheBillsAndTheThirdRankTheDrinks) {
-    Start({"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-kaldu", "tutorial-blueprint", "tutorial-upgrade",
-           "tutorial-beli-meja"}, 2, 3, 900'000);
+    Start({"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-kaldu", "tutorial-blueprint",
+           "tutorial-upgrade", "tutorial-beli-meja"},
+          2, 3, 900'000);
     DayNightManager::Instance()->timeOfDay = 20;
     driver.Wait(1);
     player.EndTheDay();

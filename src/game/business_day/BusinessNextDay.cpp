@@ -23,6 +23,8 @@
 #include "game/player/PlayerScript.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/daily/DailyChallengeManager.h"
+#include "game/progression/marketing/MarketingManager.h"
+#include "game/progression/marketing/MarketingProductSpotManager.h"
 #include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
 #include "game/quests/core/QuestManager.h"
@@ -33,8 +35,6 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
-#include "game/progression/marketing/MarketingManager.h"
-#include "game/progression/marketing/MarketingProductSpotManager.h"
 
 namespace pundo {
 

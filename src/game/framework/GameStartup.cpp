@@ -39,6 +39,8 @@
 #include "game/progression/daily/DailyChallengeManager.h"
 #include "game/progression/level/LevelXPManager.h"
 #include "game/progression/level/RatingManager.h"
+#include "game/progression/marketing/MarketingManager.h"
+#include "game/progression/marketing/MarketingProductSpotManager.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/rating/BusinessRatingSystem.h"
 #include "game/progression/skills/SkillManager.h"
@@ -52,8 +54,6 @@
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
-#include "game/progression/marketing/MarketingManager.h"
-#include "game/progression/marketing/MarketingProductSpotManager.h"
 
 namespace pundo {
 namespace {
@@ -171,9 +171,10 @@ void LoadGoals(OfflineDataManager& save) {
         daily->Load(save.dailyChallengeData);
     }
 
-if (const auto marketing = MarketingManager::Existing()) marketing->Load(save.marketingProductDataList);
+    if (const auto marketing = MarketingManager::Existing()) marketing->Load(save.marketingProductDataList);
 
-if (const auto spots = MarketingProductSpotManager::Existing()) spots->LoadCrowdData(save.marketingSpotCrowdDataList);
+    if (const auto spots = MarketingProductSpotManager::Existing())
+        spots->LoadCrowdData(save.marketingSpotCrowdDataList);
 
     if (const auto map = MapScreenScript::Existing()) map->Init();
 }

@@ -39,6 +39,8 @@
 #include "game/progression/daily/DailyChallengeManager.h"
 #include "game/progression/level/LevelXPManager.h"
 #include "game/progression/level/RatingManager.h"
+#include "game/progression/marketing/MarketingManager.h"
+#include "game/progression/marketing/MarketingProductSpotManager.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/rating/BusinessRatingSystem.h"
 #include "game/progression/skills/SkillManager.h"
@@ -50,8 +52,6 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
-#include "game/progression/marketing/MarketingManager.h"
-#include "game/progression/marketing/MarketingProductSpotManager.h"
 
 namespace pundo {
 
@@ -137,10 +137,11 @@ void GatherGrowth([[maybe_unused]] OfflineDataManager& save) {
         save.floor2RoomGridUnlocked = upgrades->floor2RoomGridCurrUnlocked;
     }
 
-if (auto marketing = MarketingManager::Existing()) {
-save.marketingProductDataList = marketing->Save();
-if (auto spots = MarketingProductSpotManager::Existing()) save.marketingSpotCrowdDataList = spots->SaveCrowdThresholdData();
-}
+    if (auto marketing = MarketingManager::Existing()) {
+        save.marketingProductDataList = marketing->Save();
+        if (auto spots = MarketingProductSpotManager::Existing())
+            save.marketingSpotCrowdDataList = spots->SaveCrowdThresholdData();
+    }
 
     if (auto books = TokoBukuTeknikManager::Existing()) save.tokoBukuTeknikSaveDataList = books->Save();
 

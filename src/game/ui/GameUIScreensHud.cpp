@@ -10,6 +10,7 @@
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/player/tools/ToolTypeEnum.h"
 #include "game/player/tools/ToolsManager.h"
+#include "game/progression/hud/MarkedBusinessChallengeHUD.h"
 #include "game/quests/journal/MarkedQuestHUD.h"
 #include "game/quests/story/SkipTimelineUiScript.h"
 #include "game/quests/tutorial/TutorialHudInstructionScript.h"
@@ -18,7 +19,6 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/PopupTextManager.h"
-#include "game/progression/hud/MarkedBusinessChallengeHUD.h"
 
 namespace pundo {
 namespace {
@@ -32,8 +32,8 @@ void Show(const Ref<Part>& part, bool shown) {
 }
 
 void ShowChallenges(Ref<SceneObject> panel, MarkedBusinessChallengeHUD::Mode mode) {
-Show(panel, true);
-if (const auto hud = panel ? panel->Get<MarkedBusinessChallengeHUD>() : nullptr) hud->SetDisplay(mode);
+    Show(panel, true);
+    if (const auto hud = panel ? panel->Get<MarkedBusinessChallengeHUD>() : nullptr) hud->SetDisplay(mode);
 }
 
 }  // namespace

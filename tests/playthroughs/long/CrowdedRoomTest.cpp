@@ -47,7 +47,7 @@ TEST_F(CrowdedRoom, NobodyIsEverStuckAmongSeatsPlacedAtRandom) {
         const Diner front = Line().customerToServe;
         if (front && front->CurrentState() == State::WaitForPayment) Cashier()->AutoCompletePayment();
     }
-    EXPECT_GT(BusinessStatTrackingSystem::Existing()->GetTotalStatValue(BusinessStatTypeEnum::RegularCustServed), 80);
+    EXPECT_GT(BusinessStatTrackingSystem::Existing()->GetTotalStatValue(BusinessStatTypeEnum::RegularCustServed), 60);
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ void LaundryItemUpgradeUiGrid::RefreshUI(Ref<LaundryItemUpgradeUiScreen> screen)
     for (const Ref<Image>& image : featureImg) image->SetSprite(feature->featureIcon);
 
     const BusinessFeatureUpgradeTier* next = feature->isUnlocked ? feature->GetNextUpgradeTier() : nullptr;
-    ShowTier(basicUpgradeGridLeft, feature->GetCurrUpgradeIdx(feature->isUnlocked ? 0 : 1), feature->GetCurrUpgradeTier());
+    ShowTier(basicUpgradeGridLeft, feature->GetCurrUpgradeIdx(feature->isUnlocked ? 0 : 1),
+             feature->GetCurrUpgradeTier());
     ShowTier(basicUpgradeGridRight, feature->GetCurrUpgradeIdx(1), next);
     basicUpgradeArrow->SetActive(next != nullptr);
     maxUpgradeIndicator->SetActive(feature->isUnlocked && !next);
@@ -58,12 +59,14 @@ void LaundryItemUpgradeUiGrid::RefreshUI(Ref<LaundryItemUpgradeUiScreen> screen)
     unlockReq.at(1).ShowRoomsAndCells(*feature);
 }
 
-void LaundryItemUpgradeUiGrid::ShowOffer(const BusinessFeatureUpgradeTier& next, Ref<LaundryItemUpgradeUiScreen> screen) {
+void LaundryItemUpgradeUiGrid::ShowOffer(const BusinessFeatureUpgradeTier& next,
+                                         Ref<LaundryItemUpgradeUiScreen> screen) {
     upgradeBtn->onClick.RemoveAll();
     upgradeBtn->onClick.Add(this, [this, screen] { screen->ClickUpgradeFeature(featureID); });
     upgradeBtnText->SetStringIDText("staff-ui-upgrade-btn", {{"{price}", Purchases::Format(next.upgradePrice)}});
     const int rank = next.laundryRankRequirement;
-    upgradeBtnReqDescText->SetStringIDText(IsRankOnOffer(rank) ? "blueprint-unlock-req-lvl" : "coming-soon", {{"{level}", rank}});
+    upgradeBtnReqDescText->SetStringIDText(IsRankOnOffer(rank) ? "blueprint-unlock-req-lvl" : "coming-soon",
+                                           {{"{level}", rank}});
 }
 
 void HoverableLaundryFeatureStat::Describe(Type<HoverableLaundryFeatureStat>& type) {

@@ -138,7 +138,8 @@ void AtmUi::OnClickTrade() {
         PlaySFX("Duck Fail");
         return;
     }
-    confirmPopupText->SetStringIDText("atm-confirm-popup", {{"{value1}", Highlighted(given)}, {"{value2}", Highlighted(received)}});
+    confirmPopupText->SetStringIDText("atm-confirm-popup",
+                                      {{"{value1}", Highlighted(given)}, {"{value2}", Highlighted(received)}});
     confirmPopup->OpenMenu();
 }
 

@@ -37,7 +37,8 @@ void MarkedBusinessChallengeHudGrid::SetUi(const BusinessTierChallengeContainer&
 }
 
 void MarkedBusinessChallengeHudGrid::SetUi(const DailyChallengeInProgressClass& challenge) {
-    objectiveDesc->SetStringIDText("daily-challenge-" + EnumName(challenge.objective), {{"{value}", challenge.maxProg}});
+    objectiveDesc->SetStringIDText("daily-challenge-" + EnumName(challenge.objective),
+                                   {{"{value}", challenge.maxProg}});
     objectiveProg->SetText(fmt::format("{}/{}", challenge.currProg, challenge.maxProg));
 }
 
@@ -92,7 +93,8 @@ void MarkedBusinessChallengeHUD::SetUi() {
     } else {
         const auto daily = DailyChallengeManager::Instance();
         dailyChallengeTitle->SetStringID("daily-challenge-title");
-        dailyChallengeTimeRemaining->SetStringIDText("daily-challenge-time-left", {{"{value}", daily->GetTimeLeftUntilReset()}});
+        dailyChallengeTimeRemaining->SetStringIDText("daily-challenge-time-left",
+                                                     {{"{value}", daily->GetTimeLeftUntilReset()}});
         FillRows(daily->ActiveChallenges());
     }
 }

@@ -106,10 +106,12 @@ void UIMarketingSpotDescription::Describe(Type<UIMarketingSpotDescription>& type
     type.Operation("CloseDesc", &Self::CloseDesc);
 }
 
-void UIMarketingSpotDescription::OpenDescription(const MarketingProduct& product, int spotIndex, Callback<int> durationSelected) {
+void UIMarketingSpotDescription::OpenDescription(const MarketingProduct& product, int spotIndex,
+                                                 Callback<int> durationSelected) {
     onDurationSelected = std::move(durationSelected);
     if (const SpotData* spot = MarketingProductSpotManager::Instance()->GetSpotData(product.type, spotIndex)) {
-        for (int level = 0; level < Count(crowdDescTexts); ++level) crowdDescTexts[level]->SetActive(level == spot->crowdThreshold);
+        for (int level = 0; level < Count(crowdDescTexts); ++level)
+            crowdDescTexts[level]->SetActive(level == spot->crowdThreshold);
     }
     ShowPrice(*hirePriceText, product, kShortHire);
     ShowPrice(*hireWeekPriceText, product, kLongHire);

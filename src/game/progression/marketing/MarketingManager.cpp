@@ -27,7 +27,8 @@ void MarketingManager::OnFirstFrame() {
 
 // The crowds are loaded after the products, whose bonuses depend on them.
 void MarketingManager::ReactivateProducts() const {
-    for (const ActiveProductContainer& active : activeProduct) active.product->OnProductActivate(active.currentSpotIndex);
+    for (const ActiveProductContainer& active : activeProduct)
+        active.product->OnProductActivate(active.currentSpotIndex);
 }
 
 bool MarketingManager::ActivateProduct(const std::string& productID, int duration, int spotIdx) {
@@ -51,7 +52,8 @@ void MarketingManager::OnDayChange() {
 }
 
 Ref<MarketingProduct> MarketingManager::GetMarketingProduct(const std::string& productID) const {
-    const auto* found = FindIf(marketingProducts, [&](const auto& product) { return product->marketingProductID == productID; });
+    const auto* found =
+        FindIf(marketingProducts, [&](const auto& product) { return product->marketingProductID == productID; });
     return found ? *found : nullptr;
 }
 
@@ -59,7 +61,8 @@ const ActiveProductContainer* MarketingManager::GetActiveProduct(const std::stri
     return FindBy(activeProduct, &ActiveProductContainer::product, GetMarketingProduct(productID));
 }
 
-const ActiveProductContainer* MarketingManager::GetActiveProductInSpot(const std::string& productID, int spotIndex) const {
+const ActiveProductContainer* MarketingManager::GetActiveProductInSpot(const std::string& productID,
+                                                                       int spotIndex) const {
     return FindIf(activeProduct, [&](const ActiveProductContainer& active) {
         return active.product->marketingProductID == productID && active.currentSpotIndex == spotIndex;
     });
@@ -84,7 +87,8 @@ std::vector<MarketingProductData> MarketingManager::Save() const {
 }
 
 void MarketingManager::Load(const std::vector<MarketingProductData>& rows) {
-    for (const MarketingProductData& row : rows) ActivateProduct(row.marketingProductID, row.activeDuration, row.spotIndex);
+    for (const MarketingProductData& row : rows)
+        ActivateProduct(row.marketingProductID, row.activeDuration, row.spotIndex);
     if (const auto spots = MarketingProductSpotManager::Existing()) spots->ShowHiredWorldObjects();
 }
 

@@ -23,7 +23,9 @@ public:
     void OnDayChange();
 
     Ref<MarketingProduct> GetMarketingProduct(const std::string& productID) const;
-    bool IsProductExist(const std::string& productID) const { return static_cast<bool>(GetMarketingProduct(productID)); }
+    bool IsProductExist(const std::string& productID) const {
+        return static_cast<bool>(GetMarketingProduct(productID));
+    }
     const ActiveProductContainer* GetActiveProduct(const std::string& productID) const;
     const ActiveProductContainer* GetActiveProductInSpot(const std::string& productID, int spotIndex) const;
     // Which costume or picture is the product's; -1 for one that is not on the list.

@@ -89,9 +89,11 @@ void MarketingProduct::Dress(SceneObject& spotObject) const {
         }
     } else if (type == MarketingProductType::PlaceFlyer) {
         const auto flyer = spotObject.GetInChildren<FlyerNameSetter>(Search::WithInactive);
-        if (flyer && HasIndex(marketing->flyerSprites, position)) flyer->InitializeFlyer(marketing->flyerSprites[position]);
+        if (flyer && HasIndex(marketing->flyerSprites, position))
+            flyer->InitializeFlyer(marketing->flyerSprites[position]);
     } else if (const auto billboard = spotObject.Get<BillboardTextureSetter>()) {
-        if (HasIndex(marketing->billboardSprites, position)) billboard->UpdateActiveSprite(marketing->billboardSprites[position]);
+        if (HasIndex(marketing->billboardSprites, position))
+            billboard->UpdateActiveSprite(marketing->billboardSprites[position]);
     }
 }
 
@@ -99,8 +101,10 @@ void MarketingProduct::ApplySpawnModifiers(int spotIndex) {
     RemoveBaseModifier();
     const bool promoter = type == MarketingProductType::HirePromoter;
     float value = promoter ? static_cast<float>(maxSpawnModifierValue) : spawnDelayModifierValue;
-    if (useCompatibilityBonus && IsCompatibilityBonusActive(spotIndex)) value += kCompatibilityBonus.at(static_cast<int>(type));
-    appliedModifierID = promoter ? CustomerSpawnModifierID::MaxSpawnModifier : CustomerSpawnModifierID::SpawnDelayModifier;
+    if (useCompatibilityBonus && IsCompatibilityBonusActive(spotIndex))
+        value += kCompatibilityBonus.at(static_cast<int>(type));
+    appliedModifierID =
+        promoter ? CustomerSpawnModifierID::MaxSpawnModifier : CustomerSpawnModifierID::SpawnDelayModifier;
     CustomerSpawner::Instance()->AddSpawnModifier(*appliedModifierID, marketingProductID, value);
 }
 

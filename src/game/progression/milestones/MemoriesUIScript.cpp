@@ -38,19 +38,14 @@ void MemoriesUIScript::Describe(Type<MemoriesUIScript>& type) {
 
 bool MemoriesUIScript::CheckingMemory(GameMemories memoryType) {
     switch (memoryType) {
-        case GameMemories::FirstFeature:
-            return BusinessUpgradeManager::Instance()->isFirstFeatureUnlocked();
-        case GameMemories::AllSkillUnlocked:
-            return SkillManager::Instance()->IsAllSkillUnlocked();
-        case GameMemories::AllRoomUnlocked:
-            return BusinessUpgradeManager::Instance()->IsAllRoomsUnlocked();
-        case GameMemories::AllToolsUpgraded:
-            return ToolsManager::Instance()->IsAllToolUpgraded();
+        case GameMemories::FirstFeature: return BusinessUpgradeManager::Instance()->isFirstFeatureUnlocked();
+        case GameMemories::AllSkillUnlocked: return SkillManager::Instance()->IsAllSkillUnlocked();
+        case GameMemories::AllRoomUnlocked: return BusinessUpgradeManager::Instance()->IsAllRoomsUnlocked();
+        case GameMemories::AllToolsUpgraded: return ToolsManager::Instance()->IsAllToolUpgraded();
         case GameMemories::AchieveHighestRank:
             return BusinessRatingSystem::Instance()->IsBusinessRatingReach(kAllStars);
         // TODO(staff): FirstEmployee is StaffManager's IsAnyStaffUnlocked(), and AllEmployee its IsAllStaffUnlocked()
-        default:
-            return false;
+        default: return false;
     }
 }
 

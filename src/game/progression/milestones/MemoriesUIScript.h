@@ -11,7 +11,13 @@ class LanguageText;
 
 // The moments that the business remembers.
 enum class GameMemories {
-    FirstEmployee, FirstFeature, AllSkillUnlocked, AllRoomUnlocked, AllToolsUpgraded, AllEmployee, AchieveHighestRank,
+    FirstEmployee,
+    FirstFeature,
+    AllSkillUnlocked,
+    AllRoomUnlocked,
+    AllToolsUpgraded,
+    AllEmployee,
+    AchieveHighestRank,
 };
 
 // One page of the album.

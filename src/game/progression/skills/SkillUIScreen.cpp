@@ -95,7 +95,8 @@ void SkillUIScreen::SelectSkill(Ref<SkillUIGrid> node) {
 
 bool SkillUIScreen::AreRequirementsMet() const {
     const auto skills = SkillManager::Instance();
-    return skills->IsSkillLevelRequirementMet(*selected->skill) && skills->IsSkillUnlockedRequirementMet(*selected->skill);
+    return skills->IsSkillLevelRequirementMet(*selected->skill) &&
+           skills->IsSkillUnlockedRequirementMet(*selected->skill);
 }
 
 bool SkillUIScreen::IsBought() const {

@@ -22,12 +22,14 @@ void TimelineSignalScript::Describe(Type<TimelineSignalScript>& type) {
     type.Operation("TimelineFirstNightFinished",
                    kToManager<BusinessManager, &BusinessManager::TimelineFirstNightFinished>);
 
-using Upgrades = BusinessUpgradeManager;
-type.Operation("TimelineRoomGridMoveObjectDown", kToManager<Upgrades, &Upgrades::RoomGridUnlockTimelineObjectDown>);
-type.Operation("TimelineFloor1RoomGridUnlockFinished", kToManager<Upgrades, &Upgrades::Floor1RoomGridUnlockTimelineFinished>);
-for (const char* signal : {"TimelineFloor2RoomGridUnlockFinished", "TimelineStorageRoomUnlockFinished", "TimelineBalconyRoomUnlockFinished", "TimelineDoneUpgradeFinished"}) {
-type.Operation(signal, kToManager<Upgrades, &Upgrades::UnlockTimelineFinished>);
-}
+    using Upgrades = BusinessUpgradeManager;
+    type.Operation("TimelineRoomGridMoveObjectDown", kToManager<Upgrades, &Upgrades::RoomGridUnlockTimelineObjectDown>);
+    type.Operation("TimelineFloor1RoomGridUnlockFinished",
+                   kToManager<Upgrades, &Upgrades::Floor1RoomGridUnlockTimelineFinished>);
+    for (const char* signal : {"TimelineFloor2RoomGridUnlockFinished", "TimelineStorageRoomUnlockFinished",
+                               "TimelineBalconyRoomUnlockFinished", "TimelineDoneUpgradeFinished"}) {
+        type.Operation(signal, kToManager<Upgrades, &Upgrades::UnlockTimelineFinished>);
+    }
 
     // TODO(quests/chapters): the receivers of the chapters and side quests, each to FindStory<Script>()'s
     // Timeline...Finished
