@@ -264,7 +264,7 @@ void GameUIScreensManager::OpenShopScreen() {
     if (IsScreenOpen()) return;
     if (!HasGameLoaded()) return Refuse("popup-error");
     OpenIfFree(lootboxScreen, true, "Open Exclusive");
-    // TODO(rewards): lootboxScreen's OpenShop(the StoreData)
+    // TODO(shops): lootboxScreen's OpenShop(the StoreData)
 }
 
 void GameUIScreensManager::OpenExclusiveScreen(int page) {
@@ -272,7 +272,7 @@ void GameUIScreensManager::OpenExclusiveScreen(int page) {
     if (Quests::InTutorial()) return Refuse("finish-tutorial-first");
     PlaySFX("Open Exclusive");
     OpenScreen(exclusiveStoreScreen, true);
-    // TODO(rewards): exclusiveStoreScreen's SwitchTab(page)
+    // TODO(shops): exclusiveStoreScreen's SwitchTab(page)
 }
 
 void GameUIScreensManager::OpenTutorialCollectionScreen() {

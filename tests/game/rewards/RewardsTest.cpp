@@ -3,6 +3,7 @@
 #include "engine/services/Services.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/framework/GameInputManager.h"
+#include "game/items/interaction/kinds/GenericInteractOnlyOneTimeScript.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
@@ -60,6 +61,22 @@ TEST_F(Rewards, TheClaimScreenHoldsTheGameAndResetsItsCards) {
     driver.Tap("Claim Rewards");
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(GameInputManager::Instance()->IsInUIPanel());
+}
+
+TEST_F(Rewards, APrizeIsGivenOnceAndShownOnTheClaimScreen) {
+    StartGame();
+    Driver driver(*this);
+    const auto prize = Find("Wall Parcel")->Get<GenericInteractOnlyOneTimeScript>();
+    const float before = Money(MoneyType::BuildingMaterial);
+    prize->SetActive(true);
+    StepSeconds(0.1f);
+    prize->Execute();
+    driver.WaitForText("You received");
+    EXPECT_EQ(Time::Scale(), 0);
+    driver.Tap("Claim Rewards");
+    prize->Execute();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Money(MoneyType::BuildingMaterial), before + 10);
 }
 
 TEST_F(Achievements, AreReportedOnceWhenSignedInAndClaimedEvenWhenNot) {

@@ -17,7 +17,7 @@ public:
     void UnboxGift();
     void OnDayChange() { giftBoxInteraction->SetActive(true); }
     Ref<BuildItem> GetRandomReward() const;
-    // TODO(rewards): the field rewardDisplay (UIMinigameRewardCanvas), and the operation ShowReward, which calls its
+    // TODO(shops): the field rewardDisplay (UIMinigameRewardCanvas), and the operation ShowReward, which calls its
     // AnimOpen with the rewards' sprites when there are any; wire it to the box's hover
 
 private:

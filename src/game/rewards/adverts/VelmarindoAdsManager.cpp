@@ -81,13 +81,13 @@ void VelmarindoAdsManager::ShowRewarded(Callback<> onSuccess, Callback<> onFail)
     if (!Services::Adverts().CanShow(AdvertKind::Rewarded)) return RewardedCompleteMethod(false, onSuccess, onFail);
 
     _rewardGranted = false;
-    const auto finish = [this, onSuccess, onFail] {
-        Guarded(this, [&] { RewardedCompleteMethod(_rewardGranted, onSuccess, onFail); });
+    const auto finish = [this, onSuccess, onFail](bool completed) {
+        Guarded(this, [&] { RewardedCompleteMethod(completed, onSuccess, onFail); });
         LoadRewardedAd();
     };
     Services::Adverts().Show(AdvertKind::Rewarded, {.onRewarded = {this, [this] { _rewardGranted = true; }},
-                                                    .onClosed = {this, finish},
-                                                    .onFailed = {this, finish}});
+                                                    .onClosed = {this, [this, finish] { finish(_rewardGranted); }},
+                                                    .onFailed = {this, [finish] { finish(false); }}});
 }
 
 void VelmarindoAdsManager::RewardedCompleteMethod(bool completed, const Callback<>& onSuccess,

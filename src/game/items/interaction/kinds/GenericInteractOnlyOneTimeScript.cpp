@@ -11,6 +11,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
@@ -91,7 +92,7 @@ bool GenericInteractOnlyOneTimeScript::CanGive() const {
 
 void GenericInteractOnlyOneTimeScript::GiveRewards() const {
     for (const RewardData& reward : rewardData) reward.ReceiveReward();
-    // TODO(rewards): with _useRewardClaimScreen, return GameUIScreensManager's OpenRewardScreen(rewardData)
+    if (_useRewardClaimScreen) return GameUIScreensManager::Instance()->OpenRewardScreen(rewardData);
     for (const RewardData& reward : rewardData) {
         for (int i = 0; i < NoticeCount(reward); ++i) NotifyObtained(reward.spriteImg());
     }

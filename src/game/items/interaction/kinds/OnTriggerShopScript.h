@@ -16,7 +16,7 @@ public:
 private:
     void OpenShop();
 
-    // TODO(rewards): Ref<StoreData> storeData with its field, passed to OpenShopScreen
+    // TODO(shops): Ref<StoreData> storeData with its field, passed to OpenShopScreen
     std::optional<OneTimePopUpTypeEnum> oneTimePopupTypeEnum;
 };
 
