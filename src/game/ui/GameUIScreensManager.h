@@ -57,7 +57,7 @@ public:
     void OpenPhotoMode();
     // Shows rewards that have been granted already, over any other screen.
     void OpenRewardScreen(const std::vector<RewardData>& data);
-    // TODO(rewards): give OpenShopScreen its StoreData
+    // TODO(shops): give OpenShopScreen its StoreData
     void OpenShopScreen();
     void OpenExclusiveScreen(int page = 0);
     void OpenTutorialCollectionScreen();
