@@ -37,6 +37,11 @@ TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
         driver.Tap("PC Back");
     }
 
+    driver.Tap("Hobbies Icon");
+    driver.Tap(Part({"Hobbies App", "Tab1"}));
+    shoot("hobby-upgrades");
+    driver.Tap("PC Back");
+
     driver.Tap("DIY Icon");
     for (const char* item : {"stool-red", "stool-red", "chair-wood"}) driver.Tap(Part({"DIY App", item, "Add"}));
     EXPECT_FALSE(Ui::PressPoint(*Part({"DIY App", "chair-padded", "Add"}))) << "the lock covers it";

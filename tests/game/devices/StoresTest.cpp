@@ -11,6 +11,7 @@
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/items/world/PlacedObjectStorage.h"
+#include "game/progression/BusinessFeatureIDEnum.h"
 #include "game/quests/Quests.h"
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -113,6 +114,26 @@ TEST_F(Stores, TheCartIsLimitedAndDiscountedAndThePagesSortAndFilter) {
     EXPECT_EQ(Shown(Open("Merch")), (Names{"merch-flask", "merch-mug"}));
 }
 
+TEST_F(Stores, TheHobbiesStoreSellsUpgradesAtEveryOpening) {
+    StartShopping(1000000, [](OfflineDataManager& save) {
+        save.businessCurrTierIdx = 4;
+        save.businessFeatureUnlockedList = {{static_cast<int>(BusinessFeatureIDEnum::Land), 0}};
+    });
+    for (const float moneyLeft : {700000.0f, 100000.0f}) {
+        StepSeconds(1);
+        SitAtPc();
+        StepSeconds(1);
+        EXPECT_FALSE(Part({"Hobbies App"})->IsActive());
+        Open("Hobbies").SelectTab(1);
+        StepSeconds(1);
+        const Ref<SceneObject> upgrade = Part({"Land Row", "Upgrade"});
+        ASSERT_TRUE(upgrade->IsActive());
+        upgrade->Get<Button>()->onClick.Raise();
+        Part({"Hobby Confirm", "Yes"})->Get<Button>()->onClick.Raise();
+        EXPECT_EQ(Money(), moneyLeft);
+    }
+}
+
 TEST_F(Stores, TheTableLessonOutranksTheToolsOneAndEndsOnlyWithATable) {
     StartShopping(500000, [](OfflineDataManager& save) { Claim(save, {"tutor-tools-1", "tutorial-beli-meja-1"}); });
     SitAtPc();
@@ -130,6 +151,20 @@ TEST_F(Stores, TheTableLessonOutranksTheToolsOneAndEndsOnlyWithATable) {
     AddFirst(diy);
     Pay(diy);
     EXPECT_TRUE(WaitUntil([] { return Quests::Claimed("tutorial-beli-meja-2"); }));
+}
+
+TEST_F(Stores, TheDrinksLessonNeedsAFridgeAndDrinksInAnyNumberOfOrders) {
+    StartShopping(5000000, [](OfflineDataManager& save) { Claim(save, {"tutor-feature-minuman-2"}); });
+    SitAtPc();
+    StoreScreen& store = Open("SayurCrate");
+    store.SelectTab(2);
+    AddFirst(store);
+    Pay(store);
+    StepSeconds(1);
+    EXPECT_FALSE(Quests::Claimed("tutor-feature-minuman-3"));
+    store.CurrentTab()->entries.at(1)->AddButton();
+    Pay(store);
+    EXPECT_TRUE(WaitUntil([] { return Quests::Claimed("tutor-feature-minuman-3"); }));
 }
 
 TEST_F(Stores, TheDesktopShowsAPowerCutAndMovesOntoTheMonitor) {

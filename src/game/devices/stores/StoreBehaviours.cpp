@@ -92,11 +92,11 @@ void UIAppSayurCrate::OnStep(PurchaseStep step) {
 }
 
 void UIAppHobbies::Describe(Type<UIAppHobbies>& type) {
-    type.Field("upgradeUiScreen", &UIAppHobbies::upgradeUiScreen);
+    type.Field("upgradeUiScreen", &UIAppHobbies::upgradeUiScreen).Required();
 }
 
+// At every opening, since its rows follow the rank.
 void UIAppHobbies::OnOpened() {
-    if (!upgradeUiScreen || std::exchange(hasOpened, true)) return;
     upgradeUiScreen->OpenMenu();
     PcOpScreen::Existing()->OpenApp(&Screen());
 }

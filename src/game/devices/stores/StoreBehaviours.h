@@ -56,7 +56,6 @@ public:
 
 private:
     Ref<IUIScreen> upgradeUiScreen;
-    bool hasOpened = false;
 };
 
 // On the washers' page the menu filters by what they wash; on the other pages it sorts.

@@ -29,9 +29,9 @@ bool PurchaseApp::AskToBuy(const ItemPrice& price, const std::string& questionID
     return true;
 }
 
+// The desktop closes the window in front, which may be a store that this app is a page of.
 void PurchaseApp::LeavePc() {
     _confirmPopup->CloseMenu();
-    CloseMenu();
     GameUIScreensManager::Instance()->CloseCurrOpenedScreen();
 }
 
