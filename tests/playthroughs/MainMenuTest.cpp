@@ -1,7 +1,11 @@
 #include "engine/scene/Application.h"
 #include "engine/ui/UiQueries.h"
+#include "game/framework/DataManager.h"
 #include "game/framework/Launch.h"
 #include "game/framework/menu/MainMenuManager.h"
+#include "game/items/inventory/InventoryManager.h"
+#include "game/player/PlayerScript.h"
+#include "game/quests/Quests.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
@@ -66,6 +70,17 @@ TEST_F(MainMenu, AFreshStartLeadsFromTheSplashToTheTown) {
     EXPECT_EQ(Scenes::ActiveName(), "Town");
     EXPECT_EQ(Save().playerName, "<b>Sri");
     EXPECT_EQ(Game().GetFormattedCurrency(MoneyType::Lp), "Lp0");
+    const Vec3 offset = PlayerScript::Existing()->Object()->Position() - Find("Morning Spawn")->Position();
+    EXPECT_LT(glm::length(Vec2(offset.x, offset.z)), 0.1f);
+
+    // The tutorial refuses every save, so the menu finds the game as it was at Play.
+    Game().AddCurrency(MoneyType::Lp, 500);
+    Save().easterEggList.push_back("garage");
+    GameUIScreensManager::Instance()->GoToMainMenu();
+    FinishLoading();
+    EXPECT_EQ(Save().playerName, "<b>Sri");
+    EXPECT_EQ(Save().money, 0);
+    EXPECT_TRUE(Save().easterEggList.empty());
 }
 
 TEST_F(MainMenu, AnotherSlotHasNothingOfTheFirstOnesGame) {
@@ -74,6 +89,12 @@ TEST_F(MainMenu, AnotherSlotHasNothingOfTheFirstOnesGame) {
     driver.TapText("OK");
     FinishLoading();
     EXPECT_EQ(Money(), 15000);
+    const auto hasStool = [] {
+        return InventoryManager::Instance()->HasItem("stool-red", InventoryTypeEnum::GlobalBag);
+    };
+    InventoryManager::Instance()->AddItem(DataManager::Instance()->GetBuildItemData("stool-red"));
+    EXPECT_TRUE(hasStool());
+    EXPECT_TRUE(Quests::Claimed("Story0-12"));
     GameUIScreensManager::Instance()->GoToMainMenu();
     FinishLoading();
 
@@ -95,6 +116,8 @@ TEST_F(MainMenu, AnotherSlotHasNothingOfTheFirstOnesGame) {
     FinishLoading();
     EXPECT_EQ(Money(), 0);
     EXPECT_EQ(Money(MoneyType::BuildingMaterial), 0);
+    EXPECT_FALSE(hasStool());
+    EXPECT_FALSE(Quests::Claimed("Story0-12"));
     EXPECT_FALSE(Save().isTutorialFinished);
     EXPECT_EQ(Save().GetPlayerData(0).money, 15000);
 }
