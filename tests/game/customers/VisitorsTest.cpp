@@ -1,7 +1,10 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/Polyline.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/business_day/BusinessManager.h"
+#include "game/customers/CustomerData.h"
 #include "game/customers/FloatingMoney.h"
 #include "game/customers/dining/RestoTable.h"
 #include "game/customers/dining/TableDetector.h"
@@ -14,8 +17,11 @@
 #include "game/kitchen/bowl/TakeAwayPundo.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/products/ProductContainers.h"
+#include "game/kitchen/screen/OrderEntries.h"
+#include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
+#include "game/save/OfflineDataManager.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/animation/RagdollController.h"
 #include "support/HeardSounds.h"
@@ -66,6 +72,42 @@ TEST_F(Visitors, TakeAwayCustomersOrderPayAndFreeTheirSpots) {
     EXPECT_EQ(OpenTickets(), 0);
     EXPECT_TRUE(SendCourier());
     EXPECT_TRUE(WaitUntil([&] { return !couriers[0] && !couriers[1] && !couriers[2]; }, 40));
+}
+
+TEST_F(Visitors, TheOrderScreenShowsHowLongATakeAwayCustomerWillStillWait) {
+    const auto stockedCart = [](OfflineDataManager& save) {
+        save.pundoAssemblingTableData = {10, 10, 10, 10, 10, 10, 10, 10, 10};
+        save.gasSystemData = {0, 20, 20};
+    };
+    StartStall(0, {.prepare = stockedCart});
+    const std::vector couriers{SendCourier(), SendCourier()};
+    ASSERT_TRUE(WaitUntil([] { return OpenTickets() == 2; }, 40));
+    PundoSystem::Existing()->assemblingSystem->StartAssembling();
+    StepSeconds(1.5f);
+    const auto pinned = Find<UICustomerOrderPinEntry>("Pinned Area");
+    const auto rows = Find("Take Away")->GetAllInChildren<UICustomerOrderEntry>();
+    ASSERT_EQ(rows.size(), 1);
+    ASSERT_EQ(pinned->CustomerOrder, PundoSystem::Existing()->SelectedOrder);
+    const OrderTicketPtr other = PundoSystem::Existing()->GetOrderTicket(
+        pinned->CustomerOrder->customer == couriers[0] ? couriers[1] : couriers[0]);
+    ASSERT_EQ(rows[0]->CustomerOrder, other);
+
+    Find<UITabButton>("Take Away Tab")->GetButton()->Click();
+    StepSeconds(0.5f);
+    const auto bar = [](const UIOrderTicketView& view) {
+        return view.Object()->FindDescendant("Patience")->Get<Image>()->Fill();
+    };
+    for (const float share : {0.75f, 0.25f}) {
+        couriers[0]->Patience = couriers[0]->stat->patience * share;
+        couriers[1]->Patience = couriers[1]->stat->patience * share;
+        Step(1);
+        EXPECT_NEAR(bar(*pinned), share, 0.01f);
+        EXPECT_NEAR(bar(*rows[0]), share, 0.01f);
+    }
+    const auto first = pinned->CustomerOrder->customer.As<CustomerTakeAway>();
+    first->Patience = first->stat->patience * 3;
+    Step(1);
+    EXPECT_FLOAT_EQ(bar(*pinned), 1) << "the tutorial and the broth give more than the bar holds";
 }
 
 TEST_F(Visitors, TheRidePaysOnceADayAndNotForAChildWhoNeverGotOn) {
