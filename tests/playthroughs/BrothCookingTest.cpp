@@ -7,6 +7,7 @@
 #include "game/kitchen/shelves/ItemShelfContainer.h"
 #include "game/kitchen/shelves/Refrigerator.h"
 #include "game/player/hands/HeldObject.h"
+#include "game/progression/rank/BusinessTierSystem.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/game/BrothTest.h"
 
@@ -94,6 +95,41 @@ TEST_F(BrothTableControls, OnlyALongSwipeToTheLeftThrowsAndEscapeLeavesInMidSlic
     EXPECT_TRUE(Table().ingredientsInPot.empty());
     EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
     EXPECT_FALSE(Find("Slicing Camera")->IsActive());
+}
+
+TEST_F(BrothTableControls, OnlyABrothCookedWithinTwentySecondsAtTheTableCountsAsFast) {
+    StartKitchen(50000, 3);
+    BusinessTierSystem::Instance()->AddXP(1e6f);
+    const auto fastBroths = [] {
+        return FindBy(BusinessTierSystem::Instance()->GetNextTierProgression()->challenges,
+                      &BusinessTierChallengeContainer::type, BusinessTierObjTypeEnum::CreateKalduFast)
+            ->currProgress;
+    };
+    Driver driver(*this);
+    const auto cookChicken = [&] {
+        for (const char* tray : {"ChickenMeat Tray", "ChickenMeat Tray", "RedOnion Tray"}) driver.Tap(tray);
+        SliceAll(driver);
+        for (const char* dial : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer"}) driver.Tap(dial);
+        driver.Wait(25);  // with the pot ready, which is not counted
+        driver.Tap("Broth Cook");
+        driver.Wait(2);
+    };
+
+    StepUpToTable(driver);
+    driver.Wait(20.5f);
+    cookChicken();
+    EXPECT_EQ(Money(), 45000);
+    EXPECT_EQ(fastBroths(), 0);
+
+    driver.Use("Cooked Broth");
+    driver.Wait(0.5f);
+    driver.Use("Broth Pot");
+    driver.Wait(0.5f);
+    driver.LookAt("Wash Basin Spot");
+    StepUpToTable(driver);
+    cookChicken();
+    EXPECT_EQ(Money(), 40000);
+    EXPECT_EQ(fastBroths(), 1);
 }
 
 using FridgeStocking = BrothTest;

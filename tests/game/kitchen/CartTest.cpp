@@ -8,6 +8,7 @@
 #include "game/kitchen/screen/UIPundoAssembling.h"
 #include "game/kitchen/station/IngredientStock.h"
 #include "game/player/hands/HeldObject.h"
+#include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "support/game/KitchenTest.h"
 
@@ -189,6 +190,34 @@ TEST_F(SoupCart, ASpoiltBowlIsOrderedAgainOnlyWhileItsCustomerWaits) {
     WaitFor(diner, State::WalkToDespawn);
     EXPECT_FALSE(Table().GetReadyOrder());
     spoil(second);
+    EXPECT_EQ(OpenTickets(), 0);
+}
+
+TEST_F(SoupCart, OnlyARightBowlWithinTwentySecondsCountsAsFast) {
+    StartKitchen({.rank = 2, .seats = 4});
+    BusinessTierSystem::Instance()->AddXP(1e6f);
+    const auto fastBowls = [] {
+        return FindBy(BusinessTierSystem::Instance()->GetNextTierProgression()->challenges,
+                      &BusinessTierChallengeContainer::type, BusinessTierObjTypeEnum::CreatePundoFast)
+            ->currProgress;
+    };
+    ASSERT_EQ(fastBowls(), 0);
+
+    const OrderTicketPtr atOnce = TicketOf(SeatDiner());
+    ASSERT_TRUE(Cook({atOnce}));
+    EXPECT_EQ(fastBowls(), 1);
+    for (const auto [waited, credit] : {std::pair(20.0f, 1), {20.1f, 0}}) {
+        const OrderTicketPtr ticket = TicketOf(SeatDiner());
+        ticket->TicketElapsedTime = waited;
+        const float before = fastBowls();
+        Table().ResetServingTable();
+        ASSERT_TRUE(Cook({ticket}));
+        EXPECT_EQ(fastBowls() - before, credit) << waited << " s";
+    }
+    const OrderTicketPtr wrong = TicketOf(SeatDiner());
+    Table().ResetServingTable();
+    ASSERT_TRUE(Table().ServePundo(Item("pundo-unknown"), "", wrong, true));
+    EXPECT_EQ(fastBowls(), 2) << "a wrong dish";
     EXPECT_EQ(OpenTickets(), 0);
 }
 
