@@ -7,7 +7,6 @@
 #include "game/kitchen/shelves/ItemShelfContainer.h"
 #include "game/kitchen/shelves/Refrigerator.h"
 #include "game/player/hands/HeldObject.h"
-#include "game/progression/rank/BusinessTierSystem.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/game/BrothTest.h"
 
@@ -99,12 +98,8 @@ TEST_F(BrothTableControls, OnlyALongSwipeToTheLeftThrowsAndEscapeLeavesInMidSlic
 
 TEST_F(BrothTableControls, OnlyABrothCookedWithinTwentySecondsAtTheTableCountsAsFast) {
     StartKitchen(50000, 3);
-    BusinessTierSystem::Instance()->AddXP(1e6f);
-    const auto fastBroths = [] {
-        return FindBy(BusinessTierSystem::Instance()->GetNextTierProgression()->challenges,
-                      &BusinessTierChallengeContainer::type, BusinessTierObjTypeEnum::CreateKalduFast)
-            ->currProgress;
-    };
+    FillRankBar();
+    const auto fastBroths = [] { return RankChallengeProgress(BusinessTierObjTypeEnum::CreateKalduFast); };
     Driver driver(*this);
     const auto cookChicken = [&] {
         for (const char* tray : {"ChickenMeat Tray", "ChickenMeat Tray", "RedOnion Tray"}) driver.Tap(tray);

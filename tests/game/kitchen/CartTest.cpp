@@ -8,7 +8,6 @@
 #include "game/kitchen/screen/UIPundoAssembling.h"
 #include "game/kitchen/station/IngredientStock.h"
 #include "game/player/hands/HeldObject.h"
-#include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "support/game/KitchenTest.h"
 
@@ -195,12 +194,8 @@ TEST_F(SoupCart, ASpoiltBowlIsOrderedAgainOnlyWhileItsCustomerWaits) {
 
 TEST_F(SoupCart, OnlyARightBowlWithinTwentySecondsCountsAsFast) {
     StartKitchen({.rank = 2, .seats = 4});
-    BusinessTierSystem::Instance()->AddXP(1e6f);
-    const auto fastBowls = [] {
-        return FindBy(BusinessTierSystem::Instance()->GetNextTierProgression()->challenges,
-                      &BusinessTierChallengeContainer::type, BusinessTierObjTypeEnum::CreatePundoFast)
-            ->currProgress;
-    };
+    FillRankBar();
+    const auto fastBowls = [] { return RankChallengeProgress(BusinessTierObjTypeEnum::CreatePundoFast); };
     ASSERT_EQ(fastBowls(), 0);
 
     const OrderTicketPtr atOnce = TicketOf(SeatDiner());

@@ -5,6 +5,7 @@
 #include "game/framework/menu/MainMenuManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/framework/scenes/SceneLoadManager.h"
+#include "game/progression/rank/BusinessTierSystem.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/PopupTextManager.h"
 #include "game/ui/notices/TopPopupNotifier.h"
@@ -84,6 +85,15 @@ void GameTest::FinishLoading() {
     Require(WaitUntil(SceneLoadManager::IsLoadingScreenUp), "no loading screen came");
     Require(WaitUntil([] { return !SceneLoadManager::IsLoadingScreenUp(); }, 30), "the loading screen stayed");
     StepSeconds(0.5f);
+}
+
+void GameTest::FillRankBar() {
+    BusinessTierSystem::Instance()->AddXP(1e6f);
+}
+
+float GameTest::RankChallengeProgress(BusinessTierObjTypeEnum goal) {
+    const auto& challenges = BusinessTierSystem::Instance()->GetNextTierProgression()->challenges;
+    return FindBy(challenges, &BusinessTierChallengeContainer::type, goal)->currProgress;
 }
 
 void GameTest::TearDown() {

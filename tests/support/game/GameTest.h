@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/framework/GameManager.h"
+#include "game/progression/rank/BusinessTierObjTypeEnum.h"
 #include "game/save/OfflineDataManager.h"
 #include "support/TestApp.h"
 
@@ -39,6 +40,9 @@ protected:
     static OfflineDataManager& Save() { return *OfflineDataManager::Instance(); }
     static GameManager& Game() { return *GameManager::Existing(); }
     static float Money(MoneyType type = MoneyType::Lp) { return Game().GetCurrency(type); }
+    // Opens the next rank's challenges, whose progress the second then reads.
+    static void FillRankBar();
+    static float RankChallengeProgress(BusinessTierObjTypeEnum goal);
 
     void TearDown() override;
 
