@@ -18,7 +18,9 @@ constexpr std::string_view kKeyFileName = "install.key";
 Preferences::Preferences(const DataFolder& dataFolder, std::string_view name, Protection protection)
     : folder(dataFolder), file(dataFolder.Path() / name) {
     if (protection == Protection::Encrypted) LoadKey();
-    if (readState && !LoadFrom(file.Path())) LoadFrom(file.PreviousPath());
+    if (readState && !LoadFrom(file.Path()) && LoadFrom(file.PreviousPath())) {
+        Log::Warning("{} is read in its place", file.PreviousPath().string());
+    }
     if (!readState) Log::Error("Preferences are read-only: {}", readState.error);
 }
 
@@ -92,12 +94,16 @@ bool Preferences::LoadFrom(const std::filesystem::path& path) {
 }
 
 void Preferences::SetAside(const std::filesystem::path& path) {
-    Log::Warning("{} is damaged", path.string());
-    if (!folder.CheckWritable()) return;
+    if (!folder.CheckWritable()) {
+        Log::Warning("{} is damaged", path.string());
+        return;
+    }
 
+    const std::string kept = fmt::format("{}.damaged-{}", path.string(), RandomIdentifier());
     std::error_code error;
-    std::filesystem::rename(path, fmt::format("{}.damaged-{}", path.string(), RandomIdentifier()), error);
+    std::filesystem::rename(path, kept, error);
     if (error) readState = {fmt::format("cannot set {} aside: {}", path.string(), error.message())};
+    Log::Warning("{} is damaged, and is kept as {}", path.string(), kept);
 }
 
 ServiceResult Preferences::Write(const KeyValues& content) {

@@ -64,7 +64,7 @@ ServiceResult DurableFile::Write(std::string_view content) const {
 
 bool DurableFile::Reaches(Step step) const {
     if (step != failingStep) return true;
-    errno = EIO;
+    errno = failingError;
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,8 +29,11 @@ public:
 
     ServiceResult Write(std::string_view content) const;
 
-    // For tests: every write stops at this step, as if the disk had failed there.
-    void FailAt(std::optional<Step> step) { failingStep = step; }
+    // For tests: every write stops at this step with this error, as if the disk had failed there.
+    void FailAt(std::optional<Step> step, int error = EIO) {
+        failingStep = step;
+        failingError = error;
+    }
 
 private:
     bool Reaches(Step step) const;
@@ -39,6 +43,7 @@ private:
 
     std::filesystem::path path;
     std::optional<Step> failingStep;
+    int failingError = EIO;
 };
 
 }  // namespace pundo

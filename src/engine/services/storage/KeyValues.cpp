@@ -3,13 +3,32 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cstdint>
 
 namespace pundo {
 
 namespace {
 
-constexpr std::string_view kHeader = "key-values 1\n";
+constexpr std::string_view kFirstHeader = "key-values 1\n";
+constexpr std::string_view kHeader = "key-values 2\n";
 constexpr std::string_view kFooter = "end\n";
+
+// 64-bit FNV-1a. Each step is reversible, so a text that differs from another in one byte never has its sum.
+std::string Checksum(std::string_view text) {
+    std::uint64_t sum = 14695981039346656037u;
+    for (const char byte : text) sum = (sum ^ static_cast<unsigned char>(byte)) * 1099511628211u;
+    return fmt::format("{:016x}", sum);
+}
+
+// The text without its checksum line, when the sum is right.
+std::optional<std::string_view> Checked(std::string_view text) {
+    const size_t lineStart = text.rfind('\n', text.size() < 2 ? 0 : text.size() - 2);
+    if (lineStart == text.npos || !text.ends_with('\n')) return std::nullopt;
+    const std::string_view body = text.substr(0, lineStart + 1);
+    const std::string_view sum = text.substr(lineStart + 1, text.size() - lineStart - 2);
+    if (sum != Checksum(body)) return std::nullopt;
+    return body;
+}
 
 // Takes "<size>:<bytes>\n" off the front of the text.
 std::optional<std::string> TakeField(std::string_view& text) {
@@ -29,12 +48,20 @@ std::optional<std::string> TakeField(std::string_view& text) {
 std::string EncodeKeyValues(const KeyValues& values) {
     std::string text(kHeader);
     for (const auto& [key, value] : values) text += fmt::format("{}:{}\n{}:{}\n", key.size(), key, value.size(), value);
-    return text += kFooter;
+    text += kFooter;
+    return text += Checksum(text) + "\n";
 }
 
 std::optional<KeyValues> DecodeKeyValues(std::string_view text) {
-    if (!text.starts_with(kHeader)) return std::nullopt;
-    text.remove_prefix(kHeader.size());
+    if (text.starts_with(kHeader)) {
+        const auto body = Checked(text);
+        if (!body) return std::nullopt;
+        text = body->substr(kHeader.size());
+    } else if (text.starts_with(kFirstHeader)) {
+        text.remove_prefix(kFirstHeader.size());
+    } else {
+        return std::nullopt;
+    }
 
     KeyValues values;
     while (text != kFooter) {
