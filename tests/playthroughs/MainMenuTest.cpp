@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "engine/data/ProjectFolder.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/UiQueries.h"
 #include "game/framework/DataManager.h"
@@ -159,6 +162,42 @@ TEST_F(MainMenu, ChangingTheLanguageChangesEveryTextAtOnce) {
     Save().SetLanguageUsed(Language::Melayu);
     driver.Tap("Slots Button");
     Look("main-menu-slots-malay");
+}
+
+TEST_F(MainMenu, AnIntroCutsceneLeadsIntoTheGame) {
+    std::ifstream file(ProjectFolder() / "Resources/Scenes/Main Menu.yaml");
+    std::string menu{std::istreambuf_iterator<char>(file), {}};
+    const std::string anchor = "    bgmAudioID: Menu Theme\n";
+    ASSERT_NE(menu.find(anchor), menu.npos);
+    menu.replace(menu.find(anchor), anchor.size(), anchor + "    playTimeline: ~Intro\n");
+    menu += "- {name: Intro, active: false, Timeline: {signals: {3: ~Menu MainMenuManager.PlayTimelineEvent}}}\n";
+    Define("Scenes/Main Menu", menu);
+    LaunchWithSavedGame();
+
+    driver.Tap("Play Button");
+    driver.TapText("OK");
+    driver.Wait(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Main Menu");
+    EXPECT_TRUE(Find("Intro")->IsActive());
+    EXPECT_TRUE(Find("Blocker")->IsActive()) << "no second press while the cutscene plays";
+    FinishLoading();
+    EXPECT_EQ(Scenes::ActiveName(), "Town");
+    EXPECT_EQ(Money(), 15000);
+    EXPECT_FALSE(Find("Blocker")->IsActive());
+}
+
+TEST_F(MainMenu, AGameSavedByANewerVersionStopsAnOlderOneAtTheMenu) {
+    NextOptions().version = "1.2.4";
+    Restart();
+    StartGame();
+    ASSERT_TRUE(Save().SaveAllData());
+    NextOptions().version = "1.2.3";
+    Restart();
+    LaunchToMenu();
+    driver.WaitForText("newer version");
+    Look("main-menu-newer-save");
+    driver.TapText("OK");
+    EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 TEST_F(MainMenu, AGamepadAloneCanQuit) {

@@ -1,4 +1,6 @@
+#include "game/framework/DataManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
+#include "game/items/inventory/InventoryManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
 
@@ -25,18 +27,24 @@ protected:
 
 TEST_F(TownTravel, TheHospitalsDoorsLeadThereAndBackAndBothScenesCatchAFall) {
     StartGame({.money = 5000});
+    const auto hasStool = [] {
+        return InventoryManager::Instance()->HasItem("stool-red", InventoryTypeEnum::GlobalBag);
+    };
+    InventoryManager::Instance()->AddItem(DataManager::Instance()->GetBuildItemData("stool-red"));
     driver.sprint = true;
     ExpectRescueFromAFall();
 
     GoThrough("Hospital Door", "Hospital");
     EXPECT_LT(Distance(FindPlayerBody()->Position(), Find("Way Out/Arrival")->Position()), 1.5f);
     EXPECT_EQ(Money(), 5000);
+    EXPECT_TRUE(hasStool());
     driver.Screenshot("hospital-ward");
     ExpectRescueFromAFall();
 
     GoThrough("Way Out", "Town");
     EXPECT_LT(Distance(FindPlayerBody()->Position(), Find("Hospital Door/Arrival")->Position()), 1.5f);
     EXPECT_EQ(Money(), 5000);
+    EXPECT_TRUE(hasStool());
 }
 
 TEST_F(TownTravel, ThePlayerClimbsTheStairsAndCannotLeaveTheTown) {

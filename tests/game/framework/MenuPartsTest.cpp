@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/scene/Application.h"
 #include "engine/services/Services.h"
 #include "game/framework/menu/MainMenuManager.h"
@@ -94,6 +96,29 @@ TEST_F(MenuParts, TheSecondReviewRequestNeverComesBeforeTheFirst) {
     EXPECT_TRUE(Services::Store().IsAskingForReview());
     Services::Store().AnswerReview(0);
     EXPECT_THAT(visitMenu(), ElementsAre("rate-1", "rate-2"));
+}
+
+TEST_F(MenuParts, ANewerVersionInTheStoreIsOfferedAndHoldsBackTheReview) {
+    LoadEmptySave();
+    std::ofstream(DataFolder() / "latest-version") << "1.1";
+    Save().questDataList = {{"tutorial-blueprint-3", 1, true}};
+    const auto services = Build<MainMenuMobileServicesManager>("MainMenuMobileServicesManager: {}");
+    services->Init();
+    Step(5);
+    const UpdatePrompt* prompt = Services::Store().OpenUpdatePrompt();
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->title, "Update available");
+    EXPECT_EQ(prompt->message, "A new version of the game is available.");
+    EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("A new update is available!")));
+    EXPECT_FALSE(Services::Store().IsAskingForReview());
+    EXPECT_THAT(Save().genericSavedStringList, testing::IsEmpty());
+
+    Services::Store().CloseUpdatePrompt();
+    std::ofstream(DataFolder() / "latest-version") << "1.0.0";
+    services->Init();
+    Step(5);
+    EXPECT_FALSE(Services::Store().OpenUpdatePrompt());
+    EXPECT_TRUE(Services::Store().IsAskingForReview()) << "with no update pending, the review's turn has come";
 }
 
 TEST_F(MenuParts, TheBackdropsSkyFollowsTheSavedHour) {

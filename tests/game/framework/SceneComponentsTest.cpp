@@ -1,23 +1,28 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/data/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/effects/LodGroup.h"
 #include "engine/render/effects/Outline.h"
 #include "engine/render/effects/Polyline.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiGroup.h"
 #include "game/framework/camera/CameraLens.h"
 #include "game/framework/camera/CreateRenderTextureUtility.h"
 #include "game/framework/components/EventRelays.h"
 #include "game/framework/components/HightlightObject.h"
+#include "game/framework/components/LODGroupSetting.h"
 #include "game/framework/components/Movers.h"
 #include "game/framework/components/ObstacleHealthIndicator.h"
 #include "game/framework/components/WiredActions.h"
 #include "game/framework/pointer/ClickAndTouchEventHandler.h"
 #include "game/framework/pointer/GamepadVirtualMouse.h"
+#include "game/player/PlayerScript.h"
 #include "game/save/settings/SettingsScript.h"
+#include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
 
@@ -272,6 +277,56 @@ TEST_F(SceneComponents, WiredActionsRecolourAndHighlight) {
         EXPECT_EQ(sign->Get<Outline>()->IsShown(), on);
         EXPECT_EQ(sign->Get<Outline>()->throughWalls, on);
     }
+}
+
+TEST_F(SceneComponents, WiredActionsGiveNoticesSoundsAndWebLinks) {
+    StartGame();
+    const HeardSounds heard;
+    const auto actions =
+        Build<UtilityFunctions>(R"({UtilityFunctions: {}, OpenUrlScript: {link: "https://example.com/pundo"}})");
+    actions->ShowTopPopUp("popup-no-money");
+    actions->PlaySFX("Duck Fail");
+    actions->PlaySFX("no such sound");
+    Step();
+    EXPECT_THAT(notices, ElementsAre("popup-no-money"));
+    EXPECT_EQ(heard.names, std::vector<std::string>{"Duck Fail"});
+
+    const auto link = actions->Get<OpenUrlScript>();
+    const auto warnings = [&] {
+        return std::ranges::count_if(Logged(),
+                                     [](const auto& line) { return line.find("Could not open") != line.npos; });
+    };
+    link->OpenUrl();
+    EXPECT_EQ(warnings(), 0);
+    Services::Web().SetMode(ServiceMode::Failing);
+    link->OpenUrl();
+    EXPECT_EQ(warnings(), 1);
+    Services::Web().SetMode(ServiceMode::Working);
+    Build<OpenUrlScript>(R"({OpenUrlScript: {link: "file:///etc/passwd"}})")->OpenUrl();
+    EXPECT_EQ(warnings(), 2) << "only web addresses are handed on";
+}
+
+TEST_F(SceneComponents, TheDialogueCameraSeesThePlayerWhileAChangerIsOn) {
+    StartGame();
+    const Ref<Camera> camera = PlayerScript::Instance()->dialogueCameraComponent;
+    const LayerMask normal = camera->cullingMask;
+    const auto changer = Build("DialogueCameraCullMaskChanger: {}");
+    EXPECT_FALSE(camera->cullingMask == normal);
+    changer->SetActive(false);
+    EXPECT_TRUE(camera->cullingMask == normal);
+    Build("DialogueCameraCullMaskChanger: {autoChangeOnActivateDeactivate: false}");
+    EXPECT_TRUE(camera->cullingMask == normal);
+}
+
+TEST_F(SceneComponents, ALevelOfDetailTableGivesTheFirstEntryOfAnId) {
+    Define(
+        "Settings/Detail",
+        R"({asset: LODSettingSO, container: [{id: 2, cullLODGroup: {mobile: 3, pc: 1}}, {id: 2, cullLODGroup: {mobile: 9}}]})");
+    const Ref<LODSettingSO> table = Resources::Load<LODSettingSO>("Settings/Detail");
+    ASSERT_TRUE(table->GetLODGroupPlatform(2));
+    EXPECT_EQ(table->GetLODGroupPlatform(2)->lODGroupCullMobile, 3);
+    EXPECT_EQ(table->GetLODGroupPlatform(2)->lODGroupCullPC, 1);
+    EXPECT_FALSE(table->GetLODGroupPlatform(7));
 }
 
 TEST_F(SceneComponents, ARandomSpeedIsNeverTooSlow) {

@@ -1,4 +1,5 @@
 #include "game/framework/DataManager.h"
+#include "game/framework/GameInputManager.h"
 #include "game/framework/scenes/ChangeSceneTeleportManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/framework/scenes/SceneLoadManager.h"
@@ -79,16 +80,22 @@ TEST_F(SceneLoading, AKnockOutForgetsTheForcedReturn) {
     EXPECT_TRUE(PlayerIsAt({10, 0, 0}));
 }
 
-TEST_F(SceneLoading, PlayEndsAtTheMorningPointUnlessThePlayerIsInJail) {
+TEST_F(SceneLoading, PlayEndsAtTheMorningPointUnlessThePlayerIsInJailOrInACutscene) {
     StartGame();
-    for (const bool jailed : {false, true}) {
+    struct Case {
+        bool jailed;
+        bool inCutscene;
+    };
+    for (const auto [jailed, inCutscene] : {Case{false, false}, Case{true, false}, Case{false, true}}) {
         Save().isPlayerInJail = jailed;
         SceneLoadManager::Instance()->MainMenuPlayBtn();
         ASSERT_TRUE(WaitUntil([before = Ref(Game())] { return !before; }));
         Step(10);
+        GameInputManager::Instance()->SetIsInTimelineCutscene(inCutscene);
         PlacePlayer({10, 0, 0}, Vec3(0));
         StepSeconds(2);
-        EXPECT_EQ(PlayerIsAt(Find("Morning Spawn")->Position()), !jailed);
+        EXPECT_EQ(PlayerIsAt(Find("Morning Spawn")->Position()), !jailed && !inCutscene) << jailed << inCutscene;
+        GameInputManager::Instance()->SetIsInTimelineCutscene(false);
     }
 }
 

@@ -177,7 +177,7 @@ Routine SceneLoadManager::MoveToMorningSpawn() {
     co_await NextFrame();
     co_await NextFrame();
     const auto input = GameInputManager::Existing();
-    if (!input || input->IsInCutscene()) co_return;
+    if (input && input->IsInCutscene()) co_return;
     if (const auto business = BusinessManager::Existing()) PlacePlayer(*business->GetPlayerMorningSpawnPos());
 }
 
