@@ -8,12 +8,15 @@
 #include "game/customers/cashier/CashierManager.h"
 #include "game/customers/cashier/EventCashierManager.h"
 #include "game/customers/dining/RestoTable.h"
+#include "game/customers/dining/UITableComfort.h"
 #include "game/framework/localisation/TextFormat.h"
 #include "game/items/interaction/kinds/OnTriggerGiveItem.h"
+#include "game/kitchen/broth/BrothBuffManager.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/products/ProductContainers.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/tools/fan/HotItemTargetInteract.h"
+#include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/rating/BusinessRatingSystem.h"
 #include "game/quests/core/QuestManager.h"
 #include "support/game/DiningTest.h"
@@ -81,6 +84,40 @@ TEST_F(DineIn, TheRightDishBringsATipAndAWrongOneDoublesTheMealAndPaysLittle) {
     EXPECT_EQ(Settle(misserved), 3000);
     EXPECT_EQ(misserved->GetRecentComplaint(), CustomerComplaint::WrongOrder);
     EXPECT_FALSE(content) << "it has long since walked off";
+}
+
+TEST_F(DineIn, TheBrothInThePotLengthensPatienceShortensTheMealAndRaisesTipExperienceAndRating) {
+    StartStall();
+    BrothBuffManager& broth = *BrothBuffManager::Existing();
+    broth.Load({"broth-lemon", 3});  // half as much patience again, a fifth off the meal
+    const Diner calm = SeatDiner();
+    EXPECT_FLOAT_EQ(calm->Patience, (calm->stat->patience + calm->TargetSeat()->extraPatience) * 1.5f);
+    const Ref<RestoTable> table = calm->TargetSeat()->Table;
+    Serve(calm);
+    EXPECT_NEAR(TimeMeal(calm), (calm->stat->eatingDuration - table->eatingTimeReduction) * 0.8f, 0.1f);
+    Settle(calm);
+
+    broth.Load({"broth-royal", 3});  // two and a half times the table's tip
+    table->comfortIndicator->SetPoint(1000);
+    const float tableTip = table->GetBaseTip();
+    ASSERT_GT(tableTip, 0);
+    const Diner tipper = SeatDiner();
+    Serve(tipper);
+    TimeMeal(tipper);
+    const float tip = Settle(tipper) - tipper->CustomerOrder->CurrentPrice();
+    EXPECT_GE(tip, tipper->stat->minTipMobile + 2.5f * tableTip);
+    EXPECT_LE(tip, tipper->stat->maxTipMobile + 2.5f * tableTip);
+
+    broth.Load({"broth-goat", 3});  // 6 more experience and one more star point
+    const Diner pleased = SeatDiner();
+    Serve(pleased);
+    TimeMeal(pleased);
+    const float xp = BusinessTierSystem::Existing()->CurrXp();
+    const float rating = BusinessRatingSystem::Existing()->CurrentRating();
+    Settle(pleased);
+    const int rankXp = BusinessTierSystem::Existing()->Xp_customerRank(pleased->CustomerSpawnRank());
+    EXPECT_EQ(BusinessTierSystem::Existing()->CurrXp() - xp, 2 * (rankXp + 6)) << "each award counts double";
+    EXPECT_FLOAT_EQ(BusinessRatingSystem::Existing()->CurrentRating() - rating, pleased->stat->ratingValue + 1);
 }
 
 TEST_F(DineIn, AnIgnoredDinerGivesUpItsTicketAndSeatAndOneWhoFindsItTooDearNeverOrders) {
