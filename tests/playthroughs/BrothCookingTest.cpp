@@ -127,6 +127,35 @@ TEST_F(BrothTableControls, OnlyABrothCookedWithinTwentySecondsAtTheTableCountsAs
     EXPECT_EQ(fastBroths(), 1);
 }
 
+TEST_F(BrothTableControls, TheArrowsPanBetweenTheTwoStopsAndAFreshVisitStartsAtTheFirst) {
+    StartKitchen();
+    Driver driver(*this);
+    StepUpToTable(driver);
+    const Ref<SceneObject> camera = Find("Broth Camera");
+    const Vec3 first = camera->LocalPosition();
+    const auto arrows = [this] {
+        return std::pair(Find("Broth Pan Left")->IsActive(), Find("Broth Pan Right")->IsActive());
+    };
+    EXPECT_EQ(arrows(), std::pair(false, true));
+
+    driver.Tap("Broth Pan Right");
+    driver.Wait(0.6f);
+    EXPECT_NEAR(Distance(camera->LocalPosition(), first + kRight * 0.4f), 0, 1e-3f);
+    EXPECT_EQ(arrows(), std::pair(true, false));
+    driver.Tap("Broth Pan Left");
+    driver.Wait(0.6f);
+    EXPECT_NEAR(Distance(camera->LocalPosition(), first), 0, 1e-3f);
+    EXPECT_EQ(arrows(), std::pair(false, true));
+
+    driver.Tap("Broth Pan Right");
+    driver.Press("CloseMenu");
+    driver.Wait(1);
+    driver.LookAt("Wash Basin Spot");
+    StepUpToTable(driver);
+    EXPECT_NEAR(Distance(camera->LocalPosition(), first), 0, 1e-3f);
+    EXPECT_EQ(arrows(), std::pair(false, true));
+}
+
 using FridgeStocking = BrothTest;
 
 TEST_F(FridgeStocking, ABoxOfTwelveFillsARowOfTenAndAMovedFridgeKeepsThem) {
