@@ -250,6 +250,12 @@ TEST_F(SceneComponents, LevelsOfDetailTakeTheScenesMobileSizes) {
     };
     EXPECT_EQ(sizesOf("Enemy"), Vec3(0.5f, 0.1f, 0.02f));
     EXPECT_EQ(sizesOf("General"), Vec3(0.5f, 0.4f, 0.015f));
+
+    ExpectError("the detail sizes need a LodGroup");
+    Build(
+        R"([{name: Bare, LODGroupSetting: General}, {name: Flat, LodGroup: {levels: [0.5]}, LODGroupSetting: Pedestrian}])");
+    Step();
+    EXPECT_EQ(Find<LodGroup>("Flat")->levels[0].screenHeight, 0.5f) << "a model without enough levels is left alone";
 }
 
 TEST_F(SceneComponents, FollowersCopyOnlyWhatTheyAreToldTo) {

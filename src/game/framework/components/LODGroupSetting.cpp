@@ -30,7 +30,13 @@ void LODGroupSetting::Describe(Type<LODGroupSetting>& type) {
 
 void LODGroupSetting::OnFirstFrame() {
     const LODGroupManager& sizes = *LODGroupManager::Instance();
-    LodGroup& group = *Get<LodGroup>();
+    const Ref<LodGroup> found = Get<LodGroup>();
+    const int needed = LODType == LODTypeEnum::General ? 1 : 2;
+    if (!found || Count(found->levels) < needed) {
+        Log::Error("{}: the detail sizes need a LodGroup with {} levels or more", Path(), needed);
+        return;
+    }
+    LodGroup& group = *found;
     switch (LODType) {
         case LODTypeEnum::General: SetThreshold(group, 0, sizes.generalCullLODGroup); break;
         case LODTypeEnum::Pedestrian:
