@@ -154,9 +154,19 @@ TEST_F(MainMenu, ChangingTheLanguageChangesEveryTextAtOnce) {
     Look("main-menu-patch-notes");
     EXPECT_FALSE(Find("Patch Notes Button/New")->IsActive());
 
-    Save().SetLanguageUsed(Language::Indonesia);
-    for (const char* text : {"Pengaturan", "Catatan versi", "Warung dibuka"})
-        EXPECT_TRUE(driver.SeesText(text)) << text;
+    driver.Tap("Patch Notes/Window/Header/Close");
+    driver.Tap("Settings Button");
+    driver.Tap("ChangeLanguage");
+    driver.TapText("Bahasa Indonesia");
+    EXPECT_EQ(Save().languageUsed, Language::Indonesia);
+    for (const char* text : {"Pengaturan", "Catatan versi"}) EXPECT_TRUE(driver.SeesText(text)) << text;
+    EXPECT_FALSE(driver.SeesText("Settings"));
+    driver.Tap("SettingsLanguage/Window/Buttons/Yes");
+    driver.Wait(0.4f);
+    driver.PressControl(Key::Escape);
+    Look("main-menu-indonesian");
+    driver.Tap("Patch Notes Button");
+    EXPECT_TRUE(driver.SeesText("Warung dibuka"));
     EXPECT_FALSE(driver.SeesText("Released"));
     driver.Tap("Patch Notes/Window/Header/Close");
     Save().SetLanguageUsed(Language::Melayu);
