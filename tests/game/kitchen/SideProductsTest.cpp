@@ -4,6 +4,8 @@
 #include "game/items/inventory/StoreItemCountService.h"
 #include "game/items/world/ItemLayers.h"
 #include "game/kitchen/PlayerHands.h"
+#include "game/kitchen/broth_table/screens/TableLabels.h"
+#include "game/kitchen/broth_table/screens/UIMiniGameKuah.h"
 #include "game/kitchen/crackers/CrispCan.h"
 #include "game/kitchen/products/ProductContainers.h"
 #include "game/kitchen/shelves/BaseStockBox.h"
@@ -105,6 +107,46 @@ TEST_F(SideProducts, ARowKeepsToOneProductAndServesTheStaff) {
     EXPECT_FALSE(row->Get<Collider>()->IsEnabled());
     row->StaffDonePutStock();
     EXPECT_TRUE(row->Get<Collider>()->IsEnabled());
+}
+
+// Parts of the kitchen that only later staff and scene bindings will call.
+TEST_F(SideProducts, TheOperationsKeptForStaffAndBindingsDoWhatTheySay) {
+    StartKitchen();
+    const Ref<SceneObject> start = Find("Broth Table Front");
+    Table().ActiveDeactiveInteraction(false);
+    EXPECT_FALSE(start->IsActiveSelf()) << "idle";
+    Table().ActiveDeactiveInteraction(true);
+    EXPECT_TRUE(start->IsActiveSelf());
+    Table().PrepareMiniGame();
+    Table().ActiveDeactiveInteraction(false);
+    EXPECT_TRUE(start->IsActiveSelf()) << "cooking";
+
+    Table().UI->AddIngredient(KuahIngredient::RedOnion);
+    Table().UI->AddIngredient(KuahIngredient::Lime);
+    Table().UI->SetSpecificIngredientToPot(KuahIngredient::Lime);
+    EXPECT_NE(Table().UI->ingredientSlots.at(0)->CurrentStatus(), KuahIngredientIndicator::IngredientStatus::InPot);
+    EXPECT_EQ(Table().UI->ingredientSlots.at(1)->CurrentStatus(), KuahIngredientIndicator::IngredientStatus::InPot);
+    Table().CancelMinigame(true);
+
+    const auto pips = Find<UIFloatingKaldu>("Fire Level");
+    pips->ShowCanvas(false);
+    StepSeconds(1);
+    EXPECT_FALSE(pips->Object()->IsActiveSelf());
+    pips->ShowCanvas(true);
+    StepSeconds(1);
+    EXPECT_TRUE(pips->Object()->IsActiveSelf());
+
+    const auto fridge = PlaceWith<Refrigerator>("drink-refigerator", "drink-qamua~0~2");
+    fridge->EnableShelfStocking(false);
+    for (const auto& row : fridge->itemContainer) EXPECT_FALSE(row->IsStockingEnable());
+    fridge->EnableShelfStocking(true);
+    for (const auto& row : fridge->itemContainer) EXPECT_TRUE(row->IsStockingEnable());
+
+    const auto box = PlaceWith<BaseStockBox>("drink-qamua-stock-box", "FALSE|TRUE|3");
+    box->SetContentLocalScale(Vec3(0.5f));
+    for (const Ref<SceneObject>& drink : box->GetItemOnDisplay()->Parent()->Children()) {
+        EXPECT_EQ(drink->LocalScale(), Vec3(0.5f));
+    }
 }
 
 TEST_F(SideProducts, ACanOverflowsOnceAndFeedsTheDinersOfItsTable) {
