@@ -201,6 +201,9 @@ public:
     Ref<SceneObject> skipTimelineUi;
     std::vector<Ref<SceneObject>> hotbarButtons;
     std::vector<Ref<ControlButtonEntry>> listControlButtonEntry;
+    // For walking and for riding; CloseMotorHudPanel goes back to walking.
+    std::vector<Ref<SceneObject>> onFootHUD;
+    std::vector<Ref<SceneObject>> onMotorHUD;
 
 private:
     static void DescribeHud(Type<GameUIScreensManager>& type);
@@ -227,8 +230,6 @@ private:
     SourceList hotbarDisabledSourceList;
     SourceList pcHintPanelDisabledSourceList;
     SourceList crosshairDisabledSourceList;
-    std::vector<Ref<SceneObject>> onFootHUD;
-    std::vector<Ref<SceneObject>> onMotorHUD;
     std::vector<ToolHUDContainer> toolHUDPanels;
     Ref<SceneObject> hotbarItemParent;
     Ref<SceneObject> placeUIMobile;

@@ -3,6 +3,8 @@
 #include "engine/ui/UiGroup.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/LanguageText.h"
+#include "game/quests/core/QuestManager.h"
+#include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/animation/AnimationOpenClose.h"
@@ -65,6 +67,50 @@ TEST_F(ScreenManager, ClosingTheSettingsLeadsBackToThePausePanel) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(input->IsInUIPanel());
     EXPECT_EQ(timesUnpaused, 1);
+}
+
+TEST_F(ScreenManager, TheBagAndTheToolWheelWaitForTheTutorialThoughTheirSoundsAreHeard) {
+    QuestManager::Instance()->isInTutorial = true;
+    QuestManager::Instance()->GetQuestData("Story0-20")->isClaimed = false;
+    const HeardSounds heard;
+    Driver player(*this);
+    player.Press("Inventory");
+    player.Press("Tool Wheel");
+    EXPECT_FALSE(screens->IsScreenOpen());
+    EXPECT_FALSE(input->IsInUIPanel());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(heard.Count("Open Inventory"), 1);
+    EXPECT_EQ(heard.Count("Click PC"), 1);
+    EXPECT_EQ(heard.Count("Duck Fail"), 2);
+    EXPECT_THAT(notices, ElementsAre("finish-tutorial-first"));
+
+    QuestManager::Instance()->GetQuestData("Story0-20")->isClaimed = true;
+    player.Press("Inventory");
+    EXPECT_TRUE(screens->IsInventoryOpen()) << "the bag opens once its lesson is over";
+}
+
+// Nothing in the town rides, customises the store or skips every quest yet; these wait for what will.
+TEST_F(ScreenManager, ReadyForLaterControlsCustomisingPausesRidingEndsAndSkippingAllQuestsLeaves) {
+    screens->uiCustomize = Panel();
+    screens->OpenUICustomize();
+    EXPECT_EQ(screens->CurrOpenScreen(), screens->uiCustomize);
+    EXPECT_EQ(Time::Scale(), 0);
+    screens->CloseCurrOpenedScreen();
+
+    screens->onFootHUD = {Build("{active: false}")};
+    screens->onMotorHUD = {Build("{}"), nullptr};
+    screens->CloseMotorHudPanel();
+    EXPECT_TRUE(screens->onFootHUD[0]->IsActive());
+    EXPECT_FALSE(screens->onMotorHUD[0]->IsActive());
+
+    QuestManager::Instance()->GetQuestData("Story0-20")->isClaimed = false;
+    screens->OnClickOKSkipAllQuests();
+    StepSeconds(1);
+    EXPECT_TRUE(Find("Loader")->IsActive());
+    FinishLoading();
+    EXPECT_FALSE(GameUIScreensManager::Existing()) << "back at the main menu";
+    ASSERT_FALSE(Save().questDataList.empty());
+    EXPECT_TRUE(std::ranges::all_of(Save().questDataList, &Quest_Data::isClaimed));
 }
 
 TEST_F(ScreenManager, TheTutorialCollectionClosesFullyWhenThePausePanelStayedShut) {

@@ -166,13 +166,19 @@ public:
     void OnSwipeUp() override { heard += 'U'; }
     void OnSwipeDown() override { heard += 'D'; }
     void OnClickDown(Vec2) override { heard += '.'; }
-    void OnClickUp(Vec2) override {}
-    void OnClickHold(Vec2) override {}
+    void OnClickUp(Vec2) override { heard += '\''; }
+    void OnClickHold(Vec2) override { ++holds; }
+    // A listener that wants the mouse asks for it itself.
+    void OnFrame() override {
+        if (readsMouse) SwipeControll::Instance()->HandleMouse();
+    }
 
     std::string heard;
+    int holds = 0;
+    bool readsMouse = false;
 };
 
-TEST_F(GameWidgets, SwipesHaveALeastLengthAndDragsTurnAModel) {
+TEST_F(GameWidgets, SwipesByTouchOrMouseHaveALeastLengthAndDragsTurnOrSlide) {
     const auto recorder = Build("name: Listener")->Add<SwipeRecorder>();
     SwipeControll::Instance()->Register(recorder);
     SwipeControll::Instance()->EnableSwipe(true);
@@ -180,11 +186,34 @@ TEST_F(GameWidgets, SwipesHaveALeastLengthAndDragsTurnAModel) {
     const Vec2 start{400, 400};
     for (const Vec2 way : {Vec2(0, 49), {0, 50}, {60, -60}, {61, -60}, {-80, 0}, {80, 0}})
         driver.Swipe(start, start + way);
-    EXPECT_EQ(recorder->heard, "..U.D.R.L");
+    EXPECT_EQ(recorder->heard, ".'.'U.'D.'R.'L");
+
+    recorder->heard.clear();
+    recorder->holds = 0;
+    SwipeControll::Instance()->EnableSwipe(false);
+    driver.Swipe(start, start + Vec2(0, 80));
+    EXPECT_EQ(recorder->heard, "") << "nothing is read while swiping is off";
+    recorder->readsMouse = true;
+    SwipeControll::Instance()->Register(recorder);
+    Driver(*this).Swipe(start, start + Vec2(-80, 10));
+    EXPECT_EQ(recorder->heard, ".'L");
+    EXPECT_GT(recorder->holds, 3);
+    recorder->readsMouse = false;
 
     OnCanvas("{Image: {}, UIRotateOnDrag: {}}")->Get<UIRotateOnDrag>()->target = recorder->Object();
     driver.Swipe(start, start - Vec2(90, 0));
     EXPECT_NEAR(recorder->Object()->Euler().y, 85, 10);
+
+    std::vector<float> dragged;
+    const auto slider = OnCanvas("{Rect: {size: [200, 30]}, Image: {}, Slider: {}, SliderDragHandler: {target: .}}");
+    const auto handler = slider->Get<SliderDragHandler>();
+    for (auto* event : {&handler->onBeginDrag, &handler->onEndDrag})
+        event->Add(Unowned([&](float value) { dragged.push_back(value); }));
+    const Area track = slider->Get<Rect>()->ScreenArea();
+    Driver(*this).Swipe(track.At({0.25f, 0.5f}), track.At({1, 0.5f}), 0.5f);
+    ASSERT_EQ(dragged.size(), 2);
+    EXPECT_LT(dragged[0], 0.5f);
+    EXPECT_EQ(dragged[1], 1);
 }
 
 }  // namespace

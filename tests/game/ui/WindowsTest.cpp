@@ -1,13 +1,22 @@
 #include "engine/ui/UiQueries.h"
+#include "game/business_day/BusinessManager.h"
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
+#include "game/framework/scenes/PlayerPlacement.h"
+#include "game/framework/scenes/UnstuckUtilitiy.h"
+#include "game/player/PlayerScript.h"
+#include "game/quests/Quests.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 #include "game/ui/tips/OneTimePopupUsers.h"
 #include "game/ui/tips/TutorialNotifier.h"
+#include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -73,6 +82,80 @@ TEST_P(WindowsByDevice, ThePausePanelStaysUnderItsSettingsAndQuestionsUntilPlayR
     EXPECT_EQ(Find("Touch Controls")->IsActive(), GetParam() == Scheme::Touch);
 }
 
+TEST_F(Windows, ThePausePanelSavesUnsticksAndAsksBeforeLeavingAShift) {
+    StartGame();
+    Driver driver(*this);
+    // Esc while a panel still closes presses that panel's close button.
+    const auto pause = [&] {
+        driver.Wait(0.4f);
+        driver.Press("Menu");
+        driver.Wait(0.4f);
+        ASSERT_EQ(Screens().CurrOpenScreen(), Screens().pausePanel);
+    };
+    pause();
+    Game().AddCurrency(MoneyType::Lp, 500);
+    driver.Tap("Save Game");
+    EXPECT_TRUE(Find("Loader")->IsActive());
+    driver.Wait(2.2f);
+    EXPECT_FALSE(Find("Loader")->IsActive());
+    EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
+    driver.Tap("Resume");
+    EXPECT_FALSE(Screens().IsScreenOpen());
+
+    pause();
+    const Vec3 lost = FindPlayerBody()->Position() + Vec3(6, 0, 9);
+    PlacePlayer(lost, Vec3(0));
+    driver.Tap("Unstuck");
+    EXPECT_LT(
+        Distance(FindPlayerBody()->Position(), UnstuckUtilitiy::Existing()->GetNearestSafeLocation(lost)->Position()),
+        0.3f);
+    driver.Wait(0.4f);
+    driver.Tap("Resume");
+
+    DayNightManager::Existing()->timeOfDay = 8;
+    Step(2);
+    BusinessManager::Existing()->StartShift();
+    ASSERT_TRUE(BusinessManager::IsShiftRunning());
+    driver.Wait(6);  // the advert that opens a shift
+    pause();
+    EXPECT_FALSE(Find("Save Game")->IsActive());
+    EXPECT_TRUE(Find("Cannot Save")->IsActive());
+    driver.Tap("Leave");
+    driver.WaitForText("Leave anyway?");
+    driver.Tap("Question Window/Window/Buttons/No");
+    driver.Wait(2.5f);
+    EXPECT_EQ(Screens().CurrOpenScreen(), Screens().pausePanel);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    RestartGame();
+    EXPECT_EQ(Money(), 500) << "the save button wrote the game";
+}
+
+TEST_F(Windows, TheBowlOnThePausePanelSkipsTheTutorialForGood) {
+    StartGame({.tutorial = true});
+    Driver driver(*this);
+    driver.Wait(0.5f);
+    driver.Press("Menu");
+    driver.Wait(0.4f);
+    driver.Tap("Pause Panel/Window/Header/Icon");
+    driver.WaitForText("Skip the rest of the tutorial?");
+    EXPECT_EQ(Time::Scale(), 0) << "the pause panel still lies beneath";
+    driver.Tap("Question Window/Window/Buttons/Yes");
+    EXPECT_FALSE(Screens().IsScreenOpen());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Quests::InTutorial());
+    driver.Wait(0.3f);
+    EXPECT_TRUE(Find("Fade")->IsActive());
+    EXPECT_FALSE(PlayerScript::Instance()->CanHandsAct()) << "no steps while the screen is dark";
+    driver.Wait(2.5f);
+    EXPECT_FALSE(Find("Fade")->IsActive());
+    EXPECT_TRUE(PlayerScript::Instance()->CanHandsAct());
+
+    RestartGame();
+    EXPECT_FALSE(Quests::InTutorial()) << "the skip was saved";
+    EXPECT_TRUE(Quests::Claimed("Story0-22"));
+}
+
 TEST_F(Windows, AForcedTutorialMustBeReadToItsEndAndNeverOpensByItselfAgain) {
     StartGame();
     Driver driver(*this, Scheme::Gamepad);
@@ -129,6 +212,32 @@ TEST_F(Windows, AnUnreadTutorialWearsItsBadgeAcrossARestartUntilItIsRead) {
     EXPECT_TRUE(IsPagedWindowOpen());
     EXPECT_FALSE(Find("Tutorials Button/Unread")->IsActive());
     EXPECT_THAT(Save().oneTimePopUpShown, testing::ElementsAre(5, 21));
+}
+
+TEST_F(Windows, ATutorialDueAtTheTillWaitsUnreadAndOpensOnceThePlayerHasLeftIt) {
+    StartGame();
+    Stallkeeper player(*this);
+    player.EnterCashier();
+    ASSERT_TRUE(PlayerScript::Instance()->IsAtCashier());
+    const HeardSounds heard;
+    Show(Tip::TutorialBlueprint);
+    Show(Tip::TutorialBlueprint);
+    EXPECT_FALSE(IsPagedWindowOpen());
+    EXPECT_EQ(heard.Count("Notification"), 1);
+    EXPECT_THAT(happened, testing::ElementsAre("none", "none"));
+    EXPECT_TRUE(Find("Tutorials Button/Unread")->IsActiveSelf()) << "the HUD itself is hidden at the till";
+
+    player.LeaveCashier();
+    Show(Tip::TutorialBlueprint);
+    EXPECT_TRUE(IsPagedWindowOpen());
+    EXPECT_EQ(Time::Scale(), 0);
+    player.driver.Wait(0.3f);
+    player.driver.TapText("OK");
+    EXPECT_THAT(happened, testing::ElementsAre("none", "none", "read"));
+    EXPECT_TRUE(Find("Tutorials Button/Unread")->IsActive()) << "read by itself, not from the collection";
+    Tips().ShowPopupFromTutorialCollection(Tip::TutorialBlueprint);
+    EXPECT_FALSE(Find("Tutorials Button/Unread")->IsActive());
+    EXPECT_THAT(Save().oneTimePopUpShown, testing::ElementsAre(2));
 }
 
 TEST_F(Windows, EveryTutorialHasATitleAndPagesThatFitInEachLanguage) {
