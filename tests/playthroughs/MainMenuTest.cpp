@@ -103,9 +103,14 @@ TEST_F(MainMenu, AnotherSlotHasNothingOfTheFirstOnesGame) {
 
     driver.Tap("Slots Button");
     Look("main-menu-slots");
-    for (const char* line : {"Budi", "Day 3", "Lp15.000", "1.200", "Level 3", "Rank 1"})
+    for (const char* line : {"Budi", "Day 3", "Lp15.000", "1.200", "Level 3", "Rank 1", "In use"})
         EXPECT_TRUE(driver.SeesText(line)) << line;
     const Ref<MainMenuManager> firstMenu = MainMenuManager::Instance();
+    driver.Tap("Slot 1");
+    driver.Wait(3);
+    EXPECT_FALSE(Find("Save Slots")->IsActive()) << "the slot in use only closes the screen";
+    EXPECT_TRUE(firstMenu);
+    driver.Tap("Slots Button");
     driver.Tap("Slot 2");
     driver.WaitUntil("the menu starts again", [&] { return !firstMenu; });
     EXPECT_EQ(Save().currUsedSlot, 1);

@@ -6,6 +6,7 @@
 #include "game/framework/scenes/TeleportPlayerScript.h"
 #include "game/framework/scenes/UnstuckUtilitiy.h"
 #include "game/items/inventory/InventoryManager.h"
+#include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
 
 namespace pundo {
@@ -107,6 +108,9 @@ TEST_F(SceneLoading, AnUnknownSceneIsLoggedAndTheGameGoesOn) {
     FinishLoading();
     EXPECT_EQ(Scenes::ActiveName(), "Town") << "the second request came while the first was pending";
     EXPECT_FALSE(Find("Loading Screen")->IsActive());
+    const Vec3 before = FindPlayerBody()->Position();
+    Driver(*this).Walk({0, 1}, 1);
+    EXPECT_GT(FlatDistance(FindPlayerBody()->Position(), before), 1) << "the player is free to walk again";
 
     Use("To Island");
     EXPECT_EQ(Scenes::ActiveName(), "Island");
