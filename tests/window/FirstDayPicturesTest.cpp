@@ -14,7 +14,7 @@ TEST_F(FirstDayPictures, EveryStepTipAndLineFits) {
     int step = 0;
     int picture = 0;
     player.onSight = [&](std::string_view what) {
-        if (step == 21) return;  // the same chores, over and over
+        if (step == 21 && what != "start") return;  // the same chores, over and over
         const std::string name = fmt::format("first-day-{:02}-{}-{}", step, picture++, what);
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
         player.driver.Screenshot(name);

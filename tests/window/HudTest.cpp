@@ -18,12 +18,15 @@ namespace {
 
 class Hud : public GameTest {
 protected:
-    void Photograph(const std::string& name) {
+    void ExpectEverythingFits(const std::string& name) {
         StepSeconds(0.5f);
         for (const VisibleText& text : Ui::VisibleTexts()) {
             const bool isOnScreenCanvas = !text.component->GetInParents<WorldCanvas>();
             EXPECT_FALSE(isOnScreenCanvas && text.cutOff) << name << ": " << text.text;
         }
+    }
+    void Photograph(const std::string& name) {
+        ExpectEverythingFits(name);
         Driver(*this).Screenshot(name);
     }
 };
@@ -93,6 +96,31 @@ TEST_F(Hud, TheHudThePausePanelAndEachWindowFitInEveryLanguage) {
         Photograph("tutorial-" + name);
         windows->ClosePopUpWindow();
         StepSeconds(3);
+    }
+}
+
+// Every page of every feature tip, pictured in English and measured in all three languages.
+TEST_F(Hud, EveryPageOfEveryTipFitsInEveryLanguage) {
+    StartGame();
+    const auto windows = UIUtilityManager::Instance();
+    for (const Language language : {Language::English, Language::Indonesia, Language::Melayu}) {
+        Save().SetLanguageUsed(language);
+        for (const OneTimePopUpContent& entry : OneTimePopUpManagers::Existing()->popupsList) {
+            const std::vector<PopUpWindowContent>& pages = entry.popupContent.PopUpContent();
+            windows->ShowPopUpWindow(PopUpWindowTypeEnum::Tutorial, pages, {}, true,
+                                     entry.popupContent.allPagesNeedToBeSeenToClose);
+            for (int page = 1; page <= Count(pages); ++page) {
+                if (page > 1) windows->NavigatePopUpContentPage(true);
+                const std::string name = fmt::format("tip-{}-{}", EnumName(entry.type), page);
+                if (language == Language::English) {
+                    Photograph(name);
+                } else {
+                    ExpectEverythingFits(fmt::format("{} in {}", name, EnumName(language)));
+                }
+            }
+            windows->ClosePopUpWindow();
+            StepSeconds(0.5f);
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 #include "engine/window/Window.h"
 
+#include <ranges>
+
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Model.h"
+#include "engine/services/storage/DurableFile.h"
 #include "support/TestApp.h"
 #include "window/VirtualDisplay.h"
 
@@ -48,22 +51,83 @@ TEST(RealWindow, TakesKeysAndClicksFollowsItsSizeAndShowsTheResult) {
     EXPECT_EQ(World<Graphics>().Screenshot().At(400, 300), Rgba8(0, 255, 0, 255));
 }
 
+// Whether a place, counted from the top left, has about this colour.
+bool Shows(const Bitmap& screen, int x, int y, Rgba8 color) {
+    return Distance(Vec3(screen.At(x, screen.size.y - y)), Vec3(color)) < 40;
+}
+
+std::function<bool(const Bitmap&)> Shows(int x, int y, Rgba8 color) {
+    return [=](const Bitmap& screen) { return Shows(screen, x, y, color); };
+}
+
+// The share of pixels that differ clearly between two pictures of the same size.
+float ChangedShare(const Bitmap& before, const Bitmap& after) {
+    const auto changed = std::ranges::count_if(std::views::iota(size_t{0}, before.pixels.size()), [&](size_t i) {
+        return Distance(Vec3(before.pixels[i]), Vec3(after.pixels[i])) > 60;
+    });
+    return static_cast<float>(changed) / static_cast<float>(before.pixels.size());
+}
+
 TEST(RealProgram, ReachesTheMainMenuTakesAClickAndEndsCleanly) {
     const VirtualDisplay display;
     const TestApp app;
     BackgroundProcess game(GameCommand(app));
-    // Whether a place, counted from the top left, has about this colour.
-    const auto shows = [](int x, int y, Rgba8 color) {
-        return [=](const Bitmap& screen) { return Distance(Vec3(screen.At(x, screen.size.y - y)), Vec3(color)) < 40; };
-    };
     const Rgba8 green(0x4C, 0x9F, 0x45, 255);
     const Rgba8 orange(0xEE, 0x7B, 0x22, 255);
 
-    ASSERT_TRUE(display.WaitForScreen(shows(560, 510, green))) << "the language screen's OK button";
+    ASSERT_TRUE(display.WaitForScreen(Shows(560, 510, green))) << "the language screen's OK button";
     display.Send("mousemove 560 510 click 1");
-    EXPECT_TRUE(display.WaitForScreen(shows(120, 320, orange))) << "the Play button";
+    EXPECT_TRUE(display.WaitForScreen(Shows(120, 320, orange))) << "the Play button";
     display.SaveScreenshot("real-main-menu");
     EXPECT_EQ(game.Stop(), 0);
+}
+
+// A new player's first minute, by real keys and mouse: the splash, the language, the menu, the name, the town, a walk
+// through the back room's door and a look round.
+TEST(RealProgram, TakesANewPlayerFromTheSplashIntoTheTownAndItsFirstSteps) {
+    const VirtualDisplay display;
+    const TestApp app;
+    const auto output = app.DataFolder() / "output.txt";
+    BackgroundProcess game(fmt::format("{} > '{}' 2>&1", GameCommand(app), output.string()));
+    const Rgba8 splashOrange(251, 199, 132, 255);
+    const Rgba8 languageGreen(0x4C, 0x9F, 0x45, 255);
+    const Rgba8 playOrange(0xEE, 0x7B, 0x22, 255);
+    const Rgba8 windowGreen(118, 182, 113, 255);
+    const Rgba8 doorBrown(176, 101, 66, 255);  // the icon of the first step, at the top left
+    const auto focused = [&](const std::string& events) { display.Send("search --name Pundo windowfocus " + events); };
+
+    ASSERT_TRUE(display.WaitForScreen(Shows(100, 400, splashOrange))) << "the splash";
+    display.SaveScreenshot("real-splash");
+    ASSERT_TRUE(display.WaitForScreen(Shows(560, 510, languageGreen))) << "the language screen's OK button";
+    display.Send("mousemove 560 510 click 1");
+    ASSERT_TRUE(display.WaitForScreen(Shows(120, 320, playOrange))) << "the Play button";
+    display.Send("mousemove 120 320 click 1");
+    ASSERT_TRUE(display.WaitForScreen(Shows(640, 436, windowGreen))) << "the notice that the game is kept here";
+    display.Send("mousemove 640 436 click 1");
+    ASSERT_TRUE(display.WaitForScreen(Shows(760, 470, windowGreen))) << "the name window's OK button";
+    display.SaveScreenshot("real-name");
+    focused("type --delay 60 Sari");
+    focused("key Return");
+
+    ASSERT_TRUE(display.WaitForScreen(Shows(291, 187, doorBrown))) << "the town, with the first step on the HUD";
+    display.SaveScreenshot("real-town");
+    focused("key e sleep 0.5 keydown w sleep 2 keyup w");
+    EXPECT_TRUE(display.WaitForScreen([&](const Bitmap& screen) { return !Shows(screen, 291, 187, doorBrown); }))
+        << "the step of walking through the door is done";
+    display.SaveScreenshot("real-first-steps");
+
+    const Bitmap before = display.Capture();
+    focused("mousemove_relative -- 400 0");
+    EXPECT_TRUE(display.WaitForScreen([&](const Bitmap& screen) { return ChangedShare(before, screen) > 0.3f; }))
+        << "the view turns with the mouse";
+    display.SaveScreenshot("real-looking-round");
+    EXPECT_EQ(game.Stop(), 0);
+
+    const std::string log = ReadWholeFile(app.DataFolder() / "pundo/Velmo_LogExport.json").value_or("");
+    EXPECT_THAT(log, testing::HasSubstr("DONE LOAD GROUND ITEMS")) << "the town was loaded";
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("(Error)")));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("(Warning)")));
+    EXPECT_EQ(ReadWholeFile(output).value_or("?"), "") << "the program printed nothing";
 }
 
 TEST(RealProgram, SaysInOneLineThatThereIsNoDisplay) {
