@@ -6,6 +6,7 @@
 #include "game/items/screen/UISwapItemSlot.h"
 #include "game/items/storage/Chest.h"
 #include "game/items/storage/GeneralStorageRackScript.h"
+#include "game/kitchen/shelves/BaseStockBox.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -52,12 +53,34 @@ class ItemsOnEveryDevice : public ItemsInPlay, public testing::WithParamInterfac
 
 TEST_P(ItemsOnEveryDevice, APartlyUsedBoxPutInAChestIsThereOnceAfterARestart) {
     Driver driver(*this, GetParam());
-    Hold("sample-box", SampleBox::Holding(12))->Get<SampleBox>()->count = 5;
+    const auto selectHand = [&](int slot) {
+        if (GetParam() != Scheme::Gamepad) driver.Press(fmt::format("Item {} Select", slot + 1));
+        for (int presses = 0; presses < 5 && Hands().CurrSelectedItemIdx() != slot; ++presses) {
+            driver.Press("Item Change Right");
+            driver.Wait(0.2f);
+        }
+        driver.Wait(0.5f);
+    };
+    const auto box = PlacedObjectStorage::Spawn(*Item("drink-qamua-stock-box"), {-3.8f, 0, 18.3f})->Get<BaseStockBox>();
+    box->OpenBox();
     Inventory().AddItemToSlot({.ItemData = Item("sample-key")}, 1, Hand, ItemSourceChangeEnum::System);
+
+    // Two cans into two hands, then the box itself into a third. A can takes a moment to reach the hand.
+    driver.Use(box->Object());
+    driver.Wait(0.5f);
+    selectHand(2);
+    driver.Use(box->Object());
+    driver.Wait(0.5f);
+    selectHand(3);
+    driver.LookAt(box->Object());
+    driver.Hold("Pickup", 0.7f);
+    driver.Wait(0.3f);
+    ASSERT_EQ(Hands().GetCurrHeldItem(), box->Object());
+    EXPECT_EQ(box->ContentAmount(), 10);
+
     driver.Use("Bedside Chest");
     driver.Wait(0.4f);
-
-    driver.Drag("Hand Slots/Slot0", "Chest Slots/Slot3");
+    driver.Drag("Hand Slots/Slot3", "Chest Slots/Slot3");
     driver.Drag("Hand Slots/Slot1", "Chest Slots/Slot4");
     // A selection does not outlast the screen.
     driver.Tap("Chest Slots/Slot3");
@@ -69,8 +92,10 @@ TEST_P(ItemsOnEveryDevice, APartlyUsedBoxPutInAChestIsThereOnceAfterARestart) {
     CloseScreen(driver);
     RestartAndSettle();
 
-    EXPECT_EQ(SavedCounts()["sample-box"], 1);
-    EXPECT_EQ(Find<Chest>("Bedside Chest")->ListChestItem().at(3).ItemProperties, SampleBox::Holding(5));
+    EXPECT_EQ(SavedCounts()["drink-qamua-stock-box"], 1);
+    EXPECT_EQ(SavedCounts()["drink-qamua"], 2);
+    EXPECT_EQ(Find<Chest>("Bedside Chest")->ListChestItem().at(3).ItemProperties,
+              BaseStockBox::PropertiesFor(10, true));
     EXPECT_EQ(Inventory().GetItemRuntime(1, Hand)->ItemData, Item("sample-key"));
 }
 
@@ -104,6 +129,14 @@ TEST_F(ItemsInPlay, TheBagTurnsPagesSortsAndKeepsQuestItemsApart) {
     driver.Drag("Hand Slots/Slot0", "Bag Slots/Slot5");
     EXPECT_EQ(Inventory().GetItemRuntime(29, GlobalBag)->ItemData, Item("clay-teapot"));
     EXPECT_FALSE(Find("Bag Slots/Slot6")->IsActive());
+
+    // The key that opened the bag puts it away, and opens it again.
+    driver.Press("Inventory");
+    driver.Wait(0.5f);
+    EXPECT_FALSE(GameUIScreensManager::Existing()->IsScreenOpen());
+    driver.Press("Inventory");
+    driver.Wait(0.4f);
+    EXPECT_TRUE(GameUIScreensManager::Existing()->IsInventoryOpen());
 }
 
 TEST_F(ItemsInPlay, AGhostFollowsSnapsAndTurnsAndWhatIsPlacedStaysThere) {

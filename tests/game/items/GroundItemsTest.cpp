@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/items/building_kit/BuilderUI.h"
 #include "game/items/placement/ObjectPlacer.h"
+#include "game/kitchen/shelves/BaseStockBox.h"
 #include "support/driver/Driver.h"
 #include "support/game/ItemsTest.h"
 
@@ -45,8 +46,9 @@ protected:
 };
 
 TEST_F(GroundItems, AreRestoredInBurstsAndASaveMeanwhileNeitherLosesNorDoublesAny) {
-    PlacedObjectStorage::Records records{{"sample-box", {30, 0, 0}, {}, SampleBox::Holding(7), true},
-                                         {"clay-teapot", {0, -2000000, 0}}};
+    PlacedObjectStorage::Records records{
+        {"drink-qamua-stock-box", {30, 0, 0}, {}, BaseStockBox::PropertiesFor(7, true), true},
+        {"clay-teapot", {0, -2000000, 0}}};
     for (int i = 0; i < 18; ++i) records.push_back({"empty-bottle", {i * 0.5f, 0, 0}, {}, "", true});
     StartWith(records);
     ASSERT_TRUE(WaitUntil([] { return !OnTheGround("empty-bottle").empty(); }));
@@ -60,9 +62,9 @@ TEST_F(GroundItems, AreRestoredInBurstsAndASaveMeanwhileNeitherLosesNorDoublesAn
     WaitForGroundItems();
     ASSERT_TRUE(Save().SaveAllData());
 
-    EXPECT_EQ(SavedCounts(), (Counts{{"empty-bottle", 18}, {"sample-box", 1}, {"side-table", 1}}));
+    EXPECT_EQ(SavedCounts(), (Counts{{"drink-qamua-stock-box", 1}, {"empty-bottle", 18}, {"side-table", 1}}));
     ASSERT_EQ(Count(Save().deliveryOrderDataList), 1);
-    EXPECT_EQ(Save().deliveryOrderDataList[0].itemProperties, SampleBox::Holding(7));
+    EXPECT_EQ(Save().deliveryOrderDataList[0].itemProperties, BaseStockBox::PropertiesFor(7, true));
 }
 
 TEST_F(GroundItems, OneThatCannotTakeItsStateIsHiddenButKept) {

@@ -126,6 +126,50 @@ GenericOnTriggerEnterEventScript: {triggerType: BuildItem, buildItem: empty-bott
     EXPECT_TRUE(wrong && held);
 }
 
+TEST_F(WorldObjects, AThrowableTargetCountsWhatItWantsAndSparesWhatMustNotBeDestroyed) {
+    int thrown = 0, loaded = 0;
+    const auto buildTarget = [&] {
+        const auto target = Build<GenericThrowableSystem>(R"(
+name: Basket
+layer: Zone
+at: [3, 0, 3]
+BoxCollider: {size: 2, trigger: true}
+GenericThrowableSystem: {throwableID: yard-basket, requiredItems: [[empty-bottle, 2], [clay-teapot, 1], [sample-keepsake, 0]], popupNotRequiredItem: old-garage-only-bottles}
+)");
+        target->OnThrownComplete.Add(Unowned([&] { ++thrown; }));
+        target->OnLoadedThrownComplete.Add(Unowned([&] { ++loaded; }));
+        Step(2);
+    };
+    const auto throwIn = [&](std::string_view id) {
+        const auto item = PlacedObjectStorage::Spawn(*Item(id), {3, 0.2f, 3});
+        Step(3);
+        return item;
+    };
+    StartGame({.scene = "Bare Yard"});
+    buildTarget();
+    EXPECT_EQ(loaded, 0);
+
+    EXPECT_FALSE(throwIn("empty-bottle"));
+    EXPECT_FALSE(throwIn("empty-bottle"));
+    EXPECT_EQ(thrown, 0);
+    const auto keepsake = throwIn("sample-keepsake");
+    const auto box = throwIn("sample-box");
+    EXPECT_TRUE(keepsake && box);
+    EXPECT_EQ(notices, std::vector<std::string>{"old-garage-only-bottles"});
+    EXPECT_FALSE(throwIn("clay-teapot"));
+    EXPECT_EQ(thrown, 1);
+    // Once satisfied it goes on taking what it wants, and says so each time.
+    EXPECT_FALSE(throwIn("empty-bottle"));
+    EXPECT_EQ(thrown, 2);
+    EXPECT_EQ(Save().LoadGenericThrowableSystem("yard-basket"), (std::vector<int>{3, 1, 0}));
+
+    SaveAndRestart();
+    thrown = 0;
+    buildTarget();
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(thrown, 0);
+}
+
 TEST_F(WorldObjects, AVolumeReportsTheExitOfAnItemThatIsPickedUpInsideIt) {
     StartGame({.scene = "Bare Yard"});
     Build(

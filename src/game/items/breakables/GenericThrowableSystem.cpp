@@ -32,7 +32,10 @@ void GenericThrowableSystem::OnFirstFrame() {
 void GenericThrowableSystem::Init() {
     const std::optional<std::vector<int>> counts =
         OfflineDataManager::Instance()->LoadGenericThrowableSystem(throwableID);
-    if (!counts) return;
+    if (!counts) {
+        for (GenericThrowableRequiredItem& wanted : requiredItems) wanted.thrownAmount = 0;
+        return;
+    }
     for (int i = 0; i < std::min(Count(*counts), Count(requiredItems)); ++i)
         requiredItems[i].thrownAmount = (*counts)[i];
     CheckRequiredItems(true);
@@ -45,7 +48,8 @@ void GenericThrowableSystem::CheckRequiredItems(bool isCallOnLoad) {
 
 void GenericThrowableSystem::OnTriggerEnter(Collider& other) {
     const auto pickable = PickablesScript::FreeOn(*other.Object());
-    if (!pickable) return;
+    // What must never be destroyed is not taken either, wanted or not.
+    if (!pickable || pickable->itemToPlace->isNotDestroyable) return;
     auto* wanted = FindBy(requiredItems, &GenericThrowableRequiredItem::requiredItem, pickable->itemToPlace->itemID);
     if (!wanted) {
         if (!popupNotRequiredItem.empty()) Notify(popupNotRequiredItem);

@@ -15,6 +15,7 @@ struct LastShortcut {
 
 void ActionShortcut::Describe(Type<ActionShortcut>& type) {
     type.Field("actions", &ActionShortcut::actions).Required();
+    type.Field("notOnGamepad", &ActionShortcut::notOnGamepad);
     type.Field("onPressed", &ActionShortcut::onPressed);
 }
 
@@ -29,7 +30,9 @@ void ActionShortcut::OnFrame() {
 
 bool ActionShortcut::IsAnyActionPressed() const {
     const auto input = InputManager::Instance();
+    const bool isGamepad = InputManager::IsGamepad();
     return input && std::ranges::any_of(actions, [&](const std::string& name) {
+               if (isGamepad && std::ranges::find(notOnGamepad, name) != notOnGamepad.end()) return false;
                const InputAction* action = input->InputActions()->FindAction(name);
                return action && action->Pressed();
            });

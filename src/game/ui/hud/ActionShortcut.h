@@ -21,7 +21,8 @@ private:
     bool IsAnyActionPressed() const;
 
     std::vector<std::string> actions;
-    int shownOnFrame = 0;  // the key that brought the widget up must not also press it
+    std::vector<std::string> notOnGamepad;  // of those, the ones whose gamepad buttons also move the focus
+    int shownOnFrame = 0;                   // the key that brought the widget up must not also press it
 };
 
 }  // namespace pundo
