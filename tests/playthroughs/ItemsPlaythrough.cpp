@@ -237,6 +237,17 @@ TEST_F(ItemsInPlay, AnInspectedItemTurnsWithTheDragAndIsPutBack) {
     EXPECT_FALSE(GameUIScreensManager::Existing()->IsScreenOpen());
 }
 
+TEST_F(ItemsInPlay, ANoticeIsReadWithTheGamePausedAndPutAwayAgain) {
+    Driver driver(*this);
+    driver.Use("Garage Notice");
+    driver.WaitForText("The garage has closed for good.");
+    EXPECT_EQ(Time::Scale(), 0);
+    driver.Press("CloseMenu");
+    driver.Wait(0.5f);
+    EXPECT_FALSE(driver.SeesText("The garage has closed for good."));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 // Actions follow one another at random, often before the hands have finished the last.
 class ItemsAtRandom : public ItemsInPlay, public testing::WithParamInterface<int> {
 protected:

@@ -5,10 +5,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/combat/EnemyTargetInteractable.h"
+#include "game/framework/utility/GenericAreaBoundaryScript.h"
 #include "game/items/breakables/GenericThrowableSystem.h"
 #include "game/items/breakables/ObjectDemolish.h"
 #include "game/items/doors/InteractAndAutomaticDoor.h"
 #include "game/items/interaction/InteractNameStateOverride.h"
+#include "game/items/interaction/InteractableRaycastBaseClass.h"
 #include "game/items/interaction/InteractionButtonManager.h"
 #include "game/items/interaction/InteractionButtonScript.h"
 #include "game/items/interaction/MultipleInteractionTriggerScript.h"
@@ -284,6 +286,54 @@ TEST_F(WorldObjects, WhatReactsToTheHandFollowsWhatItHolds) {
     EXPECT_EQ(racks->GetEmptyRack(false), racks->storageRackList.at(1));
     rack->StaffDoneTakingItem();
     EXPECT_EQ(racks->GetEmptyRack(false), rack);
+}
+
+TEST_F(WorldObjects, AStaffMemberIsSentToTheFirstRackInUseWithStockOfAWantedIngredient) {
+    StartGame();
+    WaitForGroundItems();
+    const auto racks = GeneralStorageRackManager::Existing();
+    const auto& list = racks->storageRackList;
+    const auto locked = *FindIf(list, [](const auto& rack) { return !rack->Object()->IsActive(); });
+    ASSERT_TRUE(list.at(0)->Object()->IsActive() && list.at(1)->Object()->IsActive());
+    list.at(0)->Load({"sample-box", SampleBox::Holding(4)});
+    list.at(1)->Load({"stock-pundo", ""});
+    locked->Load({"stock-sohun", ""});
+    const std::vector<Ref<BuildItem>> both{Item("ingredient-pundo"), Item("ingredient-sohun")};
+
+    EXPECT_EQ(racks->GetStorageRackIngredientStock(both), list.at(1));
+    EXPECT_FALSE(racks->GetStorageRackIngredientStock({Item("ingredient-sohun")}));
+    EXPECT_FALSE(racks->GetStorageRackIngredientStock({}));
+    // The storage room is unlocked.
+    for (Ref<SceneObject> object = locked->Object(); object; object = object->Parent()) object->SetActive(true);
+    EXPECT_EQ(racks->GetStorageRackIngredientStock({Item("ingredient-sohun")}), locked);
+    list.at(1)->StaffDoneTakingItem();
+    EXPECT_EQ(racks->GetStorageRackIngredientStock(both), locked);
+}
+
+TEST_F(WorldObjects, ClearingTheSmallStallTakesOnlyWhatLiesOnItsGround) {
+    StartGame();
+    WaitForGroundItems();
+    const auto inside = PlacedObjectStorage::Spawn(*Item("empty-bottle"), {0, 0, 10});
+    const auto outside = PlacedObjectStorage::Spawn(*Item("empty-bottle"), {10, 0, 10});
+    const auto held = Hold("clay-teapot");
+    Step(2);
+    Store().DestroyAllPickableInAreaKecil();
+    Step();
+    EXPECT_FALSE(inside);
+    EXPECT_TRUE(outside && held);
+    const auto area = Find<GenericAreaBoundaryScript>("Small Stall Area");
+    EXPECT_TRUE(std::ranges::none_of(Store().GroundItems(),
+                                     [&](const auto& item) { return area->IsWithinBoundary(item->Position()); }));
+}
+
+TEST_F(WorldObjects, ALookedAtNameIsColouredByWhatItOffers) {
+    StartGame({.scene = "Bare Yard"});
+    for (const auto& [type, hex] : std::vector<std::pair<std::string, std::string>>{
+             {"InteractNPC", "#AAFFF3"}, {"Purchase", "#94FF86"}, {"InteractItem", "#FFA5C7"}}) {
+        const auto named = Build<InteractableRaycastBaseClass>(
+            fmt::format("InteractableRaycastBaseClass: {{interactionNameEn: Seller, typeInteraction: {}}}", type));
+        EXPECT_EQ(named->itemNameTextColor(), Color::FromHex(hex).value()) << type;
+    }
 }
 
 TEST_F(WorldObjects, AGroupOffersItsActiveTriggersAndAnOptionButtonRunsOne) {
