@@ -17,10 +17,15 @@
 #include "game/items/interaction/kinds/GenericOnTriggerEnterEventScript.h"
 #include "game/items/interaction/kinds/OnTriggerGiveItem.h"
 #include "game/items/interaction/kinds/OnTriggerPayMoney.h"
+#include "game/items/interaction/kinds/OnTriggerShopScript.h"
 #include "game/items/storage/GeneralStorageRackManager.h"
 #include "game/items/storage/GeneralStorageRackScript.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
+#include "game/ui/OpenClosePopUp.h"
+#include "game/ui/UIUtilityManager.h"
+#include "support/HeardSounds.h"
+#include "support/driver/Driver.h"
 #include "support/game/ItemsTest.h"
 
 namespace pundo {
@@ -324,6 +329,31 @@ TEST_F(WorldObjects, ClearingTheSmallStallTakesOnlyWhatLiesOnItsGround) {
     const auto area = Find<GenericAreaBoundaryScript>("Small Stall Area");
     EXPECT_TRUE(std::ranges::none_of(Store().GroundItems(),
                                      [&](const auto& item) { return area->IsWithinBoundary(item->Position()); }));
+}
+
+TEST_F(WorldObjects, AShopCounterExplainsItselfOnceBeforeItOpensTheShop) {
+    StartGame();
+    StepSeconds(0.5f);
+    HeardSounds heard;
+    const auto counter = Build<OnTriggerShopScript>("OnTriggerShopScript: {oneTimePopupTypeEnum: TokoEksklusif}");
+    const auto window = UIUtilityManager::Instance()->popUpWindow->Object();
+
+    counter->Execute();
+    EXPECT_TRUE(window->IsActive());
+    EXPECT_EQ(heard.Count("Open Exclusive"), 0);
+    Driver(*this).Tap(window->FindDescendant("Yes"));
+    StepSeconds(0.5f);
+    EXPECT_EQ(heard.Count("Open Exclusive"), 1);
+
+    counter->Execute();
+    EXPECT_FALSE(window->IsActive());
+    EXPECT_EQ(heard.Count("Open Exclusive"), 2);
+
+    // A tip that only waits in the collection opens nothing, as it calls neither way on.
+    Build<OnTriggerShopScript>("OnTriggerShopScript: {oneTimePopupTypeEnum: TokoBekas}")->Execute();
+    Step();
+    EXPECT_FALSE(window->IsActive());
+    EXPECT_EQ(heard.Count("Open Exclusive"), 2);
 }
 
 TEST_F(WorldObjects, ALookedAtNameIsColouredByWhatItOffers) {

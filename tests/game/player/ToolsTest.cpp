@@ -165,6 +165,24 @@ TEST_F(PlayerTools, AThrownBatonHitsOnceCannotBePickedUpAndComesBack) {
     EXPECT_FALSE(baton->IsThrown());
 }
 
+TEST_F(PlayerTools, ASwingOfTheBatonOpensTheOldJarOnceAndForGood) {
+    StartGame();
+    Driver driver(*this);
+    TakeTool(ToolTypeEnum::Pentungan);
+    driver.WalkTo("Old Jar", 1.2f);
+    driver.LookAt("Old Jar");
+    driver.Press(kUse);
+    driver.WaitUntil(
+        "the jar breaks", [&] { return !Find("Old Jar")->IsActive(); }, 3);
+    WaitForHands();
+    EXPECT_EQ(Money(), 10000);
+
+    SaveAndRestart();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Find("Old Jar")->IsActive());
+    EXPECT_EQ(Money(), 10000);
+}
+
 TEST_F(PlayerTools, TheFanCoolsAHotSpotStrokeByStroke) {
     Start();
     TakeTool(ToolTypeEnum::Kipas);
