@@ -76,6 +76,9 @@ public:
                          bool allPagesNeedToBeSeen = false);
     void NavigatePopUpContentPage(bool isNext);
     void ClosePopUpWindow();
+    // Open, and not yet closing.
+    bool IsPopUpWindowOpen() const;
+    Event<> OnPopUpWindowClosed;
 
     void ShowPopUpWindow2Btns(const YesNoWindow& window);
     // The yes/no window under the red title "general-alert".

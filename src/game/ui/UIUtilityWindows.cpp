@@ -9,6 +9,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/animation/AnimationOpenClose.h"
 
 namespace pundo {
 namespace {
@@ -90,6 +91,12 @@ void UIUtilityManager::ClosePopUpWindow() {
     popUpWindow->CloseMenu();
     if (popUpLockInputPauseGame) ReleaseInput();
     SetEscapeDisabled(false);
+    OnPopUpWindowClosed.Raise();
+}
+
+bool UIUtilityManager::IsPopUpWindowOpen() const {
+    const auto& anims = popUpWindow->anims;
+    return popUpWindow->Object()->IsActive() && (anims.empty() || !anims.front()->IsAnimatingClose());
 }
 
 void UIUtilityManager::ShowPopUpWindow2Btns(const YesNoWindow& window) {

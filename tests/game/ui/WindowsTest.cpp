@@ -193,6 +193,26 @@ TEST_F(Windows, AForcedTutorialMustBeReadToItsEndAndNeverOpensByItselfAgain) {
     EXPECT_THAT(happened, testing::ElementsAre("read", "none", "none", "went on"));
 }
 
+TEST_F(Windows, TwoTutorialsDueAtOnceAreReadOneAfterTheOther) {
+    StartGame();
+    Driver driver(*this);
+    Show(Tip::TutorialBlueprint);
+    Show(Tip::TutorialMarkSideQuest);
+    Show(Tip::TutorialMarkSideQuest);
+    driver.Wait(0.3f);
+    EXPECT_TRUE(driver.SeesText("The blueprint app"));
+    EXPECT_THAT(happened, testing::ElementsAre("none"));
+    driver.TapText("OK");
+    driver.Wait(0.3f);
+    EXPECT_TRUE(driver.SeesText("Your neighbours have favours"));
+    EXPECT_EQ(Time::Scale(), 0);
+    driver.TapText("OK");
+    driver.Wait(0.3f);
+    EXPECT_FALSE(IsPagedWindowOpen());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(happened, testing::ElementsAre("none", "read", "read"));
+}
+
 TEST_F(Windows, AnUnreadTutorialWearsItsBadgeAcrossARestartUntilItIsRead) {
     StartGame();
     Tips().ShowPopupFromTutorialCollection(Tip::ToolKipas);

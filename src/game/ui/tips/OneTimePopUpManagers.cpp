@@ -81,10 +81,32 @@ void OneTimePopUpManagers::TryShowPopUp(OneTimePopUpTypeEnum type, Callback<> On
     }
 
     Shown().push_back(Number(type));
-    const PopUpWindowContentPerPlatform& content = entry->popupContent;
+    // A second window would take the place of the first before it was read, and its caller would wait for ever.
+    const auto overlays = UIUtilityManager::Instance();
+    if (overlays->IsPopUpWindowOpen()) {
+        waiting.push_back({type, std::move(OnPopupClosed)});
+        if (!std::exchange(hearsWindowClose, true)) {
+            overlays->OnPopUpWindowClosed.Add(this, [this] { StartRoutine(ShowNextWaiting()); });
+        }
+    } else {
+        OpenWindow(*entry, std::move(OnPopupClosed));
+    }
+    OnPopupShown.Raise(type);
+}
+
+void OneTimePopUpManagers::OpenWindow(const OneTimePopUpContent& entry, Callback<> OnPopupClosed) {
+    const PopUpWindowContentPerPlatform& content = entry.popupContent;
     UIUtilityManager::Instance()->ShowPopUpWindow(PopUpWindowTypeEnum::Tutorial, content.PopUpContent(),
                                                   std::move(OnPopupClosed), true, content.allPagesNeedToBeSeenToClose);
-    OnPopupShown.Raise(type);
+}
+
+// A frame later, once the button that closed the window has run all its actions.
+Routine OneTimePopUpManagers::ShowNextWaiting() {
+    co_await NextFrame();
+    if (waiting.empty() || UIUtilityManager::Instance()->IsPopUpWindowOpen()) co_return;
+    Waiting next = std::move(waiting.front());
+    waiting.pop_front();
+    if (const OneTimePopUpContent* entry = FindEntry(next.type)) OpenWindow(*entry, std::move(next.OnPopupClosed));
 }
 
 bool OneTimePopUpManagers::MarkPopupNotRead(OneTimePopUpTypeEnum type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "game/framework/Singleton.h"
@@ -42,7 +43,18 @@ public:
     Event<OneTimePopUpTypeEnum> OnPopupShown;  // also when one is announced as unread
 
 private:
+    struct Waiting {
+        OneTimePopUpTypeEnum type;
+        Callback<> OnPopupClosed;
+    };
+
     const OneTimePopUpContent* FindEntry(OneTimePopUpTypeEnum type) const;
+    void OpenWindow(const OneTimePopUpContent& entry, Callback<> OnPopupClosed);
+    Routine ShowNextWaiting();
+
+    // Forced pop-ups that came while the window was taken; each opens when the one before has been read.
+    std::deque<Waiting> waiting;
+    bool hearsWindowClose = false;
 };
 
 }  // namespace pundo
