@@ -1,5 +1,15 @@
+#include "engine/core/Lists.h"
+#include "engine/navigation/Navigation.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/customers/dine_in/CustomerPundo.h"
+#include "game/customers/spawning/CustomerSpawner.h"
+#include "game/items/definitions/BuildItem.h"
+#include "game/items/world/PickablesScript.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/shelves/ItemShelfContainer.h"
+#include "game/kitchen/shelves/Refrigerator.h"
+#include "game/player/hands/HeldObject.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -47,6 +57,11 @@ protected:
         ExpectTracked(step);
         UsePc();
         player.FollowTheMask(step);
+        LeaveTheCutscene();
+    }
+
+    // A purchase on the PC may show what it built.
+    void LeaveTheCutscene() {
         driver.WaitUntil(
             "any cutscene is over",
             [] { return Scenes::FindObject("PC Desktop") || Scenes::FindObject("HUD Canvas/HUD"); }, 30);
@@ -139,6 +154,81 @@ TEST_F(Lessons, TheThirdMorningBringsTheBillsAndTheThirdRankTheDrinks) {
 
     UsePc();
     ExpectTracked("tutor-feature-minuman-2");
+}
+
+TEST_F(Lessons, DrinksGoFromThePcIntoAFridgeAndToADiner) {
+    Start({"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-kaldu", "tutorial-blueprint",
+           "tutorial-upgrade", "tutorial-beli-meja", "tutorial-bills"},
+          3, 3, 900'000);
+    const auto in = [](std::string_view app, std::string_view part) {
+        return Scenes::FindObject(app)->FindDescendant(part);
+    };
+    UsePc();
+    ExpectTracked("tutor-feature-minuman-2");
+    driver.Tap("Blueprint Icon");
+    driver.Wait(0.7f);
+    driver.Tap(in("Blueprint App", "Tab features"));
+    driver.Tap(in("Feature List", "Drink")->FindDescendant("Buy"));
+    driver.Wait(0.5f);
+    driver.Tap(in("Blueprint App", "Confirm")->FindDescendant("Yes"));
+    driver.Wait(1);
+    ExpectTracked("tutor-feature-minuman-3");
+    LeaveTheCutscene();
+
+    UsePc();
+    driver.Tap("SayurCrate Icon");
+    driver.Wait(0.7f);
+    driver.Tap(in("SayurCrate App", "Tab2"));
+    for (const char* item : {"drink-refigerator", "drink-qamua-stock-box"}) {
+        driver.Tap(in("SayurCrate App", item)->FindDescendant("Add"));
+    }
+    for (const char* button : {"Cart Button", "Checkout"}) driver.Tap(in("SayurCrate App", button));
+    driver.Tap(in("SayurCrate App", "Confirm Order")->FindDescendant("Yes"));
+    player.ReadTips();
+    player.LeavePc();
+    VisitDeliveries("tutor-feature-minuman-4");
+
+    player.Unpack("drink-refigerator");
+    player.PutDown({3.3f, 0, 14.3f});
+    player.ReadTips();
+    player.Unpack("drink-qamua-stock-box");
+    SaveAndRestart();
+    WaitForGroundItems();
+    ExpectTracked("tutor-feature-minuman-6");
+    ASSERT_TRUE(HeldObject());
+    const Ref<Refrigerator> fridge = PundoSystem::Instance()->refrigerators.at(0);
+    const Ref<ItemShelfContainer> row = fridge->itemContainer.at(1);
+    driver.WalkTo(fridge->Position() + fridge->Object()->Forward() * 1.2f, 0.3f);
+    driver.LookAt(row->restockInteractions);
+    driver.Hold("Main Interact Held Pickable", 1);
+    player.ReadTips();
+    EXPECT_GT(row->currentItemAmount(), 0);
+    ExpectTracked("tutor-feature-minuman-7");
+
+    player.PutDown({1.2f, 0, 12.6f});
+    // Drinks are wished for by chance, so a few diners come at once.
+    for (int stool = 0; stool < 5; ++stool) Place("stool-blue", {-4 + 0.9f * static_cast<float>(stool), 0, 13.6f}, 180);
+    Navigation::Bake();
+    player.OpenTheStall();
+    Ref<CustomerPundo> thirsty;
+    driver.WaitUntil(
+        "a diner wants a drink",
+        [&] {
+            const auto diners = CustomerSpawner::Instance()->GetSpawnedCustomers<CustomerPundo>();
+            const auto* found = FindIf(diners, [](const auto& diner) { return diner->CustomerDrinkOrder != nullptr; });
+            if (found) thirsty = *found;
+            return static_cast<bool>(thirsty);
+        },
+        240);
+    player.ReadTips();
+    ExpectTracked("tutor-feature-minuman-8");
+    driver.WalkTo(fridge->Position() + fridge->Object()->Forward() * 1.2f, 0.3f);
+    driver.Use(row->Object()->FindDescendant("Take"));
+    driver.WaitUntil("a drink is in hand", [] { return static_cast<bool>(HeldObject()); });
+    driver.Use(thirsty);
+    driver.Wait(1);
+    player.ReadTips();
+    EXPECT_TRUE(Quests::Claimed("tutor-feature-minuman-8"));
 }
 
 }  // namespace
