@@ -6,6 +6,7 @@
 #include "game/customers/spawning/CustomerSpawner.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PickablesScript.h"
+#include "game/kitchen/crackers/CrispCan.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/shelves/ItemShelfContainer.h"
 #include "game/kitchen/shelves/Refrigerator.h"
@@ -67,6 +68,38 @@ protected:
             [] { return Scenes::FindObject("PC Desktop") || Scenes::FindObject("HUD Canvas/HUD"); }, 30);
         driver.Wait(3);
         if (Scenes::FindObject("PC Desktop")) player.LeavePc();
+    }
+
+    static Ref<SceneObject> In(std::string_view app, std::string_view part) {
+        return Scenes::FindObject(app)->FindDescendant(part);
+    }
+
+    // A side product's lesson: opening the PC leads to its feature, which the player buys on the blueprint app.
+    void BuyFeature(std::string_view feature, const std::string& lesson) {
+        UsePc();
+        ExpectTracked(lesson + "-2");
+        driver.Tap("Blueprint Icon");
+        driver.Wait(0.7f);
+        driver.Tap(In("Blueprint App", "Tab features"));
+        driver.Tap(In("Feature List", feature)->FindDescendant("Buy"));
+        driver.Wait(0.5f);
+        driver.Tap(In("Blueprint App", "Confirm")->FindDescendant("Yes"));
+        driver.Wait(1);
+        ExpectTracked(lesson + "-3");
+        LeaveTheCutscene();
+    }
+
+    // One of each from a tab of the stock shop, where the lesson's mask leads.
+    void BuyStock(std::string_view tab, std::initializer_list<std::string_view> items) {
+        UsePc();
+        driver.Tap("SayurCrate Icon");
+        driver.Wait(0.7f);
+        driver.Tap(In("SayurCrate App", tab));
+        for (const std::string_view item : items) driver.Tap(In("SayurCrate App", item)->FindDescendant("Add"));
+        for (const char* button : {"Cart Button", "Checkout"}) driver.Tap(In("SayurCrate App", button));
+        driver.Tap(In("SayurCrate App", "Confirm Order")->FindDescendant("Yes"));
+        player.ReadTips();
+        player.LeavePc();
     }
 
     void VisitDeliveries(std::string_view step) {
@@ -160,32 +193,8 @@ TEST_F(Lessons, DrinksGoFromThePcIntoAFridgeAndToADiner) {
     Start({"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-kaldu", "tutorial-blueprint",
            "tutorial-upgrade", "tutorial-beli-meja", "tutorial-bills"},
           3, 3, 900'000);
-    const auto in = [](std::string_view app, std::string_view part) {
-        return Scenes::FindObject(app)->FindDescendant(part);
-    };
-    UsePc();
-    ExpectTracked("tutor-feature-minuman-2");
-    driver.Tap("Blueprint Icon");
-    driver.Wait(0.7f);
-    driver.Tap(in("Blueprint App", "Tab features"));
-    driver.Tap(in("Feature List", "Drink")->FindDescendant("Buy"));
-    driver.Wait(0.5f);
-    driver.Tap(in("Blueprint App", "Confirm")->FindDescendant("Yes"));
-    driver.Wait(1);
-    ExpectTracked("tutor-feature-minuman-3");
-    LeaveTheCutscene();
-
-    UsePc();
-    driver.Tap("SayurCrate Icon");
-    driver.Wait(0.7f);
-    driver.Tap(in("SayurCrate App", "Tab2"));
-    for (const char* item : {"drink-refigerator", "drink-qamua-stock-box"}) {
-        driver.Tap(in("SayurCrate App", item)->FindDescendant("Add"));
-    }
-    for (const char* button : {"Cart Button", "Checkout"}) driver.Tap(in("SayurCrate App", button));
-    driver.Tap(in("SayurCrate App", "Confirm Order")->FindDescendant("Yes"));
-    player.ReadTips();
-    player.LeavePc();
+    BuyFeature("Drink", "tutor-feature-minuman");
+    BuyStock("Tab2", {"drink-refigerator", "drink-qamua-stock-box"});
     VisitDeliveries("tutor-feature-minuman-4");
 
     player.Unpack("drink-refigerator");
@@ -229,6 +238,32 @@ TEST_F(Lessons, DrinksGoFromThePcIntoAFridgeAndToADiner) {
     driver.Wait(1);
     player.ReadTips();
     EXPECT_TRUE(Quests::Claimed("tutor-feature-minuman-8"));
+}
+
+TEST_F(Lessons, CrackersGoFromThePcIntoACanOnATable) {
+    Start({"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-kaldu", "tutorial-blueprint",
+           "tutorial-upgrade", "tutorial-beli-meja", "tutorial-bills", "tutor-feature-minuman"},
+          5, 4, 900'000);
+    BuyFeature("Kerupuk", "tutor-feature-kerupuk");
+    BuyStock("Tab3", {"kaleng-kerupuk", "kerupuk-putih"});
+    VisitDeliveries("tutor-feature-kerupuk-4");
+
+    player.Unpack("kaleng-kerupuk");
+    player.PutDown(Scenes::FindObject("First Table Spot")->Position() + Vec3(0.2f, 0.76f, 0));
+    player.ReadTips();
+    ExpectTracked("tutor-feature-kerupuk-6");
+    player.Unpack("kerupuk-putih");
+    SaveAndRestart();
+    WaitForGroundItems();
+    ExpectTracked("tutor-feature-kerupuk-6");
+
+    const Ref<CrispCan> can = Scenes::Find<CrispCan>();
+    driver.Use(can);
+    driver.Wait(1);
+    player.ReadTips();
+    EXPECT_TRUE(Quests::Claimed("tutor-feature-kerupuk-6"));
+    EXPECT_FALSE(HeldObject());
+    EXPECT_TRUE(can->IsContain(CrispType::KerupukPutih));
 }
 
 }  // namespace
