@@ -1,3 +1,4 @@
+#include "game/kitchen/shelves/BaseStockBox.h"
 #include "game/player/PlayerScript.h"
 #include "support/driver/Driver.h"
 #include "support/game/ItemsTest.h"
@@ -14,7 +15,8 @@ TEST_F(ItemsLook, ScreensGhostsRacksAndTheOldGarage) {
     for (const char* id : {"potted-palm", "volcano-painting", "paper-lantern", "side-table", "empty-bottle"}) {
         Inventory().AddItem(Item(id));
     }
-    Inventory().AddItem(Item("sample-box"), InventoryTypeEnum::GlobalBag, 2, SampleBox::Holding(12));
+    Inventory().AddItem(Item("drink-qamua-stock-box"), InventoryTypeEnum::GlobalBag, 2,
+                        BaseStockBox::PropertiesFor(12, false));
     driver.Wait(0.5f);
     Hold("clay-teapot");
 
@@ -48,12 +50,12 @@ TEST_F(ItemsLook, ScreensGhostsRacksAndTheOldGarage) {
     driver.LookAt(Vec3(0.3f, 0, 13.6f));
     driver.Screenshot("items-ghost");
 
-    Hold("sample-box");
+    Hold("stock-pundo");
     driver.WalkTo(Vec3(1.3f, 0, 16.6f), 0.4f);
     driver.LookAt("Kitchen Rack/Place0/Put");
     driver.Press("Interact");
     driver.Wait(0.4f);
-    Hold("sample-box");
+    Hold("stock-sohun");
     driver.LookAt("Kitchen Rack/Place3/Put");
     driver.Wait(0.3f);
     driver.Screenshot("items-rack");
@@ -61,6 +63,10 @@ TEST_F(ItemsLook, ScreensGhostsRacksAndTheOldGarage) {
     PlayerScript::Existing()->TeleportPlayer({-19.5f, 0, -39.5f}, {5, -90, 0}, true, true);
     Hold("empty-bottle");
     driver.Screenshot("items-old-garage");
+    driver.Use("Garage Notice");
+    driver.WaitForText("The garage has closed for good.");
+    driver.Wait(0.4f);
+    driver.Screenshot("items-notice");
 }
 
 }  // namespace
