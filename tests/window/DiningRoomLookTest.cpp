@@ -100,11 +100,12 @@ TEST_F(DiningRoomLook, AFullRoomAndTheCashier) {
     const Diner impatient = diners.back();
     View("dining-waiting", impatient->Position() + Vec3(0.5f, 0, -2.2f), impatient);
     impatient->CurrentPatience = 0;
-    driver.Wait(0.3f);
-    driver.Screenshot("dining-complaint");
+    // Far enough back to see the complaint above the head of one who stands up.
+    const Vec3 near = impatient->Position() + Vec3(0.5f, 0, -2.2f);
+    View("dining-complaint", impatient->Position() + Vec3(1.6f, 0, -3.2f), impatient->Position() + Vec3(0, 1.8f, 0));
     impatient->Punched(false);
-    driver.Wait(1.2f);
-    driver.Screenshot("dining-knocked-out");
+    driver.Wait(0.6f);
+    View("dining-knocked-out", near, impatient);
 }
 
 }  // namespace

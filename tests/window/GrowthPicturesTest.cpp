@@ -1,5 +1,6 @@
 #include "engine/ui/UiQueries.h"
 #include "game/framework/GameManager.h"
+#include "game/progression/rating/BusinessRatingSystem.h"
 #include "support/game/ShoppingTest.h"
 
 namespace pundo {
@@ -28,6 +29,30 @@ TEST_F(GrowthPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
         Shoot(driver, app);
         driver.Tap("PC Back");
     }
+}
+
+TEST_F(GrowthPictures, AStarredStallHiresAdvertisingForASpotAndATime) {
+    StartShopping(500000, [](OfflineDataManager& save) { save.businessCurrTierIdx = 2; });
+    const auto rating = BusinessRatingSystem::Instance();
+    rating->IncreaseRating(rating->StarMilestoneList().at(2));
+    Driver driver(*this);
+    driver.Use("PC");
+    driver.Tap("Marketing Icon");
+    driver.Wait(0.6f);
+    if (driver.SeesText("Tutorial")) driver.TapText("OK");
+    Shoot(driver, "marketing-offers");
+    driver.Tap(Find("Marketing App")->FindDescendant("Hire"));
+    Shoot(driver, "marketing-spots");
+    driver.Tap("Spot A");
+    Shoot(driver, "marketing-how-long");
+    driver.Tap(Find("Spot Details")->FindDescendant("ThreeDays")->FindChild("Hire"));
+    Shoot(driver, "marketing-confirm");
+    driver.Tap(Find("Marketing App/Confirm")->FindDescendant("Yes"));
+    driver.Wait(2);
+    Shoot(driver, "marketing-cutscene");
+    driver.Wait(15);
+    Shoot(driver, "marketing-done");
+    EXPECT_LT(GameManager::Instance()->GetCurrency(MoneyType::Lp), 500000);
 }
 
 TEST_F(GrowthPictures, TheAtmChargesForWholeUnitsOnly) {

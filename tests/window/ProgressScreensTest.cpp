@@ -1,3 +1,4 @@
+#include "engine/ui/UiQueries.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/combat/EnemyBossHealthDisplay.h"
 #include "game/customers/CustomerCommentSystem.h"
@@ -51,6 +52,23 @@ TEST_F(ProgressScreens, ShowTheirFiguresAndClose) {
         {{Lp, 25000}, {Crystal, 5}, {StoreXp, 40}, {FortuneTicket, 2}, {Item, 1, "nasi-bungkus"}});
     driver.Wait(3);
     driver.Screenshot("progress-rewards");
+}
+
+TEST_F(ProgressScreens, TheMilestoneBoardOpensTheMemories) {
+    StartGame();
+    Driver driver(*this);
+    driver.Use("Milestone Board");
+    driver.Wait(0.6f);
+    if (driver.SeesText("Tutorial")) driver.TapText("OK");
+    driver.Wait(0.5f);
+    driver.Screenshot("progress-milestone-board");
+    driver.Tap("Memories Button");
+    driver.Wait(0.6f);
+    driver.Screenshot("progress-memories");
+    driver.Tap("Next Memory");
+    driver.Wait(0.6f);
+    for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << text.text;
+    driver.Screenshot("progress-memories-next");
 }
 
 TEST_F(ProgressScreens, TheRatingAppListsOnlyCommentsItCanRead) {

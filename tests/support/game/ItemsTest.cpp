@@ -15,7 +15,7 @@ ItemsTest::ItemsTest() {
     Define("Items/Samples", R"(
 assets: BuildItem
 defaults: {itemNameID: item-empty-bottle}
-sample-box: {prefabPath: Samples/Box, itemBagType: StockBox, specialItemSpriteType: StockBox}
+sample-box: {prefabPath: Samples/Box, itemNameID: item-drink-qamua-stock-box, itemBagType: StockBox, specialItemSpriteType: StockBox}
 sample-key: {asset: QuestItem, prefabPath: Samples/Key}
 sample-keepsake: {prefabPath: Samples/Keepsake, itemBagType: StockItem, isNotDestroyable: true}
 sample-snack: {prefabPath: Samples/Snack, dontSaveObject: true}

@@ -69,7 +69,8 @@ void UIAppMarketing::ChooseSpot(int spotIndex) {
 
 void UIAppMarketing::ChooseDuration(int days) {
     currentConfrimedDuration = days;
-    confrimPopupText->SetStringIDText("ui-marketing-confirm-notice", {{"{amount}", RoundToInt(TotalPrice())}});
+    const std::string amount = GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, TotalPrice(), false);
+    confrimPopupText->SetStringIDText("ui-marketing-confirm-notice", {{"{amount}", amount}});
     confrimationPopup->OpenMenu();
 }
 
