@@ -11,6 +11,8 @@
 #include "game/ui/widgets/ButtonToggle.h"
 #include "game/ui/widgets/DragWidgets.h"
 #include "game/ui/widgets/SwipeControll.h"
+#include "game/ui/widgets/UISelectionOption.h"
+#include "game/ui/widgets/UISelectionSwitch.h"
 #include "support/TestApp.h"
 #include "support/driver/Driver.h"
 
@@ -151,6 +153,34 @@ TEST_F(GameWidgets, TogglesKeepOneOnAndADisabledButtonDoesNotShrink) {
     EXPECT_EQ(scaleWhen(false), 1.15f);
     Find<Button>("Choice1")->SetInteractable(false);
     EXPECT_EQ(scaleWhen(true), 1.15f);
+}
+
+TEST_F(GameWidgets, ACarouselStopsAtItsEndsAndASwitchTellsAPressFromCode) {
+    const auto carousel = OnCanvas("{template: UI/Carousel}")->Get<UISelectionOption>();
+    std::vector<std::pair<int, bool>> changes;
+    carousel->OnValueChanged.Add(Unowned([&](int index, bool byPlayer) { changes.emplace_back(index, byPlayer); }));
+    std::vector<std::string> entries;
+    for (char letter = 'A'; letter <= 'O'; ++letter) entries.emplace_back(1, letter);
+    Driver driver(*this);
+
+    carousel->Setup({entries.begin(), entries.end() - 1}, 0);
+    Step();
+    EXPECT_TRUE(Find("Middle/Bars")->IsActive()) << "fourteen bars still fit";
+    driver.Tap("Previous");
+    carousel->SetCustomValue(20);
+    EXPECT_TRUE(driver.SeesText("N"));
+    EXPECT_THAT(changes, testing::ElementsAre(std::pair(0, true), std::pair(13, false)));
+    carousel->Setup(entries, 3);
+    EXPECT_FALSE(Find("Middle/Bars")->IsActive());
+
+    const auto onOff = OnCanvas("{template: UI/OnOff}")->Get<UISelectionSwitch>();
+    std::vector<std::pair<bool, bool>> flips;
+    onOff->OnValueChanged.Add(Unowned([&](bool on, bool byPlayer) { flips.emplace_back(on, byPlayer); }));
+    onOff->Setup(true, false);
+    Step();
+    driver.Tap("On");
+    EXPECT_THAT(flips, testing::ElementsAre(std::pair(true, false), std::pair(false, true)));
+    EXPECT_TRUE(Find("Off")->IsActive());
 }
 
 // Notes the swipes, and leaves after one to the left.
