@@ -7,6 +7,7 @@
 #include "game/items/storage/Chest.h"
 #include "game/items/storage/GeneralStorageRackScript.h"
 #include "game/kitchen/shelves/BaseStockBox.h"
+#include "game/kitchen/station/IngredientStock.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -181,7 +182,7 @@ TEST_F(ItemsInPlay, AGhostFollowsSnapsAndTurnsAndWhatIsPlacedStaysThere) {
 
 TEST_F(ItemsInPlay, ABoxOnARackCanBeTakenAfterARestartButNotWithAFullHand) {
     Driver driver(*this);
-    Hold("sample-box", SampleBox::Holding(9));
+    Hold("stock-pundo");
     driver.WalkTo("Kitchen Rack/Place0/Staff", 0.4f);
     driver.Use("Kitchen Rack/Place0/Put");
     driver.Wait(0.4f);
@@ -197,8 +198,9 @@ TEST_F(ItemsInPlay, ABoxOnARackCanBeTakenAfterARestartButNotWithAFullHand) {
     again.Wait(0.5f);
     again.Use("Kitchen Rack/Place0/Take");
     again.Wait(0.4f);
-    ASSERT_TRUE(Hands().Held<SampleBox>());
-    EXPECT_EQ(Hands().Held<SampleBox>()->count, 9);
+    ASSERT_TRUE(Hands().Held<IngredientStock>());
+    EXPECT_EQ(Hands().GetCurrHeldItemData(), Item("stock-pundo"));
+    EXPECT_EQ(SavedCounts()["stock-pundo"], 1);
     EXPECT_TRUE(Find<GeneralStorageRackScript>("Kitchen Rack/Place0")->IsEmpty());
 }
 

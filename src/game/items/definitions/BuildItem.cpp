@@ -44,6 +44,7 @@ Ref<SceneObject> BuildItem::ghostCache() const {
 }
 
 bool BuildItem::isValid() const {
+    if (itemID.empty()) Log::Warning("Build Item name is null");
     if (Prefab()) return true;
     Log::Error("item: {} has null Prefab!", Name());
     return false;
