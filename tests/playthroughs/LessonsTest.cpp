@@ -1,4 +1,6 @@
 #include "engine/core/Lists.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
@@ -46,8 +48,12 @@ protected:
     void UsePc() {
         driver.Use("PC Desk/PC");
         player.ReadTips();
+        // A lesson's reward comes first.
+        driver.WaitUntil("the PC or a reward is on",
+                         [] { return Scenes::FindObject("PC Desktop") || Scenes::FindObject("Claim Rewards"); });
         if (Scenes::FindObject("Claim Rewards")) player.ClaimRewards();
         driver.WaitUntil("the PC is on", [] { return static_cast<bool>(Scenes::FindObject("PC Desktop")); });
+        EXPECT_FALSE(World<Input>().IsCursorLocked()) << "the desktop has the pointer, even after a reward";
     }
 
     // Opening the PC begins the lesson, and the purchase that its mask leads to completes that step.

@@ -1,29 +1,51 @@
 #include <fmt/format.h>
 
+#include "engine/services/Services.h"
+#include "engine/ui/UiQueries.h"
+#include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/devices/phone/SmartphoneUIScript.h"
+#include "game/framework/DataManager.h"
 #include "game/framework/Launch.h"
+#include "game/framework/localisation/Localize.h"
+#include "game/kitchen/gas/GasTankSystem.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/station/PundoAssemblingSystem.h"
+#include "game/player/PlayerScript.h"
 #include "game/progression/Ledger.h"
+#include "game/progression/rank/BusinessTierSystem.h"
 #include "game/quests/Quests.h"
-#include "support/game/GameTest.h"
+#include "game/quests/core/QuestManager.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "support/game/DayTest.h"
 #include "support/game/play/FirstDay.h"
 
 namespace pundo {
 namespace {
 
+constexpr int kLastRank = 2;
+constexpr int kMostDays = 4;
+constexpr int kPackUnits = 10;
+constexpr int kLowStock = 3;  // units, enough for a bowl of anything
+constexpr int kLowGas = 8;    // bowls
+
 // What one day did to the business, as the player would see it.
 struct DayFigures {
     int day = 0;
     float morningMoney = 0;  // Lp
-    float takings = 0;
+    float takings = 0;       // from the opening of the stall to the last diner gone
     float bills = 0;
-    float spending = 0;
+    float spending = 0;  // on stock, gas and all else bought
+    float rewards = 0;   // from lessons, ranks and challenges, outside the shift
     int rank = 0;
     float rankXP = 0;
-    float shiftMinutes = 0;  // real minutes from opening to the last diner gone
+    int served = 0;
+    float shiftMinutes = 0;  // real minutes from the opening to the last diner gone
 };
 
-// A new player's game from the splash screen on, played only through the devices.
-class WholeGame : public GameTest {
+// A new player's game from the splash screen on, played only through the devices. The player is careful: keeps the
+// cart stocked, pays the bills, follows each lesson and claims each rank.
+class WholeGame : public DayTest {
 protected:
     // From the splash, through the language and the name, into the town.
     void StartAfresh() {
@@ -45,6 +67,7 @@ protected:
         EnterFromMenu();
         if (driver.SeesText("What is your name?")) throw DriverError("a saved game asked for the name again");
         FinishLoading();
+        driver.Wait(1);
     }
 
     void EnterFromMenu() {
@@ -57,19 +80,204 @@ protected:
     static float Today(BusinessStatTypeEnum stat) {
         return BusinessStatTrackingSystem::Existing()->GetDailyStatValue(stat);
     }
+    static std::string Lesson() { return QuestManager::TrackedID(QuestType::Tutorial); }
+    static PundoAssemblingSystem& Cart() { return *PundoSystem::Instance()->assemblingSystem; }
+
+    // Spending is counted by what leaves the purse.
+    template <class Chore>
+    void Spend(float DayFigures::*column, Chore chore) {
+        const float before = Money();
+        chore();
+        today.*column += before - Money();
+    }
+
+    void UsePc() {
+        driver.Use("PC Desk/PC");
+        player.ReadTips();
+        // A lesson's reward comes first.
+        driver.WaitUntil("the PC or a reward is on",
+                         [] { return Scenes::FindObject("PC Desktop") || Scenes::FindObject("Claim Rewards"); });
+        if (Scenes::FindObject("Claim Rewards")) player.ClaimRewards();
+        driver.WaitUntil("the PC is on", [] { return static_cast<bool>(Scenes::FindObject("PC Desktop")); });
+    }
+
+    void BuyOnPc(std::string_view step) {
+        UsePc();
+        player.FollowTheMask(step);
+        driver.WaitUntil(
+            "any cutscene is over",
+            [] { return Scenes::FindObject("PC Desktop") || Scenes::FindObject("HUD Canvas/HUD"); }, 30);
+        driver.Wait(3);
+        if (Scenes::FindObject("PC Desktop")) player.LeavePc();
+    }
+
+    // The lesson that is tracked, one step at a time, as far as today allows.
+    void FollowLessons() {
+        for (std::string step = Lesson(); !step.empty(); step = Lesson()) {
+            const float before = Money();
+            if (!PlayLessonStep(step)) return;
+            player.ReadTips();
+            today.rewards += std::max(0.0f, Money() - before);
+            if (Lesson() == step) throw DriverError(fmt::format("the lesson stays at {}", step));
+        }
+    }
+
+    // False for a step that waits for something later in the day.
+    bool PlayLessonStep(const std::string& step) {
+        if (step.starts_with("tutor-beli-kursi-") && step != "tutor-beli-kursi-3") {
+            BuyOnPc("tutor-beli-kursi-2");
+        } else if (step == "tutor-beli-kursi-3") {
+            driver.WalkTo("Delivery Spot", 2);
+        } else if (step.starts_with("tutor-skill-")) {
+            BuyOnPc("tutor-skill-2");
+        } else if (step.starts_with("tutor-ach-")) {
+            driver.Use("Milestone Board");
+            player.ReadTips();
+            if (step == "tutor-ach-1") return true;
+            player.FollowTheMask("tutor-ach-2");
+            for (int screen = 0; screen < 3 && GameUIScreensManager::Instance()->IsScreenOpen(); ++screen) {
+                driver.Wait(1);
+                Scenes::FindObject("Claim Rewards") ? player.ClaimRewards() : driver.Press("CloseMenu");
+                driver.Wait(1);
+            }
+        } else if (step.starts_with("tutor-tools-")) {
+            BuyOnPc("tutor-tools-2");
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Every tray that has room for a whole pack gets one.
+    void Restock() {
+        for (const Ref<BuildItem>& ingredient : Cart().AnyIngredientNotMaxedStock()) {
+            const auto* tray = Cart().GetIngredient(ingredient);
+            if (!tray || !tray->IsUnlock() || tray->alwaysAvailable || tray->maxStock - tray->currentStock < kPackUnits)
+                continue;
+            const Ref<BuildItem> pack = Cart().GetIngredientStockItem(ingredient);
+            if (!pack || Money() < pack->itemPrice.BuyPrice()) continue;
+            Spend(&DayFigures::spending, [&] { player.Order("SayurCrate", pack->itemID); });
+            player.Unpack(pack->itemID);
+            driver.Use("Cart Front");
+        }
+    }
+
+    static bool IsAnyTrayLow() {
+        for (const Ref<BuildItem>& ingredient : Cart().AnyIngredientNotMaxedStock()) {
+            const auto* tray = Cart().GetIngredient(ingredient);
+            if (tray && tray->IsUnlock() && !tray->alwaysAvailable && tray->currentStock < kLowStock) return true;
+        }
+        return false;
+    }
+
+    static int GasLeft() { return GasTankSystem::Instance()->Save().currentGasVolume; }
+
+    // A new tank of the best size the rank allows and delivery brings today; what was left in the old one is lost.
+    void Refuel() {
+        const std::string tank = Ledger::Rank() >= 2 ? "gas-tank-medium" : "gas-tank-small";
+        if (Money() < DataManager::Instance()->GetBuildItemData(tank)->itemPrice.BuyPrice()) return;
+        Spend(&DayFigures::spending, [&] { player.Order("SayurCrate", tank); });
+        player.Unpack(tank);
+        driver.Use("Gas Stand");
+    }
+
+    static Ref<SceneObject> PhonePart(std::string_view name) {
+        return SmartphoneUIScript::OfPlayer()->Object()->FindDescendant(name);
+    }
+
+    void TapOnPhone(std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            driver.Tap(PhonePart(name));
+            driver.Wait(0.45f);
+        }
+    }
+
+    // On the phone, as soon as the bar is full and the challenges are met.
+    void ClaimRank() {
+        if (!BusinessTierSystem::Instance()->IsTierUpReady()) return;
+        const int rank = Ledger::Rank();
+        driver.WaitUntil("the hands are free", [] { return PlayerScript::Instance()->CanHandsAct(); });
+        driver.Press("Tablet");
+        driver.WaitUntil("the phone is up", [] { return PhonePart("Put Away")->IsActive(); });
+        TapOnPhone({"Challenge Tile", "Rank Choice"});
+        driver.TapText(Localize("questlog-claim"));
+        driver.Wait(0.45f);
+        if (Ledger::Rank() != rank + 1) throw DriverError("the rank was not given");
+        TapOnPhone({"Phone Back", "Rank Up OK", "Phone Back", "Phone Back", "Phone Back"});
+        player.ReadTips();
+    }
+
+    void PayBills() {
+        const auto bills = Business().billSystem;
+        if (!bills->IsBillAvailable() || Money() < bills->TotalBill()) return;
+        Spend(&DayFigures::bills, [&] {
+            UsePc();
+            driver.Tap("Bills Icon");
+            driver.Tap("Pay All");
+            driver.Tap("Confirm Bills/Window/Buttons/Yes");
+            player.LeavePc();
+        });
+    }
+
+    void SitThroughAdvert() {
+        driver.Wait(0.2f);
+        driver.WaitUntil(
+            "the advert is over", [] { return !Services::Adverts().IsShowing(); }, 40);
+        driver.Wait(0.5f);
+    }
+
+    void WorkTheShift() {
+        const float opening = Money();
+        const float started = Time::RealNow();
+        player.OpenTheStall();
+        SitThroughAdvert();
+        float idle = 0;
+        while (Business().ShiftState() != Shift::Finished || idle < 20) {
+            if (player.DoNextChore()) {
+                idle = 0;
+            } else {
+                driver.Wait(1);
+                idle += 1;
+            }
+            player.ReadTips();
+            if (IsAnyTrayLow()) Restock();
+            if (GasLeft() <= 0) Refuel();
+        }
+        today.takings = Money() - opening;
+        today.shiftMinutes = (Time::RealNow() - started) / 60;
+        today.served = static_cast<int>(Today(BusinessStatTypeEnum::RegularCustServed));
+        ClaimRank();
+    }
+
+    void PlayDay() {
+        today = {.day = Ledger::Day(), .morningMoney = Money()};
+        player.ReadTips();
+        FollowLessons();
+        ClaimRank();
+        PayBills();
+        Restock();
+        if (GasLeft() < kLowGas) Refuel();
+        WorkTheShift();
+        today.rank = Ledger::Rank();
+        today.rankXP = BusinessTierSystem::Instance()->CurrXp();
+        days.push_back(today);
+        player.EndTheDay();
+    }
 
     void PrintTable() const {
-        std::string table = "day  morning Lp  takings  bills  spending  rank  rank XP  shift min\n";
+        std::string table = "day  morning Lp  takings  bills  spending  rewards  rank  rank XP  served  shift min\n";
         for (const DayFigures& row : days) {
-            table += fmt::format("{:>3}  {:>10.0f}  {:>7.0f}  {:>5.0f}  {:>8.0f}  {:>4}  {:>7.0f}  {:>9.1f}\n", row.day,
-                                 row.morningMoney, row.takings, row.bills, row.spending, row.rank, row.rankXP,
-                                 row.shiftMinutes);
+            table += fmt::format(
+                "{:>3}  {:>10.0f}  {:>7.0f}  {:>5.0f}  {:>8.0f}  {:>7.0f}  {:>4}  {:>7.0f}  {:>6}  {:>9.1f}\n", row.day,
+                row.morningMoney, row.takings, row.bills, row.spending, row.rewards, row.rank, row.rankXP, row.served,
+                row.shiftMinutes);
         }
         fmt::print("{}", table);
     }
 
     Stallkeeper player{*this};
     Driver& driver = player.driver;
+    DayFigures today;
     std::vector<DayFigures> days;
 };
 
@@ -78,9 +286,8 @@ TEST_F(WholeGame, FromTheSplashToTheFifthRank) {
     ASSERT_EQ(Save().playerName, "Sri");
     ASSERT_EQ(Money(), 0);
 
-    const float firstOpening = Money();
     FirstDay(player).PlayThrough();
-    days.push_back({.day = 1, .morningMoney = 0, .takings = Money() - firstOpening, .rank = Ledger::Rank()});
+    days.push_back({.day = 1, .takings = Money(), .rank = Ledger::Rank()});
     ASSERT_FALSE(Quests::InTutorial());
     ASSERT_EQ(Ledger::Day(), 2);
 
@@ -88,7 +295,20 @@ TEST_F(WholeGame, FromTheSplashToTheFifthRank) {
     Relaunch();
     EXPECT_EQ(Ledger::Day(), 2);
     EXPECT_EQ(Money(), money);
+
+    try {
+        while (Ledger::Day() <= kMostDays) {
+            PlayDay();
+            if (Ledger::Day() % 3 == 0) Relaunch();
+        }
+    } catch (const DriverError& error) {
+        std::string seen;
+        for (const VisibleText& text : Ui::VisibleTexts()) seen += " | " + text.text;
+        ADD_FAILURE() << "on day " << Ledger::Day() << " at " << Lesson() << ": " << error.what()
+                      << "\nOn screen:" << seen;
+    }
     PrintTable();
+    EXPECT_GE(Ledger::Rank(), kLastRank);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/devices/pc/PcOpScript.h"
 
 #include "game/devices/pc/PcTutorial.h"
+#include "game/framework/GameInputManager.h"
 #include "game/quests/Quests.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
@@ -28,7 +29,9 @@ void PcOpScript::OpenDesktop() {
 // A lesson may begin by giving the price of what it wants bought, and that reward is shown first.
 Routine PcOpScript::OpenOnceFree() {
     const auto screens = GameUIScreensManager::Instance();
-    co_await Until([&] { return !screens->IsScreenOpen(); });
+    const auto modes = GameInputManager::Instance();
+    // The claim screen is no screen of the manager's, and on closing it hands the pointer back to the game.
+    co_await Until([&] { return !screens->IsScreenOpen() && !modes->isInClaimRewardPanel; });
     screens->OpenPcOpScreen(cameraRigVCam);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/player/PlayerScript.h"
 #include "game/rewards/claim/UIClaimRewardPrefab.h"
 
 namespace pundo {
@@ -14,6 +15,7 @@ constexpr float kRevealDelay = 0.7f;
 constexpr float kScrollDelay = 0.6f;
 constexpr float kCardInterval = 0.3f;
 constexpr float kCardGrowth = 0.5f;
+constexpr const char* kPointerSource = "claim reward";
 
 }  // namespace
 
@@ -38,6 +40,8 @@ void ClaimRewardScript::Present(const std::vector<RewardData>& rewardData) {
     isPrevInUIPanel = modes->IsInUIPanel();
     modes->SetIsInUIPanel(true);
     modes->isInClaimRewardPanel = true;
+    // A tip closed meanwhile hands the pointer back to the game, but not this one's hold on it.
+    if (const auto player = PlayerScript::Existing()) player->SetPointerMode(true, kPointerSource);
     // A panel that did not pause the game must get it back running.
     prevTimeScale = isPrevInUIPanel ? Time::Scale() : 1;
     Time::SetScale(0);
@@ -86,6 +90,7 @@ void ClaimRewardScript::Claim() {
     const auto modes = GameInputManager::Instance();
     if (!isPrevInUIPanel) modes->SetIsInUIPanel(false);
     modes->isInClaimRewardPanel = false;
+    if (const auto player = PlayerScript::Existing()) player->SetPointerMode(false, kPointerSource);
     Time::SetScale(prevTimeScale);
 }
 

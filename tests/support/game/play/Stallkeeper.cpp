@@ -115,7 +115,15 @@ void Stallkeeper::Order(const std::string& shop, std::string_view itemID) {
     driver.Tap(shop + " Icon");
     driver.Wait(0.7f);
     const Ref<SceneObject> app = Scenes::FindObject(shop + " App");
-    driver.Tap(app->FindDescendant(itemID)->FindDescendant("Add"));
+    const Ref<SceneObject> row = app->FindDescendant(itemID);
+    // Each category has a page of its own, behind its tab.
+    Ref<SceneObject> page = row;
+    while (page && !page->Name().starts_with("Page")) page = page->Parent();
+    if (page && !page->IsActive()) {
+        driver.Tap(app->FindDescendant(ReplaceAll(page->Name(), "Page", "Tab")));
+        driver.Wait(0.3f);
+    }
+    driver.Tap(row->FindDescendant("Add"));
     driver.Tap(app->FindDescendant("Cart Button"));
     driver.Tap(app->FindDescendant("Checkout"));
     driver.Tap(app->FindDescendant("Confirm Order")->FindDescendant("Yes"));
