@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiGroup.h"
 #include "game/framework/GameInputManager.h"
+#include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/save/OfflineDataManager.h"
@@ -69,7 +70,7 @@ TEST_F(ScreenManager, ClosingTheSettingsLeadsBackToThePausePanel) {
     EXPECT_EQ(timesUnpaused, 1);
 }
 
-TEST_F(ScreenManager, TheBagAndTheToolWheelWaitForTheTutorialThoughTheirSoundsAreHeard) {
+TEST_F(ScreenManager, TheBagToolsAndShopsRefuseDuringTheTutorialOrTheLoadWithOneNoticeEach) {
     QuestManager::Instance()->isInTutorial = true;
     QuestManager::Instance()->GetQuestData("Story0-20")->isClaimed = false;
     const HeardSounds heard;
@@ -81,8 +82,15 @@ TEST_F(ScreenManager, TheBagAndTheToolWheelWaitForTheTutorialThoughTheirSoundsAr
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(heard.Count("Open Inventory"), 1);
     EXPECT_EQ(heard.Count("Click PC"), 1);
-    EXPECT_EQ(heard.Count("Duck Fail"), 2);
+    screens->OpenExclusiveScreen(1);
+    EXPECT_EQ(heard.Count("Duck Fail"), 3);
     EXPECT_THAT(notices, ElementsAre("finish-tutorial-first"));
+    GameManager::Instance()->isFinishLoading = false;
+    screens->OpenShopScreen();
+    screens->OpenExclusiveScreen();
+    GameManager::Instance()->isFinishLoading = true;
+    EXPECT_FALSE(screens->IsScreenOpen());
+    EXPECT_THAT(notices, ElementsAre("finish-tutorial-first", "popup-error"));
 
     QuestManager::Instance()->GetQuestData("Story0-20")->isClaimed = true;
     player.Press("Inventory");
