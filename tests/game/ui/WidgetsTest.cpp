@@ -13,6 +13,7 @@
 #include "game/ui/widgets/SwipeControll.h"
 #include "game/ui/widgets/UISelectionOption.h"
 #include "game/ui/widgets/UISelectionSwitch.h"
+#include "support/HeardSounds.h"
 #include "support/TestApp.h"
 #include "support/driver/Driver.h"
 
@@ -134,10 +135,12 @@ TEST_F(GameWidgets, SwingsAndOneShotTweensEndWhereTheyAreTold) {
 
 TEST_F(GameWidgets, TogglesKeepOneOnAndADisabledButtonDoesNotShrink) {
     const auto group = OnCanvas(R"({Row: {}, SelectionToggleHandler: ./*, children: [{for: 2, name: Choice$i,
-        ButtonWithSound: {onClick: ButtonToggle.OnToggle}, AnimationClickDownAndUp: {},
+        ButtonWithSound: {onClick: ButtonToggle.OnToggle, AudioName: Click Select}, AnimationClickDownAndUp: {},
         ButtonToggle: {alwaysToggle: true, onToggleON: [{target: .., call: SelectionToggleHandler.UntoggleOtherButton, with: .}]}}]})");
     Driver driver(*this);
+    const HeardSounds heard;
     for (const char* choice : {"Choice0", "Choice1", "Choice1"}) driver.Tap(choice);
+    EXPECT_EQ(heard.Count("Click Select"), 3);
     group->Get<SelectionToggleHandler>()->UntoggleAll();
     EXPECT_FALSE(Find<ButtonToggle>("Choice0")->isToggle);
     EXPECT_TRUE(Find<ButtonToggle>("Choice1")->isToggle);
