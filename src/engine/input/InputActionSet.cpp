@@ -118,7 +118,8 @@ void InputActionSet::LoadOverrides(std::string_view json) {
     for (const SavedOverride& entry : saved.bindings) {
         InputAction* action = FindAction(entry.action);
         const int index = action ? action->FindBinding(entry.id) : -1;
-        if (index >= 0) action->bindings[index].overridden = Control::FromPath(entry.path);
+        const Control control = Control::FromPath(entry.path);
+        if (index >= 0 && control) action->bindings[index].overridden = control;
     }
     onBindingsChanged.Raise();
 }

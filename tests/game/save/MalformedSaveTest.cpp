@@ -1,14 +1,21 @@
+#include <fstream>
 #include <map>
 #include <random>
 #include <set>
 
+#include "engine/core/Format.h"
+#include "engine/core/Lists.h"
 #include "engine/data/Json.h"
 #include "engine/services/Services.h"
+#include "engine/services/storage/Cipher.h"
+#include "engine/services/storage/KeyValues.h"
 #include "game/items/inventory/IItemProperties.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/player/PlayerScript.h"
+#include "game/player/input/InputManager.h"
 #include "game/save/LocalSave.h"
 #include "game/save/SaveTexts.h"
+#include "game/save/cloud/CloudLoginSystem.h"
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
 
@@ -226,6 +233,89 @@ TEST_F(MalformedSave, SlotRecordsOfAnyShapeReachTheTownPlayAndKeepWhatWasReadabl
         ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
         EXPECT_THAT(Differing(original, ParseJson(LocalSlotText(0)).value(), kept), testing::IsEmpty());
         EXPECT_THAT(Differing(originalGlobal, ParseJson(LocalGlobalText()).value(), keptGlobal), testing::IsEmpty());
+        PlayAWhile();
+    }
+}
+
+// Key bindings of the wrong shape, for unknown actions, bindings and controls, beside one good override: the good
+// one is taken, the rest passed over, and the player walks with the keys.
+TEST_F(MalformedSave, BindingOverridesOfAnyShapeKeepTheGoodOneAndThePlayerWalks) {
+    PreparedRecord();
+    const auto input = InputManager::Instance();
+    input->InputActions()->Override(*input->interactInputAction, 0, Key::U);
+    const Node good = ParseJson(input->InputActions()->OverridesAsJson()).value()["bindings"].items.at(0);
+    const std::string goodEntry = WriteJson(good);
+    const std::string id = good["id"].text;
+    const std::vector<std::string> broken{
+        R"({"action":"Interact","id":"no-such-binding","path":"<Keyboard>/i"})",
+        R"({"action":"no-such-action","id":"x","path":"<Keyboard>/i"})",
+        R"({"action":5,"id":[1],"path":{"a":1}})",
+        fmt::format(R"({{"action":"Interact","id":"{}","path":"<Keyboard>/no-such-key"}})", id),
+        fmt::format(R"({{"action":"Interact","id":"{}","path":"<Mouse>/999999"}})", id),
+        fmt::format(R"({{"action":"Interact","id":"{}","path":""}})", id),
+        R"(null)",
+        R"(-2147483649)",
+        R"({"action":"Interact"})",
+    };
+    const std::vector<std::pair<std::string, bool>> texts{
+        {fmt::format(R"({{"bindings":[{}]}})", Join(broken, ",")), false},
+        {fmt::format(R"({{"bindings":[{},{}]}})", Join(broken, ","), goodEntry), true},
+        {fmt::format(R"({{"bindings":[{},{}]}})", goodEntry, Join(broken, ",")), true},
+        {R"({"bindings":"oops"})", false},
+        {R"({"bindings":{"action":"Interact"}})", false},
+        {"[1,2,3]", false},
+        {"not json", false},
+        {"1e30", false},
+        {"", false},
+    };
+    for (const auto& [text, keepsGood] : texts) {
+        SCOPED_TRACE(text);
+        Services::PlainPreferences().Set("rebinds", text);
+        ASSERT_TRUE(Services::PlainPreferences().Flush());
+        RestartGame();
+        const InputAction& interact = *InputManager::Instance()->interactInputAction;
+        EXPECT_EQ(interact.Bindings().at(0).Effective() == Control(Key::U), keepsGood);
+        PlayAWhile();
+    }
+}
+
+// Cloud values that do not split in four, or whose parts are damaged records and settings, later than the local
+// game so that they win: the menu finishes loading, and the game reaches the town and plays.
+TEST_F(MalformedSave, CloudValuesOfAnyShapeReachTheTownAndPlay) {
+    const Node record = ParseJson(PreparedRecord()).value();
+    const Node global = ParseJson(LocalGlobalText()).value();
+    const auto cloudFolder = DataFolder() / "cloud";
+    std::filesystem::create_directory(cloudFolder);
+    std::ofstream(cloudFolder / "account") << "ani";
+    NextOptions().cloudFolder = cloudFolder;
+
+    std::mt19937 random(31);
+    const auto damagedLater = [&](const Node& original, int count) {
+        Node damaged = original;
+        Damage(damaged, count, random);
+        if (const int stamp = IndexOf(damaged.keys, std::string("timeStamp")); stamp >= 0) {
+            damaged.items[static_cast<size_t>(stamp)] = Scalar(damaged, "01/01/2031 10:00:00 AM", true);
+        }
+        return WriteJson(damaged);
+    };
+    std::vector<std::string> values{
+        "", "garbage", "a/===/b/===/c", "a/===/b/===/c/===/d/===/e", "/===//===//===/", "[1]/===/2/===/\"x\"/===/null"};
+    for (int round = 0; round < 4; ++round) {
+        values.push_back(Join(std::vector{damagedLater(global, 8), damagedLater(record, 40), damagedLater(record, 40),
+                                          damagedLater(record, 40)},
+                              "/===/"));
+    }
+    for (const std::string& value : values) {
+        SCOPED_TRACE(value.substr(0, 200));
+        const DurableFile file(cloudFolder / (Fingerprint("ani") + ".values"));
+        ASSERT_TRUE(file.Write(EncodeKeyValues({{"VelmarindoPundo2", value}})));
+        Restart();
+        Scenes::Load("Main Menu");
+        StepSeconds(1.5f);
+        CloudLoginSystem::Instance()->OnClickLogin();
+        ASSERT_TRUE(WaitUntil([] { return Save().hasFinishedLoadSaveFile; }));
+        StepSeconds(2);
+        RestartGame();
         PlayAWhile();
     }
 }
