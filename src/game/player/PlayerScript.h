@@ -138,7 +138,6 @@ public:
 
     bool teleporterDisabled = false;
     float jumpHeightIncrease = 0;  // percent, from skills
-    float healthIncrease = 0;
 
 private:
     static void DescribeCameras(Type<PlayerScript>& type);

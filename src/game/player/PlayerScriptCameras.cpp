@@ -59,7 +59,9 @@ void PlayerScript::ResetDialougeCamTransform() {
 void PlayerScript::SetObjectDuringTimeline(bool isActive) {
     SetAllActive(objectsToDeactivateDuringTimeline, isActive);
     SetMainCameras(isActive, "timeline");
-    SetControls(isActive, "timeline");
+    // The hands and the ray rest by themselves while a film plays, and a talk within it goes on by its key.
+    SetPlayerCanMove(isActive, "timeline");
+    SetLook(isActive, "timeline");
 }
 
 void PlayerScript::SetDialogueCamRigDefaultBlendDur(float dur) {

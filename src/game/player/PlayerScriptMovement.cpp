@@ -104,7 +104,6 @@ void PlayerScript::RecalculateSkillBuff() {
     };
     AddMoveSpeedModifierPercentage(percent(SkillStatBuffTypeEnum::MovementSpeed), "buff-skill");
     jumpHeightIncrease = percent(SkillStatBuffTypeEnum::BuffPlayerJump);
-    healthIncrease = percent(SkillStatBuffTypeEnum::BuffPlayerHealth);
 }
 
 }  // namespace pundo

@@ -7,6 +7,7 @@
 #include "game/player/hands/PlayerPunchScript.h"
 #include "game/player/hands/skins/HandModels.h"
 #include "game/player/health/PlayerHealthSystem.h"
+#include "game/progression/skills/SkillManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/PlayerTest.h"
 
@@ -45,13 +46,44 @@ TEST_F(PlayerBody, HealthIsLoadedKeptWithinItsLimitsAndSaved) {
     EXPECT_EQ(Health().maxHealthPoint(), 200);
 }
 
+TEST_F(PlayerBody, AHerbalTonicRaisesTheHealthAndItsMaximumButNotTheSavedBase) {
+    StartGame({.money = 1'000'000, .prepare = [](OfflineDataManager& save) {
+                   save.unlockedSkillList = {"BuffPlayerHealth1"};
+                   save.businessCurrTierIdx = 2;
+                   save.currHealth = 90;
+                   save.currMaxHealth = 100;
+               }});
+    Step(5);
+    EXPECT_EQ(Health().maxHealthPoint(), 120);
+    EXPECT_EQ(Health().healthPoint(), 90);
+
+    ASSERT_TRUE(SkillManager::Instance()->BuySkill(SkillIDEnum::BuffPlayerHealth2));
+    EXPECT_EQ(Health().maxHealthPoint(), 140);
+    EXPECT_EQ(Health().healthPoint(), 110);
+    Health().AddMaxHealt(10);
+    EXPECT_EQ(Health().maxHealthPoint(), 154);
+
+    SaveAndRestart();
+    Step(5);
+    EXPECT_EQ(Save().currMaxHealth, 110);
+    EXPECT_EQ(Health().maxHealthPoint(), 154);
+    EXPECT_EQ(Health().healthPoint(), 110);
+}
+
 TEST_F(PlayerBody, AKnockedOutPlayerIsFinedOnceAndWakesInTheHospital) {
     StartGame({.money = 1005});
     Driver driver(*this);
     StandInTheStreet();
     TakeTool(ToolTypeEnum::Pentungan);
+    driver.Press("Tablet");
+    driver.Wait(1);
+    ASSERT_TRUE(Hub().IsPhoneOpen());
     Health().ReduceHealth(500);
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Hub().IsPhoneOpen());
+    Health().AddHealth(50);  // a meal eaten while down
     Health().ReduceHealth(500);
+    EXPECT_EQ(Health().healthPoint(), 0);
     EXPECT_FALSE(CanWalk());
     driver.WaitForText("101");
     EXPECT_EQ(Money(), 904);

@@ -159,6 +159,27 @@ TEST_F(Stories, AWatchedTimelineAndASkippedOneEndAlike) {
     }
 }
 
+TEST_F(Stories, ATalkWithinATimelineGoesOnByTheInteractKey) {
+    Define("Templates/SampleFilm", "Timeline: {length: 8, shots: {0: {at: [0, 3, -6], look: [0, 1, 0]}}}");
+    const auto story = BuildStory("timeline: {timelinePrefab: SampleFilm}");
+    const auto talk = Build<QuestDialogScript>(R"(
+      QuestDialogScript:
+        startingQuestMultiNPCCutscenes: [{questID: talk, dialogues: [{dialogueStringID: bibi-welcome-1}]}])");
+    story->Start();
+    driver.Wait(1);
+    talk->StartStartingCutscene("talk", {});
+    ASSERT_TRUE(WaitUntil([] { return Box().IsTyping(); }));
+    driver.Press("Interact");
+    EXPECT_FALSE(Box().IsTyping());
+    EXPECT_FALSE(CanWalk());
+    driver.Press("Interact");
+    driver.Wait(1);
+    EXPECT_FALSE(talk->IsRunning());
+    story->Finish();
+    driver.Wait(3);
+    EXPECT_TRUE(CanWalk());
+}
+
 TEST_F(Stories, ACharacterWalksUpChargesAndRewardsThroughExecutions) {
     BuildStory(R"(questExecutions: [{questID: sample-1,
         initializeQuest: {kind: NPCMoveExecution, npc: ./Giver, moveToTrans: ./Goal},

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/combat/HospitalManager.h"
 #include "game/combat/PlayerHealthDisplay.h"
+#include "game/devices/phone/SmartphoneSystem.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
@@ -10,6 +11,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/tools/wheel/ToolsWheelUIScreen.h"
+#include "game/progression/skills/SkillManager.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
@@ -56,22 +58,39 @@ void PlayerHealthSystem::Describe(Type<PlayerHealthSystem>& type) {
     type.Operation("ReduceHealth", [](Self& health, float value) { health.ReduceHealth(value); });
 }
 
+// The skills' bonus is kept out of the base, which is saved, so that it never adds up over restarts.
 void PlayerHealthSystem::OnFirstFrame() {
     if (hasLoaded) return;
-    baseMaxHealth = playerMaxHealth + playerMaxHealth * PlayerScript::Existing()->healthIncrease / 100;
-    SetMaxHealth(baseMaxHealth);
-    SetHealth(baseMaxHealth);
+    baseMaxHealth = playerMaxHealth;
+    RecalculateHealthQuestBuff();
+    SetHealth(maxHealth);
 }
 
 void PlayerHealthSystem::LoadMaxHealth(float savedMaxHealth) {
     hasLoaded = true;
     baseMaxHealth = std::max(savedMaxHealth, playerMaxHealth);
     RecalculateHealthQuestBuff();
-    const auto quests = QuestManager::Existing();
-    if (!quests) return;
-    quests->OnTotalStatBuffChanged.Add(this, [this](QuestStatBuffTypeEnum type) {
-        if (type == QuestStatBuffTypeEnum::MaxHP) RecalculateHealthQuestBuff();
-    });
+    // The player may outlive a scene, and each one loads the game again.
+    if (const auto quests = QuestManager::Existing()) {
+        quests->OnTotalStatBuffChanged.Remove(this, &PlayerHealthSystem::OnQuestBuffChanged);
+        quests->OnTotalStatBuffChanged.Add(this, &PlayerHealthSystem::OnQuestBuffChanged);
+    }
+    if (const auto skills = SkillManager::Existing()) {
+        skills->OnTotalStatBuffChanged.Remove(this, &PlayerHealthSystem::OnSkillBuffChanged);
+        skills->OnTotalStatBuffChanged.Add(this, &PlayerHealthSystem::OnSkillBuffChanged);
+    }
+}
+
+void PlayerHealthSystem::OnQuestBuffChanged(QuestStatBuffTypeEnum type) {
+    if (type == QuestStatBuffTypeEnum::MaxHP) RecalculateHealthQuestBuff();
+}
+
+// A tonic bought raises the health along with its maximum, as training does.
+void PlayerHealthSystem::OnSkillBuffChanged(SkillStatBuffTypeEnum type) {
+    if (type != SkillStatBuffTypeEnum::BuffPlayerHealth) return;
+    const float before = maxHealth;
+    RecalculateHealthQuestBuff();
+    if (maxHealth > before) AddHealth(maxHealth - before);
 }
 
 void PlayerHealthSystem::LoadHealth(float currHealth) {
@@ -108,7 +127,9 @@ void PlayerHealthSystem::ReduceHealth(float value, bool isBlockedValue) {
     onZeroHP.Raise();
 }
 
+// Nothing heals a fallen player but the respawn, which would otherwise let a second hit fine them again.
 void PlayerHealthSystem::AddHealth(float value) {
+    if (dead) return;
     SetHealth(std::min(health + value, maxHealth));
 }
 
@@ -124,13 +145,18 @@ void PlayerHealthSystem::RecalculateHealthQuestBuff() {
                 buff.value;
         }
     }
-    SetMaxHealth(maxHealthBuffPoint + baseMaxHealth + baseMaxHealth * maxHealthBuffPercentage / 100);
+    const auto skills = SkillManager::Existing();
+    const float skillPercentage =
+        skills ? skills->BuffValue(SkillStatBuffTypeEnum::BuffPlayerHealth, SkillStatBuffValueType::Percentage) : 0;
+    SetMaxHealth(maxHealthBuffPoint + baseMaxHealth +
+                 baseMaxHealth * (maxHealthBuffPercentage + skillPercentage) / 100);
 }
 
 void PlayerHealthSystem::OnPlayerDeath() {
     PlaySFX("playerDead");
     // A screen that does not pause the game would give the controls back as it closes.
     GameUIScreensManager::Instance()->CloseCurrOpenedScreen();
+    if (const auto phone = SmartphoneSystem::OfPlayer()) phone->CloseSmartphone();
     SetPlayerDown(true);
     const Ref<SceneObject> view = PlayerScript::Existing()->dialogueCamRig;
     Tween::Move(view, cameraDeadPos->Position(), kFallSeconds).With(Ease::OutBounce);

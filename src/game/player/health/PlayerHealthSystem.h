@@ -8,6 +8,8 @@
 namespace pundo {
 
 class AnimationOpenClose;
+enum class QuestStatBuffTypeEnum;
+enum class SkillStatBuffTypeEnum;
 class Text;
 
 // The player's health, and what follows when it runs out: the fall, the fine, the dead screen and the hospital.
@@ -46,6 +48,8 @@ private:
     void OnFirstFrame() override;
     void SetHealth(float value);
     void SetMaxHealth(float value);
+    void OnQuestBuffChanged(QuestStatBuffTypeEnum type);
+    void OnSkillBuffChanged(SkillStatBuffTypeEnum type);
     void RefreshHealthBar() const;
     void FinishFalling();
     void ApplyPenalty(float fine);
