@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "game/business_day/BusinessManager.h"
+#include "game/business_day/clock/DayNightManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/kitchen/orders/PundoSystem.h"
@@ -9,6 +10,7 @@
 #include "game/player/hands/HeldObject.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/game/BrothTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -17,13 +19,20 @@ class BrothCooking : public BrothTest, public testing::WithParamInterface<Scheme
 
 TEST_P(BrothCooking, ABrothIsCookedWhileClosedPouredAndUsedUpByClosings) {
     StartKitchen();
-    Driver driver(*this, GetParam());
-    BusinessManager::Instance()->SetIsBusinessOpen(true);
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
+    const auto closeAtNightfall = [&] {
+        DayNightManager::Instance()->timeOfDay = 18.99f;
+        driver.WaitUntil(
+            "the stall has closed", [] { return !BusinessManager::Instance()->IsBusinessOpen(); }, 30);
+    };
+    player.OpenTheStall();
+    ASSERT_TRUE(BusinessManager::Instance()->IsBusinessOpen());
     StepUpToTable(driver);
     EXPECT_EQ(notices.back(), "kuah-minigame-cook-when-close");
     EXPECT_FALSE(Table().IsPlayerInteracting);
 
-    BusinessManager::Instance()->SetIsBusinessOpen(false);
+    closeAtNightfall();
     driver.LookAt("Wash Basin Spot");
     StepUpToTable(driver);
     for (const char* tray : {"ChickenMeat Tray", "ChickenMeat Tray", "RedOnion Tray"}) driver.Tap(tray);
@@ -43,9 +52,11 @@ TEST_P(BrothCooking, ABrothIsCookedWhileClosedPouredAndUsedUpByClosings) {
     EXPECT_FALSE(HeldObject());
     EXPECT_EQ(Buffs().GetTipMultiplier(), 1.5f);
     EXPECT_TRUE(driver.SeesText("Days left: 3"));
+    EXPECT_EQ(Buffs().GetBrothRemainingDays(), 3) << "the evening's closing came before the pouring";
 
-    BusinessManager::Instance()->SetIsBusinessOpen(true);
-    BusinessManager::Instance()->SetIsBusinessOpen(false);
+    player.EndTheDay();
+    player.OpenTheStall();
+    closeAtNightfall();
     SaveAndRestart();
     EXPECT_EQ(Buffs().GetBrothRemainingDays(), 2);
     EXPECT_EQ(Buffs().GetTipMultiplier(), 1.5f);

@@ -25,7 +25,7 @@ TEST_P(AtTheCart, FitGasAndServeAnOrder) {
     EXPECT_EQ(notices.back(), "gas-tank-empty");
     EXPECT_FALSE(Cart().IsPlayerInteracting);
 
-    Hold("gas-tank-small");
+    TakeFromTheFloor(driver, "gas-tank-small");
     driver.Press("Interact");
     driver.Wait(0.6f);
     EXPECT_EQ(Gas(), 20);
@@ -98,11 +98,11 @@ TEST_F(KitchenPlay, TheBowlGivesItsStockBackAndAPackMayOverfillATray) {
     EXPECT_FALSE(Cart().IsPlayerInteracting);
     EXPECT_FALSE(GameUIScreensManager::Existing()->IsScreenOpen()) << "leaving the cart does not pause";
 
-    Hold("stock-pundo");
+    TakeFromTheFloor(driver, "stock-pundo");
     driver.Press("Interact");
     driver.Wait(0.6f);
     EXPECT_TRUE(driver.SeesText("29/20"));
-    const Ref<SceneObject> second = Hold("stock-pundo");
+    const Ref<SceneObject> second = TakeFromTheFloor(driver, "stock-pundo");
     driver.Press("Interact");
     driver.Wait(0.6f);
     EXPECT_EQ(notices.back(), "assembling-stock-is-full");

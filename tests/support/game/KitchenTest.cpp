@@ -1,6 +1,8 @@
 #include "support/game/KitchenTest.h"
 
+#include "engine/physics/RigidBody.h"
 #include "game/kitchen/recipes/CraftingSystem.h"
+#include "game/player/hands/HeldObject.h"
 #include "support/driver/Driver.h"
 
 namespace pundo {
@@ -35,6 +37,16 @@ void KitchenTest::FillBowl(Driver& driver, Ref<BuildItem> dish) {
     }
     driver.Tap("Cart Pot");
     driver.WaitUntil("everything has landed", [] { return Cart().WorkingBowl()->CanBeServed(); });
+}
+
+Ref<SceneObject> KitchenTest::TakeFromTheFloor(Driver& driver, std::string_view id) {
+    const Ref<SceneObject> item = Place(id, Kitchen().assemblingStaffPos->Position() + Vec3(0.5f, 0, 0.5f));
+    item->Get<RigidBody>()->SetKinematic(false);
+    driver.Use(item, "Pickup");
+    driver.WaitUntil("it is in hand", [&] { return HeldObject() == item; });
+    driver.Wait(0.5f);
+    driver.LookAt("Cart Front");
+    return item;
 }
 
 }  // namespace pundo

@@ -36,6 +36,8 @@ protected:
     static void StepUpToCart(Driver& driver);
     static void TakeBowl(Driver& driver);
     static void FillBowl(Driver& driver, Ref<BuildItem> dish);
+    // Picks up what lies at the player's feet, and turns back to the cart, ready to hand it over.
+    Ref<SceneObject> TakeFromTheFloor(Driver& driver, std::string_view id);
 };
 
 }  // namespace pundo

@@ -1,6 +1,7 @@
 #include "support/game/play/Stallkeeper.h"
 
 #include "engine/core/Format.h"
+#include "engine/services/Services.h"
 #include "engine/ui/UiQueries.h"
 #include "game/customers/cashier/CashierQueueSystem.h"
 #include "game/customers/cashier/CashierSystem.h"
@@ -167,6 +168,9 @@ void Stallkeeper::Unpack(std::string_view itemID) {
 void Stallkeeper::OpenTheStall() {
     driver.Use("Open Sign");
     driver.Tap("Just Open");
+    driver.Wait(0.2f);
+    driver.WaitUntil(
+        "any advert is over", [] { return !Services::Adverts().IsShowing(); }, 40);
     driver.Wait(1);
 }
 
