@@ -1,0 +1,56 @@
+#include <fstream>
+
+#include "engine/ui/UiQueries.h"
+#include "game/save/SaveFixture.h"
+#include "game/save/cloud/CloudLoginSystem.h"
+#include "game/ui/OpenClosePopUp.h"
+#include "support/driver/Driver.h"
+
+namespace pundo {
+namespace {
+
+class CloudPictures : public SaveFixture {
+protected:
+    CloudPictures() {
+        NextOptions().cloudFolder = DataFolder() / "cloud";
+        std::filesystem::create_directory(DataFolder() / "cloud");
+        std::ofstream(DataFolder() / "cloud/account") << "ani";
+        Restart();
+    }
+
+    void Look(const std::string& name) {
+        driver.Wait(0.6f);
+        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        driver.Screenshot(name);
+    }
+
+    Driver driver{*this};
+};
+
+TEST_F(CloudPictures, TheSignInDialogsFitInEveryLanguage) {
+    EnterMenu();
+    driver.Tap("Language/Window/Buttons/Yes");
+    driver.Wait(1);
+    const auto panel = CloudLoginSystem::Instance();
+    panel->OnClickLogin();
+    driver.WaitUntil("the sign-in is done", [] { return Save().isLoggedIn; });
+    Look("cloud-signed-in");
+    driver.Tap(Find("SignInSuccess")->FindDescendant("Yes"));
+    driver.Wait(0.6f);
+    Look("cloud-status");
+
+    for (const auto& [language, name] :
+         {std::pair(Language::English, "english"), {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}}) {
+        Save().SetLanguageUsed(language);
+        panel->logInState = CloudLoginSystem::LoggingInState::WaitingUserConfirmation;
+        panel->ShowDataExistsConfirmPopup("01/01/2024 11:00:00 AM", "01/01/2024 01:00:00 PM");
+        Look(fmt::format("cloud-choice-{}", name));
+        Find("ChooseGame")->Get<OpenClosePopUp>()->CloseMenu();
+        Find("AccountChanged")->Get<OpenClosePopUp>()->OpenMenu();
+        Look(fmt::format("cloud-account-changed-{}", name));
+        Find("AccountChanged")->Get<OpenClosePopUp>()->CloseMenu();
+    }
+}
+
+}  // namespace
+}  // namespace pundo
