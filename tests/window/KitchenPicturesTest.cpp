@@ -36,6 +36,19 @@ TEST_F(KitchenPictures, ABowlFromOrderToTable) {
     driver.Screenshot("kitchen-served");
 }
 
+TEST_F(KitchenPictures, TheTakeAwayTicketsAndTheirPatience) {
+    Driver driver(*this);
+    StartKitchen({.seats = 2});
+    SeatDiner();
+    for (int courier = 0; courier < 2; ++courier) Spawner().SpawnCustomer(CustomerCategory::CustomerTakeAway);
+    ASSERT_TRUE(WaitUntil([] { return OpenTickets() == 3; }, 40));
+    StepSeconds(20);
+    StepUpToCart(driver);
+    driver.Tap("Take Away Tab");
+    driver.Wait(1);
+    driver.Screenshot("kitchen-take-away");
+}
+
 TEST_F(KitchenPictures, EveryTrayAndThePriceList) {
     Driver driver(*this, Scheme::Gamepad);
     StartKitchen({.stock = 16, .rank = 7, .seats = 0});
