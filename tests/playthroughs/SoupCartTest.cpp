@@ -151,6 +151,16 @@ TEST_F(KitchenPlay, ATypedPriceStaysInRangeAndCountsOnlyOnceApplied) {
     EXPECT_EQ(enter("99999", "Apply"), 30000);
     EXPECT_EQ(enter("12.3x4.5", "Apply"), 12300);
     EXPECT_EQ(enter("500", "Cancel"), 12300);
+
+    driver.Tap("Edit Price");
+    driver.Press("CloseMenu");
+    driver.Wait(1);
+    EXPECT_FALSE(Find("Price Editor")->IsActive()) << "the back key closes the editor first";
+    EXPECT_TRUE(GameUIScreensManager::Existing()->IsScreenOpen());
+    driver.Press("CloseMenu");
+    driver.Wait(1);
+    EXPECT_FALSE(GameUIScreensManager::Existing()->IsScreenOpen());
+    EXPECT_EQ(dish->CurrentPrice(), 12300);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/business_day/products/BusinessProductManager.h"
 #include "game/events/warnings/PermanentNotifyManager.h"
@@ -9,6 +10,7 @@
 #include "game/kitchen/station/IngredientStock.h"
 #include "game/player/hands/HeldObject.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
+#include "support/driver/Driver.h"
 #include "support/game/KitchenTest.h"
 
 namespace pundo {
@@ -278,6 +280,35 @@ TEST_F(SoupCart, TheGaugeFollowsTheTankAndANewTankDiscardsTheOldGas) {
     SaveAndRestart();
     EXPECT_TRUE(GasTankSystem::Existing()->IsGasTankEmpty());
     EXPECT_FALSE(GasTankSystem::Existing()->GetGasTank(GasTankType::Large)->IsActive());
+}
+
+TEST_F(SoupCart, ABowlServedOntoAClosingNumberShowsItsOwnAndABadTankChangesNothing) {
+    StartKitchen({.seats = 3});
+    const Ref<SceneObject> number = Find("Serving Table/Spot0/Number");
+    const auto shown = [&] {
+        StepSeconds(0.5f);
+        return number->Get<UiGroup>()->Alpha() > 0 && number->LocalScale().x > 0.5f
+                   ? number->FindDescendant("Text")->Get<Text>()->GetText()
+                   : "";
+    };
+    const Diner first = SeatDiner();
+    const Diner second = SeatDiner();
+    ASSERT_TRUE(Cook({TicketOf(first)}));
+    EXPECT_EQ(shown(), "01");
+    const Ref<SceneObject> bowl = Table().GetReadyOrder();
+    Driver driver(*this);
+    driver.WalkTo("Server Place", 0.5f);
+    driver.LookAt(bowl);
+    driver.Press("Pickup");
+    ASSERT_EQ(HeldObject(), bowl);
+    ASSERT_TRUE(Table().ServePundo(second->CustomerOrder->product, "", TicketOf(second), true)) << "while it closes";
+    EXPECT_EQ(shown(), "02");
+
+    GasTankSystem& gas = *GasTankSystem::Existing();
+    gas.AddGasTank(static_cast<GasTankType>(7), 30);
+    gas.AddGasTank(GasTankType::Large, 0);
+    EXPECT_EQ(Gas(), 19);
+    EXPECT_TRUE(gas.GetGasTank(GasTankType::Small)->IsActive());
 }
 
 }  // namespace
