@@ -115,6 +115,18 @@ TEST_F(Shopping, SevenUnopenedCratesComeOutOfTheMailboxAsFiveAndTwo) {
     EXPECT_EQ(notices.back(), "ui-top-popup-mailbox-empty");
 }
 
+TEST_F(Shopping, AToolUpgradeWithoutTheMoneyIsRefused) {
+    StartShopping(1000);
+    Driver driver(*this);
+    SitAtPc();
+    driver.Tap("Tools Icon");
+    driver.Tap(Part({"Brush Row", "Upgrade"}));
+    driver.WaitForText("You need more money");
+    EXPECT_FALSE(Part({"Tool Confirm"})->IsActive());
+    EXPECT_EQ(ToolsManager::Instance()->GetToolCurrTier(ToolTypeEnum::Brush), 0);
+    EXPECT_EQ(Money(), 1000);
+}
+
 TEST_F(Shopping, AToolIsUpgradedAndAPriceSetInTheirApps) {
     StartShopping(500000);
     Driver driver(*this);

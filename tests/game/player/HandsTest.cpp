@@ -204,20 +204,37 @@ TEST_F(PlayerHands, ATriggerIsOutlinedPromptedAndRunOnRelease) {
 }
 
 TEST_F(PlayerHands, AReboundKeyShowsInThePromptAndWorksAfterARestart) {
-    const auto input = InputManager::Instance();
-    input->InputActions()->Override(*input->interactInputAction, 0, Key::U);
-    SaveAndRestart();
-    StandInTheStreet();
-    const auto bell = BuildAhead("layer: Interactable, BoxCollider: {size: 0.5}, GenericInteractEventScript: {}")
-                          ->Get<GenericInteractEventScript>();
-    int rings = 0;
-    bell->onInteract.Add(bell, [&] { ++rings; });
-    EXPECT_NE(Find<Text>("Interaction Prompt/Interact Key")->GetText().find("key:U"), std::string::npos);
     Driver driver(*this);
-    driver.PressControl(Key::E);
-    EXPECT_EQ(rings, 0);
+    driver.Press("Menu");
+    driver.Wait(0.4f);
+    driver.Tap("Open Settings");
+    driver.Tap("ControlsTab");
+    driver.Tap("interact/Key");
     driver.PressControl(Key::U);
-    EXPECT_EQ(rings, 1);
+    for (int screen = 0; screen < 2; ++screen) {
+        driver.Wait(0.4f);
+        driver.PressControl(Key::Escape);
+    }
+    driver.Wait(0.4f);
+    ASSERT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
+
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "after a restart" : "at once");
+        if (restarted) {
+            SaveAndRestart();
+            StandInTheStreet();
+        }
+        const auto bell = BuildAhead("layer: Interactable, BoxCollider: {size: 0.5}, GenericInteractEventScript: {}")
+                              ->Get<GenericInteractEventScript>();
+        int rings = 0;
+        bell->onInteract.Add(bell, [&] { ++rings; });
+        EXPECT_NE(Find<Text>("Interaction Prompt/Interact Key")->GetText().find("key:U"), std::string::npos);
+        driver.PressControl(Key::E);
+        EXPECT_EQ(rings, 0);
+        driver.PressControl(Key::U);
+        EXPECT_EQ(rings, 1);
+        Destroy(bell->Object());
+    }
 }
 
 TEST_F(PlayerHands, TheMainClickPunchesUnlessATriggerTakesIt) {
