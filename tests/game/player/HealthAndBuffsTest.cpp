@@ -8,6 +8,7 @@
 #include "game/player/hands/skins/HandModels.h"
 #include "game/player/health/PlayerHealthSystem.h"
 #include "game/progression/skills/SkillManager.h"
+#include "game/quests/core/QuestManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/PlayerTest.h"
 
@@ -46,28 +47,38 @@ TEST_F(PlayerBody, HealthIsLoadedKeptWithinItsLimitsAndSaved) {
     EXPECT_EQ(Health().maxHealthPoint(), 200);
 }
 
-TEST_F(PlayerBody, AHerbalTonicRaisesTheHealthAndItsMaximumButNotTheSavedBase) {
+// The base is what is saved; quests and skills raise the maximum above it.
+TEST_F(PlayerBody, QuestsAndTonicsRaiseTheMaximumHealthButNotTheSavedBase) {
+    Define("Quests/Strength", R"(
+      asset: QuestNPCHolder
+      questChainStringID: Story0-desc
+      questNPCs:
+        - {QuestID: strength-1, markableType: NotMarkable, statBuffOnComplete: [
+           {type: MaxHP, value: 20}, {type: MaxHP, valueType: Percentage, value: 10}]})");
     StartGame({.money = 1'000'000, .prepare = [](OfflineDataManager& save) {
                    save.unlockedSkillList = {"BuffPlayerHealth1"};
                    save.businessCurrTierIdx = 2;
                    save.currHealth = 90;
-                   save.currMaxHealth = 100;
+                   save.currMaxHealth = 150;
                }});
     Step(5);
-    EXPECT_EQ(Health().maxHealthPoint(), 120);
+    EXPECT_EQ(Health().maxHealthPoint(), 180);
     EXPECT_EQ(Health().healthPoint(), 90);
 
+    QuestManager::Instance()->ClaimCompletedQuest("strength-1");
+    EXPECT_EQ(Health().maxHealthPoint(), 215);
+    EXPECT_EQ(Health().healthPoint(), 90) << "a quest's gift leaves the health as it is";
     ASSERT_TRUE(SkillManager::Instance()->BuySkill(SkillIDEnum::BuffPlayerHealth2));
-    EXPECT_EQ(Health().maxHealthPoint(), 140);
-    EXPECT_EQ(Health().healthPoint(), 110);
+    EXPECT_EQ(Health().maxHealthPoint(), 245);
+    EXPECT_EQ(Health().healthPoint(), 120) << "a tonic gives what it adds";
     Health().AddMaxHealt(10);
-    EXPECT_EQ(Health().maxHealthPoint(), 154);
+    EXPECT_EQ(Health().maxHealthPoint(), 260);
 
     SaveAndRestart();
     Step(5);
-    EXPECT_EQ(Save().currMaxHealth, 110);
-    EXPECT_EQ(Health().maxHealthPoint(), 154);
-    EXPECT_EQ(Health().healthPoint(), 110);
+    EXPECT_EQ(Save().currMaxHealth, 160);
+    EXPECT_EQ(Health().maxHealthPoint(), 260);
+    EXPECT_EQ(Health().healthPoint(), 120);
 }
 
 TEST_F(PlayerBody, AKnockedOutPlayerIsFinedOnceAndWakesInTheHospital) {
