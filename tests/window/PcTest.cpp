@@ -66,5 +66,30 @@ TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
     shoot("Tools");
 }
 
+// The longer Indonesian and Malay words, in every app of the PC.
+TEST_F(PcPictures, EveryAppFitsInIndonesianAndMalay) {
+    StartShopping(500000, [](OfflineDataManager& save) { save.businessCurrTierIdx = 2; });
+    Driver driver(*this);
+    driver.WalkTo("PC");
+    driver.LookAt("PC");
+    driver.Press("Interact");
+    for (const auto& [language, name] : {std::pair(Language::Indonesia, "indonesian"), {Language::Melayu, "malay"}}) {
+        Save().SetLanguageUsed(language);
+        for (const std::string app :
+             {"SayurCrate", "DIY", "Decor", "Hobbies", "Vending", "Amazin", "Merch", "Minimart", "Tracker", "Prices",
+              "Blueprint", "Upgrade", "Skill", "Marketing", "Bills", "Tools", "Rating"}) {
+            driver.Tap(app + " Icon");
+            driver.Wait(0.6f);
+            if (driver.SeesText("Tutorial")) driver.TapText("OK");
+            driver.Wait(0.4f);
+            for (const VisibleText& text : Ui::VisibleTexts()) {
+                EXPECT_FALSE(text.cutOff) << app << " in " << name << ": " << text.text;
+            }
+            driver.Screenshot(fmt::format("pc-{}-{}", name, app));
+            driver.Tap("PC Back");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pundo
