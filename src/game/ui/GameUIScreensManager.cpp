@@ -15,6 +15,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/HeldObject.h"
 #include "game/player/hands/PickupPlaceScript.h"
+#include "game/player/input/InputManager.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
@@ -132,6 +133,15 @@ void GameUIScreensManager::OnFirstFrame() {
     ResetHud();
 }
 
+// The pause key presses the HUD's pause button, which is gone while the player has put the HUD away.
+void GameUIScreensManager::OnFrame() {
+    const auto player = PlayerScript::Existing();
+    const auto input = InputManager::Existing();
+    if (!player || player->IsF1ObjActive() || !input || !input->menuInputAction->Pressed()) return;
+    // At the till the key leaves the till; and a key that has just closed a screen does not open the pause.
+    if (!IsAtCashier() && closedOnFrame != Time::Frame()) OpenPauseScreen();
+}
+
 void GameUIScreensManager::OnGameInitialized() {
     if (const auto settings = settingsScreen.As<SettingsScript>()) settings->Initialize();
     RefreshBadges();
@@ -180,6 +190,7 @@ Routine GameUIScreensManager::ActivateUIWorldCam(Ref<SceneObject> cameraRig, Cam
 
 void GameUIScreensManager::CloseCurrOpenedScreen() {
     if (!_currOpenScreen) return;
+    closedOnFrame = Time::Frame();
     _currOpenScreen->CloseMenu();
 
     const bool liesOverPausePanel = _currOpenScreen == settingsScreen || _currOpenScreen == tutorialCollectionScreen;

@@ -209,6 +209,7 @@ private:
     static void DescribeHud(Type<GameUIScreensManager>& type);
 
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnGameInitialized();
     void ResetHud();
     // The usual way to open a screen: not over another one, and with its sound.
@@ -221,6 +222,7 @@ private:
 
     Ref<IUIScreen> _currOpenScreen;
     bool currScreenPauses = false;
+    int closedOnFrame = -1;
     Ref<SceneObject> currOpenScreenCameraRig;
     CameraRigUITweenDurEnum currCameraRigTweenEnum = CameraRigUITweenDurEnum::Tween0_25s;
     Ref<SceneObject> pauseSaveBtn;

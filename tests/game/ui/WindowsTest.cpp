@@ -82,6 +82,21 @@ TEST_P(WindowsByDevice, ThePausePanelStaysUnderItsSettingsAndQuestionsUntilPlayR
     EXPECT_EQ(Find("Touch Controls")->IsActive(), GetParam() == Scheme::Touch);
 }
 
+TEST_F(Windows, ThePauseKeyStillPausesWhileTheHudIsPutAway) {
+    StartGame();
+    Driver driver(*this);
+    driver.Press("F1");
+    driver.Wait(0.3f);
+    ASSERT_FALSE(Find("HUD Canvas")->IsActive());
+    for (const bool paused : {true, false, true}) {
+        driver.Press("Menu");
+        driver.Wait(0.4f);
+        EXPECT_EQ(Screens().IsScreenOpen(), paused);
+        EXPECT_EQ(Time::Scale(), paused ? 0 : 1);
+    }
+    EXPECT_FALSE(Find("HUD Canvas")->IsActive());
+}
+
 TEST_F(Windows, ThePausePanelSavesUnsticksAndAsksBeforeLeavingAShift) {
     StartGame();
     Driver driver(*this);
