@@ -120,16 +120,18 @@ TEST_F(Rebinding, ATakenKeyIsRefusedAndAFreeOneWorksAndSurvivesARestart) {
     Rebind("jump", Key::C);
     EXPECT_TRUE(driver.SeesText("for Jump") && driver.SeesText("already in use"));
     EXPECT_EQ(Shown("jump"), "Space");
-    driver.PressControl(Key::N);
+    driver.PressControl(Key::N);  // the warnings, which are no row's business to take
+    EXPECT_TRUE(driver.SeesText("already in use"));
+    driver.PressControl(Key::L);
     EXPECT_FALSE(driver.SeesText("already in use"));
-    EXPECT_EQ(Shown("jump"), "N");
+    EXPECT_EQ(Shown("jump"), "L");
 
     Restart();
     controls = InputManager::Instance();
-    EXPECT_EQ(controls->BindingLabel("Jump"), "N");
+    EXPECT_EQ(controls->BindingLabel("Jump"), "L");
     Frame(Down(Key::Space));
     EXPECT_FALSE(controls->jumpInputAction->Pressed());
-    Frame(Down(Key::N));
+    Frame(Down(Key::L));
     EXPECT_TRUE(controls->jumpInputAction->Pressed());
 }
 
@@ -151,11 +153,11 @@ TEST_F(Rebinding, EveryWayOutOfTheWaitLeavesTheActionWorking) {
 }
 
 TEST_F(Rebinding, ResettingSwapsWithTheVeryBindingThatTookTheKey) {
-    Rebind("jump", Key::N);
+    Rebind("jump", Key::L);
     Rebind("left", Key::Space);
     driver.Tap("jump/Reset");
     EXPECT_EQ(Shown("jump"), "Space");
-    EXPECT_EQ(Shown("left"), "N");
+    EXPECT_EQ(Shown("left"), "L");
     EXPECT_EQ(Shown("forward"), "W");
 
     Driver gamepad(*this, Scheme::Gamepad);
