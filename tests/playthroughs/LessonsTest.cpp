@@ -37,7 +37,12 @@ protected:
                                                              static_cast<float>(day - 1));
     }
 
-    static void ExpectTracked(std::string_view step) { EXPECT_EQ(QuestManager::TrackedID(QuestType::Tutorial), step); }
+    // Also pictures the step as it begins.
+    void ExpectTracked(std::string_view step) {
+        EXPECT_EQ(QuestManager::TrackedID(QuestType::Tutorial), step);
+        driver.Wait(0.5f);
+        driver.Screenshot(fmt::format("lesson-{}", step));
+    }
 
     void Resume(std::string_view step) {
         RestartGame();
@@ -91,8 +96,9 @@ protected:
         driver.Wait(0.5f);
         driver.Tap(In("Blueprint App", "Confirm")->FindDescendant("Yes"));
         driver.Wait(1);
-        ExpectTracked(lesson + "-3");
+        EXPECT_EQ(QuestManager::TrackedID(QuestType::Tutorial), lesson + "-3");
         LeaveTheCutscene();
+        ExpectTracked(lesson + "-3");
     }
 
     // One of each from a tab of the stock shop, where the lesson's mask leads.
