@@ -1,3 +1,4 @@
+#include "engine/ui/UiQueries.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/daily/DailyChallengeManager.h"
@@ -53,6 +54,28 @@ TEST_F(PhonePicturesTest, EveryApp) {
     player.WaitForText("Hello");
     player.Wait(1.5f);
     visit({}, "call");
+}
+
+// Malay has the longest words: every app's first page in it, measured and pictured.
+TEST_F(PhonePicturesTest, EveryAppFitsInMalay) {
+    StartGame();
+    Save().SetLanguageUsed(Language::Melayu);
+    Driver player(*this);
+    const auto visit = [&](std::initializer_list<std::string> taps, const std::string& picture) {
+        Tap(player, taps);
+        player.Wait(0.5f);
+        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << picture << ": " << text.text;
+        player.Screenshot("phone-malay-" + picture);
+    };
+    TakeOut(player);
+    visit({}, "home");
+    visit({"Weather Tile"}, "weather");
+    visit({"Phone Back", "Chat Tile", "General Chat"}, "chat");
+    visit({"Phone Back", "Phone Back", "Quest Tile"}, "quests");
+    visit({"Tutorial Choice"}, "tutorials");
+    visit({"Phone Back", "Phone Back", "Code Tile"}, "codes");
+    visit({"Phone Back", "Challenge Tile"}, "challenges");
+    visit({"Phone Back", "Call Tile"}, "call");
 }
 
 }  // namespace
