@@ -81,6 +81,32 @@ TEST_F(PlayerBody, QuestsAndTonicsRaiseTheMaximumHealthButNotTheSavedBase) {
     EXPECT_EQ(Health().healthPoint(), 120);
 }
 
+TEST_F(PlayerBody, SkillsQuickenTheWalkAndRaiseTheJumpForGood) {
+    StartGame({.money = 1'000'000, .prepare = [](OfflineDataManager& save) { save.businessCurrTierIdx = 1; }});
+    StandInTheStreet();
+    Driver driver(*this);
+    const auto jumpHeight = [&] {
+        const float ground = Hub().Body()->Position().y;
+        float top = ground;
+        driver.Press("Jump");
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            top = std::max(top, Hub().Body()->Position().y);
+        }
+        return top - ground;
+    };
+    const PlayerMovement& body = *Hub().playerMovementScript->controller;
+    const float walk = body.walkSpeed;
+    const float jump = jumpHeight();
+
+    ASSERT_TRUE(SkillManager::Instance()->BuySkill(SkillIDEnum::MovementSpeed1));
+    ASSERT_TRUE(SkillManager::Instance()->BuySkill(SkillIDEnum::BuffPlayerJump));
+    EXPECT_FLOAT_EQ(body.walkSpeed, walk * 1.08f);
+    EXPECT_GT(jumpHeight(), jump * 1.2f);
+    SaveAndRestart();
+    EXPECT_FLOAT_EQ(Hub().playerMovementScript->controller->walkSpeed, walk * 1.08f);
+}
+
 TEST_F(PlayerBody, AKnockedOutPlayerIsFinedOnceAndWakesInTheHospital) {
     StartGame({.money = 1005});
     Driver driver(*this);
