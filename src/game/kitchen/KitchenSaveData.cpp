@@ -31,6 +31,7 @@ void KalduTableData::Describe(Type<KalduTableData>& type) {
     type.Field("_teknikKalduLevel", &KalduTableData::_teknikKalduLevel);
     type.Field("_unlockIngredientLevel", &KalduTableData::_unlockIngredientLevel);
     type.Field("_pinnedRecipeIDs", &KalduTableData::_pinnedRecipeIDs);
+    type.Field("_readyBrothID", &KalduTableData::_readyBrothID);
 }
 
 }  // namespace pundo

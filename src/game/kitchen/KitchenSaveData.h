@@ -48,6 +48,7 @@ struct KalduTableData {
     int _teknikKalduLevel = 0;
     int _unlockIngredientLevel = 0;
     std::vector<std::string> _pinnedRecipeIDs;
+    std::string _readyBrothID;  // the item of a cooked broth still in the table's pot; empty for none
 };
 
 }  // namespace pundo

@@ -59,6 +59,8 @@ TEST_F(BrothRules, TheTableRefusesWhatItCannotHoldOrChargeAndSpoilsAWrongPot) {
     StepSeconds(2);
     EXPECT_EQ(Money(), 0);
     EXPECT_FALSE(Find("Broth Table Front")->IsActive());
+    SaveAndRestart();
+    EXPECT_FALSE(Find("Broth Table Front")->IsActive()) << "the paid broth still waits in the pot";
     Hold("drink-qamua");
     Table().TakeAvailableSoup();
     EXPECT_EQ(notices.back(), "popup-hand-inventory-full");

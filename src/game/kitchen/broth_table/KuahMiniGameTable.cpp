@@ -100,7 +100,9 @@ void KuahMiniGameTable::InitMinigame() {
     FollowUpgrades();
     ApplyUpgradeSettings();
     papanPotong->ResetPapan();
-    SetBrothWaiting(false);
+    const Ref<KuahRecipe> waiting = _loadedBrothID.empty() ? nullptr : KuahRecipe::OfItem(_loadedBrothID);
+    if (waiting) PrepareBroth(waiting);
+    SetBrothWaiting(static_cast<bool>(waiting));
     SetBill(0);
     EnableIngredientsVisual(false);
     btnPanLeft->onClick.Add(this, [this] { MoveCamera(-1); });
@@ -246,7 +248,10 @@ void KuahMiniGameTable::OnFinishCook(Ref<KuahRecipe> recipe) {
     ingredientsInPot.clear();
     papanPotong->ResetPapan();
     _fsm.ChangeState(KuahMiniGameState::Idle);
+    PrepareBroth(recipe);
+}
 
+void KuahMiniGameTable::PrepareBroth(Ref<KuahRecipe> recipe) {
     readyBrothPickable = recipe->resultPickable;
     const Ref<BrothData> pattern = readyBrothPickable->Prefab()->GetOrAdd<BrothData>();
     pattern->recipeData = recipe;

@@ -98,6 +98,8 @@ private:
     Ref<KuahRecipe> FindMatchedRecipe() const;
     void OnFinishCook(Ref<KuahRecipe> recipe);
     void FinishCooking();
+    // Makes the recipe's broth the one that waits in the pot, with the days of the current pot.
+    void PrepareBroth(Ref<KuahRecipe> recipe);
     void SetBrothWaiting(bool waiting);
     void FlashSign(Ref<AnimationOpenClose> sign);
 
@@ -140,6 +142,7 @@ private:
     simpleFSM<KuahMiniGameState> _fsm;
     RoutineHandle cameraChange;
     Ref<BuildItem> readyBrothPickable;
+    std::string _loadedBrothID;  // a broth that was waiting when the game was saved
     Vec3 _cameraInitialPos{0};
     int _currentCameraIndex = 0;
     float _currentTotalBill = 0;  // Lp

@@ -1,5 +1,6 @@
 // What technique, rank, rack and pot change at the broth table, and its saved record.
 #include "engine/data/Type.h"
+#include "game/items/definitions/BuildItem.h"
 #include "game/kitchen/broth_table/KuahMiniGameTable.h"
 #include "game/kitchen/broth_table/TableTargets.h"
 #include "game/kitchen/broth_table/screens/TableLabels.h"
@@ -79,7 +80,8 @@ KalduTableData KuahMiniGameTable::Save() const {
             ._priceIngredientLevel = _reducePriceIngredientsLevel,
             ._teknikKalduLevel = MixingIngredientsLevel(),
             ._unlockIngredientLevel = _unlockedIngredientsLevel,
-            ._pinnedRecipeIDs = _recipeBook->GetPinnedRecipeIDs()};
+            ._pinnedRecipeIDs = _recipeBook->GetPinnedRecipeIDs(),
+            ._readyBrothID = _isKuahAvailable && readyBrothPickable ? readyBrothPickable->itemID : ""};
 }
 
 void KuahMiniGameTable::Load(const KalduTableData& data) {
@@ -87,6 +89,7 @@ void KuahMiniGameTable::Load(const KalduTableData& data) {
     _reducePriceIngredientsLevel = data._priceIngredientLevel;
     _kalduUsageLimitLevel = data._potLevel;
     _mixingIngredientsLevel = data._teknikKalduLevel;
+    _loadedBrothID = data._readyBrothID;
     ApplyUpgradeSettings();
     _recipeBook->LoadPinnedRecipes(data._pinnedRecipeIDs);
 }
