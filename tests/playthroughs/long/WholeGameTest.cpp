@@ -12,12 +12,13 @@
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/player/PlayerScript.h"
+#include "game/player/hands/HeldObject.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/ui/GameUIScreensManager.h"
-#include "support/game/DayTest.h"
+#include "support/game/BrothTest.h"
 #include "support/game/play/FirstDay.h"
 
 namespace pundo {
@@ -25,6 +26,9 @@ namespace {
 
 constexpr int kLastRank = 2;
 constexpr int kMostDays = 4;
+// Beside the first stool, at the table that comes later.
+constexpr Vec3 kSecondStool{-0.1f, 0, 10.85f};
+constexpr Vec3 kSecondTable{1.2f, 0, 12.6f};
 constexpr int kPackUnits = 10;
 constexpr int kLowStock = 3;  // units, enough for a bowl of anything
 constexpr int kLowGas = 8;    // bowls
@@ -45,7 +49,7 @@ struct DayFigures {
 
 // A new player's game from the splash screen on, played only through the devices. The player is careful: keeps the
 // cart stocked, pays the bills, follows each lesson and claims each rank.
-class WholeGame : public DayTest {
+class WholeGame : public BrothTest {
 protected:
     // From the splash, through the language and the name, into the town.
     void StartAfresh() {
@@ -76,6 +80,9 @@ protected:
         if (driver.SeesText("You are not signed in")) driver.TapText("OK");
         driver.Wait(1);
     }
+
+    using Shift = BusinessShiftStateEnum;
+    static BusinessManager& Business() { return *BusinessManager::Existing(); }
 
     static float Today(BusinessStatTypeEnum stat) {
         return BusinessStatTrackingSystem::Existing()->GetDailyStatValue(stat);
@@ -128,6 +135,9 @@ protected:
             BuyOnPc("tutor-beli-kursi-2");
         } else if (step == "tutor-beli-kursi-3") {
             driver.WalkTo("Delivery Spot", 2);
+            player.ReadTips();
+            player.Unpack("stool-red");
+            player.PutDown(kSecondStool);
         } else if (step.starts_with("tutor-skill-")) {
             BuyOnPc("tutor-skill-2");
         } else if (step.starts_with("tutor-ach-")) {
@@ -142,10 +152,56 @@ protected:
             }
         } else if (step.starts_with("tutor-tools-")) {
             BuyOnPc("tutor-tools-2");
+        } else if (step == "tutorial-kaldu-1") {
+            driver.Use("Broth Bibi/Talk");
+            player.Listen();
+        } else if (step == "tutorial-kaldu-2") {
+            driver.WalkTo(Vec3(1.5f, 0, 16), 0.3f);
+            driver.Walk({0, 1}, 0.6f);
+        } else if (step == "tutorial-kaldu-3") {
+            CookBroth();
+        } else if (step == "tutorial-kaldu-4" || step == "tutorial-kaldu-5") {
+            driver.Use(step == "tutorial-kaldu-4" ? "Cooked Broth" : "Broth Pot");
+        } else if (step.starts_with("tutorial-bills-")) {
+            UsePc();
+            player.FollowTheMask("tutorial-bills-2");
+            driver.Wait(1);
+            Spend(&DayFigures::bills, [&] {
+                driver.Tap("Pay All");
+                driver.Wait(0.5f);
+                if (Scenes::FindObject("Confirm Bills")) driver.Tap("Confirm Bills/Window/Buttons/Yes");
+                driver.Wait(0.5f);
+            });
+            player.LeavePc();
+        } else if (step.starts_with("tutorial-blueprint-")) {
+            BuyOnPc("tutorial-blueprint-3");
+        } else if (step.starts_with("tutorial-upgrade-")) {
+            BuyOnPc("tutorial-upgrade-2");
+        } else if (step == "tutorial-beli-meja-1") {
+            UsePc();
+            player.LeavePc();
+        } else if (step == "tutorial-beli-meja-2") {
+            // The lesson shows the way to the tables, and leaves the choice to the player.
+            Spend(&DayFigures::spending, [&] { player.Order("DIY", "table-plastic"); });
+        } else if (step == "tutorial-beli-meja-3") {
+            driver.WalkTo("Delivery Spot", 2);
+        } else if (step == "tutorial-beli-meja-4") {
+            player.Unpack("table-plastic");
+            player.PutDown(kSecondTable);
         } else {
             return false;
         }
         return true;
+    }
+
+    // The broth the guide teaches: two chickens and an onion, cut, and cooked for a while.
+    void CookBroth() {
+        StepUpToTable(driver);
+        for (const char* tray : {"ChickenMeat Tray", "ChickenMeat Tray", "RedOnion Tray"}) driver.Tap(tray);
+        SliceAll(driver);
+        for (const char* control : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer", "Broth Cook"})
+            driver.Tap(control);
+        driver.Wait(2);
     }
 
     // Every tray that has room for a whole pack gets one.
@@ -304,6 +360,11 @@ TEST_F(WholeGame, FromTheSplashToTheFifthRank) {
     } catch (const DriverError& error) {
         std::string seen;
         for (const VisibleText& text : Ui::VisibleTexts()) seen += " | " + text.text;
+        {
+            const Vec3 at = PlayerScript::Instance()->Position();
+            seen += fmt::format(" | the player at {:.1f}, {:.1f}, {:.1f}", at.x, at.y, at.z);
+        }
+        if (HeldObject()) seen += " | held: " + HeldObject()->Name();
         ADD_FAILURE() << "on day " << Ledger::Day() << " at " << Lesson() << ": " << error.what()
                       << "\nOn screen:" << seen;
     }

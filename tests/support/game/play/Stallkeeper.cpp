@@ -160,6 +160,8 @@ void Stallkeeper::Unpack(std::string_view itemID) {
     driver.Use(crate->GetInChildren<TriggerEventBaseClass>());
     driver.Wait(1.2f);
     onSight("unpacked");
+    // What is small lies at the feet, too steeply below to be looked at.
+    driver.Walk({0, -1}, 0.3f);
     PickUp(FindWhere<PickablesScript>([&](const auto& each) {
         return each->itemToPlace->itemID == itemID && FlatDistance(each->Position(), place) < 2;
     }));
