@@ -29,6 +29,7 @@ namespace pundo {
 namespace {
 
 constexpr int kMostPresses = 40;
+constexpr Vec3 kBeforeTheCart{-1.6f, 0, 7.1f};
 
 // The first active T that passes the test.
 template <class T, class Test>
@@ -177,6 +178,8 @@ void Stallkeeper::OpenTheStall() {
 }
 
 void Stallkeeper::Assemble(Ref<BuildItem> dish) {
+    // From the side, the cart's edge or someone in the line may take the look.
+    driver.WalkTo(kBeforeTheCart, 0.6f);
     driver.Use("Cart Front");
     driver.Wait(1);
     onSight("cart");
