@@ -69,8 +69,7 @@ TEST_F(PlayerBody, QuestsAndTonicsRaiseTheMaximumHealthButNotTheSavedBase) {
     EXPECT_EQ(Health().maxHealthPoint(), 215);
     EXPECT_EQ(Health().healthPoint(), 90) << "a quest's gift leaves the health as it is";
     ASSERT_TRUE(SkillManager::Instance()->BuySkill(SkillIDEnum::BuffPlayerHealth2));
-    EXPECT_EQ(Health().maxHealthPoint(), 245);
-    EXPECT_EQ(Health().healthPoint(), 120) << "a tonic gives what it adds";
+    EXPECT_EQ(Health().GetCurrentHealthPoint(), std::pair(120.f, 245.f)) << "a tonic gives what it adds";
     Health().AddMaxHealt(10);
     EXPECT_EQ(Health().maxHealthPoint(), 260);
 

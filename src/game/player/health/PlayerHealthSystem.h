@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -21,6 +22,8 @@ public:
     float maxHealthPoint() const { return maxHealth; }
     float maxHealthPointLimit() const { return playerMaxHealthLimit; }
     bool isDead() const { return dead; }
+    // The health and its maximum.
+    std::pair<float, float> GetCurrentHealthPoint() const { return {health, maxHealth}; }
 
     // A blocked hit never kills.
     void ReduceHealth(float value, bool isBlockedValue = false);
