@@ -3,6 +3,7 @@
 #include "engine/render/Light.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiQueries.h"
+#include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/save/SaveFixture.h"
 #include "game/save/controls/ControlSetupMenu.h"
@@ -137,6 +138,14 @@ TEST_F(Settings, EveryPageFitsInEveryLanguageAndKeepsItsSelections) {
         for (const char* tab : {"GeneralTab", "CameraTab", "ControlsTab", "GraphicsTab"}) {
             Tap(tab);
             Photograph(fmt::format("settings-{}-{}", tab, language));
+            if (std::string(tab) == "ControlsTab") {
+                for (const float at : {0.7f, 0.4f, 0.0f}) {
+                    Find<ScrollView>("Bindings")->SetVerticalPosition(at);
+                    Step(3);
+                    Photograph(fmt::format("settings-{}-{}-{}", tab, language, at));
+                }
+                Find<ScrollView>("Bindings")->SetVerticalPosition(1);
+            }
         }
         EXPECT_TRUE(Sees(low));
         EXPECT_EQ(Save().graphicQuality, 0);
