@@ -71,6 +71,10 @@ TEST_F(SoupCart, EveryDishCostsWhatItsIngredientsDoAndUnlocksNoEarlierThanThey) 
         EXPECT_EQ(dish->UnitPrice(), cost);
         EXPECT_LT(cost, dish->MarketPrice() * 0.4f);
     }
+    // Customers order any of them, and the cart weighs each order by its recipe.
+    for (const auto& dish : BusinessProductManager::Existing()->GetProducts<PundoProductContainer>()) {
+        EXPECT_TRUE(Recipes().FindRecipe(dish->product)) << dish->ItemID();
+    }
 }
 
 TEST_F(SoupCart, StocksFeedTheWarningAndTheThief) {
