@@ -174,8 +174,11 @@ TEST_F(FridgeStocking, ABoxOfTwelveFillsARowOfTenAndAMovedFridgeKeepsThem) {
     Driver driver(*this);
     const auto fridge = Place("drink-refigerator", {3.3f, 0, 14.4f}, 180)->Get<Refrigerator>();
     const auto row = fridge->itemContainer.at(1);
-    const auto box = Hold("drink-unta-stock-box")->Get<BaseStockBox>();
+    const auto box = Place("drink-unta-stock-box", {2.6f, 0, 13.2f})->Get<BaseStockBox>();
     driver.WalkTo(Vec3(3.3f, 0, 13.2f), 0.3f);
+    driver.Use(box, "Pickup");
+    driver.WaitUntil("the box is in hand", [&] { return HeldObject() == box->Object(); });
+    driver.Wait(0.5f);
     driver.LookAt(row->restockInteractions);
     ASSERT_TRUE(fridge->IsDoorOpen);
 
