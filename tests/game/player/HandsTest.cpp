@@ -196,11 +196,14 @@ TEST_F(PlayerHands, ATriggerIsOutlinedPromptedAndRunOnRelease) {
     EXPECT_TRUE(Contains(notices, "interaction-level-not-reached"));
     EXPECT_TRUE(Contains(notices, "popup-rank-not-enough"));
 
+    Build("{name: Sign, ToggleF1ObjectActivator: {toggleObjects: ./Board}, children: [{name: Board}]}");
     driver.Press("F1");
     EXPECT_FALSE(bell->Get<Outline>()->IsShown());
     EXPECT_FALSE(driver.SeesText("Wash hands"));
+    EXPECT_FALSE(Find("Sign/Board")->IsActive());
     driver.Press("F1");
     EXPECT_TRUE(driver.SeesText("Wash hands"));
+    EXPECT_TRUE(Find("Sign/Board")->IsActive());
 }
 
 TEST_F(PlayerHands, AReboundKeyShowsInThePromptAndWorksAfterARestart) {
