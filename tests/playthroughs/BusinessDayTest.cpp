@@ -104,21 +104,29 @@ TEST_F(BusinessDay, ATokenBoostsOneDay) {
 }
 
 TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
-    StartStall(1, OnDay(2));
-    Driver driver(*this);
-    FeedDiners(2);
-    for (int sale = 0; sale < 2; ++sale) {
-        driver.WaitUntil(
-            "one stands at the till",
-            [] {
-                return Line().customerToServe &&
-                       Line().customerToServe.As<CustomerPundo>()->CurrentState() == State::WaitForPayment;
-            },
-            60);
-        driver.Wait(1);
-        Cashier()->AutoCompletePayment();
-        driver.Wait(3);
+    StartGame({.prepare = [](OfflineDataManager& save) {
+        OnDay(2).prepare(save);
+        save.pundoAssemblingTableData = {.currentPundo = 10, .currentSohun = 10, .currentSayur = 10};
+        save.gasSystemData = {.gasVolume = 20, .currentGasVolume = 20};
+    }});
+    WaitForGroundItems();
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    player.OpenTheStall();
+
+    // Two bowls cooked and carried, and no third, so that no one is still eating when the shift ends.
+    int bowls = 0;
+    for (int idle = 0; Today(BusinessStatTypeEnum::RegularCustServed) < 2 && idle < 240;) {
+        player.ReadTips();
+        const bool paying = static_cast<bool>(Line().customerToServe);
+        if ((paying || bowls < 2) && player.DoNextChore()) {
+            if (!paying) ++bowls;
+        } else {
+            driver.Wait(1);
+            ++idle;
+        }
     }
+    ASSERT_EQ(Today(BusinessStatTypeEnum::RegularCustServed), 2);
     const float earned = Money();
     ASSERT_GT(earned, 0);
 
@@ -152,7 +160,8 @@ TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
     EXPECT_EQ(Today(BusinessStatTypeEnum::MoneyGained), 0);
     EXPECT_EQ(Business().ShiftState(), Shift::NotStarted);
     EXPECT_NEAR(Money(), earned * 1.1f, 1);
-    EXPECT_EQ(Business().billSystem->TotalBill(), 10000);
+    const auto bills = Business().billSystem;
+    EXPECT_EQ(bills->TotalBill(), bills->WaterBillCost() + bills->ElectricityBillCost());
 }
 
 TEST_F(BusinessDay, TheFirstNightLeadsToDayTwoOnceWhetherWatchedOrSkipped) {
