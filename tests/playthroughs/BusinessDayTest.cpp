@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/bills/BusinessLoanSystem.h"
+#include "game/business_day/lighting/DayNightObjectActivator.h"
 #include "game/business_day/lighting/LightSwitchManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/devices/pc/PcOpScript.h"
@@ -234,6 +235,19 @@ TEST_F(BusinessDay, BillsAndTheLoanArePaidAtThePc) {
 
     SaveAndRestart();
     EXPECT_EQ(Business().loanSystem->GetLoanLeft(), 3'500'000);
+
+    // An advert clears them all instead.
+    Business().billSystem->Load({{3, 4000}}, {{3, 6000}});
+    Stallkeeper later(*this);
+    Use(later.driver, Scenes::Find<PcOpScript>(), 1.6f);
+    later.ReadTips();
+    later.driver.Tap("Bills Icon");
+    later.driver.Tap("Bills Advert");
+    SitThroughAdvert(later.driver);
+    EXPECT_FALSE(Business().billSystem->IsBillAvailable());
+    EXPECT_EQ(Money(), 500'000);
+    EXPECT_FALSE(Find("Unpaid Mark")->IsActiveSelf());
+    EXPECT_FALSE(Find("Bills Advert")->IsActive());
 }
 
 TEST_F(BusinessDay, SleepingMovesTheWeekdayButNotTheBusinessDay) {
@@ -261,6 +275,17 @@ TEST_F(BusinessDay, TheLightsAndTheRadioStayAsThePlayerLeftThem) {
     StartGame(OnDay(2));
     Driver driver(*this);
     const auto lit = [&] { return Find("Stall Lamps/Lamp0/Glow")->IsActive(); };
+    // A lantern hung up in the stall joins the switch; one in the street goes by the clock.
+    WaitForGroundItems();
+    const Vec3 indoors{-2, 0, 12};
+    const Vec3 outdoors{0, 0, -4};
+    for (const Vec3 place : {indoors, outdoors}) Place("paper-lantern", place);
+    const auto lanternLit = [](Vec3 place) {
+        for (const auto& lamp : Scenes::FindAll<DayNightObjectActivator>()) {
+            if (FlatDistance(lamp->Position(), place) < 0.3f) return lamp->Object()->FindChild("Glow")->IsActive();
+        }
+        throw std::runtime_error("no lantern there");
+    };
     EXPECT_FALSE(lit());
     SetHour(18.5f);
     EXPECT_TRUE(lit());
@@ -269,19 +294,26 @@ TEST_F(BusinessDay, TheLightsAndTheRadioStayAsThePlayerLeftThem) {
     driver.WalkTo(Vec3(-3, 0, 13), 0.4f);
     Use(driver, "Light Switch", 1.6f);
     EXPECT_TRUE(lit()) << "on, at noon";
+    EXPECT_TRUE(lanternLit(indoors));
+    EXPECT_FALSE(lanternLit(outdoors));
     Use(driver, "Light Switch", 1.6f);
     SetHour(20);
     EXPECT_FALSE(lit()) << "off, at night";
+    EXPECT_FALSE(lanternLit(indoors));
+    EXPECT_TRUE(lanternLit(outdoors));
     Use(driver, "Radio Off", 1.8f);
     EXPECT_FALSE(Game().bgm3D->IsPlaying());
 
     SaveAndRestart();
     Step(5);
+    WaitForGroundItems();
     EXPECT_FALSE(lit());
+    EXPECT_FALSE(lanternLit(indoors));
     EXPECT_FALSE(Game().bgm3D->IsPlaying());
     EXPECT_TRUE(Find("Radio On")->IsActive());
     LightSwitchManager::Existing()->ChangeState();
     EXPECT_TRUE(lit()) << "by the clock again";
+    EXPECT_TRUE(lanternLit(indoors));
 }
 
 TEST_F(BusinessDay, TheNewspaperTheGiftAndProtectionLastADay) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGroup.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/calendar/CalendarSystem.h"
 #include "game/business_day/calendar/DayEventHandler.h"
@@ -13,7 +14,10 @@
 #include "game/customisation/particles/ParticleCuller.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/framework/scenes/PlayerPlacement.h"
+#include "game/progression/bookshop/TokoBukuTeknikManager.h"
+#include "game/progression/skills/SkillManager.h"
 #include "support/game/DayTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -23,19 +27,30 @@ using DailyRound = DayTest;
 using Particles = AppTest;
 
 TEST_F(DailyRound, UnpaidBillsAreTakenAtTheEndOfTheirDueDayEvenIntoDebt) {
-    StartGame(OnDay(1, 3000));
-    for (int day = 1; day <= 4; ++day) PassNight();
-    EXPECT_EQ(Money(), 3000);
-    EXPECT_EQ(Business().billSystem->TotalBill(), 40000);
+    StartGame(OnDay(2));
+    Stallkeeper player(*this);
+    const auto bills = Business().billSystem;
+    const float daily = bills->WaterBillCost() + bills->ElectricityBillCost();
+    const float savings = daily * 0.3f;
+    Game().SetCurrency(MoneyType::Lp, savings);
+    const auto endTheDay = [&] {
+        SetHour(20);
+        player.ReadTips();
+        player.EndTheDay();
+    };
+    for (int day = 2; day <= 5; ++day) endTheDay();
+    EXPECT_EQ(Money(), savings);
+    EXPECT_EQ(bills->TotalBill(), 4 * daily);
 
+    // The end of day 6 is the due day of the bills of day 2.
     Business().billReduction = 20;
-    PassNight();
-    EXPECT_EQ(Money(), -7000);
-    EXPECT_EQ(Business().billSystem->TotalBill(), 38000);
+    endTheDay();
+    EXPECT_FLOAT_EQ(Money(), savings - daily);
+    EXPECT_FLOAT_EQ(bills->TotalBill(), 3.8f * daily);
 
     SaveAndRestart();
     EXPECT_EQ(Money(), 0) << "a debt is forgiven on loading";
-    EXPECT_EQ(Business().billSystem->SaveWaterBill().front().dayRegistered, 2);
+    EXPECT_EQ(Business().billSystem->SaveWaterBill().front().dayRegistered, 3);
 }
 
 TEST_F(DailyRound, TheFirstDayRunsTwiceAsFastAndNoDayEndsBeforeNight) {
@@ -56,6 +71,36 @@ TEST_F(DailyRound, TheFirstDayRunsTwiceAsFastAndNoDayEndsBeforeNight) {
     Save().BeforeSceneChange(true);
     RestartGame();
     EXPECT_EQ(Money(), 0) << "leaving an open business does not save";
+}
+
+TEST_F(DailyRound, SkillsAndLongerHoursReachTheBusiness) {
+    StartGame(OnDay(2, 1'000'000));
+    const float closing = Clock().nightStartsDayEnds;
+    const auto skills = SkillManager::Instance();
+    for (const SkillIDEnum skill :
+         {SkillIDEnum::DiskonBills1, SkillIDEnum::DecreaseDeliveryTime, SkillIDEnum::IncreaseCustomerMovement1}) {
+        ASSERT_TRUE(skills->BuySkill(skill));
+    }
+    ASSERT_TRUE(TokoBukuTeknikManager::Instance()->UpgradeTeknik(TokoBukuTeknikTypeEnum::JamKerja));
+    const float longer = TokoBukuTeknikManager::Instance()->GetCurrValue(TokoBukuTeknikTypeEnum::JamKerja);
+    ASSERT_GT(longer, 0);
+
+    // As bought, and as loaded.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(Business().billReduction, 10);
+        EXPECT_EQ(Business().decreaseDeliveryTime, 10);
+        EXPECT_EQ(Business().custMoveSpeedIncrease, 10);
+        EXPECT_EQ(Business().staffPayReduction, 0);
+        EXPECT_EQ(Clock().nightStartsDayEnds, closing + longer);
+        if (run == 0) SaveAndRestart();
+    }
+
+    SetHour(closing + longer - 0.5f);
+    Business().StartShift();
+    Step(2);
+    EXPECT_EQ(Business().ShiftState(), Shift::InProgressCloseToFinish);
+    EXPECT_TRUE(Business().IsBusinessOpen()) << "open beyond the old closing hour";
 }
 
 TEST_F(DailyRound, DayEventsAndClockDisplaysFollowTheDay) {
@@ -109,6 +154,19 @@ TEST_F(DailyRound, RainComesBackWithTheSaveStaysOutdoorsAndLeavesNothingBehind) 
     EXPECT_GT(dropsIn({{-6, 0, -3}, {12, 7, 4}}), 20);
     EXPECT_TRUE(weather->weatherAudioSource->IsPlaying());
     const Ref<SceneObject> watcher = Find("Weather/People")->Child(0);
+
+    // Whoever stands out in it says so to a player who comes near, and falls silent when the player has gone.
+    const auto balloon = watcher->FindDescendant("Balloon")->Get<UiGroup>();
+    const std::string line = watcher->FindDescendant("Words")->Get<Text>()->GetText();
+    EXPECT_THAT(line, testing::AnyOf(Localize("weather-talk-rain-1"), Localize("weather-talk-rain-2"),
+                                     Localize("weather-talk-rain-3")));
+    EXPECT_EQ(balloon->Alpha(), 0);
+    PlacePlayer(watcher->Position() + Vec3(1.5f, 1, 0), {});
+    StepSeconds(1);
+    EXPECT_EQ(balloon->Alpha(), 1);
+    PlacePlayer({0, 1, 9}, {});
+    StepSeconds(1);
+    EXPECT_EQ(balloon->Alpha(), 0);
 
     const auto app =
         Build<SmartphoneWeatherUI>("{Canvas: {}, children: [{name: App, template: BusinessDay/WeatherApp}]}");
