@@ -2,9 +2,31 @@
 
 #include "engine/data/Type.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/widgets/TouchControls.h"
 #include "game/player/input/ControlLabel.h"
 
 namespace pundo {
+namespace {
+
+// The usual picture on the on-screen button that feeds the action, hidden or not, whatever it shows for the moment.
+// Empty when there is none.
+std::string TouchButtonPicture(std::string_view actionName) {
+    for (const Ref<ScreenButton>& button : Scenes::FindAll<ScreenButton>(Search::WithInactive)) {
+        if (button->Action() != actionName) continue;
+        for (const char* part : {"Resting Icon", "Icon"}) {
+            const Ref<SceneObject> icon = button->Object()->FindChild(part);
+            const Ref<Image> image = icon ? icon->Get<Image>() : nullptr;
+            if (image && !image->GetSprite().name.empty()) {
+                return fmt::format(R"(<sprite="{}">)", image->GetSprite().name);
+            }
+        }
+    }
+    return "";
+}
+
+}  // namespace
 
 void InputManager::Describe(Type<InputManager>& type) {
     type.Field("generalInputActions", &InputManager::generalInputActions).Required();
@@ -27,6 +49,10 @@ std::string InputManager::BindingLabel(std::string_view actionName) const {
 
 std::string InputManager::BindingPicture(std::string_view actionName) const {
     const InputAction* action = generalInputActions->FindAction(actionName);
+    // A finger presses the button that shows this picture, not a key.
+    if (World<Input>().LastDevice() == InputDevice::Touchscreen) {
+        if (std::string picture = TouchButtonPicture(actionName); !picture.empty()) return picture;
+    }
     const std::string label = BindingLabel(actionName);
     // A gamepad's labels are pictures already.
     if (label.empty() || IsGamepad()) return label;

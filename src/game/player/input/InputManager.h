@@ -22,7 +22,8 @@ public:
     // What to show for an action on the device in use: "E", "LMB" or a gamepad button's sprite tag. Empty when the
     // action is unknown or has no such binding.
     std::string BindingLabel(std::string_view actionName) const;
-    // The same as a key cap or a button, to stand in a text.
+    // The same as a key cap or a button, to stand in a text. On a touch screen, the picture of the on-screen button
+    // for the action, where there is one.
     std::string BindingPicture(std::string_view actionName) const;
 
     Vec2 GetMouseLookInput() const { return mouseLookInputAction->Vector(); }
