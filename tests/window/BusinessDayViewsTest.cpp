@@ -42,7 +42,12 @@ TEST_F(BusinessDayViews, EachWeatherAndTheNight) {
         weather->SetWeather(type);
         ASSERT_EQ(WeatherSystem::Now(), type);
         Photograph("weather-" + ToLower(EnumName(type)), {3, 0, -2}, {3, 2.5f, 7});
-        if (type == WeatherType::Raining) Photograph("rain-from-indoors", {1, 0, 12}, {0, 1.5f, 3});
+        if (type == WeatherType::Raining) {
+            Photograph("rain-from-indoors", {1, 0, 12}, {0, 1.5f, 3});
+            const Vec3 watcher = Find("Weather/People")->Child(0)->Position();
+            const Vec3 street = watcher.z > 0 ? Vec3(0, 0, -2.5f) : Vec3(0, 0, 2.5f);
+            Photograph("rain-watcher", watcher + street, watcher + Vec3(0, 1.9f, 0));
+        }
     }
     Photograph("yard", {-8, 0, 1}, {-9, 1, 8});
     Photograph("wall", {-2, 0, 11}, {-2.5f, 1.8f, 15});

@@ -38,7 +38,11 @@ TEST_F(DailyRound, UnpaidBillsAreTakenAtTheEndOfTheirDueDayEvenIntoDebt) {
         player.ReadTips();
         player.EndTheDay();
     };
-    for (int day = 2; day <= 5; ++day) endTheDay();
+    for (int day = 2; day <= 5; ++day) {
+        endTheDay();
+        // The same nights bring the first weather, on day 6.
+        EXPECT_EQ(WeatherSystem::Now() == WeatherType::Normal, Ledger::Day() < 6) << Ledger::Day();
+    }
     EXPECT_EQ(Money(), savings);
     EXPECT_EQ(bills->TotalBill(), 4 * daily);
 
