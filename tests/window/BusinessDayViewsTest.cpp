@@ -47,6 +47,9 @@ TEST_F(BusinessDayViews, EachWeatherAndTheNight) {
             const Vec3 watcher = Find("Weather/People")->Child(0)->Position();
             const Vec3 street = watcher.z > 0 ? Vec3(0, 0, -2.5f) : Vec3(0, 0, 2.5f);
             Photograph("rain-watcher", watcher + street, watcher + Vec3(0, 1.9f, 0));
+            const Ref<SceneObject> garage = Find("Old Garage");
+            Photograph("rain-in-garage", garage->PointToWorld({0, 0, -2.6f}), garage->PointToWorld({0, 1.2f, 3}));
+            Photograph("rain-at-the-gym", {14, 0, 32.5f}, {14, 1.5f, 24});
         }
     }
     Photograph("yard", {-8, 0, 1}, {-9, 1, 8});

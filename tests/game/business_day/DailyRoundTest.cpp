@@ -156,6 +156,18 @@ TEST_F(DailyRound, RainComesBackWithTheSaveStaysOutdoorsAndLeavesNothingBehind) 
     };
     EXPECT_EQ(dropsIn({{-6, 0, 7}, {12, 7, 20}}), 0);
     EXPECT_GT(dropsIn({{-6, 0, -3}, {12, 7, 4}}), 20);
+    const Ref<SceneObject> garage = Find("Old Garage");
+    const auto inGarage = [&](Vec3 corner, Vec3 opposite) {
+        Bounds place{garage->PointToWorld(corner), garage->PointToWorld(corner)};
+        place.Include(garage->PointToWorld(opposite));
+        return dropsIn(place);
+    };
+    PlacePlayer(garage->PointToWorld({0, 1, -1.7f}), {});
+    StepSeconds(2);
+    EXPECT_EQ(inGarage({-1.9f, 0, -3.4f}, {1.9f, 2.5f, 0}), 0) << "nor in the old garage";
+    EXPECT_GT(inGarage({-4, 0, 2}, {4, 3, 6}), 0) << "but in its yard";
+    PlacePlayer({0, 1, 9}, {});
+    StepSeconds(1);
     EXPECT_TRUE(weather->weatherAudioSource->IsPlaying());
     const Ref<SceneObject> watcher = Find("Weather/People")->Child(0);
 
