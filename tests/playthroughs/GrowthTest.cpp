@@ -1,0 +1,227 @@
+#include "engine/core/EnumNames.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/business_day/BusinessManager.h"
+#include "game/business_day/bills/BusinessBillsSystem.h"
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/framework/GameInputManager.h"
+#include "game/framework/localisation/Localize.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/station/PundoAssemblingSystem.h"
+#include "game/progression/bookshop/TokoBukuTeknikManager.h"
+#include "game/progression/marketing/MarketingManager.h"
+#include "game/progression/marketing/MarketingProductSpotManager.h"
+#include "game/progression/rating/BusinessRatingSystem.h"
+#include "game/progression/skills/SkillManager.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "support/game/DayTest.h"
+#include "support/game/play/Stallkeeper.h"
+
+namespace pundo {
+namespace {
+
+// The purchases of growth, made on the PC and in the town as a player makes them.
+class Growth : public DayTest {
+protected:
+    void Start(float money, int rank = 1, int day = 1) {
+        StartGame({.money = money, .prepare = [rank, day](OfflineDataManager& save) {
+                       OnDay(day).prepare(save);
+                       // Past the lesson that the PC begins with.
+                       for (const char* id : {"tutor-beli-kursi-1", "tutor-beli-kursi-2"})
+                           save.questDataList.push_back({id, 1, true});
+                       save.businessCurrTierIdx = rank - 1;
+                   }});
+        WaitForGroundItems();
+    }
+
+    static BusinessUpgradeManager& Upgrades() { return *BusinessUpgradeManager::Existing(); }
+
+    static Ref<SceneObject> In(std::string_view app, std::initializer_list<std::string_view> names) {
+        Ref<SceneObject> object = Scenes::FindObject(app);
+        for (const std::string_view name : names) object = object->FindDescendant(name);
+        return object;
+    }
+
+    static std::string TextOf(Ref<SceneObject> label) { return label->Get<Text>()->GetText(); }
+
+    void OpenApp(std::string_view app) {
+        if (!Scenes::FindObject("PC Desktop")) driver.Use("PC Desk/PC");
+        driver.WaitUntil("the PC is on", [] { return static_cast<bool>(Scenes::FindObject("PC Desktop")); });
+        driver.Tap(fmt::format("{} Icon", app));
+        driver.Wait(0.7f);
+        if (driver.SeesText("Tutorial")) driver.TapText("OK");
+    }
+
+    // Its buy button, then the confirmation's.
+    void BuyOnRow(std::string_view app, std::initializer_list<std::string_view> button) {
+        driver.Tap(In(app, button));
+        driver.Wait(0.4f);
+        driver.Tap(In(app, {"Confirm", "Yes"}));
+    }
+
+    // The purchase closes the PC and may show what it built.
+    void SitOutTheCutscene() {
+        const auto inCutscene = [] { return GameInputManager::Instance()->IsInTimelineCutscene(); };
+        driver.WaitUntil("the cutscene has begun", inCutscene, 3);
+        driver.WaitUntil(
+            "the game is back", [&] { return !inCutscene(); }, 30);
+        driver.Wait(2.5f);
+        EXPECT_FALSE(GameInputManager::Instance()->IsInTimelineCutscene());
+        EXPECT_FALSE(Scenes::FindObject("PC Desktop"));
+    }
+
+    Stallkeeper player{*this};
+    Driver& driver = player.driver;
+};
+
+TEST_F(Growth, ABoughtCellOpensItsWallForFurnitureAndDinersAndAHigherRoomWaitsForItsRank) {
+    Start(500'000);
+    const Vec3 inTheCell{6, 0, 9};
+    const float price = Upgrades().GetNextRoomGridPrice(RoomGridFloor::Floor1).BuyPrice();
+    StepSeconds(1);
+    EXPECT_FALSE(Navigation::FindPath({1, 0, 9}, inTheCell).complete) << "the cell is walled off";
+
+    OpenApp("Blueprint");
+    driver.Screenshot("growth-blueprint-rooms");
+    BuyOnRow("Blueprint App", {"Floor1", "Buy"});
+    SitOutTheCutscene();
+    EXPECT_EQ(Money(), 500'000 - price);
+    EXPECT_EQ(Upgrades().RoomGridCurrUnlocked(RoomGridFloor::Floor1), 0);
+
+    RestartGame();
+    WaitForGroundItems();
+    EXPECT_EQ(Money(), 500'000 - price);
+    EXPECT_FALSE(Find("Floor1 Cell0/Closed/West")->IsActive());
+    EXPECT_TRUE(Find("Floor1 Cell1/Closed/West")->IsActive());
+    OpenApp("Blueprint");
+    EXPECT_EQ(TextOf(In("Blueprint App", {"Floor1", "Words", "Label"})),
+              Localize("blueprint-room-grid-floor-1") + " 2");
+    EXPECT_TRUE(In("Blueprint App", {"StockStorageRoom", "Locked"})->IsActive());
+    EXPECT_EQ(
+        TextOf(In("Blueprint App", {"StockStorageRoom", "Locked", "Rank", "Label"})),
+        Localize("blueprint-unlock-req-lvl",
+                 {{"{level}", Upgrades().GetRoom(BusinessRoomIDEnum::StockStorageRoom)->laundryRankRequirement}}));
+    driver.Screenshot("growth-blueprint-after-a-cell");
+    player.LeavePc();
+
+    // The first stool goes into the new cell, where the next diner sits down on it.
+    const Ref<SceneObject> stool = OnTheGround("stool-red").at(0)->Object();
+    driver.WalkTo(stool, 1.5f);
+    driver.LookAt(stool);
+    driver.Hold("Pickup", 0.7f);
+    driver.Wait(0.3f);
+    player.PutDown(inTheCell);
+    EXPECT_LT(FlatDistance(stool->Position(), inTheCell), 1.5f);
+    EXPECT_TRUE(Navigation::FindPath({1, 0, 9}, inTheCell).complete);
+    BusinessManager::Existing()->SetIsBusinessOpen(true);
+    const Diner diner = SeatDiner();
+    EXPECT_LT(FlatDistance(diner->Position(), stool->Position()), 1);
+    driver.Screenshot("growth-diner-in-a-new-cell");
+}
+
+TEST_F(Growth, UpgradesOnThePcFillTheCartHigherAndLengthenTheCashiersLine) {
+    Start(1'000'000);
+    PundoAssemblingSystem& cart = *PundoSystem::Existing()->assemblingSystem;
+    const int stockBefore = cart.ingredients.at(0).maxStock;
+    const int lineBefore = Line().maxQueueAmt();
+    for (const char* row : {"GerobakPundo Row", "Cashier Row"}) {
+        OpenApp("Upgrade");
+        BuyOnRow("Upgrade App", {row, "Upgrade"});
+        SitOutTheCutscene();
+    }
+    EXPECT_EQ(Upgrades().GetFeatureCurrTier(BusinessFeatureIDEnum::GerobakPundo), 1);
+    EXPECT_EQ(cart.ingredients.at(0).maxStock,
+              RoundToInt(Upgrades().GetFeatureCurrTierValue(BusinessFeatureIDEnum::GerobakPundo)));
+    EXPECT_GT(cart.ingredients.at(0).maxStock, stockBefore);
+    EXPECT_EQ(Line().maxQueueAmt(), lineBefore + 1);
+
+    SaveAndRestart();
+    WaitForGroundItems();
+    EXPECT_GT(PundoSystem::Existing()->assemblingSystem->ingredients.at(0).maxStock, stockBefore);
+    EXPECT_EQ(Line().maxQueueAmt(), lineBefore + 1);
+}
+
+// Of two discounts on the bills the larger counts; they do not add up.
+TEST_F(Growth, TheBillSkillsCutTheNextBillsAndABookKeepsTheStallOpenLonger) {
+    Start(1'000'000, 3, 2);
+    OpenApp("Skill");
+    for (const char* skill : {"DiskonBills1", "DiskonBills2"}) {
+        driver.Tap(In("Skill App", {skill}));
+        driver.Tap(In("Skill App", {"Learn"}));
+        driver.Wait(0.4f);
+        driver.Tap(In("Skill App", {"Confirm", "Yes"}));
+        driver.Wait(0.4f);
+        EXPECT_TRUE(SkillManager::Instance()->IsSkillUnlocked(*ParseEnum<SkillIDEnum>(skill))) << skill;
+    }
+    driver.Screenshot("growth-skill-bought");
+    EXPECT_EQ(Business().billReduction, 20);
+    player.LeavePc();
+
+    const float closing = Clock().nightStartsDayEnds;
+    const std::string book = "JamKerja Stand/Book1/Offer/Copy";
+    driver.WalkTo(book, 1.8f);
+    player.ReadTips();
+    driver.LookAt(book);
+    driver.Screenshot("growth-bookshop-prompt");
+    driver.Press("Interact");
+    driver.Wait(0.5f);
+    driver.Screenshot("growth-bookshop");
+    EXPECT_EQ(TokoBukuTeknikManager::Existing()->GetTeknikCurrLevel(TokoBukuTeknikTypeEnum::JamKerja), 1);
+    EXPECT_EQ(Clock().nightStartsDayEnds,
+              closing + TokoBukuTeknikManager::Existing()->GetCurrValue(TokoBukuTeknikTypeEnum::JamKerja));
+    EXPECT_GT(Clock().nightStartsDayEnds, closing);
+
+    BusinessBillsSystem& bills = *Business().billSystem;
+    const float fullBills = bills.WaterBillCost() + bills.ElectricityBillCost();
+    PassNight();
+    EXPECT_FLOAT_EQ(bills.TotalBill(), fullBills * 0.8f);
+
+    SaveAndRestart();
+    EXPECT_EQ(Business().billReduction, 20);
+    EXPECT_EQ(Clock().nightStartsDayEnds,
+              closing + TokoBukuTeknikManager::Existing()->GetCurrValue(TokoBukuTeknikTypeEnum::JamKerja));
+}
+
+TEST_F(Growth, AFlyerHiredForThreeDaysIsPaidShownFeltAndGoneAfterTheThirdNight) {
+    Start(500'000);
+    const auto rating = BusinessRatingSystem::Instance();
+    rating->IncreaseRating(rating->StarMilestoneList().at(0) + 1);
+    const Ref<MarketingProduct> flyer = MarketingManager::Existing()->GetMarketingProduct("flyer-plain");
+    const Vec2 delayBefore = Spawner().GetContainer(CustomerCategory::CustomerPundo)->RandomSpawnDelay;
+
+    OpenApp("Marketing");
+    driver.Tap(In("Marketing App", {"flyer-plain", "Hire"}));
+    driver.Wait(0.6f);
+    driver.Tap("Spot A");
+    driver.Wait(0.6f);
+    driver.Tap(In("Spot Details", {"ThreeDays", "Hire"}));
+    driver.Wait(0.6f);
+    driver.Tap(In("Marketing App/Confirm", {"Yes"}));
+    SitOutTheCutscene();
+    EXPECT_EQ(Money(), 500'000 - 3 * flyer->hirePrice);
+
+    const Ref<SceneObject> spot = Find("Flyer Spot A");
+    EXPECT_TRUE(spot->IsActive());
+    EXPECT_EQ(spot->FindDescendant("Sheet")->Get<Image>()->GetSprite(),
+              MarketingManager::Existing()->flyerSprites.at(0));
+    EXPECT_LT(Spawner().GetContainer(CustomerCategory::CustomerPundo)->RandomSpawnDelay.x, delayBefore.x);
+    // From the road, which it faces.
+    driver.WalkTo(spot->Position() + spot->Rotation() * Vec3(0, 0, 3.5f), 0.6f);
+    driver.LookAt(spot->FindDescendant("Sheet"));
+    driver.Screenshot("growth-flyer-at-its-spot");
+
+    PassNight();
+    PassNight();
+    SaveAndRestart();
+    EXPECT_TRUE(Find("Flyer Spot A")->IsActive()) << "a hire lasts a restart";
+    EXPECT_LT(Spawner().GetContainer(CustomerCategory::CustomerPundo)->RandomSpawnDelay.x, delayBefore.x);
+    PassNight();
+    EXPECT_FALSE(Find("Flyer Spot A")->IsActive());
+    EXPECT_EQ(Spawner().GetContainer(CustomerCategory::CustomerPundo)->RandomSpawnDelay, delayBefore);
+    EXPECT_FALSE(MarketingManager::Existing()->GetActiveProduct("flyer-plain"));
+}
+
+}  // namespace
+}  // namespace pundo
