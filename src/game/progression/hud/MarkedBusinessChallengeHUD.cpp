@@ -4,24 +4,10 @@
 #include "engine/data/Type.h"
 #include "engine/ui/Image.h"
 #include "game/framework/localisation/LanguageText.h"
-#include "game/framework/localisation/TextFormat.h"
 #include "game/progression/daily/DailyChallengeManager.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 
 namespace pundo {
-
-namespace {
-
-std::string ProgressText(const BusinessTierChallengeContainer& challenge) {
-    if (challenge.IsLevelChallenge()) return challenge.IsComplete() ? "1/1" : "0/1";
-    if (challenge.type == BusinessTierObjTypeEnum::EarnTips) {
-        return TextFormat::CurrencyMoney(challenge.currProgress) + "/" +
-               TextFormat::CurrencyMoney(static_cast<float>(challenge.MaxProgress()));
-    }
-    return fmt::format("{}/{}", FloorToInt(challenge.currProgress), challenge.MaxProgress());
-}
-
-}  // namespace
 
 void MarkedBusinessChallengeHudGrid::Describe(Type<MarkedBusinessChallengeHudGrid>& type) {
     type.Field("objectiveDesc", &MarkedBusinessChallengeHudGrid::objectiveDesc).Required();
@@ -30,10 +16,8 @@ void MarkedBusinessChallengeHudGrid::Describe(Type<MarkedBusinessChallengeHudGri
 }
 
 void MarkedBusinessChallengeHudGrid::SetUi(const BusinessTierChallengeContainer& challenge) {
-    // The player counts levels from 1.
-    const int target = challenge.MaxProgress() + (challenge.IsLevelChallenge() ? 1 : 0);
-    objectiveDesc->SetStringIDText("store-rank-challenge-" + EnumName(challenge.type), {{"{value}", target}});
-    objectiveProg->SetText(ProgressText(challenge));
+    challenge.ShowTask(*objectiveDesc);
+    objectiveProg->SetText(challenge.ProgressText(true));
 }
 
 void MarkedBusinessChallengeHudGrid::SetUi(const DailyChallengeInProgressClass& challenge) {

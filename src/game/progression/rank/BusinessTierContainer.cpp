@@ -4,6 +4,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Format.h"
+#include "engine/core/Math.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
 
@@ -20,12 +21,12 @@ void BusinessTierChallengeContainer::ShowTask(LanguageText& label) const {
     label.SetStringIDText("store-rank-challenge-" + EnumName(type), {{"{value}", target}});
 }
 
-std::string BusinessTierChallengeContainer::ProgressText() const {
+std::string BusinessTierChallengeContainer::ProgressText(bool wholeNumbers) const {
     if (IsLevelChallenge()) return IsComplete() ? "1/1" : "0/1";
     const auto amount = [&](float value) {
-        return type == BusinessTierObjTypeEnum::EarnTips
-                   ? GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, value)
-                   : FormatNumber(value);
+        if (type == BusinessTierObjTypeEnum::EarnTips)
+            return GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, value);
+        return wholeNumbers ? std::to_string(FloorToInt(value)) : FormatNumber(value);
     };
     return fmt::format("{}/{}", amount(currProgress), amount(static_cast<float>(MaxProgress())));
 }

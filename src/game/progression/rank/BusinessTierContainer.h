@@ -19,9 +19,9 @@ struct BusinessTierChallengeContainer {
     // Such a challenge is met all at once, by reaching a level.
     bool IsLevelChallenge() const { return type >= BusinessTierObjTypeEnum::UpgradeGerobakPundo; }
 
-    // What it asks for, and how far it has come, as the player reads them.
+    // What it asks for, and how far it has come, as the player reads them. The HUD counts in whole numbers.
     void ShowTask(LanguageText& label) const;
-    std::string ProgressText() const;
+    std::string ProgressText(bool wholeNumbers = false) const;
 
     BusinessTierObjTypeEnum type{};
     int maxProgressMobile = 0;

@@ -1,0 +1,123 @@
+#include "engine/ui/Text.h"
+#include "game/framework/GameInputManager.h"
+#include "game/framework/localisation/Localize.h"
+#include "game/progression/Ledger.h"
+#include "game/progression/bookshop/TokoBukuTeknikManager.h"
+#include "game/progression/hud/MarkedBusinessChallengeHUD.h"
+#include "game/progression/skills/SkillManager.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
+#include "game/progression/upgrades/ProgressActivators.h"
+#include "support/game/GameTest.h"
+
+namespace pundo {
+namespace {
+
+using GrowthRules = GameTest;
+using Technique = TokoBukuTeknikTypeEnum;
+
+BusinessUpgradeManager& Upgrades() {
+    return *BusinessUpgradeManager::Existing();
+}
+
+TEST_F(GrowthRules, SavedTechniqueLevelsOutsideTheirListKeepTheDefault) {
+    StartGame({.prepare = [](OfflineDataManager& save) {
+        save.tokoBukuTeknikSaveDataList = {{static_cast<int>(Technique::MasakPundo), -1},
+                                           {static_cast<int>(Technique::BikinKaldu), 99},
+                                           {static_cast<int>(Technique::JamKerja), 2}};
+    }});
+    const auto books = TokoBukuTeknikManager::Existing();
+    EXPECT_EQ(books->GetTeknikCurrLevel(Technique::MasakPundo), 0);
+    EXPECT_EQ(books->GetTeknikCurrLevel(Technique::BikinKaldu), 0);
+    EXPECT_EQ(books->GetTeknikCurrLevel(Technique::JamKerja), 2);
+    EXPECT_EQ(books->GetCurrValue(Technique::MasakPundo), books->GetTeknikLevel(Technique::MasakPundo, 0)->value);
+    EXPECT_EQ(books->GetCurrValue(Technique::JamKerja), books->GetTeknikLevel(Technique::JamKerja, 2)->value);
+}
+
+// A tier that the feature lacks when it is bought is waited for.
+TEST_F(GrowthRules, ObjectsOfAFeatureAndOfItsTierFollowItsPurchaseInTheSameGame) {
+    StartGame({.money = 2'000'000, .prepare = [](OfflineDataManager& save) { save.businessCurrTierIdx = 3; }});
+    const auto withTier = [&](int tier) {
+        return Build(fmt::format(R"({{BusinessUpgradeObjectActivator: {{checkFeature: true, featureId: Land,
+                                     featureRankToActivate: {}, objects: ./Sign}}, children: [{{name: Sign}}]}})",
+                                 tier))
+            ->FindChild("Sign");
+    };
+    const Ref<SceneObject> anyTier = withTier(0);
+    const Ref<SceneObject> secondTier = withTier(1);
+    Step(2);
+    EXPECT_FALSE(anyTier->IsActiveSelf());
+    EXPECT_FALSE(secondTier->IsActiveSelf());
+
+    ASSERT_TRUE(Upgrades().UnlockFeature(BusinessFeatureIDEnum::Land));
+    EXPECT_TRUE(anyTier->IsActiveSelf());
+    EXPECT_FALSE(secondTier->IsActiveSelf());
+    ASSERT_TRUE(Upgrades().UpgradeFeature(BusinessFeatureIDEnum::Land));
+    EXPECT_TRUE(secondTier->IsActiveSelf());
+}
+
+TEST_F(GrowthRules, LoadingSkillsAgainReplacesTheList) {
+    StartGame({.prepare = [](OfflineDataManager& save) { save.unlockedSkillList = {"DiskonBills1", "NoSuchSkill"}; }});
+    RestartGame();
+    const auto skills = SkillManager::Instance();
+    EXPECT_EQ(skills->SaveUnlockedSkills(), std::vector<std::string>{"DiskonBills1"});
+    skills->LoadUnlockedSkills({"DiskonBills2"});
+    EXPECT_EQ(skills->SaveUnlockedSkills(), std::vector<std::string>{"DiskonBills2"});
+    EXPECT_EQ(skills->BuffValue(SkillStatBuffTypeEnum::DiskonBills, SkillStatBuffValueType::Percentage), 20);
+}
+
+// Its cutscene ends in the signal that the rooms' cutscenes share.
+TEST_F(GrowthRules, TheUpperFloorsCellCutsceneEndsAndGivesTheGameBack) {
+    StartGame({.money = 2'000'000});
+    ASSERT_TRUE(Upgrades().UnlockRoomGrid(RoomGridFloor::Floor2));
+    StepSeconds(1);
+    const Ref<SceneObject> cutscene = Find("Floor2 Cutscene");
+    EXPECT_TRUE(cutscene->IsActiveSelf());
+    EXPECT_TRUE(GameInputManager::Instance()->IsInTimelineCutscene());
+    StepSeconds(8);
+    EXPECT_FALSE(cutscene->IsActiveSelf());
+    EXPECT_FALSE(GameInputManager::Instance()->IsInTimelineCutscene());
+    EXPECT_FALSE(Find("Floor2 Cell0/Closed/West")->IsActive());
+    EXPECT_EQ(Upgrades().RoomGridCurrUnlocked(RoomGridFloor::Floor2), 0);
+}
+
+// The next rank's four challenges, on the HUD's four rows and on a panel of three.
+TEST_F(GrowthRules, TheChallengePanelFillsTheRowsItHas) {
+    StartGame({.prepare = [](OfflineDataManager& save) { save.businessCurrTierIdx = 3; }});
+    FillRankBar();
+    const auto small = Build<MarkedBusinessChallengeHUD>(R"(
+      Image: {}
+      MarkedBusinessChallengeHUD: {title: ./Title, rankIcon: ./Medal, ribbon: ./Ribbon, dailyChallengeTitle: ./Daily,
+                                   dailyChallengeTimeRemaining: ./Left, background: ., grids: ./Objective*}
+      children:
+        - {for: [Title, Daily, Left], name: $it, template: UI/Label}
+        - {for: [Medal, Ribbon], name: $it}
+        - for: 3
+          name: Objective$i
+          MarkedBusinessChallengeHudGrid: {objectiveDesc: ./Words, objectiveProg: ./Count, line: ./Line}
+          children: [{for: [Words, Count], name: $it, template: UI/Label}, {name: Line}])");
+    const auto shown = Find<MarkedBusinessChallengeHUD>("Rank Challenges");
+    for (const auto& panel : {small, shown}) panel->SetDisplay(MarkedBusinessChallengeHUD::Mode::Rank);
+    const auto row = [](Ref<MarkedBusinessChallengeHUD> panel, int index) {
+        return panel->Object()->FindChild(fmt::format("Objective{}", index));
+    };
+    const auto count = [&](Ref<MarkedBusinessChallengeHUD> panel, int index) {
+        return row(panel, index)->FindChild("Count")->Get<Text>()->GetText();
+    };
+
+    EXPECT_TRUE(row(small, 2)->IsActiveSelf());
+    EXPECT_TRUE(row(small, 1)->FindChild("Line")->IsActiveSelf());
+    EXPECT_FALSE(row(small, 2)->FindChild("Line")->IsActiveSelf());
+    EXPECT_EQ(count(small, 0), "0/60");
+    EXPECT_EQ(count(small, 2),
+              Game().GetFormattedCurrency(MoneyType::Lp, 0) + "/" + Game().GetFormattedCurrency(MoneyType::Lp, 40000));
+
+    EXPECT_FALSE(row(shown, 3)->FindChild("Line")->IsActiveSelf());
+    EXPECT_EQ(count(shown, 3), "0/1");
+    EXPECT_EQ(row(shown, 3)->FindChild("Words")->Get<Text>()->GetText(),
+              Localize("store-rank-challenge-UpgradePotKaldu", {{"{value}", 2}}));
+    Ledger::AddChallenges(BusinessTierObjTypeEnum::UpgradePotKaldu, 1);
+    EXPECT_EQ(count(shown, 3), "1/1");
+}
+
+}  // namespace
+}  // namespace pundo
