@@ -9,6 +9,7 @@
 #include "game/player/hands/HeldObject.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -113,6 +114,21 @@ TEST_F(KitchenPlay, TheBowlGivesItsStockBackAndAPackMayOverfillATray) {
     EXPECT_EQ(Gas(), 20);
     EXPECT_EQ(Stock("tetelan"), 0);
     EXPECT_EQ(Cart().Save().currentTetelan, 19) << "a locked tray's stock stays in the save";
+}
+
+TEST_F(KitchenPlay, FromTheThirdRankTheCartFirstTellsOfBiggerRecipes) {
+    StartKitchen({.rank = 3, .seats = 0});
+    Stallkeeper player(*this);
+    StepUpToCart(player.driver);
+    EXPECT_FALSE(Cart().IsPlayerInteracting) << "the tip comes first";
+    player.ReadTips();
+    player.driver.Wait(1);
+    EXPECT_TRUE(Cart().IsPlayerInteracting);
+
+    player.driver.Tap("Leave Cart");
+    player.driver.Wait(1);
+    StepUpToCart(player.driver);
+    EXPECT_TRUE(Cart().IsPlayerInteracting) << "the tip is told once";
 }
 
 TEST_F(KitchenPlay, TheDPadStepsFromTrayToTray) {
