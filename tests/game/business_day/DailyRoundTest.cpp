@@ -92,9 +92,16 @@ TEST_F(DailyRound, SkillsAndLongerHoursReachTheBusiness) {
     // As bought, and as loaded.
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
-        EXPECT_EQ(Business().billReduction, 10);
-        EXPECT_EQ(Business().decreaseDeliveryTime, 10);
-        EXPECT_EQ(Business().custMoveSpeedIncrease, 10);
+        const auto percent = [&](SkillStatBuffTypeEnum buff) {
+            return SkillManager::Instance()->BuffValue(buff, SkillStatBuffValueType::Percentage);
+        };
+        EXPECT_GT(Business().billReduction, 0);
+        EXPECT_EQ(Business().billReduction, percent(SkillStatBuffTypeEnum::DiskonBills));
+        EXPECT_EQ(Business().custMoveSpeedIncrease, percent(SkillStatBuffTypeEnum::IncreaseCustomerMovement));
+        EXPECT_EQ(Business().decreaseDeliveryTime,
+                  FloorToInt(SkillManager::Instance()->BuffValue(SkillStatBuffTypeEnum::DecreaseDeliveryTime,
+                                                                 SkillStatBuffValueType::Point)));
+        EXPECT_GT(Business().decreaseDeliveryTime, 0);
         EXPECT_EQ(Business().staffPayReduction, 0);
         EXPECT_EQ(Clock().nightStartsDayEnds, closing + longer);
         if (run == 0) SaveAndRestart();
@@ -107,17 +114,55 @@ TEST_F(DailyRound, SkillsAndLongerHoursReachTheBusiness) {
     EXPECT_TRUE(Business().IsBusinessOpen()) << "open beyond the old closing hour";
 }
 
+TEST_F(DailyRound, WhatDoesNotKeepOvernightIsClearedAway) {
+    Define("Scenes/Town/Places/Leftovers For Tests",
+           "- {extend: ~Business, BusinessManager: {endShiftClearBuildItemList: [nasi-bungkus]}}");
+    StartGame(OnDay(2));
+    WaitForGroundItems();
+    Inventory().AddItem(Item("nasi-bungkus"), InventoryTypeEnum::GlobalBag, 2);
+    Inventory().AddItem(Item("potted-palm"), InventoryTypeEnum::GlobalBag);
+    Hold("nasi-bungkus");
+    Place("nasi-bungkus", {-2, 0, 12});
+    Place("potted-palm", {-1, 0, 12});
+    const int palms = Count(OnTheGround("potted-palm"));
+    ASSERT_TRUE(Inventory().HasItem("nasi-bungkus", InventoryTypeEnum::Hand));
+
+    PassNight();
+    for (const auto inventory : {InventoryTypeEnum::GlobalBag, InventoryTypeEnum::Hand}) {
+        EXPECT_FALSE(Inventory().HasItem("nasi-bungkus", inventory)) << EnumName(inventory);
+    }
+    EXPECT_TRUE(OnTheGround("nasi-bungkus").empty());
+    EXPECT_TRUE(Inventory().HasItem("potted-palm", InventoryTypeEnum::GlobalBag));
+    EXPECT_EQ(Count(OnTheGround("potted-palm")), palms);
+}
+
 TEST_F(DailyRound, DayEventsAndClockDisplaysFollowTheDay) {
     StartGame(OnDay(3));
     const auto event = Build<BusinessDayCountEvent>(R"(
         BusinessDayCountEvent: {whitelistDays: [3], blackistDays: [3, 4], onDay: ./Banner SceneObject.SetActive}
         TimeUI: {timeText: ./Hour Label, dayText: ./Weekday Label}
-        children: [{name: Banner, active: false}, {name: Hour Label, LanguageText: {}}, {name: Weekday Label, LanguageText: {}}])");
+        TimeAnalogClockDisplay: {hourHand: ./Hour Hand, midnightHourHandRot: 90}
+        children: [{name: Banner, active: false}, {name: Hour Label, LanguageText: {}}, {name: Weekday Label, LanguageText: {}},
+                   {name: Hour Hand}])");
+    // Where the hand points on the dial, by the angle about its axle.
+    const auto handAt = [&](float hour) {
+        SetHour(hour);
+        const Vec3 tip = Find("Hour Hand")->LocalRotation() * kUp;
+        return Degrees(std::atan2(-tip.x, tip.y));
+    };
+    const auto status = Find<Text>("Clock Plate/Words/Status");
     Step(2);
     EXPECT_TRUE(Find("Banner")->IsActive());
     EXPECT_EQ(Find<Text>("Hour Label")->GetText(), "07:00");
+    EXPECT_EQ(status->GetText(), Localize("status-text-not-open"));
+    EXPECT_NEAR(handAt(6), 0, 0.01f);
+    EXPECT_NEAR(handAt(12), -90, 0.01f);
+    EXPECT_NEAR(std::abs(handAt(18)), 180, 0.01f);
     SetHour(21);
     EXPECT_EQ(Find<Text>("Hour Label")->GetText(), Localize("ui-time-display-night-time"));
+    EXPECT_EQ(Find<Text>("Clock Plate/Time")->GetText(), "21:00") << "the HUD keeps the time";
+    EXPECT_EQ(status->GetText(), Localize("status-text-close"));
+    EXPECT_TRUE(Find("Clock Plate/Read The Report")->IsActive());
 
     PassNight();
     EXPECT_FALSE(Find("Banner")->IsActive());
