@@ -1,6 +1,9 @@
 #include "engine/ui/UiQueries.h"
+#include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
+#include "game/progression/marketing/MarketingManager.h"
 #include "game/progression/rating/BusinessRatingSystem.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "support/game/ShoppingTest.h"
 
 namespace pundo {
@@ -70,6 +73,78 @@ TEST_F(GrowthPictures, TheAtmChargesForWholeUnitsOnly) {
     driver.Wait(0.5f);
     EXPECT_EQ(GameManager::Instance()->GetCurrency(MoneyType::BuildingMaterial), 2);
     EXPECT_EQ(GameManager::Instance()->GetCurrency(MoneyType::Lp), 300000);
+}
+
+// Every feature at its last tier, with the drinks and the crackers, at the top rank.
+TEST_F(GrowthPictures, TheLastTiersDecorateTheStall) {
+    StartShopping(0, [](OfflineDataManager& save) {
+        save.businessCurrTierIdx = 6;
+        using enum BusinessFeatureIDEnum;
+        for (const auto [feature, tier] : {std::pair(GerobakPundo, 4),
+                                           {MejaPesan, 3},
+                                           {Cashier, 6},
+                                           {PotKaldu, 3},
+                                           {RakKaldu, 3},
+                                           {Bag, 3},
+                                           {Drink, 0},
+                                           {Kerupuk, 0}}) {
+            save.businessFeatureUnlockedList.push_back({static_cast<int>(feature), tier});
+        }
+    });
+    Driver driver(*this);
+    for (const char* spot : {"Cart Spot", "Serving Table Spot", "Cashier Spot", "Pot Spot"}) {
+        driver.WalkTo(spot, 2.2f);
+        driver.LookAt(Find(spot)->Position() + Vec3(0, 1.6f, 0));
+        Shoot(driver, fmt::format("tiers-{}", spot));
+    }
+    // Both hang in the bedroom.
+    for (const auto& [name, from, at] : {std::tuple("bag-hook", Vec3(-4.6f, 0, 17.4f), Vec3(-4.9f, 1.5f, 15.1f)),
+                                         {"certificates", Vec3(-2.4f, 0, 16.6f), Vec3(-1.1f, 2.5f, 16.25f)}}) {
+        driver.WalkTo(from, 0.4f);
+        driver.LookAt(at);
+        Shoot(driver, name);
+    }
+}
+
+TEST_F(GrowthPictures, ABillboardShowsItsPosterOnlyWhileHired) {
+    StartShopping(0);
+    ASSERT_TRUE(MarketingManager::Existing()->ActivateProduct("billboard-street", 3, 0));
+    Driver driver(*this);
+    for (const char* spot : {"Billboard Spot A", "Billboard Spot B"}) {
+        const Ref<SceneObject> board = Find(spot);
+        driver.WalkTo(board->Position() + board->Rotation() * Vec3(0, 0, 7), 1);
+        driver.LookAt(board->FindDescendant("Sheet"));
+        Shoot(driver, spot);
+    }
+}
+
+// Each purchase's cutscene, at the moment that it shows what was bought.
+TEST_F(GrowthPictures, TheCutscenesLookAtWhatWasBought) {
+    StartShopping(1e8f, [](OfflineDataManager& save) { save.businessCurrTierIdx = 6; });
+    GameManager::Instance()->AddCurrency(MoneyType::BuildingMaterial, 100);
+    const auto upgrades = BusinessUpgradeManager::Existing();
+    Driver driver(*this);
+    const auto shoot = [&](const std::string& name, float seconds) {
+        driver.Wait(seconds);
+        driver.Screenshot("growth-cutscene-" + name);
+        driver.WaitUntil(
+            "the cutscene is over", [] { return !GameInputManager::Instance()->IsInTimelineCutscene(); }, 30);
+        driver.Wait(2.5f);
+    };
+    ASSERT_TRUE(upgrades->UnlockRoomGrid(RoomGridFloor::Floor1));
+    shoot("floor1-cell", 2.8f);
+    ASSERT_TRUE(upgrades->UnlockRoomGrid(RoomGridFloor::Floor2));
+    shoot("floor2-cell", 2.8f);
+    ASSERT_TRUE(upgrades->UpgradeFeature(BusinessFeatureIDEnum::GerobakPundo));
+    shoot("cart", 3.5f);
+    ASSERT_TRUE(upgrades->UnlockRoom(BusinessRoomIDEnum::StockStorageRoom));
+    shoot("storage-room", 3.5f);
+    for (int cell = 0; cell < 2; ++cell) {
+        ASSERT_TRUE(upgrades->UnlockRoomGrid(RoomGridFloor::Floor2));
+        shoot(fmt::format("floor2-cell{}", cell + 2), 2.8f);
+    }
+    ASSERT_TRUE(upgrades->UnlockRoom(BusinessRoomIDEnum::BalconyRoom));
+    shoot("balcony", 3.5f);
 }
 
 }  // namespace
