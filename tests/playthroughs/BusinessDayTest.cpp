@@ -347,6 +347,11 @@ TEST_F(BusinessDay, TheNewspaperTheGiftAndProtectionLastADay) {
     EXPECT_TRUE(Save().dailyStringList.empty());
     EXPECT_TRUE(Find("Gift Box")->IsActive());
     EXPECT_FALSE(Find("Protected")->IsActiveSelf());
+
+    // The gift stays where it came out of the box.
+    SaveAndRestart();
+    WaitForGroundItems();
+    EXPECT_EQ(Count(PlacedObjectStorage::Existing()->GroundItems()), itemsBefore + 1);
 }
 
 }  // namespace

@@ -2,18 +2,21 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/effects/ParticleEmitter.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/calendar/CalendarSystem.h"
 #include "game/business_day/calendar/DayEventHandler.h"
 #include "game/business_day/calendar/UICalendar.h"
+#include "game/business_day/clock/OnTriggerInteractSleep.h"
 #include "game/business_day/shift/BusinessDayCountEvent.h"
 #include "game/business_day/weather/SmartphoneWeatherUI.h"
 #include "game/business_day/weather/WeatherSystem.h"
 #include "game/customisation/particles/ParticleCuller.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/framework/scenes/PlayerPlacement.h"
+#include "game/player/PlayerScript.h"
 #include "game/progression/bookshop/TokoBukuTeknikManager.h"
 #include "game/progression/skills/SkillManager.h"
 #include "support/game/DayTest.h"
@@ -134,6 +137,24 @@ TEST_F(DailyRound, WhatDoesNotKeepOvernightIsClearedAway) {
     EXPECT_TRUE(OnTheGround("nasi-bungkus").empty());
     EXPECT_TRUE(Inventory().HasItem("potted-palm", InventoryTypeEnum::GlobalBag));
     EXPECT_EQ(Count(OnTheGround("potted-palm")), palms);
+}
+
+// What the scene may wire up, though nothing in the town does.
+TEST_F(DailyRound, TheSpareShortcutsOfTheDayWork) {
+    StartGame(OnDay(2));
+    StartShift();
+    Scenes::Find<OnTriggerInteractSleep>()->SleepDaySkipToNight();
+    StepSeconds(3.5f);
+    EXPECT_TRUE(Clock().IsNight());
+    EXPECT_EQ(Business().ShiftState(), Shift::Finished);
+    EXPECT_FALSE(Business().IsBusinessOpen());
+    EXPECT_FALSE(PlayerScript::Existing()->PlayerActionsDisabled());
+
+    Business().FadeOutDoneDay2();
+    Step(2);
+    EXPECT_THAT(notices, testing::Contains("popup-new-bills")) << "whatever the day";
+    Business().ToggleBusinessOpen();
+    EXPECT_TRUE(Business().IsBusinessOpen());
 }
 
 TEST_F(DailyRound, DayEventsAndClockDisplaysFollowTheDay) {
@@ -302,6 +323,24 @@ TEST_F(DailyRound, ThePlanOfSpecialDaysIsKeptAndShown) {
     Save().SaveAllData(false);
     RestartGame();
     EXPECT_EQ(firstDays(3, 2), "..");
+}
+
+TEST_F(DailyRound, AComicEntryShowsItsPictureAndTitleUntilReset) {
+    StartGame();
+    const auto entry = Build<ComicInfoEntry>(R"(
+        ComicInfoEntry: {comicIcon: ./Comic Cover, comicTitle: ./Comic Title}
+        children: [{name: Comic Cover, Image: {}}, {name: Comic Title, LanguageText: {}}])");
+    entry->SetupEntry("🎆", "calendar-football");
+    Step();
+    EXPECT_TRUE(entry->IsUsed());
+    EXPECT_EQ(Find<Image>("Comic Cover")->GetSprite(), Sprite("🎆"));
+    EXPECT_EQ(Find<Text>("Comic Title")->GetText(), Localize("calendar-football"));
+
+    entry->ResetEntry();
+    Step();
+    EXPECT_FALSE(entry->IsUsed());
+    EXPECT_FALSE(Find<Image>("Comic Cover")->GetSprite());
+    EXPECT_EQ(Find<Text>("Comic Title")->GetText(), "NO COMIC");
 }
 
 TEST_F(Particles, AreCulledByTheirPlaceInTheWorldAndTheVolumesOwnShape) {
