@@ -3,13 +3,19 @@
 #include "engine/services/Services.h"
 #include "engine/ui/UiQueries.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
+#include "game/business_day/products/BaseProductContainer.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/customers/dine_in/CustomerPundo.h"
+#include "game/customers/spawning/CustomerSpawner.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/framework/DataManager.h"
 #include "game/framework/Launch.h"
 #include "game/framework/localisation/Localize.h"
+#include "game/kitchen/crackers/CrispCan.h"
 #include "game/kitchen/gas/GasTankSystem.h"
 #include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/shelves/ItemShelfContainer.h"
+#include "game/kitchen/shelves/Refrigerator.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/HeldObject.h"
@@ -24,11 +30,15 @@
 namespace pundo {
 namespace {
 
-constexpr int kLastRank = 2;
-constexpr int kMostDays = 4;
+constexpr int kLastRank = 3;
+constexpr int kMostDays = 8;
 // Beside the first stool, at the table that comes later.
 constexpr Vec3 kSecondStool{-0.1f, 0, 10.85f};
 constexpr Vec3 kSecondTable{1.2f, 0, 12.6f};
+constexpr Vec3 kFridge{3.3f, 0, 14.3f};
+constexpr const char* kDrink = "drink-qamua";
+constexpr const char* kDrinkBox = "drink-qamua-stock-box";
+constexpr const char* kCrackers = "kerupuk-putih";
 constexpr int kPackUnits = 10;
 constexpr int kLowStock = 3;  // units, enough for a bowl of anything
 constexpr int kLowGas = 8;    // bowls
@@ -75,6 +85,11 @@ protected:
     }
 
     void EnterFromMenu() {
+        // After some days of play the menu asks for a rating.
+        if (driver.SeesText("Enjoying Pundo?")) {
+            driver.TapText("Not now");
+            driver.Wait(1);
+        }
         driver.Tap("Play Button");
         driver.Wait(1);
         if (driver.SeesText("You are not signed in")) driver.TapText("OK");
@@ -99,6 +114,7 @@ protected:
     }
 
     void UsePc() {
+        player.ReadTips();
         driver.Use("PC Desk/PC");
         player.ReadTips();
         // A lesson's reward comes first.
@@ -188,10 +204,125 @@ protected:
         } else if (step == "tutorial-beli-meja-4") {
             player.Unpack("table-plastic");
             player.PutDown(kSecondTable);
+        } else if (step == "tutor-feature-minuman-1" || step == "tutor-feature-minuman-2") {
+            BuyFeature("Drink");
+        } else if (step == "tutor-feature-minuman-3") {
+            Spend(&DayFigures::spending, [&] { BuyStock("Tab2", {"drink-refigerator", kDrinkBox}); });
+        } else if (step == "tutor-feature-minuman-4" || step == "tutor-feature-kerupuk-4") {
+            driver.WalkTo("Delivery Spot", 2);
+        } else if (step == "tutor-feature-minuman-5") {
+            player.Unpack("drink-refigerator");
+            player.PutDown(kFridge);
+        } else if (step == "tutor-feature-minuman-6") {
+            player.Unpack(kDrinkBox);
+            FillFridge();
+        } else if (step == "tutor-feature-kerupuk-1" || step == "tutor-feature-kerupuk-2") {
+            BuyFeature("Kerupuk");
+        } else if (step == "tutor-feature-kerupuk-3") {
+            Spend(&DayFigures::spending, [&] { BuyStock("Tab3", {"kaleng-kerupuk", kCrackers}); });
+        } else if (step == "tutor-feature-kerupuk-5") {
+            player.Unpack("kaleng-kerupuk");
+            player.PutDown(Scenes::FindObject("First Table Spot")->Position() + Vec3(0.2f, 0.76f, 0));
+        } else if (step == "tutor-feature-kerupuk-6") {
+            player.Unpack(kCrackers);
+            driver.Use(Scenes::Find<CrispCan>());
+            driver.Wait(1);
         } else {
             return false;
         }
         return true;
+    }
+
+    static Ref<SceneObject> In(std::string_view app, std::string_view part) {
+        return Scenes::FindObject(app)->FindDescendant(part);
+    }
+
+    // A side product's lesson: opening the PC leads to its feature, which is bought on the blueprint app.
+    void BuyFeature(std::string_view feature) {
+        Spend(&DayFigures::spending, [&] {
+            UsePc();
+            driver.Tap("Blueprint Icon");
+            driver.Wait(0.7f);
+            driver.Tap(In("Blueprint App", "Tab features"));
+            driver.Tap(In("Feature List", feature)->FindDescendant("Buy"));
+            driver.Wait(0.5f);
+            driver.Tap(In("Blueprint App", "Confirm")->FindDescendant("Yes"));
+            driver.Wait(1);
+            LeaveTheCutscene();
+        });
+    }
+
+    void LeaveTheCutscene() {
+        driver.WaitUntil(
+            "any cutscene is over",
+            [] { return Scenes::FindObject("PC Desktop") || Scenes::FindObject("HUD Canvas/HUD"); }, 30);
+        driver.Wait(3);
+        if (Scenes::FindObject("PC Desktop")) player.LeavePc();
+    }
+
+    // One of each from a tab of the stock shop.
+    void BuyStock(std::string_view tab, std::initializer_list<std::string_view> items) {
+        UsePc();
+        driver.Tap("SayurCrate Icon");
+        driver.Wait(0.7f);
+        driver.Tap(In("SayurCrate App", tab));
+        for (const std::string_view item : items) driver.Tap(In("SayurCrate App", item)->FindDescendant("Add"));
+        for (const char* button : {"Cart Button", "Checkout"}) driver.Tap(In("SayurCrate App", button));
+        driver.Tap(In("SayurCrate App", "Confirm Order")->FindDescendant("Yes"));
+        player.ReadTips();
+        player.LeavePc();
+    }
+
+    static Ref<Refrigerator> Fridge() {
+        const auto& fridges = PundoSystem::Instance()->refrigerators;
+        return fridges.empty() ? nullptr : fridges.front();
+    }
+
+    // The row that holds the drink of the box in hand, or an empty one.
+    static Ref<ItemShelfContainer> DrinkRow() {
+        for (const Ref<ItemShelfContainer>& row : Fridge()->itemContainer) {
+            if (row->Names(*DataManager::Instance()->GetBuildItemData(kDrink))) return row;
+        }
+        return Fridge()->itemContainer.at(1);
+    }
+
+    void StandAtFridge() {
+        const Ref<Refrigerator> fridge = Fridge();
+        driver.WalkTo(fridge->Position() + fridge->Object()->Forward() * 1.2f, 0.3f);
+    }
+
+    // From the box in hand.
+    void FillFridge() {
+        StandAtFridge();
+        const Ref<ItemShelfContainer> row = DrinkRow();
+        driver.LookAt(row->restockInteractions);
+        for (int hold = 0; hold < 6 && HeldObject(); ++hold) {
+            const int before = row->currentItemAmount();
+            driver.Hold("Main Interact Held Pickable", 1);
+            player.ReadTips();
+            if (row->currentItemAmount() == before) break;
+        }
+        // An empty box goes into the bin; one with drinks left waits by the fridge.
+        if (HeldObject()) player.PutDown(kFridge + Vec3(-1, 0, 0));
+    }
+
+    // A drink from the fridge for everyone who has asked for one.
+    void ServeDrinks() {
+        if (!Fridge()) return;
+        for (const Ref<CustomerPundo>& diner : CustomerSpawner::Instance()->GetSpawnedCustomers<CustomerPundo>()) {
+            const bool isThirsty = diner->HasDrinkOrder && !diner->IsDrinkOrderGiven && diner->CustomerDrinkOrder;
+            const Ref<SceneObject> reach = diner->Object()->FindDescendant("Reach/Drink");
+            if (!isThirsty || !reach || !reach->IsActive()) continue;
+            const Ref<ItemShelfContainer> row = DrinkRow();
+            if (row->currentItemAmount() == 0 || diner->CustomerDrinkOrder->ItemID() != kDrink) continue;
+            StandAtFridge();
+            driver.Use(row->Object()->FindDescendant("Take"));
+            driver.WaitUntil("a drink is in hand", [] { return static_cast<bool>(HeldObject()); });
+            driver.Use(reach);
+            driver.Wait(1);
+            player.ReadTips();
+            if (HeldObject()) throw DriverError("the diner did not take the drink");
+        }
     }
 
     // The broth the guide teaches: two chickens and an onion, cut, and cooked for a while.
@@ -212,6 +343,7 @@ protected:
                 continue;
             const Ref<BuildItem> pack = Cart().GetIngredientStockItem(ingredient);
             if (!pack || Money() < pack->itemPrice.BuyPrice()) continue;
+            player.ReadTips();
             Spend(&DayFigures::spending, [&] { player.Order("SayurCrate", pack->itemID); });
             player.Unpack(pack->itemID);
             driver.Use("Cart Front");
@@ -232,6 +364,7 @@ protected:
     void Refuel() {
         const std::string tank = Ledger::Rank() >= 2 ? "gas-tank-medium" : "gas-tank-small";
         if (Money() < DataManager::Instance()->GetBuildItemData(tank)->itemPrice.BuyPrice()) return;
+        player.ReadTips();
         Spend(&DayFigures::spending, [&] { player.Order("SayurCrate", tank); });
         player.Unpack(tank);
         driver.Use("Gas Stand");
@@ -296,6 +429,7 @@ protected:
                 idle += 1;
             }
             player.ReadTips();
+            ServeDrinks();
             if (IsAnyTrayLow()) Restock();
             if (GasLeft() <= 0) Refuel();
         }
@@ -360,11 +494,11 @@ TEST_F(WholeGame, FromTheSplashToTheFifthRank) {
     } catch (const DriverError& error) {
         std::string seen;
         for (const VisibleText& text : Ui::VisibleTexts()) seen += " | " + text.text;
-        {
-            const Vec3 at = PlayerScript::Instance()->Position();
+        if (const auto walker = PlayerScript::Existing()) {
+            const Vec3 at = walker->Position();
             seen += fmt::format(" | the player at {:.1f}, {:.1f}, {:.1f}", at.x, at.y, at.z);
+            if (HeldObject()) seen += " | held: " + HeldObject()->Name();
         }
-        if (HeldObject()) seen += " | held: " + HeldObject()->Name();
         ADD_FAILURE() << "on day " << Ledger::Day() << " at " << Lesson() << ": " << error.what()
                       << "\nOn screen:" << seen;
     }

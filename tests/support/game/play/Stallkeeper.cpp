@@ -182,6 +182,8 @@ void Stallkeeper::Assemble(Ref<BuildItem> dish) {
     driver.WalkTo(kBeforeTheCart, 0.6f);
     driver.Use("Cart Front");
     driver.Wait(1);
+    // The cart may first tell of something new.
+    if (UIUtilityManager::Instance()->popUpWindow->Object()->IsActive()) ReadTips();
     onSight("cart");
     driver.Tap("Bowl Pile");
     driver.Wait(0.7f);
@@ -209,6 +211,8 @@ void Stallkeeper::BringBowl(Ref<CustomerPundo> diner) {
 }
 
 void Stallkeeper::EnterCashier() {
+    // The till is worked from behind; from the front someone in the line may take the look.
+    driver.WalkTo(Cashier()->Object()->FindChild("Behind")->Position(), 0.5f);
     driver.Use(Cashier()->Object()->FindChild("Counter"));
     driver.Wait(1);
 }
