@@ -154,9 +154,9 @@ TEST_F(Growth, TheBillSkillsCutTheNextBillsAndABookKeepsTheStallOpenLonger) {
         driver.Tap(In("Skill App", {"Confirm", "Yes"}));
         driver.Wait(0.4f);
         EXPECT_TRUE(SkillManager::Instance()->IsSkillUnlocked(*ParseEnum<SkillIDEnum>(skill))) << skill;
+        EXPECT_EQ(Business().billReduction, skill == std::string_view("DiskonBills1") ? 10 : 20);
     }
     driver.Screenshot("growth-skill-bought");
-    EXPECT_EQ(Business().billReduction, 20);
     player.LeavePc();
 
     const float closing = Clock().nightStartsDayEnds;
@@ -201,6 +201,14 @@ TEST_F(Growth, AFlyerHiredForThreeDaysIsPaidShownFeltAndGoneAfterTheThirdNight) 
     driver.Tap(In("Marketing App/Confirm", {"Yes"}));
     SitOutTheCutscene();
     EXPECT_EQ(Money(), 500'000 - 3 * flyer->hirePrice);
+
+    // The PC comes back after the cutscene, and the offer reads how long it still runs.
+    OpenApp("Marketing");
+    const Ref<SceneObject> running = In("Marketing App", {"flyer-plain", "Running"});
+    EXPECT_TRUE(running->IsActive());
+    EXPECT_EQ(TextOf(running->FindChild("Label")), Localize("ui-marketing-active-count-text", {{"{day}", 3}}));
+    driver.Screenshot("growth-marketing-running");
+    player.LeavePc();
 
     const Ref<SceneObject> spot = Find("Flyer Spot A");
     EXPECT_TRUE(spot->IsActive());
