@@ -3,9 +3,13 @@
 #include <arpa/inet.h>
 #include <stb/stb_image.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <thread>
 
+#include "engine/services/UserFolders.h"
 #include "engine/services/local/CardAdverts.h"
 #include "engine/services/local/DesktopWebAccess.h"
 #include "engine/services/storage/DataFolder.h"
@@ -229,6 +233,56 @@ TEST_F(PlatformServices, TheConnectionTestReachesAServerOnlyWhileItListens) {
     EXPECT_FALSE(Services::Web().CanReach(url, 2));
     ASSERT_EQ(listen(server.Get(), 1), 0);
     EXPECT_TRUE(Services::Web().CanReach(url, 2));
+}
+
+// Sets environment variables for one test, and puts the old values back.
+class Environment {
+public:
+    ~Environment() {
+        for (const auto& [name, value] : saved)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+    void Set(const std::string& name, const char* value) {
+        if (!saved.contains(name)) {
+            const char* old = std::getenv(name.c_str());
+            saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        value ? setenv(name.c_str(), value, 1) : unsetenv(name.c_str());
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved;
+};
+
+TEST_F(PlatformServices, TheUsersFoldersComeFromTheEnvironmentOrTheDesktopsOwnList) {
+    Environment environment;
+    const fs::path home = DataFolder() / "home";
+    fs::create_directories(home / ".config");
+    environment.Set("HOME", home.c_str());
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_PICTURES_DIR", "PUNDO_CLOUD_DIR"}) {
+        environment.Set(name, nullptr);
+    }
+
+    ApplicationOptions options;
+    UseUserFolders(options);
+    EXPECT_EQ(options.dataFolder, home / ".local/share/pundo");
+    EXPECT_EQ(options.picturesFolder, home / "Pictures");
+    EXPECT_TRUE(options.cloudFolder.empty()) << "no cloud unless one is named";
+    EXPECT_EQ(options.linkOpener, "xdg-open");
+
+    WriteFile(home / ".config/user-dirs.dirs", "# made by the desktop\nXDG_PICTURES_DIR=\"$HOME/Gambar\"\n");
+    environment.Set("PUNDO_CLOUD_DIR", "");
+    UseUserFolders(options);
+    EXPECT_EQ(options.picturesFolder, home / "Gambar");
+    EXPECT_TRUE(options.cloudFolder.empty()) << "an empty name is no cloud";
+
+    environment.Set("XDG_DATA_HOME", (home / "data").c_str());
+    environment.Set("XDG_PICTURES_DIR", (home / "Foto").c_str());
+    environment.Set("PUNDO_CLOUD_DIR", "synced");
+    UseUserFolders(options);
+    EXPECT_EQ(options.dataFolder, home / "data/pundo");
+    EXPECT_EQ(options.picturesFolder, home / "Foto");
+    EXPECT_EQ(options.cloudFolder, fs::absolute("synced"));
 }
 
 }  // namespace

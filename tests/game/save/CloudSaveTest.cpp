@@ -244,5 +244,44 @@ TEST_F(CloudSave, TheChoiceBetweenTwoGamesActsOnlyWhileItIsOffered) {
     }
 }
 
+TEST_F(CloudSave, ALocalOnlyGameLoadsAtOnceAndNeverTouchesTheCloud) {
+    PutInCloud("ani", {SlotText("Cloud", kLate), SlotText("Cloud", kLate), ""});
+    const std::string cloudValue = CloudValue();
+    Store("Pundo2Mobile_0", SlotText("Local", kEarly));
+    Restart();
+    Save().localSaveOnly = true;
+    int synchronisations = 0;
+    Services::Cloud().onSynchronized.Add(Unowned([&](const ServiceResult&) { ++synchronisations; }));
+    Services::Cloud().onUserChanged.Add(Unowned([&](const std::string&) { ++synchronisations; }));
+
+    Scenes::Load("Main Menu");
+    Step(2);
+    EXPECT_TRUE(Save().hasFinishedLoadSaveFile);
+    EXPECT_EQ(Save().playerName, "Local");
+    StepSeconds(1.5f);
+    PressSignIn();
+    EXPECT_FALSE(Save().isLoggedIn);
+    EXPECT_EQ(CloudLoginSystem::Instance()->logInState, LoggingInState::NotLoggingIn);
+
+    Save().isLoggedIn = true;
+    ASSERT_TRUE(Save().SaveAllData(true, true));
+    StepSeconds(2);
+    EXPECT_EQ(synchronisations, 0);
+    EXPECT_EQ(CloudValue(), cloudValue);
+    EXPECT_EQ(LocalSlotText(1), "") << "the cloud's other slots stay out";
+}
+
+TEST_F(CloudSave, TheLegacyRecordIsReadFromAnyCloudKeyOnlyWhenItIsARecord) {
+    Services::Cloud().Set("Pundo2Mobile", R"({"name":"Old","money":12})");
+    const auto legacy = Save().Cloud()->GetCloudData_Old("Pundo2Mobile");
+    ASSERT_TRUE(legacy);
+    EXPECT_EQ((*legacy)["name"].text, "Old");
+    for (const char* text : {"", "  ", "{", "[1]", "\"12\""}) {
+        Services::Cloud().Set("Pundo2Mobile", text);
+        EXPECT_FALSE(Save().Cloud()->GetCloudData_Old("Pundo2Mobile")) << text;
+    }
+    EXPECT_FALSE(Save().Cloud()->GetCloudData_Old("absent"));
+}
+
 }  // namespace
 }  // namespace pundo

@@ -1,12 +1,17 @@
+#include <arpa/inet.h>
+
 #include <fstream>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/services/storage/DataFolder.h"
+#include "engine/services/storage/FileDescriptor.h"
 #include "game/save/DesktopSaveCopy.h"
 #include "game/save/OnTriggerSave.h"
 #include "game/save/SaveFixture.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/notices/BasePopupTextPrefab.h"
+#include "game/ui/notices/PopupTextManager.h"
 #include "support/driver/Driver.h"
 
 namespace pundo {
@@ -294,6 +299,72 @@ TEST_F(SavedGame, AFailedConnectionTestTellsTheCaller) {
     EXPECT_FALSE(
         Save().CheckForInternet(2, "popup-error", Unowned([&] { heard += "on"; }), Unowned([&] { heard += "off"; })));
     EXPECT_EQ(heard, "off");
+}
+
+TEST_F(SavedGame, TheConnectionTestAnswersAndShowsAFailureTheWayTheCallerAsked) {
+    Define("Scenes/Notices", "- {name: Notices, template: Notices/Layer}");
+    Scenes::Load("Notices");
+    Step(2);
+    const FileDescriptor server(socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(server.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(getsockname(server.Get(), reinterpret_cast<sockaddr*>(&address), &size), 0);
+    Save().internetCheckUrl = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+    const auto overlays = UIUtilityManager::Instance();
+    // The left pop-up text is made when it is first asked for.
+    const auto showsLeftText = [] {
+        const Ref<SceneObject> text = Scenes::FindObject(PopupTextManager::LEFT_POP_UP);
+        return text && text->IsActive() && text->Get<BasePopupTextPrefab>()->ShownStringID() == "popup-error";
+    };
+
+    struct Case {
+        bool listening;
+        int popUpType;
+        bool connected;
+        bool window;
+        bool leftPopUp;
+    };
+    // Bound but not yet listening, the server refuses the connection.
+    for (const Case& test : {Case{false, 2, false, true, false}, Case{false, 1, false, false, true},
+                             Case{false, 0, false, false, false}, Case{true, 2, true, false, false}}) {
+        SCOPED_TRACE(fmt::format("listening {}, pop-up {}", test.listening, test.popUpType));
+        if (test.listening) {
+            ASSERT_EQ(listen(server.Get(), 1), 0);
+        }
+        std::string heard;
+        EXPECT_EQ(Save().CheckForInternet(test.popUpType, "popup-error", Unowned([&] { heard += "on"; }),
+                                          Unowned([&] { heard += "off"; })),
+                  test.connected);
+        EXPECT_EQ(heard, test.connected ? "on" : "off");
+        EXPECT_FALSE(overlays->loaderScreenGO->IsActive());
+        Step(2);
+        EXPECT_EQ(overlays->IsPopUpWindowOpen(), test.window);
+        EXPECT_EQ(showsLeftText(), test.leftPopUp);
+        overlays->ClosePopUpWindow();
+        PopupTextManager::Instance()->ClearAllActivePopUp();
+        StepSeconds(4);
+    }
+}
+
+TEST_F(SavedGame, LoggingOutClearsOnlyTheRecordOfTheEarlierLayout) {
+    Store("Pundo2Mobile", R"({"name":"Old"})");
+    Save().isLoggedIn = true;
+    Save().loggedInUserId = "ani";
+    Save().playerName = "Ani";
+    ASSERT_TRUE(Save().SaveAllData());
+    const std::string global = LocalGlobalText();
+    const std::string slot = LocalSlotText(0);
+
+    Save().LogOut();
+    EXPECT_EQ(Services::EncryptedPreferences().Text("Pundo2Mobile"), "");
+    EXPECT_TRUE(Save().isLoggedIn);
+    EXPECT_EQ(Save().playerName, "Ani");
+    Restart();
+    EXPECT_EQ(LocalGlobalText(), global);
+    EXPECT_EQ(LocalSlotText(0), slot);
+    EXPECT_TRUE(Save().isLoggedIn);
+    EXPECT_EQ(Save().loggedInUserId, "ani");
 }
 
 }  // namespace
