@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/Localize.h"
+#include "game/items/inventory/InventoryManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/bookshop/TokoBukuTeknikManager.h"
 #include "game/progression/hud/MarkedBusinessChallengeHUD.h"
@@ -31,6 +32,17 @@ TEST_F(GrowthRules, SavedTechniqueLevelsOutsideTheirListKeepTheDefault) {
     EXPECT_EQ(books->GetTeknikCurrLevel(Technique::JamKerja), 2);
     EXPECT_EQ(books->GetCurrValue(Technique::MasakPundo), books->GetTeknikLevel(Technique::MasakPundo, 0)->value);
     EXPECT_EQ(books->GetCurrValue(Technique::JamKerja), books->GetTeknikLevel(Technique::JamKerja, 2)->value);
+}
+
+TEST_F(GrowthRules, ASavedFeatureTierBeyondItsListIsItsLast) {
+    StartGame({.prepare = [](OfflineDataManager& save) {
+        save.businessFeatureUnlockedList = {{static_cast<int>(BusinessFeatureIDEnum::Bag), 99}};
+    }});
+    const BusinessUpgradeFeatureContainer* bag = Upgrades().GetFeature(BusinessFeatureIDEnum::Bag);
+    EXPECT_EQ(bag->currTier, Count(bag->tiers) - 1);
+    EXPECT_EQ(Upgrades().GetFeatureCurrTierValue(BusinessFeatureIDEnum::Bag), bag->tiers.back().genericValue);
+    EXPECT_EQ(InventoryManager::Instance()->Capacity(InventoryTypeEnum::GlobalBag),
+              RoundToInt(bag->tiers.back().genericValue));
 }
 
 // A tier that the feature lacks when it is bought is waited for.

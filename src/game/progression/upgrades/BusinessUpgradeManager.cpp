@@ -205,7 +205,8 @@ void BusinessUpgradeManager::LoadFeatures(const std::vector<BusinessFeatureSaveD
         const BusinessFeatureSaveData* row =
             FindBy(unlockedList, &BusinessFeatureSaveData::featureIdEnum, static_cast<int>(feature.featureID));
         feature.isUnlocked = feature.isDefaultUnlocked || row;
-        if (row) feature.currTier = row->currTier;
+        // A tier that the list no longer has becomes its last.
+        if (row) feature.currTier = std::clamp(row->currTier, -1, Count(feature.tiers) - 1);
     }
     RefreshUnlockedFeatureObjects();
 }
