@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
+#include "game/framework/localisation/Localize.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
@@ -97,6 +101,24 @@ TEST_F(Hud, TheHudThePausePanelAndEachWindowFitInEveryLanguage) {
         windows->ClosePopUpWindow();
         StepSeconds(3);
     }
+}
+
+// A finger is shown the picture of the on-screen button that a text names, at rest: the interaction button shows a
+// door while the player faces one.
+TEST_F(Hud, ATextShowsAFingerTheOnScreenButtonAtRest) {
+    StartGame();
+    Driver driver(*this, Scheme::Touch);
+    driver.Press("Jump");
+    driver.Wait(0.5f);
+    const Ref<SceneObject> interact = Find("Thumbs/Interact");
+    ASSERT_TRUE(interact->IsActive()) << "the player starts facing the back room's door";
+    EXPECT_NE(interact->FindChild("Icon")->Get<Image>()->GetSprite().name, "👆");
+    EXPECT_THAT(Localize("tip-ch0-refill-gas-2"), testing::StartsWith(R"(Fit it with <sprite="👆">.)"));
+    EXPECT_THAT(Localize("tip-ch0-refill-gas-1"), testing::HasSubstr(R"(a cylinder with <sprite="✋"> and)"));
+    EXPECT_THAT(Localize("tip-daily-task-1"), testing::HasSubstr(R"(phone (<sprite="📱">))"));
+
+    Driver(*this).Press("Jump");
+    EXPECT_THAT(Localize("tip-ch0-refill-gas-2"), testing::StartsWith(R"(Fit it with <sprite="key:E">.)"));
 }
 
 // Every page of every feature tip, pictured in English and measured in all three languages.

@@ -45,16 +45,6 @@ TEST_F(Localisation, FillsInLineBreaksSubstitutionsAndTheKeyOfTheDeviceInUse) {
     World<Input>().Send(device::Button{GamepadButton::South, true});
     Step();
     EXPECT_THAT(Localize("press"), testing::StartsWith(R"(Press <sprite="Gamepad Icons")"));
-
-    // A finger is shown the on-screen button, even one that is hidden for now; a key only where there is none.
-    World<Input>().Send(device::Finger{0, {10, 10}, true});
-    Step();
-    EXPECT_EQ(Localize("press"), R"(Press <sprite="key:E">)");
-    const auto button = Build(
-        "{name: Use, active: false, Canvas: {}, ScreenButton: {action: Interact}, children: [{name: Icon, Image: 👆}]}");
-    EXPECT_EQ(Localize("press"), R"(Press <sprite="👆">)");
-    Build("{name: Resting Icon, active: false, Image: ✋}")->SetParent(button);
-    EXPECT_EQ(Localize("press"), R"(Press <sprite="✋">)") << "what it shows at rest, rather than for the moment";
 }
 
 TEST_F(Localisation, ALabelFollowsTheLanguageOnlyWhileItIsEnabled) {

@@ -2,18 +2,25 @@
 
 #include "engine/data/Type.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/TouchControls.h"
 #include "game/player/input/ControlLabel.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 namespace {
 
-// The usual picture on the on-screen button that feeds the action, hidden or not, whatever it shows for the moment.
-// Empty when there is none.
+// The usual picture on the HUD's on-screen button that feeds the action, hidden or not, whatever it shows for the
+// moment. Empty when there is none.
 std::string TouchButtonPicture(std::string_view actionName) {
-    for (const Ref<ScreenButton>& button : Scenes::FindAll<ScreenButton>(Search::WithInactive)) {
+    const Ref<GameUIScreensManager> screens = GameUIScreensManager::Existing();
+    if (!screens) return "";
+    std::vector<Ref<ScreenButton>> buttons;
+    for (const Ref<SceneObject>& place : {screens->mobileControls, screens->topRightButtons}) {
+        if (place)
+            std::ranges::move(place->GetAllInChildren<ScreenButton>(Search::WithInactive), back_inserter(buttons));
+    }
+    for (const Ref<ScreenButton>& button : buttons) {
         if (button->Action() != actionName) continue;
         for (const char* part : {"Resting Icon", "Icon"}) {
             const Ref<SceneObject> icon = button->Object()->FindChild(part);
