@@ -146,5 +146,29 @@ TEST_F(Hud, EveryPageOfEveryTipFitsInEveryLanguage) {
     }
 }
 
+TEST_F(Hud, AControlMovedInTheTownsLayoutEditorStaysMovedAfterARestart) {
+    StartGame();
+    Driver driver(*this, Scheme::Touch);
+    const auto jumpCentre = [this] { return Find<Rect>("Thumbs/Jump")->ScreenArea().Center(); };
+    const Vec2 home = jumpCentre();
+    const Vec2 moved{900, 300};
+
+    driver.Press("Menu");
+    driver.Tap("Open Settings");
+    driver.Tap("ChangeLayout");
+    driver.Swipe(Find<Rect>("ControlEditor/Controls/Jump")->ScreenArea().Center(), moved);
+    driver.Wait(0.3f);
+    Driver(*this).Screenshot("control-editor-town");
+    driver.Tap("LayoutDone");
+    EXPECT_LT(Distance(jumpCentre(), moved), 1) << "the HUD takes the layout when the editor closes";
+    driver.Tap(GameUIScreensManager::Existing()->CurrOpenScreen()->sceneObject()->FindDescendant("Close"));
+    driver.Tap("Resume");
+    driver.Wait(0.5f);
+
+    RestartGame();
+    EXPECT_LT(Distance(jumpCentre(), moved), 1);
+    EXPECT_GT(Distance(home, moved), 100);
+}
+
 }  // namespace
 }  // namespace pundo
