@@ -159,6 +159,8 @@ bool GameUIScreensManager::OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseG
         Refuse("finish-tutorial-first");
         return false;
     }
+    // Only the pause panel has screens over it. Any other would be left showing, with nothing to close it.
+    if (IsScreenOpen() && _currOpenScreen != pausePanel && _currOpenScreen != openedScreen) return false;
     GameInputManager::Instance()->SetIsInUIPanel(true);
     openedScreen->OpenMenu();
     if (isPauseGame) {

@@ -121,6 +121,25 @@ TEST_F(ScreenManager, ReadyForLaterControlsCustomisingPausesRidingEndsAndSkippin
     EXPECT_TRUE(std::ranges::all_of(Save().questDataList, &Quest_Data::isClaimed));
 }
 
+// The pause panel's buttons still answer under the tutorials, but nothing may cover them and be forgotten.
+TEST_F(ScreenManager, TheSettingsDoNotOpenOverTheTutorialsThatLieOverThePausePanel) {
+    const Ref<OpenClosePopUp> settings = Panel();
+    const Ref<OpenClosePopUp> tutorials = screens->tutorialCollectionScreen.As<OpenClosePopUp>();
+    screens->settingsScreen = settings;
+    screens->OpenPauseScreen();
+    screens->OpenTutorialCollectionScreen();
+    screens->OpenSettingsScreen();
+    EXPECT_EQ(screens->CurrOpenScreen(), screens->tutorialCollectionScreen);
+
+    screens->CloseCurrOpenedScreen();
+    screens->CloseCurrOpenedScreen();
+    StepSeconds(1);
+    EXPECT_FALSE(tutorials->Object()->IsActive());
+    EXPECT_FALSE(settings->Object()->IsActive());
+    EXPECT_FALSE(input->IsInUIPanel());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(ScreenManager, TheTutorialCollectionClosesFullyWhenThePausePanelStayedShut) {
     input->isEscapeDisabled = true;
     screens->OpenTutorialCollectionScreen();
