@@ -83,6 +83,14 @@ TEST_F(CloudSave, AllThreeSlotsReturnAfterTheLocalDataIsDeleted) {
     EXPECT_TRUE(Save().isLoggedIn);
     EXPECT_EQ(Save().playerName, "Ani");
     for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(Save().GetPlayerData(slot).playerName, names.at(slot));
+
+    // The same as the program starts, past the splash.
+    DeleteLocalData();
+    Restart();
+    LaunchToMenu();
+    EXPECT_TRUE(Save().isLoggedIn);
+    EXPECT_EQ(Save().playerName, "Ani");
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(Save().GetPlayerData(slot).playerName, names.at(slot));
 }
 
 TEST_F(CloudSave, AFailingOrSilentServiceFinishesLoadingAndChangesNothing) {
