@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Light.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,6 +20,8 @@
 #include "game/player/PlayerScript.h"
 #include "game/progression/bookshop/TokoBukuTeknikManager.h"
 #include "game/progression/skills/SkillManager.h"
+#include "game/save/settings/SettingsScript.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "support/game/DayTest.h"
 #include "support/game/play/Stallkeeper.h"
 
@@ -155,6 +158,21 @@ TEST_F(DailyRound, TheSpareShortcutsOfTheDayWork) {
     EXPECT_THAT(notices, testing::Contains("popup-new-bills")) << "whatever the day";
     Business().ToggleBusinessOpen();
     EXPECT_TRUE(Business().IsBusinessOpen());
+}
+
+TEST_F(DailyRound, TheLightingSettingPutsOutOnlyTheLampsBesideTheSun) {
+    StartGame();
+    Save().lighting = 0;
+    Build(R"(
+        DayNightObjectActivator: {lightsYangTidakMasukDayNightManager: [./Test Bulb, ./Test Beam]}
+        children: [{name: Test Bulb, Light: {}}, {name: Test Beam, Light: {kind: Directional}}])");
+    Step(2);
+    EXPECT_FALSE(Find<Light>("Test Bulb")->IsEnabled());
+    EXPECT_TRUE(Find<Light>("Test Beam")->IsEnabled());
+
+    Save().lighting = 1;
+    GameUIScreensManager::Existing()->settingsScreen.As<SettingsScript>()->OnSettingsChanged.Raise();
+    EXPECT_TRUE(Find<Light>("Test Bulb")->IsEnabled());
 }
 
 TEST_F(DailyRound, DayEventsAndClockDisplaysFollowTheDay) {
