@@ -21,8 +21,12 @@ TEST_P(TheFirstDay, AllItsStepsLeadToASavedSecondMorning) {
     EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
 
     FirstDay day(player);
-    day.onStep = [](int step) {
+    day.onStep = [&](int step) {
         EXPECT_EQ(QuestManager::TrackedID(QuestType::MainQuest), fmt::format("Story0-{}", step));
+        // The keyboard's pictures are FirstDayPictures'; these show the other devices' prompts.
+        if (GetParam() == Scheme::KeyboardAndMouse) return;
+        player.driver.Wait(0.5f);
+        player.driver.Screenshot(fmt::format("first-day-{}-{:02}", testing::PrintToString(GetParam()), step));
     };
     day.PlayThrough();
     EXPECT_FALSE(Quests::InTutorial());

@@ -8,6 +8,7 @@ namespace pundo {
 void ActionKeyLabel::Describe(Type<ActionKeyLabel>& type) {
     type.Base<Text>();
     type.Field("action", &ActionKeyLabel::action).Required();
+    type.Field("orElse", &ActionKeyLabel::orElse);
 }
 
 // Keys are changed in the settings, while the HUD is switched off.
@@ -22,7 +23,10 @@ void ActionKeyLabel::OnFrame() {
 
 void ActionKeyLabel::Refresh() {
     shownFor = World<Input>().LastDevice();
-    SetText(shownFor == InputDevice::Touchscreen ? "" : InputManager::Instance()->BindingPicture(action));
+    if (shownFor == InputDevice::Touchscreen) return SetText("");
+    const Ref<InputManager> input = InputManager::Instance();
+    const std::string picture = input->BindingPicture(action);
+    SetText(picture.empty() && !orElse.empty() ? input->BindingPicture(orElse) : picture);
 }
 
 }  // namespace pundo

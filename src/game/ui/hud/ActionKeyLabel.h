@@ -7,7 +7,8 @@
 
 namespace pundo {
 
-// Shows the key or gamepad button of an action, for the device in use. By touch it is empty.
+// Shows the key or gamepad button of an action, for the device in use. By touch it is empty. Where the action has no
+// binding on that device, `orElse` names one whose binding does its work there, such as the stick that also sprints.
 class ActionKeyLabel : public Text {
 public:
     static void Describe(Type<ActionKeyLabel>& type);
@@ -18,6 +19,7 @@ private:
     void Refresh();
 
     std::string action;
+    std::string orElse;
     InputDevice shownFor{};
 };
 
