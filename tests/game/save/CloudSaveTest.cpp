@@ -4,6 +4,7 @@
 #include "game/save/cloud/CloudCopy.h"
 #include "game/save/cloud/CloudLoginSystem.h"
 #include "game/save/cloud/CloudSaveSync.h"
+#include "support/driver/Driver.h"
 
 namespace pundo {
 namespace {
@@ -69,7 +70,10 @@ TEST_F(CloudSave, AllThreeSlotsReturnAfterTheLocalDataIsDeleted) {
     EnterMenu();
     EXPECT_TRUE(Save().hasFinishedLoadSaveFile);
     EXPECT_FALSE(Save().isLoggedIn) << "an empty cloud signs nobody in";
-    PressSignIn();
+    Driver driver(*this);
+    driver.TapText("OK");  // the first run's language
+    driver.Tap("SignIn");
+    driver.Wait(0.2f);
     EXPECT_TRUE(Shows("SignedIn") && Shows("SignInSuccess") && !Shows("SignIn"));
     for (int slot = 0; slot < 3; ++slot) {
         Save().SwitchSaveSlot(slot);
