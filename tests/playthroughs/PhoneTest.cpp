@@ -4,6 +4,7 @@
 #include "engine/ui/widgets/TextField.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/weather/WeatherSystem.h"
+#include "game/devices/phone/apps/SmartphoneChatScreen.h"
 #include "game/devices/phone/calls/SmartphonePhoneScreen.h"
 #include "game/devices/phone/redeem/RedeemCodeScript.h"
 #include "game/framework/localisation/Localize.h"
@@ -118,6 +119,22 @@ TEST_F(PhoneTest, NoticesReachTheChatAndTheWarningsPanelBringsThePhoneBack) {
     EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
     TakeOut(player);
     EXPECT_TRUE(Shows("Conversation"));
+}
+
+TEST_F(PhoneTest, TheChatKeepsItsIntroductionAndOnlyItsLatestEntries) {
+    StartGame();
+    const Ref<SceneObject> list = Part("Bubbles")->FindChild("Content");
+    const Ref<SmartphoneChatScreen> chat = Scenes::Find<SmartphoneChatScreen>(Search::WithInactive);
+    constexpr int kKept = SmartphoneChatScreen::KEPT_CHAT_ENTRIES;
+    for (int day = 1; day <= kKept + 5; ++day) chat->CreateDayDivider(day);
+    Notify("popup-incoming-call");
+    Step();
+    ASSERT_EQ(list->ChildCount(), 1 + kKept);
+    EXPECT_EQ(list->Child(0)->Name(), "Intro");
+    const auto dayOf = [&](int index) { return list->Child(index)->FindDescendant("Label")->Get<Text>()->GetText(); };
+    EXPECT_EQ(dayOf(1), "Day 7");
+    EXPECT_EQ(dayOf(kKept - 1), fmt::format("Day {}", kKept + 5));
+    EXPECT_EQ(list->Child(kKept)->Name(), "Bubble");
 }
 
 TEST_F(PhoneTest, CallsReachContactsAndEndInTheirOwnWays) {

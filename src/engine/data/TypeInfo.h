@@ -50,6 +50,8 @@ struct TypeInfo {
     // At most one is set, and neither for an abstract type. Offsets count from dynamic_cast<void*> of an entity.
     Entity* (*createEntity)() = nullptr;
     std::shared_ptr<void> (*createRecord)() = nullptr;
+    // Learnt when a component of this type is first sent OnTriggerStay and does nothing with it.
+    mutable bool ignoresTriggerStays = false;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     const OperationInfo* FindOperation(std::string_view operationName) const;

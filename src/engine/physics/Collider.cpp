@@ -43,10 +43,6 @@ Vec3 Collider::ClosestPoint(Vec3 point) const {
     return WorldVolume().ClosestPoint(point);
 }
 
-std::uint32_t Collider::ContactId() const {
-    return proxy ? proxy->id : 0;
-}
-
 void Collider::OnFieldsChanged() {
     if (proxy) World<PhysicsSystem>().colliders.Reshape(*proxy);
 }
@@ -54,11 +50,13 @@ void Collider::OnFieldsChanged() {
 void Collider::OnEnable() {
     WatchMoves();
     proxy = World<PhysicsSystem>().colliders.Add(*this);
+    contactId = proxy->id;
 }
 
 void Collider::OnDisable() {
     if (proxy) World<PhysicsSystem>().Remove(*proxy);
     proxy.reset();
+    contactId = 0;
 }
 
 void Collider::OnMoved() {

@@ -33,7 +33,7 @@ public:
     virtual Volume WorldVolume() const = 0;
 
     // New each time the collider is switched on, and 0 while it is off.
-    std::uint32_t ContactId() const;
+    std::uint32_t ContactId() const { return contactId; }
     // The physics' own record of it; null while it is off.
     ColliderProxy* Proxy() const { return proxy.get(); }
     void OnFieldsChanged() override;
@@ -61,6 +61,7 @@ private:
     Vec3 center{0};
     bool trigger = false;
     std::unique_ptr<ColliderProxy> proxy;
+    std::uint32_t contactId = 0;  // that of the proxy, kept here since pairs ask for it in every step
 };
 
 // A contact between two solid colliders, as one of them sees it.

@@ -40,6 +40,10 @@ void Component::WatchMoves() {
     watchesMoves = object->watched = true;
 }
 
+void Component::OnTriggerStay(Collider&) {
+    ignoresTriggerStays = typeInfo->ignoresTriggerStays = true;
+}
+
 void Component::OnFrame() {
     World<Lifecycle>().StopTicking(*this, Lifecycle::kFrame);
 }

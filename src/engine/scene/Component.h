@@ -68,7 +68,8 @@ public:
 
     // Contacts reach the woken components of the collider's object and of its body's, disabled ones too.
     virtual void OnTriggerEnter(Collider& other) {}
-    virtual void OnTriggerStay(Collider& other) {}
+    // The version here tells the engine that the component ignores stays, which it is then no longer sent.
+    virtual void OnTriggerStay(Collider& other);
     virtual void OnTriggerExit(Collider& other) {}
     virtual void OnCollisionEnter(const Collision& collision) {}
     virtual void OnCollisionStay(const Collision& collision) {}
@@ -79,6 +80,8 @@ public:
     virtual void OnCollisionEnter2D(const Collision2D& collision) {}
     virtual void OnCollisionStay2D(const Collision2D& collision) {}
     virtual void OnCollisionExit2D(const Collision2D& collision) {}
+
+    bool TakesTriggerStays() const { return !ignoresTriggerStays; }
 
     // A clip has written to described fields.
     virtual void OnFieldsChanged() {}
@@ -133,6 +136,7 @@ private:
     bool doomed = false;
     bool watchesMoves = false;
     bool hasStartedRoutines = false;
+    bool ignoresTriggerStays = false;
 };
 
 }  // namespace pundo

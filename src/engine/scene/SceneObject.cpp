@@ -182,6 +182,11 @@ Component& SceneObject::AttachComponent(const TypeInfo& type) {
     auto* component = static_cast<Component*>(type.createEntity());
     component->object = this;
     component->typeInfo = &type;
+    component->ignoresTriggerStays = type.ignoresTriggerStays;
+    if (!type.ignoresTriggerStays) {
+        ignoresTriggerStays = false;
+        ++World<StayTakers>().attached;
+    }
     return *components.emplace_back(component);
 }
 

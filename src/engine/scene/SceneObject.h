@@ -137,6 +137,10 @@ public:
         return Typed<T>(FindComponents(&CastEntity<T>, Reach::Down, search));
     }
 
+    // True once every component here has shown that it ignores OnTriggerStay. Attaching one that may not clears it.
+    bool IgnoresTriggerStays() const { return ignoresTriggerStays; }
+    void MarkIgnoresTriggerStays() { ignoresTriggerStays = true; }
+
     // For the engine's own walks, during which no game code runs.
     const std::vector<SceneObject*>& RawChildren() const { return children; }
     const std::vector<Component*>& RawComponents() const { return components; }
@@ -187,6 +191,13 @@ private:
     bool doomed = false;
     bool dying = false;    // being torn down, so nothing may wake it
     bool watched = false;  // some component wants OnMoved
+    bool ignoresTriggerStays = false;
+};
+
+// Counts the components attached that may take OnTriggerStay, so that touches that nobody hears of know when to
+// look again.
+struct StayTakers {
+    std::uint32_t attached = 1;
 };
 
 // Destroys an object with its children, or one component, at the end of the frame. Asking twice is harmless.

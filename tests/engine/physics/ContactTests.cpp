@@ -75,6 +75,28 @@ TEST_F(Contacts, ATriggerSwitchedOnAroundARestingKinematicBodyReportsToBothSides
     EXPECT_THAT(After(3, "Zone"), ElementsAre("enter Top"));
 }
 
+// Objects that ignore stays stop hearing of them, which must not hide them from a component that arrives later.
+TEST_F(Contacts, StaysReachComponentsAddedToObjectsThatIgnoredThem) {
+    Build(R"(
+- {name: Zone, BoxCollider: {size: 4, trigger: true}}
+- {name: Crate, RigidBody: {kinematic: true}, BoxCollider: {}}
+)");
+    Step(10);
+    const Ref<ContactDiary> crate = Find("Crate")->Add<ContactDiary>();
+    Step(3);
+    EXPECT_EQ(crate->stays, 3);
+    const Ref<ContactDiary> zone = Find("Zone")->Add<ContactDiary>();
+    Step(2);
+    EXPECT_EQ(zone->stays, 2);
+    EXPECT_EQ(crate->stays, 5);
+
+    Find("Crate")->SetPosition({9, 0, 0});
+    EXPECT_THAT(After(1, "Zone"), ElementsAre("exit Crate"));
+    Find("Crate")->SetPosition({0, 0, 0});
+    EXPECT_THAT(After(2, "Zone"), ElementsAre("enter Crate"));
+    EXPECT_EQ(zone->stays, 3);
+}
+
 TEST_F(Contacts, ATriggerStandingOnTheFloorDoesNotMeetIt) {
     Build(R"({name: Ghost, at: [31.3, 0.4, 7], rotate: 30, layer: Ghost, BoxCollider: {size: 0.8, trigger: true},
               RigidBody: {kinematic: true}, ContactDiary: {}})");

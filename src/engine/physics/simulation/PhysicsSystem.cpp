@@ -21,14 +21,48 @@ struct Party {
         if (&bodyObject != &object) TellComponents(bodyObject, hook, argument);
     }
 
+    void TellStay(Collider& other) const {
+        TellStayTo(object, other);
+        if (&bodyObject != &object) TellStayTo(bodyObject, other);
+    }
+
+    // Most components ignore stays, and an object all of whose components do hears of none.
+    static void TellStayTo(SceneObject& listener, Collider& other) {
+        if (listener.IgnoresTriggerStays()) return;
+        const auto wants = [](const Component& component) { return component.TakesTriggerStays(); };
+        TellComponents(listener, &Component::OnTriggerStay, other, wants);
+        const auto takes = [](const Component* component) { return component->TakesTriggerStays(); };
+        if (std::ranges::none_of(listener.RawComponents(), takes)) listener.MarkIgnoresTriggerStays();
+    }
+
     Collider& collider;
     Ref<RigidBody> body;
     SceneObject& object;
     SceneObject& bodyObject;
 };
 
+// Most objects soon turn out to ignore stays, which come in every step, so that is asked before anything else.
+bool NobodyTakesStays(const Collider& collider) {
+    if (!collider.Object()->IgnoresTriggerStays()) return false;
+    const RigidBody* body = collider.Proxy()->body.Get();
+    return !body || body->Object()->IgnoresTriggerStays();
+}
+
 void ReportTrigger(const ColliderPair<Collider>& touch, TouchStage stage) {
+    if (stage == TouchStage::Stay) {
+        const std::uint32_t takers = World<StayTakers>().attached;
+        if (touch.quietAt == takers) return;
+        if (NobodyTakesStays(*touch.first) && NobodyTakesStays(*touch.second)) {
+            touch.quietAt = takers;
+            return;
+        }
+    }
     const Party first(*touch.first), second(*touch.second);
+    if (stage == TouchStage::Stay) {
+        first.TellStay(second.collider);
+        second.TellStay(first.collider);
+        return;
+    }
     first.Tell(kTriggerHooks[static_cast<int>(stage)], second.collider);
     second.Tell(kTriggerHooks[static_cast<int>(stage)], first.collider);
 }
@@ -55,7 +89,7 @@ void PhysicsSystem::Run(Phase phase) {
     if (phase == Phase::AfterPhysics) return simulation.Show(Time::PhysicsBlend());
     simulation.Step();
     std::vector<SolidTouch> solid = simulation.Touches();
-    triggerTouches.Advance(FindTriggerTouches(), ReportTrigger);
+    triggerTouches.Advance(FindTriggerTouches(), ReportTrigger, &World<StayTakers>().attached);
     solidTouches.Advance(std::move(solid), ReportCollision);
 }
 

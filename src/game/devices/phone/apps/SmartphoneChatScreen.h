@@ -35,9 +35,12 @@ public:
     Ref<LanguageText> dayText;
 };
 
-// The chat app: a log of the notices since the scene was loaded. It fills up while the phone is put away too.
+// The chat app: a log of the notices since the scene was loaded. It fills up while the phone is put away too, and
+// keeps only the latest entries, so that a long session does not grow without end.
 class SmartphoneChatScreen : public PhoneApp {
 public:
+    static constexpr int KEPT_CHAT_ENTRIES = 30;  // bubbles and day dividers: a few days of a busy stall
+
     static void Describe(Type<SmartphoneChatScreen>& type);
 
     void CreateChat(const std::string& textID, const std::string& time, const NoticeOptions& notice);
@@ -56,6 +59,7 @@ public:
 
 private:
     void ShowConversation(bool shown);
+    void ForgetOldestEntries();
 
     Ref<SceneObject> deliveryBtn;
     std::vector<Ref<SceneObject>> generalNotification;  // the unread dots

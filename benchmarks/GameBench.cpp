@@ -1,0 +1,196 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/core/Time.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "game/business_day/BusinessManager.h"
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/customers/spawning/CustomerSpawner.h"
+#include "game/framework/scenes/PlayerPlacement.h"
+#include "game/items/world/PlacedObjectStorage.h"
+#include "game/progression/Ledger.h"
+#include "game/save/OfflineDataManager.h"
+#include "support/BenchGame.h"
+
+// The real game on its real data: the stall at noon on day 5, open, with a diner on each of its 24 seats.
+namespace pundo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPlacedItems = 200;
+constexpr int kCrowdedItems = 2000;
+constexpr int kMeasuredFrames = 1200;  // 20 s of the game
+
+double Milliseconds(Clock::duration time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
+// The average of the last BusyFrame, for the crowded one to be set against.
+double busyFrameMilliseconds = 0;
+
+double RunBusyFrames(benchmark::State& state, int placedItems) {
+    BenchGame game(PreparedSave(placedItems));
+    game.EnterTown();
+    game.OpenWithFullHouse();
+    game.Step(60);
+
+    double worst = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        game.Step();
+        const double spent = Milliseconds(Clock::now() - start);
+        worst = std::max(worst, spent);
+        total += spent;
+    }
+    state.counters["worstMs"] = worst;
+    state.counters["customers"] = Count(CustomerSpawner::Existing()->GetSpawnedCustomers());
+    state.counters["placedItems"] = Count(PlacedObjectStorage::Existing()->GroundItems());
+    game.Report(state);
+    return total / static_cast<double>(state.iterations());
+}
+
+// One frame of 1/60 s, without drawing.
+void BusyFrame(benchmark::State& state) {
+    busyFrameMilliseconds = RunBusyFrames(state, kPlacedItems);
+}
+BENCHMARK(BusyFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void CrowdedFrame(benchmark::State& state) {
+    const double average = RunBusyFrames(state, kCrowdedItems);
+    if (busyFrameMilliseconds > 0) state.counters["timesBusyFrame"] = average / busyFrameMilliseconds;
+}
+BENCHMARK(CrowdedFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The busy frame with its picture at 1280x720, as the player sees the dining room from its door. The picture is
+// also read back, which a window does not need.
+void DrawnFrame(benchmark::State& state) {
+    BenchGame game(PreparedSave(kPlacedItems));
+    game.EnterTown();
+    World<Input>().SetScreenSize({1280, 720});
+    game.OpenWithFullHouse();
+    PlacePlayer({0.6f, 0, 7.6f}, {6, 340, 0}, true);
+    game.Step(60);
+    Graphics& graphics = World<Graphics>();
+    graphics.Screenshot();
+
+    for (auto _ : state) {
+        game.Step();
+        benchmark::DoNotOptimize(graphics.Screenshot());
+    }
+    state.counters["drawCalls"] = graphics.LastStatistics().drawCalls;
+    state.counters["triangles"] = graphics.LastStatistics().triangles;
+    state.counters["renderScale"] = graphics.settings.renderScale;
+    game.Report(state);
+}
+BENCHMARK(DrawnFrame)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From the application's start, through the splash, to the menu ready for the player, on a stored game.
+void StartToMenu(benchmark::State& state) {
+    const std::filesystem::path& save = PreparedSave(kPlacedItems);
+    int frames = 0;
+    for (auto _ : state) {
+        auto game = std::make_unique<BenchGame>(save);
+        game->LaunchToMenu();
+        state.PauseTiming();
+        frames = game->Frames();
+        game->Report(state);
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(StartToMenu)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From Play on the main menu to the town standing with every stored item, the loading screen gone.
+void TownLoad(benchmark::State& state) {
+    const std::filesystem::path& save = PreparedSave(kPlacedItems);
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<BenchGame>(save);
+        game->LaunchToMenu();
+        const int before = game->Frames();
+        state.ResumeTiming();
+        game->PlayFromMenu();
+        state.PauseTiming();
+        frames = game->Frames() - before;
+        game->Report(state);
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(TownLoad)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A forced save while the shop is open, gathered from every manager. The data folder is in memory, so the disk's
+// sync costs next to nothing.
+void GatherAndSave(benchmark::State& state) {
+    BenchGame game(PreparedSave(kPlacedItems));
+    game.EnterTown();
+    game.OpenWithFullHouse();
+    game.Step(60);
+    for (auto _ : state) {
+        if (!BenchGame::Save().SaveAllData(true, false, false, true)) state.SkipWithError("the save was refused");
+    }
+    game.Report(state);
+}
+BENCHMARK(GatherAndSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Days 5 to 30 with the same furniture, each played from opening to the last diner gone and slept through, at a
+// quicker clock. What the allocator holds, and the resident size, are taken after days 5, 10 and 30.
+void MemoryOverDays(benchmark::State& state) {
+    constexpr float kSecondsAMinute = 0.1f;  // of the game clock, against 1 in play
+    constexpr int kFirstDay = 5;             // that of the prepared save
+    constexpr int kSettledDay = 10;          // by when the chat is full and the weather has changed
+    constexpr int kLastDay = 30;
+    for (auto _ : state) {
+        BenchGame game(PreparedSave(kPlacedItems));
+        game.frameSeconds = 0.05f;
+        game.EnterTown();
+        BusinessManager& business = *BusinessManager::Existing();
+        DayNightManager& clock = *DayNightManager::Existing();
+        MemoryUse afterDayFive, afterDayTen;
+        for (int day = Ledger::Day(); day <= kLastDay; day = Ledger::Day()) {
+            business.StartShift();
+            clock.SetTimingDay(kSecondsAMinute);
+            game.WaitUntil(
+                [&] {
+                    BenchGame::TendStall();
+                    if (Time::Scale() == 0) game.ReadWindows();
+                    return !BusinessManager::IsShiftRunning();
+                },
+                "the end of the shift", 200);
+            game.WaitUntil(
+                [] {
+                    BenchGame::TendStall();
+                    return CustomerSpawner::Existing()->GetSpawnedCustomers().empty();
+                },
+                "the last diner's leaving", 120);
+            business.GoToNextDay();
+            game.WaitUntil([&] { return Ledger::Day() > day; }, "the next morning");
+            game.Step(100);
+            game.ReadWindows();
+            if (day == kFirstDay) afterDayFive = MemoryUse::Now();
+            if (day == kSettledDay) afterDayTen = MemoryUse::Now();
+        }
+        const MemoryUse afterLastDay = MemoryUse::Now();
+        state.counters["heapDay5MB"] = afterDayFive.allocated;
+        state.counters["heapDay30MB"] = afterLastDay.allocated;
+        state.counters["heapGrowthPercent"] = 100 * (afterLastDay.allocated / afterDayFive.allocated - 1);
+        state.counters["heapGrowthFromDay10Percent"] = 100 * (afterLastDay.allocated / afterDayTen.allocated - 1);
+        state.counters["residentDay5MB"] = afterDayFive.resident;
+        state.counters["residentDay30MB"] = afterLastDay.resident;
+        state.counters["residentGrowthPercent"] = 100 * (afterLastDay.resident / afterDayFive.resident - 1);
+        state.counters["peakResidentMB"] = afterLastDay.peak;
+        game.Report(state);
+    }
+}
+BENCHMARK(MemoryOverDays)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+}  // namespace pundo
