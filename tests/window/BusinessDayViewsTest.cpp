@@ -1,4 +1,5 @@
 #include "engine/core/Format.h"
+#include "engine/ui/UiQueries.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/extras/BusinessProtectionUIScreen.h"
 #include "game/business_day/weather/WeatherData.h"
@@ -96,6 +97,40 @@ TEST_F(BusinessDayViews, TheScreensAndTheFirstNight) {
     for (int shot = 1; shot <= 3; ++shot) {
         driver.Wait(shot == 1 ? 4.2f : 3.5f);
         driver.Screenshot(fmt::format("day-first-night-{}", shot));
+    }
+}
+
+// The longer Indonesian and Malay words, on every screen of the business day.
+TEST_F(BusinessDayViews, EveryScreenFitsInIndonesianAndMalay) {
+    StartGame(OnDay(5, 50000));
+    Business().billSystem->Load({{1, 4000}, {2, 4000}}, {{2, 6000}});
+    SetHour(20);
+    Driver driver(*this);
+    const auto screens = GameUIScreensManager::Existing();
+    const Ref<SceneObject> pcCamera = Find("PC Camera");
+    for (const auto& [language, name] : {std::pair(Language::Indonesia, "indonesian"), {Language::Melayu, "malay"}}) {
+        Save().SetLanguageUsed(language);
+        const std::vector<std::pair<std::string, std::function<void()>>> pages{
+            {"boost", [&] { screens->OpenBoostCustScreen(); }},
+            {"calendar", [&] { screens->OpenCalendarScreen(); }},
+            {"newspaper", [&] { screens->OpenNewspaperScreen(); }},
+            {"protection", [&] { Find<BusinessProtectionUIScreen>("Protection Screen")->Offer(); }},
+            {"report", [&] { screens->OpenDailyReportScreen(); }},
+            {"loan", [&] {
+                 screens->OpenPcOpScreen(pcCamera);
+                 driver.Tap("Bills Icon");
+                 driver.Tap("Loan Tab");
+             }}};
+        for (const auto& [page, open] : pages) {
+            open();
+            driver.Wait(0.7f);
+            for (const VisibleText& text : Ui::VisibleTexts()) {
+                EXPECT_FALSE(text.cutOff) << page << " in " << name << ": " << text.text;
+            }
+            driver.Screenshot(fmt::format("day-{}-{}", name, page));
+            screens->CloseCurrOpenedScreen();
+            driver.Wait(0.5f);
+        }
     }
 }
 
