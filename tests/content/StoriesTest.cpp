@@ -2,13 +2,17 @@
 
 #include "content/ContentTest.h"
 #include "engine/data/Resources.h"
+#include "engine/data/TypeInfo.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/framework/components/EventRelays.h"
 #include "game/quests/core/QuestNPCHolder.h"
 #include "game/quests/dialogue/QuestDialogScript.h"
+#include "game/quests/executions/ExecutionKinds.h"
 #include "game/quests/map/QuestMarkableScript.h"
 #include "game/quests/people/NPCQuestScript.h"
+#include "game/quests/people/NPCQuestUtility.h"
 #include "game/quests/story/StoryReferenceManager.h"
+#include "game/quests/triggers/QuestTriggers.h"
 
 namespace pundo {
 namespace {
@@ -45,6 +49,94 @@ protected:
 
 bool IsOnFromTheStart(Ref<SceneObject> object) {
     return !object || (object->IsActiveSelf() && IsOnFromTheStart(object->Parent()));
+}
+
+// Calls f on every execution of the list, and on those that run inside it.
+void ForEachExecution(const QuestExecutionList& list, const std::function<void(const BaseQuestExecution&)>& f) {
+    for (const auto& each : list) {
+        if (!each) continue;
+        f(*each);
+        if (const auto* branch = dynamic_cast<const HaventStartedOrOnGoingExecution*>(each.get())) {
+            ForEachExecution(branch->haventStartedExecution, f);
+            ForEachExecution(branch->onGoingExecution, f);
+        } else if (const auto* walk = dynamic_cast<const NPCMoveExecution*>(each.get())) {
+            ForEachExecution(walk->onNPCArrivedExecution, f);
+        }
+    }
+}
+
+void ForEachExecution(const QuestExecutions& entry, const std::function<void(const BaseQuestExecution&)>& f) {
+    for (const QuestExecutionList* list :
+         {&entry.levelNotMetExecution, &entry.initializeQuest, &entry.startQuest, &entry.finishQuest,
+          &entry.onDayStartExecution, &entry.onNightStartExecution, &entry.persistentAfterFinishExecution}) {
+        ForEachExecution(*list, f);
+    }
+}
+
+// What a step puts into the bag: its item rewards and the items its executions add there.
+int ItemsGiven(const QuestNPC& step, const QuestExecutions* entry) {
+    int items = 0;
+    for (const RewardData& reward : step.Rewards()) {
+        if (reward.RewardType == RewardTypeEnum::Item) items += std::max(1, static_cast<int>(reward.RewardAmount));
+    }
+    if (!entry) return items;
+    ForEachExecution(*entry, [&](const BaseQuestExecution& execution) {
+        if (const auto* give = dynamic_cast<const AddRemoveItemExecution*>(&execution)) {
+            for (const ItemToAddRemove& item : give->itemsToAdd) {
+                if (item.addItemTo == AddItemToEnum::Bag) items += item.amount;
+            }
+        }
+    });
+    return items;
+}
+
+// The most free slots that the talk is told to ask for, by these executions.
+int SlotsAskedOfTheTalk(const QuestExecutions* entry) {
+    int asked = 0;
+    if (!entry) return asked;
+    ForEachExecution(*entry, [&](const BaseQuestExecution& execution) {
+        const auto* event = dynamic_cast<const GenericEventExecution*>(&execution);
+        if (!event) return;
+        for (const WiredCall& call : event->genericEvent.wired) {
+            if (call.operation && call.operation->name == "SetEmptyInventorySlotRequired" && call.constant) {
+                asked = std::max(asked, *static_cast<const int*>(call.constant.get()));
+            }
+        }
+    });
+    return asked;
+}
+
+// The steps of a chain, written as a story tells them, that put items into the bag without asking for the room
+// first: neither the talk (told by the step's executions or the one before's, or as written for the first step) nor
+// a trigger that lives during the step asks for as many free slots.
+std::vector<std::string> StepsGivingItemsUnasked(const std::vector<QuestNPC>& steps,
+                                                 const std::vector<QuestExecutions>& entries,
+                                                 const std::vector<ObjectsDuringQuest>& objectsDuringQuest,
+                                                 int talkAsksFirst) {
+    std::vector<std::string> unasked;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const QuestNPC& step = steps[i];
+        const QuestExecutions* entry = FindBy(entries, &QuestExecutions::questID, step.QuestID);
+        const int items = ItemsGiven(step, entry);
+        if (items == 0) continue;
+
+        int asked = i == 0 ? talkAsksFirst : 0;
+        asked = std::max(asked, SlotsAskedOfTheTalk(entry));
+        if (i > 0)
+            asked =
+                std::max(asked, SlotsAskedOfTheTalk(FindBy(entries, &QuestExecutions::questID, steps[i - 1].QuestID)));
+        for (const ObjectsDuringQuest& during : objectsDuringQuest) {
+            if (during.questID != step.QuestID) continue;
+            for (const auto& object : during.objects.objectsToActivate) {
+                if (!object) continue;
+                for (const auto& trigger : object->GetAllInChildren<OnTriggerEnterEventQuest>(Search::WithInactive)) {
+                    asked = std::max(asked, trigger->needEmptyInventorySlot);
+                }
+            }
+        }
+        if (asked < items) unasked.push_back(step.QuestID);
+    }
+    return unasked;
 }
 
 TEST_F(StoryContent, EveryQuestIdExistsAndEveryMarkerHasItsPoint) {
@@ -106,6 +198,50 @@ TEST_F(StoryContent, TutorialStepsSuitTheirHooks) {
             EXPECT_FALSE(story->Get<QuestDialogScript>()->HasEndingCutscene(step.QuestID));
         }
     }
+}
+
+TEST_F(StoryContent, ATalkOrTriggerThatGivesItemsAsksForTheRoom) {
+    for (const auto& story : InTown<BaseStorySceneInstance>()) {
+        const Ref<QuestNPCHolder> chain = ChainOf(*story);
+        int talkAsks = 0;
+        for (const auto& talk : story->Object()->GetAllInChildren<OnTriggerEnterNPCQuest>(Search::WithInactive)) {
+            talkAsks = std::max(talkAsks, talk->needEmptyInventorySlot);
+        }
+        EXPECT_THAT(
+            StepsGivingItemsUnasked(chain->questNPCs, story->questExecutions, story->objectsDuringQuest, talkAsks),
+            testing::IsEmpty())
+            << story->StoryID();
+    }
+}
+
+// The check above on a chain of three talks whose last two give items.
+TEST(StoryContentCheck, CatchesATalkThatGivesItemsWithoutAskingForTheRoom) {
+    std::vector<QuestNPC> steps(3);
+    steps[0].QuestID = "a-1";
+    steps[1].QuestID = "a-2";
+    steps[1].rewardsMobile.push_back({.RewardType = RewardTypeEnum::Item, .RewardAmount = 2, .RewardID = "mangkok"});
+    steps[2].QuestID = "a-3";
+    std::vector<QuestExecutions> entries(3);
+    for (size_t i = 0; i < entries.size(); ++i) entries[i].questID = steps[i].QuestID;
+    auto give = std::make_shared<AddRemoveItemExecution>();
+    give->itemsToAdd.push_back({.itemID = "mangkok", .amount = 1});
+    entries[2].startQuest.push_back(give);
+    EXPECT_THAT(StepsGivingItemsUnasked(steps, entries, {}, 0), testing::ElementsAre("a-2", "a-3"));
+
+    // The first talk asks for one slot, the second for two: only the first falls short.
+    const OperationInfo* ask =
+        TypeRegistry::Find(typeid(NPCQuestUtility))->FindOperation("SetEmptyInventorySlotRequired");
+    ASSERT_TRUE(ask);
+    const auto asking = [&](int slots) {
+        auto event = std::make_shared<GenericEventExecution>();
+        event->genericEvent.wired.push_back({.operation = ask, .constant = std::make_shared<int>(slots)});
+        return event;
+    };
+    entries[1].startQuest.push_back(asking(1));
+    entries[2].initializeQuest.push_back(asking(2));
+    EXPECT_THAT(StepsGivingItemsUnasked(steps, entries, {}, 0), testing::ElementsAre("a-2"));
+    entries[0].finishQuest.push_back(asking(2));
+    EXPECT_THAT(StepsGivingItemsUnasked(steps, entries, {}, 0), testing::IsEmpty());
 }
 
 }  // namespace
