@@ -1,3 +1,5 @@
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/FirstDay.h"
@@ -5,18 +7,40 @@
 namespace pundo {
 namespace {
 
-using FirstDayPictures = GameTest;
+// Each device with one of the languages, so that every text is seen once in each.
+struct Sitting {
+    Scheme scheme;
+    Language language;
+    std::string_view name;  // of the pictures
+    std::string_view testName;
+};
 
-TEST_F(FirstDayPictures, EveryStepTipAndLineFits) {
-    StartGame({.tutorial = true});
-    Stallkeeper player(*this);
+class FirstDayPictures : public GameTest, public testing::WithParamInterface<Sitting> {};
+
+TEST_P(FirstDayPictures, EveryStepTipAndLineFits) {
+    const Sitting sitting = GetParam();
+    StartGame({.tutorial = true, .prepare = [&](OfflineDataManager& save) { save.languageUsed = sitting.language; }});
+    Stallkeeper player(*this, sitting.scheme);
+    if (sitting.scheme == Scheme::Touch) {  // as on the main menu, before the game begins
+        World<Input>().Send(device::Finger{0, {640, 300}, true});
+        World<Input>().Send(device::Finger{0, {640, 300}, false});
+        Step();
+    }
     FirstDay day(player);
     int step = 0;
     int picture = 0;
     player.onSight = [&](std::string_view what) {
         if (step == 21 && what != "start") return;  // the same chores, over and over
-        const std::string name = fmt::format("first-day-{:02}-{}-{}", step, picture++, what);
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        const std::string name = fmt::format("first-day{}-{:02}-{}-{}", sitting.name, step, picture++, what);
+        for (const VisibleText& text : Ui::VisibleTexts()) {
+            EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+            // A hint names the key or the control of the device in use.
+            const std::string written = text.component->GetText();
+            EXPECT_EQ(written.find("+++"), written.npos) << name << ": " << written;
+            if (sitting.scheme == Scheme::Touch) {
+                EXPECT_EQ(written.find("key:"), written.npos) << name << ": " << written;
+            }
+        }
         player.driver.Screenshot(name);
     };
     day.onStep = [&](int number) {
@@ -28,6 +52,12 @@ TEST_F(FirstDayPictures, EveryStepTipAndLineFits) {
     day.PlayThrough();
     player.onSight("morning");
 }
+
+INSTANTIATE_TEST_SUITE_P(Sittings, FirstDayPictures,
+                         testing::Values(Sitting{Scheme::KeyboardAndMouse, Language::English, "", "KeyboardInEnglish"},
+                                         Sitting{Scheme::Touch, Language::Indonesia, "-touch-id", "TouchInIndonesian"},
+                                         Sitting{Scheme::Gamepad, Language::Melayu, "-gamepad-ms", "GamepadInMalay"}),
+                         [](const auto& info) { return std::string(info.param.testName); });
 
 }  // namespace
 }  // namespace pundo

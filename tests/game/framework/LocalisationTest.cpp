@@ -47,6 +47,21 @@ TEST_F(Localisation, FillsInLineBreaksSubstitutionsAndTheKeyOfTheDeviceInUse) {
     EXPECT_THAT(Localize("press"), testing::StartsWith(R"(Press <sprite="Gamepad Icons")"));
 }
 
+TEST_F(Localisation, ALabelThatNamesAKeyShowsItAgainWhenTheDeviceChanges) {
+    Build("{name: Use, Canvas: {}, ScreenButton: {action: Interact}, children: [{name: Icon, Image: 👆}]}");
+    const auto label = Build<LanguageText>("{Canvas: {}, LanguageText: {id: press}}");
+    EXPECT_EQ(label->GetText(), R"(Press <sprite="key:E">)");
+
+    World<Input>().Send(device::Finger{0, {600, 300}, true});
+    World<Input>().Send(device::Finger{0, {600, 300}, false});
+    Step();
+    EXPECT_EQ(label->GetText(), R"(Press <sprite="👆">)");
+
+    World<Input>().Send(device::Button{Key::E, true});
+    Step();
+    EXPECT_EQ(label->GetText(), R"(Press <sprite="key:E">)");
+}
+
 TEST_F(Localisation, ALabelFollowsTheLanguageOnlyWhileItIsEnabled) {
     const auto label = Build<LanguageText>("{Canvas: {}, LanguageText: {id: hello, prefix: '> ', postfix: '!'}}");
     EXPECT_EQ(label->GetText(), "> Hi Chef!");

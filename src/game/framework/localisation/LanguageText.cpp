@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "game/framework/WhenSaveLoaded.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
+#include "game/player/input/InputManager.h"
 #include "game/save/OfflineDataManager.h"
 
 namespace pundo {
@@ -40,6 +41,7 @@ void LanguageText::OnDisable() {
     Text::OnDisable();
     waitForSave.Stop();
     if (const auto save = OfflineDataManager::Existing()) save->onLanguagedChanged.RemoveOwner(this);
+    if (const auto input = InputManager::Existing()) input->onHintDeviceChanged.RemoveOwner(this);
 }
 
 void LanguageText::FollowLanguage() {
@@ -51,7 +53,15 @@ void LanguageText::ChangeLanguage(Language language) {
     if (_stringID.empty()) return;
     std::string written;
     const bool found = LanguageLibraryManager::GetText(_stringID, written, language);
+    FollowDevice(written);
     SetText(found ? prefixString + FillInText(written, ListSubstituteText) + postfixString : written);
+}
+
+void LanguageText::FollowDevice(std::string_view written) {
+    if (written.find("+++INPUT|") == written.npos) return;
+    const auto input = InputManager::Instance();
+    input->onHintDeviceChanged.Remove(this, &LanguageText::ShowKeysAgain);
+    input->onHintDeviceChanged.Add(this, &LanguageText::ShowKeysAgain);
 }
 
 LanguageText& LanguageText::Render(bool refreshText) {

@@ -45,6 +45,9 @@ protected:
 
 private:
     void FollowLanguage();
+    // A text that names keys shows them for the device in use.
+    void FollowDevice(std::string_view written);
+    void ShowKeysAgain() { Render(); }
     LanguageText& Render(bool refreshText = true);
 
     std::string _stringID;

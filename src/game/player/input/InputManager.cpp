@@ -54,6 +54,11 @@ std::string InputManager::BindingLabel(std::string_view actionName) const {
     return ControlLabel(key ? key : action->FirstControl(InputDevice::Mouse));
 }
 
+InputDevice InputManager::HintDevice() {
+    const InputDevice device = World<Input>().LastDevice();
+    return device == InputDevice::Mouse ? InputDevice::Keyboard : device;
+}
+
 std::string InputManager::BindingPicture(std::string_view actionName) const {
     const InputAction* action = generalInputActions->FindAction(actionName);
     // A finger presses the button that shows this picture, not a key.
@@ -118,6 +123,10 @@ void InputManager::InitializeAwake() {
 }
 
 void InputManager::OnFrame() {
+    if (hintDevice != HintDevice()) {
+        hintDevice = HintDevice();
+        onHintDeviceChanged.Raise();
+    }
     if (isGamepad == IsGamepad()) return;
     isGamepad = !isGamepad;
     OnControlDeviceChanged.Raise(isGamepad);

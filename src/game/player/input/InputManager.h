@@ -25,6 +25,8 @@ public:
     // The same as a key cap or a button, to stand in a text. On a touch screen, the picture of the on-screen button
     // for the action, where there is one.
     std::string BindingPicture(std::string_view actionName) const;
+    // Keyboard and mouse count as one: their hints look alike.
+    static InputDevice HintDevice();
 
     Vec2 GetMouseLookInput() const { return mouseLookInputAction->Vector(); }
     Vec2 GetControllerLookInput() const { return controllerLookInputAction->Vector(); }
@@ -46,6 +48,7 @@ public:
     bool invertVerticalLook = false;
     bool disableMouseLook = false;
     Event<bool> OnControlDeviceChanged;  // carries whether a gamepad is now in use
+    Event<> onHintDeviceChanged;         // texts that name keys show them again
 
 private:
     void InitializeAwake() override;
@@ -56,6 +59,7 @@ private:
     Ref<InputActionSet> generalInputActions;
     Ref<InputActionSet> mobileUiInputActions;
     bool isGamepad = false;  // as last announced
+    InputDevice hintDevice = InputDevice::Keyboard;
 };
 
 }  // namespace pundo

@@ -7,8 +7,9 @@
 
 namespace pundo {
 
-// Shows the key or gamepad button of an action, for the device in use. By touch it is empty. Where the action has no
-// binding on that device, `orElse` names one whose binding does its work there, such as the stick that also sprints.
+// Shows the key or gamepad button of an action, for the device in use. Where the action has no binding on that device,
+// `orElse` names one whose binding does its work there, such as the stick that also sprints. By touch it shows
+// `touchIcon`, the gesture or control that does the same on the screen, or nothing.
 class ActionKeyLabel : public Text {
 public:
     static void Describe(Type<ActionKeyLabel>& type);
@@ -20,6 +21,7 @@ private:
 
     std::string action;
     std::string orElse;
+    std::string touchIcon;
     InputDevice shownFor{};
 };
 
