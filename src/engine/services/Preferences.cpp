@@ -115,7 +115,8 @@ ServiceResult Preferences::Write(const KeyValues& content) {
         unwrittenKey.clear();
     }
 
-    const std::string text = EncodeKeyValues(content);
+    // The cipher already shows any change to an encrypted file.
+    const std::string text = EncodeKeyValues(content, !cipher);
     ServiceResult result = file.Write(cipher ? cipher->Encrypt(text) : text);
     if (result) changed = false;
     return result;

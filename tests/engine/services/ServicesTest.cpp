@@ -92,9 +92,11 @@ TEST_F(PlatformServices, ATamperedFileIsSetAsideAndThePreviousOneIsRead) {
 }
 
 TEST_F(PlatformServices, ACutOrForeignFileNeverDecodes) {
-    const std::string whole = EncodeKeyValues({{"a", "end\n"}, {"b", ""}});
-    ASSERT_TRUE(DecodeKeyValues(whole));
-    for (size_t size = 0; size < whole.size(); ++size) EXPECT_FALSE(DecodeKeyValues(whole.substr(0, size))) << size;
+    for (const bool withChecksum : {false, true}) {
+        const std::string whole = EncodeKeyValues({{"a", "end\n"}, {"b", ""}}, withChecksum);
+        ASSERT_TRUE(DecodeKeyValues(whole));
+        for (size_t size = 0; size < whole.size(); ++size) EXPECT_FALSE(DecodeKeyValues(whole.substr(0, size))) << size;
+    }
     EXPECT_FALSE(DecodeKeyValues("key-values 1\n18446744073709551615:a\nend\n"));
 }
 

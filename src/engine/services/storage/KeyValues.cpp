@@ -45,11 +45,11 @@ std::optional<std::string> TakeField(std::string_view& text) {
 
 }  // namespace
 
-std::string EncodeKeyValues(const KeyValues& values) {
-    std::string text(kHeader);
+std::string EncodeKeyValues(const KeyValues& values, bool withChecksum) {
+    std::string text(withChecksum ? kHeader : kFirstHeader);
     for (const auto& [key, value] : values) text += fmt::format("{}:{}\n{}:{}\n", key.size(), key, value.size(), value);
     text += kFooter;
-    return text += Checksum(text) + "\n";
+    return withChecksum ? text += Checksum(text) + "\n" : text;
 }
 
 std::optional<KeyValues> DecodeKeyValues(std::string_view text) {

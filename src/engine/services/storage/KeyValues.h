@@ -10,8 +10,9 @@ namespace pundo {
 using KeyValues = std::map<std::string, std::string, std::less<>>;
 
 // The file form of a store. Sizes come before the texts, so any bytes may be stored and a cut file never reads. A
-// checksum at the end makes a changed byte show too; files of the first form, which have none, still read.
-std::string EncodeKeyValues(const KeyValues& values);
+// checksum at the end makes a changed byte show too, for a file that nothing else guards. It makes a second form, so
+// a file that other copies of the game share, such as the cloud's, goes without. Both forms read.
+std::string EncodeKeyValues(const KeyValues& values, bool withChecksum = false);
 std::optional<KeyValues> DecodeKeyValues(std::string_view text);
 
 }  // namespace pundo
