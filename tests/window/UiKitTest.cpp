@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiQueries.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/Widget.h"
 #include "support/TestApp.h"
@@ -171,9 +172,21 @@ TEST_F(UiKit, ListsAndDialogsOpenOverAScreen) {
     Build(kSettings);
     Press(GamepadButton::DpadDown);
     Photograph("settings", {1280, 720});
-    Find<Dropdown>("Quality")->Open();
+    const Ref<Dropdown> quality = Find<Dropdown>("Quality");
+    const Ref<Button> close = Find<Button>("Close");
+    int closes = 0;
+    close->onClick.Add(close, [&] { ++closes; });
+    quality->Open();
     Photograph("dropdown", {1280, 720});
-    Press(GamepadButton::East);
+    // The key that closes the open list closes only the list, not the screen under it.
+    for (const Control cancel : {Control(GamepadButton::East), Control(Key::Escape)}) {
+        quality->Open();
+        Press(cancel);
+        EXPECT_FALSE(quality->IsOpen());
+        EXPECT_EQ(closes, 0);
+    }
+    Press(Key::Escape);
+    EXPECT_EQ(closes, 1) << "with the list closed the key closes the screen";
     Build(kQuestion);
     Photograph("dialog", {1280, 720});
     EXPECT_EQ(Ui::Focused()->Object(), Find("Yes"));

@@ -85,8 +85,14 @@ void Dropdown::OnDisable() {
     Widget::OnDisable();
 }
 
+// The list closes only after every other frame script has run, so that its backdrop still covers the widgets
+// underneath and the key that closes it cannot also press a close button or a shortcut behind it.
 void Dropdown::OnFrame() {
-    if (list && World<Input>().MenuCancelPressed()) Close();
+    cancelled = list && World<Input>().MenuCancelPressed();
+}
+
+void Dropdown::OnLateFrame() {
+    if (std::exchange(cancelled, false)) Close();
 }
 
 // Below the dropdown when there is room, and otherwise above it.

@@ -35,6 +35,7 @@ protected:
 
 private:
     void OnFrame() override;
+    void OnLateFrame() override;
     Ref<SceneObject> AddSheet();
     void AddOption(Ref<SceneObject> rows, int index);
 
@@ -45,6 +46,7 @@ private:
     Color chosenColor{1, 0.85f, 0.55f, 1};
 
     Ref<SceneObject> list;
+    bool cancelled = false;
 };
 
 }  // namespace pundo
