@@ -106,7 +106,19 @@ TEST(RealProgram, TakesANewPlayerFromTheSplashIntoTheTownAndItsFirstSteps) {
     display.Send("mousemove 640 436 click 1");
     ASSERT_TRUE(display.WaitForScreen(Shows(760, 470, windowGreen))) << "the name window's OK button";
     display.SaveScreenshot("real-name");
+    // The typed letters, in the ink of an entered name rather than of the hint, replace the hint.
+    const auto inkInTheField = [](const Bitmap& screen) {
+        int count = 0;
+        for (int x = 470; x < 640; ++x) {
+            for (int y = 378; y < 410; ++y) count += Shows(screen, x, y, Rgba8(0x4A, 0x2E, 0x1F, 255));
+        }
+        return count;
+    };
+    const int inkBefore = inkInTheField(display.Capture());
     focused("type --delay 60 Sari");
+    ASSERT_TRUE(display.WaitForScreen([&](const Bitmap& screen) { return inkInTheField(screen) > inkBefore + 100; }))
+        << "the name in the field";
+    display.SaveScreenshot("real-name-typed");
     focused("key Return");
 
     ASSERT_TRUE(display.WaitForScreen(Shows(291, 187, doorBrown))) << "the town, with the first step on the HUD";
