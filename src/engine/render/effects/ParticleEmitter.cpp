@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kWarmUpStep = 0.1f;  // seconds
 constexpr float kLongestStride = 3;  // metres in a frame; a longer move is a jump and leaves no trail
+constexpr size_t kFirstRoom = 16;    // particles
 
 struct EmitterSeeds {
     int next = 0;
@@ -126,6 +127,11 @@ float ParticleEmitter::Chance() {
 
 void ParticleEmitter::Spawn(Vec3 worldOffset) {
     if (std::ssize(particles) >= maxParticles) return;
+    // The list grows as usual, but never beyond the most that may live at once.
+    if (particles.size() == particles.capacity()) {
+        particles.reserve(
+            std::min(std::max<size_t>(2 * particles.capacity(), kFirstRoom), static_cast<size_t>(maxParticles)));
+    }
     const float along = Lerp(1, std::cos(Radians(spread)), Chance());
     const float around = 2 * kPi * Chance();
     const float aside = std::sqrt(std::max(1 - along * along, 0.0f));
