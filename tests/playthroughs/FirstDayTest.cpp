@@ -1,6 +1,9 @@
 #include "support/game/play/FirstDay.h"
 
+#include "engine/scene/Scenes.h"
 #include "game/business_day/clock/DayNightManager.h"
+#include "game/items/definitions/BuildItem.h"
+#include "game/items/world/PickablesScript.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
@@ -61,6 +64,31 @@ TEST_F(LeavingTheFirstDay, BeginsItAfreshFromTheMainMenu) {
     EXPECT_EQ(Money(), 0);
     EXPECT_TRUE(player.driver.SeesText("Look around"));
     FirstDay(player).PlayThrough(15);
+}
+
+using LosingTheFirstStock = GameTest;
+
+// The pack is the only stock that the first day's money buys: thrown off the edge of the world, it comes back.
+TEST_F(LosingTheFirstStock, BringsItBackInACrateForTheRestock) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    FirstDay(player).PlayThrough(8);
+    player.Unpack("stock-pundo");
+    driver.Press("Drop");
+    driver.Wait(1.5f);
+    Ref<PickablesScript> pack;
+    for (const auto& each : Scenes::FindAll<PickablesScript>()) {
+        if (each->itemToPlace && each->itemToPlace->itemID == "stock-pundo") pack = each;
+    }
+    ASSERT_TRUE(pack) << "the pack lies where it was thrown";
+    pack->Object()->SetPosition(pack->Position() - Vec3(0, 9, 0));  // through a gap in the ground
+    driver.WaitUntil("the pack has gone", [&] { return !pack; });
+
+    EXPECT_EQ(Money(), 0);
+    player.Unpack("stock-pundo");
+    driver.Use("Cart Front");
+    EXPECT_TRUE(Quests::Claimed("Story0-9"));
 }
 
 using SkippingTheFirstDay = GameTest;
