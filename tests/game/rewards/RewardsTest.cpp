@@ -1,10 +1,12 @@
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/services/Services.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/framework/GameInputManager.h"
 #include "game/items/interaction/kinds/GenericInteractOnlyOneTimeScript.h"
 #include "game/items/inventory/InventoryManager.h"
+#include "game/player/PlayerScript.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/quests/core/QuestManager.h"
@@ -166,6 +168,30 @@ TEST_F(Adverts, InterstitialsArePacedAndSpareTheTutorial) {
     Application::OnFocusChanged().Raise(true);
     EXPECT_TRUE(Services::Adverts().IsShowing());
 }
+
+class AdvertCard : public GameTest, public testing::WithParamInterface<Scheme> {};
+
+// Shown while the player walks the town, the card frees the cursor for its button, and gives the controls back after.
+TEST_P(AdvertCard, ItsButtonIsReachedByEveryDevice) {
+    StartGame();
+    Driver driver(*this, GetParam());
+    int paid = 0;
+    int failed = 0;
+    driver.WaitUntil("an advert is loaded", [] { return Services::Adverts().CanShow(AdvertKind::Rewarded); });
+    ASSERT_TRUE(World<Input>().IsCursorLocked());
+    VelmarindoAdsManager::Instance()->ShowRewarded(Unowned([&] { ++paid; }), Unowned([&] { ++failed; }));
+    driver.Wait(0.1f);
+    EXPECT_FALSE(World<Input>().IsCursorLocked());
+    driver.Tap("SkipAdvert");
+    driver.Wait(0.2f);
+    EXPECT_EQ(std::pair(paid, failed), std::pair(0, 1)) << "skipped before its end";
+    EXPECT_FALSE(Services::Adverts().IsShowing());
+    EXPECT_TRUE(World<Input>().IsCursorLocked());
+    EXPECT_FALSE(PlayerScript::Existing()->IsCursorEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(, AdvertCard, testing::Values(Scheme::KeyboardAndMouse, Scheme::Touch, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace pundo

@@ -3,6 +3,7 @@
 #include "engine/scene/Application.h"
 #include "engine/services/Services.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/player/PlayerScript.h"
 #include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
@@ -18,6 +19,7 @@ constexpr int COUNTER_BASKET = 2;
 
 constexpr int kLastDayWithoutPcAdverts = 10;
 constexpr int kAppOpenLifetime = 4 * 3600;  // seconds
+constexpr const char* kPointerSource = "advert";
 
 bool CountTowards(int limit, int& counter) {
     counter = counter < limit ? counter + 1 : 0;
@@ -39,6 +41,19 @@ void VelmarindoAdsManager::Describe(Type<VelmarindoAdsManager>& type) {
 void VelmarindoAdsManager::OnFirstFrame() {
     Application::OnFocusChanged().Add(this, &VelmarindoAdsManager::OnFocusChanged);
     Activate();
+}
+
+// The advert's card has a button, so while it shows the cursor is free and the player stands still, whatever screen
+// asked for it; the gamepad's focus comes to the button as on any other screen.
+void VelmarindoAdsManager::OnFrame() {
+    const bool showing = Services::Adverts().IsShowing();
+    if (showing == static_cast<bool>(_pointerHolder)) return;
+    if (showing) {
+        _pointerHolder = PlayerScript::Existing();
+        if (_pointerHolder) _pointerHolder->SetPointerMode(true, kPointerSource);
+    } else {
+        std::exchange(_pointerHolder, {})->SetPointerMode(false, kPointerSource);
+    }
 }
 
 void VelmarindoAdsManager::Activate() {

@@ -7,6 +7,7 @@
 
 namespace pundo {
 
+class PlayerScript;
 enum class AdvertKind;
 struct ServiceResult;
 
@@ -44,6 +45,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnFrame() override;
     void Activate();
     void AskForConsent(const ServiceResult& consentUpdate);
     void InitializeMobileAds();
@@ -59,6 +61,7 @@ private:
     std::string RewardedAdUnitId;
     std::string AppOpenAdUnitId;
 
+    Ref<PlayerScript> _pointerHolder;  // the player whose cursor is free while an advert shows
     bool _rewardGranted = false;
     DateTime _appOpenExpireTime;
     int _adsCounterPC = 0;
