@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
+#include "engine/ui/UiQueries.h"
 #include "game/player/PlayerScript.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 #include "support/driver/Driver.h"
 #include "support/game/ErrandsTest.h"
@@ -61,6 +63,47 @@ TEST_F(QuestPictures, TheJournalAndTheTutorials) {
     driver.Tap(Find("Topics/Content")->Child(5));
     photograph("quests-tutorials");
 }
+
+// The real chains after the first day, in the two languages besides English.
+class JournalPictures : public GameTest, public testing::WithParamInterface<Language> {};
+
+TEST_P(JournalPictures, EveryTabFitsItsTexts) {
+    const Language language = GetParam();
+    StartGame({.prepare = [&](OfflineDataManager& save) { save.languageUsed = language; }});
+    Driver driver(*this, Scheme::Touch);
+    const std::string suffix = language == Language::Indonesia ? "id" : "ms";
+    const auto photograph = [&](std::string_view name) {
+        driver.Wait(0.5f);
+        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        driver.Screenshot(fmt::format("quests-{}-{}", name, suffix));
+    };
+    driver.Press("Quest Journal");
+    ASSERT_TRUE(GameUIScreensManager::Instance()->IsScreenOpen());
+    photograph("journal-story");
+    driver.Tap("Side Tab");
+    photograph("journal-side");
+    driver.Tap("Friends Tab");
+    photograph("journal-friends");
+    driver.Tap("Quest Journal/Window/Header/Close");
+    driver.Wait(1);
+    // The tips of the first day, as they stand once it is over.
+    const auto popups = OneTimePopUpManagers::Instance();
+    for (int i = 0; i < Count(popups->popupsList); ++i) {
+        const auto type = popups->popupsList[i].type;
+        if (type >= OneTimePopUpTypeEnum::ch0RefillGas && type <= OneTimePopUpTypeEnum::ch0Payment)
+            popups->popupsList[i].MarkRead();
+    }
+    driver.Press("Tutorial Collection");
+    driver.Wait(0.5f);
+    const auto topics = Find("Topics/Content")->Children();
+    const auto shown = std::ranges::find_if(topics, [](const auto& topic) { return topic->IsActive(); });
+    ASSERT_NE(shown, topics.end());
+    driver.Tap(*shown);
+    photograph("tutorials");
+}
+
+INSTANTIATE_TEST_SUITE_P(In, JournalPictures, testing::Values(Language::Indonesia, Language::Melayu),
+                         [](const auto& info) { return info.param == Language::Indonesia ? "Indonesian" : "Malay"; });
 
 }  // namespace
 }  // namespace pundo

@@ -75,7 +75,7 @@ TEST_P(Journal, ListsChainsAndStepsByHowFarTheyHaveCome) {
     EXPECT_FALSE(Screens().IsScreenOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(By, Journal, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+INSTANTIATE_TEST_SUITE_P(By, Journal, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad, Scheme::Touch),
                          testing::PrintToStringParamName());
 
 using Collection = GameTest;
