@@ -1,9 +1,11 @@
 #include "engine/ui/UiQueries.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
+#include "game/progression/Ledger.h"
 #include "game/progression/marketing/MarketingManager.h"
 #include "game/progression/rating/BusinessRatingSystem.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "support/game/ShoppingTest.h"
 
 namespace pundo {
@@ -116,6 +118,18 @@ TEST_F(GrowthPictures, ABillboardShowsItsPosterOnlyWhileHired) {
         driver.LookAt(board->FindDescendant("Sheet"));
         Shoot(driver, spot);
     }
+}
+
+TEST_F(GrowthPictures, TheChallengePanelListsTheNextRanksGoals) {
+    StartShopping(0, [](OfflineDataManager& save) { save.businessCurrTierIdx = 4; });
+    FillRankBar();
+    Ledger::AddChallenges(BusinessTierObjTypeEnum::CreatePundoFast, 12.5f);
+    Ledger::AddChallenges(BusinessTierObjTypeEnum::UpgradeGerobakPundo, 4);
+    GameUIScreensManager::Instance()->SetMarkedChallengeHud();
+    Driver driver(*this);
+    Shoot(driver, "challenge-panel");
+    EXPECT_TRUE(driver.SeesText("12/50"));
+    EXPECT_TRUE(driver.SeesText("1/1"));
 }
 
 // Each purchase's cutscene, at the moment that it shows what was bought.
