@@ -219,6 +219,10 @@ TEST_F(PlayerTools, TheTeleporterReachesEveryPlaceAndRestsInBetween) {
     HeardSounds heard;
     TakeTool(ToolTypeEnum::Teleporter);
     driver.Press(kUse);
+    driver.WaitForText("Pond");
+    // The plots whose games are still to come are not offered.
+    EXPECT_TRUE(driver.SeesText("Soup stall"));
+    for (const char* bare : {"Farm", "Night market", "Casino", "Basketball court"}) EXPECT_FALSE(driver.SeesText(bare));
     driver.TapText("Pond");
     driver.Tap("Teleporter Screen/Window/Body/Go");
     driver.Wait(1);
@@ -227,12 +231,11 @@ TEST_F(PlayerTools, TheTeleporterReachesEveryPlaceAndRestsInBetween) {
     EXPECT_EQ(heard.Count("Teleporter Not Ready"), 1);
     EXPECT_EQ(Find("Countdown")->IsActive(), true);
 
-    // Nothing that has been built since stands on a landing point.
-    for (const TeleporterToolTargetContainer& place : TeleporterToolManager::Instance()->targetList) {
-        Stand(place.teleportPos->Position());
+    // Nothing that has been built since stands on a landing point, offered or kept for later.
+    for (const Ref<SceneObject>& point : Find("Teleporter Places")->Children()) {
+        Stand(point->Position());
         StepSeconds(0.3f);
-        EXPECT_LT(Distance(Hub().Body()->Position(), place.teleportPos->Position() + kUp * 0.9f), 0.2f)
-            << place.nameStringID;
+        EXPECT_LT(Distance(Hub().Body()->Position(), point->Position() + kUp * 0.9f), 0.2f) << point->Name();
     }
     driver.WaitUntil(
         "it has rested", [] { return !TeleporterToolManager::Instance()->IsOnCooldown(); }, 20);
