@@ -107,4 +107,10 @@ TEST(TextFormat, WritesMoneyTheIndonesianWayAndShortensOnlyLargeAmounts) {
     for (const auto& [number, text] : cases) EXPECT_EQ(TextFormat::ConvertNumber(number), text);
 }
 
+TEST(TextFormat, GroupsTheWholePartOfAnAmountAsItIsKeyedIn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"23500", "Lp23.500"}, {"1234.5", "Lp1.234.5"}, {"0.", "Lp0"}, {"", "Lp"}, {"12500.25", "Lp12.500.25"}};
+    for (const auto& [typed, shown] : cases) EXPECT_EQ(TextFormat::CurrencyTyped(typed), shown) << typed;
+}
+
 }  // namespace pundo

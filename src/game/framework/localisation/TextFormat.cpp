@@ -1,6 +1,8 @@
 #include "game/framework/localisation/TextFormat.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Format.h"
 
@@ -20,6 +22,14 @@ std::string TextFormat::CurrencyDigit(double value, bool roundToNoDecimals) {
 
 std::string TextFormat::CurrencyMoney(float value, MoneyType type, bool shortened) {
     return GetPrefix(type) + (shortened ? ConvertNumber(value) : CurrencyDigit(value)) + GetSuffix(type);
+}
+
+std::string TextFormat::CurrencyTyped(const std::string& amount) {
+    const std::vector<std::string> parts = Split(amount, ".");
+    const std::optional<int> whole = ParseInt(parts.front());
+    if (!whole) return GetPrefix(MoneyType::Lp) + amount;
+    const bool hasFraction = parts.size() > 1 && !parts.back().empty();
+    return GetPrefix(MoneyType::Lp) + FormatGrouped(*whole) + (hasFraction ? "." + parts.back() : "");
 }
 
 std::string TextFormat::ConvertNumber(float number) {

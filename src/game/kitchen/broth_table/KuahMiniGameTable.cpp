@@ -12,6 +12,7 @@
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/localisation/TextFormat.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/kitchen/PlayerHands.h"
 #include "game/kitchen/broth/BrothData.h"
@@ -36,13 +37,6 @@ constexpr float kCookSeconds = 1;
 constexpr float kCameraBlendSeconds = 0.75f;
 constexpr float kPanSeconds = 0.5f;
 constexpr int kTopLevel = 3;
-
-// "Lp12.500". Any decimals follow after a further full stop.
-std::string FormatBill(float amount) {
-    std::vector<std::string> parts = Split(FormatNumber(amount), ".");
-    if (const auto whole = ParseInt(parts.front())) parts.front() = FormatGrouped(*whole);
-    return "Lp" + Join(parts, ".");
-}
 
 void TurnDial(int& level, UIFloatingKaldu& pips) {
     PlaySFX("Atur Waktu Api");
@@ -196,7 +190,7 @@ void KuahMiniGameTable::TakeIngredient(KuahIngredient ingredient) {
 
 void KuahMiniGameTable::SetBill(float amount) {
     _currentTotalBill = amount;
-    billText->SetText(FormatBill(amount));
+    billText->SetText(TextFormat::CurrencyTyped(FormatNumber(amount)));
 }
 
 void KuahMiniGameTable::ChangeFireLevel() {

@@ -7,6 +7,7 @@
 #include "game/customers/cashier/CashierSystem.h"
 #include "game/customers/cashier/EventCashierManager.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/localisation/TextFormat.h"
 #include "game/player/PlayerScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
@@ -19,15 +20,6 @@ constexpr float kRestoreDelay = 0.25f;  // seconds
 
 Key DigitKey(Key zero, int digit) {
     return static_cast<Key>(static_cast<int>(zero) + digit);
-}
-
-// "23500.5" is shown as "23.500.5".
-std::string WithThousands(const std::string& amount) {
-    const std::vector<std::string> parts = Split(amount, ".");
-    const std::optional<int> whole = ParseInt(parts.front());
-    if (!whole) return amount;
-    const bool hasFraction = parts.size() > 1 && !parts.back().empty();
-    return FormatGrouped(*whole) + (hasFraction ? "." + parts.back() : "");
 }
 
 }  // namespace
@@ -97,7 +89,7 @@ void CreditPaymentUI::SetAmount(std::string amount) {
 
 void CreditPaymentUI::UpdateDisplay() {
     const Ref<Text> display = cashierSystem->deviceType == DeviceTypeEnum::PC ? amountDisplay : _mobAmountDisplay;
-    display->SetText("Lp" + WithThousands(enteredAmount));
+    display->SetText(TextFormat::CurrencyTyped(enteredAmount));
 }
 
 void CreditPaymentUI::SubmitCreditPayment() {
