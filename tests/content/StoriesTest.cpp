@@ -9,6 +9,7 @@
 #include "game/quests/dialogue/QuestDialogScript.h"
 #include "game/quests/executions/ExecutionKinds.h"
 #include "game/quests/map/QuestMarkableScript.h"
+#include "game/quests/people/NPCControllerScript.h"
 #include "game/quests/people/NPCQuestScript.h"
 #include "game/quests/people/NPCQuestUtility.h"
 #include "game/quests/story/StoryReferenceManager.h"
@@ -71,6 +72,36 @@ void ForEachExecution(const QuestExecutions& entry, const std::function<void(con
           &entry.onDayStartExecution, &entry.onNightStartExecution, &entry.persistentAfterFinishExecution}) {
         ForEachExecution(*list, f);
     }
+}
+
+// Whether the list calls the operation of that name, by a generic event.
+bool Calls(const QuestExecutionList& list, std::string_view operation) {
+    bool calls = false;
+    ForEachExecution(list, [&](const BaseQuestExecution& execution) {
+        if (const auto* event = dynamic_cast<const GenericEventExecution*>(&execution)) {
+            for (const WiredCall& call : event->genericEvent.wired) {
+                calls |= call.operation && call.operation->name == operation;
+            }
+        }
+    });
+    return calls;
+}
+
+// Whether the list shows, by a walk or a teleport, a character who offers the steps of that story.
+bool BringsOutACharacter(const QuestExecutionList& list, std::string_view storyID) {
+    bool brings = false;
+    const auto offersTheStory = [&](Ref<SceneObject> object) {
+        const auto npc = object ? object->GetInChildren<NPCQuestScript>(Search::WithInactive) : nullptr;
+        return npc && npc->storyID == storyID;
+    };
+    ForEachExecution(list, [&](const BaseQuestExecution& execution) {
+        if (const auto* walk = dynamic_cast<const NPCMoveExecution*>(&execution)) {
+            brings |= walk->npc && offersTheStory(walk->npc->Object());
+        } else if (const auto* teleport = dynamic_cast<const TeleportGameObjectExecution*>(&execution)) {
+            brings |= offersTheStory(teleport->objectTeleported);
+        }
+    });
+    return brings;
 }
 
 // What a step puts into the bag: its item rewards and the items its executions add there.
@@ -198,6 +229,28 @@ TEST_F(StoryContent, TutorialStepsSuitTheirHooks) {
             EXPECT_FALSE(story->Get<QuestDialogScript>()->HasEndingCutscene(step.QuestID));
         }
     }
+}
+
+// The story's start hides its characters: a step that is a talk brings its character out when the game is loaded at
+// that step, and, in play, already at the step before.
+TEST_F(StoryContent, ACharacterIsOutForEveryTalk) {
+    int talks = 0;
+    for (const auto& story : InTown<BaseStorySceneInstance>()) {
+        const auto& entries = story->questExecutions;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (!Calls(entries[i].startQuest, "AutoCompleteQuest")) continue;
+            SCOPED_TRACE(entries[i].questID);
+            ++talks;
+            EXPECT_TRUE(BringsOutACharacter(entries[i].initializeQuest, story->StoryID())) << "on load";
+            if (i == 0) continue;
+            const QuestExecutions& before = entries[i - 1];
+            EXPECT_TRUE(BringsOutACharacter(before.initializeQuest, story->StoryID()) ||
+                        BringsOutACharacter(before.startQuest, story->StoryID()) ||
+                        BringsOutACharacter(before.finishQuest, story->StoryID()))
+                << "in play";
+        }
+    }
+    EXPECT_GE(talks, 3);
 }
 
 TEST_F(StoryContent, ATalkOrTriggerThatGivesItemsAsksForTheRoom) {
