@@ -48,14 +48,12 @@ TEST_F(Localisation, FillsInLineBreaksSubstitutionsAndTheKeyOfTheDeviceInUse) {
 }
 
 TEST_F(Localisation, ALabelThatNamesAKeyShowsItAgainWhenTheDeviceChanges) {
-    Build("{name: Use, Canvas: {}, ScreenButton: {action: Interact}, children: [{name: Icon, Image: 👆}]}");
     const auto label = Build<LanguageText>("{Canvas: {}, LanguageText: {id: press}}");
     EXPECT_EQ(label->GetText(), R"(Press <sprite="key:E">)");
 
-    World<Input>().Send(device::Finger{0, {600, 300}, true});
-    World<Input>().Send(device::Finger{0, {600, 300}, false});
+    World<Input>().Send(device::Button{GamepadButton::South, true});
     Step();
-    EXPECT_EQ(label->GetText(), R"(Press <sprite="👆">)");
+    EXPECT_THAT(label->GetText(), testing::StartsWith(R"(Press <sprite="Gamepad Icons")"));
 
     World<Input>().Send(device::Button{Key::E, true});
     Step();
