@@ -1,5 +1,7 @@
 #include "engine/window/Window.h"
 
+#include <SDL2/SDL.h>
+
 #include <ranges>
 
 #include "engine/input/Input.h"
@@ -49,6 +51,31 @@ TEST(RealWindow, TakesKeysAndClicksFollowsItsSizeAndShowsTheResult) {
     EXPECT_TRUE(runUntil([&] { return World<Graphics>().ScreenSize() == glm::ivec2(800, 600); }));
     EXPECT_TRUE(runUntil([&] { return display.Capture().At(400, 720 - 300) == Rgba8(0, 255, 0, 255); }));
     EXPECT_EQ(World<Graphics>().Screenshot().At(400, 300), Rgba8(0, 255, 0, 255));
+}
+
+TEST(RealWindow, PastesTheClipboardWhileTextIsTyped) {
+    const VirtualDisplay display;
+    TestApp app;
+    Window window("Pundo");
+    Input& input = World<Input>();
+    std::string typed;
+    const auto runFor = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            window.PollEvents();
+            app.Step();
+            for (const Keystroke& stroke : input.Keystrokes()) typed += stroke.text;
+        }
+    };
+    ASSERT_EQ(SDL_SetClipboardText("Warung Sari"), 0);
+    display.Send("search --name Pundo windowfocus sleep 0.2 key ctrl+v");
+    runFor(30);
+    EXPECT_EQ(typed, "") << "nothing is typed into";
+
+    input.SetTextEntry(true);
+    runFor(2);
+    display.Send("search --name Pundo windowfocus key ctrl+v type x");
+    for (int frame = 0; frame < 200 && typed.size() < 12; ++frame) runFor(1);
+    EXPECT_EQ(typed, "Warung Sarix");
 }
 
 // Whether a place, counted from the top left, has about this colour.

@@ -88,10 +88,22 @@ struct SdlInput::State {
 
     void OnKey(const SDL_KeyboardEvent& event) {
         const Key key = KeyOf(event.keysym.scancode);
+        if (event.state == SDL_PRESSED && IsPaste(event.keysym)) Paste();
         if (event.repeat)
             input.Send(device::KeyRepeat{key});
         else
             input.Send(device::Button{key, event.state == SDL_PRESSED});
+    }
+
+    // Ctrl+V, or Cmd+V, while something is typed into: the clipboard's text arrives as if typed.
+    bool IsPaste(const SDL_Keysym& keysym) const {
+        return input.IsTextEntry() && keysym.sym == SDLK_v && (keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    }
+
+    void Paste() {
+        char* text = SDL_GetClipboardText();
+        if (text && *text) input.Send(device::Text{text});
+        SDL_free(text);
     }
 
     void OnMouseMove(const SDL_MouseMotionEvent& event) {

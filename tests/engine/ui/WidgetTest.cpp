@@ -93,14 +93,24 @@ TEST_F(UiWidgets, ADropComesBeforeTheDragEnds) {
 }
 
 TEST_F(UiWidgets, CollidersAndWorldCanvasesArePressedWhileTheCursorIsFree) {
+    // The sign stands in the box of its own stand, which does not hide it.
     Build(R"([{name: Eye, tag: MainCamera, Camera: {}},
         {name: Balloon, at: [1, 0, 4], SphereCollider: {}, PointerDiary: {}},
-        {name: Sign, at: [-1, 0, 4], rotate: 160, WorldCanvas: {},
-         children: [{name: Knob, Rect: {anchor: Left, size: 40}, PointerDiary: {}}]}])");
+        {name: Stand, at: [-1, 0, 4], BoxCollider: {size: [3, 2, 0.5]},
+         children: [{name: Sign, rotate: 160, WorldCanvas: {},
+                     children: [{name: Knob, Rect: {anchor: Left, size: 40}, PointerDiary: {}}]}]}])");
     Step();
     const Vec2 balloon = Ui::PressPoint(*Find("Balloon")).value();
     Click(balloon);
-    Click(Ui::PressPoint(*Find("Knob")).value());
+    const Vec2 knob = Ui::PressPoint(*Find("Knob")).value();
+    Click(knob);
+
+    // A wall between the eye and the sign.
+    Build("{name: Wall, at: [-1, 0, 2.5], BoxCollider: {size: [2, 2, 0.1]}}");
+    Step();
+    EXPECT_FALSE(Ui::PressPoint(*Find("Knob")));
+    Click(knob);
+
     World<Input>().SetCursorLocked(true);
     Swipe(balloon, balloon);
     EXPECT_THAT(World<PointerDiary::Entries>(),

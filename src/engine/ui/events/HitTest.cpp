@@ -11,7 +11,8 @@
 namespace pundo {
 namespace {
 
-constexpr float kWorldCanvasReach = 8;  // metres
+constexpr float kWorldCanvasReach = 8;   // metres
+constexpr float kWallTolerance = 0.02f;  // metres: a canvas laid on a surface is not behind it
 
 template <class... Handlers>
 bool HasAny(const SceneObject& object) {
@@ -45,6 +46,20 @@ Ref<SceneObject> HitCanvas(Canvas& canvas, Vec2 screenPoint) {
     return Hit(root, *point, canvas.IsInWorld());
 }
 
+// Whether a solid collider, other than the canvas's own object or one it lies in, stands between the camera and
+// the place on the canvas under that point. A canvas drawn on top still cannot be operated through a wall.
+bool IsBehindAWall(const WorldCanvas& canvas, const Camera& camera, Vec2 screenPoint) {
+    const std::optional<Vec2> point = canvas.FromScreen(screenPoint);
+    if (!point) return false;
+    const Vec3 onCanvas(canvas.MatrixFor(camera) * Vec4(*point, 0, 1));
+    const Ray ray = camera.ScreenRay(screenPoint);
+    const float reach = Distance(ray.origin, onCanvas) - kWallTolerance;
+    for (const RayHit& hit : Physics::RaycastAll(ray, reach, Physics::kDefaultLayers, Triggers::Ignore)) {
+        if (!canvas.Object()->IsWithin(*hit.object)) return true;
+    }
+    return false;
+}
+
 Ref<SceneObject> WorldUiObjectAt(Vec2 screenPoint) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return {};
@@ -53,7 +68,8 @@ Ref<SceneObject> WorldUiObjectAt(Vec2 screenPoint) {
     for (WorldCanvas* canvas : World<UiSystem>().WorldCanvases()) {
         const float distance = Distance(canvas->Position(), camera->Position());
         if (distance > nearestDistance || !IsWithinReach(*canvas, *camera)) continue;
-        if (const Ref<SceneObject> hit = HitCanvas(*canvas, screenPoint)) {
+        const Ref<SceneObject> hit = HitCanvas(*canvas, screenPoint);
+        if (hit && !IsBehindAWall(*canvas, *camera, screenPoint)) {
             nearest = hit;
             nearestDistance = distance;
         }

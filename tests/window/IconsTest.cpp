@@ -1,0 +1,37 @@
+#include "engine/data/Resources.h"
+#include "engine/render/Graphics.h"
+#include "game/customisation/skins/PlayerSkinItem.h"
+#include "game/items/definitions/ItemData.h"
+#include "support/TestApp.h"
+
+namespace pundo {
+namespace {
+
+using Icons = AppTest;
+
+// The share of a picture that is not transparent.
+float CoveredShare(const Bitmap& picture) {
+    const auto covered = std::ranges::count_if(picture.pixels, [](Rgba8 pixel) { return pixel.a > 128; });
+    return static_cast<float>(covered) / static_cast<float>(picture.pixels.size());
+}
+
+// A picture of a template shows only the models written in it, so a template that chooses its looks when it wakes
+// would give an empty icon.
+TEST_F(Icons, EveryPictureOfAnItemOrAGarmentShowsSomething) {
+    std::vector<std::string> templates;
+    const auto note = [&](const Sprite& sprite) {
+        if (sprite.name.starts_with("model:")) templates.push_back(sprite.name.substr(6));
+    };
+    for (const Ref<ItemData>& item : Resources::LoadAll<ItemData>("Items")) note(item->ItemSprite());
+    for (const Ref<PlayerSkinItem>& skin : Resources::LoadAll<PlayerSkinItem>("Skins")) note(skin->iconSprite);
+    ASSERT_GT(templates.size(), 50);
+    std::ranges::sort(templates);
+    const auto [repeats, end] = std::ranges::unique(templates);
+    templates.erase(repeats, end);
+    for (const std::string& path : templates) {
+        EXPECT_GT(CoveredShare(World<Graphics>().ReadBack(*World<Graphics>().Picture(path, {48, 48}))), 0.05f) << path;
+    }
+}
+
+}  // namespace
+}  // namespace pundo
