@@ -177,5 +177,13 @@ TEST(RealProgram, SaysInOneLineThatThereIsNoDisplay) {
     EXPECT_THAT(result.output, testing::MatchesRegex("pundo: There is no display[^\n]*\n"));
 }
 
+TEST(RealProgram, SaysInOneLineThatThereIsNoOpenGl) {
+    const VirtualDisplay display;
+    const TestApp app;
+    const CommandResult result = RunCommand("env MESA_GLES_VERSION_OVERRIDE=2.0 timeout 60 " + GameCommand(app));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.output, testing::MatchesRegex("pundo: OpenGL ES 3.0 is not available[^\n]*\n"));
+}
+
 }  // namespace
 }  // namespace pundo

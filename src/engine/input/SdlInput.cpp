@@ -172,7 +172,9 @@ struct SdlInput::State {
 
     void OnWindow(const SDL_WindowEvent& event) {
         if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureWindow();
-        if (event.event != SDL_WINDOWEVENT_FOCUS_LOST && event.event != SDL_WINDOWEVENT_MINIMIZED) return;
+        // While the window is dragged larger, hidden or left, the releases may go elsewhere.
+        const auto lettingGo = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESIZED};
+        if (std::ranges::find(lettingGo, event.event) == lettingGo.end()) return;
         for (InputDevice lost : {InputDevice::Keyboard, InputDevice::Mouse, InputDevice::Touchscreen})
             input.Send(device::Lost{lost});
         fingers = {};

@@ -214,17 +214,20 @@ protected:
     std::optional<SdlInput> bridge;
 };
 
-TEST_F(WindowInput, LosingTheFocusLetsGoOfEverything) {
-    bridge->Handle({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = SDL_SCANCODE_W}}});
-    bridge->Handle({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 77, .x = 0.25f, .y = 0.25f}});
-    Pump();
-    EXPECT_TRUE(Action("Move").Held());
-    EXPECT_EQ(input.PointerPosition(), Vec2(200, 450));
+TEST_F(WindowInput, LosingTheFocusMinimisingOrResizingLetsGoOfEverything) {
+    for (const auto happening : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESIZED}) {
+        bridge->Handle({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = SDL_SCANCODE_W}}});
+        bridge->Handle({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 77, .x = 0.25f, .y = 0.25f}});
+        Pump();
+        EXPECT_TRUE(Action("Move").Held());
+        EXPECT_EQ(input.PointerPosition(), Vec2(200, 450));
 
-    bridge->Handle({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
-    Pump();
-    EXPECT_FALSE(Action("Move").Held() || input.Held(MouseButton::Left));
-    EXPECT_EQ(input.Touches()[0].stage, TouchStage::Cancelled);
+        bridge->Handle({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(happening)}});
+        Pump();
+        EXPECT_FALSE(Action("Move").Held() || input.Held(MouseButton::Left)) << happening;
+        EXPECT_EQ(input.Touches()[0].stage, TouchStage::Cancelled) << happening;
+        Pump();
+    }
 }
 
 TEST_F(WindowInput, AGamepadWorksOncePluggedInAndHoldsNothingOnceUnplugged) {
