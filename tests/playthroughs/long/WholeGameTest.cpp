@@ -4,6 +4,7 @@
 #include "engine/ui/UiQueries.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/products/BaseProductContainer.h"
+#include "game/business_day/products/BusinessProductManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customers/spawning/CustomerSpawner.h"
@@ -11,6 +12,8 @@
 #include "game/framework/DataManager.h"
 #include "game/framework/Launch.h"
 #include "game/framework/localisation/Localize.h"
+#include "game/items/world/PickablesScript.h"
+#include "game/kitchen/broth/BrothBuffManager.h"
 #include "game/kitchen/crackers/CrispCan.h"
 #include "game/kitchen/gas/GasTankSystem.h"
 #include "game/kitchen/orders/PundoSystem.h"
@@ -20,25 +23,36 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/HeldObject.h"
 #include "game/progression/Ledger.h"
+#include "game/progression/bookshop/TokoBukuTeknikManager.h"
 #include "game/progression/rank/BusinessTierSystem.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/OpenClosePopUp.h"
+#include "game/ui/UIUtilityManager.h"
 #include "support/game/BrothTest.h"
 #include "support/game/play/FirstDay.h"
 
 namespace pundo {
 namespace {
 
-constexpr int kLastRank = 3;
-constexpr int kMostDays = 8;
+constexpr int kLastRank = 5;
+constexpr int kLeastRank = 3;  // that the run must reach within its days
+constexpr int kMostDays = 10;
 // Beside the first stool, at the table that comes later.
 constexpr Vec3 kSecondStool{-0.1f, 0, 10.85f};
 constexpr Vec3 kSecondTable{1.2f, 0, 12.6f};
 constexpr Vec3 kFridge{3.3f, 0, 14.3f};
 constexpr const char* kDrink = "drink-qamua";
 constexpr const char* kDrinkBox = "drink-qamua-stock-box";
+constexpr const char* kDrinks[] = {"drink-qamua", "drink-teh-susbro", "drink-unta", "drink-super-milk", "drink-mirasj"};
+constexpr int kLowDrinks = 2;
+// Along the wall between the fridge and the till, a place for each drink's last box.
+constexpr Vec3 kLeftovers{3.1f, 0, 12.6f};
 constexpr const char* kCrackers = "kerupuk-putih";
+constexpr float kPotUpgradeBudget = 300000;
+constexpr float kReserve = 150000;  // for a day of stock, gas and bills
 constexpr int kPackUnits = 10;
 constexpr int kLowStock = 3;  // units, enough for a bowl of anything
 constexpr int kLowGas = 8;    // bowls
@@ -215,7 +229,7 @@ protected:
             player.PutDown(kFridge);
         } else if (step == "tutor-feature-minuman-6") {
             player.Unpack(kDrinkBox);
-            FillFridge();
+            FillFridge(kDrink);
         } else if (step == "tutor-feature-kerupuk-1" || step == "tutor-feature-kerupuk-2") {
             BuyFeature("Kerupuk");
         } else if (step == "tutor-feature-kerupuk-3") {
@@ -278,12 +292,18 @@ protected:
         return fridges.empty() ? nullptr : fridges.front();
     }
 
-    // The row that holds the drink of the box in hand, or an empty one.
-    static Ref<ItemShelfContainer> DrinkRow() {
-        for (const Ref<ItemShelfContainer>& row : Fridge()->itemContainer) {
-            if (row->Names(*DataManager::Instance()->GetBuildItemData(kDrink))) return row;
+    static Ref<BuildItem> Item(std::string_view id) { return DataManager::Instance()->GetBuildItemData(id); }
+
+    // The row that holds that drink, or else one that holds none.
+    static Ref<ItemShelfContainer> DrinkRow(std::string_view drink) {
+        const auto& rows = Fridge()->itemContainer;
+        for (const Ref<ItemShelfContainer>& row : rows) {
+            if (row->Names(*Item(drink))) return row;
         }
-        return Fridge()->itemContainer.at(1);
+        for (const Ref<ItemShelfContainer>& row : rows) {
+            if (std::ranges::none_of(kDrinks, [&](const char* other) { return row->Names(*Item(other)); })) return row;
+        }
+        return nullptr;
     }
 
     void StandAtFridge() {
@@ -291,10 +311,10 @@ protected:
         driver.WalkTo(fridge->Position() + fridge->Object()->Forward() * 1.2f, 0.3f);
     }
 
-    // From the box in hand.
-    void FillFridge() {
+    // From the box in hand, until the row is full or the box empty.
+    void FillFridge(std::string_view drink) {
         StandAtFridge();
-        const Ref<ItemShelfContainer> row = DrinkRow();
+        const Ref<ItemShelfContainer> row = DrinkRow(drink);
         driver.LookAt(row->restockInteractions);
         for (int hold = 0; hold < 6 && HeldObject(); ++hold) {
             const int before = row->currentItemAmount();
@@ -302,8 +322,42 @@ protected:
             player.ReadTips();
             if (row->currentItemAmount() == before) break;
         }
-        // An empty box goes into the bin; one with drinks left waits by the fridge.
-        if (HeldObject()) player.PutDown(kFridge + Vec3(-1, 0, 0));
+        // The box with what is left is tossed aside, for the next filling.
+        if (HeldObject()) {
+            driver.LookAt(LeftoversOf(drink));
+            driver.Press("Drop");
+            driver.WaitUntil("the box is out of hand", [] { return !HeldObject(); });
+            driver.Wait(1);
+        }
+    }
+
+    static Vec3 LeftoversOf(std::string_view drink) {
+        const auto index = std::ranges::find(kDrinks, drink) - std::begin(kDrinks);
+        return kLeftovers + Vec3(0, 0, -0.6f * static_cast<float>(index));
+    }
+
+    // Each drink on sale gets a row, filled from what was left of its last box and then from a new one.
+    void StockDrinks() {
+        if (!Fridge() || !Quests::Claimed("tutor-feature-minuman-8")) return;
+        for (const char* drink : kDrinks) {
+            const auto product = BusinessProductManager::Instance()->GetProductContainer(drink);
+            const Ref<ItemShelfContainer> row = DrinkRow(drink);
+            if (!product || !product->IsUnlock() || !row || row->currentItemAmount() > kLowDrinks) continue;
+            const std::string box = std::string(drink) + "-stock-box";
+            const std::vector<Ref<PickablesScript>> lying = Scenes::FindAll<PickablesScript>();
+            const auto* left = FindIf(lying, [&](const Ref<PickablesScript>& each) {
+                return each->itemToPlace && each->itemToPlace->itemID == box && each->Object() != HeldObject();
+            });
+            if (left) {
+                player.PickUp(*left);
+                FillFridge(drink);
+            }
+            if (row->currentItemAmount() > kLowDrinks || !CanAfford(Item(box)->itemPrice.BuyPrice())) continue;
+            player.ReadTips();
+            Spend(&DayFigures::spending, [&] { player.Order("SayurCrate", box); });
+            player.Unpack(box);
+            FillFridge(drink);
+        }
     }
 
     // A drink from the fridge for everyone who has asked for one.
@@ -311,10 +365,10 @@ protected:
         if (!Fridge()) return;
         for (const Ref<CustomerPundo>& diner : CustomerSpawner::Instance()->GetSpawnedCustomers<CustomerPundo>()) {
             const bool isThirsty = diner->HasDrinkOrder && !diner->IsDrinkOrderGiven && diner->CustomerDrinkOrder;
-            const Ref<SceneObject> reach = diner->Object()->FindDescendant("Reach/Drink");
+            const Ref<SceneObject> reach = diner->Object()->FindDescendant("Reach")->FindChild("Drink");
             if (!isThirsty || !reach || !reach->IsActive()) continue;
-            const Ref<ItemShelfContainer> row = DrinkRow();
-            if (row->currentItemAmount() == 0 || diner->CustomerDrinkOrder->ItemID() != kDrink) continue;
+            const Ref<ItemShelfContainer> row = DrinkRow(diner->CustomerDrinkOrder->ItemID());
+            if (!row || row->currentItemAmount() == 0) continue;
             StandAtFridge();
             driver.Use(row->Object()->FindDescendant("Take"));
             driver.WaitUntil("a drink is in hand", [] { return static_cast<bool>(HeldObject()); });
@@ -333,6 +387,70 @@ protected:
         for (const char* control : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer", "Broth Cook"})
             driver.Tap(control);
         driver.Wait(2);
+    }
+
+    // A new broth once the last has run out, when the guide has shown how.
+    void KeepBroth() {
+        if (!Quests::Claimed("tutorial-kaldu-5") || BrothBuffManager::Instance()->IsAnyBuffActive()) return;
+        player.ReadTips();
+        Spend(&DayFigures::spending, [&] {
+            CookBroth();
+            for (const char* pot : {"Cooked Broth", "Broth Pot"}) {
+                driver.Use(pot);
+                player.ReadTips();
+            }
+        });
+    }
+
+    static bool IsTipShown() { return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive(); }
+
+    // What is worth its price, when enough is left for the stock of a day.
+    bool CanAfford(float price) const { return Money() >= price + kReserve; }
+
+    void BuyBooks() {
+        const auto books = TokoBukuTeknikManager::Instance();
+        for (const auto technique : {TokoBukuTeknikTypeEnum::MasakPundo, TokoBukuTeknikTypeEnum::BikinKaldu}) {
+            const int next = books->GetTeknikCurrLevel(technique) + 1;
+            const auto* book = books->GetTeknikLevel(technique, next);
+            if (!book || Ledger::Rank() < book->price.businessRankReqToBuy || !CanAfford(book->price.BuyPrice()))
+                continue;
+            const std::string stand = technique == TokoBukuTeknikTypeEnum::MasakPundo ? "MasakPundo" : "BikinKaldu";
+            const std::string copy = fmt::format("{} Stand/Book{}/Offer/Copy", stand, next);
+            Spend(&DayFigures::spending, [&] {
+                try {
+                    driver.Use(copy);
+                } catch (const DriverError&) {
+                    // The shop tells what its books are for as the player comes in, and that stops the walk.
+                    if (!IsTipShown()) throw;
+                    player.ReadTips();
+                    driver.Use(copy);
+                }
+            });
+            player.ReadTips();
+            if (books->GetTeknikCurrLevel(technique) != next) throw DriverError("the book was not sold");
+        }
+    }
+
+    // The broth pot, once its row is open.
+    void UpgradePot() {
+        const auto upgrades = BusinessUpgradeManager::Instance();
+        if (upgrades->GetFeatureCurrTier(BusinessFeatureIDEnum::PotKaldu) > 1 || Ledger::Rank() < 4 ||
+            !CanAfford(kPotUpgradeBudget))
+            return;
+        Spend(&DayFigures::spending, [&] {
+            UsePc();
+            driver.Tap("Upgrade Icon");
+            driver.Wait(0.7f);
+            const Ref<SceneObject> row = In("Upgrade App", "PotKaldu Row");
+            if (row->FindDescendant("Upgrade")->IsActive()) {
+                driver.Tap(row->FindDescendant("Upgrade"));
+                driver.Wait(0.5f);
+                driver.Tap(In("Upgrade App", "Confirm")->FindDescendant("Yes"));
+                LeaveTheCutscene();
+            } else {
+                player.LeavePc();
+            }
+        });
     }
 
     // Every tray that has room for a whole pack gets one.
@@ -445,6 +563,10 @@ protected:
         FollowLessons();
         ClaimRank();
         PayBills();
+        KeepBroth();
+        StockDrinks();
+        BuyBooks();
+        UpgradePot();
         Restock();
         if (GasLeft() < kLowGas) Refuel();
         WorkTheShift();
@@ -487,7 +609,7 @@ TEST_F(WholeGame, FromTheSplashToTheFifthRank) {
     EXPECT_EQ(Money(), money);
 
     try {
-        while (Ledger::Day() <= kMostDays) {
+        while (Ledger::Rank() < kLastRank && Ledger::Day() <= kMostDays) {
             PlayDay();
             if (Ledger::Day() % 3 == 0) Relaunch();
         }
@@ -503,7 +625,13 @@ TEST_F(WholeGame, FromTheSplashToTheFifthRank) {
                       << "\nOn screen:" << seen;
     }
     PrintTable();
-    EXPECT_GE(Ledger::Rank(), kLastRank);
+    std::string challenges = "rank challenges met so far, by rank:";
+    for (const auto& tier : BusinessTierSystem::Instance()->SaveChallengeProgress()) {
+        challenges += " |";
+        for (const float value : tier.challengeProgressList) challenges += fmt::format(" {}", value);
+    }
+    fmt::print("{}\n", challenges);
+    EXPECT_GE(Ledger::Rank(), kLeastRank);
 }
 
 }  // namespace
