@@ -49,6 +49,14 @@ TEST_F(TextTable, EveryIdHasOneRowWithThreeLanguagesThatAgreeOnTheirPlaceholders
         }
     }
     EXPECT_FALSE(ids.empty()) << "the table is not valid JSON";
+    // A wording for one device stands in for a text that the other devices read.
+    for (const std::string& id : ids) {
+        for (const std::string_view suffix : {"-touch", "-gamepad"}) {
+            if (id.ends_with(suffix)) {
+                EXPECT_TRUE(ids.contains(id.substr(0, id.size() - suffix.size()))) << id;
+            }
+        }
+    }
 }
 
 TEST_F(TextTable, EveryIdWrittenInTheCodeExists) {

@@ -18,6 +18,9 @@ protected:
                 {"StringID": "buy", "English": "Buy {0}\\nfor {1}"},
                 {"StringID": "press", "English": "Press +++INPUT|Interact+++"},
                 {"StringID": "press-unknown", "English": "Press +++INPUT|Fly+++"},
+                {"StringID": "choose", "English": "Click it"},
+                {"StringID": "choose-touch", "English": "Tap it"},
+                {"StringID": "choose-gamepad", "English": "Press +++INPUT|Interact+++ on it"},
                 {"English": "a row without an id"}],
             "second": [{"StringID": "hello", "English": "Later"}]})");
         save = OfflineDataManager::Instance();
@@ -58,6 +61,26 @@ TEST_F(Localisation, ALabelThatNamesAKeyShowsItAgainWhenTheDeviceChanges) {
     World<Input>().Send(device::Button{Key::E, true});
     Step();
     EXPECT_EQ(label->GetText(), R"(Press <sprite="key:E">)");
+}
+
+TEST_F(Localisation, ATextReadsTheWordingOfTheDeviceInUse) {
+    const auto label = Build<LanguageText>("{Canvas: {}, LanguageText: {id: choose}}");
+    const auto expectReads = [&](const std::string& text) {
+        EXPECT_EQ(label->GetText(), text);
+        EXPECT_EQ(Localize("choose"), text);
+    };
+    expectReads("Click it");
+    World<Input>().Send(device::Finger{0, {600, 300}, true});
+    World<Input>().Send(device::Finger{0, {600, 300}, false});
+    Step();
+    expectReads("Tap it");
+    World<Input>().Send(device::Button{GamepadButton::South, true});
+    Step();
+    EXPECT_THAT(label->GetText(), testing::MatchesRegex(R"(Press <sprite="Gamepad Icons.*"> on it)"));
+    World<Input>().Send(device::Button{Key::E, true});
+    Step();
+    expectReads("Click it");
+    EXPECT_EQ(Localize("press"), R"(Press <sprite="key:E">)") << "a text without wordings reads the same";
 }
 
 TEST_F(Localisation, ALabelFollowsTheLanguageOnlyWhileItIsEnabled) {

@@ -52,13 +52,13 @@ void LanguageText::FollowLanguage() {
 void LanguageText::ChangeLanguage(Language language) {
     if (_stringID.empty()) return;
     std::string written;
-    const bool found = LanguageLibraryManager::GetText(_stringID, written, language);
+    const bool found = LanguageLibraryManager::GetText(WordingFor(_stringID), written, language);
     FollowDevice(written);
     SetText(found ? prefixString + FillInText(written, ListSubstituteText) + postfixString : written);
 }
 
 void LanguageText::FollowDevice(std::string_view written) {
-    if (written.find("+++INPUT|") == written.npos) return;
+    if (!FollowsDevice(_stringID, written)) return;
     const auto input = InputManager::Instance();
     input->onHintDeviceChanged.Remove(this, &LanguageText::ShowKeysAgain);
     input->onHintDeviceChanged.Add(this, &LanguageText::ShowKeysAgain);

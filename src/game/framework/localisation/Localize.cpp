@@ -24,10 +24,28 @@ std::string WithBindingLabel(std::string text) {
     return Join(pieces, "");
 }
 
+constexpr std::string_view kWordingSuffixes[] = {"-touch", "-gamepad"};
+
 }  // namespace
 
+std::string WordingFor(std::string_view id) {
+    const InputDevice device = InputManager::HintDevice();
+    const std::string_view suffix = device == InputDevice::Touchscreen ? kWordingSuffixes[0]
+                                    : device == InputDevice::Gamepad   ? kWordingSuffixes[1]
+                                                                       : std::string_view();
+    std::string wording = fmt::format("{}{}", id, suffix);
+    return !suffix.empty() && LanguageLibraryManager::ContainKey(wording) ? wording : std::string(id);
+}
+
+bool FollowsDevice(std::string_view id, std::string_view written) {
+    if (written.find("+++INPUT|") != written.npos) return true;
+    return std::ranges::any_of(kWordingSuffixes, [&](std::string_view suffix) {
+        return LanguageLibraryManager::ContainKey(fmt::format("{}{}", id, suffix));
+    });
+}
+
 std::string Localize(std::string_view id, const Substitutions& substitutions) {
-    return FillInText(LanguageLibraryManager::GetText(id), substitutions);
+    return FillInText(LanguageLibraryManager::GetText(WordingFor(id)), substitutions);
 }
 
 std::string FillInText(std::string_view text, const Substitutions& substitutions) {

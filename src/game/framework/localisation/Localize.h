@@ -12,6 +12,13 @@ namespace pundo {
 // a change of language.
 std::string Localize(std::string_view id, const Substitutions& substitutions = {});
 
+// The id of the text's wording for the device in use. A text that tells the player to tap, click or press may have
+// wordings for a finger and a gamepad under its id with "-touch" and "-gamepad"; the plain id is the one for keys and
+// the mouse, and for any device without a wording of its own.
+std::string WordingFor(std::string_view id);
+// Whether the text reads differently on some device, so that it is shown again when the device changes.
+bool FollowsDevice(std::string_view id, std::string_view written);
+
 // The same for a text that has already been looked up.
 std::string FillInText(std::string_view text, const Substitutions& substitutions);
 
