@@ -91,6 +91,10 @@ TEST_P(ServingDiners, FromTheOpenSignToTheTill) {
     ASSERT_EQ(Line().customerToServe, first);
     driver.Use(Cashier()->Object()->FindChild("Counter"));
     driver.Wait(1);
+    const char* hint = GetParam() == Scheme::Touch     ? "Tap the receipt"
+                       : GetParam() == Scheme::Gamepad ? "on the receipt"
+                                                       : "Click the receipt";
+    EXPECT_TRUE(driver.SeesText(hint)) << "the hint names what this device does";
     const float tip = RingUp(driver) - first->CustomerOrder->CurrentPrice();
     EXPECT_GE(tip, first->stat->minTipMobile);
     EXPECT_LE(tip, first->stat->maxTipMobile);
