@@ -15,6 +15,7 @@
 #include "game/quests/Quests.h"
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "support/HeardSounds.h"
 #include "support/game/ShoppingTest.h"
 
 namespace pundo {
@@ -66,10 +67,12 @@ TEST_F(Stores, EveryStoreDeliversEachUnitAndOrdersNothingWhenTheMoneyHasGone) {
         Game().SetCurrency(MoneyType::Lp, total);
         screen.ChekcoutOrder();
         Game().SetCurrency(MoneyType::Lp, total - 1);
+        HeardSounds heard;
         screen.ConfirmPurchase();
         EXPECT_EQ(Count(Deliveries().Orders()), before);
         EXPECT_EQ(screen.Cart()->TotalProductCount(), 2);
         EXPECT_TRUE(screen.Object()->FindChild("No Money")->IsActive());
+        EXPECT_EQ(heard.Count("Duck Fail"), 1);
 
         Game().SetCurrency(MoneyType::Lp, total + 3000);
         Pay(screen);

@@ -5,10 +5,10 @@
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/bills/BusinessLoanSystem.h"
 #include "game/framework/GameManager.h"
-#include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/TextFormat.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -50,8 +50,7 @@ void AppLoanUI::OnPlusMinusBtnClicked(bool plus) {
 
 void AppLoanUI::OnClickBtnPay() {
     if (GameManager::Instance()->GetCurrency() <= paySlider->Value()) {
-        PlaySFX("Duck Fail");
-        return noMoneyPopup->OpenMenu();
+        return RefuseWith(*noMoneyPopup);
     }
     BusinessManager::Instance()->loanSystem->PayLoan(FloorToInt(paySlider->Value()));
     RefreshUi();

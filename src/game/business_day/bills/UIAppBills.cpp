@@ -22,11 +22,6 @@ BusinessBillsSystem& Books() {
     return *BusinessManager::Instance()->billSystem;
 }
 
-void RefuseWith(OpenClosePopUp& popup) {
-    PlaySFX("Duck Fail");
-    popup.OpenMenu();
-}
-
 }  // namespace
 
 void UIAppBills::Describe(Type<UIAppBills>& type) {

@@ -10,6 +10,7 @@
 #include "game/player/tools/ToolsManager.h"
 #include "game/quests/Quests.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 namespace {
@@ -73,8 +74,7 @@ void UIAppUpgradeTool::OpenConfirmUpgradePopup(Ref<UIUpgradeToolEntry> entry) {
 }
 
 void UIAppUpgradeTool::OpenNoMoneyPopup() {
-    PlaySFX("Duck Fail");
-    noMoneyPopup->OpenMenu();
+    RefuseWith(*noMoneyPopup);
 }
 
 void UIAppUpgradeTool::Upgrade() {

@@ -8,6 +8,7 @@
 #include "game/framework/localisation/LanguageText.h"
 #include "game/player/input/InputManager.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 namespace {
@@ -176,8 +177,7 @@ void StoreScreen::ConfirmPurchase() {
 }
 
 void StoreScreen::OpenNoMoneyPopUp() {
-    PlaySFX("Duck Fail");
-    noMoneyPopup->OpenMenu();
+    RefuseWith(*noMoneyPopup);
 }
 
 void StoreScreen::PurchaseCart() {

@@ -1,12 +1,12 @@
 #include "game/progression/apps/PurchaseApp.h"
 
 #include "engine/data/Type.h"
-#include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/player/input/InputManager.h"
 #include "game/progression/Purchases.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -20,8 +20,7 @@ void PurchaseApp::Describe(Type<PurchaseApp>& type) {
 bool PurchaseApp::AskToBuy(const ItemPrice& price, const std::string& questionID, const std::string& name,
                            bool soundRefusal) {
     if (!Purchases::CanAfford(price)) {
-        if (soundRefusal) PlaySFX("Duck Fail");
-        _noMoneyPopup->OpenMenu();
+        soundRefusal ? RefuseWith(*_noMoneyPopup) : _noMoneyPopup->OpenMenu();
         return false;
     }
     _confirmPopupText->SetStringIDText(questionID, {{"{name}", name}, {"{price}", Purchases::Format(price)}});

@@ -11,6 +11,7 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {
@@ -81,8 +82,7 @@ float UIAppMarketing::TotalPrice() const {
 void UIAppMarketing::ConfirmMarketingProduct() {
     const auto game = GameManager::Instance();
     if (game->GetCurrency() < TotalPrice()) {
-        PlaySFX("Duck Fail");
-        noMoneyPopup->OpenMenu();
+        RefuseWith(*noMoneyPopup);
         return CancelConfirmation();
     }
     if (!MarketingManager::Instance()->ActivateProduct(currentSelectedProduct->marketingProductID,

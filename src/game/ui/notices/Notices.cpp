@@ -1,6 +1,7 @@
 #include "game/ui/notices/Notices.h"
 
 #include "game/framework/audio/AudioManager.h"
+#include "game/ui/OpenClosePopUp.h"
 #include "game/ui/notices/ObtainNotifier.h"
 #include "game/ui/notices/PopupTextManager.h"
 #include "game/ui/notices/TopPopupNotifier.h"
@@ -15,6 +16,11 @@ void Notify(const std::string& textID, NoticeOptions options) {
 void Refuse(const std::string& textID, NoticeOptions options) {
     Notify(textID, std::move(options));
     PlaySFX("Duck Fail");
+}
+
+void RefuseWith(OpenClosePopUp& popup) {
+    PlaySFX("Duck Fail");
+    popup.OpenMenu();
 }
 
 void NotifyObtained(Sprite icon) {

@@ -24,11 +24,15 @@ struct NoticeOptions {
     bool bypassStopNotify = false;  // shown even while the HUD is hidden
 };
 
+class OpenClosePopUp;
+
 // Does nothing in a scene without the banner.
 void Notify(const std::string& textID, NoticeOptions options = {});
 
 // Says why an action is not allowed: the notice, and the sound "Duck Fail".
 void Refuse(const std::string& textID, NoticeOptions options = {});
+// The same with a panel of its own, such as "not enough money": the sound, then the panel opens.
+void RefuseWith(OpenClosePopUp& popup);
 
 // Lets the icon of something gained rise on the HUD.
 void NotifyObtained(Sprite icon);
