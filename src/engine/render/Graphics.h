@@ -15,6 +15,7 @@ class Environment;
 class Halo;
 class Light;
 class LodGroup;
+class Room;
 class Model;
 class OffscreenContext;
 class Outline;
@@ -87,6 +88,7 @@ public:
     Roster<PostEffects> postEffects;
     Roster<Outline> outlines;
     Roster<LodGroup> lodGroups;
+    Roster<Room> rooms;
     Roster<Painter> surfacePainters;  // marks that lie on solid things, drawn before anything translucent
     Roster<Painter> painters;
 

@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Model.h"
 #include "engine/render/effects/Outline.h"
+#include "engine/render/effects/Room.h"
 #include "support/TestApp.h"
 
 namespace pundo {
@@ -150,6 +151,33 @@ TEST_F(Drawing, DetailGoesWithDistanceUnlessTheBiasKeepsIt) {
         GetGraphics().settings.lodBias = bias;
         EXPECT_EQ(Cost().triangles, triangles) << distance << " m, bias " << bias;
     }
+}
+
+// A room 4 m across with a doorway 1 m square in its near wall, a crate in its middle, another in a corner by that
+// wall, and a sign that sticks out through it.
+TEST_F(Drawing, WhatIsShutInARoomIsDrawnWhereItsOpeningShowsIt) {
+    camera->orthographic = false;
+    Build(R"(
+- name: Store
+  at: [0, 0, 10]
+  Room: {size: [4, 4, 4], openings: [{at: [0, 0, -2], size: [1, 1, 0]}]}
+  children:
+    - {name: Crate, Model: box 0.5}
+    - {name: Corner Crate, at: [1.2, 1.2, -1.5], Model: box 0.5}
+    - {name: Sign, at: [1.5, 0, -2], Model: box 0.5})");
+    const std::tuple<Vec3, float, int, const char*> cases[] = {
+        {{0, 0, -10}, 0, 24, "through the doorway, which hides the corner"},
+        {{0, 0, 14}, 180, 12, "from behind the far wall"},
+        {{0, 1.2f, 7.8f}, 0, 12, "on the doorstep, above the opening"},
+        {{0, 0, 11}, 180, 36, "inside"},
+    };
+    for (const auto& [eye, yaw, triangles, where] : cases) {
+        camera->Object()->SetPose(eye, FromEuler(0, yaw, 0));
+        EXPECT_EQ(Cost().triangles, triangles) << where;
+    }
+    Find<Room>("Store")->SetEnabled(false);
+    camera->Object()->SetPose({0, 0, 14}, FromEuler(0, 180, 0));
+    EXPECT_EQ(Cost().triangles, 36) << "once the room is gone";
 }
 
 TEST_F(Drawing, CamerasStackAndKeepToTheirViewports) {

@@ -74,7 +74,7 @@ void Renderer::BeginPass() {
     if (const Ref<Camera> main = Camera::Main()) {
         for (LodGroup* group : graphics.lodGroups.All()) group->Show(group->LevelFor(*main, graphics.settings.lodBias));
     }
-    scenery.Update(graphics.models.All());
+    scenery.Update(graphics.models.All(), graphics.rooms.All());
 }
 
 void Renderer::DrawScreen(Surface screen) {

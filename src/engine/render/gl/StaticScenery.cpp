@@ -1,6 +1,7 @@
 #include "engine/render/gl/StaticScenery.h"
 
 #include "engine/render/Model.h"
+#include "engine/render/effects/Room.h"
 
 namespace pundo {
 
@@ -33,7 +34,7 @@ const GradedGeometry& StaticScenery::Chunk::Geometry() {
     return built;
 }
 
-void StaticScenery::Update(std::span<Model* const> models) {
+void StaticScenery::Update(std::span<Model* const> models, std::span<Room* const> rooms) {
     for (auto& [key, chunk] : chunks) {
         chunk.members.clear();
         chunk.signature = 0;
@@ -45,13 +46,16 @@ void StaticScenery::Update(std::span<Model* const> models) {
     shelterSignature = 0;
 
     auto isNew = [](const Model* model) { return model->sighting.stillFrames < 0; };
+    auto inRoom = [&](const Model& model) {
+        return std::ranges::any_of(rooms, [&](const Room* room) { return room->Holds(model.sighting.bounds); });
+    };
     const bool sceneArrived = !shelter || std::ranges::count_if(models, isNew) >= kSceneArrival;
     for (Model* model : models) {
         Observe(*model, sceneArrived);
         if (model->culled || !model->GetMesh()) continue;
         if (model->distant) {
             distant.push_back(model);
-        } else if (model->sighting.stillFrames >= kFramesToSettle) {
+        } else if (model->sighting.stillFrames >= kFramesToSettle && !inRoom(*model)) {
             Merge(*model);
         } else {
             moving.push_back(model);

@@ -9,6 +9,8 @@
 
 namespace pundo {
 
+class Room;
+
 // Watches which models stand still, and merges those by neighbourhood into a few large pieces.
 class StaticScenery {
 public:
@@ -26,8 +28,9 @@ public:
     };
     using Key = std::tuple<int, int, int, bool>;  // square, layer, and whether its models sprawl
 
-    // Sorts the models anew. What it hands out is good until the game next runs.
-    void Update(std::span<Model* const> models);
+    // Sorts the models anew. What lies wholly inside a room stays out of the chunks, so that it can be left out by
+    // itself. What it hands out is good until the game next runs.
+    void Update(std::span<Model* const> models, std::span<Room* const> rooms);
 
     std::map<Key, Chunk>& Chunks() { return chunks; }
     // Models that are in no chunk.

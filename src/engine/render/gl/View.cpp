@@ -9,6 +9,7 @@
 #include "engine/render/PictureView.h"
 #include "engine/render/effects/Decal.h"
 #include "engine/render/effects/Outline.h"
+#include "engine/render/effects/Room.h"
 
 namespace pundo {
 
@@ -159,7 +160,7 @@ ViewContents ViewContents::OfCamera(const Camera& camera, Graphics& graphics, St
         view.uniforms.shelterArea = {shelter.centre, 1 / ShelterMap::kSpan, ShelterMap::kHighest};
     }
 
-    view.AddScenery(camera, scenery, graphics.settings.lodBias);
+    view.AddScenery(camera, scenery, graphics.settings.lodBias, graphics.rooms.All());
     view.SortTranslucent();
     for (const Outline* outline : graphics.outlines.All()) {
         if (outline->CurrentWidth() <= 0) continue;
@@ -175,7 +176,8 @@ ViewContents ViewContents::OfCamera(const Camera& camera, Graphics& graphics, St
     return view;
 }
 
-void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, float lodBias) {
+void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, float lodBias,
+                              std::span<Room* const> rooms) {
     const Vec3 eye = camera.Position();
     const int frame = Time::Frame();
     for (auto& [key, chunk] : scenery.Chunks()) {
@@ -193,6 +195,10 @@ void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, floa
         for (Model* model : models) {
             const Bounds& bounds = model->sighting.bounds;
             if (!camera.Sees(model->Object()->Layer()) || !camera.Sees(bounds)) continue;
+            if (!camera.orthographic &&
+                std::ranges::any_of(rooms, [&](const Room* room) { return room->Hides(eye, bounds); })) {
+                continue;
+            }
             model->drawnFrame = frame;
             add(*model, DetailAt(camera, DistanceTo(bounds, eye), lodBias), Distance(bounds.Center(), eye));
         }

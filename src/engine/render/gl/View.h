@@ -9,6 +9,7 @@ namespace pundo {
 
 class Graphics;
 class Outline;
+class Room;
 
 // A point or spot light as the shader takes it.
 struct Lamp {
@@ -64,7 +65,7 @@ struct ViewContents {
     DrawList panels;  // signs and canvases
 
 private:
-    void AddScenery(const Camera& camera, StaticScenery& scenery, float lodBias);
+    void AddScenery(const Camera& camera, StaticScenery& scenery, float lodBias, std::span<Room* const> rooms);
     void AddParts(const Model& model, int detail, float distance, bool withPlain);
     void SortTranslucent();
 };

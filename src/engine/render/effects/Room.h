@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace pundo {
+
+// A gap in a room's walls, such as a doorway; it lies on the face of the room's box nearest to its middle.
+struct RoomOpening {
+    static void Describe(Type<RoomOpening>& type);
+
+    Vec3 at{0};    // its middle, from the room's object
+    Vec3 size{0};  // metres; across the face it lies on
+};
+
+// A box closed by opaque walls, floor and ceiling but for its openings. What lies wholly inside it is left out of a
+// picture whose eye is outside, unless it may be seen through an opening. The box stands square to the world.
+class Room : public Component {
+public:
+    static void Describe(Type<Room>& type);
+
+    Bounds Box() const;
+    // Whether the box `bounds` lies wholly inside.
+    bool Holds(const Bounds& bounds) const;
+    // Whether every line from the eye to the box `bounds` would pass through a wall.
+    bool Hides(Vec3 eye, const Bounds& bounds) const;
+
+    Vec3 size{1};    // metres
+    Vec3 center{0};  // from the object
+    std::vector<RoomOpening> openings;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    bool SeenThrough(const RoomOpening& opening, const Bounds& box, Vec3 eye, const Bounds& bounds) const;
+};
+
+}  // namespace pundo
