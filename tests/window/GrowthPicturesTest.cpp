@@ -32,6 +32,10 @@ TEST_F(GrowthPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
         driver.Wait(0.6f);
         if (driver.SeesText("Tutorial")) driver.TapText("OK");
         Shoot(driver, app);
+        if (app == "Skill") {
+            driver.Tap("DecreaseDeliveryTime");
+            Shoot(driver, "Skill-delivery");
+        }
         driver.Tap("PC Back");
     }
 }
