@@ -1,6 +1,7 @@
 #include "game/framework/DataManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/items/inventory/InventoryManager.h"
+#include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
 
@@ -55,6 +56,30 @@ TEST_F(TownTravel, ThePlayerClimbsTheStairsAndCannotLeaveTheTown) {
     PlacePlayer({-54, 0, 0}, {0, -90, 0}, true);
     driver.Walk({0, 1}, 5);
     EXPECT_NEAR(FindPlayerBody()->Position().x, -59, 0.6f);
+}
+
+// The day's music plays from the start, also in the bedroom where the player wakes; walking back in plays home's.
+TEST_F(TownTravel, TheBedroomPlaysTheMusicOfHomeUntilThePlayerLeavesIt) {
+    StartGame();
+    driver.Wait(2);
+    const HeardSounds heard;
+    const auto music = [&] {
+        std::vector<std::string> names = heard.names;
+        std::erase_if(names, [](const std::string& name) { return !name.ends_with("Day") && name != "Day Theme"; });
+        return names;
+    };
+    driver.WalkTo("Back Room Door Spot", 0.3f);
+    driver.Walk({0, 1}, 1.5f);
+    driver.Wait(2);
+    EXPECT_THAT(music(), testing::IsEmpty()) << "leaving a room whose music is not playing changes nothing";
+
+    driver.WalkTo("Morning Spawn", 0.5f);
+    driver.Wait(2);
+    EXPECT_THAT(music(), testing::ElementsAre("Home Day"));
+    driver.WalkTo("Back Room Door Spot", 0.3f);
+    driver.Walk({0, 1}, 1.5f);
+    driver.Wait(2);
+    EXPECT_THAT(music(), testing::ElementsAre("Home Day", "Day Theme"));
 }
 
 }  // namespace
