@@ -1,4 +1,6 @@
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/items/definitions/BuildItem.h"
@@ -70,11 +72,25 @@ using BrothTableControls = BrothTest;
 TEST_F(BrothTableControls, AGamepadSlicesWithoutAPointerAndLeavesWithoutPaying) {
     StartKitchen();
     Driver driver(*this, Scheme::Gamepad);
+    Save().SetLanguageUsed(Language::Melayu);  // the longest words
     StepUpToTable(driver);
+    // Each hint names the pad's button, and fits.
+    const auto expectHint = [&](const char* part) {
+        driver.Wait(0.5f);
+        const std::vector<VisibleText> texts = Ui::VisibleTexts();
+        const auto hint = std::ranges::find_if(texts, [&](const VisibleText& text) {
+            return text.component->Object()->Name() == "Words" && text.text.find(part) != std::string::npos;
+        });
+        ASSERT_NE(hint, texts.end()) << part;
+        EXPECT_FALSE(hint->cutOff) << hint->text;
+    };
+    expectHint("pilih papan pemotong dengan");
     driver.Tap("Spot of Lime Tray");
     driver.Tap("Spot of Cutting Board");
+    expectHint("Tekan");
     for (int chop = 0; chop < 5; ++chop) driver.PressControl(GamepadButton::South);
     ASSERT_EQ(Table().papanPotong->CurrentState(), Slicing::DoneSlicing);
+    expectHint("masuk periuk");
     driver.PressControl(GamepadButton::DpadLeft);
     driver.Wait(1.5f);
     EXPECT_EQ(Table().papanPotong->CurrentState(), Slicing::Idle);
