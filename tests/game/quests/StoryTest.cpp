@@ -1,4 +1,8 @@
+#include "engine/animation/AimJoint.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiQueries.h"
+#include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/framework/GameInputManager.h"
 #include "game/items/interaction/kinds/OnTriggerPayMoney.h"
 #include "game/items/inventory/InventoryManager.h"
@@ -178,6 +182,47 @@ TEST_F(Stories, ATalkWithinATimelineGoesOnByTheInteractKey) {
     story->Finish();
     driver.Wait(3);
     EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(Stories, EachLinePosesTheCharacterAndTurnsItOnlyWhenAsked) {
+    const auto me = PlayerScript::Instance();
+    const Vec3 start = me->Body()->Position();
+    Build(fmt::format("- {{name: Pose Pak, template: People/Person, at: [{}, 0, {}]}}", start.x + 6, start.z) + R"(
+- name: Pose Talk
+  QuestDialogScript:
+    startingQuestMultiNPCCutscenes:
+      - questID: poses
+        dialogues:
+          - {dialogueStringID: bibi-welcome-1, duration: 2, npcAnims: {npc: ~Pose Pak, animType: Idle},
+             npcLookAt: {npcRigSystem: ~Pose Pak, npcGameobject: ~Pose Pak, lookAtType: Object}}
+          - {dialogueStringID: bibi-welcome-2, duration: 2, npcAnims: {npc: ~Pose Pak, animType: Angry},
+             npcLookAt: {npcRigSystem: ~Pose Pak, npcGameobject: ~Pose Pak, dontRotateEntireBody: true}}
+          - {dialogueStringID: bibi-welcome-3, duration: 2, npcLookAt: {npcRigSystem: ~Pose Pak, npcGameobject: ~Pose Pak}})");
+    const auto pak = Find<NPCAnimatorControllerScript>("Pose Pak");
+    const auto talk = Find<QuestDialogScript>("Pose Talk");
+    const auto animators = pak->Object()->GetAll<Animator>();
+    const auto face = *std::ranges::find_if(animators, [&](const auto& a) { return a != pak->animController; });
+    const auto head = pak->Object()->FindDescendant("Head")->Get<AimJoint>();
+    const Ref<SceneObject> eyes = me->mainCameras.at(0)->Object();
+    const float facing = pak->Object()->Forward().z;
+
+    // Each check falls half a second into its line, the talk starting behind a fade.
+    talk->StartStartingCutscene("poses", {});
+    StepSeconds(1);
+    EXPECT_FALSE(face->GetBool("isTalking")) << "an idle pose keeps the mouth still";
+    EXPECT_EQ(head->weight, 0) << "a look at no object changes nothing";
+    EXPECT_FLOAT_EQ(pak->Object()->Forward().z, facing);
+
+    StepSeconds(2);
+    EXPECT_TRUE(face->GetBool("isTalking") && face->GetBool("isAngry"));
+    EXPECT_GT(head->weight, 0.5f);
+    ASSERT_FALSE(head->targets.empty());
+    EXPECT_EQ(head->targets.front().object, eyes);
+    EXPECT_FLOAT_EQ(pak->Object()->Forward().z, facing) << "only the head turns";
+
+    StepSeconds(2.8f);
+    EXPECT_LT(pak->Object()->Forward().x, -0.9f) << "the whole figure faces the player";
+    EXPECT_GT(head->weight, 0.5f);
 }
 
 TEST_F(Stories, ACharacterWalksUpChargesAndRewardsThroughExecutions) {
