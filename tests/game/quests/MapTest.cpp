@@ -131,6 +131,19 @@ TEST_F(Tracking, ASavedLocationIsMarkedUntilThePlayerReachesIt) {
     StepSeconds(1.2f);
     EXPECT_FALSE(IsOn(marker));
     EXPECT_EQ(Save().playerMarkerSceneNameLocation, "");
+
+    // A step tracked for the HUD alone takes the place of the location, marker and all.
+    StandAt(0, 0);
+    Save().playerMarkerSceneNameLocation = "Town";
+    Save().playerMarkerPos = {20, 7, 0};
+    Map().SetMapMarkerPos();
+    ASSERT_TRUE(IsOn(marker));
+    Book().StartQuest("errand-3");
+    EXPECT_EQ(Save().playerMarkedQuestID, "errand-3");
+    EXPECT_FALSE(IsOn(marker) || IsOn(Stuff().markerAgent));
+    StandAt(20, 0);
+    StepSeconds(2.5f);
+    EXPECT_EQ(Save().playerMarkedQuestID, "errand-3");
 }
 
 using MapParts = AppTest;

@@ -80,15 +80,16 @@ void MapScreenScript::Init() {
 
 void MapScreenScript::SetMapMarkerForQuest(const QuestNPC& targetQuest) {
     ForgetLocation();
-    const bool guided = targetQuest.markableType == QuestMarkableTypeEnum::Markable;
     if (targetQuest.questType == QuestType::Tutorial) {
         Save().playerMarkedTutorialID = targetQuest.QuestID;
         Hud().SetMarkedTutorialHud(targetQuest.QuestID);
+        const bool guided = targetQuest.markableType == QuestMarkableTypeEnum::Markable;
         guided ? SetMapMarkerTutorialPos() : Stuff().StopTutorialGuidance();
     } else {
         Save().playerMarkedQuestID = targetQuest.QuestID;
         Hud().SetMarkedQuestHUD(targetQuest.QuestID);
-        guided ? SetMapMarkerPos() : Stuff().StopQuestGuidance();
+        // This also takes away the marker of a location forgotten above, which reaching would untrack the step.
+        SetMapMarkerPos();
     }
 }
 
