@@ -14,10 +14,11 @@
 namespace pundo {
 namespace {
 
-// The game's own program, with its files in the test's folder and without sound.
-std::string GameCommand(const TestApp& app) {
+// The game's own program, with its files in the test's folder and, by default, a sound device that plays nothing.
+std::string GameCommand(const TestApp& app, std::string_view soundDrivers = "null") {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pundo";
-    return fmt::format("env XDG_DATA_HOME='{}' ALSOFT_DRIVERS=null '{}'", app.DataFolder().string(), program.string());
+    return fmt::format("env XDG_DATA_HOME='{}' ALSOFT_DRIVERS={} '{}'", app.DataFolder().string(), soundDrivers,
+                       program.string());
 }
 
 TEST(RealWindow, TakesKeysAndClicksFollowsItsSizeAndShowsTheResult) {
@@ -95,10 +96,11 @@ float ChangedShare(const Bitmap& before, const Bitmap& after) {
     return static_cast<float>(changed) / static_cast<float>(before.pixels.size());
 }
 
-TEST(RealProgram, ReachesTheMainMenuTakesAClickAndEndsCleanly) {
+TEST(RealProgram, ReachesTheMainMenuTakesAClickAndEndsCleanlyEvenWithoutASoundDevice) {
     const VirtualDisplay display;
     const TestApp app;
-    BackgroundProcess game(GameCommand(app));
+    const auto output = app.DataFolder() / "output.txt";
+    BackgroundProcess game(fmt::format("{} > '{}' 2>&1", GameCommand(app, "none-at-all"), output.string()));
     const Rgba8 green(0x4C, 0x9F, 0x45, 255);
     const Rgba8 orange(0xEE, 0x7B, 0x22, 255);
 
@@ -107,6 +109,7 @@ TEST(RealProgram, ReachesTheMainMenuTakesAClickAndEndsCleanly) {
     EXPECT_TRUE(display.WaitForScreen(Shows(120, 320, orange))) << "the Play button";
     display.SaveScreenshot("real-main-menu");
     EXPECT_EQ(game.Stop(), 0);
+    EXPECT_THAT(ReadWholeFile(output).value_or(""), testing::HasSubstr("No sound device: playing without sound"));
 }
 
 // A new player's first minute, by real keys and mouse: the splash, the language, the menu, the name, the town, a walk
