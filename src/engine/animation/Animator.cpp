@@ -96,8 +96,11 @@ void Animator::Rebind() {
 
 AnimatorParameter& Animator::Parameter(std::string_view name) {
     Prepare();
-    AnimatorParameter* known = FindBy(parameters, &AnimatorParameter::name, name);
-    return known ? *known : parameters.emplace_back(AnimatorParameter{std::string(name)});
+    if (AnimatorParameter* known = FindBy(parameters, &AnimatorParameter::name, name)) return *known;
+    // A name that the graph does not have is most likely misspelt. It is named once and then kept, so that a setting
+    // made every frame does not fill the log.
+    if (graph.graph) Log::Error("{}: unknown animator parameter '{}'", Path(), name);
+    return parameters.emplace_back(AnimatorParameter{std::string(name)});
 }
 
 void Animator::SetFloat(std::string_view name, float value) {

@@ -12,7 +12,8 @@ class Animator : public Component {
 public:
     static void Describe(Type<Animator>& type);
 
-    // A parameter that the graph does not read is merely kept. One that was never set is 0, or 1 if it is a speed.
+    // A name that the graph does not have is logged as an error, once, and then kept. A parameter that was never set
+    // is 0, or 1 if it is a speed.
     void SetFloat(std::string_view name, float value);
     void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetBool(std::string_view name, bool value) { SetFloat(name, value); }

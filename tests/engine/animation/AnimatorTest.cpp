@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
+
 #include "engine/animation/AimJoint.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/BlendShapes.h"
@@ -204,6 +206,22 @@ TEST_F(Animators, FaultsInTheDataAreNamed) {
         Build(std::string("{name: Faulty, Animator: {graph: ") + graph + "}}");
         Step();
     }
+}
+
+TEST_F(Animators, AMisspeltParameterIsNamedOnceAndChangesNothing) {
+    Play("{states: {Idle: {}, Open: {while: isOpen}}}");
+    ExpectError("unknown animator parameter 'isOpn'");
+    for (int frame = 0; frame < 3; ++frame) {
+        animator->SetBool("isOpn", true);
+        Step();
+    }
+    EXPECT_EQ(animator->StateName(), "Idle");
+    EXPECT_EQ(std::ranges::count_if(Logged(),
+                                    [](const std::string& line) { return line.find("'isOpn'") != std::string::npos; }),
+              1);
+    animator->SetBool("isOpen", true);
+    Step();
+    EXPECT_EQ(animator->StateName(), "Open");
 }
 
 TEST_F(Animators, BlendShapesAddUpAndClipsDriveThem) {

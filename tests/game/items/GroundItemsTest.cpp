@@ -193,7 +193,7 @@ templates:
       - name: Menu
         Rect: {anchor: Left, size: [500, 300]}
         UiGroup: {}
-        Animator: {graph: {states: {Hidden: {}, Shown: {while: isOpen}}}}
+        Animator: {graph: {states: {Hidden: {}, Folded: {while: isOpen and isCollapsed}, Shown: {while: isOpen}}}}
         BuilderUI: {ButtonsParent: ./Items, objPrefab: Choice, CollapseMenuButtonText: ./Fold, collapseAfterSelect: true}
         children: [{name: Items, Grid: {gap: 4}}, {name: Fold, Text: {}}]
 )");

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/Outline.h"
@@ -299,6 +300,27 @@ TEST_F(PlayerHands, EachSourceHoldsThePlayerUntilItLetsGoAndSpeedModifiersAddUp)
     EXPECT_NEAR(Hub().Body()->Position().y, 0.9f, 0.05f);
     Hub().TeleportPlayer({16, 6, 0}, {}, true, true);
     EXPECT_EQ(Hub().Body()->Position().y, 6);
+}
+
+TEST_F(PlayerHands, TheHandsBobOnlyWhileThePlayerRuns) {
+    Animator& hands = *Hub().mainPlayerHandAnimator;
+    const Vec3 rest = hands.Object()->LocalPosition();
+    World<Input>().Send(device::Button{Key::LeftShift, true});
+    World<Input>().Send(device::Button{Key::W, true});
+    StepSeconds(0.3f);
+    EXPECT_EQ(hands.StateName(1), "Run");
+    float lowest = 0;
+    for (int frame = 0; frame < 40; ++frame, Step()) {
+        lowest = std::min(lowest, hands.Object()->LocalPosition().y - rest.y);
+    }
+    EXPECT_LT(lowest, -0.01f);
+
+    World<Input>().Send(device::Button{Key::LeftShift, false});
+    StepSeconds(0.3f);
+    EXPECT_EQ(hands.StateName(1), "Steady") << "walking is not running";
+    World<Input>().Send(device::Button{Key::W, false});
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Distance(hands.Object()->LocalPosition(), rest), 0, 0.001f);
 }
 
 }  // namespace
