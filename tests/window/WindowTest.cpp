@@ -21,6 +21,17 @@ std::string GameCommand(const TestApp& app, std::string_view soundDrivers = "nul
                        program.string());
 }
 
+// Runs frames of a window until the condition holds; false when that takes too long.
+bool RunUntil(Window& window, TestApp& app, const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 500; ++frame) {
+        window.PollEvents();
+        app.Step();
+        window.Present();
+        if (condition()) return true;
+    }
+    return false;
+}
+
 TEST(RealWindow, TakesKeysAndClicksFollowsItsSizeAndShowsTheResult) {
     const VirtualDisplay display;
     TestApp app;
@@ -28,15 +39,7 @@ TEST(RealWindow, TakesKeysAndClicksFollowsItsSizeAndShowsTheResult) {
     const auto box = app.Build<Model>(R"(
 - {name: Eye, at: [0, 0, -5], Camera: {}}
 - {name: Box, Model: box 1 0xFF0000 glow})");
-    auto runUntil = [&](const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 500; ++frame) {
-            window.PollEvents();
-            app.Step();
-            window.Present();
-            if (condition()) return true;
-        }
-        return false;
-    };
+    const auto runUntil = [&](const std::function<bool()>& condition) { return RunUntil(window, app, condition); };
     Input& input = World<Input>();
     ASSERT_TRUE(runUntil([&] { return display.Capture().At(640, 360) == Rgba8(255, 0, 0, 255); }));
 
@@ -52,6 +55,22 @@ TEST(RealWindow, TakesKeysAndClicksFollowsItsSizeAndShowsTheResult) {
     EXPECT_TRUE(runUntil([&] { return World<Graphics>().ScreenSize() == glm::ivec2(800, 600); }));
     EXPECT_TRUE(runUntil([&] { return display.Capture().At(400, 720 - 300) == Rgba8(0, 255, 0, 255); }));
     EXPECT_EQ(World<Graphics>().Screenshot().At(400, 300), Rgba8(0, 255, 0, 255));
+}
+
+TEST(RealWindow, F11TurnsFullScreenOnAndOff) {
+    const VirtualDisplay display;
+    TestApp app;
+    Window window("Pundo");
+    const auto runUntil = [&](const std::function<bool()>& condition) { return RunUntil(window, app, condition); };
+    const auto sized = [&](glm::ivec2 size) { return [=] { return World<Graphics>().ScreenSize() == size; }; };
+    display.Send("search --name Pundo windowsize 800 600");
+    ASSERT_TRUE(runUntil(sized({800, 600})));
+    display.Send("search --name Pundo windowfocus key F11");
+    EXPECT_TRUE(runUntil(sized({1280, 720})));
+    EXPECT_EQ(World<Graphics>().settings.windowMode, WindowMode::FullScreenWindow);
+    // Without a window manager, as here, the window keeps the screen's size when it leaves full screen.
+    display.Send("search --name Pundo windowfocus key F11");
+    EXPECT_TRUE(runUntil([] { return World<Graphics>().settings.windowMode == WindowMode::Windowed; }));
 }
 
 TEST(RealWindow, PastesTheClipboardWhileTextIsTyped) {
