@@ -26,12 +26,10 @@ namespace {
 class Growth : public DayTest {
 protected:
     void Start(float money, int rank = 1, int day = 1) {
-        StartGame({.money = money, .prepare = [rank, day](OfflineDataManager& save) {
-                       OnDay(day).prepare(save);
+        StartGame({.money = money, .day = day, .rank = rank, .prepare = [](OfflineDataManager& save) {
                        // Past the lesson that the PC begins with.
                        for (const char* id : {"tutor-beli-kursi-1", "tutor-beli-kursi-2"})
                            save.questDataList.push_back({id, 1, true});
-                       save.businessCurrTierIdx = rank - 1;
                    }});
         WaitForGroundItems();
     }

@@ -26,12 +26,11 @@ namespace {
 class Lessons : public BrothTest {
 protected:
     void Start(std::vector<std::string> doneChains, int day, int rank = 1, float money = 0) {
-        StartGame({.money = money, .prepare = [&](OfflineDataManager& save) {
+        StartGame({.money = money, .rank = rank, .prepare = [&](OfflineDataManager& save) {
                        for (const std::string& chain : doneChains) {
                            for (int step = 1; step <= 8; ++step)
                                save.questDataList.push_back({fmt::format("{}-{}", chain, step), 1, true});
                        }
-                       save.businessCurrTierIdx = rank - 1;
                    }});
         BusinessStatTrackingSystem::Instance()->AddTotalStat(BusinessStatTypeEnum::CurrentDay,
                                                              static_cast<float>(day - 1));

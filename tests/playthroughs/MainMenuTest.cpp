@@ -19,10 +19,9 @@ class MainMenu : public GameTest {
 protected:
     // Stores a game of Budi's in the first slot, and starts the program afresh.
     void LaunchWithSavedGame() {
-        StartGame({.money = 15000, .prepare = [](OfflineDataManager& save) {
+        StartGame({.money = 15000, .day = 3, .prepare = [](OfflineDataManager& save) {
                        save.genericSavedStringList = {"HasSetLanguageFirstTime"};
                        save.moneyMaterial = 1200;
-                       save.businessStatsDataList = {{BusinessStatTypeEnum::CurrentDay, 3}};
                        save.totalLevelXP = 300;
                    }});
         StepSeconds(1);

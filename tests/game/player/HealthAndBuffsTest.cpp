@@ -55,9 +55,8 @@ TEST_F(PlayerBody, QuestsAndTonicsRaiseTheMaximumHealthButNotTheSavedBase) {
       questNPCs:
         - {QuestID: strength-1, markableType: NotMarkable, statBuffOnComplete: [
            {type: MaxHP, value: 20}, {type: MaxHP, valueType: Percentage, value: 10}]})");
-    StartGame({.money = 1'000'000, .prepare = [](OfflineDataManager& save) {
+    StartGame({.money = 1'000'000, .rank = 3, .prepare = [](OfflineDataManager& save) {
                    save.unlockedSkillList = {"BuffPlayerHealth1"};
-                   save.businessCurrTierIdx = 2;
                    save.currHealth = 90;
                    save.currMaxHealth = 150;
                }});
@@ -81,7 +80,7 @@ TEST_F(PlayerBody, QuestsAndTonicsRaiseTheMaximumHealthButNotTheSavedBase) {
 }
 
 TEST_F(PlayerBody, SkillsQuickenTheWalkAndRaiseTheJumpForGood) {
-    StartGame({.money = 1'000'000, .prepare = [](OfflineDataManager& save) { save.businessCurrTierIdx = 1; }});
+    StartGame({.money = 1'000'000, .rank = 2});
     StandInTheStreet();
     Driver driver(*this);
     const auto jumpHeight = [&] {

@@ -47,7 +47,7 @@ TEST_F(GrowthRules, ASavedFeatureTierBeyondItsListIsItsLast) {
 
 // A tier that the feature lacks when it is bought is waited for.
 TEST_F(GrowthRules, ObjectsOfAFeatureAndOfItsTierFollowItsPurchaseInTheSameGame) {
-    StartGame({.money = 2'000'000, .prepare = [](OfflineDataManager& save) { save.businessCurrTierIdx = 3; }});
+    StartGame({.money = 2'000'000, .rank = 4});
     const auto withTier = [&](int tier) {
         return Build(fmt::format(R"({{BusinessUpgradeObjectActivator: {{checkFeature: true, featureId: Land,
                                      featureRankToActivate: {}, objects: ./Sign}}, children: [{{name: Sign}}]}})",
@@ -94,7 +94,7 @@ TEST_F(GrowthRules, TheUpperFloorsCellCutsceneEndsAndGivesTheGameBack) {
 
 // The next rank's four challenges, on the HUD's four rows and on a panel of three.
 TEST_F(GrowthRules, TheChallengePanelFillsTheRowsItHas) {
-    StartGame({.prepare = [](OfflineDataManager& save) { save.businessCurrTierIdx = 3; }});
+    StartGame({.rank = 4});
     FillRankBar();
     const auto small = Build<MarkedBusinessChallengeHUD>(R"(
       Image: {}

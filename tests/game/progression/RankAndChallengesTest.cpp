@@ -136,9 +136,7 @@ TEST_F(DailyChallenges, BeginOnDayTenPayOnceAndAreRedrawnAfterRealHours) {
       DailyChallengeManager:
         irlHoursChallengeReset: 24
         availableChallengesList: [[EarnTips, [100, 100], [500, 500]], [EarnMoney1Shift, [10, 10], [700, 700]]])");
-    StartGame({.prepare = [](OfflineDataManager& save) {
-        save.businessStatsDataList = {{BusinessStatTypeEnum::CurrentDay, 9}};
-    }});
+    StartGame({.day = 9});
     auto daily = DailyChallengeManager::Instance();
     daily->NextDay();
     EXPECT_TRUE(daily->ActiveChallenges().empty());

@@ -223,13 +223,7 @@ TEST_F(RandomInput, AnHourOfRandomInputNeverCrashesLogsNoErrorAndThePlayerWalksA
     const std::vector<GameStart> saves{
         {.tutorial = true},
         OnDay(3, 30000),
-        {.money = 250000,
-         .prepare =
-             [](OfflineDataManager& save) {
-                 save.businessStatsDataList = {{BusinessStatTypeEnum::CurrentDay, 9}};
-                 save.currTime = 17;
-                 save.businessCurrTierIdx = 2;
-             }},
+        {.money = 250000, .day = 9, .rank = 3, .prepare = [](OfflineDataManager& save) { save.currTime = 17; }},
         {.money = 5000, .prepare = [](OfflineDataManager& save) { save.currTime = 21.5f; }},
     };
     const std::filesystem::path firstFolder = DataFolder();

@@ -20,8 +20,7 @@ protected:
     static BrothBuffManager& Buffs() { return *BrothBuffManager::Existing(); }
 
     void StartKitchen(float money = 50000, int rank = 1, int moreSeats = 0) {
-        StartStall(moreSeats, {.money = money, .prepare = [rank](OfflineDataManager& save) {
-                                   save.businessCurrTierIdx = rank - 1;
+        StartStall(moreSeats, {.money = money, .rank = rank, .prepare = [](OfflineDataManager& save) {
                                    save.businessFeatureUnlockedList = {
                                        {static_cast<int>(BusinessFeatureIDEnum::PotKaldu), 1},
                                        {static_cast<int>(BusinessFeatureIDEnum::Drink), 0},

@@ -15,11 +15,7 @@ protected:
     static BusinessManager& Business() { return *BusinessManager::Existing(); }
     static DayNightManager& Clock() { return *DayNightManager::Existing(); }
 
-    static GameStart OnDay(int day, float money = 0) {
-        return {.money = money, .prepare = [day](OfflineDataManager& save) {
-                    save.businessStatsDataList = {{BusinessStatTypeEnum::CurrentDay, static_cast<float>(day)}};
-                }};
-    }
+    static GameStart OnDay(int day, float money = 0) { return {.money = money, .day = day}; }
 
     void SetHour(float hour) {
         Clock().timeOfDay = hour;

@@ -1,5 +1,6 @@
 #include "support/game/GameTest.h"
 
+#include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/framework/Launch.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
 #include "game/framework/menu/MainMenuManager.h"
@@ -33,6 +34,9 @@ void GameTest::StartGame(GameStart start) {
     Save().playerName = "Budi";
     Save().money = start.money;
     if (!start.tutorial) FinishTutorial(Save());
+    if (start.day != 1)
+        Save().businessStatsDataList = {{BusinessStatTypeEnum::CurrentDay, static_cast<float>(start.day)}};
+    Save().businessCurrTierIdx = start.rank - 1;
     if (start.prepare) start.prepare(Save());
     EnterScene();
 }

@@ -15,6 +15,8 @@ namespace pundo {
 struct GameStart {
     bool tutorial = false;  // otherwise it has been finished
     float money = 0;        // Lp
+    int day = 1;            // the business day
+    int rank = 1;
     // Fills in the saved game before the scene takes it over.
     std::function<void(OfflineDataManager&)> prepare;
     std::string scene = "Town";
@@ -22,7 +24,7 @@ struct GameStart {
 
 // The real game on its real data, without a window. A text id that is asked for and missing fails the test.
 //
-//     StartGame({.money = 5000, .prepare = [](OfflineDataManager& save) { save.currDay = 3; }});
+//     StartGame({.money = 5000, .day = 3, .prepare = [](OfflineDataManager& save) { save.currTime = 17; }});
 class GameTest : public AppTest {
 protected:
     // Goes straight into the scene, past the splash, the menu and the loading screen. It returns when the managers

@@ -12,10 +12,9 @@ void KitchenTest::StartKitchen(KitchenStart start) {
         const int units = start.stock;
         save.pundoAssemblingTableData = {units, units, units, units, units, units, units, units, units};
         save.gasSystemData = {0, 20, start.gas};
-        save.businessCurrTierIdx = start.rank - 1;
     };
-    if (start.seats > 0) return StartStall(start.seats - 1, {.prepare = prepare});
-    StartGame({.prepare = prepare});
+    if (start.seats > 0) return StartStall(start.seats - 1, {.rank = start.rank, .prepare = prepare});
+    StartGame({.rank = start.rank, .prepare = prepare});
     WaitForGroundItems();
 }
 
