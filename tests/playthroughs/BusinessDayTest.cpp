@@ -105,11 +105,10 @@ TEST_F(BusinessDay, ATokenBoostsOneDay) {
 }
 
 TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
-    StartGame({.prepare = [](OfflineDataManager& save) {
-        OnDay(2).prepare(save);
-        save.pundoAssemblingTableData = {.currentPundo = 10, .currentSohun = 10, .currentSayur = 10};
-        save.gasSystemData = {.gasVolume = 20, .currentGasVolume = 20};
-    }});
+    StartGame({.day = 2, .prepare = [](OfflineDataManager& save) {
+                   save.pundoAssemblingTableData = {.currentPundo = 10, .currentSohun = 10, .currentSayur = 10};
+                   save.gasSystemData = {.gasVolume = 20, .currentGasVolume = 20};
+               }});
     WaitForGroundItems();
     Stallkeeper player(*this);
     Driver& driver = player.driver;

@@ -9,10 +9,9 @@ namespace {
 using PcPictures = ShoppingTest;
 
 TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
-    StartShopping(500000, [](OfflineDataManager& save) {
-        save.businessCurrTierIdx = 2;
-        save.deliveryOrderDataList = {{"stool-red"}, {"table-wood", "", "", 3, 1}};
-    });
+    StartShopping({.money = 500000, .rank = 3, .prepare = [](OfflineDataManager& save) {
+                       save.deliveryOrderDataList = {{"stool-red"}, {"table-wood", "", "", 3, 1}};
+                   }});
     for (const char* item : {"stock-pundo", "table-plastic", "merch-plushie", "guitar"})
         Deliveries().AddItemOnDelivery(item, 0);
     Driver driver(*this);
@@ -68,7 +67,7 @@ TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
 
 // The longer Indonesian and Malay words, in every app of the PC.
 TEST_F(PcPictures, EveryAppFitsInIndonesianAndMalay) {
-    StartShopping(500000, [](OfflineDataManager& save) { save.businessCurrTierIdx = 2; });
+    StartShopping({.money = 500000, .rank = 3});
     Driver driver(*this);
     driver.WalkTo("PC");
     driver.LookAt("PC");

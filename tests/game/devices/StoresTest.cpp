@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(Stores, EveryStoreDeliversEachUnitAndOrdersNothingWhenTheMoneyHasGone) {
-    StartShopping(0);
+    StartShopping();
     SitAtPc();
     for (const std::string store :
          {"SayurCrate", "DIY", "Decor", "Hobbies", "Vending", "Amazin", "Merch", "Minimart"}) {
@@ -92,7 +92,7 @@ TEST_F(Stores, EveryStoreDeliversEachUnitAndOrdersNothingWhenTheMoneyHasGone) {
 }
 
 TEST_F(Stores, TheCartIsLimitedAndDiscountedAndThePagesSortAndFilter) {
-    StartShopping(0, [](OfflineDataManager& save) { save.businessCurrTierIdx = 1; });
+    StartShopping({.rank = 2});
     SitAtPc();
     StoreScreen& decor = Open("Decor");
     const Product& product = decor.CurrentTab()->entries.at(0)->GetProduct();
@@ -118,10 +118,9 @@ TEST_F(Stores, TheCartIsLimitedAndDiscountedAndThePagesSortAndFilter) {
 }
 
 TEST_F(Stores, TheHobbiesStoreSellsUpgradesAtEveryOpening) {
-    StartShopping(1000000, [](OfflineDataManager& save) {
-        save.businessCurrTierIdx = 4;
-        save.businessFeatureUnlockedList = {{static_cast<int>(BusinessFeatureIDEnum::Land), 0}};
-    });
+    StartShopping({.money = 1000000, .rank = 5, .prepare = [](OfflineDataManager& save) {
+                       save.businessFeatureUnlockedList = {{static_cast<int>(BusinessFeatureIDEnum::Land), 0}};
+                   }});
     for (const float moneyLeft : {700000.0f, 100000.0f}) {
         StepSeconds(1);
         SitAtPc();
@@ -138,7 +137,9 @@ TEST_F(Stores, TheHobbiesStoreSellsUpgradesAtEveryOpening) {
 }
 
 TEST_F(Stores, TheTableLessonOutranksTheToolsOneAndEndsOnlyWithATable) {
-    StartShopping(500000, [](OfflineDataManager& save) { Claim(save, {"tutor-tools-1", "tutorial-beli-meja-1"}); });
+    StartShopping({.money = 500000, .prepare = [](OfflineDataManager& save) {
+                       Claim(save, {"tutor-tools-1", "tutorial-beli-meja-1"});
+                   }});
     SitAtPc();
     const auto blocker = PcOpScreen::Existing()->tutorialUiBlocker;
     EXPECT_EQ(blocker->ActiveBlocker(), TutorialUIBlockerIDEnum::kursiAppBtn);
@@ -157,7 +158,8 @@ TEST_F(Stores, TheTableLessonOutranksTheToolsOneAndEndsOnlyWithATable) {
 }
 
 TEST_F(Stores, TheDrinksLessonNeedsAFridgeAndDrinksInAnyNumberOfOrders) {
-    StartShopping(5000000, [](OfflineDataManager& save) { Claim(save, {"tutor-feature-minuman-2"}); });
+    StartShopping(
+        {.money = 5000000, .prepare = [](OfflineDataManager& save) { Claim(save, {"tutor-feature-minuman-2"}); }});
     SitAtPc();
     StoreScreen& store = Open("SayurCrate");
     store.SelectTab(2);
@@ -171,7 +173,7 @@ TEST_F(Stores, TheDrinksLessonNeedsAFridgeAndDrinksInAnyNumberOfOrders) {
 }
 
 TEST_F(Stores, TheDesktopShowsAPowerCutAndMovesOntoTheMonitor) {
-    StartShopping(0);
+    StartShopping();
     SitAtPc();
     const auto desktop = PcOpScreen::Existing();
     desktop->SetScreenAsPC(false);
@@ -186,7 +188,7 @@ TEST_F(Stores, TheDesktopShowsAPowerCutAndMovesOntoTheMonitor) {
 }
 
 TEST_F(Stores, GoodsAreNeverDoubled) {
-    StartShopping(0);
+    StartShopping();
     Deliveries().AddItemOnDelivery("paper-lantern", 0);
     Deliveries().AddItemOnDelivery("nasi-bungkus", 0);
     StepSeconds(1);
@@ -207,10 +209,10 @@ TEST_F(Stores, GoodsAreNeverDoubled) {
 }
 
 TEST_F(Stores, LoadingKeepsWhatIsOnItsWayAndLosesNothingWithoutTheCommonMailbox) {
-    StartShopping(0, [](OfflineDataManager& save) {
+    StartShopping({.prepare = [](OfflineDataManager& save) {
         save.deliveryOrderDataList = {{"stool-red", "", "", 3, 1}, {"guitar", "", "", 2, 0}, {"no-such-item"}};
         save.mailboxOrderDataList = {{"fish-bowl", MailboxSystem::LOOTMAILBOX_ID}, {"fish-bowl", "no-such-mailbox"}};
-    });
+    }});
     StepSeconds(0.5f);
     EXPECT_EQ(Deliveries().ItemOnDelivery(), 1);
     EXPECT_EQ(Crates().at(0)->Content()->itemID, "guitar") << "a special crate comes as soon as the scene starts";

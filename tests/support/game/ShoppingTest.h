@@ -14,11 +14,12 @@ namespace pundo {
 class ShoppingTest : public GameTest {
 protected:
     // Past the lesson on buying a chair, so that the PC opens at once and all of it can be pressed.
-    void StartShopping(float money, const std::function<void(OfflineDataManager&)>& prepare = {}) {
-        StartGame({.money = money, .prepare = [&](OfflineDataManager& save) {
-                       Claim(save, {"tutor-beli-kursi-1", "tutor-beli-kursi-2"});
-                       if (prepare) prepare(save);
-                   }});
+    void StartShopping(GameStart start = {}) {
+        start.prepare = [prepare = std::move(start.prepare)](OfflineDataManager& save) {
+            Claim(save, {"tutor-beli-kursi-1", "tutor-beli-kursi-2"});
+            if (prepare) prepare(save);
+        };
+        StartGame(std::move(start));
     }
 
     static void Claim(OfflineDataManager& save, std::initializer_list<const char*> questIDs) {
