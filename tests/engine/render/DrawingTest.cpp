@@ -154,8 +154,9 @@ TEST_F(Drawing, DetailGoesWithDistanceUnlessTheBiasKeepsIt) {
 }
 
 // A room 4 m across with a doorway 1 m square in its near wall, a crate in its middle, another in a corner by that
-// wall, and a sign that sticks out through it.
-TEST_F(Drawing, WhatIsShutInARoomIsDrawnWhereItsOpeningShowsIt) {
+// wall, and a sign that sticks out through it. A post stands before the doorway; another and two crates, one model,
+// stand in the yard behind the room. A roof lies on top.
+TEST_F(Drawing, WhatARoomShutsInOrOutIsDrawnWhereItsOpeningShowsIt) {
     camera->orthographic = false;
     Build(R"(
 - name: Store
@@ -164,20 +165,25 @@ TEST_F(Drawing, WhatIsShutInARoomIsDrawnWhereItsOpeningShowsIt) {
   children:
     - {name: Crate, Model: box 0.5}
     - {name: Corner Crate, at: [1.2, 1.2, -1.5], Model: box 0.5}
-    - {name: Sign, at: [1.5, 0, -2], Model: box 0.5})");
+    - {name: Sign, at: [1.5, 0, -2], Model: box 0.5}
+- {name: Roof, at: [0, 2, 10], Model: box 4 0.1 4 on 0 0 0}
+- {name: Porch Post, at: [0.2, 0, 5], Model: box 0.5}
+- {name: Yard Post, at: [0, 0, 15], Model: box 0.5}
+- {name: Yard Crates, Model: [box 0.5 at 3 0 13, box 0.5 at 6 0 16]})");
     const std::tuple<Vec3, float, int, const char*> cases[] = {
-        {{0, 0, -10}, 0, 24, "through the doorway, which hides the corner"},
-        {{0, 0, 14}, 180, 12, "from behind the far wall"},
-        {{0, 1.2f, 7.8f}, 0, 12, "on the doorstep, above the opening"},
-        {{0, 0, 11}, 180, 36, "inside"},
+        {{0, 0, -10}, 0, 84, "through the doorway, which hides the corner crate"},
+        {{0, 0, 14}, 180, 72, "from behind the far wall, which hides both crates"},
+        {{0, 1.2f, 7.8f}, 0, 72, "on the doorstep, above the opening"},
+        {{0, 0, 11}, 180, 60, "inside, towards the doorway and the porch post beyond it"},
+        {{0, 0, 10.5f}, 0, 24, "inside, towards the far wall and the yard behind it, under the roof"},
     };
     for (const auto& [eye, yaw, triangles, where] : cases) {
         camera->Object()->SetPose(eye, FromEuler(0, yaw, 0));
         EXPECT_EQ(Cost().triangles, triangles) << where;
     }
     Find<Room>("Store")->SetEnabled(false);
-    camera->Object()->SetPose({0, 0, 14}, FromEuler(0, 180, 0));
-    EXPECT_EQ(Cost().triangles, 36) << "once the room is gone";
+    camera->Object()->SetPose({0, 0, -10}, FromEuler(0, 0, 0));
+    EXPECT_EQ(Cost().triangles, 96) << "once the room is gone";
 }
 
 TEST_F(Drawing, CamerasStackAndKeepToTheirViewports) {

@@ -7,7 +7,8 @@ namespace pundo {
 namespace {
 
 // An eye this near to the box may have its near clip inside a wall, so it is taken to be in the room.
-constexpr float kDoorstep = 0.3f;  // metres
+constexpr float kDoorstep = 0.3f;   // metres
+constexpr float kTouching = 0.01f;  // metres
 
 bool Within(const Bounds& inner, const Bounds& outer) {
     return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
@@ -47,15 +48,37 @@ bool Room::Holds(const Bounds& bounds) const {
     return Within(bounds, Box());
 }
 
-bool Room::Hides(Vec3 eye, const Bounds& bounds) const {
+// What only touches the box, such as a ceiling on top of it, is seen from inside.
+bool Room::Excludes(const Bounds& bounds) const {
     const Bounds box = Box();
-    if (!Within(bounds, box)) return false;
-    if (Bounds::Around(box.Center(), box.Size() + 2 * kDoorstep).Contains(eye)) return false;
-    return std::ranges::none_of(openings, [&](const RoomOpening& o) { return SeenThrough(o, box, eye, bounds); });
+    return glm::any(glm::lessThan(bounds.max, box.min - kTouching)) ||
+           glm::any(glm::greaterThan(bounds.min, box.max + kTouching));
 }
 
-// Whether the pyramid from the eye through the opening reaches the box `bounds`. It may answer true for a box that is
-// just outside it.
+bool Room::Encloses(Vec3 eye) const {
+    const Bounds box = Box();
+    return Bounds::Around(box.Center(), glm::max(box.Size() - 2 * kDoorstep, Vec3(0))).Contains(eye);
+}
+
+bool Room::Hides(Vec3 eye, const Bounds& bounds) const {
+    const Bounds box = Box();
+    if (Within(bounds, box)) {
+        return !Bounds::Around(box.Center(), box.Size() + 2 * kDoorstep).Contains(eye) && !SeenThroughAny(eye, bounds);
+    }
+    return Excludes(bounds) && HidesOutside(eye, bounds);
+}
+
+bool Room::HidesOutside(Vec3 eye, const Bounds& bounds) const {
+    return Encloses(eye) && !SeenThroughAny(eye, bounds);
+}
+
+bool Room::SeenThroughAny(Vec3 eye, const Bounds& bounds) const {
+    const Bounds box = Box();
+    return std::ranges::any_of(openings, [&](const RoomOpening& o) { return SeenThrough(o, box, eye, bounds); });
+}
+
+// Whether the pyramid from the eye through the opening, beyond it, reaches the box `bounds`. It may answer true for a
+// box that is just outside it.
 bool Room::SeenThrough(const RoomOpening& opening, const Bounds& box, Vec3 eye, const Bounds& bounds) const {
     const Vec3 middle = Position() + opening.at;
     // The face of the room that the opening lies on: its axis, and which way is out.
@@ -68,8 +91,12 @@ bool Room::SeenThrough(const RoomOpening& opening, const Bounds& box, Vec3 eye, 
         }
     }
     const float face = out < 0 ? box.min[axis] : box.max[axis];
-    // Only from the outer side of its face does a line come in through it.
-    if ((eye[axis] - face) * out <= 0) return false;
+    // A line passes through it from the eye's side of its face to the other.
+    const float eyeSide = (eye[axis] - face) * out;
+    if (eyeSide == 0) return true;
+    Vec3 across(0);
+    across[axis] = eyeSide > 0 ? -out : out;
+    if (glm::dot(FurthestCorner(bounds, across), across) <= face * across[axis]) return false;
 
     Bounds gap = Bounds::Around(middle, opening.size);
     gap.min[axis] = gap.max[axis] = face;

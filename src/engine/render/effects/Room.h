@@ -14,7 +14,8 @@ struct RoomOpening {
 };
 
 // A box closed by opaque walls, floor and ceiling but for its openings. What lies wholly inside it is left out of a
-// picture whose eye is outside, unless it may be seen through an opening. The box stands square to the world.
+// picture whose eye is outside, and what lies wholly outside it is left out of a picture whose eye is inside, unless it
+// may be seen through an opening. The box stands square to the world.
 class Room : public Component {
 public:
     static void Describe(Type<Room>& type);
@@ -22,8 +23,14 @@ public:
     Bounds Box() const;
     // Whether the box `bounds` lies wholly inside.
     bool Holds(const Bounds& bounds) const;
+    // Whether the box `bounds` lies wholly outside.
+    bool Excludes(const Bounds& bounds) const;
+    // Whether the eye is well inside, so that no wall stands nearer to it than its near clip.
+    bool Encloses(Vec3 eye) const;
     // Whether every line from the eye to the box `bounds` would pass through a wall.
     bool Hides(Vec3 eye, const Bounds& bounds) const;
+    // The same for an eye that it encloses, and a box that may overlap it although all that it stands for is outside.
+    bool HidesOutside(Vec3 eye, const Bounds& bounds) const;
 
     Vec3 size{1};    // metres
     Vec3 center{0};  // from the object
@@ -33,6 +40,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     bool SeenThrough(const RoomOpening& opening, const Bounds& box, Vec3 eye, const Bounds& bounds) const;
+    bool SeenThroughAny(Vec3 eye, const Bounds& bounds) const;
 };
 
 }  // namespace pundo

@@ -56,7 +56,7 @@ void StaticScenery::Update(std::span<Model* const> models, std::span<Room* const
         if (model->distant) {
             distant.push_back(model);
         } else if (model->sighting.stillFrames >= kFramesToSettle && !inRoom(*model)) {
-            Merge(*model);
+            Merge(*model, rooms);
         } else {
             moving.push_back(model);
         }
@@ -84,16 +84,22 @@ void StaticScenery::Observe(Model& model, bool startsStill) {
     ++seen.changes;
 }
 
-void StaticScenery::Merge(Model& model) {
+void StaticScenery::Merge(Model& model, std::span<Room* const> rooms) {
     const Model::Sighting& seen = model.sighting;
     const Vec3 size = seen.bounds.Size(), cell = glm::floor(seen.bounds.Center() / kChunkSize);
     const Handle handle = model.GetHandle();
     const int layer = model.Object()->Layer();
     // A sprawling model would keep its small neighbours from being culled, so those share chunks of their own.
     const bool sprawls = std::max(size.x, size.z) > 1.5f * kChunkSize;
-    Chunk& chunk = chunks[{TruncateToInt(cell.x), TruncateToInt(cell.z), layer, sprawls}];
+    // What is outside a room goes apart from what is not, so that an eye inside can leave it out.
+    uint64_t outside = 0;
+    for (size_t i = 0; i < std::min<size_t>(rooms.size(), 64); ++i) {
+        if (rooms[i]->Excludes(seen.bounds)) outside |= uint64_t{1} << i;
+    }
+    Chunk& chunk = chunks[{TruncateToInt(cell.x), TruncateToInt(cell.z), layer, sprawls, outside}];
     if (chunk.members.empty()) chunk.bounds = seen.bounds;
     chunk.layer = layer;
+    chunk.outsideRooms = outside;
     chunk.bounds.Include(seen.bounds);
     chunk.members.push_back(&model);
 

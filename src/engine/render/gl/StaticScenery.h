@@ -20,13 +20,15 @@ public:
         const GradedGeometry& Geometry();
 
         int layer = 0;
+        uint64_t outsideRooms = 0;  // the rooms, by their place in the list, that every member lies wholly outside of
         Bounds bounds;
         std::vector<Model*> members;
         uint64_t signature = 0;  // of the members and their state
         uint64_t builtSignature = 0;
         GradedGeometry built;
     };
-    using Key = std::tuple<int, int, int, bool>;  // square, layer, and whether its models sprawl
+    using Key =
+        std::tuple<int, int, int, bool, uint64_t>;  // square, layer, whether its models sprawl, rooms outside of
 
     // Sorts the models anew. What lies wholly inside a room stays out of the chunks, so that it can be left out by
     // itself. What it hands out is good until the game next runs.
@@ -42,7 +44,7 @@ public:
 
 private:
     static void Observe(Model& model, bool startsStill);
-    void Merge(Model& model);
+    void Merge(Model& model, std::span<Room* const> rooms);
 
     std::map<Key, Chunk> chunks;
     std::vector<Model*> moving;

@@ -25,6 +25,14 @@ int DetailAt(const Camera& camera, float distance, float lodBias) {
     return static_cast<int>(std::ranges::count_if(kDetailThresholds, [&](float least) { return metre >= least; }));
 }
 
+// Whether the chunk lies outside a room that the eye is in, where the room's openings do not show it.
+bool HiddenOutside(const StaticScenery::Chunk& chunk, std::span<Room* const> rooms, Vec3 eye) {
+    for (size_t i = 0; i < std::min<size_t>(rooms.size(), 64); ++i) {
+        if ((chunk.outsideRooms >> i & 1) && rooms[i]->HidesOutside(eye, chunk.bounds)) return true;
+    }
+    return false;
+}
+
 float DistanceTo(const Bounds& bounds, Vec3 point) {
     return glm::distance(bounds.ClosestPoint(point), point);
 }
@@ -185,6 +193,7 @@ void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, floa
         const float distance = DistanceTo(chunk.bounds, eye);
         // The view's corners reach further than its middle, but all that lies there has faded.
         if (!camera.orthographic && distance > camera.farClip) continue;
+        if (!camera.orthographic && HiddenOutside(chunk, rooms, eye)) continue;
         // Small things come first among neighbours, as they tend to hide the large ones.
         chunks.push_back({&chunk, DetailAt(camera, distance, lodBias), distance + Length(chunk.bounds.Size()) / 4});
         for (Model* model : chunk.members) model->drawnFrame = frame;
