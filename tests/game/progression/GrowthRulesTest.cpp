@@ -122,6 +122,8 @@ TEST_F(GrowthRules, TheChallengePanelFillsTheRowsItHas) {
     EXPECT_EQ(count(small, 0), "0/60");
     EXPECT_EQ(count(small, 2),
               Game().GetFormattedCurrency(MoneyType::Lp, 0) + "/" + Game().GetFormattedCurrency(MoneyType::Lp, 40000));
+    EXPECT_EQ(row(small, 2)->FindChild("Words")->Get<Text>()->GetText(),
+              Localize("store-rank-challenge-EarnTips", {{"{value}", "Lp40.000"}}));
 
     EXPECT_FALSE(row(shown, 3)->FindChild("Line")->IsActiveSelf());
     EXPECT_EQ(count(shown, 3), "0/1");

@@ -171,4 +171,14 @@ TEST_F(DailyChallenges, BeginOnDayTenPayOnceAndAreRedrawnAfterRealHours) {
 }
 
 }  // namespace
+TEST(DailyChallengeText, AMoneyObjectiveIsWrittenAsMoney) {
+    using enum DailyChallengeObjEnum;
+    const std::pair<DailyChallengeObjEnum, const char*> cases[] = {
+        {EarnTips, "Lp250/Lp1.500"}, {EarnMoney1Shift, "Lp250/Lp1.500"}, {ServeCustomerCashier, "250/1500"}};
+    for (const auto& [objective, shown] : cases) {
+        const DailyChallengeInProgressClass challenge{.objective = objective, .maxProg = 1500, .currProg = 250};
+        EXPECT_EQ(challenge.ProgressText(), shown);
+    }
+}
+
 }  // namespace pundo

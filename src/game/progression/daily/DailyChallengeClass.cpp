@@ -1,6 +1,7 @@
 #include "game/progression/daily/DailyChallengeClass.h"
 
 #include "engine/core/Random.h"
+#include "game/framework/localisation/TextFormat.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 
@@ -58,6 +59,12 @@ DailyChallengeInProgressClass DailyChallengeClass::GetProgAndReward() const {
     const int target = Random::Int(targets.min, targets.max + 1);
     const auto reward = static_cast<float>(GetRewardBasedOnMaxProg(target, targets, rewards));
     return {.objective = objective, .maxProg = target, .reward = RoundToInt(reward / 100) * 100};
+}
+
+std::string DailyChallengeInProgressClass::AmountText(int amount) const {
+    const bool isMoney =
+        objective == DailyChallengeObjEnum::EarnTips || objective == DailyChallengeObjEnum::EarnMoney1Shift;
+    return isMoney ? TextFormat::CurrencyMoney(static_cast<float>(amount)) : std::to_string(amount);
 }
 
 }  // namespace pundo

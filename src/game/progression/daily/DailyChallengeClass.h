@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/data/Type.h"
@@ -29,6 +30,10 @@ struct DailyChallengeRankBasedProgReward {
 // A challenge that has been drawn.
 struct DailyChallengeInProgressClass {
     bool IsComplete() const { return currProg >= maxProg; }
+    // "Lp1.500" for an objective counted in money, "1500" for the others.
+    std::string AmountText(int amount) const;
+    // The progress, "/" and the target.
+    std::string ProgressText() const { return AmountText(currProg) + "/" + AmountText(maxProg); }
 
     DailyChallengeObjEnum objective{};
     int maxProg = 0;

@@ -22,8 +22,8 @@ void MarkedBusinessChallengeHudGrid::SetUi(const BusinessTierChallengeContainer&
 
 void MarkedBusinessChallengeHudGrid::SetUi(const DailyChallengeInProgressClass& challenge) {
     objectiveDesc->SetStringIDText("daily-challenge-" + EnumName(challenge.objective),
-                                   {{"{value}", challenge.maxProg}});
-    objectiveProg->SetText(fmt::format("{}/{}", challenge.currProg, challenge.maxProg));
+                                   {{"{value}", challenge.AmountText(challenge.maxProg)}});
+    objectiveProg->SetText(challenge.ProgressText());
 }
 
 void MarkedBusinessChallengeHUD::Describe(Type<MarkedBusinessChallengeHUD>& description) {

@@ -18,7 +18,11 @@ void BusinessTierChallengeContainer::Describe(Type<BusinessTierChallengeContaine
 void BusinessTierChallengeContainer::ShowTask(LanguageText& label) const {
     // The player counts levels from 1.
     const int target = MaxProgress() + (IsLevelChallenge() ? 1 : 0);
-    label.SetStringIDText("store-rank-challenge-" + EnumName(type), {{"{value}", target}});
+    const bool isMoney = type == BusinessTierObjTypeEnum::EarnTips;
+    label.SetStringIDText(
+        "store-rank-challenge-" + EnumName(type),
+        {{"{value}", isMoney ? GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, static_cast<float>(target))
+                             : std::to_string(target)}});
 }
 
 std::string BusinessTierChallengeContainer::ProgressText(bool wholeNumbers) const {

@@ -28,7 +28,8 @@ void TaskCard::AssignCard(const DailyChallengeInProgressClass& newChallenge,
     challenge = newChallenge;
     app = owner;
     objIcon->SetSprite(DailyChallengeManager::Instance()->GetObjIcon(challenge.objective));
-    questName->SetStringIDText("daily-challenge-" + EnumName(challenge.objective), {{"{value}", challenge.maxProg}});
+    questName->SetStringIDText("daily-challenge-" + EnumName(challenge.objective),
+                               {{"{value}", challenge.AmountText(challenge.maxProg)}});
     UpdateStatus();
 }
 
@@ -43,7 +44,7 @@ void TaskCard::UpdateStatus() {
 }
 
 void TaskCard::UpdateProgress() {
-    questProgress->SetRawText(fmt::format("{}/{}", challenge.currProg, challenge.maxProg));
+    questProgress->SetRawText(challenge.ProgressText());
     questProgressBar->SetValue(static_cast<float>(challenge.currProg) /
                                static_cast<float>(std::max(challenge.maxProg, 1)));
 }
