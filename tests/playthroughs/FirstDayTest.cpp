@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/business_day/clock/DayNightManager.h"
+#include "game/framework/localisation/Localize.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/kitchen/orders/PundoSystem.h"
@@ -26,6 +27,12 @@ TEST_P(TheFirstDay, AllItsStepsLeadToASavedSecondMorning) {
     FirstDay day(player);
     day.onStep = [&](int step) {
         EXPECT_EQ(QuestManager::TrackedID(QuestType::MainQuest), fmt::format("Story0-{}", step));
+        if (step == 19) {
+            const char* wording = GetParam() == Scheme::Touch     ? "tap the "
+                                  : GetParam() == Scheme::Gamepad ? "on the "
+                                                                  : "click the ";
+            EXPECT_THAT(Localize("Story0-19-desc"), testing::HasSubstr(wording)) << "the objective names this device";
+        }
         // The keyboard's pictures are FirstDayPictures'; these show the other devices' prompts.
         if (GetParam() == Scheme::KeyboardAndMouse) return;
         player.driver.Wait(0.5f);

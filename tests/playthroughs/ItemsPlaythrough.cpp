@@ -89,6 +89,9 @@ TEST_P(ItemsOnEveryDevice, APartlyUsedBoxPutInAChestIsThereOnceAfterARestart) {
     EXPECT_FALSE(Hands().GetCurrHeldItem());
     driver.Press("Inventory");
     driver.Wait(0.4f);
+    EXPECT_TRUE(driver.SeesText(GetParam() == Scheme::Gamepad ? "Pick an item with" : "Drag an item"))
+        << "the hint names what this device does";
+    driver.Screenshot(fmt::format("items-bag-{}", testing::PrintToString(GetParam())));
     driver.Tap("Bag Slots/Slot0");
     CloseScreen(driver);
     RestartAndSettle();

@@ -162,6 +162,7 @@ TEST_F(Settings, AMovedTouchControlStaysMovedUntilTheLayoutIsReset) {
     EXPECT_FALSE(Find("Bar/Size")->IsActive());
     Driver(*this).Swipe(home, {640, 200});
     Find<Slider>("Bar/Size/Slider")->SetValue(9);
+    EXPECT_TRUE(Sees("Click it to change its size"));
     Photograph("control-editor");
     Close();
     EXPECT_FALSE(Find("ControlEditor")->IsActive());
@@ -172,7 +173,9 @@ TEST_F(Settings, AMovedTouchControlStaysMovedUntilTheLayoutIsReset) {
     EXPECT_EQ(Find("HudJump")->LocalScale().x, 1.5f);
 
     Open();
-    Tap("ChangeLayout");
+    Driver(*this, Scheme::Touch).Tap("ChangeLayout");
+    EXPECT_TRUE(Sees("Tap it to change its size")) << "the hint follows the finger";
+    Photograph("control-editor-touch");
     Driver(*this).Swipe({640, 200}, {640, 719}, 1);
     EXPECT_TRUE(Find<Rect>("DragArea")->ContainsScreenPoint(Find<Rect>("Controls/Jump")->ScreenArea().Center()));
     Tap("ResetLayout");
