@@ -85,13 +85,22 @@ struct Speakers::Device {
     void Start(const Voice& voice) {
         if (voice.paused || voice.volume <= 0 || channels.size() >= kMostChannels) return;
         const ALuint buffer = BufferOf(*voice.sound);
-        if (buffer == 0) return;
+        if (buffer == 0) {
+            waiting.try_emplace(voice.id, voice.time);
+            return;
+        }
+        // A sound that had to wait for its samples starts where it was due, unless it is by now too late for that.
+        float offset = voice.time;
+        if (const auto due = waiting.find(voice.id); due != waiting.end()) {
+            if (voice.time >= due->second && voice.time - due->second <= kToleratedLateness) offset = due->second;
+            waiting.erase(due);
+        }
 
         Channel& channel = channels[voice.id];
         alGenSources(1, &channel.source);
         alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffer));
         alSourcei(channel.source, AL_SOURCE_RELATIVE, AL_TRUE);
-        if (voice.time > kToleratedLateness) alSourcef(channel.source, AL_SEC_OFFSET, voice.time);
+        if (offset > 0) alSourcef(channel.source, AL_SEC_OFFSET, offset);
         Adjust(channel, voice);
         alSourcePlay(channel.source);
     }
@@ -117,12 +126,16 @@ struct Speakers::Device {
             if (ended) alDeleteSources(1, &entry.second.source);
             return ended;
         });
+        std::erase_if(waiting, [&](const auto& entry) {
+            return std::ranges::find(voices, entry.first, &Voice::id) == voices.end();
+        });
     }
 
     ALCdevice* output = nullptr;
     ALCcontext* context = nullptr;
     std::map<std::string, Buffer> buffers;      // by resource path
     std::map<std::uint64_t, Channel> channels;  // by voice id
+    std::map<std::uint64_t, float> waiting;     // seconds into the sound at which each voice was due to start
 };
 
 Speakers::Speakers(std::unique_ptr<Device> device) : device(std::move(device)) {}

@@ -19,6 +19,7 @@ assets: Sound
 sine: {asset: Instrument}
 Tone: {step: 0.25, layers: {play: sine, notes: A4 -}}
 Late: {step: 1, layers: {play: sine, notes: . A4 -}}
+Soon: {step: 0.15, layers: {play: sine, notes: . A4 -}}
 Round: {loop: true, step: 0.25, layers: [{play: sine, notes: . . . A4, decay: 1}, {play: sine, notes: . ., gain: 0}]}
 )";
 
@@ -137,6 +138,17 @@ TEST_F(AudioTest, ALongSoundIsMadeInTheBackgroundAndStartsWhereItWasSet) {
     EXPECT_GT(Loudness().x, 0.05f);
     source->SetPlaybackTime(0.5f);
     EXPECT_LT(Loudness().x, 0.001f) << "the recipe starts with a rest";
+}
+
+TEST_F(AudioTest, AShortSoundIsHeardFromWhereItWasSet) {
+    Listen();
+    const auto source = Build<AudioSource>("{name: Bell, AudioSource: {clip: Tones/Soon}}");
+    source->Play();
+    EXPECT_LT(Loudness().x, 0.001f) << "the recipe starts with a rest";
+    source->Stop();
+    source->SetPlaybackTime(0.15f);
+    source->Play();
+    EXPECT_GT(Loudness().x, 0.05f);
 }
 
 }  // namespace
