@@ -38,8 +38,8 @@ namespace pundo {
 namespace {
 
 constexpr int kLastRank = 5;
-constexpr int kLeastRank = 3;  // that the run must reach within its days
-constexpr int kMostDays = 10;
+constexpr int kLeastRank = 4;  // that the run must reach within its days
+constexpr int kMostDays = 12;
 // Beside the first stool, at the table that comes later.
 constexpr Vec3 kSecondStool{-0.1f, 0, 10.85f};
 constexpr Vec3 kSecondTable{1.2f, 0, 12.6f};
@@ -53,6 +53,7 @@ constexpr Vec3 kLeftovers{3.1f, 0, 12.6f};
 constexpr const char* kCrackers = "kerupuk-putih";
 constexpr float kPotUpgradeBudget = 300000;
 constexpr float kReserve = 150000;  // for a day of stock, gas and bills
+constexpr int kCrackerSteps = 6;
 constexpr int kPackUnits = 10;
 constexpr int kLowStock = 3;  // units, enough for a bowl of anything
 constexpr int kLowGas = 8;    // bowls
@@ -150,13 +151,24 @@ protected:
 
     // The lesson that is tracked, one step at a time, as far as today allows.
     void FollowLessons() {
-        for (std::string step = Lesson(); !step.empty(); step = Lesson()) {
+        for (std::string step = NextLessonStep(); !step.empty(); step = NextLessonStep()) {
             const float before = Money();
             if (!PlayLessonStep(step)) return;
             player.ReadTips();
             today.rewards += std::max(0.0f, Money() - before);
-            if (Lesson() == step) throw DriverError(fmt::format("the lesson stays at {}", step));
+            if (NextLessonStep() == step) throw DriverError(fmt::format("the lesson stays at {}", step));
         }
+    }
+
+    // The tracked one; but a lesson that only shows on the HUD, such as the daily challenges', does not keep the
+    // crackers' from their turn.
+    static std::string NextLessonStep() {
+        const bool crackersDue = Ledger::Rank() >= 4 && Quests::Claimed("tutor-feature-minuman-8");
+        for (int step = 1; crackersDue && step <= kCrackerSteps; ++step) {
+            const std::string id = fmt::format("tutor-feature-kerupuk-{}", step);
+            if (!Quests::Claimed(id)) return id;
+        }
+        return Lesson();
     }
 
     // False for a step that waits for something later in the day.
@@ -360,6 +372,20 @@ protected:
         }
     }
 
+    // Crackers for the can on the table, once the can is empty.
+    void StockCrackers() {
+        const Ref<CrispCan> can = Scenes::Find<CrispCan>();
+        if (!can || !Quests::Claimed("tutor-feature-kerupuk-6") || !can->IsEmpty() ||
+            !CanAfford(Item(kCrackers)->itemPrice.BuyPrice()))
+            return;
+        player.ReadTips();
+        Spend(&DayFigures::spending, [&] { player.Order("SayurCrate", kCrackers); });
+        player.Unpack(kCrackers);
+        driver.Use(can);
+        driver.Wait(1);
+        if (can->IsEmpty()) throw DriverError("the can was not filled");
+    }
+
     // A drink from the fridge for everyone who has asked for one.
     void ServeDrinks() {
         if (!Fridge()) return;
@@ -372,6 +398,8 @@ protected:
             StandAtFridge();
             driver.Use(row->Object()->FindDescendant("Take"));
             driver.WaitUntil("a drink is in hand", [] { return static_cast<bool>(HeldObject()); });
+            // Close up, so that the diner on the next seat does not take the look.
+            driver.WalkTo(reach, 0.5f);
             driver.Use(reach);
             driver.Wait(1);
             player.ReadTips();
@@ -389,9 +417,10 @@ protected:
         driver.Wait(2);
     }
 
-    // A new broth once the last has run out, when the guide has shown how.
+    // A new broth as the last runs out, when the guide has shown how.
     void KeepBroth() {
-        if (!Quests::Claimed("tutorial-kaldu-5") || BrothBuffManager::Instance()->IsAnyBuffActive()) return;
+        const auto broth = BrothBuffManager::Instance();
+        if (!Quests::Claimed("tutorial-kaldu-5") || (broth->IsAnyBuffActive() && !broth->IsLastUsage())) return;
         player.ReadTips();
         Spend(&DayFigures::spending, [&] {
             CookBroth();
@@ -565,6 +594,7 @@ protected:
         PayBills();
         KeepBroth();
         StockDrinks();
+        StockCrackers();
         BuyBooks();
         UpgradePot();
         Restock();

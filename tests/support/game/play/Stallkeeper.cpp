@@ -207,7 +207,12 @@ void Stallkeeper::BringBowl(Ref<CustomerPundo> diner) {
     PickUp(FindWhere<MangkukPundo>(
         [&](const auto& bowl) { return bowl->OrderingCustomer == diner && bowl->template Get<PickablesScript>(); }));
     driver.Use(diner);
-    driver.WaitUntil("the diner eats", [&] { return diner->IsCustomerEating(); });
+    driver.WaitUntil("the diner eats", [&] { return diner->IsCustomerEating() || !diner->IsWaitingToBeServed(); });
+    // One who ran out of patience on the way leaves the bowl to the bin.
+    if (!diner->IsCustomerEating()) {
+        driver.Press("Drop");
+        driver.WaitUntil("the hands are empty", [] { return !HeldObject(); });
+    }
 }
 
 void Stallkeeper::EnterCashier() {
