@@ -152,6 +152,22 @@ TEST_F(Navigating, AnAgentOwnsItsObjectOnlyWhileEnabled) {
     EXPECT_EQ(agent->Position(), Vec3(1, 2, 3));
 }
 
+TEST_F(Navigating, AnAgentTurnsNoFasterThanItsAngularSpeed) {
+    const auto turner = AgentAt({-3, 0, 0}), steady = AgentAt({3, 0, 0});
+    turner->angularSpeed = 90;
+    steady->angularSpeed = 0;
+    turner->SetDestination({-3, 0, -8});
+    steady->SetDestination({3, 0, -8});
+    StepSeconds(1);
+    const float turned = std::abs(DeltaAngle(0, turner->Object()->Euler().y));
+    EXPECT_GT(turned, 60);
+    EXPECT_LE(turned, 91);
+    StepSeconds(2);
+    EXPECT_NEAR(std::abs(DeltaAngle(0, turner->Object()->Euler().y)), 180, 1);
+    EXPECT_EQ(steady->Object()->Rotation(), Quat(1, 0, 0, 0));
+    EXPECT_LT(steady->Position().z, -1) << "it walks all the same";
+}
+
 TEST_F(Navigating, APathIsPendingUntilThereIsASurface) {
     const auto agent = AgentAt({300, 0, 0});
     agent->SetDestination({304, 0, 0});
