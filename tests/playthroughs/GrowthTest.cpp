@@ -26,11 +26,8 @@ namespace {
 class Growth : public DayTest {
 protected:
     void Start(float money, int rank = 1, int day = 1) {
-        StartGame({.money = money, .day = day, .rank = rank, .prepare = [](OfflineDataManager& save) {
-                       // Past the lesson that the PC begins with.
-                       for (const char* id : {"tutor-beli-kursi-1", "tutor-beli-kursi-2"})
-                           save.questDataList.push_back({id, 1, true});
-                   }});
+        // Past the lesson that the PC begins with.
+        StartGame({.money = money, .day = day, .rank = rank, .claimed = {"tutor-beli-kursi-1", "tutor-beli-kursi-2"}});
         WaitForGroundItems();
     }
 

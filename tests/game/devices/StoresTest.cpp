@@ -137,9 +137,7 @@ TEST_F(Stores, TheHobbiesStoreSellsUpgradesAtEveryOpening) {
 }
 
 TEST_F(Stores, TheTableLessonOutranksTheToolsOneAndEndsOnlyWithATable) {
-    StartShopping({.money = 500000, .prepare = [](OfflineDataManager& save) {
-                       Claim(save, {"tutor-tools-1", "tutorial-beli-meja-1"});
-                   }});
+    StartShopping({.money = 500000, .claimed = {"tutor-tools-1", "tutorial-beli-meja-1"}});
     SitAtPc();
     const auto blocker = PcOpScreen::Existing()->tutorialUiBlocker;
     EXPECT_EQ(blocker->ActiveBlocker(), TutorialUIBlockerIDEnum::kursiAppBtn);
@@ -158,8 +156,7 @@ TEST_F(Stores, TheTableLessonOutranksTheToolsOneAndEndsOnlyWithATable) {
 }
 
 TEST_F(Stores, TheDrinksLessonNeedsAFridgeAndDrinksInAnyNumberOfOrders) {
-    StartShopping(
-        {.money = 5000000, .prepare = [](OfflineDataManager& save) { Claim(save, {"tutor-feature-minuman-2"}); }});
+    StartShopping({.money = 5000000, .claimed = {"tutor-feature-minuman-2"}});
     SitAtPc();
     StoreScreen& store = Open("SayurCrate");
     store.SelectTab(2);

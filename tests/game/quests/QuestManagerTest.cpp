@@ -79,9 +79,8 @@ TEST_F(QuestSteps, TheTutorialGatesAndRefusesSavesUntilItIsSkipped) {
 TEST_F(QuestSteps, AnOverpaidTutorialIsTakenBackOnce) {
     Define("Quests/Old", "{asset: QuestNPCHolder, questNPCs: [{QuestID: Story0-22}, {QuestID: tutor-tools-2}]}");
     Define("Managers/QuestManager", "QuestManager: {chainsPath: Quests/Old}");
-    StartGame({.money = 700'000, .prepare = [](OfflineDataManager& save) {
+    StartGame({.money = 700'000, .claimed = {"tutor-tools-2"}, .prepare = [](OfflineDataManager& save) {
                    save.moneyMaterial = 12;
-                   save.questDataList.push_back({"tutor-tools-2", 1, true});
                    save.redeemedQuestRewardsList = {"tutor-tools-2"};
                }});
     EXPECT_EQ(Money(MoneyType::BuildingMaterial), 2);

@@ -37,6 +37,7 @@ void GameTest::StartGame(GameStart start) {
     if (start.day != 1)
         Save().businessStatsDataList = {{BusinessStatTypeEnum::CurrentDay, static_cast<float>(start.day)}};
     Save().businessCurrTierIdx = start.rank - 1;
+    for (const std::string& id : start.claimed) Save().questDataList.push_back({id, 1, true});
     if (start.prepare) start.prepare(Save());
     EnterScene();
 }

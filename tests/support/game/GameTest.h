@@ -17,6 +17,7 @@ struct GameStart {
     float money = 0;        // Lp
     int day = 1;            // the business day
     int rank = 1;
+    std::vector<std::string> claimed;  // quest steps already done and claimed
     // Fills in the saved game before the scene takes it over.
     std::function<void(OfflineDataManager&)> prepare;
     std::string scene = "Town";

@@ -15,15 +15,8 @@ class ShoppingTest : public GameTest {
 protected:
     // Past the lesson on buying a chair, so that the PC opens at once and all of it can be pressed.
     void StartShopping(GameStart start = {}) {
-        start.prepare = [prepare = std::move(start.prepare)](OfflineDataManager& save) {
-            Claim(save, {"tutor-beli-kursi-1", "tutor-beli-kursi-2"});
-            if (prepare) prepare(save);
-        };
+        start.claimed.insert(start.claimed.begin(), {"tutor-beli-kursi-1", "tutor-beli-kursi-2"});
         StartGame(std::move(start));
-    }
-
-    static void Claim(OfflineDataManager& save, std::initializer_list<const char*> questIDs) {
-        for (const char* id : questIDs) save.questDataList.push_back({id, 1, true});
     }
 
     static DeliverySystem& Deliveries() { return *DeliverySystem::Existing(); }
