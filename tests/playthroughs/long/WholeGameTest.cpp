@@ -65,7 +65,6 @@ struct DayFigures {
     float takings = 0;       // from the opening of the stall to the last diner gone
     float bills = 0;
     float spending = 0;  // on stock, gas and all else bought
-    float rewards = 0;   // from lessons, ranks and challenges, outside the shift
     int rank = 0;
     float rankXP = 0;
     int served = 0;
@@ -152,10 +151,8 @@ protected:
     // The lesson that is tracked, one step at a time, as far as today allows.
     void FollowLessons() {
         for (std::string step = NextLessonStep(); !step.empty(); step = NextLessonStep()) {
-            const float before = Money();
             if (!PlayLessonStep(step)) return;
             player.ReadTips();
-            today.rewards += std::max(0.0f, Money() - before);
             if (NextLessonStep() == step) throw DriverError(fmt::format("the lesson stays at {}", step));
         }
     }
@@ -607,12 +604,11 @@ protected:
     }
 
     void PrintTable() const {
-        std::string table = "day  morning Lp  takings  bills  spending  rewards  rank  rank XP  served  shift min\n";
+        std::string table = "day  morning Lp  takings  bills  spending  rank  rank XP  served  shift min\n";
         for (const DayFigures& row : days) {
-            table += fmt::format(
-                "{:>3}  {:>10.0f}  {:>7.0f}  {:>5.0f}  {:>8.0f}  {:>7.0f}  {:>4}  {:>7.0f}  {:>6}  {:>9.1f}\n", row.day,
-                row.morningMoney, row.takings, row.bills, row.spending, row.rewards, row.rank, row.rankXP, row.served,
-                row.shiftMinutes);
+            table += fmt::format("{:>3}  {:>10.0f}  {:>7.0f}  {:>5.0f}  {:>8.0f}  {:>4}  {:>7.0f}  {:>6}  {:>9.1f}\n",
+                                 row.day, row.morningMoney, row.takings, row.bills, row.spending, row.rank, row.rankXP,
+                                 row.served, row.shiftMinutes);
         }
         fmt::print("{}", table);
     }
@@ -623,7 +619,7 @@ protected:
     std::vector<DayFigures> days;
 };
 
-TEST_F(WholeGame, FromTheSplashToTheFifthRank) {
+TEST_F(WholeGame, FromTheSplashThroughTwelveDaysToTheFourthRank) {
     StartAfresh();
     ASSERT_EQ(Save().playerName, "Sri");
     ASSERT_EQ(Money(), 0);
