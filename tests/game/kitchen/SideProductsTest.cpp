@@ -1,6 +1,8 @@
 #include "engine/physics/Physics.h"
+#include "game/business_day/products/BusinessProductManager.h"
 #include "game/customers/CustomerData.h"
 #include "game/items/definitions/BuildItem.h"
+#include "game/items/interaction/TriggerEventBaseClass.h"
 #include "game/items/inventory/StoreItemCountService.h"
 #include "game/items/world/ItemLayers.h"
 #include "game/kitchen/PlayerHands.h"
@@ -11,8 +13,10 @@
 #include "game/kitchen/shelves/BaseStockBox.h"
 #include "game/kitchen/shelves/ItemShelfContainer.h"
 #include "game/kitchen/shelves/Refrigerator.h"
+#include "game/player/PlayerScript.h"
 #include "game/player/hands/HeldObject.h"
 #include "game/player/hands/PickupPlaceScript.h"
+#include "game/player/interaction/PlayerInteractScript.h"
 #include "support/game/BrothTest.h"
 
 namespace pundo {
@@ -192,6 +196,45 @@ TEST_F(SideProducts, AThirstyDinerTakesTheOrderedDrinkFromTheHand) {
     driver.Wait(1);
     EXPECT_TRUE(diner->IsDrinkOrderGiven);
     EXPECT_FALSE(HeldObject());
+}
+
+// The body walks into a diner's reach while the look is on it, then the look moves on to the next diner: that one is
+// offered first, and the first is offered no more, so that a drink for the second is neither refused by the first
+// nor left in the hand, with every use of anything handing it to the first again.
+TEST_F(SideProducts, AHandedDrinkGoesToTheDinerInViewAndNotToTheOneAtTheElbow) {
+    StartKitchen(0, 3, 5);
+    Driver driver(*this);
+    BusinessManager::Instance()->SetIsBusinessOpen(true);
+    const Diner elbow = SeatDiner();
+    const Diner aimed = SeatDiner();
+    const auto thirsty = [](Diner diner, std::string_view drink) {
+        diner->HasDrinkOrder = true;
+        diner->IsDrinkOrderGiven = false;
+        diner->CustomerDrinkOrder = BusinessProductManager::Instance()->GetProductContainer(drink);
+        diner->Object()->FindDescendant("Reach")->FindChild("Drink")->SetActive(true);
+    };
+    thirsty(elbow, "drink-teh-susbro");
+    thirsty(aimed, "drink-qamua");
+    Hold("drink-qamua");
+    // Looking at the sky, so that only these calls fill the list.
+    PlayerScript::Existing()->TeleportPlayer({-2, 0, 11}, {-85, 0, 0}, true, true);
+    driver.Wait(0.5f);
+
+    PlayerInteractScript& reach = *PlayerScript::Existing()->playerInteractScript;
+    const Ref<SceneObject> elbowReach = elbow->Object()->FindDescendant("Reach");
+    reach.TriggerEnter(*elbowReach);  // the look
+    reach.TriggerEnter(*elbowReach);  // the body
+    reach.TriggerExit(*elbowReach);   // the look moves on
+    reach.TriggerEnter(*aimed->Object()->FindDescendant("Reach"));
+    ASSERT_TRUE(reach.FirstTrigger());
+    EXPECT_TRUE(reach.FirstTrigger()->Object()->IsWithin(*aimed->Object()));
+    driver.Press("Interact");
+    driver.Wait(1);
+    EXPECT_TRUE(aimed->IsDrinkOrderGiven);
+    EXPECT_FALSE(elbow->IsDrinkOrderGiven);
+    EXPECT_FALSE(HeldObject());
+    EXPECT_FALSE(Contains(notices, "popup-wrong-order-customer"));
+    EXPECT_FALSE(reach.FirstTrigger()) << "nothing is in reach any more";
 }
 
 }  // namespace

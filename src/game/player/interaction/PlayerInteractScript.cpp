@@ -182,8 +182,10 @@ void PlayerInteractScript::TriggerExit(SceneObject& object) {
     for (const Trigger& member : MembersOf(trigger, true)) RemoveTriggerFromList(member);
 }
 
+// A trigger in a group is reached both by the look and by the body; listed twice, it would outlast one of them going
+// and stay first, taking every interaction for an object that is no longer in reach.
 void PlayerInteractScript::AddTriggerToList(Trigger trigger) {
-    if (!trigger->IsOffered()) return;
+    if (!trigger->IsOffered() || Contains(triggerEventsList, trigger)) return;
     triggerEventsList.push_back(trigger);
     RefreshUiInteraction();
     ShowMoneyDisplay(trigger, true);
