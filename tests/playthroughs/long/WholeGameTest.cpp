@@ -286,14 +286,7 @@ protected:
     // One of each from a tab of the stock shop.
     void BuyStock(std::string_view tab, std::initializer_list<std::string_view> items) {
         UsePc();
-        driver.Tap("SayurCrate Icon");
-        driver.Wait(0.7f);
-        driver.Tap(In("SayurCrate App", tab));
-        for (const std::string_view item : items) driver.Tap(In("SayurCrate App", item)->FindDescendant("Add"));
-        for (const char* button : {"Cart Button", "Checkout"}) driver.Tap(In("SayurCrate App", button));
-        driver.Tap(In("SayurCrate App", "Confirm Order")->FindDescendant("Yes"));
-        player.ReadTips();
-        player.LeavePc();
+        player.BuyStock(tab, items);
     }
 
     static Ref<Refrigerator> Fridge() {

@@ -112,6 +112,18 @@ void Stallkeeper::LeavePc() {
     driver.Wait(0.6f);
 }
 
+void Stallkeeper::BuyStock(std::string_view tab, std::initializer_list<std::string_view> items) {
+    driver.Tap("SayurCrate Icon");
+    driver.Wait(0.7f);
+    const Ref<SceneObject> app = Scenes::FindObject("SayurCrate App");
+    driver.Tap(app->FindDescendant(tab));
+    for (const std::string_view item : items) driver.Tap(app->FindDescendant(item)->FindDescendant("Add"));
+    for (const char* button : {"Cart Button", "Checkout"}) driver.Tap(app->FindDescendant(button));
+    driver.Tap(app->FindDescendant("Confirm Order")->FindDescendant("Yes"));
+    ReadTips();
+    LeavePc();
+}
+
 void Stallkeeper::Order(const std::string& shop, std::string_view itemID) {
     driver.Use("PC Desk/PC");
     driver.Tap(shop + " Icon");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "support/driver/Driver.h"
 
 namespace pundo {
@@ -22,6 +24,8 @@ public:
     void LeavePc();
     // One unit from the first page of a shop on the PC, which is named as in "SayurCrate Icon".
     void Order(const std::string& shop, std::string_view itemID);
+    // With the desktop open: one of each from a tab of the stock shop, then away from the PC.
+    void BuyStock(std::string_view tab, std::initializer_list<std::string_view> items);
 
     void PickUp(const Target& item);
     void PutDown(Vec3 place);
