@@ -104,6 +104,15 @@ Bitmap Surface::Read() const {
     return bitmap;
 }
 
+Bitmap Surface::ReadOpaque() const {
+    Bind();
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    return Read();
+}
+
 GlFramebuffer::GlFramebuffer(const GlTexture& color) : size(color.Size()) {
     BindDepths();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH24_STENCIL8, size.x, size.y);

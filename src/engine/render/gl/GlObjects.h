@@ -71,6 +71,8 @@ private:
 struct Surface {
     void Bind() const;
     Bitmap Read() const;
+    // Reads it with every pixel's alpha set to 1, which the rasteriser does for all the picture at once.
+    Bitmap ReadOpaque() const;
 
     GLuint framebuffer = 0;
     glm::ivec2 size{1};

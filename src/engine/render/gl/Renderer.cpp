@@ -27,11 +27,6 @@ std::span<Camera* const> ClearFor(std::span<Camera* const> cameras, Surface surf
     return cameras;
 }
 
-Bitmap Opaque(Bitmap bitmap) {
-    for (Rgba8& pixel : bitmap.pixels) pixel.a = 255;
-    return bitmap;
-}
-
 }  // namespace
 
 void Renderer::DrawToWindow() {
@@ -41,7 +36,7 @@ void Renderer::DrawToWindow() {
 Bitmap Renderer::Screenshot() {
     const Surface surface = Sized(screenshot, graphics.ScreenSize()).framebuffer.GetSurface();
     DrawScreen(surface);
-    return Opaque(surface.Read());
+    return surface.ReadOpaque();
 }
 
 Bitmap Renderer::ReadBack(Texture& texture) {
@@ -62,7 +57,7 @@ Bitmap Renderer::Photograph(Camera& camera, glm::ivec2 size) {
     const RenderTarget photo(camera.target->Size());
     DrawCameras({&camera}, photo.framebuffer.GetSurface(), 1);
     camera.target = ownTarget;
-    return Opaque(photo.framebuffer.GetSurface().Read());
+    return photo.framebuffer.GetSurface().ReadOpaque();
 }
 
 void Renderer::BeginPass() {
@@ -79,17 +74,26 @@ void Renderer::BeginPass() {
 
 void Renderer::DrawScreen(Surface screen) {
     BeginPass();
-    overlay.Clear();
-    for (Painter* painter : graphics.painters.All()) painter->PaintOverlay(overlay, screen.size);
-    for (const DrawList::Batch& batch : overlay.Batches()) {
-        if (batch.texture) Prepare(*batch.texture);
-    }
-    DrawCameras(CamerasFor(nullptr), screen, Clamp(graphics.settings.renderScale, 0.1f, 2));
+    DrawCameras(CamerasFor(nullptr), screen, Clamp(graphics.settings.renderScale, 0.1f, 2),
+                [&] { PaintOverlay(screen.size); });
     screen.Bind();
     drawer.DrawOverlay(overlay, screen.size);
 }
 
-void Renderer::DrawCameras(const std::vector<Camera*>& cameras, Surface screen, float scale) {
+void Renderer::PaintOverlay(glm::ivec2 size) {
+    overlay.Clear();
+    for (Painter* painter : graphics.painters.All()) painter->PaintOverlay(overlay, size);
+    PrepareAll(overlay);
+}
+
+void Renderer::PrepareAll(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.texture) Prepare(*batch.texture);
+    }
+}
+
+void Renderer::DrawCameras(const std::vector<Camera*>& cameras, Surface screen, float scale,
+                           const std::function<void()>& meanwhile) {
     const bool smooth = std::ranges::count(cameras, AntiAliasing::Fast, &Camera::antiAliasing) > 0;
     const PostEffects* effects = graphics.postEffects.Last();
     const bool direct = cameras.empty() || (scale == 1 && !smooth && !effects);
@@ -98,23 +102,30 @@ void Renderer::DrawCameras(const std::vector<Camera*>& cameras, Surface screen, 
 
     const std::span<Camera* const> shown = ClearFor(cameras, surface, 1);
     if (!direct && scale < 1 && CoversEverything(*shown.front())) {
-        DrawEnlarged(*shown.front(), screen, effects);
+        DrawEnlarged(*shown.front(), screen, effects, meanwhile);
         for (const Camera* stacked : shown.subspan(1)) DrawCamera(*stacked, screen);
         return;
     }
     for (const Camera* camera : shown) DrawCamera(*camera, surface);
+    glFlush();
+    meanwhile();
     if (direct) return;
     screen.Bind();
     drawer.Finish(scaledPicture->texture, smooth, effects);
 }
 
-void Renderer::DrawEnlarged(const Camera& camera, Surface screen, const PostEffects* effects) {
-    ViewContents view = ViewContents::OfCamera(camera, graphics, scenery);
+void Renderer::DrawEnlarged(const Camera& camera, Surface screen, const PostEffects* effects,
+                            const std::function<void()>& meanwhile) {
+    const ViewContents view = ViewContents::OfCamera(camera, graphics, scenery, false);
     for (Texture* texture : view.Textures()) Prepare(*texture);
-    const DrawList panels = std::exchange(view.panels, {});
     const glm::ivec2 smallSize = scaledPicture->texture.Size();
     scaledPicture->framebuffer.GetSurface().Bind();
     drawer.Draw(view, smallSize);
+    // The panels are painted while the picture is filled in.
+    glFlush();
+    meanwhile();
+    const DrawList panels = ViewContents::PanelsOf(camera, graphics);
+    PrepareAll(panels);
 
     // Stretching would magnify the steps along every edge, so they are smoothed first, while the picture is small.
     Sized(smoothedPicture, smallSize).framebuffer.GetSurface().Bind();

@@ -19,11 +19,18 @@ public:
 private:
     void BeginPass();
     void DrawScreen(Surface screen);
-    void DrawCameras(const std::vector<Camera*>& cameras, Surface screen, float scale);
-    void DrawEnlarged(const Camera& camera, Surface screen, const PostEffects* effects);
+    void PaintOverlay(glm::ivec2 size);
+    // `meanwhile` runs once, as soon as the 3D pictures are in the rasteriser's hands and before anything waits on
+    // them, so that work on the processor overlaps with theirs.
+    void DrawCameras(
+        const std::vector<Camera*>& cameras, Surface screen, float scale,
+        const std::function<void()>& meanwhile = [] {});
+    void DrawEnlarged(const Camera& camera, Surface screen, const PostEffects* effects,
+                      const std::function<void()>& meanwhile);
     void DrawCamera(const Camera& camera, Surface surface);
     // Renders the texture if it comes from a camera or a template and is due. This changes the bound surface.
     void Prepare(Texture& texture);
+    void PrepareAll(const DrawList& list);
     void DrawCameraTexture(Texture& texture, TextureStore::Entry& entry);
     void DrawTemplateTexture(const Texture& texture, TextureStore::Entry& entry);
     std::vector<Camera*> CamerasFor(const Texture* target);

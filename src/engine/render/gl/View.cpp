@@ -144,7 +144,7 @@ void SetStudioLight(ViewUniforms& view, Quat eyeTurn, bool flat) {
 
 }  // namespace
 
-ViewContents ViewContents::OfCamera(const Camera& camera, Graphics& graphics, StaticScenery& scenery) {
+ViewContents ViewContents::OfCamera(const Camera& camera, Graphics& graphics, StaticScenery& scenery, bool withPanels) {
     ViewContents view;
     view.clear = camera.clear;
     view.background = camera.background;
@@ -177,11 +177,15 @@ ViewContents ViewContents::OfCamera(const Camera& camera, Graphics& graphics, St
         if (!models.empty()) view.outlined.push_back({outline, std::move(models)});
     }
     for (Painter* painter : graphics.surfacePainters.All()) painter->PaintWorld(view.marks, camera);
-    for (Painter* painter : graphics.painters.All()) {
-        painter->PaintWorld(view.effects, camera);
-        painter->PaintPanels(view.panels, camera);
-    }
+    for (Painter* painter : graphics.painters.All()) painter->PaintWorld(view.effects, camera);
+    if (withPanels) view.panels = PanelsOf(camera, graphics);
     return view;
+}
+
+DrawList ViewContents::PanelsOf(const Camera& camera, Graphics& graphics) {
+    DrawList panels;
+    for (Painter* painter : graphics.painters.All()) painter->PaintPanels(panels, camera);
+    return panels;
 }
 
 void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, float lodBias,

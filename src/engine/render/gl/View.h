@@ -41,7 +41,10 @@ struct ViewContents {
         std::vector<Model*> models;
     };
 
-    static ViewContents OfCamera(const Camera& camera, Graphics& graphics, StaticScenery& scenery);
+    // Without its panels, the view leaves them to be painted apart, by `PanelsOf`.
+    static ViewContents OfCamera(const Camera& camera, Graphics& graphics, StaticScenery& scenery,
+                                 bool withPanels = true);
+    static DrawList PanelsOf(const Camera& camera, Graphics& graphics);
     static ViewContents OfTemplate(const SceneObject& root, float aspect);
 
     // Every texture that drawing it will need.

@@ -36,8 +36,7 @@ ViewDrawer::ViewDrawer(TextureStore& textures) : textures(textures) {
 }
 
 void ViewDrawer::Draw(const ViewContents& view, glm::ivec2 viewportSize) {
-    glBufferData(GL_UNIFORM_BUFFER, sizeof view.uniforms, &view.uniforms, GL_STREAM_DRAW);
-    if (view.shelter) textures.Bind(*view.shelter, TextureUnit::Shelter);
+    UseView(view);
     Clear(view);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -56,9 +55,16 @@ void ViewDrawer::Draw(const ViewContents& view, glm::ivec2 viewportSize) {
 
 void ViewDrawer::DrawPanelsOver(const ViewContents& view, const DrawList& panels, const GlFramebuffer& picture,
                                 glm::ivec2 size) {
+    // Other views may have been drawn since.
+    UseView(view);
     picture.BindDepths();
     glEnable(GL_BLEND);
     DrawInWorld(view, panels, size);
+}
+
+void ViewDrawer::UseView(const ViewContents& view) {
+    glBufferData(GL_UNIFORM_BUFFER, sizeof view.uniforms, &view.uniforms, GL_STREAM_DRAW);
+    if (view.shelter) textures.Bind(*view.shelter, TextureUnit::Shelter);
 }
 
 void ViewDrawer::Clear(const ViewContents& view) {

@@ -25,6 +25,7 @@ public:
 private:
     using Parts = std::span<const ViewContents::PartItem>;
 
+    void UseView(const ViewContents& view);
     void Clear(const ViewContents& view);
     void DrawSolids(const ViewContents& view);
     void DrawInstances(const ViewContents& view, const ViewContents::Instances& instances);
