@@ -29,7 +29,7 @@ std::shared_ptr<Texture> Graphics::Picture(std::string_view templatePath, glm::i
     return picture;
 }
 
-Bitmap Graphics::Screenshot() {
+const Bitmap& Graphics::Screenshot() {
     return PrepareToDraw().Screenshot();
 }
 

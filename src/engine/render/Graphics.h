@@ -65,8 +65,9 @@ public:
     // until something draws it. A `PictureView` on the template's root chooses the angle.
     std::shared_ptr<Texture> Picture(std::string_view templatePath, glm::ivec2 size = {256, 256});
 
-    // These draw at once, with or without a window. They throw when the machine has no OpenGL.
-    Bitmap Screenshot();
+    // These draw at once, with or without a window. They throw when the machine has no OpenGL. A screenshot stays
+    // until the next one.
+    const Bitmap& Screenshot();
     Bitmap ReadBack(Texture& texture);
     // One camera's view alone, whether or not the camera is enabled.
     Bitmap Photograph(Camera& camera, glm::ivec2 size);

@@ -98,19 +98,26 @@ void Surface::Bind() const {
 }
 
 Bitmap Surface::Read() const {
-    Bind();
-    Bitmap bitmap(size);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    Bitmap bitmap;
+    Read(bitmap);
     return bitmap;
 }
 
-Bitmap Surface::ReadOpaque() const {
+// What the bitmap held is overwritten, not cleared first.
+void Surface::Read(Bitmap& into) const {
+    Bind();
+    into.size = size;
+    into.pixels.resize(static_cast<size_t>(size.x) * size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.pixels.data());
+}
+
+void Surface::ReadOpaque(Bitmap& into) const {
     Bind();
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    return Read();
+    Read(into);
 }
 
 GlFramebuffer::GlFramebuffer(const GlTexture& color) : size(color.Size()) {

@@ -71,8 +71,9 @@ private:
 struct Surface {
     void Bind() const;
     Bitmap Read() const;
+    void Read(Bitmap& into) const;
     // Reads it with every pixel's alpha set to 1, which the rasteriser does for all the picture at once.
-    Bitmap ReadOpaque() const;
+    void ReadOpaque(Bitmap& into) const;
 
     GLuint framebuffer = 0;
     glm::ivec2 size{1};

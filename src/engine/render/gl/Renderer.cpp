@@ -33,10 +33,11 @@ void Renderer::DrawToWindow() {
     DrawScreen({0, graphics.ScreenSize()});
 }
 
-Bitmap Renderer::Screenshot() {
+const Bitmap& Renderer::Screenshot() {
     const Surface surface = Sized(screenshot, graphics.ScreenSize()).framebuffer.GetSurface();
     DrawScreen(surface);
-    return surface.ReadOpaque();
+    surface.ReadOpaque(shot);
+    return shot;
 }
 
 Bitmap Renderer::ReadBack(Texture& texture) {
@@ -57,7 +58,9 @@ Bitmap Renderer::Photograph(Camera& camera, glm::ivec2 size) {
     const RenderTarget photo(camera.target->Size());
     DrawCameras({&camera}, photo.framebuffer.GetSurface(), 1);
     camera.target = ownTarget;
-    return photo.framebuffer.GetSurface().ReadOpaque();
+    Bitmap picture;
+    photo.framebuffer.GetSurface().ReadOpaque(picture);
+    return picture;
 }
 
 void Renderer::BeginPass() {

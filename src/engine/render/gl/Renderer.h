@@ -11,7 +11,7 @@ public:
     explicit Renderer(Graphics& graphics) : graphics(graphics), drawer(textures) {}
 
     void DrawToWindow();
-    Bitmap Screenshot();
+    const Bitmap& Screenshot();
     Bitmap ReadBack(Texture& texture);
     Bitmap Photograph(Camera& camera, glm::ivec2 size);
     DrawStatistics Statistics() const { return drawer.statistics; }
@@ -42,6 +42,7 @@ private:
     std::optional<RenderTarget> scaledPicture;
     std::optional<RenderTarget> smoothedPicture;
     std::optional<RenderTarget> screenshot;
+    Bitmap shot;  // kept, so that its memory is not fetched afresh for every picture
     DrawList overlay;
     int pass = 0;
 };
