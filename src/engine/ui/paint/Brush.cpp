@@ -173,7 +173,9 @@ float Brush::PixelSize() const {
 
 int Brush::CornerSteps(const RoundedArea& shape) const {
     const glm::vec4 radii = LimitedRadii(shape);
-    const float pixels = std::max({radii.x, radii.y, radii.z, radii.w}) / PixelSize();
+    const bool fixed = sharpness.fixedGlyphSize && sharpness.cornerPixelsPerUnit > 0;
+    const float pixels =
+        std::max({radii.x, radii.y, radii.z, radii.w}) * (fixed ? sharpness.cornerPixelsPerUnit : 1 / PixelSize());
     return pixels < 0.75f ? 0 : std::clamp(static_cast<int>(std::sqrt(pixels) * 1.4f), 2, 24);
 }
 

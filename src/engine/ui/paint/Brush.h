@@ -52,6 +52,8 @@ public:
     struct Sharpness {
         float pixelsPerUnit = 1;  // of an object that is not scaled
         int fixedGlyphSize = 0;   // pixels per em, where the viewer's distance is unknown
+        // Where that distance is unknown, the corners are rounded as fine as this many pixels to a unit need.
+        float cornerPixelsPerUnit = 0;
     };
 
     struct TextStyle {

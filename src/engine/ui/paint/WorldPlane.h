@@ -8,7 +8,10 @@ namespace pundo {
 class Camera;
 class SceneObject;
 
-inline constexpr Brush::Sharpness kWorldSharpness{.pixelsPerUnit = 1.5f, .fixedGlyphSize = 64};
+// Panels in the world are seldom nearer than a couple of metres, where a unit covers about a pixel; their
+// corners are rounded for twice that, and their edges smoothed for a closer look.
+inline constexpr Brush::Sharpness kWorldSharpness{
+    .pixelsPerUnit = 1.5f, .fixedGlyphSize = 64, .cornerPixelsPerUnit = 0.75f};
 
 // From a flat picture on an object, `unit` metres to its unit, into the world. It is turned over when the eye is
 // behind it, so that writing is never mirrored.
