@@ -153,6 +153,19 @@ TEST_F(Drawing, DetailGoesWithDistanceUnlessTheBiasKeepsIt) {
     }
 }
 
+// A ball 10 cm across, moved before each picture so that it is never merged with the still scenery.
+TEST_F(Drawing, RoundThingsHaveFewerSidesWhenTheyLookSmall) {
+    camera->orthographic = false;
+    const auto ball = Build<Model>("{name: Ball, Model: sphere 0.1 smooth sides 12}");
+    const std::tuple<float, float, int> cases[] = {{1.5f, 1, 120}, {6, 1, 48}, {15, 1, 20}, {15, 2, 48}, {15, 4, 120}};
+    for (const auto& [distance, bias, triangles] : cases) {
+        camera->Object()->SetPosition({0, 0, -distance});
+        ball->Object()->SetPosition({0, ball->Object()->Position().y + 0.001f, 0});
+        GetGraphics().settings.lodBias = bias;
+        EXPECT_EQ(Cost().triangles, triangles) << distance << " m, bias " << bias;
+    }
+}
+
 // A room 4 m across with a doorway 1 m square in its near wall, a crate in its middle, another in a corner by that
 // wall, and a sign that sticks out through it. A post stands before the doorway; another and two crates, one model,
 // stand in the yard behind the room. A roof lies on top.
@@ -181,9 +194,15 @@ TEST_F(Drawing, WhatARoomShutsInOrOutIsDrawnWhereItsOpeningShowsIt) {
         camera->Object()->SetPose(eye, FromEuler(0, yaw, 0));
         EXPECT_EQ(Cost().triangles, triangles) << where;
     }
+    // A fence runs past the room from before the doorway to behind the far wall. From inside, looking at that wall,
+    // the doorway is behind the eye: what the doorway shows of the fence is out of sight, and the rest is walled off.
+    Build("{name: Fence, Model: box 0.2 1 21 at 3 0 5.5}");
+    camera->Object()->SetPose({0, 0, 10.5f}, FromEuler(0, 0, 0));
+    EXPECT_EQ(Cost().triangles, 24) << "inside, towards the far wall and the fence behind it";
+
     Find<Room>("Store")->SetEnabled(false);
     camera->Object()->SetPose({0, 0, -10}, FromEuler(0, 0, 0));
-    EXPECT_EQ(Cost().triangles, 96) << "once the room is gone";
+    EXPECT_EQ(Cost().triangles, 108) << "once the room is gone";
 }
 
 TEST_F(Drawing, CamerasStackAndKeepToTheirViewports) {

@@ -101,6 +101,57 @@ Model:
     EXPECT_EQ(first->GetMesh()->SolidTriangles().size(), 2 * 12 * 3);
 }
 
+size_t TrianglesOf(const MeshGeometry& geometry) {
+    size_t indices = 0;
+    for (const MeshPart& part : geometry.parts) indices += part.indices.size();
+    return indices / 3;
+}
+
+// Seen small, a round shape loses sides, but no more than keep its outline within the tolerance, and it has the
+// same parts.
+TEST_F(Shapes, CoarserVersionsLoseSidesButKeepTheirOutlineAndParts) {
+    const std::vector<std::string> models[] = {
+        {"sphere 0.04 smooth sides 10"},
+        {"lathe 0 0, 0.08 0.03, 0.105 0.09, 0.1 0.09, 0 0.02 smooth sides 20 slot 2"},
+        {"cylinder 0.2 0.4 bevel 0.01"},
+        {"cone 0.3 0.5"},
+        {"torus 0.3 0.05"},
+        {"capsule 0.1 0.3 turn 90 0 0"},
+        {"dome 0.25 0.1 scale 1 1 1.5"},
+        {"disc 0.3 glow"},
+        {"tube 0.04, 0 0 0, 0 0.3 0, 0.1 0.4 0 sides 8"},
+        {"sphere 0.3 slot skin", "box 0.1 at 0 0.2 0 slot 3", "cylinder 0.05 0.2 at 0.3 0 0 repeat 3 0.1 0 0"},
+    };
+    for (const std::vector<std::string>& lines : models) {
+        const std::shared_ptr<const Mesh> mesh = ShapeList::FromLines(lines).mesh;
+        const std::string& line = lines.front();
+        const MeshGeometry& written = mesh->Geometry();
+        EXPECT_LT(TrianglesOf(mesh->Geometry(kCoarsenesses - 1)), TrianglesOf(written)) << line;
+        for (int coarseness = 1; coarseness < kCoarsenesses; ++coarseness) {
+            const MeshGeometry& coarse = mesh->Geometry(coarseness);
+            EXPECT_LE(TrianglesOf(coarse), TrianglesOf(mesh->Geometry(coarseness - 1))) << line;
+            const float tolerance = CoarseTolerance(coarseness) * 1.001f;
+            for (const Vec3 moved : {coarse.bounds.min - written.bounds.min, coarse.bounds.max - written.bounds.max}) {
+                EXPECT_LE(std::max({std::abs(moved.x), std::abs(moved.y), std::abs(moved.z)}), tolerance) << line;
+            }
+            ASSERT_EQ(coarse.parts.size(), written.parts.size()) << line;
+            EXPECT_EQ(coarse.slots.size(), written.slots.size()) << line;
+            for (size_t i = 0; i < written.parts.size(); ++i) {
+                EXPECT_EQ(coarse.parts[i].slot, written.parts[i].slot) << line;
+                EXPECT_EQ(coarse.parts[i].detail, written.parts[i].detail) << line;
+            }
+        }
+    }
+    // Large shapes, and all that moves with a bone, such as a face on a head, keep their sides and share them.
+    for (const char* line : {"box 1 2 3", "cylinder 3 1 sides 12", "sphere 0.04 sides 10 bone Head"}) {
+        const std::shared_ptr<const Mesh> mesh = MeshOf(line);
+        EXPECT_EQ(mesh->SameAs(kCoarsenesses - 1), 0) << line;
+        EXPECT_EQ(&mesh->Geometry(kCoarsenesses - 1), &mesh->Geometry()) << line;
+    }
+    EXPECT_EQ(MeshOf("sphere 0.2 sides 16")->SameAs(kCoarsenesses - 1), kCoarsenesses - 1);
+    EXPECT_EQ(MeshOf("sphere 0.04 sides 10")->SameAs(kCoarsenesses - 1), 1) << "no fewer than five sides";
+}
+
 TEST_F(Shapes, FollowTheirBonesAndNameTheirSurface) {
     const auto figure = Build<Model>("{name: Figure, Model: box 1 bone Head, children: [{name: Head, at: [0, 2, 0]}]}");
     Find("Head")->SetPosition({3, 2, 0});

@@ -1,5 +1,6 @@
 #include "engine/render/effects/Room.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 
 namespace pundo {
@@ -60,26 +61,29 @@ bool Room::Encloses(Vec3 eye) const {
     return Bounds::Around(box.Center(), glm::max(box.Size() - 2 * kDoorstep, Vec3(0))).Contains(eye);
 }
 
-bool Room::Hides(Vec3 eye, const Bounds& bounds) const {
+bool Room::Hides(const Camera& camera, const Bounds& bounds) const {
     const Bounds box = Box();
     if (Within(bounds, box)) {
-        return !Bounds::Around(box.Center(), box.Size() + 2 * kDoorstep).Contains(eye) && !SeenThroughAny(eye, bounds);
+        return !Bounds::Around(box.Center(), box.Size() + 2 * kDoorstep).Contains(camera.Position()) &&
+               !SeenThroughAny(camera, bounds);
     }
-    return Excludes(bounds) && HidesOutside(eye, bounds);
+    return Excludes(bounds) && HidesOutside(camera, bounds);
 }
 
-bool Room::HidesOutside(Vec3 eye, const Bounds& bounds) const {
-    return Encloses(eye) && !SeenThroughAny(eye, bounds);
+bool Room::HidesOutside(const Camera& camera, const Bounds& bounds) const {
+    return Encloses(camera.Position()) && !SeenThroughAny(camera, bounds);
 }
 
-bool Room::SeenThroughAny(Vec3 eye, const Bounds& bounds) const {
+bool Room::SeenThroughAny(const Camera& camera, const Bounds& bounds) const {
     const Bounds box = Box();
-    return std::ranges::any_of(openings, [&](const RoomOpening& o) { return SeenThrough(o, box, eye, bounds); });
+    return std::ranges::any_of(openings, [&](const RoomOpening& o) { return SeenThrough(o, box, camera, bounds); });
 }
 
-// Whether the pyramid from the eye through the opening, beyond it, reaches the box `bounds`. It may answer true for a
-// box that is just outside it.
-bool Room::SeenThrough(const RoomOpening& opening, const Bounds& box, Vec3 eye, const Bounds& bounds) const {
+// Whether the pyramid from the eye through the opening, beyond it and within the camera's view, reaches the box
+// `bounds`. It may answer true for a box that is just outside it.
+bool Room::SeenThrough(const RoomOpening& opening, const Bounds& box, const Camera& camera,
+                       const Bounds& bounds) const {
+    const Vec3 eye = camera.Position();
     const Vec3 middle = Position() + opening.at;
     // The face of the room that the opening lies on: its axis, and which way is out.
     int axis = 0;
@@ -97,6 +101,14 @@ bool Room::SeenThrough(const RoomOpening& opening, const Bounds& box, Vec3 eye, 
     Vec3 across(0);
     across[axis] = eyeSide > 0 ? -out : out;
     if (glm::dot(FurthestCorner(bounds, across), across) <= face * across[axis]) return false;
+    // Only what lies beyond the opening can be seen through it, and only where the camera looks.
+    Bounds beyond = bounds;
+    if (across[axis] > 0) {
+        beyond.min[axis] = std::max(beyond.min[axis], face);
+    } else {
+        beyond.max[axis] = std::min(beyond.max[axis], face);
+    }
+    if (!camera.Sees(beyond)) return false;
 
     Bounds gap = Bounds::Around(middle, opening.size);
     gap.min[axis] = gap.max[axis] = face;
@@ -111,7 +123,7 @@ bool Room::SeenThrough(const RoomOpening& opening, const Bounds& box, Vec3 eye, 
     for (int i = 0; i < 4; ++i) {
         Vec3 normal = glm::cross(corners[i] - eye, corners[(i + 1) % 4] - eye);
         if (glm::dot(normal, inward) < 0) normal = -normal;
-        if (glm::dot(normal, FurthestCorner(bounds, normal) - eye) < 0) return false;
+        if (glm::dot(normal, FurthestCorner(beyond, normal) - eye) < 0) return false;
     }
     return true;
 }

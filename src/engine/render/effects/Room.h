@@ -5,6 +5,8 @@
 
 namespace pundo {
 
+class Camera;
+
 // A gap in a room's walls, such as a doorway; it lies on the face of the room's box nearest to its middle.
 struct RoomOpening {
     static void Describe(Type<RoomOpening>& type);
@@ -27,10 +29,10 @@ public:
     bool Excludes(const Bounds& bounds) const;
     // Whether the eye is well inside, so that no wall stands nearer to it than its near clip.
     bool Encloses(Vec3 eye) const;
-    // Whether every line from the eye to the box `bounds` would pass through a wall.
-    bool Hides(Vec3 eye, const Bounds& bounds) const;
+    // Whether every line from the camera's eye to what it sees of the box `bounds` would pass through a wall.
+    bool Hides(const Camera& camera, const Bounds& bounds) const;
     // The same for an eye that it encloses, and a box that may overlap it although all that it stands for is outside.
-    bool HidesOutside(Vec3 eye, const Bounds& bounds) const;
+    bool HidesOutside(const Camera& camera, const Bounds& bounds) const;
 
     Vec3 size{1};    // metres
     Vec3 center{0};  // from the object
@@ -39,8 +41,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    bool SeenThrough(const RoomOpening& opening, const Bounds& box, Vec3 eye, const Bounds& bounds) const;
-    bool SeenThroughAny(Vec3 eye, const Bounds& bounds) const;
+    bool SeenThrough(const RoomOpening& opening, const Bounds& box, const Camera& camera, const Bounds& bounds) const;
+    bool SeenThroughAny(const Camera& camera, const Bounds& bounds) const;
 };
 
 }  // namespace pundo

@@ -20,15 +20,24 @@ constexpr size_t kFewestInstances = 6;
 // The part of the picture's height that a metre must fill for each finer grade of shapes to be drawn.
 constexpr float kDetailThresholds[kDetailGrades - 1] = {0.014f, 0.026f, 0.065f};
 
+float MetreAt(const Camera& camera, float distance, float lodBias) {
+    return camera.ScreenFraction(1, distance) * lodBias;
+}
+
 int DetailAt(const Camera& camera, float distance, float lodBias) {
-    const float metre = camera.ScreenFraction(1, distance) * lodBias;
+    const float metre = MetreAt(camera, distance, lodBias);
     return static_cast<int>(std::ranges::count_if(kDetailThresholds, [&](float least) { return metre >= least; }));
 }
 
+int CoarsenessAt(const Camera& camera, float distance, float lodBias) {
+    const float metre = MetreAt(camera, distance, lodBias);
+    return static_cast<int>(std::ranges::count_if(kCoarseBelow, [&](float most) { return metre < most; }));
+}
+
 // Whether the chunk lies outside a room that the eye is in, where the room's openings do not show it.
-bool HiddenOutside(const StaticScenery::Chunk& chunk, std::span<Room* const> rooms, Vec3 eye) {
+bool HiddenOutside(const StaticScenery::Chunk& chunk, std::span<Room* const> rooms, const Camera& camera) {
     for (size_t i = 0; i < std::min<size_t>(rooms.size(), 64); ++i) {
-        if ((chunk.outsideRooms >> i & 1) && rooms[i]->HidesOutside(eye, chunk.bounds)) return true;
+        if ((chunk.outsideRooms >> i & 1) && rooms[i]->HidesOutside(camera, chunk.bounds)) return true;
     }
     return false;
 }
@@ -197,7 +206,7 @@ void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, floa
         const float distance = DistanceTo(chunk.bounds, eye);
         // The view's corners reach further than its middle, but all that lies there has faded.
         if (!camera.orthographic && distance > camera.farClip) continue;
-        if (!camera.orthographic && HiddenOutside(chunk, rooms, eye)) continue;
+        if (!camera.orthographic && HiddenOutside(chunk, rooms, camera)) continue;
         // Small things come first among neighbours, as they tend to hide the large ones.
         chunks.push_back({&chunk, DetailAt(camera, distance, lodBias), distance + Length(chunk.bounds.Size()) / 4});
         for (Model* model : chunk.members) model->drawnFrame = frame;
@@ -209,15 +218,18 @@ void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, floa
             const Bounds& bounds = model->sighting.bounds;
             if (!camera.Sees(model->Object()->Layer()) || !camera.Sees(bounds)) continue;
             if (!camera.orthographic &&
-                std::ranges::any_of(rooms, [&](const Room* room) { return room->Hides(eye, bounds); })) {
+                std::ranges::any_of(rooms, [&](const Room* room) { return room->Hides(camera, bounds); })) {
                 continue;
             }
             model->drawnFrame = frame;
-            add(*model, DetailAt(camera, DistanceTo(bounds, eye), lodBias), Distance(bounds.Center(), eye));
+            const float nearest = DistanceTo(bounds, eye);
+            add(*model, DetailAt(camera, nearest, lodBias),
+                model->GetMesh()->SameAs(CoarsenessAt(camera, nearest, lodBias)), Distance(bounds.Center(), eye));
         }
     };
-    forEachSeen(scenery.PartlyMerged(),
-                [&](const Model& model, int detail, float distance) { AddParts(model, detail, distance, false); });
+    forEachSeen(scenery.PartlyMerged(), [&](const Model& model, int detail, int coarseness, float distance) {
+        AddParts(model, detail, distance, false, coarseness);
+    });
 
     for (const Model* model : scenery.Distant()) {
         if (camera.orthographic || !camera.Sees(model->Object()->Layer())) continue;
@@ -226,20 +238,22 @@ void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, floa
 
     std::unordered_map<const Mesh*, size_t> copies;
     for (const Model* model : scenery.Moving()) ++copies[model->GetMesh().get()];
-    forEachSeen(scenery.Moving(), [&](const Model& model, int detail, float distance) {
+    forEachSeen(scenery.Moving(), [&](const Model& model, int detail, int coarseness, float distance) {
         if (copies[model.GetMesh().get()] < kFewestInstances || !model.sighting.allPlain || !CanInstance(model)) {
-            return AddParts(model, detail, distance, true);
+            return AddParts(model, detail, distance, true, coarseness);
         }
-        auto group = std::ranges::find(instances, model.GetMesh(), &Instances::mesh);
-        if (group == instances.end()) group = instances.insert(group, {model.GetMesh()});
+        auto group = std::ranges::find_if(instances, [&](const Instances& shared) {
+            return shared.mesh == model.GetMesh() && shared.coarseness == coarseness;
+        });
+        if (group == instances.end()) group = instances.insert(group, {model.GetMesh(), coarseness});
         group->models.push_back(&model);
         group->detail = std::max(group->detail, detail);
     });
 }
 
-void ViewContents::AddParts(const Model& model, int detail, float distance, bool withPlain) {
+void ViewContents::AddParts(const Model& model, int detail, float distance, bool withPlain, int coarseness) {
     if (model.Tint().a <= 0) return;
-    for (const MeshPart& part : model.GetMesh()->Geometry().parts) {
+    for (const MeshPart& part : model.GetMesh()->Geometry(coarseness).parts) {
         if (part.detail > detail) break;
         if (IsPlain(model, part)) {
             if (withPlain) plain.push_back({&model, &part, distance});

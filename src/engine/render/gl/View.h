@@ -33,6 +33,7 @@ struct ViewContents {
     };
     struct Instances {
         std::shared_ptr<const Mesh> mesh;
+        int coarseness = 0;
         std::vector<const Model*> models;
         int detail = 0;
     };
@@ -69,7 +70,7 @@ struct ViewContents {
 
 private:
     void AddScenery(const Camera& camera, StaticScenery& scenery, float lodBias, std::span<Room* const> rooms);
-    void AddParts(const Model& model, int detail, float distance, bool withPlain);
+    void AddParts(const Model& model, int detail, float distance, bool withPlain, int coarseness = 0);
     void SortTranslucent();
 };
 

@@ -88,10 +88,11 @@ void ViewDrawer::DrawSolids(const ViewContents& view) {
 }
 
 void ViewDrawer::DrawInstances(const ViewContents& view, const ViewContents::Instances& instances) {
-    const std::vector<MeshPart>& parts = instances.mesh->Geometry().parts;
+    const std::vector<MeshPart>& parts = instances.mesh->Geometry(instances.coarseness).parts;
     if (parts.empty()) return;
-    const auto [entry, isNew] = instancedMeshes.try_emplace(instances.mesh);
-    GradedGeometry& shared = entry->second;
+    std::optional<GradedGeometry>& made = instancedMeshes[instances.mesh][instances.coarseness];
+    const bool isNew = !made;
+    GradedGeometry& shared = made ? *made : made.emplace();
     if (isNew) {
         batch.Clear();
         for (const MeshPart& part : parts) {

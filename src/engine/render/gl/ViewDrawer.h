@@ -44,7 +44,8 @@ private:
     MeshBatch batch;  // kept for its capacity
     GlGeometry batchGeometry;
     GlGeometry listGeometry;
-    std::unordered_map<std::shared_ptr<const Mesh>, GradedGeometry> instancedMeshes;
+    std::unordered_map<std::shared_ptr<const Mesh>, std::array<std::optional<GradedGeometry>, kCoarsenesses>>
+        instancedMeshes;
 };
 
 }  // namespace pundo

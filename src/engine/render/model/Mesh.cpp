@@ -40,6 +40,15 @@ int DetailGrade(Vec3 size) {
     return seen < 0.06f ? 3 : seen < 0.25f ? 2 : seen < 1.1f ? 1 : 0;
 }
 
+// How much the most stretched of the placements enlarges a shape along any of its axes.
+float LargestScale(const std::vector<Mat4>& placements) {
+    float largest = 0;
+    for (const Mat4& placement : placements) {
+        for (int axis = 0; axis < 3; ++axis) largest = std::max(largest, glm::length(Vec3(placement[axis])));
+    }
+    return std::max(largest, 1e-6f);
+}
+
 Mat4 CopyMatrix(const ShapeCopies& copies, int index, const Mat4& original, int seed) {
     const auto step = static_cast<float>(index);
     switch (copies.kind) {
@@ -131,6 +140,8 @@ struct Inherited {
 
 class MeshBuilder {
 public:
+    explicit MeshBuilder(float tolerance) : tolerance(tolerance) {}
+
     MeshGeometry Build(const std::vector<Shape>& shapes) && {
         NumberSlots(shapes);
         for (const Shape& shape : shapes) Add(shape, {});
@@ -197,12 +208,16 @@ private:
         }
         Solid solid = MakeSolid(shape);
         if (solid.faces.empty()) return;
-        const ShadedSolid shaded(std::move(solid), shape.smooth || (shape.kind == ShapeKind::Box && shape.bevel > 0));
-        const Inherited own = Combine(shape, outer, shaded.box.min.y);
+        // Placed and graded as written, so that every coarseness has the same parts.
+        const Bounds written = BoundsOf(solid.corners);
+        const Inherited own = Combine(shape, outer, written.min.y);
         if (own.placements.empty()) return;
+        // A figure's face lies barely out of its head, so what moves with a bone keeps its sides.
+        if (tolerance > 0 && own.bone.empty()) solid = MakeSolid(shape, tolerance / LargestScale(own.placements));
+        const ShadedSolid shaded(std::move(solid), shape.smooth || (shape.kind == ShapeKind::Box && shape.bevel > 0));
 
         const bool shines = shape.glow + shape.nightGlow > 0.5f;  // a lamp shows from afar, however small
-        const Vec3 size = shaded.box.Size() * glm::length(Vec3(own.placements[0][0]));
+        const Vec3 size = written.Size() * glm::length(Vec3(own.placements[0][0]));
         // Many small things together make a large one, so they stay for longer.
         const float crowd = std::min(std::sqrt(static_cast<float>(own.placements.size())), 3.0f);
         const int bone = BoneIndex(own.bone), grade = DetailGrade(size * crowd);
@@ -278,14 +293,30 @@ private:
     }
 
     MeshGeometry mesh;
+    float tolerance;
     int shapeCount = 0;
 };
 
 }  // namespace
 
-const MeshGeometry& Mesh::Geometry() const {
-    if (!geometry) geometry = MeshBuilder().Build(shapes);
-    return *geometry;
+const MeshGeometry& Mesh::Geometry(int coarseness) const {
+    return *geometry[SameAs(coarseness)];
+}
+
+// A coarser mesh that lost no sides is the finer one again, and is kept once.
+int Mesh::SameAs(int coarseness) const {
+    coarseness = std::clamp(coarseness, 0, kCoarsenesses - 1);
+    for (int c = 0; c <= coarseness; ++c) {
+        if (geometry[c]) continue;
+        auto made = std::make_shared<const MeshGeometry>(MeshBuilder(CoarseTolerance(c)).Build(shapes));
+        sameAs[c] = c;
+        if (c > 0 && made->vertexCount == geometry[c - 1]->vertexCount) {
+            sameAs[c] = sameAs[c - 1];
+            made = geometry[c - 1];
+        }
+        geometry[c] = std::move(made);
+    }
+    return sameAs[coarseness];
 }
 
 std::vector<Vec3> Mesh::SolidTriangles() const {

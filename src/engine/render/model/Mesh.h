@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,18 @@ struct MeshVertex {
 
 // Shapes are graded by size, and the finer grades are left out from further away.
 constexpr int kDetailGrades = 4;
+
+// A mesh is also made coarser, for when it looks small: at coarseness c, a metre at its distance fills less than
+// kCoarseBelow[c - 1] of the picture's height, and round shapes lose sides while no outline moves by more than
+// kOutlineError of that height.
+constexpr int kCoarsenesses = 3;
+constexpr float kCoarseBelow[kCoarsenesses - 1] = {0.2f, 0.07f};
+constexpr float kOutlineError = 1.0f / 600;
+
+// Metres by which a round outline may stray at that coarseness.
+constexpr float CoarseTolerance(int coarseness) {
+    return coarseness <= 0 ? 0 : kOutlineError / kCoarseBelow[coarseness - 1];
+}
 
 // The triangles of a mesh that are always drawn together.
 struct MeshPart {
@@ -57,13 +70,17 @@ public:
     explicit Mesh(std::vector<Shape> shapes) : shapes(std::move(shapes)) {}
 
     const std::vector<Shape>& Shapes() const { return shapes; }
-    const MeshGeometry& Geometry() const;
+    // As written, or coarser. Every coarseness has the same slots, bones and grades.
+    const MeshGeometry& Geometry(int coarseness = 0) const;
+    // The least coarseness that has the same triangles as this one.
+    int SameAs(int coarseness) const;
     // Three corners for each triangle, without shapes marked `nocollide` or bound to a bone.
     std::vector<Vec3> SolidTriangles() const;
 
 private:
     std::vector<Shape> shapes;
-    mutable std::optional<MeshGeometry> geometry;
+    mutable std::array<std::shared_ptr<const MeshGeometry>, kCoarsenesses> geometry;
+    mutable std::array<int, kCoarsenesses> sameAs{};
 };
 
 }  // namespace pundo

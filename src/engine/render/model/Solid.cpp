@@ -18,9 +18,25 @@ float Fraction(int index, int count) {
     return static_cast<float>(index) / static_cast<float>(count);
 }
 
-int SidesFor(const Shape& shape, float diameter) {
-    if (shape.sides > 0) return shape.sides;
-    return diameter < 0.07f ? 6 : diameter < 0.2f ? 8 : diameter < 1.5f ? 12 : 16;
+constexpr int kFewestRoundSides = 5;
+
+// The fewest sides, down to `least`, that keep a polygon about a circle of this radius within `tolerance` of it.
+int SidesWithin(int sides, float radius, float tolerance, int least) {
+    if (tolerance <= 0 || sides <= least) return sides;
+    const int needed = radius <= tolerance
+                           ? least
+                           : std::max(least, static_cast<int>(std::ceil(kPi / std::acos(1 - tolerance / radius))));
+    // A side or two fewer would save little.
+    return needed <= sides * 3 / 4 ? needed : sides;
+}
+
+int SidesFor(const Shape& shape, float diameter, float tolerance) {
+    const int sides = shape.sides > 0    ? shape.sides
+                      : diameter < 0.07f ? 6
+                      : diameter < 0.2f  ? 8
+                      : diameter < 1.5f  ? 12
+                                         : 16;
+    return SidesWithin(sides, diameter / 2, tolerance, kFewestRoundSides);
 }
 
 Outline2D Points(std::span<const float> numbers) {
@@ -158,7 +174,7 @@ void AddCurve(Outline2D& profile, glm::vec2 centre, glm::vec2 radii, float fromD
     }
 }
 
-Outline2D RoundProfile(const Shape& shape, int sides) {
+Outline2D RoundProfile(const Shape& shape, int sides, float tolerance) {
     const float radius = shape.size.x / 2, half = shape.size.y / 2;
     const int quarter = std::max(2, sides / 4);
     Outline2D profile;
@@ -175,7 +191,9 @@ Outline2D RoundProfile(const Shape& shape, int sides) {
             AddCurve(profile, {0, half - cap}, {radius, cap}, 0, 90, quarter);
             break;
         }
-        case ShapeKind::Torus: AddCurve(profile, {radius - half, 0}, {half, half}, -180, 180, 6); break;
+        case ShapeKind::Torus:
+            AddCurve(profile, {radius - half, 0}, {half, half}, -180, 180, SidesWithin(6, half, tolerance, 4));
+            break;
         default: {
             if (shape.bevel <= 0) return {{0, -half}, {radius, -half}, {radius, half}, {0, half}};
             const float bevel = std::min(shape.bevel, 0.95f * std::min(radius, half));
@@ -250,12 +268,13 @@ std::vector<glm::vec3> TubePath(const Shape& shape) {
     return path;
 }
 
-Solid Tube(const Shape& shape) {
+Solid Tube(const Shape& shape, float tolerance) {
     const std::vector<glm::vec3> path = TubePath(shape);
     const int count = static_cast<int>(path.size());
     if (count < 2) return {};
     const float thickness = shape.numbers[0];
-    const int sides = shape.sides > 0 ? shape.sides : thickness < 0.035f ? 4 : thickness < 0.2f ? 6 : 8;
+    const int written = shape.sides > 0 ? shape.sides : thickness < 0.035f ? 4 : thickness < 0.2f ? 6 : 8;
+    const int sides = SidesWithin(written, thickness / 2, tolerance, 3);
 
     Solid solid;
     Solid::Face previous;
@@ -310,7 +329,7 @@ Solid Leaf(const Shape& shape) {
     return TwoSided(std::move(solid));
 }
 
-Solid BareSolid(const Shape& shape) {
+Solid BareSolid(const Shape& shape, float tolerance) {
     const glm::vec3 size = shape.size;
     const std::span<const float> numbers = shape.numbers;
     switch (shape.kind) {
@@ -323,20 +342,24 @@ Solid BareSolid(const Shape& shape) {
             return Scaled({{{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}}, {{0, 1, 2, 3}}},
                           {size.x / 2, 1, size.y / 2});
         case ShapeKind::Disc:
-            return Scaled(Lathe({{0.5f, 0}, {0, 0}}, SidesFor(shape, size.x), shape.arc), {size.x, 1, size.y});
+            return Scaled(Lathe({{0.5f, 0}, {0, 0}}, SidesFor(shape, size.x, tolerance), shape.arc),
+                          {size.x, 1, size.y});
         case ShapeKind::Leaf: return Leaf(shape);
         case ShapeKind::Lathe: {
             const Outline2D profile = Points(numbers);
             const float radius = std::ranges::max(profile, {}, [](glm::vec2 point) { return point.x; }).x;
-            return Lathe(profile, SidesFor(shape, 2 * radius), shape.arc);
+            return Lathe(profile, SidesFor(shape, 2 * radius, tolerance), shape.arc);
         }
         case ShapeKind::Extrude: return Extrude(Points(numbers.subspan(1)), std::abs(numbers[0]));
         case ShapeKind::Slab: return Slab(Points(numbers.subspan(1)), std::abs(numbers[0]));
-        case ShapeKind::Tube: return Tube(shape);
+        case ShapeKind::Tube: return Tube(shape, tolerance);
         case ShapeKind::Use: return {};
         default: {
-            const int sides = SidesFor(shape, std::max(size.x, size.z));
-            return Scaled(Lathe(RoundProfile(shape, sides), sides, shape.arc), {1, 1, size.z / size.x});
+            // A curved profile strays as far as the turning about it, so each takes half of the tolerance.
+            const bool curved = shape.kind != ShapeKind::Cylinder && shape.kind != ShapeKind::Cone;
+            const float share = curved ? tolerance / 2 : tolerance;
+            const int sides = SidesFor(shape, std::max(size.x, size.z), share);
+            return Scaled(Lathe(RoundProfile(shape, sides, share), sides, shape.arc), {1, 1, size.z / size.x});
         }
     }
 }
@@ -369,8 +392,8 @@ glm::vec3 Solid::AreaNormal(const Face& face) const {
     return sum;
 }
 
-Solid MakeSolid(const Shape& shape) {
-    Solid solid = BareSolid(shape);
+Solid MakeSolid(const Shape& shape, float tolerance) {
+    Solid solid = BareSolid(shape, tolerance);
     Deform(solid, shape);
     return solid;
 }

@@ -18,6 +18,8 @@ struct Solid {
     std::vector<Face> faces;
 };
 
-Solid MakeSolid(const Shape& shape);
+// Round shapes take their sides as written, or as suits their size; with a tolerance, no more of those than keep each
+// round outline within that many metres of the true one.
+Solid MakeSolid(const Shape& shape, float tolerance = 0);
 
 }  // namespace pundo
