@@ -107,8 +107,8 @@ size_t TrianglesOf(const MeshGeometry& geometry) {
     return indices / 3;
 }
 
-// Seen small, a round shape loses sides, but no more than keep its outline within the tolerance, and it has the
-// same parts.
+// Seen small, a round shape loses sides and a thin one its edges, but no more than keep its outline within the
+// tolerance, and it has the same parts.
 TEST_F(Shapes, CoarserVersionsLoseSidesButKeepTheirOutlineAndParts) {
     const std::vector<std::string> models[] = {
         {"sphere 0.04 smooth sides 10"},
@@ -120,6 +120,9 @@ TEST_F(Shapes, CoarserVersionsLoseSidesButKeepTheirOutlineAndParts) {
         {"dome 0.25 0.1 scale 1 1 1.5"},
         {"disc 0.3 glow"},
         {"tube 0.04, 0 0 0, 0 0.3 0, 0.1 0.4 0 sides 8"},
+        {"lathe 0 -0.07, 0.18 -0.07, 0.17 0.08, 0.19 0.33, 0 0.42 smooth sides 10 bone Chest"},
+        {"box 0.02 0.004 0.03 scatter 9 0.1 0.1"},
+        {"extrude 0.002, -0.02 0, 0.02 0, 0 0.03 turn 28 0 0 ring 3"},
         {"sphere 0.3 slot skin", "box 0.1 at 0 0.2 0 slot 3", "cylinder 0.05 0.2 at 0.3 0 0 repeat 3 0.1 0 0"},
     };
     for (const std::vector<std::string>& lines : models) {
@@ -142,8 +145,10 @@ TEST_F(Shapes, CoarserVersionsLoseSidesButKeepTheirOutlineAndParts) {
             }
         }
     }
-    // Large shapes, and all that moves with a bone, such as a face on a head, keep their sides and share them.
-    for (const char* line : {"box 1 2 3", "cylinder 3 1 sides 12", "sphere 0.04 sides 10 bone Head"}) {
+    // Large shapes, a long thin box whose edge would show as a line, and the least of what moves with a bone, such as a
+    // face on a head, keep their sides and share them.
+    for (const char* line :
+         {"box 1 2 3", "box 0.3 0.004 0.05", "cylinder 3 1 sides 12", "sphere 0.04 sides 10 bone Head"}) {
         const std::shared_ptr<const Mesh> mesh = MeshOf(line);
         EXPECT_EQ(mesh->SameAs(kCoarsenesses - 1), 0) << line;
         EXPECT_EQ(&mesh->Geometry(kCoarsenesses - 1), &mesh->Geometry()) << line;

@@ -212,9 +212,6 @@ private:
         const Bounds written = BoundsOf(solid.corners);
         const Inherited own = Combine(shape, outer, written.min.y);
         if (own.placements.empty()) return;
-        // A figure's face lies barely out of its head, so what moves with a bone keeps its sides.
-        if (tolerance > 0 && own.bone.empty()) solid = MakeSolid(shape, tolerance / LargestScale(own.placements));
-        const ShadedSolid shaded(std::move(solid), shape.smooth || (shape.kind == ShapeKind::Box && shape.bevel > 0));
 
         const bool shines = shape.glow + shape.nightGlow > 0.5f;  // a lamp shows from afar, however small
         const Vec3 size = written.Size() * glm::length(Vec3(own.placements[0][0]));
@@ -223,6 +220,9 @@ private:
         const int bone = BoneIndex(own.bone), grade = DetailGrade(size * crowd);
         // A figure's limbs go together with its trunk.
         const bool isLimb = bone >= 0 && grade < kDetailGrades - 1;
+        // A face lies barely out of its head, so the least of what moves with a bone keeps its sides.
+        if (tolerance > 0 && (bone < 0 || isLimb)) solid = MakeSolid(shape, tolerance / LargestScale(own.placements));
+        const ShadedSolid shaded(std::move(solid), shape.smooth || (shape.kind == ShapeKind::Box && shape.bevel > 0));
         MeshPart& part = PartLike({.slot = SlotIndex(own.slot),
                                    .bone = bone,
                                    .detail = shines || isLimb ? std::min(grade, 1) : grade,

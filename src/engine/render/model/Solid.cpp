@@ -76,10 +76,19 @@ void FaceOutwards(Solid& solid) {
     }
 }
 
-// Each of the eight corners becomes one point on each of its three faces; without a bevel they fall together.
-Solid Box(glm::vec3 size, float bevel) {
+// Whether a flake so thin and small that its edges, seen end on, would show as a speck within the tolerance.
+bool IsFlake(float thickness, glm::vec2 extent, float tolerance) {
+    return thickness <= tolerance && std::max(extent.x, extent.y) <= 2 * tolerance;
+}
+
+// Each of the eight corners becomes one point on each of its three faces; without a bevel they fall together. A flake
+// keeps only its two broad faces.
+Solid Box(glm::vec3 size, float bevel, float tolerance) {
     const glm::vec3 half = size / 2.0f;
     bevel = std::min(bevel, 0.95f * std::min({half.x, half.y, half.z}));
+    const int thinnest = size.x <= std::min(size.y, size.z) ? 0 : size.y <= size.z ? 1 : 2;
+    const bool flat =
+        bevel <= 0 && IsFlake(size[thinnest], {size[(thinnest + 1) % 3], size[(thinnest + 2) % 3]}, tolerance);
     const int split = bevel > 0 ? 3 : 1;
     auto point = [split](int corner, int axis) { return corner * split + axis % split; };
 
@@ -97,6 +106,7 @@ Solid Box(glm::vec3 size, float bevel) {
         const int second = (axis + 1) % 3, third = (axis + 2) % 3;
         const int own = 1 << axis, u = 1 << second, v = 1 << third;
         for (int side : {0, own}) {
+            if (flat && axis != thinnest) continue;
             solid.faces.push_back(
                 {point(side, axis), point(side | u, axis), point(side | u | v, axis), point(side | v, axis)});
         }
@@ -233,7 +243,8 @@ std::vector<Solid::Face> Triangulate(const Outline2D& outline) {
     return triangles;
 }
 
-Solid Extrude(Outline2D outline, float depth) {
+// A flake keeps only its two faces.
+Solid Extrude(Outline2D outline, float depth, float tolerance) {
     if (SignedArea(outline) < 0) std::ranges::reverse(outline);
     const int count = static_cast<int>(outline.size());
     Solid solid;
@@ -244,13 +255,20 @@ Solid Extrude(Outline2D outline, float depth) {
         solid.faces.push_back({triangle[2], triangle[1], triangle[0]});
         solid.faces.push_back({triangle[0] + count, triangle[1] + count, triangle[2] + count});
     }
-    for (int i = 0; i < count; ++i) solid.faces.push_back({i, (i + 1) % count, (i + 1) % count + count, i + count});
+    glm::vec2 low(INFINITY), high(-INFINITY);
+    for (glm::vec2 point : outline) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    for (int i = 0; !IsFlake(depth, high - low, tolerance) && i < count; ++i) {
+        solid.faces.push_back({i, (i + 1) % count, (i + 1) % count + count, i + count});
+    }
     return solid;
 }
 
-Solid Slab(Outline2D outline, float height) {
+Solid Slab(Outline2D outline, float height, float tolerance) {
     for (glm::vec2& point : outline) point.y = -point.y;
-    Solid solid = Extrude(std::move(outline), height);
+    Solid solid = Extrude(std::move(outline), height, tolerance);
     for (glm::vec3& corner : solid.corners) corner = {corner.x, corner.z, -corner.y};
     return solid;
 }
@@ -333,7 +351,7 @@ Solid BareSolid(const Shape& shape, float tolerance) {
     const glm::vec3 size = shape.size;
     const std::span<const float> numbers = shape.numbers;
     switch (shape.kind) {
-        case ShapeKind::Box: return Box(size, shape.bevel);
+        case ShapeKind::Box: return Box(size, shape.bevel, tolerance);
         case ShapeKind::Wedge: return Scaled(Prism(0.5f), size);
         case ShapeKind::Roof: return Scaled(Prism(0), size);
         case ShapeKind::Quad:
@@ -350,8 +368,8 @@ Solid BareSolid(const Shape& shape, float tolerance) {
             const float radius = std::ranges::max(profile, {}, [](glm::vec2 point) { return point.x; }).x;
             return Lathe(profile, SidesFor(shape, 2 * radius, tolerance), shape.arc);
         }
-        case ShapeKind::Extrude: return Extrude(Points(numbers.subspan(1)), std::abs(numbers[0]));
-        case ShapeKind::Slab: return Slab(Points(numbers.subspan(1)), std::abs(numbers[0]));
+        case ShapeKind::Extrude: return Extrude(Points(numbers.subspan(1)), std::abs(numbers[0]), tolerance);
+        case ShapeKind::Slab: return Slab(Points(numbers.subspan(1)), std::abs(numbers[0]), tolerance);
         case ShapeKind::Tube: return Tube(shape, tolerance);
         case ShapeKind::Use: return {};
         default: {
