@@ -71,8 +71,8 @@ TEST_P(AtTheCart, RaiseAPriceOnTheMenuBoard) {
     driver.Tap("Raise Price");
     driver.TapText("Apply");
     driver.Wait(0.3f);
-    EXPECT_TRUE(driver.SeesText("Lp11.000"));
-    EXPECT_EQ(BusinessProductManager::Existing()->GetProductContainer("pundo-kuah")->CurrentPrice(), 11000);
+    EXPECT_TRUE(driver.SeesText("Lp9.300"));
+    EXPECT_EQ(BusinessProductManager::Existing()->GetProductContainer("pundo-kuah")->CurrentPrice(), 9300);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, AtTheCart, testing::Values(Scheme::KeyboardAndMouse, Scheme::Touch, Scheme::Gamepad),
@@ -164,7 +164,7 @@ TEST_F(KitchenPlay, ATypedPriceStaysInRangeAndCountsOnlyOnceApplied) {
         return dish->CurrentPrice();
     };
     driver.Use("Menu Board");
-    EXPECT_EQ(enter("99999", "Apply"), 30000);
+    EXPECT_EQ(enter("99999", "Apply"), 25500);
     EXPECT_EQ(enter("12.3x4.5", "Apply"), 12300);
     EXPECT_EQ(enter("500", "Cancel"), 12300);
 

@@ -237,5 +237,37 @@ TEST_F(SideProducts, AHandedDrinkGoesToTheDinerInViewAndNotToTheOneAtTheElbow) {
     EXPECT_FALSE(reach.FirstTrigger()) << "nothing is in reach any more";
 }
 
+// The body stands in the reach of one diner while the look goes from the next one to that one's reach: the drink goes
+// to the one in view, though the one at the elbow came first into the list.
+TEST_F(SideProducts, ADrinkGoesToTheDinerInViewThoughTheBodyStandsInTheReachOfAnother) {
+    StartKitchen(0, 3, 5);
+    Driver driver(*this);
+    BusinessManager::Instance()->SetIsBusinessOpen(true);
+    const Diner elbow = SeatDiner();
+    const Diner aimed = SeatDiner();
+    for (const auto& [diner, drink] : {std::pair{elbow, "drink-teh-susbro"}, {aimed, "drink-qamua"}}) {
+        diner->HasDrinkOrder = true;
+        diner->IsDrinkOrderGiven = false;
+        diner->CustomerDrinkOrder = BusinessProductManager::Instance()->GetProductContainer(drink);
+        diner->Object()->FindDescendant("Reach")->FindChild("Drink")->SetActive(true);
+    }
+    Hold("drink-qamua");
+    PlayerInteractScript& reach = *PlayerScript::Existing()->playerInteractScript;
+    const Ref<SceneObject> aimedReach = aimed->Object()->FindDescendant("Reach");
+    driver.WalkTo(aimedReach, 1.2f);
+    const Vec3 eye = PlayerScript::Existing()->Position();
+    driver.LookAt(Vec3(eye.x, 0, eye.z) + (aimed->Position() - eye) * Vec3(0.3f, 0, 0.3f));  // the floor before it
+    reach.TriggerEnter(*elbow->Object()->FindDescendant("Reach"));                           // the body
+    driver.LookAt(aimedReach);
+    ASSERT_TRUE(reach.FirstTrigger());
+    EXPECT_TRUE(reach.FirstTrigger()->Object()->IsWithin(*aimed->Object()));
+    driver.Press("Interact");
+    driver.Wait(1);
+    EXPECT_TRUE(aimed->IsDrinkOrderGiven);
+    EXPECT_FALSE(elbow->IsDrinkOrderGiven);
+    EXPECT_FALSE(HeldObject());
+    EXPECT_FALSE(Contains(notices, "popup-wrong-order-customer"));
+}
+
 }  // namespace
 }  // namespace pundo

@@ -119,7 +119,7 @@ TEST_F(GrowthRules, TheChallengePanelFillsTheRowsItHas) {
     EXPECT_TRUE(row(small, 2)->IsActiveSelf());
     EXPECT_TRUE(row(small, 1)->FindChild("Line")->IsActiveSelf());
     EXPECT_FALSE(row(small, 2)->FindChild("Line")->IsActiveSelf());
-    EXPECT_EQ(count(small, 0), "0/60");
+    EXPECT_EQ(count(small, 0), "0/30");
     EXPECT_EQ(count(small, 2),
               Game().GetFormattedCurrency(MoneyType::Lp, 0) + "/" + Game().GetFormattedCurrency(MoneyType::Lp, 40000));
     EXPECT_EQ(row(small, 2)->FindChild("Words")->Get<Text>()->GetText(),

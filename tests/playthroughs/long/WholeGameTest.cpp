@@ -25,6 +25,8 @@
 #include "game/progression/Ledger.h"
 #include "game/progression/bookshop/TokoBukuTeknikManager.h"
 #include "game/progression/rank/BusinessTierSystem.h"
+#include "game/progression/skills/SkillData.h"
+#include "game/progression/skills/SkillManager.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
@@ -44,6 +46,8 @@ constexpr int kMostDays = 12;
 constexpr Vec3 kSecondStool{-0.1f, 0, 10.85f};
 constexpr Vec3 kSecondTable{1.2f, 0, 12.6f};
 constexpr Vec3 kFridge{3.3f, 0, 14.3f};
+// In the first cell of the ground floor, which the blueprint lesson opens.
+constexpr Vec3 kInTheCell{6, 0, 9};
 constexpr const char* kDrink = "drink-qamua";
 constexpr const char* kDrinkBox = "drink-qamua-stock-box";
 constexpr const char* kDrinks[] = {"drink-qamua", "drink-teh-susbro", "drink-unta", "drink-super-milk", "drink-mirasj"};
@@ -51,8 +55,7 @@ constexpr int kLowDrinks = 2;
 // Along the wall between the fridge and the till, a place for each drink's last box.
 constexpr Vec3 kLeftovers{3.1f, 0, 12.6f};
 constexpr const char* kCrackers = "kerupuk-putih";
-constexpr float kPotUpgradeBudget = 300000;
-constexpr float kReserve = 150000;  // for a day of stock, gas and bills
+constexpr float kReserve = 100000;  // for a day of stock, gas and bills
 constexpr int kCrackerSteps = 6;
 constexpr int kPackUnits = 10;
 constexpr int kLowStock = 3;  // units, enough for a bowl of anything
@@ -65,10 +68,12 @@ struct DayFigures {
     float takings = 0;       // from the opening of the stall to the last diner gone
     float bills = 0;
     float spending = 0;  // on stock, gas and all else bought
+    float other = 0;     // all else the purse gained: lesson rewards, mostly
     int rank = 0;
     float rankXP = 0;
     int served = 0;
     float shiftMinutes = 0;  // real minutes from the opening to the last diner gone
+    std::string bought;      // what was new
 };
 
 // A new player's game from the splash screen on, played only through the devices. The player is careful: keeps the
@@ -228,6 +233,7 @@ protected:
             player.Unpack("table-plastic");
             player.PutDown(kSecondTable);
         } else if (step == "tutor-feature-minuman-1" || step == "tutor-feature-minuman-2") {
+            if (Money() < Pledged() + kReserve) return LookAtFeatures();
             BuyFeature("Drink");
         } else if (step == "tutor-feature-minuman-3") {
             Spend(&DayFigures::spending, [&] { BuyStock("Tab2", {"drink-refigerator", kDrinkBox}); });
@@ -239,7 +245,10 @@ protected:
         } else if (step == "tutor-feature-minuman-6") {
             player.Unpack(kDrinkBox);
             FillFridge(kDrink);
+        } else if (step.starts_with("tutorial-daily-challenge-")) {
+            LookAtDailyChallenges();
         } else if (step == "tutor-feature-kerupuk-1" || step == "tutor-feature-kerupuk-2") {
+            if (Money() < Pledged() + kReserve) return LookAtFeatures();
             BuyFeature("Kerupuk");
         } else if (step == "tutor-feature-kerupuk-3") {
             Spend(&DayFigures::spending, [&] { BuyStock("Tab3", {"kaleng-kerupuk", kCrackers}); });
@@ -273,6 +282,17 @@ protected:
             driver.Wait(1);
             LeaveTheCutscene();
         });
+    }
+
+    // Short of money, the player follows the guide as far as the feature's price, which frees the rest of the PC.
+    bool LookAtFeatures() {
+        UsePc();
+        driver.Tap("Blueprint Icon");
+        driver.Wait(0.7f);
+        driver.Tap(In("Blueprint App", "Tab features"));
+        driver.Wait(0.5f);
+        player.LeavePc();
+        return false;
     }
 
     void LeaveTheCutscene() {
@@ -351,8 +371,13 @@ protected:
                 return each->itemToPlace && each->itemToPlace->itemID == box && each->Object() != HeldObject();
             });
             if (left) {
-                player.PickUp(*left);
-                FillFridge(drink);
+                try {
+                    player.PickUp(*left);
+                    FillFridge(drink);
+                } catch (const DriverError&) {
+                    // A box knocked out of reach is left where it lies.
+                    if (HeldObject()) throw;
+                }
             }
             if (row->currentItemAmount() > kLowDrinks || !CanAfford(Item(box)->itemPrice.BuyPrice())) continue;
             player.ReadTips();
@@ -388,11 +413,16 @@ protected:
             StandAtFridge();
             driver.Use(row->Object()->FindDescendant("Take"));
             driver.WaitUntil("a drink is in hand", [] { return static_cast<bool>(HeldObject()); });
-            // Close up, so that the diner on the next seat does not take the look.
-            driver.WalkTo(reach, 0.5f);
-            driver.Use(reach);
-            driver.Wait(1);
-            player.ReadTips();
+            // Close up, so that the diner on the next seat does not take the look; but standing in that one's reach,
+            // the player may offer the drink there, so again from further back.
+            for (const float distance : {0.5f, 1.4f, 1.0f}) {
+                if (!HeldObject()) break;
+                if (distance > 0.5f) driver.Walk({0, -1}, 0.6f);
+                driver.WalkTo(reach, distance);
+                driver.Use(reach);
+                driver.Wait(1);
+                player.ReadTips();
+            }
             if (HeldObject()) throw DriverError("the diner did not take the drink");
         }
     }
@@ -410,7 +440,9 @@ protected:
     // A new broth as the last runs out, when the guide has shown how.
     void KeepBroth() {
         const auto broth = BrothBuffManager::Instance();
-        if (!Quests::Claimed("tutorial-kaldu-5") || (broth->IsAnyBuffActive() && !broth->IsLastUsage())) return;
+        const bool isWanted = !broth->IsAnyBuffActive() || broth->IsLastUsage() ||
+                              IsChallengeOpen(BusinessTierObjTypeEnum::CreateKalduFast);
+        if (!Quests::Claimed("tutorial-kaldu-5") || !isWanted) return;
         player.ReadTips();
         Spend(&DayFigures::spending, [&] {
             CookBroth();
@@ -419,6 +451,15 @@ protected:
                 player.ReadTips();
             }
         });
+    }
+
+    // A challenge of the next rank that counts now and is not yet met.
+    static bool IsChallengeOpen(BusinessTierObjTypeEnum type) {
+        const auto ranks = BusinessTierSystem::Instance();
+        if (!ranks->IsChallengesAvailable()) return false;
+        const auto& challenges = ranks->GetNextTierProgression()->challenges;
+        const auto* challenge = FindBy(challenges, &BusinessTierChallengeContainer::type, type);
+        return challenge && !challenge->IsComplete();
     }
 
     static bool IsTipShown() { return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive(); }
@@ -450,26 +491,152 @@ protected:
         }
     }
 
-    // The broth pot, once its row is open.
-    void UpgradePot() {
-        const auto upgrades = BusinessUpgradeManager::Instance();
-        if (upgrades->GetFeatureCurrTier(BusinessFeatureIDEnum::PotKaldu) > 1 || Ledger::Rank() < 4 ||
-            !CanAfford(kPotUpgradeBudget))
+    static BusinessUpgradeManager& Upgrades() { return *BusinessUpgradeManager::Instance(); }
+
+    // Something new for the stall. Its price is below zero once it is owned or while it is not on offer.
+    struct Wish {
+        std::string name;
+        std::function<float()> price;
+        std::function<void()> buy;
+    };
+
+    static float OnOffer(const ItemPrice& price) {
+        return Ledger::Rank() >= price.businessRankReqToBuy ? price.BuyPrice() : -1;
+    }
+
+    Wish Upgrade(BusinessFeatureIDEnum feature, int tier) {
+        const std::string row = fmt::format("{} Row", EnumName(feature));
+        return {fmt::format("{} {}", EnumName(feature), tier),
+                [=] {
+                    const auto* next = Upgrades().GetFeature(feature)->GetNextUpgradeTier();
+                    if (Upgrades().GetFeatureCurrTier(feature) >= tier || !next) return -1.0f;
+                    return Ledger::Rank() >= next->laundryRankRequirement ? next->upgradePrice.BuyPrice() : -1;
+                },
+                [=, this] {
+                    BuyOnPcApp("Upgrade", {row, "Upgrade"});
+                }};
+    }
+
+    // The next cell of the ground floor, which opens the stall further into the building.
+    Wish Cell(int cell) {
+        return {fmt::format("Floor1 cell {}", cell),
+                [=] {
+                    if (Upgrades().RoomGridCurrUnlocked(RoomGridFloor::Floor1) >= cell) return -1.0f;
+                    return OnOffer(Upgrades().GetNextRoomGridPrice(RoomGridFloor::Floor1));
+                },
+                [this] {
+                    BuyOnPcApp("Blueprint", {"Floor1", "Buy"});
+                }};
+    }
+
+    Wish Room(BusinessRoomIDEnum room) {
+        return {std::string(EnumName(room)),
+                [=] {
+                    const auto* offer = Upgrades().GetRoom(room);
+                    return Upgrades().IsRoomUnlocked(room) || !offer->IsReadyToUnlock() ? -1
+                                                                                        : offer->unlockPrice.BuyPrice();
+                },
+                [=, this] {
+                    BuyOnPcApp("Blueprint", {std::string(EnumName(room)), "Buy"});
+                }};
+    }
+
+    Wish Skill(SkillIDEnum skill, std::string_view tab) {
+        const std::string name(EnumName(skill));
+        return {name,
+                [=] {
+                    const auto skills = SkillManager::Instance();
+                    const Ref<SkillData> data = skills->GetSkillData(skill);
+                    if (skills->IsSkillUnlocked(skill) || !skills->IsSkillUnlockedRequirementMet(*data)) return -1.0f;
+                    return OnOffer(data->price);
+                },
+                [=, this] {
+                    UsePc();
+                    driver.Tap("Skill Icon");
+                    driver.Wait(0.7f);
+                    driver.Tap(In("Skill App", fmt::format("Tab {}", tab)));
+                    driver.Tap(In("Skill App", name));
+                    driver.Tap(In("Skill App", "Learn"));
+                    driver.Wait(0.4f);
+                    driver.Tap(In("Skill App", "Confirm")->FindDescendant("Yes"));
+                    driver.Wait(0.4f);
+                    player.LeavePc();
+                    if (!SkillManager::Instance()->IsSkillUnlocked(skill))
+                        throw DriverError("the skill was not learnt");
+                }};
+    }
+
+    // A piece of furniture from the DIY shop, set down where it goes.
+    Wish Furniture(std::string_view item, Vec3 place) {
+        const std::string name = fmt::format("{} at {:.1f}, {:.1f}", item, place.x, place.z);
+        return {name,
+                [=, this] {
+                    const bool isOpen = Upgrades().RoomGridCurrUnlocked(RoomGridFloor::Floor1) >= 0;
+                    return furnished.contains(name) || !isOpen ? -1 : OnOffer(Item(item)->itemPrice);
+                },
+                [=, this] {
+                    player.Order("DIY", item);
+                    driver.WalkTo("Delivery Spot", 2);
+                    player.ReadTips();
+                    player.Unpack(item);
+                    player.PutDown(place);
+                    furnished.insert(name);
+                }};
+    }
+
+    // In the order a careful player wants them; the first that can be afforded is bought, one a day.
+    std::vector<Wish> Wishes() {
+        using enum BusinessFeatureIDEnum;
+        return {Upgrade(Bag, 1),
+                Furniture("stool-blue", kInTheCell),
+                Upgrade(Cashier, 1),
+                Skill(SkillIDEnum::BuffStoreXP1, "player"),
+                Furniture("stool-blue", kInTheCell + Vec3(0, 0, 1.2f)),
+                Upgrade(PotKaldu, 1),
+                Skill(SkillIDEnum::CustSpawnDelayReduction1, "customer"),
+                Upgrade(Cashier, 2),
+                Upgrade(RakKaldu, 1),
+                Upgrade(Bag, 2)};
+    }
+
+    // What the lessons and the ranks will soon ask to be bought, kept aside from the wishes.
+    float Pledged() const {
+        float pledged = 0;
+        const auto lessonCost = [](BusinessFeatureIDEnum feature, std::initializer_list<std::string_view> items) {
+            float cost = Upgrades().GetFeature(feature)->unlockPrice.BuyPrice();
+            for (const std::string_view item : items) cost += Item(item)->itemPrice.BuyPrice();
+            return cost;
+        };
+        if (Ledger::Rank() >= 3 && !Upgrades().IsFeatureUnlocked(BusinessFeatureIDEnum::Drink))
+            pledged += lessonCost(BusinessFeatureIDEnum::Drink, {"drink-refigerator", kDrinkBox});
+        if (Ledger::Rank() >= 4 && !Upgrades().IsFeatureUnlocked(BusinessFeatureIDEnum::Kerupuk))
+            pledged += lessonCost(BusinessFeatureIDEnum::Kerupuk, {"kaleng-kerupuk", kCrackers});
+        return pledged;
+    }
+
+    void BuyWish() {
+        for (const Wish& wish : Wishes()) {
+            const float price = wish.price();
+            if (price < 0 || Money() < price + kReserve + Pledged()) continue;
+            player.ReadTips();
+            Spend(&DayFigures::spending, wish.buy);
+            if (wish.price() >= 0) throw DriverError(fmt::format("{} was not bought", wish.name));
+            today.bought += (today.bought.empty() ? "" : ", ") + wish.name;
             return;
-        Spend(&DayFigures::spending, [&] {
-            UsePc();
-            driver.Tap("Upgrade Icon");
-            driver.Wait(0.7f);
-            const Ref<SceneObject> row = In("Upgrade App", "PotKaldu Row");
-            if (row->FindDescendant("Upgrade")->IsActive()) {
-                driver.Tap(row->FindDescendant("Upgrade"));
-                driver.Wait(0.5f);
-                driver.Tap(In("Upgrade App", "Confirm")->FindDescendant("Yes"));
-                LeaveTheCutscene();
-            } else {
-                player.LeavePc();
-            }
-        });
+        }
+    }
+
+    // Its buy button, the confirmation's, and what the purchase shows.
+    void BuyOnPcApp(std::string_view app, std::initializer_list<std::string_view> button) {
+        UsePc();
+        driver.Tap(fmt::format("{} Icon", app));
+        driver.Wait(0.7f);
+        Ref<SceneObject> target = Scenes::FindObject(fmt::format("{} App", app));
+        for (const std::string_view name : button) target = target->FindDescendant(name);
+        driver.Tap(target);
+        driver.Wait(0.5f);
+        driver.Tap(In(fmt::format("{} App", app), "Confirm")->FindDescendant("Yes"));
+        LeaveTheCutscene();
     }
 
     // Every tray that has room for a whole pack gets one.
@@ -518,6 +685,31 @@ protected:
         }
     }
 
+    // The phone's list of the day's challenges, with the reward of each one met.
+    void LookAtDailyChallenges() {
+        driver.WaitUntil("the hands are free", [] { return PlayerScript::Instance()->CanHandsAct(); });
+        driver.Press("Tablet");
+        driver.WaitUntil("the phone is up", [] { return PhonePart("Put Away")->IsActive(); });
+        TapOnPhone({"Challenge Tile", "Daily Choice"});
+        player.ReadTips();
+        for (int claim = 0; claim < 3 && driver.SeesText(Localize("questlog-claim")); ++claim) {
+            driver.TapText(Localize("questlog-claim"));
+            SitThroughAdvert();
+            driver.WaitUntil(
+                "the reward is shown",
+                [] {
+                    const Ref<SceneObject> ok = Scenes::FindObject("Reward OK");
+                    return ok && ok->IsActive();
+                },
+                40);
+            driver.Tap("Reward OK");
+            driver.Wait(0.45f);
+        }
+        for (int back = 0; back < 3 && PhonePart("Put Away")->IsActive(); ++back) TapOnPhone({"Phone Back"});
+        if (PhonePart("Put Away")->IsActive()) TapOnPhone({"Put Away"});
+        player.ReadTips();
+    }
+
     // On the phone, as soon as the bar is full and the challenges are met.
     void ClaimRank() {
         if (!BusinessTierSystem::Instance()->IsTierUpReady()) return;
@@ -554,6 +746,7 @@ protected:
 
     void WorkTheShift() {
         const float opening = Money();
+        const float spentBefore = today.spending;
         const float started = Time::RealNow();
         player.OpenTheStall();
         SitThroughAdvert();
@@ -570,13 +763,17 @@ protected:
             if (IsAnyTrayLow()) Restock();
             if (GasLeft() <= 0) Refuel();
         }
-        today.takings = Money() - opening;
+        today.takings = Money() - opening + (today.spending - spentBefore);
         today.shiftMinutes = (Time::RealNow() - started) / 60;
         today.served = static_cast<int>(Today(BusinessStatTypeEnum::RegularCustServed));
         ClaimRank();
     }
 
     void PlayDay() {
+        if (!days.empty()) {
+            DayFigures& last = days.back();
+            last.other = Money() - (last.morningMoney + last.takings - last.bills - last.spending);
+        }
         today = {.day = Ledger::Day(), .morningMoney = Money()};
         player.ReadTips();
         FollowLessons();
@@ -586,7 +783,7 @@ protected:
         StockDrinks();
         StockCrackers();
         BuyBooks();
-        UpgradePot();
+        BuyWish();
         Restock();
         if (GasLeft() < kLowGas) Refuel();
         WorkTheShift();
@@ -597,11 +794,13 @@ protected:
     }
 
     void PrintTable() const {
-        std::string table = "day  morning Lp  takings  bills  spending  rank  rank XP  served  shift min\n";
+        std::string table =
+            "day  morning Lp  takings  bills  spending    other  rank  rank XP  served  shift min  new\n";
         for (const DayFigures& row : days) {
-            table += fmt::format("{:>3}  {:>10.0f}  {:>7.0f}  {:>5.0f}  {:>8.0f}  {:>4}  {:>7.0f}  {:>6}  {:>9.1f}\n",
-                                 row.day, row.morningMoney, row.takings, row.bills, row.spending, row.rank, row.rankXP,
-                                 row.served, row.shiftMinutes);
+            table += fmt::format(
+                "{:>3}  {:>10.0f}  {:>7.0f}  {:>5.0f}  {:>8.0f}  {:>7.0f}  {:>4}  {:>7.0f}  {:>6}  {:>9.1f}  {}\n",
+                row.day, row.morningMoney, row.takings, row.bills, row.spending, row.other, row.rank, row.rankXP,
+                row.served, row.shiftMinutes, row.bought);
         }
         fmt::print("{}", table);
     }
@@ -610,6 +809,7 @@ protected:
     Driver& driver = player.driver;
     DayFigures today;
     std::vector<DayFigures> days;
+    std::set<std::string> furnished;
 };
 
 TEST_F(WholeGame, FromTheSplashThroughTwelveDaysToTheFourthRank) {

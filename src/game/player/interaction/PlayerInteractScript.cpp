@@ -111,8 +111,17 @@ void PlayerInteractScript::RepeatWhileHeld() {
     }
 }
 
+// What the look rests on comes before what the body merely stands in: of two diners side by side, the one in view is
+// the one handed the drink.
 Trigger PlayerInteractScript::FirstTrigger() const {
-    return triggerEventsList.empty() ? nullptr : triggerEventsList.front();
+    if (triggerEventsList.empty()) return nullptr;
+    if (const Trigger looked = prevLookedAtObj ? prevLookedAtObj->Get<TriggerEventBaseClass>() : nullptr) {
+        const std::vector<Trigger> members = MembersOf(looked, false);
+        for (const Trigger& listed : triggerEventsList) {
+            if (Contains(members, listed)) return listed;
+        }
+    }
+    return triggerEventsList.front();
 }
 
 bool PlayerInteractScript::TakesMainClick() const {
