@@ -105,13 +105,21 @@ Ray Camera::ScreenRay(Vec2 point) const {
 }
 
 bool Camera::Sees(const Bounds& bounds) const {
+    return View().Touches(bounds);
+}
+
+bool Camera::SeesAnyOf(std::span<const Vec3> polygon) const {
+    return View().SidesTouch(polygon);
+}
+
+const Frustum& Camera::View() const {
     const Vec3 at = Position();
     const Quat turn = Object()->Rotation();
     const float lens = orthographic ? -orthographicSize : fieldOfView;
     const std::array<float, 11> key = {at.x,   at.y, at.z,     turn.x,   turn.y, turn.z,
                                        turn.w, lens, Aspect(), nearClip, farClip};
     if (!cachedView || cachedView->key != key) cachedView = {key, Frustum(ProjectionMatrix() * ViewMatrix())};
-    return cachedView->frustum.Touches(bounds);
+    return cachedView->frustum;
 }
 
 float Camera::ScreenFraction(float size, float distance) const {

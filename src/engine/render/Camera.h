@@ -39,6 +39,8 @@ public:
 
     bool Sees(int layer) const { return cullingMask.Has(layer); }
     bool Sees(const Bounds& bounds) const;
+    // Whether any of a flat convex polygon, such as a doorway, lies within the view, however near or far.
+    bool SeesAnyOf(std::span<const Vec3> polygon) const;
     // The part of the picture's height that a thing of this size fills at that distance.
     float ScreenFraction(float size, float distance) const;
 
@@ -66,6 +68,7 @@ private:
     Vec2 SurfaceSize() const;
     Vec2 HalfView(float distance) const;
     Vec2 ScreenToViewport(Vec2 point) const;
+    const Frustum& View() const;
 
     Vec2 textureSize{0};  // pixels; makes `target` when the camera wakes
 

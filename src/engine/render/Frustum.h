@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/core/Math.h"
 
@@ -13,6 +14,8 @@ public:
 
     // May answer true for a box just outside a corner.
     bool Touches(const Bounds& bounds) const;
+    // Whether any of a flat convex polygon lies between the four sides, however near or far.
+    bool SidesTouch(std::span<const Vec3> polygon) const;
 
 private:
     std::array<Vec4, 6> planes;

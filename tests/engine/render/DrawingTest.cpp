@@ -199,10 +199,18 @@ TEST_F(Drawing, WhatARoomShutsInOrOutIsDrawnWhereItsOpeningShowsIt) {
     Build("{name: Fence, Model: box 0.2 1 21 at 3 0 5.5}");
     camera->Object()->SetPose({0, 0, 10.5f}, FromEuler(0, 0, 0));
     EXPECT_EQ(Cost().triangles, 24) << "inside, towards the far wall and the fence behind it";
+    // A lane runs beyond the side wall from before the doorway's wall to the far end of the room. Looking along the
+    // near wall, the doorway is out of sight, and so is all that it would show.
+    Build("{name: Lane, Model: box 2 1 9.5 at -5 0 4.75}");
+    camera->Object()->SetPose({0, 0, 9}, FromEuler(0, 270, 0));
+    EXPECT_EQ(Cost().triangles, 24) << "inside, along the near wall, where the roof and the sign share a chunk";
+    EXPECT_FALSE(Find<Model>("Lane")->WasDrawn());
 
     Find<Room>("Store")->SetEnabled(false);
     camera->Object()->SetPose({0, 0, -10}, FromEuler(0, 0, 0));
-    EXPECT_EQ(Cost().triangles, 108) << "once the room is gone";
+    EXPECT_EQ(Cost().triangles, 120) << "once the room is gone";
+    camera->Object()->SetPose({0, 0, 9}, FromEuler(0, 270, 0));
+    EXPECT_EQ(Cost().triangles, 84) << "along the near wall, the lane and a chunk of the rest, once the room is gone";
 }
 
 TEST_F(Drawing, CamerasStackAndKeepToTheirViewports) {

@@ -119,6 +119,8 @@ bool Room::SeenThrough(const RoomOpening& opening, const Bounds& box, const Came
         corners[i][u] = i == 1 || i == 2 ? gap.max[u] : gap.min[u];
         corners[i][v] = i >= 2 ? gap.max[v] : gap.min[v];
     }
+    // Nothing is seen through an opening that is out of sight.
+    if (!camera.SeesAnyOf(corners)) return false;
     const Vec3 inward = gap.Center() - eye;
     for (int i = 0; i < 4; ++i) {
         Vec3 normal = glm::cross(corners[i] - eye, corners[(i + 1) % 4] - eye);
