@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlObjects.h"
 
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace pundo {
@@ -111,13 +113,20 @@ void Surface::Read(Bitmap& into) const {
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.pixels.data());
 }
 
+// Two pixels at a time: clearing the alpha on the device would cost the rasteriser a pass over the picture.
 void Surface::ReadOpaque(Bitmap& into) const {
-    Bind();
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     Read(into);
+    static_assert(sizeof(Rgba8) == 4 && std::endian::native == std::endian::little);
+    constexpr uint64_t kAlphas = 0xFF000000FF000000;
+    auto* bytes = reinterpret_cast<unsigned char*>(into.pixels.data());
+    const size_t count = into.pixels.size() * sizeof(Rgba8);
+    size_t at = 0;
+    for (uint64_t pair = 0; at + sizeof pair <= count; at += sizeof pair) {
+        std::memcpy(&pair, bytes + at, sizeof pair);
+        pair |= kAlphas;
+        std::memcpy(bytes + at, &pair, sizeof pair);
+    }
+    if (at < count) into.pixels.back().a = 255;
 }
 
 GlFramebuffer::GlFramebuffer(const GlTexture& color) : size(color.Size()) {
