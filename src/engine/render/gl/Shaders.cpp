@@ -7,8 +7,9 @@ namespace pundo {
 namespace {
 
 // In the order of ShaderFeature's bits.
-constexpr const char* kFeatureNames[] = {"INSTANCED", "PATTERNED", "PICTURED", "CUT_OUT", "LAMPS",   "SHELTERED",
-                                         "IN_WORLD",  "NIGHT",     "SMOOTHED", "GRADED",  "DISTANT", "OCCLUDED"};
+constexpr const char* kFeatureNames[] = {"INSTANCED", "PATTERNED", "PICTURED", "CUT_OUT",  "LAMPS",
+                                         "SHELTERED", "IN_WORLD",  "NIGHT",    "SMOOTHED", "GRADED",
+                                         "DISTANT",   "OCCLUDED",  "UNFOGGED"};
 
 constexpr const char* kCommon = R"(
 precision highp float;
@@ -123,6 +124,8 @@ void main() {
     // Its foot melts into the haze in which the ground ends.
     float clarity = min(max(normalize(world.xyz).y, 0.0) * 9.0, 1.0) * (0.25 + 0.45 * horizon.w);
     result = vec4(mix(horizon.rgb, color, clarity), 1.0);
+#elif UNFOGGED
+    result = vec4(color, alpha);
 #else
     result = vec4(Fogged(color, alpha, world.xyz), alpha);
 #endif

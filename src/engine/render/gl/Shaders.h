@@ -24,6 +24,7 @@ enum ShaderFeature : unsigned {
     kGraded = 512,
     kDistant = 1024,
     kOccluded = 2048,
+    kUnfogged = 4096,  // all of it nearer than the fog and the fade begin
 };
 
 // The uniform block `View` of the shaders, member for member.

@@ -23,6 +23,25 @@ Vec4 PremultipliedVector(Color color) {
     return Vec4(color.r, color.g, color.b, 1) * color.a;
 }
 
+float Farthest(const Bounds& bounds, Vec3 eye) {
+    return Length(glm::max(glm::abs(bounds.min - eye), glm::abs(bounds.max - eye)));
+}
+
+// A triangle reaches no further than its furthest corner.
+float Farthest(std::span<const MeshVertex> vertices, Vec3 eye) {
+    float most = 0;
+    for (const MeshVertex& vertex : vertices) {
+        const Vec3 away = vertex.position - eye;
+        most = std::max(most, glm::dot(away, away));
+    }
+    return std::sqrt(most);
+}
+
+// Where the fog and the fade before the far clip have not begun, the shader need not work them out.
+bool BeforeTheFog(const ViewUniforms& view, float farthest) {
+    return (farthest - view.fog.x) * view.fog.y <= 0 && (farthest - view.fog.z) * view.fog.w <= 0;
+}
+
 }  // namespace
 
 ViewDrawer::ViewDrawer(TextureStore& textures) : textures(textures) {
@@ -82,7 +101,8 @@ void ViewDrawer::DrawSolids(const ViewContents& view) {
     DrawParts(view, view.pictured, kPictured | kCutOut);
     for (const ViewContents::ChunkItem& item : view.chunks) {
         const GradedGeometry& merged = item.chunk->Geometry();
-        UseModelShader(view, &item.chunk->bounds, merged.patterned ? kPatterned : 0u);
+        UseModelShader(view, &item.chunk->bounds, merged.patterned ? kPatterned : 0u,
+                       Farthest(item.chunk->bounds, view.uniforms.eye));
         Submit(merged.geometry, 0, merged.indexCounts[item.detail]);
     }
 }
@@ -117,13 +137,14 @@ void ViewDrawer::DrawParts(const ViewContents& view, Parts parts, unsigned pictu
         for (; next != parts.end() && PictureOf(*next) == picture; ++next) batch.Add(*next->model, *next->part);
         batchGeometry.Upload(batch, GL_STREAM_DRAW);
         if (picture) textures.BindForModel(*picture);
-        UseModelShader(view, nullptr, (picture ? pictureFeatures : 0u) | (batch.patterned ? kPatterned : 0u));
+        UseModelShader(view, nullptr, (picture ? pictureFeatures : 0u) | (batch.patterned ? kPatterned : 0u),
+                       Farthest(batch.vertices, view.uniforms.eye));
         Submit(batchGeometry, 0, batch.indices.size());
     }
 }
 
 // Without bounds, the lamps nearest to the eye are taken.
-void ViewDrawer::UseModelShader(const ViewContents& view, const Bounds* bounds, unsigned features) {
+void ViewDrawer::UseModelShader(const ViewContents& view, const Bounds* bounds, unsigned features, float farthest) {
     std::array<Vec4, 3 * kLampsPerDraw> packed;
     int count = 0;
     for (const Lamp& lamp : view.lamps) {
@@ -133,7 +154,8 @@ void ViewDrawer::UseModelShader(const ViewContents& view, const Bounds* bounds, 
         packed[3 * count + 2] = lamp.cone;
         if (++count == kLampsPerDraw) break;
     }
-    features |= (count > 0 ? kLamps : 0u) | (view.shelter ? kSheltered : 0u) | (view.uniforms.eye.w > 0 ? kNight : 0u);
+    features |= (count > 0 ? kLamps : 0u) | (view.shelter ? kSheltered : 0u) | (view.uniforms.eye.w > 0 ? kNight : 0u) |
+                (BeforeTheFog(view.uniforms, farthest) ? kUnfogged : 0u);
     const GlProgram& program = shaders.Use(Shader::Model, features);
     if (count == 0) return;
     program.Set("lampCount", count);

@@ -33,7 +33,8 @@ private:
     void DrawSky(const ViewContents& view);
     void DrawOutline(const ViewContents::Outlined& outlined, glm::ivec2 viewportSize);
     void DrawInWorld(const ViewContents& view, const DrawList& list, std::optional<glm::ivec2> enlargedSize = {});
-    void UseModelShader(const ViewContents& view, const Bounds* bounds, unsigned features);
+    // `farthest` is how far from the eye the drawing reaches, in metres.
+    void UseModelShader(const ViewContents& view, const Bounds* bounds, unsigned features, float farthest = kInfinity);
     void Submit(const GlGeometry& geometry, uint32_t firstIndex, size_t indexCount, int copies = 1);
     void Cover();
 
