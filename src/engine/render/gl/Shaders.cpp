@@ -225,7 +225,7 @@ void main() {
 #if PICTURED
     result *= texture(picture, point);
 #endif
-#if IN_WORLD
+#if IN_WORLD && !UNFOGGED
     result.rgb = Fogged(result.rgb, result.a, world);
 #endif
 }

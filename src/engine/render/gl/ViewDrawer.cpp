@@ -19,6 +19,12 @@ Texture* PictureOf(const ViewContents::PartItem& item) {
     return material ? material->picture.texture.get() : nullptr;
 }
 
+// As a batch takes it.
+bool IsPatterned(const ViewContents::PartItem& item) {
+    const Material* material = item.model->FindMaterial(item.part->slot);
+    return item.part->patterned || (material && material->pattern);
+}
+
 Vec4 PremultipliedVector(Color color) {
     return Vec4(color.r, color.g, color.b, 1) * color.a;
 }
@@ -28,9 +34,10 @@ float Farthest(const Bounds& bounds, Vec3 eye) {
 }
 
 // A triangle reaches no further than its furthest corner.
-float Farthest(std::span<const MeshVertex> vertices, Vec3 eye) {
+template <typename Vertex>
+float Farthest(std::span<const Vertex> vertices, Vec3 eye) {
     float most = 0;
-    for (const MeshVertex& vertex : vertices) {
+    for (const Vertex& vertex : vertices) {
         const Vec3 away = vertex.position - eye;
         most = std::max(most, glm::dot(away, away));
     }
@@ -96,7 +103,10 @@ void ViewDrawer::Clear(const ViewContents& view) {
 // Nearer things go first, so that what they hide is never shaded.
 void ViewDrawer::DrawSolids(const ViewContents& view) {
     glEnable(GL_CULL_FACE);
-    DrawParts(view, view.plain, 0);
+    // Most plain parts have no pattern, and need not pay for looking one up.
+    plainInOrder.assign(view.plain.begin(), view.plain.end());
+    std::ranges::stable_partition(plainInOrder, [](const ViewContents::PartItem& item) { return !IsPatterned(item); });
+    DrawParts(view, plainInOrder, 0);
     for (const ViewContents::Instances& instances : view.instances) DrawInstances(view, instances);
     DrawParts(view, view.pictured, kPictured | kCutOut);
     for (const ViewContents::ChunkItem& item : view.chunks) {
@@ -129,16 +139,19 @@ void ViewDrawer::DrawInstances(const ViewContents& view, const ViewContents::Ins
     Submit(shared.geometry, 0, shared.indexCounts[instances.detail], static_cast<int>(matrices.size()));
 }
 
-// One draw call for each run of parts that share a picture, or have none.
+// One draw call for each run of parts that share a picture, or have none, and have a pattern or not.
 void ViewDrawer::DrawParts(const ViewContents& view, Parts parts, unsigned pictureFeatures) {
     for (auto next = parts.begin(); next != parts.end();) {
         Texture* picture = PictureOf(*next);
+        const bool patterned = IsPatterned(*next);
         batch.Clear();
-        for (; next != parts.end() && PictureOf(*next) == picture; ++next) batch.Add(*next->model, *next->part);
+        for (; next != parts.end() && PictureOf(*next) == picture && IsPatterned(*next) == patterned; ++next) {
+            batch.Add(*next->model, *next->part);
+        }
         batchGeometry.Upload(batch, GL_STREAM_DRAW);
         if (picture) textures.BindForModel(*picture);
         UseModelShader(view, nullptr, (picture ? pictureFeatures : 0u) | (batch.patterned ? kPatterned : 0u),
-                       Farthest(batch.vertices, view.uniforms.eye));
+                       Farthest(std::span<const MeshVertex>(batch.vertices), view.uniforms.eye));
         Submit(batchGeometry, 0, batch.indices.size());
     }
 }
@@ -207,14 +220,16 @@ void ViewDrawer::DrawInWorld(const ViewContents& view, const DrawList& list, std
     if (list.Empty()) return;
     const ViewUniforms& light = view.uniforms;
     const Vec3 daylight(light.ambientEquator * 1.15f + (light.sunColor[0] + light.sunColor[1]) * 0.5f);
+    const unsigned unfogged =
+        BeforeTheFog(light, Farthest(std::span<const DrawVertex>(list.Vertices()), light.eye)) ? kUnfogged : 0u;
     listGeometry.Upload(list);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     for (const DrawList::Batch& run : list.Batches()) {
         if (run.texture) textures.Bind(*run.texture, TextureUnit::Picture);
         const bool occluded = enlargedSize && !run.style.onTop;
-        const GlProgram& program =
-            shaders.Use(Shader::Flat, kInWorld | (run.texture ? kPictured : 0u) | (occluded ? kOccluded : 0u));
+        const GlProgram& program = shaders.Use(
+            Shader::Flat, kInWorld | unfogged | (run.texture ? kPictured : 0u) | (occluded ? kOccluded : 0u));
         program.Set("lighting", run.style.lit ? Vec4(glm::min(daylight, 1.0f), 1) : Vec4(1));
         if (occluded) program.Set("pixelSize", Vec4(1.0f / Vec2(*enlargedSize), 0, 0));
         Switch(GL_DEPTH_TEST, !enlargedSize && !run.style.onTop);

@@ -42,7 +42,8 @@ private:
     Shaders shaders;
     GlName viewBuffer{glGenBuffers, glDeleteBuffers};
     GlName noVertices{glGenVertexArrays, glDeleteVertexArrays};
-    MeshBatch batch;  // kept for its capacity
+    MeshBatch batch;  // kept for its capacity, as is the next
+    std::vector<ViewContents::PartItem> plainInOrder;
     GlGeometry batchGeometry;
     GlGeometry listGeometry;
     std::unordered_map<std::shared_ptr<const Mesh>, std::array<std::optional<GradedGeometry>, kCoarsenesses>>
