@@ -40,8 +40,8 @@ namespace pundo {
 namespace {
 
 constexpr int kLastRank = 5;
-constexpr int kLeastRank = 4;  // that the run must reach within its days
-constexpr int kMostDays = 12;
+constexpr int kLeastRank = kLastRank;  // that the run must reach within its days
+constexpr int kMostDays = 15;
 // Beside the first stool, at the table that comes later.
 constexpr Vec3 kSecondStool{-0.1f, 0, 10.85f};
 constexpr Vec3 kSecondTable{1.2f, 0, 12.6f};
@@ -182,8 +182,10 @@ protected:
             player.ReadTips();
             player.Unpack("stool-red");
             player.PutDown(kSecondStool);
+            Bought("stool (lesson)");
         } else if (step.starts_with("tutor-skill-")) {
             BuyOnPc("tutor-skill-2");
+            Bought("skill (lesson)");
         } else if (step.starts_with("tutor-ach-")) {
             driver.Use("Milestone Board");
             player.ReadTips();
@@ -196,6 +198,7 @@ protected:
             }
         } else if (step.starts_with("tutor-tools-")) {
             BuyOnPc("tutor-tools-2");
+            Bought("tool (lesson)");
         } else if (step == "tutorial-kaldu-1") {
             driver.Use("Broth Bibi/Talk");
             player.Listen();
@@ -219,8 +222,10 @@ protected:
             player.LeavePc();
         } else if (step.starts_with("tutorial-blueprint-")) {
             BuyOnPc("tutorial-blueprint-3");
+            Bought("Floor1 cell 0 (lesson)");
         } else if (step.starts_with("tutorial-upgrade-")) {
             BuyOnPc("tutorial-upgrade-2");
+            Bought("cart upgrade (lesson)");
         } else if (step == "tutorial-beli-meja-1") {
             UsePc();
             player.LeavePc();
@@ -232,9 +237,11 @@ protected:
         } else if (step == "tutorial-beli-meja-4") {
             player.Unpack("table-plastic");
             player.PutDown(kSecondTable);
+            Bought("table (lesson)");
         } else if (step == "tutor-feature-minuman-1" || step == "tutor-feature-minuman-2") {
             if (Money() < Pledged() + kReserve) return LookAtFeatures();
             BuyFeature("Drink");
+            Bought("drinks");
         } else if (step == "tutor-feature-minuman-3") {
             Spend(&DayFigures::spending, [&] { BuyStock("Tab2", {"drink-refigerator", kDrinkBox}); });
         } else if (step == "tutor-feature-minuman-4" || step == "tutor-feature-kerupuk-4") {
@@ -242,6 +249,7 @@ protected:
         } else if (step == "tutor-feature-minuman-5") {
             player.Unpack("drink-refigerator");
             player.PutDown(kFridge);
+            Bought("fridge");
         } else if (step == "tutor-feature-minuman-6") {
             player.Unpack(kDrinkBox);
             FillFridge(kDrink);
@@ -250,11 +258,13 @@ protected:
         } else if (step == "tutor-feature-kerupuk-1" || step == "tutor-feature-kerupuk-2") {
             if (Money() < Pledged() + kReserve) return LookAtFeatures();
             BuyFeature("Kerupuk");
+            Bought("crackers");
         } else if (step == "tutor-feature-kerupuk-3") {
             Spend(&DayFigures::spending, [&] { BuyStock("Tab3", {"kaleng-kerupuk", kCrackers}); });
         } else if (step == "tutor-feature-kerupuk-5") {
             player.Unpack("kaleng-kerupuk");
             player.PutDown(Scenes::FindObject("First Table Spot")->Position() + Vec3(0.2f, 0.76f, 0));
+            Bought("cracker can");
         } else if (step == "tutor-feature-kerupuk-6") {
             player.Unpack(kCrackers);
             driver.Use(Scenes::Find<CrispCan>());
@@ -328,6 +338,12 @@ protected:
         return nullptr;
     }
 
+    // Looked at from above, a lower row is seen through the front of the one over it: the look goes near the front.
+    static Vec3 FrontOf(const Ref<ItemShelfContainer>& row, std::string_view part) {
+        constexpr float kAhead = 0.2f;  // of the quarter metre that the row's reach stands out
+        return Target(row->Object()->FindChild(part)).Extent().Center() + Fridge()->Object()->Forward() * kAhead;
+    }
+
     void StandAtFridge() {
         const Ref<Refrigerator> fridge = Fridge();
         driver.WalkTo(fridge->Position() + fridge->Object()->Forward() * 1.2f, 0.3f);
@@ -337,7 +353,7 @@ protected:
     void FillFridge(std::string_view drink) {
         StandAtFridge();
         const Ref<ItemShelfContainer> row = DrinkRow(drink);
-        driver.LookAt(row->restockInteractions);
+        driver.LookAt(FrontOf(row, "Restock"));
         for (int hold = 0; hold < 6 && HeldObject(); ++hold) {
             const int before = row->currentItemAmount();
             driver.Hold("Main Interact Held Pickable", 1);
@@ -411,18 +427,15 @@ protected:
             const Ref<ItemShelfContainer> row = DrinkRow(diner->CustomerDrinkOrder->ItemID());
             if (!row || row->currentItemAmount() == 0) continue;
             StandAtFridge();
-            driver.Use(row->Object()->FindDescendant("Take"));
+            driver.LookAt(FrontOf(row, "Take"));
+            driver.Press("Interact");
             driver.WaitUntil("a drink is in hand", [] { return static_cast<bool>(HeldObject()); });
-            // Close up, so that the diner on the next seat does not take the look; but standing in that one's reach,
-            // the player may offer the drink there, so again from further back.
-            for (const float distance : {0.5f, 1.4f, 1.0f}) {
-                if (!HeldObject()) break;
-                if (distance > 0.5f) driver.Walk({0, -1}, 0.6f);
-                driver.WalkTo(reach, distance);
-                driver.Use(reach);
-                driver.Wait(1);
-                player.ReadTips();
-            }
+            if (const std::string taken = HeldObject()->Get<PickablesScript>()->itemToPlace->itemID;
+                taken != diner->CustomerDrinkOrder->ItemID())
+                throw DriverError(fmt::format("{} was taken for {}", taken, diner->CustomerDrinkOrder->ItemID()));
+            driver.Use(reach);
+            driver.Wait(1);
+            player.ReadTips();
             if (HeldObject()) throw DriverError("the diner did not take the drink");
         }
     }
@@ -488,6 +501,7 @@ protected:
             });
             player.ReadTips();
             if (books->GetTeknikCurrLevel(technique) != next) throw DriverError("the book was not sold");
+            Bought(fmt::format("{} book {}", stand, next));
         }
     }
 
@@ -596,8 +610,12 @@ protected:
                 Skill(SkillIDEnum::CustSpawnDelayReduction1, "customer"),
                 Upgrade(Cashier, 2),
                 Upgrade(RakKaldu, 1),
-                Upgrade(Bag, 2)};
+                Upgrade(Bag, 2),
+                Cell(1),
+                Room(BusinessRoomIDEnum::StockStorageRoom)};
     }
+
+    void Bought(const std::string& what) { today.bought += (today.bought.empty() ? "" : ", ") + what; }
 
     // What the lessons and the ranks will soon ask to be bought, kept aside from the wishes.
     float Pledged() const {
@@ -621,7 +639,7 @@ protected:
             player.ReadTips();
             Spend(&DayFigures::spending, wish.buy);
             if (wish.price() >= 0) throw DriverError(fmt::format("{} was not bought", wish.name));
-            today.bought += (today.bought.empty() ? "" : ", ") + wish.name;
+            Bought(wish.name);
             return;
         }
     }
@@ -812,7 +830,7 @@ protected:
     std::set<std::string> furnished;
 };
 
-TEST_F(WholeGame, FromTheSplashThroughTwelveDaysToTheFourthRank) {
+TEST_F(WholeGame, FromTheSplashToTheFifthRankWithinFifteenDays) {
     StartAfresh();
     ASSERT_EQ(Save().playerName, "Sri");
     ASSERT_EQ(Money(), 0);
@@ -851,6 +869,11 @@ TEST_F(WholeGame, FromTheSplashThroughTwelveDaysToTheFourthRank) {
     }
     fmt::print("{}\n", challenges);
     EXPECT_GE(Ledger::Rank(), kLeastRank);
+    // Every lesson that has its data, played to its end.
+    for (const char* last : {"tutor-beli-kursi-3", "tutor-skill-2", "tutor-ach-2", "tutor-tools-2", "tutorial-kaldu-5",
+                             "tutorial-bills-3", "tutorial-blueprint-3", "tutorial-upgrade-2", "tutorial-beli-meja-4",
+                             "tutor-feature-minuman-8", "tutor-feature-kerupuk-6", "tutorial-daily-challenge-2"})
+        EXPECT_TRUE(Quests::Claimed(last)) << last;
 }
 
 }  // namespace
