@@ -67,7 +67,8 @@ void CrowdedFrame(benchmark::State& state) {
 BENCHMARK(CrowdedFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The busy frame with its picture at 1280x720, as the player sees the dining room from its door. The picture is
-// also read back, which a window does not need.
+// also read back, which a window does not need. Besides the main thread's time, the rasteriser's threads' time is
+// given for each frame.
 void DrawnFrame(benchmark::State& state) {
     BenchGame game(PreparedSave(kPlacedItems));
     game.EnterTown();
@@ -78,10 +79,13 @@ void DrawnFrame(benchmark::State& state) {
     Graphics& graphics = World<Graphics>();
     graphics.Screenshot();
 
+    const double rasteriserBefore = RasteriserSeconds();
     for (auto _ : state) {
         game.Step();
         benchmark::DoNotOptimize(graphics.Screenshot());
     }
+    state.counters["rasterMs"] =
+        (RasteriserSeconds() - rasteriserBefore) * 1000 / static_cast<double>(state.iterations());
     state.counters["drawCalls"] = graphics.LastStatistics().drawCalls;
     state.counters["triangles"] = graphics.LastStatistics().triangles;
     state.counters["renderScale"] = graphics.settings.renderScale;

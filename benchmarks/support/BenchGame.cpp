@@ -1,10 +1,12 @@
 #include "support/BenchGame.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/LogFeed.h"
@@ -297,6 +299,25 @@ const std::filesystem::path& PreparedSave(int placedItems) {
     const auto [found, isNew] = saves.try_emplace(placedItems);
     if (isNew) MakeSave(found->second.path, placedItems);
     return found->second.path;
+}
+
+double RasteriserSeconds() {
+    double ticks = 0;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream nameFile(thread.path() / "comm");
+        std::string name;
+        if (!std::getline(nameFile, name) || !name.starts_with("llvmpipe")) continue;
+        std::ifstream statFile(thread.path() / "stat");
+        const std::string stat((std::istreambuf_iterator<char>(statFile)), {});
+        // After the name in brackets come the state and ten more fields, then the user and system times.
+        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+        std::string skipped;
+        for (int field = 0; field < 11; ++field) fields >> skipped;
+        double user = 0, system = 0;
+        fields >> user >> system;
+        ticks += user + system;
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 MemoryUse MemoryUse::Now() {

@@ -83,4 +83,8 @@ struct MemoryUse {
     static MemoryUse Now();
 };
 
+// The processor time, in seconds, that the software rasteriser's own threads have taken so far. On a busy machine
+// they share the processors with everything else, so this is what the load slows.
+double RasteriserSeconds();
+
 }  // namespace pundo
