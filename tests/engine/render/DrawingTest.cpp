@@ -205,6 +205,16 @@ TEST_F(Drawing, WhatARoomShutsInOrOutIsDrawnWhereItsOpeningShowsIt) {
     camera->Object()->SetPose({0, 0, 9}, FromEuler(0, 270, 0));
     EXPECT_EQ(Cost().triangles, 24) << "inside, along the near wall, where the roof and the sign share a chunk";
     EXPECT_FALSE(Find<Model>("Lane")->WasDrawn());
+    // The skyline, beyond everything, shows only while the doorway is in view.
+    Build("{name: Hills, Model: {distant: true, shapes: [box 50 10 1 at 0 0 -100]}}");
+    camera->Object()->SetPose({0, 0, 11}, FromEuler(0, 180, 0));
+    const int throughTheDoorway = Cost().triangles;
+    camera->clear = CameraClear::Sky;
+    EXPECT_EQ(Cost().triangles, throughTheDoorway + 12)
+        << "inside, towards the doorway, through which the skyline shows";
+    camera->Object()->SetPose({0, 0, 10.5f}, FromEuler(0, 0, 0));
+    EXPECT_EQ(Cost().triangles, 24) << "inside, towards the far wall, which shuts out the skyline";
+    camera->clear = CameraClear::Color;
 
     Find<Room>("Store")->SetEnabled(false);
     camera->Object()->SetPose({0, 0, -10}, FromEuler(0, 0, 0));

@@ -74,6 +74,35 @@ bool Room::HidesOutside(const Camera& camera, const Bounds& bounds) const {
     return Encloses(camera.Position()) && !SeenThroughAny(camera, bounds);
 }
 
+bool Room::ShutsIn(const Camera& camera) const {
+    const Bounds box = Box();
+    return Encloses(camera.Position()) && std::ranges::none_of(openings, [&](const RoomOpening& opening) {
+               return camera.SeesAnyOf(GapOf(opening, box).corners);
+           });
+}
+
+// The opening lies on the face of the room that is nearest to its middle.
+Room::Gap Room::GapOf(const RoomOpening& opening, const Bounds& box) const {
+    const Vec3 middle = Position() + opening.at;
+    Gap gap;
+    float nearest = kInfinity;
+    for (int a = 0; a < 3; ++a) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const float distance = std::abs((side < 0 ? box.min[a] : box.max[a]) - middle[a]);
+            if (distance < nearest) std::tie(nearest, gap.axis, gap.out) = std::tuple(distance, a, side);
+        }
+    }
+    gap.face = gap.out < 0 ? box.min[gap.axis] : box.max[gap.axis];
+    const Bounds span = Bounds::Around(middle, opening.size);
+    const int u = (gap.axis + 1) % 3, v = (gap.axis + 2) % 3;
+    for (int i = 0; i < 4; ++i) {
+        gap.corners[i][gap.axis] = gap.face;
+        gap.corners[i][u] = i == 1 || i == 2 ? span.max[u] : span.min[u];
+        gap.corners[i][v] = i >= 2 ? span.max[v] : span.min[v];
+    }
+    return gap;
+}
+
 bool Room::SeenThroughAny(const Camera& camera, const Bounds& bounds) const {
     const Bounds box = Box();
     return std::ranges::any_of(openings, [&](const RoomOpening& o) { return SeenThrough(o, box, camera, bounds); });
@@ -84,17 +113,9 @@ bool Room::SeenThroughAny(const Camera& camera, const Bounds& bounds) const {
 bool Room::SeenThrough(const RoomOpening& opening, const Bounds& box, const Camera& camera,
                        const Bounds& bounds) const {
     const Vec3 eye = camera.Position();
-    const Vec3 middle = Position() + opening.at;
-    // The face of the room that the opening lies on: its axis, and which way is out.
-    int axis = 0;
-    float out = 1, nearest = kInfinity;
-    for (int a = 0; a < 3; ++a) {
-        for (const float side : {-1.0f, 1.0f}) {
-            const float gap = std::abs((side < 0 ? box.min[a] : box.max[a]) - middle[a]);
-            if (gap < nearest) std::tie(nearest, axis, out) = std::tuple(gap, a, side);
-        }
-    }
-    const float face = out < 0 ? box.min[axis] : box.max[axis];
+    const Gap gap = GapOf(opening, box);
+    const int axis = gap.axis;
+    const float face = gap.face, out = gap.out;
     // A line passes through it from the eye's side of its face to the other.
     const float eyeSide = (eye[axis] - face) * out;
     if (eyeSide == 0) return true;
@@ -110,18 +131,10 @@ bool Room::SeenThrough(const RoomOpening& opening, const Bounds& box, const Came
     }
     if (!camera.Sees(beyond)) return false;
 
-    Bounds gap = Bounds::Around(middle, opening.size);
-    gap.min[axis] = gap.max[axis] = face;
-    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-    std::array<Vec3, 4> corners;
-    for (int i = 0; i < 4; ++i) {
-        corners[i][axis] = face;
-        corners[i][u] = i == 1 || i == 2 ? gap.max[u] : gap.min[u];
-        corners[i][v] = i >= 2 ? gap.max[v] : gap.min[v];
-    }
     // Nothing is seen through an opening that is out of sight.
+    const std::array<Vec3, 4>& corners = gap.corners;
     if (!camera.SeesAnyOf(corners)) return false;
-    const Vec3 inward = gap.Center() - eye;
+    const Vec3 inward = (corners[0] + corners[2]) / 2.0f - eye;
     for (int i = 0; i < 4; ++i) {
         Vec3 normal = glm::cross(corners[i] - eye, corners[(i + 1) % 4] - eye);
         if (glm::dot(normal, inward) < 0) normal = -normal;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -33,16 +35,26 @@ public:
     bool Hides(const Camera& camera, const Bounds& bounds) const;
     // The same for an eye that it encloses, and a box that may overlap it although all that it stands for is outside.
     bool HidesOutside(const Camera& camera, const Bounds& bounds) const;
+    // Whether it encloses the camera's eye and no opening is in view, so that nothing outside shows, the sky included.
+    bool ShutsIn(const Camera& camera) const;
 
     Vec3 size{1};    // metres
     Vec3 center{0};  // from the object
     std::vector<RoomOpening> openings;
 
 private:
+    // Where an opening lies on the room's box: the face's axis, its place along it, which way is out, and the corners.
+    struct Gap {
+        int axis = 0;
+        float face = 0, out = 1;
+        std::array<Vec3, 4> corners;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
     bool SeenThrough(const RoomOpening& opening, const Bounds& box, const Camera& camera, const Bounds& bounds) const;
     bool SeenThroughAny(const Camera& camera, const Bounds& bounds) const;
+    Gap GapOf(const RoomOpening& opening, const Bounds& box) const;
 };
 
 }  // namespace pundo

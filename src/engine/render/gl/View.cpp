@@ -231,8 +231,11 @@ void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, floa
         AddParts(model, detail, distance, false, coarseness);
     });
 
+    // The skyline lies beyond everything, so that a room shuts it out unless an opening is in view.
+    const bool shutIn =
+        !camera.orthographic && std::ranges::any_of(rooms, [&](const Room* room) { return room->ShutsIn(camera); });
     for (const Model* model : scenery.Distant()) {
-        if (camera.orthographic || !camera.Sees(model->Object()->Layer())) continue;
+        if (camera.orthographic || shutIn || !camera.Sees(model->Object()->Layer())) continue;
         for (const MeshPart& part : model->GetMesh()->Geometry().parts) skyline.push_back({model, &part, kInfinity});
     }
 
