@@ -1,3 +1,4 @@
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "game/business_day/products/BusinessProductManager.h"
 #include "game/customers/CustomerData.h"
@@ -267,6 +268,39 @@ TEST_F(SideProducts, ADrinkGoesToTheDinerInViewThoughTheBodyStandsInTheReachOfAn
     EXPECT_FALSE(elbow->IsDrinkOrderGiven);
     EXPECT_FALSE(HeldObject());
     EXPECT_FALSE(Contains(notices, "popup-wrong-order-customer"));
+}
+
+// Standing before the fridge, a look at the drinks of a row takes one of that row's: at the middle of its front
+// bottles, and from above, just under the front of the shelf over it, where a lower row is seen past that shelf.
+TEST_F(SideProducts, ALookAtARowsDrinksTakesADrinkOfThatRow) {
+    StartKitchen();
+    Driver driver(*this);
+    const char* drinks[] = {"drink-qamua", "drink-unta", "drink-teh-susbro", "drink-mirasj"};
+    const Ref<SceneObject> placed = Place("drink-refigerator", {3.3f, 0, 14.3f}, 180);
+    ItemPropertiesUtility::Write(placed, "drink-qamua~0~10|drink-unta~1~10|drink-teh-susbro~2~10|drink-mirasj~3~10");
+    const auto fridge = placed->Get<Refrigerator>();
+    fridge->OnFurniturePlace();
+    Navigation::Bake();
+    const Vec3 ahead = fridge->Object()->Forward();
+    // The front bottles stand 0.19 m ahead of the rows' middle, and each shelf's front edge 0.25 m.
+    const auto inFridge = [&](float up, float forward) {
+        return fridge->Position() + Vec3(0, up, 0) + ahead * forward;
+    };
+    // As near as the floor lets a body come.
+    driver.WalkTo(fridge->Position() + ahead * 0.8f, 0.1f);
+    for (std::size_t row = 0; row < std::size(drinks); ++row) {
+        const float shelf = fridge->itemContainer.at(row)->Object()->Position().y - fridge->Position().y;
+        const float over = row == 0 ? 1.8f : shelf + 0.38f;  // the top, or the underside of the shelf above
+        for (const Vec3 look : {inFridge(shelf + 0.11f, 0.19f), inFridge(over - 0.008f, 0.25f)}) {
+            driver.LookAt(look);
+            driver.Press("Interact");
+            driver.WaitUntil("a drink is in hand", [] { return static_cast<bool>(HeldObject()); });
+            EXPECT_EQ(HeldObject()->Get<PickablesScript>()->itemToPlace->itemID, drinks[row])
+                << "row " << row << ", looked at " << look.y << " m up";
+            Destroy(HeldObject());
+            driver.Wait(0.5f);
+        }
+    }
 }
 
 }  // namespace

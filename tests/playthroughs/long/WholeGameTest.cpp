@@ -338,9 +338,9 @@ protected:
         return nullptr;
     }
 
-    // Looked at from above, a lower row is seen through the front of the one over it: the look goes near the front.
+    // Looked at from above, a lower row is seen only near its front, under the edge of the shelf over it.
     static Vec3 FrontOf(const Ref<ItemShelfContainer>& row, std::string_view part) {
-        constexpr float kAhead = 0.2f;  // of the quarter metre that the row's reach stands out
+        constexpr float kAhead = 0.2f;  // of the quarter metre from the row's middle to the shelf's edge
         return Target(row->Object()->FindChild(part)).Extent().Center() + Fridge()->Object()->Forward() * kAhead;
     }
 
