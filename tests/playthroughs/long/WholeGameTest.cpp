@@ -605,6 +605,7 @@ protected:
                 Furniture("stool-blue", kInTheCell),
                 Upgrade(Cashier, 1),
                 Skill(SkillIDEnum::BuffStoreXP1, "player"),
+                Upgrade(MejaPesan, 1),
                 Furniture("stool-blue", kInTheCell + Vec3(0, 0, 1.2f)),
                 Upgrade(PotKaldu, 1),
                 Skill(SkillIDEnum::CustSpawnDelayReduction1, "customer"),

@@ -13,6 +13,7 @@
 #include "game/items/world/PickablesScript.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
 #include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/orders/ServingTable.h"
 #include "game/kitchen/recipes/CraftingRecipe.h"
 #include "game/kitchen/recipes/CraftingSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
@@ -196,6 +197,11 @@ void Stallkeeper::Assemble(Ref<BuildItem> dish) {
     driver.Wait(1);
     // The cart may first tell of something new.
     if (UIUtilityManager::Instance()->popUpWindow->Object()->IsActive()) ReadTips();
+    const Ref<PundoAssemblingSystem> cart = PundoSystem::Instance()->assemblingSystem;
+    if (!cart->IsPlayerInteracting)
+        throw DriverError(fmt::format("the cart would not start: the table {} full, {} in hand",
+                                      cart->servingTable->IsTableFull() ? "is" : "is not",
+                                      HeldObject() ? HeldObject()->Name() : "nothing"));
     onSight("cart");
     driver.Tap("Bowl Pile");
     driver.Wait(0.7f);
@@ -249,6 +255,21 @@ void Stallkeeper::LeaveCashier() {
     driver.Wait(0.6f);
 }
 
+// Bowls whose diners are waiting go to them; the rest, whose diners have left, go to the bin.
+void Stallkeeper::ClearServingTable() {
+    const Ref<ServingTable> table = PundoSystem::Instance()->assemblingSystem->servingTable;
+    for (const Ref<MangkukPundo>& bowl : Scenes::FindAll<MangkukPundo>()) {
+        if (!bowl->Object()->IsWithin(*table->Object()) || !bowl->Get<PickablesScript>()) continue;
+        if (const Ref<CustomerPundo> diner = bowl->OrderingCustomer; diner && diner->IsWaitingToBeServed()) {
+            BringBowl(diner);
+            continue;
+        }
+        PickUp(bowl);
+        driver.Press("Drop");
+        driver.WaitUntil("the hands are empty", [] { return !HeldObject(); });
+    }
+}
+
 bool Stallkeeper::DoNextChore() {
     if (IsSomeoneAtTheTill()) {
         EnterCashier();
@@ -259,6 +280,8 @@ bool Stallkeeper::DoNextChore() {
     const auto kitchen = PundoSystem::Instance();
     const OrderTicketPtr ticket = kitchen->SelectedOrder;
     if (!ticket || !ticket->Guest() || !kitchen->assemblingSystem->CanOrderBeMade(ticket->order)) return false;
+    // The cart makes nothing while the table has no room for the bowl.
+    if (kitchen->assemblingSystem->servingTable->IsTableFull()) ClearServingTable();
     Assemble(ticket->order);
     if (ticket->Guest() && ticket->Guest()->IsWaitingToBeServed()) BringBowl(ticket->Guest());
     return true;

@@ -35,6 +35,7 @@ public:
     void OpenTheStall();
     void Assemble(Ref<BuildItem> dish);
     void BringBowl(Ref<CustomerPundo> diner);
+    void ClearServingTable();
     void EnterCashier();
     // For the customer at the head of the line.
     void TakePayment();
