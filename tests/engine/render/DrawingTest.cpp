@@ -153,16 +153,31 @@ TEST_F(Drawing, DetailGoesWithDistanceUnlessTheBiasKeepsIt) {
     }
 }
 
-// A ball 10 cm across, moved before each picture so that it is never merged with the still scenery.
+// A ball 10 cm across, moved before each picture so that it is never merged with the still scenery. A picture drawn
+// with fewer rows lets its outline stray by more of its height, but a full one at 720 rows no more than at 600.
 TEST_F(Drawing, RoundThingsHaveFewerSidesWhenTheyLookSmall) {
     camera->orthographic = false;
     const auto ball = Build<Model>("{name: Ball, Model: sphere 0.1 smooth sides 12}");
-    const std::tuple<float, float, int> cases[] = {{1.5f, 1, 120}, {6, 1, 48}, {15, 1, 20}, {15, 2, 48}, {15, 4, 120}};
-    for (const auto& [distance, bias, triangles] : cases) {
+    struct Case {
+        float distance, bias;
+        glm::ivec2 screen;
+        float scale;
+        int triangles;
+    };
+    const Case cases[] = {
+        {1.5f, 1, {1280, 720}, 1, 120}, {6, 1, {1280, 720}, 1, 48},    {15, 1, {1280, 720}, 1, 20},
+        {15, 2, {1280, 720}, 1, 48},    {15, 4, {1280, 720}, 1, 120},  {1.5f, 1, {1280, 720}, 0.5f, 120},
+        {4, 1, {1280, 720}, 1, 120},    {4, 1, {1280, 720}, 0.5f, 48}, {9, 1, {1280, 720}, 0.5f, 20},
+        {9, 1, {1280, 720}, 1, 48},     {4, 1, {100, 100}, 1, 48},     {4, 1, {100, 100}, 0.25f, 48},
+    };
+    for (const auto& [distance, bias, screen, scale, triangles] : cases) {
+        World<Input>().SetScreenSize(screen);
         camera->Object()->SetPosition({0, 0, -distance});
         ball->Object()->SetPosition({0, ball->Object()->Position().y + 0.001f, 0});
         GetGraphics().settings.lodBias = bias;
-        EXPECT_EQ(Cost().triangles, triangles) << distance << " m, bias " << bias;
+        GetGraphics().settings.renderScale = scale;
+        EXPECT_EQ(Cost().triangles, triangles)
+            << distance << " m, bias " << bias << ", " << screen.y << " rows at scale " << scale;
     }
 }
 

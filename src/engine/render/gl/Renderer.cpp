@@ -119,9 +119,10 @@ void Renderer::DrawCameras(const std::vector<Camera*>& cameras, Surface screen, 
 
 void Renderer::DrawEnlarged(const Camera& camera, Surface screen, const PostEffects* effects,
                             const std::function<void()>& meanwhile) {
-    const ViewContents view = ViewContents::OfCamera(camera, graphics, scenery, false);
-    for (Texture* texture : view.Textures()) Prepare(*texture);
     const glm::ivec2 smallSize = scaledPicture->texture.Size();
+    const ViewContents view =
+        ViewContents::OfCamera(camera, graphics, scenery, static_cast<float>(smallSize.y) * camera.viewport.w, false);
+    for (Texture* texture : view.Textures()) Prepare(*texture);
     scaledPicture->framebuffer.GetSurface().Bind();
     drawer.Draw(view, smallSize);
     // The panels are painted while the picture is filled in.
@@ -139,11 +140,11 @@ void Renderer::DrawEnlarged(const Camera& camera, Surface screen, const PostEffe
 }
 
 void Renderer::DrawCamera(const Camera& camera, Surface surface) {
-    const ViewContents view = ViewContents::OfCamera(camera, graphics, scenery);
-    for (Texture* texture : view.Textures()) Prepare(*texture);
-
     const glm::ivec4 area(glm::round(camera.viewport * Vec4(surface.size, surface.size)));
     if (area.z <= 0 || area.w <= 0) return;
+    const ViewContents view = ViewContents::OfCamera(camera, graphics, scenery, static_cast<float>(area.w));
+    for (Texture* texture : view.Textures()) Prepare(*texture);
+
     surface.Bind();
     glViewport(area.x, area.y, area.z, area.w);
     glScissor(area.x, area.y, area.z, area.w);

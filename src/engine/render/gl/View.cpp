@@ -29,8 +29,9 @@ int DetailAt(const Camera& camera, float distance, float lodBias) {
     return static_cast<int>(std::ranges::count_if(kDetailThresholds, [&](float least) { return metre >= least; }));
 }
 
-int CoarsenessAt(const Camera& camera, float distance, float lodBias) {
-    const float metre = MetreAt(camera, distance, lodBias);
+// The coarsest grade whose outlines stray by no more than `allowance` of the picture's height.
+int CoarsenessAt(const Camera& camera, float distance, float lodBias, float allowance) {
+    const float metre = MetreAt(camera, distance, lodBias) * kOutlineError / allowance;
     return static_cast<int>(std::ranges::count_if(kCoarseBelow, [&](float most) { return metre < most; }));
 }
 
@@ -153,7 +154,8 @@ void SetStudioLight(ViewUniforms& view, Quat eyeTurn, bool flat) {
 
 }  // namespace
 
-ViewContents ViewContents::OfCamera(const Camera& camera, Graphics& graphics, StaticScenery& scenery, bool withPanels) {
+ViewContents ViewContents::OfCamera(const Camera& camera, Graphics& graphics, StaticScenery& scenery, float rows,
+                                    bool withPanels) {
     ViewContents view;
     view.clear = camera.clear;
     view.background = camera.background;
@@ -177,7 +179,7 @@ ViewContents ViewContents::OfCamera(const Camera& camera, Graphics& graphics, St
         view.uniforms.shelterArea = {shelter.centre, 1 / ShelterMap::kSpan, ShelterMap::kHighest};
     }
 
-    view.AddScenery(camera, scenery, graphics.settings.lodBias, graphics.rooms.All());
+    view.AddScenery(camera, scenery, graphics.settings.lodBias, OutlineAllowance(rows), graphics.rooms.All());
     view.SortTranslucent();
     for (const Outline* outline : graphics.outlines.All()) {
         if (outline->CurrentWidth() <= 0) continue;
@@ -197,7 +199,7 @@ DrawList ViewContents::PanelsOf(const Camera& camera, Graphics& graphics) {
     return panels;
 }
 
-void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, float lodBias,
+void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, float lodBias, float allowance,
                               std::span<Room* const> rooms) {
     const Vec3 eye = camera.Position();
     const int frame = Time::Frame();
@@ -224,7 +226,8 @@ void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, floa
             model->drawnFrame = frame;
             const float nearest = DistanceTo(bounds, eye);
             add(*model, DetailAt(camera, nearest, lodBias),
-                model->GetMesh()->SameAs(CoarsenessAt(camera, nearest, lodBias)), Distance(bounds.Center(), eye));
+                model->GetMesh()->SameAs(CoarsenessAt(camera, nearest, lodBias, allowance)),
+                Distance(bounds.Center(), eye));
         }
     };
     forEachSeen(scenery.PartlyMerged(), [&](const Model& model, int detail, int coarseness, float distance) {

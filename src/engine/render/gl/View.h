@@ -42,8 +42,9 @@ struct ViewContents {
         std::vector<Model*> models;
     };
 
-    // Without its panels, the view leaves them to be painted apart, by `PanelsOf`.
-    static ViewContents OfCamera(const Camera& camera, Graphics& graphics, StaticScenery& scenery,
+    // Drawn with that many rows of pixels. Without its panels, the view leaves them to be painted apart, by
+    // `PanelsOf`.
+    static ViewContents OfCamera(const Camera& camera, Graphics& graphics, StaticScenery& scenery, float rows,
                                  bool withPanels = true);
     static DrawList PanelsOf(const Camera& camera, Graphics& graphics);
     static ViewContents OfTemplate(const SceneObject& root, float aspect);
@@ -69,7 +70,8 @@ struct ViewContents {
     DrawList panels;  // signs and canvases
 
 private:
-    void AddScenery(const Camera& camera, StaticScenery& scenery, float lodBias, std::span<Room* const> rooms);
+    void AddScenery(const Camera& camera, StaticScenery& scenery, float lodBias, float allowance,
+                    std::span<Room* const> rooms);
     void AddParts(const Model& model, int detail, float distance, bool withPlain, int coarseness = 0);
     void SortTranslucent();
 };

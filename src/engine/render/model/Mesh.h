@@ -31,6 +31,13 @@ constexpr int kDetailGrades = 4;
 constexpr int kCoarsenesses = 3;
 constexpr float kCoarseBelow[kCoarsenesses - 1] = {0.2f, 0.07f};
 constexpr float kOutlineError = 1.0f / 600;
+// A picture drawn with fewer rows than that may let an outline stray by one of its rows, up to kLoosestOutline.
+constexpr float kLoosestOutline = 1.0f / 240;
+
+// The part of the picture's height by which an outline may stray, for a picture drawn with that many rows.
+constexpr float OutlineAllowance(float rows) {
+    return rows * kOutlineError >= 1 ? kOutlineError : rows * kLoosestOutline <= 1 ? kLoosestOutline : 1 / rows;
+}
 
 // Metres by which a round outline may stray at that coarseness.
 constexpr float CoarseTolerance(int coarseness) {
