@@ -241,6 +241,37 @@ TEST_F(PlayerHands, AReboundKeyShowsInThePromptAndWorksAfterARestart) {
     }
 }
 
+// The body stands in one trigger's volume while the look goes from one thing to another: the prompt names what the
+// look rests on, and the interaction runs that, not the volume. The wall behind keeps the look on something all along.
+TEST_F(PlayerHands, ThePromptNamesWhatTheLookRestsOnBeforeAVolumeTheBodyStandsIn) {
+    Driver driver(*this);
+    int rings[3] = {};
+    const auto build = [&](Vec3 at, std::string_view shape, std::string_view name, int& count) {
+        const auto trigger = Build(fmt::format("{{at: [{}, {}, {}], layer: Interactable, BoxCollider: {}, "
+                                               "GenericInteractEventScript: {{interactionNameStringID: {}}}}}",
+                                               at.x, at.y, at.z, shape, name))
+                                 ->Get<GenericInteractEventScript>();
+        trigger->onInteract.Add(trigger, [&count] { ++count; });
+        Step(2);
+    };
+    const Vec3 feet(Hub().Position().x, 0, Hub().Position().z);
+    const Vec3 second = Ahead(2) + Vec3(0, 0, 1.5f);
+    const Vec3 wall = Ahead(2.6f);
+    Build(fmt::format("{{at: [{}, {}, {}], BoxCollider: {{size: [0.2, 3, 6]}}}}", wall.x, wall.y, wall.z));
+    build(Ahead(2), "{size: 0.4}", "interact-wash-hands", rings[0]);
+    driver.WaitForText("Wash hands");
+    build(feet, "{size: [2, 1, 2], center: [0, 0.5, 0], trigger: true}", "broth-table-use", rings[1]);
+    build(second, "{size: 0.4}", "cart-assemble", rings[2]);
+    driver.LookAt(second);
+    driver.Wait(0.3f);
+    EXPECT_TRUE(driver.SeesText("Make soup"));
+    EXPECT_FALSE(driver.SeesText("Cook broth"));
+    driver.Press("Interact");
+    EXPECT_EQ(rings[2], 1);
+    EXPECT_EQ(rings[1], 0) << "the volume the body stands in";
+    EXPECT_EQ(rings[0], 0);
+}
+
 TEST_F(PlayerHands, TheMainClickPunchesUnlessATriggerTakesIt) {
     Driver driver(*this);
     HeardSounds heard;

@@ -92,6 +92,9 @@ void PlayerInteractScript::FollowLook() {
     const auto hoverable = hit.object->Get<IHoverableObject>();
     if (hoverable) hoverable->Hovered();
     if (isSettled || hoverable) prevLookedAtObj = hit.object;
+    // The prompt was drawn while gathering, before the look was remembered; now that the look's trigger comes first,
+    // it names that one and not a volume the body stands in.
+    if (isSettled && prevLookedAtObj->Get<TriggerEventBaseClass>()) RefreshUiInteraction();
 }
 
 void PlayerInteractScript::LookAway() {
