@@ -236,6 +236,9 @@ TEST_F(Drawing, WhatARoomShutsInOrOutIsDrawnWhereItsOpeningShowsIt) {
     EXPECT_EQ(Cost().triangles, 120) << "once the room is gone";
     camera->Object()->SetPose({0, 0, 9}, FromEuler(0, 270, 0));
     EXPECT_EQ(Cost().triangles, 84) << "along the near wall, the lane and a chunk of the rest, once the room is gone";
+    Find<Room>("Store")->SetEnabled(true);
+    camera->Object()->SetPose({0, 0, 10.5f}, FromEuler(0, 0, 0));
+    EXPECT_EQ(Cost().triangles, 24) << "inside again, once the room is back";
 }
 
 TEST_F(Drawing, CamerasStackAndKeepToTheirViewports) {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/StaticScenery.h"
 
+#include <bit>
+
 #include "engine/render/Model.h"
 #include "engine/render/effects/Room.h"
 
@@ -34,7 +36,36 @@ const GradedGeometry& StaticScenery::Chunk::Geometry() {
     return built;
 }
 
+// What the sorting depends on: which models there are, their layers, meshes and flags, the rooms' boxes, and for a
+// settled model its changes.
+uint64_t StaticScenery::Layout(std::span<Model* const> models, std::span<Room* const> rooms) {
+    uint64_t layout = Mixed(models.size(), rooms.size());
+    for (const Room* room : rooms) {
+        const Bounds box = room->Box();
+        for (const Vec3& corner : {box.min, box.max}) {
+            for (int axis = 0; axis < 3; ++axis) layout = Mixed(layout, std::bit_cast<uint32_t>(corner[axis]));
+        }
+    }
+    for (const Model* model : models) {
+        const Handle handle = model->GetHandle();
+        const bool settled = model->sighting.stillFrames >= kFramesToSettle;
+        const uint64_t flags = (model->culled ? 1u : 0u) | (model->distant ? 2u : 0u) | (settled ? 4u : 0u);
+        layout = Mixed(Mixed(Mixed(layout, handle.slot), handle.generation), flags);
+        layout = Mixed(Mixed(layout, reinterpret_cast<uintptr_t>(model->GetMesh().get())),
+                       static_cast<uint64_t>(model->Object()->Layer()));
+        if (settled) layout = Mixed(layout, model->sighting.changes);
+    }
+    return layout;
+}
+
 void StaticScenery::Update(std::span<Model* const> models, std::span<Room* const> rooms) {
+    auto isNew = [](const Model* model) { return model->sighting.stillFrames < 0; };
+    const bool sceneArrived = !shelter || std::ranges::count_if(models, isNew) >= kSceneArrival;
+    for (Model* model : models) Observe(*model, sceneArrived);
+    // Most frames change nothing that the sorting depends on, and then the last one stands.
+    if (std::exchange(layout, Layout(models, rooms)) == layout && sorted) return;
+    sorted = true;
+
     for (auto& [key, chunk] : chunks) {
         chunk.members.clear();
         chunk.signature = 0;
@@ -45,13 +76,10 @@ void StaticScenery::Update(std::span<Model* const> models, std::span<Room* const
     sheltering.clear();
     shelterSignature = 0;
 
-    auto isNew = [](const Model* model) { return model->sighting.stillFrames < 0; };
     auto inRoom = [&](const Model& model) {
         return std::ranges::any_of(rooms, [&](const Room* room) { return room->Holds(model.sighting.bounds); });
     };
-    const bool sceneArrived = !shelter || std::ranges::count_if(models, isNew) >= kSceneArrival;
     for (Model* model : models) {
-        Observe(*model, sceneArrived);
         if (model->culled || !model->GetMesh()) continue;
         if (model->distant) {
             distant.push_back(model);
@@ -76,11 +104,15 @@ void StaticScenery::Observe(Model& model, bool startsStill) {
         return;
     }
     seen.matrix = object.WorldMatrix();
-    seen.lookVersion = model.lookVersion;
     seen.bounds = model.WorldBounds();
     seen.stillFrames = first && startsStill && !jointed ? kFramesToSettle : 0;
-    seen.allPlain = !model.GetMesh() || std::ranges::all_of(model.GetMesh()->Geometry().parts,
-                                                            [&](const MeshPart& part) { return IsPlain(model, part); });
+    // Which parts are plain depends on the look alone, not on where the model stands or how it is posed.
+    if (first || seen.lookVersion != model.lookVersion) {
+        seen.lookVersion = model.lookVersion;
+        seen.allPlain =
+            !model.GetMesh() || std::ranges::all_of(model.GetMesh()->Geometry().parts,
+                                                    [&](const MeshPart& part) { return IsPlain(model, part); });
+    }
     ++seen.changes;
 }
 

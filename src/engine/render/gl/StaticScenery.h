@@ -44,8 +44,11 @@ public:
 
 private:
     static void Observe(Model& model, bool startsStill);
+    static uint64_t Layout(std::span<Model* const> models, std::span<Room* const> rooms);
     void Merge(Model& model, std::span<Room* const> rooms);
 
+    uint64_t layout = 0;  // of what the lists below were sorted from
+    bool sorted = false;
     std::map<Key, Chunk> chunks;
     std::vector<Model*> moving;
     std::vector<Model*> distant;
