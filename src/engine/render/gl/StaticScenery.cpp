@@ -63,7 +63,9 @@ void StaticScenery::Update(std::span<Model* const> models, std::span<Room* const
     const bool sceneArrived = !shelter || std::ranges::count_if(models, isNew) >= kSceneArrival;
     for (Model* model : models) Observe(*model, sceneArrived);
     // Most frames change nothing that the sorting depends on, and then the last one stands.
-    if (std::exchange(layout, Layout(models, rooms)) == layout && sorted) return;
+    const uint64_t now = Layout(models, rooms);
+    if (sorted && now == layout) return;
+    layout = now;
     sorted = true;
 
     for (auto& [key, chunk] : chunks) {
