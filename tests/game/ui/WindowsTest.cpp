@@ -275,6 +275,31 @@ TEST_F(Windows, ATutorialDueAtTheTillWaitsUnreadAndOpensOnceThePlayerHasLeftIt) 
     EXPECT_THAT(Save().oneTimePopUpShown, testing::ElementsAre(2));
 }
 
+TEST_F(Windows, OfTwoEntriesOfOneTutorialTheLastSaysWhetherItOpensAndTheFirstGivesItsPages) {
+    StartGame();
+    Driver driver(*this);
+    const auto Second = [](Tip type, TutorialPopupType kind) {
+        OneTimePopUpContent entry = *FindBy(Tips().popupsList, &OneTimePopUpContent::type, Tip::TutorialThieves);
+        entry.type = type;
+        entry.popupType = kind;
+        Tips().popupsList.push_back(entry);
+    };
+    Second(Tip::TempatSampah, TutorialPopupType::ForceOpenPopup);
+    Second(Tip::TutorialBlueprint, TutorialPopupType::Notification);
+
+    Show(Tip::TutorialBlueprint);
+    EXPECT_FALSE(IsPagedWindowOpen());
+    EXPECT_THAT(Save().oneTimePopUpNotRead, testing::ElementsAre(static_cast<int>(Tip::TutorialBlueprint)));
+
+    Show(Tip::TempatSampah);
+    ASSERT_TRUE(IsPagedWindowOpen());
+    driver.Wait(0.3f);
+    EXPECT_TRUE(driver.SeesText("full trash bags"));
+    EXPECT_FALSE(driver.SeesText("draws thieves"));
+    driver.TapText("OK");
+    EXPECT_THAT(happened, testing::ElementsAre("read"));
+}
+
 TEST_F(Windows, EveryTutorialHasATitleAndPagesThatFitInEachLanguage) {
     StartGame({.scene = "Hospital"});
     ASSERT_EQ(Tips().popupsList.size(), 55);

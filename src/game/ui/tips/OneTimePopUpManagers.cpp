@@ -66,15 +66,23 @@ const OneTimePopUpContent* OneTimePopUpManagers::FindEntry(OneTimePopUpTypeEnum 
     return FindBy(popupsList, &OneTimePopUpContent::type, type);
 }
 
+// Where a type has two entries, the last decides whether it opens or waits unread, and the first gives its pages.
+const OneTimePopUpContent* OneTimePopUpManagers::FindKindEntry(OneTimePopUpTypeEnum type) const {
+    for (auto entry = popupsList.rbegin(); entry != popupsList.rend(); ++entry) {
+        if (entry->type == type) return &*entry;
+    }
+    return nullptr;
+}
+
 void OneTimePopUpManagers::TryShowPopUp(OneTimePopUpTypeEnum type, Callback<> OnPopupClosed, Callback<> OnNoPopup,
                                         bool bypassOneTimeChecking) {
-    const OneTimePopUpContent* entry = FindEntry(type);
-    if (!entry) return OnNoPopup();
-    if (entry->popupType == TutorialPopupType::Notification) {
+    const OneTimePopUpContent* kind = FindKindEntry(type);
+    if (!kind) return OnNoPopup();
+    if (kind->popupType == TutorialPopupType::Notification) {
         if (MarkPopupNotRead(type)) OnPopupShown.Raise(type);
         return;
     }
-    if (entry->HasPopupShown() && !bypassOneTimeChecking) return OnNoPopup();
+    if (kind->HasPopupShown() && !bypassOneTimeChecking) return OnNoPopup();
     if (IsAtCashier()) {
         MarkPopupNotRead(type);
         return OnNoPopup();
@@ -89,7 +97,7 @@ void OneTimePopUpManagers::TryShowPopUp(OneTimePopUpTypeEnum type, Callback<> On
             overlays->OnPopUpWindowClosed.Add(this, [this] { StartRoutine(ShowNextWaiting()); });
         }
     } else {
-        OpenWindow(*entry, std::move(OnPopupClosed));
+        OpenWindow(*FindEntry(type), std::move(OnPopupClosed));
     }
     OnPopupShown.Raise(type);
 }

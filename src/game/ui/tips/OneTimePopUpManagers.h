@@ -48,7 +48,9 @@ private:
         Callback<> OnPopupClosed;
     };
 
+    // The first entry of the type, which gives the pages, and the last, which gives the kind.
     const OneTimePopUpContent* FindEntry(OneTimePopUpTypeEnum type) const;
+    const OneTimePopUpContent* FindKindEntry(OneTimePopUpTypeEnum type) const;
     void OpenWindow(const OneTimePopUpContent& entry, Callback<> OnPopupClosed);
     Routine ShowNextWaiting();
 
