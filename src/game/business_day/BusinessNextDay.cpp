@@ -11,6 +11,7 @@
 #include "game/customers/spawning/CustomerSpawner.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/devices/phone/apps/SmartphoneChatScreen.h"
+#include "game/events/core/GameEventManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
@@ -156,7 +157,7 @@ void BusinessManager::TurnTheDay() {
 }
 
 void BusinessManager::ResetDailySystems() {
-    // TODO(events): GameEventManager's OnDayChange()
+    if (const auto events = GameEventManager::Existing()) events->OnDayChange();
     if (const auto daily = DailyChallengeManager::Existing()) daily->NextDay();
     QuestManager::Instance()->CompleteCurrentSleepQuests();
     SetIsCustBoostOn(false);

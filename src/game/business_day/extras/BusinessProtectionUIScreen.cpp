@@ -2,6 +2,7 @@
 
 #include "engine/data/Type.h"
 #include "game/business_day/clock/DayNightManager.h"
+#include "game/events/core/GameEventManager.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
@@ -33,7 +34,7 @@ void BusinessProtectionUIScreen::OnClickWatchAdProtection() {
 }
 
 void BusinessProtectionUIScreen::Protect() {
-    // TODO(events): GameEventManager's DisableAllEventForTheDay(1)
+    if (const auto events = GameEventManager::Existing()) events->DisableAllEventForTheDay(1);
     SetStateProtection(true);
     PlaySFX("Upgrade");
 }

@@ -1,6 +1,7 @@
 #include "game/framework/diagnostics/CheatsUiScript.h"
 
 #include "engine/ui/widgets/Dropdown.h"
+#include "game/events/core/GameEventManager.h"
 
 namespace pundo {
 
@@ -18,8 +19,15 @@ void CheatsUiScript::OnCreate() {
 void CheatsUiScript::PopulateEventDropdown() {
     if (hasPopulated) return;
     obstacleDropdown->SetOptions({});
-    // TODO(events): if a GameEventManager exists, list the eventID of each of its listOfEvents, set hasPopulated,
-    // return
+    if (const auto events = GameEventManager::Existing()) {
+        std::vector<std::string> ids;
+        for (const Ref<GameEvent>& event : events->Events()) {
+            if (event) ids.push_back(event->eventID);
+        }
+        obstacleDropdown->SetOptions(std::move(ids));
+        hasPopulated = true;
+        return;
+    }
     Log::Warning("[CheatsUiScript] GameEventManager instance not found.");
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
+#include "game/events/core/GameEventManager.h"
 #include "game/framework/GameManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/controller/Player.h"
@@ -196,7 +197,7 @@ void SettingsScript::SetHeadBob(int value) {
 }
 
 void SettingsScript::SetPeacefulMode(int value) {
-    // TODO(events): if a GameEventManager exists, its peaceful mode becomes value == 1.
+    if (const auto events = GameEventManager::Existing()) events->EnablePeacefulMode(value == 1);
     OfflineDataManager::Instance()->peacefulMode = value == 1;
 }
 
