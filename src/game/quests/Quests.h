@@ -5,8 +5,9 @@
 namespace pundo {
 
 // The questions that the rest of the game asks about quests, each in one call. Without a quest manager all are false.
+// What the first day holds back is asked of `Tutorials::Locked` instead, so that its steps stay in one table.
 //
-//     if (Quests::InTutorialBefore("Story0-12")) return Refuse("finish-tutorial-first");
+//     if (Quests::Between("tutor-tools-1", "tutor-tools-2")) ShowBlocker(Blocker::toolsAppBtn);
 struct Quests {
     static bool Claimed(std::string_view id);
     // The first step is claimed and the second is not.

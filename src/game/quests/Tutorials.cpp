@@ -129,6 +129,33 @@ constexpr Gate kGates[] = {
 };
 // clang-format on
 
+// Held back during the first day until its step is claimed.
+struct Lock {
+    TutorialLock lock;
+    std::string_view until;
+};
+
+using enum TutorialLock;
+
+// clang-format off
+constexpr Lock kLocks[] = {
+    {Pickup,             "Story0-2"},
+    {Pc,                 "Story0-6"},
+    {FreeShopping,       "Story0-7"},
+    {Assembling,         "Story0-13"},
+    {PaymentDraw,        "Story0-15"},
+    {CashierTable,       "Story0-16"},
+    {LeavingCashier,     "Story0-18"},
+    {CardPayment,        "Story0-20"},
+    {Inventory,          "Story0-20"},
+    {ToolsWheel,         "Story0-20"},
+    {Phone,              "Story0-20"},
+    {CustomerSpawning,   "Story0-20"},
+    {CustomerImpatience, "Story0-20"},
+    {DailyReport,        "Story0-21"},
+};
+// clang-format on
+
 std::vector<const Gate*> OpenGates(Deed deed) {
     std::vector<const Gate*> open;
     for (const Gate& gate : kGates) {
@@ -147,6 +174,18 @@ bool Tutorials::Report(Deed deed) {
 
 bool Tutorials::Await(Deed deed) {
     return !OpenGates(deed).empty();
+}
+
+bool Tutorials::Locked(TutorialLock lock) {
+    const std::string_view step = FreedBy(lock);
+    return !step.empty() && Quests::InTutorialBefore(step);
+}
+
+std::string_view Tutorials::FreedBy(TutorialLock lock) {
+    for (const Lock& row : kLocks) {
+        if (row.lock == lock) return row.until;
+    }
+    return {};
 }
 
 }  // namespace pundo

@@ -18,6 +18,7 @@
 #include "game/player/input/InputManager.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/quests/tutorial/QuestTutorialSceneInstance.h"
@@ -174,7 +175,8 @@ bool GameUIScreensManager::OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseG
 }
 
 bool GameUIScreensManager::IsForbiddenByTutorial(Ref<IUIScreen> screen) const {
-    return Quests::InTutorialBefore("Story0-20") && (screen == inventoryScreen || screen == toolsWheelScreen);
+    return (screen == inventoryScreen && Tutorials::Locked(TutorialLock::Inventory)) ||
+           (screen == toolsWheelScreen && Tutorials::Locked(TutorialLock::ToolsWheel));
 }
 
 Routine GameUIScreensManager::ActivateUIWorldCam(Ref<SceneObject> cameraRig, CameraRigUITweenDurEnum tweenDur) {

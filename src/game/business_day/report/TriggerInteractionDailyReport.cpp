@@ -1,7 +1,7 @@
 #include "game/business_day/report/TriggerInteractionDailyReport.h"
 
 #include "engine/data/Type.h"
-#include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
 
@@ -12,7 +12,7 @@ void TriggerInteractionDailyReport::Describe(Type<TriggerInteractionDailyReport>
 }
 
 void TriggerInteractionDailyReport::Execute() {
-    if (Quests::InTutorialBefore("Story0-21")) return Refuse("finish-tutorial-first");
+    if (Tutorials::Locked(TutorialLock::DailyReport)) return Refuse("finish-tutorial-first");
     TriggerEventBaseClass::Execute();
     GameUIScreensManager::Instance()->OpenDailyReportScreen();
 }

@@ -20,7 +20,7 @@ void AskToClose() {
 }
 
 void OpenInTutorial() {
-    if (!Quests::Between("Story0-11", "Story0-12")) return Notify("finish-tutorial-first");
+    if (!Tutorials::Await(Deed::BusinessOpened)) return Notify("finish-tutorial-first");
     Tutorials::Report(Deed::BusinessOpened);
     BusinessManager::Instance()->StartShiftWithNotice();
 }

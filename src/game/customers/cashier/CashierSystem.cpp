@@ -20,7 +20,6 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/input/InputManager.h"
-#include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
@@ -112,7 +111,7 @@ bool CashierSystem::IsRegistered() const {
 
 void CashierSystem::InteractToCashierTable() {
     if (isPlayerInteractingCashier) return;
-    if (Quests::InTutorialBefore("Story0-16")) return Refuse("finish-tutorial-first");
+    if (Tutorials::Locked(TutorialLock::CashierTable)) return Refuse("finish-tutorial-first");
     if (hasCashierStaff) return Refuse("popup-cashier-has-employee");
     PlayerScript::Existing()->TeleportPlayer(defaultCashierPos->Position() + kUp, defaultCashierPos->Euler(), true,
                                              true);
@@ -121,7 +120,8 @@ void CashierSystem::InteractToCashierTable() {
 }
 
 void CashierSystem::DeinteractToCashierTable() {
-    if (Quests::InTutorialBefore("Story0-18")) return Notify("finish-tutorial-first", {.bypassStopNotify = true});
+    if (Tutorials::Locked(TutorialLock::LeavingCashier))
+        return Notify("finish-tutorial-first", {.bypassStopNotify = true});
     if (isPlayerInteractingCashier) SetPlayerAtTable(false);
 }
 
@@ -208,13 +208,14 @@ void CashierSystem::EnablePayment() {
     isOnTransaction = true;
     ShowHints(true);
     if (isOnTesting) return;
-    currentPaymentMethod = Quests::InTutorialBefore("Story0-15") ? PaymentMethod::Cash : RandomizePaymentMethod();
+    currentPaymentMethod =
+        Tutorials::Locked(TutorialLock::PaymentDraw) ? PaymentMethod::Cash : RandomizePaymentMethod();
     queueSystem->customerToServe->ShowPayment(currentPaymentMethod);
     TenderFor(currentPaymentMethod).object->Activate();
 }
 
 PaymentMethod CashierSystem::RandomizePaymentMethod() {
-    const float draw = Quests::InTutorialBefore("Story0-20") ? 0 : Random::Value();
+    const float draw = Tutorials::Locked(TutorialLock::CardPayment) ? 0 : Random::Value();
     if (draw >= 0.7f) return PaymentMethod::Qris;
     if (draw >= 0.4f) return PaymentMethod::Credit;
     eventCashierManager->SetReceivedAmount(CalculateCustomerPayment(queueSystem->customerToServe->PayAmount));

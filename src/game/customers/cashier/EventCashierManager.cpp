@@ -4,7 +4,6 @@
 #include "game/customers/cashier/CashierSystem.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/progression/Ledger.h"
-#include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
 #include "game/ui/notices/Notices.h"
 
@@ -42,7 +41,7 @@ void EventCashierManager::TriggerTransactionSuccess() {
     OnTransactionSuccess.Raise();
     cashierSystem->ResetTransaction();
 
-    if (!Quests::InTutorialBetween("Story0-18", "Story0-19")) return;
+    if (!Tutorials::Await(Deed::PaymentCompleted)) return;
     cashierSystem->DeinteractToCashierTable();
     Tutorials::Report(Deed::PaymentCompleted);
 }

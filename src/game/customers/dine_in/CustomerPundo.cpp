@@ -15,7 +15,7 @@
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/rating/BusinessRatingSystem.h"
-#include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 
@@ -104,7 +104,7 @@ void CustomerPundo::OnFrame() {
 }
 
 bool CustomerPundo::IsForgivingTutorial() {
-    return Quests::InTutorialBefore("Story0-20");
+    return Tutorials::Locked(TutorialLock::CustomerImpatience);
 }
 
 bool CustomerPundo::ReserveDestination() {

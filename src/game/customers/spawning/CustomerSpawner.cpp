@@ -7,7 +7,7 @@
 #include "game/customers/CustomerData.h"
 #include "game/framework/GameManager.h"
 #include "game/progression/rank/BusinessTierSystem.h"
-#include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 
@@ -80,7 +80,7 @@ void CustomerSpawner::OnFrame() {
         each.UpdateTimer();
         if (each.SpawnTimer > 0) continue;
         each.RefreshTimer();
-        if (Quests::InTutorialBefore("Story0-20")) return;
+        if (Tutorials::Locked(TutorialLock::CustomerSpawning)) return;
         if (each.category != CustomerCategory::CustomerTakeAway) SpawnCustomer(each.category);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "game/devices/pc/PcTutorial.h"
 #include "game/framework/GameInputManager.h"
-#include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
@@ -15,7 +15,7 @@ void PcOpScript::Describe(Type<PcOpScript>& type) {
 }
 
 void PcOpScript::Interacted() {
-    if (Quests::InTutorialBefore("Story0-6")) return Notify("finish-tutorial-first");
+    if (Tutorials::Locked(TutorialLock::Pc)) return Notify("finish-tutorial-first");
     const auto lesson = PcTutorial::AdvanceOnUse();
     if (!lesson) return OpenDesktop();
     const Callback<> open(this, &PcOpScript::OpenDesktop);

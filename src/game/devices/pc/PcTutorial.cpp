@@ -86,7 +86,7 @@ std::optional<PcLesson> PcTutorial::AdvanceOnUse() {
 
 std::optional<Blocker> PcTutorial::DesktopBlocker() {
     if (Quests::InTutorial())
-        return Quests::Claimed("Story0-7") ? std::nullopt : std::optional(Blocker::ch0SayurAppBtn);
+        return Tutorials::Locked(TutorialLock::FreeShopping) ? std::optional(Blocker::ch0SayurAppBtn) : std::nullopt;
 
     const std::pair<bool, Blocker> steps[] = {
         {Quests::Between("tutor-beli-kursi-1", "tutor-beli-kursi-2"), Blocker::kursiAppBtn},

@@ -7,7 +7,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/input/InputManager.h"
-#include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/Notices.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kLockSource = "phone";
 
 bool IsLockedByTutorial() {
-    return Quests::InTutorialBefore("Story0-20");
+    return Tutorials::Locked(TutorialLock::Phone);
 }
 
 void HoldPlayer(bool held) {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
 
 namespace pundo {
 
 // The tutorial steps that are done by buying something.
 struct StoreLessons {
-    static bool IsFirstDayStep() { return Quests::InTutorialBefore("Story0-7"); }
+    static bool IsFirstDayStep() { return Tutorials::Locked(TutorialLock::FreeShopping); }
     static bool IsChairStep() { return Quests::Between("tutor-beli-kursi-1", "tutor-beli-kursi-2"); }
     static bool IsTableStep() { return Quests::Between("tutorial-beli-meja-1", "tutorial-beli-meja-2"); }
     static bool IsDrinksStep() { return Quests::Between("tutor-feature-minuman-2", "tutor-feature-minuman-3"); }

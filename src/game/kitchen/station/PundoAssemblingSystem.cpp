@@ -17,7 +17,6 @@
 #include "game/progression/bookshop/TokoBukuTeknikManager.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
-#include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
@@ -108,7 +107,7 @@ std::string PundoAssemblingSystem::StartRefusal() const {
     if (servingTable->IsTableFull()) return "serving-table-full";
     if (!BowlAvailable) return "assembling-bowl-unavailable";
     if (IsUsedByStaff) return "assembling-staff-is-using";
-    if (Quests::InTutorialBefore("Story0-13")) return "finish-tutorial-first";
+    if (Tutorials::Locked(TutorialLock::Assembling)) return "finish-tutorial-first";
     return {};
 }
 
@@ -134,7 +133,7 @@ void PundoAssemblingSystem::ConfirmAssembling() {
     PlaySFX("Taruh Mangkok");
     minigameUI->ResetUI();
 
-    if (served && Quests::InTutorialBetween("Story0-13", "Story0-14")) {
+    if (served && Tutorials::Await(Deed::BowlAssembled)) {
         QuitFromAssembling();
         Tutorials::Report(Deed::BowlAssembled);
         return;

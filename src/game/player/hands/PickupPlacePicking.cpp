@@ -12,6 +12,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/ICanPickablePickedUp.h"
 #include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/Notices.h"
@@ -90,7 +91,7 @@ void PickupPlaceScript::LaundryOpenCloseListener() {
 void PickupPlaceScript::TryPickup() {
     const Ref<PickablesScript> pickable = previouslyLookedAtObject;
     if (PlayerScript::Existing()->IsPhoneOpen() || _heldObj || !pickable) return;
-    if (Quests::InTutorialBefore("Story0-2")) return Notify("finish-tutorial-first");
+    if (Tutorials::Locked(TutorialLock::Pickup)) return Notify("finish-tutorial-first");
     if (pickable->IsPlaced()) {
         const auto guard = pickable->Get<ICanPickablePickedUp>();
         if (guard && !guard->CanPickUp()) return;

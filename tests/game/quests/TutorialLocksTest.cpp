@@ -1,0 +1,87 @@
+#include <fmt/format.h>
+
+#include "engine/core/EnumNames.h"
+#include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
+#include "game/quests/core/QuestManager.h"
+#include "game/save/records/WorkingRecords.h"
+#include "support/TestApp.h"
+
+namespace pundo {
+namespace {
+
+using TutorialLocks = AppTest;
+
+// What each place that the first day locks asked before the locks were one table, and the step that its lesson waits
+// for, as the place spelled them out.
+struct OldLock {
+    TutorialLock lock;
+    const char* until;
+};
+constexpr OldLock kOldLocks[] = {
+    {TutorialLock::Pickup, "Story0-2"},
+    {TutorialLock::Pc, "Story0-6"},
+    {TutorialLock::FreeShopping, "Story0-7"},
+    {TutorialLock::Assembling, "Story0-13"},
+    {TutorialLock::PaymentDraw, "Story0-15"},
+    {TutorialLock::CashierTable, "Story0-16"},
+    {TutorialLock::LeavingCashier, "Story0-18"},
+    {TutorialLock::CardPayment, "Story0-20"},
+    {TutorialLock::Inventory, "Story0-20"},
+    {TutorialLock::ToolsWheel, "Story0-20"},
+    {TutorialLock::Phone, "Story0-20"},
+    {TutorialLock::CustomerSpawning, "Story0-20"},
+    {TutorialLock::CustomerImpatience, "Story0-20"},
+    {TutorialLock::DailyReport, "Story0-21"},
+};
+
+struct OldWindow {
+    Deed deed;
+    const char* after;
+    const char* until;
+};
+constexpr OldWindow kOldWindows[] = {
+    {Deed::BusinessOpened, "Story0-11", "Story0-12"},
+    {Deed::BowlAssembled, "Story0-13", "Story0-14"},
+    {Deed::PaymentCompleted, "Story0-18", "Story0-19"},
+};
+
+void ExpectAsTheOldLiterals(const std::string& when) {
+    for (const auto& [lock, until] : kOldLocks) {
+        EXPECT_EQ(Tutorials::Locked(lock), Quests::InTutorialBefore(until)) << EnumName(lock) << ' ' << when;
+    }
+    for (const auto& [deed, after, until] : kOldWindows) {
+        EXPECT_EQ(Tutorials::Await(deed), Quests::InTutorialBetween(after, until)) << EnumName(deed) << ' ' << when;
+    }
+    EXPECT_FALSE(Tutorials::Locked(TutorialLock::None)) << when;
+}
+
+TEST_F(TutorialLocks, EachLockHoldsUntilTheStepThatItsPlaceNamedAndOnlyDuringTheFirstDay) {
+    for (const TutorialLock lock : EnumValues<TutorialLock>()) {
+        if (lock == TutorialLock::None) continue;
+        EXPECT_FALSE(Tutorials::FreedBy(lock).empty()) << EnumName(lock) << " has no row";
+    }
+    EXPECT_TRUE(Tutorials::FreedBy(TutorialLock::None).empty());
+
+    QuestManager& quests = *QuestManager::Instance();
+    quests.LoadQuestData({});
+    quests.isInTutorial = true;
+    ExpectAsTheOldLiterals("before the first step");
+    EXPECT_TRUE(Tutorials::Locked(TutorialLock::Pickup));
+    for (int step = 1; step <= 22; ++step) {
+        const std::string id = fmt::format("Story0-{}", step);
+        ASSERT_TRUE(quests.GetQuestData(id)) << id;
+        quests.GetQuestData(id)->isClaimed = true;
+        ExpectAsTheOldLiterals("after " + id);
+    }
+    EXPECT_FALSE(Tutorials::Locked(TutorialLock::DailyReport));
+
+    for (int step = 1; step <= 22; ++step) quests.GetQuestData(fmt::format("Story0-{}", step))->isClaimed = false;
+    quests.isInTutorial = false;
+    for (const TutorialLock lock : EnumValues<TutorialLock>()) {
+        EXPECT_FALSE(Tutorials::Locked(lock)) << EnumName(lock) << " outside the tutorial";
+    }
+}
+
+}  // namespace
+}  // namespace pundo
