@@ -32,6 +32,7 @@
 #include "game/quests/story/SkipTimelineUiScript.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/staff/StaffManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
@@ -115,7 +116,7 @@ void BusinessManager::ShowFirstNight(bool playing) {
 void BusinessManager::NextDayFadeInDone() {
     ClearAwayYesterday();
     PlacePlayer(*playerMorningTeleportPos, true);
-    // TODO(staff): StaffManager's StartShiftAllStaff()
+    if (const auto staff = StaffManager::Existing()) staff->StartShiftAllStaff();
     TurnTheDay();
     ResetDailySystems();
 }
@@ -136,7 +137,7 @@ void BusinessManager::ClearAwayYesterday() {
     }
     if (const auto furniture = RestoFurnitureManager::Existing()) furniture->OnDayChange();
     if (const auto kitchen = PundoSystem::Existing()) kitchen->OnDayChange();
-    // TODO(staff): StaffManager's EndShiftAllStaff()
+    if (const auto staff = StaffManager::Existing()) staff->EndShiftAllStaff();
     PlacedObjectStorage::Instance()->EndShiftClearItems(endShiftClearBuildItemList);
 }
 

@@ -52,6 +52,7 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
+#include "game/staff/StaffManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
 
@@ -160,7 +161,10 @@ void LoadBusiness(OfflineDataManager& save) {
 
     if (const auto rating = BusinessRatingSystem::Existing()) rating->Load();
 
-    // TODO(staff): if StaffManager exists, LoadStaff(save.staffDataList), then the StaffDrink member's Load
+    if (const auto staff = StaffManager::Existing()) {
+        staff->LoadStaff(save.staffDataList);
+        // TODO(staff): then the StaffDrink member's Load(save.staffDrinkInventoryDataList)
+    }
 
     if (const auto prices = FeaturePriceManager::Existing()) prices->Load(save.featurePriceData);
 }

@@ -8,6 +8,7 @@
 #include "game/quests/tutorial/FeatureTutorials.h"
 #include "game/quests/tutorial/QuestTutorialSceneInstance.h"
 #include "game/quests/tutorial/SideProductTutorials.h"
+#include "game/staff/StaffManager.h"
 
 namespace pundo {
 
@@ -107,8 +108,7 @@ constexpr Gate kGates[] = {
     {TableOrdered,     "tutorial-beli-meja-1", "tutorial-beli-meja-2", Hook<&Table::BeliMejaProgressQ2>},
     {TablePlaced,      "tutorial-beli-meja-3", "tutorial-beli-meja-4", Hook<&Table::PlaceMejaQ4>},
 
-    // TODO(staff): only while StaffManager's IsAnyStaffUnlocked()
-    {StaffAppOpened,        "",                           "tutorial-staff-1",           Hook<&Staff::OpenStaffAppProgressQ1>},
+    {StaffAppOpened,        "",                           "tutorial-staff-1",           Hook<&Staff::OpenStaffAppProgressQ1>, IsAnyStaffHired},
     {ChallengeAppOpened,    "",                           "tutorial-daily-challenge-1", Hook<&Daily::OpenTaskProgressQ1>, FromDay<10>},
     {DailyChallengesOpened, "tutorial-daily-challenge-1", "tutorial-daily-challenge-2", Hook<&Daily::OpenDailyChallengeProgressQ2>},
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Format.h"
+#include "game/customers/presentation/NPCSkinManager.h"
 #include "game/customisation/skins/PlayerSkinItem.h"
 #include "game/devices/delivery/MailboxSystem.h"
 #include "game/framework/DataManager.h"
@@ -14,7 +15,9 @@
 #include "game/items/inventory/InventoryManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/level/LevelXPManager.h"
+#include "game/quests/dialogue/NPCIconData.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/staff/StaffManager.h"
 
 namespace pundo {
 namespace {
@@ -40,6 +43,11 @@ Ref<PlayerSkinItem> SkinOf(const RewardData& reward) {
     return isSkin ? DataManager::Instance()->GetSkinData(reward.RewardID) : nullptr;
 }
 
+Ref<BusinessStaffBaseClass> StaffOf(const RewardData& reward) {
+    const auto staff = StaffManager::Existing();
+    return reward.RewardType == RewardTypeEnum::Staff && staff ? staff->GetStaff(reward.RewardID) : nullptr;
+}
+
 }  // namespace
 
 void RewardData::Describe(Type<RewardData>& type) {
@@ -56,7 +64,7 @@ Sprite RewardData::spriteImg() const {
     if (const auto item = ItemOf(*this)) return item->ItemSprite();
     if (const auto skin = SkinOf(*this)) return skin->iconSprite;
     if (RewardType == RewardTypeEnum::StoreXp) return LevelXPManager::Instance()->xpPopupIcon;
-    // TODO(staff): for Staff, the iconNPC of StaffManager's GetStaff(RewardID), when it exists and has icon data
+    if (const auto member = StaffOf(*this); member && member->NpcIcon()) return member->NpcIcon()->iconNPC;
     return RewardType == RewardTypeEnum::Other ? otherSprite : Sprite();
 }
 
@@ -65,7 +73,8 @@ std::string RewardData::nameFinal() const {
     if (const auto item = ItemOf(*this)) return Localize(item->itemNameID);
     if (const auto skin = SkinOf(*this)) return Localize(skin->NameID);
     if (RewardType == RewardTypeEnum::StoreXp) return FormatNumber(RewardAmount) + " XP";
-    // TODO(staff): for Staff, the localised nameStringID of StaffManager's GetStaff(RewardID), likewise
+    if (const auto member = StaffOf(*this); member && member->NpcIcon())
+        return Localize(member->NpcIcon()->nameStringID);
     return RewardType == RewardTypeEnum::Other ? Localize(otherName) : "";
 }
 
@@ -76,9 +85,9 @@ bool RewardData::IsRewardClaimable() const {
         Log::Warning("[RewardData] Wardrobe with id '{}' doesn't exists in DataManager", RewardID);
         return false;
     }
-    // TODO(staff): also true when StaffManager's
-    // IsStaffUnlocked(NPCSkinManager::GetConvertedStaffType(skin->SkinModelType))
-    return skin->IsPlayerSkin();
+    if (skin->IsPlayerSkin()) return true;
+    const auto staff = StaffManager::Existing();
+    return staff && staff->IsStaffUnlocked(NPCSkinManager::GetConvertedStaffType(skin->SkinModelType));
 }
 
 bool RewardData::IsRewardAlreadyEarned() const {

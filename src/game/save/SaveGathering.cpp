@@ -51,6 +51,7 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
+#include "game/staff/StaffManager.h"
 #include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
@@ -114,7 +115,7 @@ void GatherBusiness([[maybe_unused]] OfflineDataManager& save) {
 
     if (auto prices = FeaturePriceManager::Existing()) save.featurePriceData = prices->Save();
 
-    // TODO(staff): if (auto staff = StaffManager::Existing()) save.staffDataList = staff->SaveStaff();
+    if (auto staff = StaffManager::Existing()) save.staffDataList = staff->SaveStaff();
 
     if (auto deliveries = DeliverySystem::Existing()) save.deliveryOrderDataList = deliveries->SaveItemOnDelivery();
     if (auto mail = MailboxSystem::Existing()) save.mailboxOrderDataList = mail->SaveItemOnDelivery();

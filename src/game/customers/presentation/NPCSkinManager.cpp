@@ -2,6 +2,7 @@
 
 #include "game/framework/DataManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/staff/StaffManager.h"
 
 namespace pundo {
 namespace {
@@ -133,9 +134,11 @@ void NPCSkinManager::WardrobeSkinChanged(SkinModelTypeEnum skinModelType, const 
         }
     }
     CheckNull();
-    // TODO(staff): if a StaffManager exists, its WardrobeSkinChanged(skinModelType,
-    // GetConvertedStaffType(skinModelType)) in place of the warning.
-    WarnOfMissingStaffManager();
+    if (const auto staff = StaffManager::Existing()) {
+        staff->WardrobeSkinChanged(static_cast<int>(skinModelType), GetConvertedStaffType(skinModelType));
+    } else {
+        WarnOfMissingStaffManager();
+    }
     if (writeSave) SaveData();
 }
 
@@ -143,8 +146,11 @@ void NPCSkinManager::AllNPCWardrobeSkinChanged(const Outfit& skinList, bool writ
     for (NPCSkinData& kind : _listNPCSkinData) kind._equippedSkinsData = {};
     for (const Ref<PlayerSkinItemData>& item : skinList) Wear(item);
     CheckNull();
-    // TODO(staff): if a StaffManager exists, its AllWardrobeSkinChanged() in place of the warning.
-    WarnOfMissingStaffManager();
+    if (const auto staff = StaffManager::Existing()) {
+        staff->AllWardrobeSkinChanged();
+    } else {
+        WarnOfMissingStaffManager();
+    }
     if (writeSave) SaveData();
 }
 

@@ -7,6 +7,7 @@
 #include "game/quests/tutorial/FeatureTutorials.h"
 #include "game/quests/tutorial/SideProductTutorials.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/staff/StaffManager.h"
 
 namespace pundo {
 namespace {
@@ -15,9 +16,7 @@ using Blocker = TutorialUIBlockerIDEnum;
 using Popup = OneTimePopUpTypeEnum;
 
 bool IsStaffLessonDue() {
-    // TODO(staff): StaffManager's IsAnyStaffUnlocked()
-    const bool isAnyStaffUnlocked = false;
-    return isAnyStaffUnlocked && !Quests::Claimed("tutorial-staff-1");
+    return IsAnyStaffHired() && !Quests::Claimed("tutorial-staff-1");
 }
 
 bool IsDue(int rank, const char* after, const char* step) {

@@ -8,6 +8,7 @@
 #include "game/progression/rating/BusinessRatingSystem.h"
 #include "game/progression/skills/SkillManager.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
+#include "game/staff/StaffManager.h"
 
 namespace pundo {
 
@@ -44,7 +45,11 @@ bool MemoriesUIScript::CheckingMemory(GameMemories memoryType) {
         case GameMemories::AllToolsUpgraded: return ToolsManager::Instance()->IsAllToolUpgraded();
         case GameMemories::AchieveHighestRank:
             return BusinessRatingSystem::Instance()->IsBusinessRatingReach(kAllStars);
-        // TODO(staff): FirstEmployee is StaffManager's IsAnyStaffUnlocked(), and AllEmployee its IsAllStaffUnlocked()
+        case GameMemories::FirstEmployee: return IsAnyStaffHired();
+        case GameMemories::AllEmployee: {
+            const auto staff = StaffManager::Existing();
+            return staff && staff->IsAllStaffUnlocked();
+        }
         default: return false;
     }
 }

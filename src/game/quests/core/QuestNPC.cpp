@@ -8,6 +8,7 @@
 #include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/staff/StaffManager.h"
 
 namespace pundo {
 
@@ -94,8 +95,10 @@ bool QuestNPC::IsLaundryRankRequirementMet() const {
 }
 
 bool QuestNPC::IsStaffUnlockRequirementMet() const {
-    // TODO(staff): with unlockedWithAnyStaff, StaffManager's IsAnyStaffUnlocked(); else IsStaffUnlocked of every id
-    return !unlockedWithAnyStaff && staffUnlockRequirement.empty();
+    if (unlockedWithAnyStaff) return IsAnyStaffHired();
+    const auto staff = StaffManager::Existing();
+    return std::ranges::all_of(staffUnlockRequirement,
+                               [&](const std::string& id) { return staff && staff->IsStaffUnlocked(id); });
 }
 
 bool QuestNPC::IsDayRequirementMet() const {

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "game/framework/activation/ObjectsToActivateDeactivate.h"
+#include "game/staff/StaffMover.h"
+#include "game/staff/StaffRequirements.h"
+
+namespace pundo {
+
+class AudioSource;
+class NavAgent;
+class NPCAnimationEvent;
+class NPCAnimatorControllerScript;
+class NPCIconData;
+class PlayerSkinApplier;
+class StaffSpecialAbilityBaseClass;
+
+// What every hired member of staff shares: the price and requirements of hiring, the paid days and the strike that
+// follows when they run out, resting, the basic and special upgrades, the shift hooks and the walking. Each kind adds
+// its own state machine and places itself after the base's Init, StartShift and EndShift.
+class BusinessStaffBaseClass : public Component {
+public:
+    static constexpr int DUR_WHEN_UNLOCKED = 5;        // days
+    static constexpr int STAFF_MAXIMUM_DURATION = 10;  // days
+    static constexpr int NOT_PAID_DAY_DEMO_THRESHOLD = 1;
+    static constexpr float CONTINOUS_SET_DEST_DELAY = 0.5f;  // seconds
+    static constexpr float DIST_TO_TARGET = 1.25f;           // metres
+    static constexpr float TWEEN_TO_IDLE_POS_DUR = 0.25f;    // seconds
+    static constexpr float STAFF_SPEED_BONUS = 1.25f;
+    static constexpr int DEMO_IDLE_VARIANT = 3;      // arms crossed
+    static constexpr int RESTING_SIT_VARIANT = 4;    // dozing
+    static constexpr float STUCK_WALK_SECONDS = 30;  // then some kinds teleport to where they were going
+
+    static void Describe(Type<BusinessStaffBaseClass>& type);
+
+    Ref<NPCIconData> NpcIcon() const { return npcIcon; }
+    bool IsDemo() const { return staffRemainingDur <= -1; }
+    bool IsResting() const { return isResting; }
+    virtual float WalkSpeed() const { return realWalkSpeed; }
+    virtual void WalkSpeed(float speed) { realWalkSpeed = speed; }
+    virtual float RunSpeed() const { return realRunSpeed; }
+    virtual void RunSpeed(float speed) { realRunSpeed = speed; }
+
+    virtual void Init();
+    virtual void InitFSM() {}
+    virtual void LoadStaff(bool isUnlocked);
+    virtual void UnlockStaff(bool resetStaffDuration);
+    virtual void PayStaffAddDuration(int dur, bool usePopupMaxed);
+    virtual void DayStartListener() {}
+    virtual void NightStartListener() {}
+    virtual void StartShift();
+    virtual void EndShift();
+    virtual void OnStoreOpenedListener(bool isOpen);
+    virtual bool IsAllUnlockRequirementFulfilled() const;
+    virtual std::vector<bool> UnlockRequirementFulfilledList() const;
+    virtual void RecalculateBasicUpgradeStat();
+    virtual bool BuyUpgrade();
+    virtual bool IsAllSpecialUpgradeRequirementFulfilled() const;
+    virtual std::vector<bool> SpecialUpgradeRequirementFulfilledList() const;
+    virtual void BuySpecialUpgrade();
+    virtual bool CanEnterSpecialAbility() const { return false; }
+    virtual void OnEnterSpecialAbility() {}
+    virtual void OnExitSpecialAbility() {}
+    virtual void ToggleIsResting();
+    virtual void WardrobeSkinChanged(int skinModelType, const std::string& equippedSkinColorID,
+                                     const std::vector<std::string>& listEquippedSkinID);
+
+    // The pay of one day, after the skill that lowers it.
+    float DailyPrice() const;
+    bool IsMaxUpgraded() const;
+    const StaffBasicUpgradeContainer* GetCurrUpgrade() const;
+    const StaffBasicUpgradeContainer* GetNextUpgrade() const;
+    // The saved level, brought into the table.
+    void LoadBasicUpgradeLvl(int lvl);
+    // The text that the saved list holds while the member rests.
+    std::string RestingEntry() const;
+
+    void SetStaffModel(bool active);
+    void PlayAudio(const std::string& audioName, bool playOneShot, bool isLooping);
+    void StopAudio();
+
+    Ref<NPCIconData> npcIcon;
+    std::string staffDescStringID;
+    float unlockPrice = 0;  // Lp
+    std::vector<StaffUnlockReqContainer> unlockRequirements;
+    float staffRemainingDur = 0;  // whole days; -1 is on strike
+    float staffPayPrice = 5;      // Lp a day, before the skill
+    Ref<SceneObject> idlePos;
+    Ref<SceneObject> offMapPos;
+    Ref<SceneObject> demoPos;
+    ObjectsToActivateDeactivate activeDuringDemoState;
+    float walkSpeed = 1.5f;  // metres a second
+    float runSpeed = 3.5f;
+    float realWalkSpeed = 1.5f;
+    float realRunSpeed = 3.5f;
+    std::string basicUpgradeDescStringId;
+    std::vector<StaffBasicUpgradeContainer> basicUpgradeLevels;
+    int currBasicUpgradeLvl = 0;
+    int upgradePrice = 0;  // Lp
+    std::string upgradeDescStringId;
+    std::vector<StaffSpecialUpgradeReqContainer> upgradeRequirements;
+    bool isUpgraded = false;
+    bool isAutoPay = false;
+    Ref<StaffSpecialAbilityBaseClass> specialAbilityClass;
+    Ref<SceneObject> staffModel;
+    bool hasWorkedToday = false;
+    bool isResting = false;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    // Follows the target, refreshing the destination every half second, until told to stop.
+    void SetDestinationToTarget(Ref<SceneObject> target, bool isRunning = false, bool isRandomAnim = true,
+                                int notRandomAnimType = 0);
+    void StopMoving(bool isSitting, bool isRandomAnim = true, int notRandomAnimType = 0);
+    // A negative duration is the usual quarter second.
+    void SnapToPosition(Ref<SceneObject> position, float customDur = -1);
+    void TeleportToPos(Ref<SceneObject> position);
+    void TeleportToTarget() { TeleportToPos(_mover.target); }
+    Ref<SceneObject> Target() const { return _mover.target; }
+    void RotateToFaceDirection(Ref<SceneObject> target);
+    // Within the arrival radius of the target, on its floor.
+    bool IsNear(Ref<SceneObject> target, float radius = DIST_TO_TARGET) const;
+    // Shows or hides what stands around a member on strike.
+    void ShowDemoObjects(bool show) const;
+
+    Ref<PlayerSkinApplier> _npcSkinApplier;
+    Ref<NPCAnimatorControllerScript> _anim;
+    Ref<AudioSource> _audioSource;
+    Ref<NavAgent> _nmAgent;
+    Ref<NPCAnimationEvent> _animEvent;
+    StaffMover _mover;      // holds the target and the destination refresher
+    float timerWalk = 0;    // seconds
+    bool _hasInit = false;  // Init has run, so the first frame must not place the member again
+
+private:
+    bool subscribedToBusiness = false;
+};
+
+}  // namespace pundo
