@@ -30,16 +30,16 @@ TEST_P(BrothCooking, ABrothIsCookedWhileClosedPouredAndUsedUpByClosings) {
     };
     player.OpenTheStall();
     ASSERT_TRUE(BusinessManager::Instance()->IsBusinessOpen());
-    StepUpToTable(driver);
+    player.StepUpToBrothTable();
     EXPECT_EQ(notices.back(), "kuah-minigame-cook-when-close");
     EXPECT_FALSE(Table().IsPlayerInteracting);
 
     closeAtNightfall();
     driver.LookAt("Wash Basin Spot");
-    StepUpToTable(driver);
+    player.StepUpToBrothTable();
     for (const char* tray : {"ChickenMeat Tray", "ChickenMeat Tray", "RedOnion Tray"}) driver.Tap(tray);
     EXPECT_TRUE(driver.SeesText("Lp5.000"));
-    SliceAll(driver);
+    player.SliceAll();
     ASSERT_EQ(Table().ingredientsInPot.size(), 3u);
     for (const char* dial : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer"}) driver.Tap(dial);
     driver.Tap("Broth Cook");
@@ -71,9 +71,10 @@ using BrothTableControls = BrothTest;
 
 TEST_F(BrothTableControls, AGamepadSlicesWithoutAPointerAndLeavesWithoutPaying) {
     StartKitchen();
-    Driver driver(*this, Scheme::Gamepad);
+    Stallkeeper player(*this, Scheme::Gamepad);
+    Driver& driver = player.driver;
     Save().SetLanguageUsed(Language::Melayu);  // the longest words
-    StepUpToTable(driver);
+    player.StepUpToBrothTable();
     // Each hint names the pad's button, and fits.
     const auto expectHint = [&](const char* part) {
         driver.Wait(0.5f);
@@ -104,11 +105,12 @@ TEST_F(BrothTableControls, AGamepadSlicesWithoutAPointerAndLeavesWithoutPaying) 
 
 TEST_F(BrothTableControls, OnlyALongSwipeToTheLeftThrowsAndEscapeLeavesInMidSlice) {
     StartKitchen();
-    Driver driver(*this);
-    StepUpToTable(driver);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    player.StepUpToBrothTable();
     driver.Tap("Lime Tray");
     driver.Tap("Cutting Board");
-    Chop(driver);
+    player.Chop();
     driver.Swipe({600, 300}, {500, 300});
     driver.Swipe({500, 300}, {800, 300});
     driver.Wait(1);
@@ -127,17 +129,18 @@ TEST_F(BrothTableControls, OnlyABrothCookedWithinTwentySecondsAtTheTableCountsAs
     StartKitchen(50000, 3);
     FillRankBar();
     const auto fastBroths = [] { return RankChallengeProgress(BusinessTierObjTypeEnum::CreateKalduFast); };
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     const auto cookChicken = [&] {
         for (const char* tray : {"ChickenMeat Tray", "ChickenMeat Tray", "RedOnion Tray"}) driver.Tap(tray);
-        SliceAll(driver);
+        player.SliceAll();
         for (const char* dial : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer"}) driver.Tap(dial);
         driver.Wait(25);  // with the pot ready, which is not counted
         driver.Tap("Broth Cook");
         driver.Wait(2);
     };
 
-    StepUpToTable(driver);
+    player.StepUpToBrothTable();
     driver.Wait(20.5f);
     cookChicken();
     EXPECT_EQ(Money(), 45000);
@@ -148,7 +151,7 @@ TEST_F(BrothTableControls, OnlyABrothCookedWithinTwentySecondsAtTheTableCountsAs
     driver.Use("Broth Pot");
     driver.Wait(0.5f);
     driver.LookAt("Wash Basin Spot");
-    StepUpToTable(driver);
+    player.StepUpToBrothTable();
     cookChicken();
     EXPECT_EQ(Money(), 40000);
     EXPECT_EQ(fastBroths(), 1);
@@ -156,8 +159,9 @@ TEST_F(BrothTableControls, OnlyABrothCookedWithinTwentySecondsAtTheTableCountsAs
 
 TEST_F(BrothTableControls, TheArrowsPanBetweenTheTwoStopsAndAFreshVisitStartsAtTheFirst) {
     StartKitchen();
-    Driver driver(*this);
-    StepUpToTable(driver);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    player.StepUpToBrothTable();
     const Ref<SceneObject> camera = Find("Broth Camera");
     const Vec3 first = camera->LocalPosition();
     const auto arrows = [this] {
@@ -178,7 +182,7 @@ TEST_F(BrothTableControls, TheArrowsPanBetweenTheTwoStopsAndAFreshVisitStartsAtT
     driver.Press("CloseMenu");
     driver.Wait(1);
     driver.LookAt("Wash Basin Spot");
-    StepUpToTable(driver);
+    player.StepUpToBrothTable();
     EXPECT_NEAR(Distance(camera->LocalPosition(), first), 0, 1e-3f);
     EXPECT_EQ(arrows(), std::pair(false, true));
 }
@@ -187,7 +191,8 @@ using FridgeStocking = BrothTest;
 
 TEST_F(FridgeStocking, ABoxOfTwelveFillsARowOfTenAndAMovedFridgeKeepsThem) {
     StartKitchen();
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     const auto fridge = Place("drink-refigerator", {3.3f, 0, 14.4f}, 180)->Get<Refrigerator>();
     const auto row = fridge->itemContainer.at(1);
     const auto box = Place("drink-unta-stock-box", {2.6f, 0, 13.2f})->Get<BaseStockBox>();

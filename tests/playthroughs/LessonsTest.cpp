@@ -15,7 +15,6 @@
 #include "game/player/hands/HeldObject.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "support/game/BrothTest.h"
 #include "support/game/play/Stallkeeper.h"
 
@@ -49,61 +48,28 @@ protected:
         ExpectTracked(step);
     }
 
-    void UsePc() {
-        driver.Use("PC Desk/PC");
-        player.ReadTips();
-        // A lesson's reward comes first.
-        driver.WaitUntil("the PC or a reward is on",
-                         [] { return Scenes::FindObject("PC Desktop") || Scenes::FindObject("Claim Rewards"); });
-        if (Scenes::FindObject("Claim Rewards")) player.ClaimRewards();
-        driver.WaitUntil("the PC is on", [] { return static_cast<bool>(Scenes::FindObject("PC Desktop")); });
-        EXPECT_FALSE(World<Input>().IsCursorLocked()) << "the desktop has the pointer, even after a reward";
-    }
-
     // Opening the PC begins the lesson, and the purchase that its mask leads to completes that step.
     void BuyOnPc(std::string_view step) {
         SCOPED_TRACE(step);
         UsePc();
         SaveAndRestart();
         ExpectTracked(step);
-        UsePc();
-        player.FollowTheMask(step);
-        LeaveTheCutscene();
+        player.BuyOnPc(step);
     }
 
-    // A purchase on the PC may show what it built.
-    void LeaveTheCutscene() {
-        driver.WaitUntil(
-            "any cutscene is over",
-            [] { return Scenes::FindObject("PC Desktop") || Scenes::FindObject("HUD Canvas/HUD"); }, 30);
-        driver.Wait(3);
-        if (Scenes::FindObject("PC Desktop")) player.LeavePc();
-    }
-
-    static Ref<SceneObject> In(std::string_view app, std::string_view part) {
-        return Scenes::FindObject(app)->FindDescendant(part);
+    void UsePc() {
+        player.UsePc();
+        EXPECT_FALSE(World<Input>().IsCursorLocked()) << "the desktop has the pointer, even after a reward";
     }
 
     // A side product's lesson: opening the PC leads to its feature, which the player buys on the blueprint app.
     void BuyFeature(std::string_view feature, const std::string& lesson) {
         UsePc();
         ExpectTracked(lesson + "-2");
-        driver.Tap("Blueprint Icon");
-        driver.Wait(0.7f);
-        driver.Tap(In("Blueprint App", "Tab features"));
-        driver.Tap(In("Feature List", feature)->FindDescendant("Buy"));
-        driver.Wait(0.5f);
-        driver.Tap(In("Blueprint App", "Confirm")->FindDescendant("Yes"));
-        driver.Wait(1);
+        player.BuyFeature(feature);
         EXPECT_EQ(QuestManager::TrackedID(QuestType::Tutorial), lesson + "-3");
-        LeaveTheCutscene();
+        player.LeaveTheCutscene();
         ExpectTracked(lesson + "-3");
-    }
-
-    // One of each from a tab of the stock shop, where the lesson's mask leads.
-    void BuyStock(std::string_view tab, std::initializer_list<std::string_view> items) {
-        UsePc();
-        player.BuyStock(tab, items);
     }
 
     void VisitDeliveries(std::string_view step) {
@@ -133,11 +99,7 @@ TEST_F(Lessons, SeatSkillAchievementAndToolFollowInTurn) {
     driver.Use("Milestone Board");
     player.ReadTips();
     player.FollowTheMask("tutor-ach-2");
-    for (int screen = 0; screen < 3 && GameUIScreensManager::Instance()->IsScreenOpen(); ++screen) {
-        driver.Wait(1);
-        Scenes::FindObject("Claim Rewards") ? player.ClaimRewards() : driver.Press("CloseMenu");
-        driver.Wait(1);
-    }
+    player.CloseScreens();
 
     ExpectTracked("tutor-tools-1");
     BuyOnPc("tutor-tools-2");
@@ -154,16 +116,8 @@ TEST_F(Lessons, BrothLeadsOnToTheBlueprintTheCartAndATable) {
     driver.Walk({0, 1}, 0.6f);
     player.ReadTips();
 
-    StepUpToTable(driver);
-    for (const char* tray : {"ChickenMeat Tray", "ChickenMeat Tray", "RedOnion Tray"}) driver.Tap(tray);
-    SliceAll(driver);
-    for (const char* control : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer", "Broth Cook"})
-        driver.Tap(control);
-    driver.Wait(2);
-    for (const char* pot : {"Cooked Broth", "Broth Pot"}) {
-        driver.Use(pot);
-        player.ReadTips();
-    }
+    player.CookBroth();
+    player.PourBroth();
 
     ExpectTracked("tutorial-blueprint-2");
     BuyOnPc("tutorial-blueprint-3");
@@ -184,8 +138,7 @@ TEST_F(Lessons, TheThirdMorningBringsTheBillsAndTheThirdRankTheDrinks) {
     UsePc();
     player.FollowTheMask("tutorial-bills-2");
     driver.Wait(1);
-    driver.Tap("Pay All");
-    driver.Wait(1);
+    player.PayAllBills();
     EXPECT_TRUE(Quests::Claimed("tutorial-bills-3"));
     player.LeavePc();
 
@@ -198,7 +151,7 @@ TEST_F(Lessons, DrinksGoFromThePcIntoAFridgeAndToADiner) {
            "tutorial-upgrade", "tutorial-beli-meja", "tutorial-bills"},
           3, 3, 900'000);
     BuyFeature("Drink", "tutor-feature-minuman");
-    BuyStock("Tab2", {"drink-refigerator", "drink-qamua-stock-box"});
+    player.BuyStock("Tab2", {"drink-refigerator", "drink-qamua-stock-box"});
     VisitDeliveries("tutor-feature-minuman-4");
 
     player.Unpack("drink-refigerator");
@@ -249,7 +202,7 @@ TEST_F(Lessons, CrackersGoFromThePcIntoACanOnATable) {
            "tutorial-upgrade", "tutorial-beli-meja", "tutorial-bills", "tutor-feature-minuman"},
           5, 4, 900'000);
     BuyFeature("Kerupuk", "tutor-feature-kerupuk");
-    BuyStock("Tab3", {"kaleng-kerupuk", "kerupuk-putih"});
+    player.BuyStock("Tab3", {"kaleng-kerupuk", "kerupuk-putih"});
     VisitDeliveries("tutor-feature-kerupuk-4");
 
     player.Unpack("kaleng-kerupuk");

@@ -25,23 +25,24 @@ INSTANTIATE_TEST_SUITE_P(, PhoneSchemeTest, testing::Values(Scheme::KeyboardAndM
 
 TEST_P(PhoneSchemeTest, ARankIsClaimedInTheChallengeApp) {
     StartGame();
-    Driver player(*this, GetParam());
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
     EarnNextRank();
-    TakeOut(player);
+    player.TakeOutPhone();
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Part("Challenge Tile")->FindDescendant("Badge")->IsActive());
 
-    Tap(player, {"Challenge Tile"});
+    player.TapOnPhone({"Challenge Tile"});
     EXPECT_FALSE(Shows("Daily Choice"));
-    Tap(player, {"Rank Choice"});
-    player.TapText(Localize("questlog-claim"));
+    player.TapOnPhone({"Rank Choice"});
+    driver.TapText(Localize("questlog-claim"));
     EXPECT_EQ(Ledger::Rank(), 2);
-    Tap(player, {"Phone Back", "Rank Up OK"});
+    player.TapOnPhone({"Phone Back", "Rank Up OK"});
     EXPECT_TRUE(Part("Rank Page")->FindDescendant("Divider")->IsActive());
 
-    Tap(player, {"Phone Back", "Phone Back"});
+    player.TapOnPhone({"Phone Back", "Phone Back"});
     EXPECT_TRUE(Phone().IsSmartphoneOpen());
-    Tap(player, {"Phone Back"});
+    player.TapOnPhone({"Phone Back"});
     EXPECT_FALSE(Phone().IsSmartphoneOpen());
     EXPECT_FALSE(PlayerScript::Instance()->IsCursorEnabled());
 }
@@ -50,9 +51,10 @@ TEST_F(PhoneTest, TheTutorialKeepsThePhoneInThePocket) {
     StartGame();
     QuestManager::Instance()->isInTutorial = true;
     QuestManager::Instance()->GetQuestData("Story0-20")->isClaimed = false;
-    Driver player(*this);
-    player.Wait(1);
-    player.Press("Tablet");
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    driver.Wait(1);
+    driver.Press("Tablet");
     EXPECT_FALSE(Phone().IsSmartphoneOpen());
     EXPECT_TRUE(Contains(notices, "finish-tutorial-first"));
 }
@@ -61,32 +63,32 @@ TEST_F(PhoneTest, ACodeGivesItsRewardsOnceAndADrawnOneSurvivesARestart) {
     StartGame();
     const std::string drawn = Part("Code App")->Get<RedeemCodeScript>()->GetRandomizedRedeemCode("lucky-poster");
     EXPECT_TRUE(drawn.starts_with("MUJUR") && drawn.size() == 9) << drawn;
-    const auto expectRefusal = [](Driver& player, const std::string& code, const char* reason) {
-        Redeem(player, code);
-        EXPECT_TRUE(player.SeesText(Localize(reason))) << code;
-        Tap(player, {"Phone Back"});
+    const auto expectRefusal = [](Stallkeeper& player, const std::string& code, const char* reason) {
+        player.Redeem(code);
+        EXPECT_TRUE(player.driver.SeesText(Localize(reason))) << code;
+        player.TapOnPhone({"Phone Back"});
         Part("Code Field")->Get<TextField>()->SetText("");
     };
     {
-        Driver player(*this);
-        TakeOut(player);
-        Tap(player, {"Code Tile"});
-        Redeem(player, "BAKSOENAK");
+        Stallkeeper player(*this);
+        player.TakeOutPhone();
+        player.TapOnPhone({"Code Tile"});
+        player.Redeem("BAKSOENAK");
         EXPECT_FALSE(Shows("Reward OK"));
-        Tap(player, {"Phone Back", "Next Reward", "Reward OK"});
+        player.TapOnPhone({"Phone Back", "Next Reward", "Reward OK"});
         expectRefusal(player, "baksoenak", "redeem_fail_reason_1");
         expectRefusal(player, "lucky-poster", "redeem_fail_reason_1");
     }
     RestartGame();
 
-    Driver player(*this);
+    Stallkeeper player(*this);
     const float crystals = Money(MoneyType::Crystal);
     EXPECT_EQ(Target("Lucky Poster/Sheet/Code").Object()->Get<Text>()->GetText(), drawn);
-    TakeOut(player);
-    Tap(player, {"Code Tile"});
+    player.TakeOutPhone();
+    player.TapOnPhone({"Code Tile"});
     expectRefusal(player, "BAKSOENAK", "redeem_fail_reason_2");
-    Redeem(player, drawn);
-    Tap(player, {"Next Reward", "Reward OK"});
+    player.Redeem(drawn);
+    player.TapOnPhone({"Next Reward", "Reward OK"});
     expectRefusal(player, drawn, "redeem_fail_reason_2");
     EXPECT_EQ(Money(), 25000);
     EXPECT_EQ(Money(MoneyType::Crystal), crystals + 10);
@@ -94,7 +96,8 @@ TEST_F(PhoneTest, ACodeGivesItsRewardsOnceAndADrawnOneSurvivesARestart) {
 
 TEST_F(PhoneTest, NoticesReachTheChatAndTheWarningsPanelBringsThePhoneBack) {
     StartGame();
-    Driver player(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     const int before = Part("Bubbles")->FindChild("Content")->ChildCount();
     Notify("popup-incoming-call");
     Notify("popup-incoming-call");
@@ -102,22 +105,22 @@ TEST_F(PhoneTest, NoticesReachTheChatAndTheWarningsPanelBringsThePhoneBack) {
     EXPECT_EQ(Part("Bubbles")->FindChild("Content")->Child(before + 1)->Name(), "Day");
 
     WeatherSystem::Instance()->onWeatherChange.Raise(WeatherType::Raining);
-    TakeOut(player);
+    player.TakeOutPhone();
     EXPECT_TRUE(Home().weatherAppRedNotif->IsActive());
-    Tap(player, {"Weather Tile", "Phone Back"});
+    player.TapOnPhone({"Weather Tile", "Phone Back"});
     EXPECT_FALSE(Home().weatherAppRedNotif->IsActive());
 
-    Tap(player, {"Warnings Tile"});
+    player.TapOnPhone({"Warnings Tile"});
     EXPECT_FALSE(Phone().IsSmartphoneOpen());
-    player.Press("CloseMenu");
-    player.WaitUntil("the phone is back", [] { return Shows("Put Away"); });
+    driver.Press("CloseMenu");
+    driver.WaitUntil("the phone is back", [] { return Shows("Put Away"); });
 
-    Tap(player, {"Chat Tile", "General Chat"});
-    player.Press("CloseMenu");
-    player.Wait(0.5f);
+    player.TapOnPhone({"Chat Tile", "General Chat"});
+    driver.Press("CloseMenu");
+    driver.Wait(0.5f);
     EXPECT_FALSE(Phone().IsSmartphoneOpen());
     EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
-    TakeOut(player);
+    player.TakeOutPhone();
     EXPECT_TRUE(Shows("Conversation"));
 }
 
@@ -139,35 +142,36 @@ TEST_F(PhoneTest, TheChatKeepsItsIntroductionAndOnlyItsLatestEntries) {
 
 TEST_F(PhoneTest, CallsReachContactsAndEndInTheirOwnWays) {
     StartGame();
-    Driver player(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     const auto calls = Home().phonePanel;
     const auto lineIsFree = [&] { return calls->IsIncomingCallAvailable(); };
-    TakeOut(player);
-    Tap(player, {"Call Tile", "Key 7"});
+    player.TakeOutPhone();
+    player.TapOnPhone({"Call Tile", "Key 7"});
     for (int i = 0; i < 20; ++i) calls->OnClickNumberBtn("1");
     EXPECT_EQ(Part("Typed Number")->Get<Text>()->GetText(), "7111111111111111");
-    Tap(player, {"Dial", "Phone Back"});
-    player.WaitUntil("nobody answers", [] { return Shows("Declined"); });
-    player.WaitUntil("it hangs up", lineIsFree, 2.1f);
+    player.TapOnPhone({"Dial", "Phone Back"});
+    driver.WaitUntil("nobody answers", [] { return Shows("Declined"); });
+    driver.WaitUntil("it hangs up", lineIsFree, 2.1f);
 
     // A dialogue that claims a quest retires its own contact.
     CallNumberEffectsContainer& aunt = calls->numberEffectsList.at(0);
     aunt.unavailableWhenThisQuestComplete = "tutorial-daily-challenge-1";
     aunt.completeAboveQuestWhenDialogueEnds = true;
-    Tap(player, {"Contact 0", "Dial"});
+    player.TapOnPhone({"Contact 0", "Dial"});
     for (int presses = 0; presses < 30 && !lineIsFree(); ++presses) {
-        player.Wait(0.7f);
-        player.Press("Interact");
+        driver.Wait(0.7f);
+        driver.Press("Interact");
     }
     EXPECT_TRUE(Quests::Claimed("tutorial-daily-challenge-1"));
     EXPECT_FALSE(aunt.IsAvailable());
 
     calls->IncomingCall("smartphone-contact-radio");
     EXPECT_TRUE(Shows("Ring Tone"));
-    Tap(player, {"Pickup"});
+    player.TapOnPhone({"Pickup"});
     EXPECT_FALSE(Shows("Ring Tone"));
-    player.WaitForText("00:01");
-    Tap(player, {"Put Away"});
+    driver.WaitForText("00:01");
+    player.TapOnPhone({"Put Away"});
     EXPECT_TRUE(lineIsFree());
 }
 
@@ -177,15 +181,16 @@ TEST_F(PhoneTest, ADailyChallengeIsPaidOnlyAfterItsAdvert) {
     const auto dailies = DailyChallengeManager::Instance();
     dailies->ResetChallenges(false);
     dailies->AddAllChallengeProgress(10000000);
-    Driver player(*this);
-    TakeOut(player);
-    Tap(player, {"Challenge Tile", "Daily Choice"});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    player.TakeOutPhone();
+    player.TapOnPhone({"Challenge Tile", "Daily Choice"});
     EXPECT_TRUE(Quests::Claimed("tutorial-daily-challenge-2"));
 
     const float before = Money();
-    player.TapText(Localize("questlog-claim"));
+    driver.TapText(Localize("questlog-claim"));
     EXPECT_EQ(Money(), before);
-    AwaitButton(player, "Reward OK");
+    player.AwaitOnPhone("Reward OK");
     const auto* claimed = FindBy(dailies->ActiveChallenges(), &DailyChallengeInProgressClass::isClaimed, true);
     ASSERT_TRUE(claimed);
     EXPECT_EQ(Money(), before + claimed->reward);
@@ -198,13 +203,15 @@ TEST_F(PhoneTest, TheQuestAppHandsOverAChainsRewardsOnce) {
     for (QuestNPC& step : chain->questNPCs) step.rewardsMobile.clear();
     chain->questNPCs.at(0).rewardsMobile = {{RewardTypeEnum::Lp, 700}};
     RemoveFirst(Save().redeemedQuestRewardsList, chain->First().QuestID);
-    Driver player(*this);
-    TakeOut(player);
-    Tap(player, {"Quest Tile", chain->First().questType == QuestType::Tutorial ? "Tutorial Choice" : "Story Choice"});
-    player.TapText(Localize("questlog-claim"));
-    Tap(player, {"Reward OK"});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    player.TakeOutPhone();
+    player.TapOnPhone(
+        {"Quest Tile", chain->First().questType == QuestType::Tutorial ? "Tutorial Choice" : "Story Choice"});
+    driver.TapText(Localize("questlog-claim"));
+    player.TapOnPhone({"Reward OK"});
     EXPECT_EQ(Money(), 700);
-    EXPECT_FALSE(player.SeesText(Localize("questlog-claim")));
+    EXPECT_FALSE(driver.SeesText(Localize("questlog-claim")));
 }
 
 }  // namespace

@@ -8,40 +8,14 @@
 #include "game/kitchen/recipes/CraftingRecipe.h"
 #include "game/kitchen/recipes/CraftingSystem.h"
 #include "game/player/hands/HeldObject.h"
-#include "support/driver/Driver.h"
 #include "support/game/DiningTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
 
 class ServingDiners : public DiningTest, public testing::WithParamInterface<Scheme> {
 protected:
-    void Assemble(Driver& driver, Ref<BuildItem> dish) {
-        driver.Tap("Bowl Pile");
-        driver.Wait(0.7f);
-        for (const RecipeIngredient& entry : CraftingSystem::Instance()->FindRecipe(dish)->ingredient) {
-            for (int i = 0; i < entry.Amount; ++i) {
-                driver.Tap(ReplaceAll(entry.Item->itemID, "ingredient-", "Tray "));
-                driver.Wait(0.3f);
-            }
-        }
-        driver.Tap("Cart Pot");
-        driver.Wait(1.5f);
-        driver.Tap("Serve Bowl");
-        driver.Wait(1.5f);
-    }
-
-    void FetchBowl(Driver& driver, Diner diner) {
-        const auto bowls = Scenes::FindAll<MangkukPundo>();
-        const auto* bowl = FindIf(bowls, [&](const auto& each) {
-            return each->OrderingCustomer == diner && each->template Get<PickablesScript>();
-        });
-        ASSERT_TRUE(bowl);
-        driver.Use(*bowl, "Pickup");
-        driver.Wait(0.5f);
-        ASSERT_TRUE(HeldObject());
-    }
-
     // What the sale brings in.
     float RingUp(Driver& driver) {
         const float before = Money();
@@ -62,7 +36,8 @@ TEST_P(ServingDiners, FromTheOpenSignToTheTill) {
     }});
     WaitForGroundItems();
     Place("stool-blue", {-1, 0, 10.88f});
-    Driver driver(*this, GetParam());
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
     driver.Use("Open Sign");
     driver.Tap("Just Open");
     driver.WaitUntil(
@@ -71,18 +46,23 @@ TEST_P(ServingDiners, FromTheOpenSignToTheTill) {
     const Diner second = Spawner().GetCustomerOnStore<CustomerPundo>(2);
 
     // The second is given the other of the two dishes. Two bowls fill the serving table, which ends the work.
-    driver.Use("Cart Front");
-    driver.Wait(1);
-    Assemble(driver, first->CustomerOrder->product);
-    Assemble(driver, Item(second->CustomerOrder->ItemID() == "pundo-kuah" ? "pundo-sohun" : "pundo-kuah"));
-    FetchBowl(driver, second);
+    player.StepUpToCart();
+    for (const Ref<BuildItem>& dish :
+         {first->CustomerOrder->product,
+          Item(second->CustomerOrder->ItemID() == "pundo-kuah" ? "pundo-sohun" : "pundo-kuah")}) {
+        player.TakeBowl();
+        player.FillBowl(dish);
+        player.ServeBowl();
+    }
+    player.FetchBowl(second);
+    ASSERT_TRUE(HeldObject());
     driver.Use(first);
     driver.Wait(0.3f);
     EXPECT_EQ(notices.back(), "popup-wrong-order-customer");
     EXPECT_TRUE(HeldObject());
     driver.Use(second);
     driver.WaitUntil("the second eats", [&] { return second->IsCustomerEating(); });
-    FetchBowl(driver, first);
+    player.FetchBowl(first);
     driver.Use(first);
     driver.WaitUntil("the first eats", [&] { return first->IsCustomerEating(); });
 

@@ -16,25 +16,26 @@ namespace {
 
 class AtTheCart : public KitchenTest, public testing::WithParamInterface<Scheme> {
 protected:
-    Driver driver{*this, GetParam()};
+    Stallkeeper player{*this, GetParam()};
+    Driver& driver = player.driver;
 };
 
 TEST_P(AtTheCart, FitGasAndServeAnOrder) {
     StartKitchen({.gas = 0});
     const Diner diner = SeatDiner();
-    StepUpToCart(driver);
+    player.StepUpToCart();
     EXPECT_EQ(notices.back(), "gas-tank-empty");
     EXPECT_FALSE(Cart().IsPlayerInteracting);
 
-    TakeFromTheFloor(driver, "gas-tank-small");
+    TakeFromTheFloor(player, "gas-tank-small");
     driver.Press("Interact");
     driver.Wait(0.6f);
     EXPECT_EQ(Gas(), 20);
     EXPECT_FALSE(HeldObject());
 
-    StepUpToCart(driver);
-    TakeBowl(driver);
-    FillBowl(driver, diner->CustomerOrder->product);
+    player.StepUpToCart();
+    player.TakeBowl();
+    player.FillBowl(diner->CustomerOrder->product);
     driver.Tap("Serve Bowl");
     EXPECT_EQ(OpenTickets(), 0);
     EXPECT_EQ(Gas(), 19);
@@ -81,12 +82,13 @@ INSTANTIATE_TEST_SUITE_P(Schemes, AtTheCart, testing::Values(Scheme::KeyboardAnd
 using KitchenPlay = KitchenTest;
 
 TEST_F(KitchenPlay, TheBowlGivesItsStockBackAndAPackMayOverfillATray) {
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     StartKitchen({.stock = 19, .seats = 0});
-    StepUpToCart(driver);
+    player.StepUpToCart();
     driver.Tap("Tray sohun");
     EXPECT_EQ(Stock("sohun"), 19) << "there is no bowl yet";
-    TakeBowl(driver);
+    player.TakeBowl();
     for (int click = 0; click < 5; ++click) driver.Tap("Tray sohun");
     EXPECT_EQ(Stock("sohun"), 15) << "the first bowl takes four";
     driver.Tap("Empty Bowl");
@@ -99,11 +101,11 @@ TEST_F(KitchenPlay, TheBowlGivesItsStockBackAndAPackMayOverfillATray) {
     EXPECT_FALSE(Cart().IsPlayerInteracting);
     EXPECT_FALSE(GameUIScreensManager::Existing()->IsScreenOpen()) << "leaving the cart does not pause";
 
-    TakeFromTheFloor(driver, "stock-pundo");
+    TakeFromTheFloor(player, "stock-pundo");
     driver.Press("Interact");
     driver.Wait(0.6f);
     EXPECT_TRUE(driver.SeesText("29/20"));
-    const Ref<SceneObject> second = TakeFromTheFloor(driver, "stock-pundo");
+    const Ref<SceneObject> second = TakeFromTheFloor(player, "stock-pundo");
     driver.Press("Interact");
     driver.Wait(0.6f);
     EXPECT_EQ(notices.back(), "assembling-stock-is-full");
@@ -119,7 +121,7 @@ TEST_F(KitchenPlay, TheBowlGivesItsStockBackAndAPackMayOverfillATray) {
 TEST_F(KitchenPlay, FromTheThirdRankTheCartFirstTellsOfBiggerRecipes) {
     StartKitchen({.rank = 3, .seats = 0});
     Stallkeeper player(*this);
-    StepUpToCart(player.driver);
+    player.StepUpToCart();
     EXPECT_FALSE(Cart().IsPlayerInteracting) << "the tip comes first";
     player.ReadTips();
     player.driver.Wait(1);
@@ -127,14 +129,15 @@ TEST_F(KitchenPlay, FromTheThirdRankTheCartFirstTellsOfBiggerRecipes) {
 
     player.driver.Tap("Leave Cart");
     player.driver.Wait(1);
-    StepUpToCart(player.driver);
+    player.StepUpToCart();
     EXPECT_TRUE(Cart().IsPlayerInteracting) << "the tip is told once";
 }
 
 TEST_F(KitchenPlay, TheDPadStepsFromTrayToTray) {
-    Driver driver(*this, Scheme::Gamepad);
+    Stallkeeper player(*this, Scheme::Gamepad);
+    Driver& driver = player.driver;
     StartKitchen({.gas = 1, .seats = 0});
-    StepUpToCart(driver);
+    player.StepUpToCart();
     ASSERT_TRUE(Ui::Focused());
     EXPECT_EQ(Ui::Focused()->Object()->Name(), "Spot of Bowl Pile");
     driver.Press("Submit");
@@ -151,7 +154,8 @@ TEST_F(KitchenPlay, TheDPadStepsFromTrayToTray) {
 }
 
 TEST_F(KitchenPlay, ATypedPriceStaysInRangeAndCountsOnlyOnceApplied) {
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     StartKitchen({.seats = 0});
     const auto dish = BusinessProductManager::Existing()->GetProductContainer("pundo-kuah");
     const auto enter = [&](std::string_view typed, std::string_view button) {

@@ -1,6 +1,7 @@
 #include "game/items/inventory/IItemProperties.h"
 #include "game/kitchen/broth_table/screens/UIRecipeBook.h"
 #include "support/game/BrothTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -9,8 +10,9 @@ using BrothPictures = BrothTest;
 
 TEST_F(BrothPictures, TheTableTheBookAndThePot) {
     StartKitchen(50000, 5);
-    Driver driver(*this);
-    StepUpToTable(driver);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    player.StepUpToBrothTable();
     for (const char* tray : {"BeefMeat Tray", "BeefMeat Tray", "Garlic Tray", "Lemon Tray", "RedOnion Tray"})
         driver.Tap(tray);
     for (const char* dial : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer", "Broth Timer"})
@@ -34,7 +36,7 @@ TEST_F(BrothPictures, TheTableTheBookAndThePot) {
     driver.Wait(0.3f);
     driver.Screenshot("broth-slicing");
     while (!Table().papanPotong->isNoSliceIngredient()) {
-        Chop(driver);
+        player.Chop();
         driver.Swipe({800, 300}, {500, 300});
         driver.Wait(0.9f);
         ASSERT_LT(Time::Now(), 120);
@@ -54,7 +56,8 @@ TEST_F(BrothPictures, TheTableTheBookAndThePot) {
 
 TEST_F(BrothPictures, TheFridgeAndTheCrackers) {
     StartKitchen();
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     ItemPropertiesUtility::Write(Place("drink-refigerator", {3.3f, 0, 14.4f}, 180),
                                  "drink-qamua~0~10|drink-unta~1~7|drink-super-milk~2~10|drink-teh-susbro~3~8");
     Place("drink-colang-caling-stock-box", {2.5f, 0, 14.4f}, 170);

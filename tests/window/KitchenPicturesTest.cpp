@@ -2,6 +2,7 @@
 #include "game/kitchen/products/ProductContainers.h"
 #include "support/driver/Driver.h"
 #include "support/game/KitchenTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -9,7 +10,8 @@ namespace {
 using KitchenPictures = KitchenTest;
 
 TEST_F(KitchenPictures, ABowlFromOrderToTable) {
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     StartKitchen({.stock = 14, .gas = 7, .rank = 2, .seats = 3});
     const Diner diner = SeatDiner();
     SeatDiner();
@@ -19,12 +21,12 @@ TEST_F(KitchenPictures, ABowlFromOrderToTable) {
     driver.Wait(0.5f);
     driver.Screenshot("kitchen-cart");
 
-    StepUpToCart(driver);
+    player.StepUpToCart();
     driver.Screenshot("kitchen-start");
     driver.Tap("Open Recipes");
-    TakeBowl(driver);
+    player.TakeBowl();
     driver.Screenshot("kitchen-recipe");
-    FillBowl(driver, diner->CustomerOrder->product);
+    player.FillBowl(diner->CustomerOrder->product);
     driver.Wait(0.5f);
     driver.Screenshot("kitchen-filled");
 
@@ -37,22 +39,24 @@ TEST_F(KitchenPictures, ABowlFromOrderToTable) {
 }
 
 TEST_F(KitchenPictures, TheTakeAwayTicketsAndTheirPatience) {
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     StartKitchen({.seats = 2});
     SeatDiner();
     for (int courier = 0; courier < 2; ++courier) Spawner().SpawnCustomer(CustomerCategory::CustomerTakeAway);
     ASSERT_TRUE(WaitUntil([] { return OpenTickets() == 3; }, 40));
     StepSeconds(20);
-    StepUpToCart(driver);
+    player.StepUpToCart();
     driver.Tap("Take Away Tab");
     driver.Wait(1);
     driver.Screenshot("kitchen-take-away");
 }
 
 TEST_F(KitchenPictures, EveryTrayAndThePriceList) {
-    Driver driver(*this, Scheme::Gamepad);
+    Stallkeeper player(*this, Scheme::Gamepad);
+    Driver& driver = player.driver;
     StartKitchen({.stock = 16, .rank = 7, .seats = 0});
-    StepUpToCart(driver);
+    player.StepUpToCart();
     driver.TapText("OK");
     driver.Wait(1);
     driver.Tap("Open Recipes");

@@ -12,16 +12,17 @@ using PhonePicturesTest = PhoneTest;
 
 TEST_F(PhonePicturesTest, EveryApp) {
     StartGame();
-    Driver player(*this);
-    const auto visit = [&](std::initializer_list<std::string> taps, const std::string& picture) {
-        Tap(player, taps);
-        player.Screenshot("phone-" + picture);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    const auto visit = [&](std::initializer_list<std::string_view> taps, const std::string& picture) {
+        player.TapOnPhone(taps);
+        driver.Screenshot("phone-" + picture);
     };
     Notify("redeem_fail_reason_3", {.messageIcon = "🎒", .type = PopUpType::Warning});
     EarnNextRank();
-    player.WalkTo(Vec3(-7, 0, 4), 0.5f);
-    player.LookAt("Lucky Poster/Sheet");
-    TakeOut(player);
+    driver.WalkTo(Vec3(-7, 0, 4), 0.5f);
+    driver.LookAt("Lucky Poster/Sheet");
+    player.TakeOutPhone();
     visit({}, "home");
     visit({"Weather Tile"}, "weather");
     visit({"Phone Back", "Chat Tile", "General Chat"}, "chat");
@@ -29,18 +30,18 @@ TEST_F(PhonePicturesTest, EveryApp) {
     visit({"Tutorial Choice"}, "tutorials");
 
     visit({"Phone Back", "Phone Back", "Code Tile"}, "codes");
-    Redeem(player, "BAKSOENAK");
-    AwaitButton(player, "Next Reward");
+    player.Redeem("BAKSOENAK");
+    player.AwaitOnPhone("Next Reward");
     visit({}, "reward");
-    Tap(player, {"Next Reward", "Reward OK"});
-    Redeem(player, "BAKSOENAK");
+    player.TapOnPhone({"Next Reward", "Reward OK"});
+    player.Redeem("BAKSOENAK");
     visit({}, "code-refused");
 
-    Tap(player, {"Phone Back", "Phone Back", "Challenge Tile", "Rank Choice"});
-    player.TapText(Localize("challenge-rank-header", {{"{value}", 1}}));
+    player.TapOnPhone({"Phone Back", "Phone Back", "Challenge Tile", "Rank Choice"});
+    driver.TapText(Localize("challenge-rank-header", {{"{value}", 1}}));
     visit({}, "rank");
-    player.TapText(Localize("questlog-claim"));
-    AwaitButton(player, "Rank Up OK");
+    driver.TapText(Localize("questlog-claim"));
+    player.AwaitOnPhone("Rank Up OK");
     visit({}, "rank-up");
 
     Ledger::AddStat(BusinessStatTypeEnum::CurrentDay, 9);
@@ -51,8 +52,8 @@ TEST_F(PhonePicturesTest, EveryApp) {
 
     visit({"Phone Back", "Phone Back", "Call Tile", "Contact 0"}, "keypad");
     visit({"Dial"}, "dialing");
-    player.WaitForText("Hello");
-    player.Wait(1.5f);
+    driver.WaitForText("Hello");
+    driver.Wait(1.5f);
     visit({}, "call");
 }
 
@@ -60,14 +61,15 @@ TEST_F(PhonePicturesTest, EveryApp) {
 TEST_F(PhonePicturesTest, EveryAppFitsInMalay) {
     StartGame();
     Save().SetLanguageUsed(Language::Melayu);
-    Driver player(*this);
-    const auto visit = [&](std::initializer_list<std::string> taps, const std::string& picture) {
-        Tap(player, taps);
-        player.Wait(0.5f);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    const auto visit = [&](std::initializer_list<std::string_view> taps, const std::string& picture) {
+        player.TapOnPhone(taps);
+        driver.Wait(0.5f);
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << picture << ": " << text.text;
-        player.Screenshot("phone-malay-" + picture);
+        driver.Screenshot("phone-malay-" + picture);
     };
-    TakeOut(player);
+    player.TakeOutPhone();
     visit({}, "home");
     visit({"Weather Tile"}, "weather");
     visit({"Phone Back", "Chat Tile", "General Chat"}, "chat");

@@ -9,6 +9,7 @@
 #include "game/progression/bookshop/TokoBukuTeknikManager.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "support/game/BrothTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -39,17 +40,18 @@ TEST_F(BrothRules, APotMatchesByExactSettingsAndLeastAmounts) {
 
 TEST_F(BrothRules, TheTableRefusesWhatItCannotHoldOrChargeAndSpoilsAWrongPot) {
     StartKitchen(4999);
-    Driver driver(*this);
-    StepUpToTable(driver);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    player.StepUpToBrothTable();
     EXPECT_FALSE(Find("BeefMeat Tray")->IsActive());
     Table().StartCook();
     EXPECT_EQ(notices.back(), "kuah-minigame-pot-empty");
 
     for (int i = 0; i < 2; ++i) driver.Tap("Lime Tray");
-    SliceAll(driver);
+    player.SliceAll();
     for (int i = 0; i < 4; ++i) driver.Tap("RedOnion Tray");
     EXPECT_EQ(notices.back(), "kuah-minigame-reach-max-ingredients");
-    SliceAll(driver);
+    player.SliceAll();
     EXPECT_EQ(Table().UI->ingredientSlots.at(4)->CurrentStatus(), KuahIngredientIndicator::IngredientStatus::InPot);
     Table().StartCook();
     EXPECT_EQ(notices.back(), "kuah-minigame-money-insufficient");

@@ -18,6 +18,7 @@
 #include "game/player/hands/HeldObject.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
+#include "support/driver/Driver.h"
 #include "support/game/BrothTest.h"
 
 namespace pundo {

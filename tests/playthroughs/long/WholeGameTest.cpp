@@ -30,11 +30,11 @@
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "support/game/BrothTest.h"
 #include "support/game/play/FirstDay.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -132,27 +132,6 @@ protected:
         today.*column += before - Money();
     }
 
-    void UsePc() {
-        player.ReadTips();
-        driver.Use("PC Desk/PC");
-        player.ReadTips();
-        // A lesson's reward comes first.
-        driver.WaitUntil("the PC or a reward is on",
-                         [] { return Scenes::FindObject("PC Desktop") || Scenes::FindObject("Claim Rewards"); });
-        if (Scenes::FindObject("Claim Rewards")) player.ClaimRewards();
-        driver.WaitUntil("the PC is on", [] { return static_cast<bool>(Scenes::FindObject("PC Desktop")); });
-    }
-
-    void BuyOnPc(std::string_view step) {
-        UsePc();
-        player.FollowTheMask(step);
-        driver.WaitUntil(
-            "any cutscene is over",
-            [] { return Scenes::FindObject("PC Desktop") || Scenes::FindObject("HUD Canvas/HUD"); }, 30);
-        driver.Wait(3);
-        if (Scenes::FindObject("PC Desktop")) player.LeavePc();
-    }
-
     // The lesson that is tracked, one step at a time, as far as today allows.
     void FollowLessons() {
         for (std::string step = NextLessonStep(); !step.empty(); step = NextLessonStep()) {
@@ -176,7 +155,7 @@ protected:
     // False for a step that waits for something later in the day.
     bool PlayLessonStep(const std::string& step) {
         if (step.starts_with("tutor-beli-kursi-") && step != "tutor-beli-kursi-3") {
-            BuyOnPc("tutor-beli-kursi-2");
+            player.BuyOnPc("tutor-beli-kursi-2");
         } else if (step == "tutor-beli-kursi-3") {
             driver.WalkTo("Delivery Spot", 2);
             player.ReadTips();
@@ -184,20 +163,16 @@ protected:
             player.PutDown(kSecondStool);
             Bought("stool (lesson)");
         } else if (step.starts_with("tutor-skill-")) {
-            BuyOnPc("tutor-skill-2");
+            player.BuyOnPc("tutor-skill-2");
             Bought("skill (lesson)");
         } else if (step.starts_with("tutor-ach-")) {
             driver.Use("Milestone Board");
             player.ReadTips();
             if (step == "tutor-ach-1") return true;
             player.FollowTheMask("tutor-ach-2");
-            for (int screen = 0; screen < 3 && GameUIScreensManager::Instance()->IsScreenOpen(); ++screen) {
-                driver.Wait(1);
-                Scenes::FindObject("Claim Rewards") ? player.ClaimRewards() : driver.Press("CloseMenu");
-                driver.Wait(1);
-            }
+            player.CloseScreens();
         } else if (step.starts_with("tutor-tools-")) {
-            BuyOnPc("tutor-tools-2");
+            player.BuyOnPc("tutor-tools-2");
             Bought("tool (lesson)");
         } else if (step == "tutorial-kaldu-1") {
             driver.Use("Broth Bibi/Talk");
@@ -206,28 +181,23 @@ protected:
             driver.WalkTo(Vec3(1.5f, 0, 16), 0.3f);
             driver.Walk({0, 1}, 0.6f);
         } else if (step == "tutorial-kaldu-3") {
-            CookBroth();
+            player.CookBroth();
         } else if (step == "tutorial-kaldu-4" || step == "tutorial-kaldu-5") {
             driver.Use(step == "tutorial-kaldu-4" ? "Cooked Broth" : "Broth Pot");
         } else if (step.starts_with("tutorial-bills-")) {
-            UsePc();
+            player.UsePc();
             player.FollowTheMask("tutorial-bills-2");
             driver.Wait(1);
-            Spend(&DayFigures::bills, [&] {
-                driver.Tap("Pay All");
-                driver.Wait(0.5f);
-                if (Scenes::FindObject("Confirm Bills")) driver.Tap("Confirm Bills/Window/Buttons/Yes");
-                driver.Wait(0.5f);
-            });
+            Spend(&DayFigures::bills, [&] { player.PayAllBills(); });
             player.LeavePc();
         } else if (step.starts_with("tutorial-blueprint-")) {
-            BuyOnPc("tutorial-blueprint-3");
+            player.BuyOnPc("tutorial-blueprint-3");
             Bought("Floor1 cell 0 (lesson)");
         } else if (step.starts_with("tutorial-upgrade-")) {
-            BuyOnPc("tutorial-upgrade-2");
+            player.BuyOnPc("tutorial-upgrade-2");
             Bought("cart upgrade (lesson)");
         } else if (step == "tutorial-beli-meja-1") {
-            UsePc();
+            player.UsePc();
             player.LeavePc();
         } else if (step == "tutorial-beli-meja-2") {
             // The lesson shows the way to the tables, and leaves the choice to the player.
@@ -243,7 +213,7 @@ protected:
             BuyFeature("Drink");
             Bought("drinks");
         } else if (step == "tutor-feature-minuman-3") {
-            Spend(&DayFigures::spending, [&] { BuyStock("Tab2", {"drink-refigerator", kDrinkBox}); });
+            Spend(&DayFigures::spending, [&] { player.BuyStock("Tab2", {"drink-refigerator", kDrinkBox}); });
         } else if (step == "tutor-feature-minuman-4" || step == "tutor-feature-kerupuk-4") {
             driver.WalkTo("Delivery Spot", 2);
         } else if (step == "tutor-feature-minuman-5") {
@@ -260,7 +230,7 @@ protected:
             BuyFeature("Kerupuk");
             Bought("crackers");
         } else if (step == "tutor-feature-kerupuk-3") {
-            Spend(&DayFigures::spending, [&] { BuyStock("Tab3", {"kaleng-kerupuk", kCrackers}); });
+            Spend(&DayFigures::spending, [&] { player.BuyStock("Tab3", {"kaleng-kerupuk", kCrackers}); });
         } else if (step == "tutor-feature-kerupuk-5") {
             player.Unpack("kaleng-kerupuk");
             player.PutDown(Scenes::FindObject("First Table Spot")->Position() + Vec3(0.2f, 0.76f, 0));
@@ -275,48 +245,23 @@ protected:
         return true;
     }
 
-    static Ref<SceneObject> In(std::string_view app, std::string_view part) {
-        return Scenes::FindObject(app)->FindDescendant(part);
-    }
-
     // A side product's lesson: opening the PC leads to its feature, which is bought on the blueprint app.
     void BuyFeature(std::string_view feature) {
         Spend(&DayFigures::spending, [&] {
-            UsePc();
-            driver.Tap("Blueprint Icon");
-            driver.Wait(0.7f);
-            driver.Tap(In("Blueprint App", "Tab features"));
-            driver.Tap(In("Feature List", feature)->FindDescendant("Buy"));
-            driver.Wait(0.5f);
-            driver.Tap(In("Blueprint App", "Confirm")->FindDescendant("Yes"));
-            driver.Wait(1);
-            LeaveTheCutscene();
+            player.BuyFeature(feature);
+            player.LeaveTheCutscene();
         });
     }
 
     // Short of money, the player follows the guide as far as the feature's price, which frees the rest of the PC.
     bool LookAtFeatures() {
-        UsePc();
+        player.UsePc();
         driver.Tap("Blueprint Icon");
         driver.Wait(0.7f);
-        driver.Tap(In("Blueprint App", "Tab features"));
+        driver.Tap(Stallkeeper::OnScreen("Blueprint App", {"Tab features"}));
         driver.Wait(0.5f);
         player.LeavePc();
         return false;
-    }
-
-    void LeaveTheCutscene() {
-        driver.WaitUntil(
-            "any cutscene is over",
-            [] { return Scenes::FindObject("PC Desktop") || Scenes::FindObject("HUD Canvas/HUD"); }, 30);
-        driver.Wait(3);
-        if (Scenes::FindObject("PC Desktop")) player.LeavePc();
-    }
-
-    // One of each from a tab of the stock shop.
-    void BuyStock(std::string_view tab, std::initializer_list<std::string_view> items) {
-        UsePc();
-        player.BuyStock(tab, items);
     }
 
     static Ref<Refrigerator> Fridge() {
@@ -440,16 +385,6 @@ protected:
         }
     }
 
-    // The broth the guide teaches: two chickens and an onion, cut, and cooked for a while.
-    void CookBroth() {
-        StepUpToTable(driver);
-        for (const char* tray : {"ChickenMeat Tray", "ChickenMeat Tray", "RedOnion Tray"}) driver.Tap(tray);
-        SliceAll(driver);
-        for (const char* control : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer", "Broth Cook"})
-            driver.Tap(control);
-        driver.Wait(2);
-    }
-
     // A new broth as the last runs out, when the guide has shown how.
     void KeepBroth() {
         const auto broth = BrothBuffManager::Instance();
@@ -458,7 +393,7 @@ protected:
         if (!Quests::Claimed("tutorial-kaldu-5") || !isWanted) return;
         player.ReadTips();
         Spend(&DayFigures::spending, [&] {
-            CookBroth();
+            player.CookBroth();
             for (const char* pot : {"Cooked Broth", "Broth Pot"}) {
                 driver.Use(pot);
                 player.ReadTips();
@@ -527,7 +462,7 @@ protected:
                     return Ledger::Rank() >= next->laundryRankRequirement ? next->upgradePrice.BuyPrice() : -1;
                 },
                 [=, this] {
-                    BuyOnPcApp("Upgrade", {row, "Upgrade"});
+                    player.BuyOnApp("Upgrade", {row, "Upgrade"});
                 }};
     }
 
@@ -539,7 +474,7 @@ protected:
                     return OnOffer(Upgrades().GetNextRoomGridPrice(RoomGridFloor::Floor1));
                 },
                 [this] {
-                    BuyOnPcApp("Blueprint", {"Floor1", "Buy"});
+                    player.BuyOnApp("Blueprint", {"Floor1", "Buy"});
                 }};
     }
 
@@ -551,7 +486,7 @@ protected:
                                                                                         : offer->unlockPrice.BuyPrice();
                 },
                 [=, this] {
-                    BuyOnPcApp("Blueprint", {std::string(EnumName(room)), "Buy"});
+                    player.BuyOnApp("Blueprint", {std::string(EnumName(room)), "Buy"});
                 }};
     }
 
@@ -565,14 +500,14 @@ protected:
                     return OnOffer(data->price);
                 },
                 [=, this] {
-                    UsePc();
+                    player.UsePc();
                     driver.Tap("Skill Icon");
                     driver.Wait(0.7f);
-                    driver.Tap(In("Skill App", fmt::format("Tab {}", tab)));
-                    driver.Tap(In("Skill App", name));
-                    driver.Tap(In("Skill App", "Learn"));
+                    driver.Tap(Stallkeeper::OnScreen("Skill App", {fmt::format("Tab {}", tab)}));
+                    driver.Tap(Stallkeeper::OnScreen("Skill App", {name}));
+                    driver.Tap(Stallkeeper::OnScreen("Skill App", {"Learn"}));
                     driver.Wait(0.4f);
-                    driver.Tap(In("Skill App", "Confirm")->FindDescendant("Yes"));
+                    driver.Tap(Stallkeeper::OnScreen("Skill App", {"Confirm", "Yes"}));
                     driver.Wait(0.4f);
                     player.LeavePc();
                     if (!SkillManager::Instance()->IsSkillUnlocked(skill))
@@ -645,19 +580,6 @@ protected:
         }
     }
 
-    // Its buy button, the confirmation's, and what the purchase shows.
-    void BuyOnPcApp(std::string_view app, std::initializer_list<std::string_view> button) {
-        UsePc();
-        driver.Tap(fmt::format("{} Icon", app));
-        driver.Wait(0.7f);
-        Ref<SceneObject> target = Scenes::FindObject(fmt::format("{} App", app));
-        for (const std::string_view name : button) target = target->FindDescendant(name);
-        driver.Tap(target);
-        driver.Wait(0.5f);
-        driver.Tap(In(fmt::format("{} App", app), "Confirm")->FindDescendant("Yes"));
-        LeaveTheCutscene();
-    }
-
     // Every tray that has room for a whole pack gets one.
     void Restock() {
         for (const Ref<BuildItem>& ingredient : Cart().AnyIngredientNotMaxedStock()) {
@@ -693,27 +615,14 @@ protected:
         driver.Use("Gas Stand");
     }
 
-    static Ref<SceneObject> PhonePart(std::string_view name) {
-        return SmartphoneUIScript::OfPlayer()->Object()->FindDescendant(name);
-    }
-
-    void TapOnPhone(std::initializer_list<std::string_view> names) {
-        for (const std::string_view name : names) {
-            driver.Tap(PhonePart(name));
-            driver.Wait(0.45f);
-        }
-    }
-
     // The phone's list of the day's challenges, with the reward of each one met.
     void LookAtDailyChallenges() {
-        driver.WaitUntil("the hands are free", [] { return PlayerScript::Instance()->CanHandsAct(); });
-        driver.Press("Tablet");
-        driver.WaitUntil("the phone is up", [] { return PhonePart("Put Away")->IsActive(); });
-        TapOnPhone({"Challenge Tile", "Daily Choice"});
+        player.TakeOutPhone();
+        player.TapOnPhone({"Challenge Tile", "Daily Choice"});
         player.ReadTips();
         for (int claim = 0; claim < 3 && driver.SeesText(Localize("questlog-claim")); ++claim) {
             driver.TapText(Localize("questlog-claim"));
-            SitThroughAdvert();
+            player.SitThroughAdvert();
             driver.WaitUntil(
                 "the reward is shown",
                 [] {
@@ -724,8 +633,7 @@ protected:
             driver.Tap("Reward OK");
             driver.Wait(0.45f);
         }
-        for (int back = 0; back < 3 && PhonePart("Put Away")->IsActive(); ++back) TapOnPhone({"Phone Back"});
-        if (PhonePart("Put Away")->IsActive()) TapOnPhone({"Put Away"});
+        player.PutAwayPhone();
         player.ReadTips();
     }
 
@@ -733,14 +641,12 @@ protected:
     void ClaimRank() {
         if (!BusinessTierSystem::Instance()->IsTierUpReady()) return;
         const int rank = Ledger::Rank();
-        driver.WaitUntil("the hands are free", [] { return PlayerScript::Instance()->CanHandsAct(); });
-        driver.Press("Tablet");
-        driver.WaitUntil("the phone is up", [] { return PhonePart("Put Away")->IsActive(); });
-        TapOnPhone({"Challenge Tile", "Rank Choice"});
+        player.TakeOutPhone();
+        player.TapOnPhone({"Challenge Tile", "Rank Choice"});
         driver.TapText(Localize("questlog-claim"));
         driver.Wait(0.45f);
         if (Ledger::Rank() != rank + 1) throw DriverError("the rank was not given");
-        TapOnPhone({"Phone Back", "Rank Up OK", "Phone Back", "Phone Back", "Phone Back"});
+        player.TapOnPhone({"Phone Back", "Rank Up OK", "Phone Back", "Phone Back", "Phone Back"});
         player.ReadTips();
     }
 
@@ -748,7 +654,7 @@ protected:
         const auto bills = Business().billSystem;
         if (!bills->IsBillAvailable() || Money() < bills->TotalBill()) return;
         Spend(&DayFigures::bills, [&] {
-            UsePc();
+            player.UsePc();
             driver.Tap("Bills Icon");
             driver.Tap("Pay All");
             driver.Tap("Confirm Bills/Window/Buttons/Yes");
@@ -756,19 +662,12 @@ protected:
         });
     }
 
-    void SitThroughAdvert() {
-        driver.Wait(0.2f);
-        driver.WaitUntil(
-            "the advert is over", [] { return !Services::Adverts().IsShowing(); }, 40);
-        driver.Wait(0.5f);
-    }
-
     void WorkTheShift() {
         const float opening = Money();
         const float spentBefore = today.spending;
         const float started = Time::RealNow();
         player.OpenTheStall();
-        SitThroughAdvert();
+        player.SitThroughAdvert();
         float idle = 0;
         while (Business().ShiftState() != Shift::Finished || idle < 20) {
             if (player.DoNextChore()) {

@@ -6,7 +6,6 @@
 #include "game/kitchen/broth_table/PapanPotong.h"
 #include "game/progression/BusinessFeatureIDEnum.h"
 #include "game/save/OfflineDataManager.h"
-#include "support/driver/Driver.h"
 #include "support/game/DiningTest.h"
 
 namespace pundo {
@@ -27,29 +26,6 @@ protected:
                                        {static_cast<int>(BusinessFeatureIDEnum::Kerupuk), 0}};
                                }});
         BusinessManager::Instance()->SetIsBusinessOpen(false);
-    }
-
-    static void StepUpToTable(Driver& driver) {
-        driver.WalkTo(Vec3(1.5f, 0, 18.1f), 0.4f);
-        driver.LookAt("Broth Table Front");
-        driver.Press("Interact");
-        driver.Wait(1.2f);
-    }
-
-    static void Chop(Driver& driver) {
-        for (int i = 0; i < 10 && Table().papanPotong->CurrentState() == Slicing::StartSlicing; ++i) {
-            driver.TapAt({640, 300});
-        }
-    }
-
-    static void SliceAll(Driver& driver) {
-        driver.Tap("Cutting Board");
-        for (int left = Table().papanPotong->GetCurrentIngredientCount(); left > 0; --left) {
-            Chop(driver);
-            driver.Swipe({800, 300}, {500, 300});
-            driver.Wait(0.9f);
-        }
-        driver.Wait(1);
     }
 };
 

@@ -9,7 +9,7 @@
 
 namespace pundo {
 
-class Driver;
+class Stallkeeper;
 
 // How the cart stands at the start of a test.
 struct KitchenStart {
@@ -32,12 +32,8 @@ protected:
 
     void StartKitchen(KitchenStart start = {});
 
-    // By real input. The first returns when the view has arrived, and the last when the bowl can be served.
-    static void StepUpToCart(Driver& driver);
-    static void TakeBowl(Driver& driver);
-    static void FillBowl(Driver& driver, Ref<BuildItem> dish);
     // Picks up what lies at the player's feet, and turns back to the cart, ready to hand it over.
-    Ref<SceneObject> TakeFromTheFloor(Driver& driver, std::string_view id);
+    Ref<SceneObject> TakeFromTheFloor(Stallkeeper& player, std::string_view id);
 };
 
 }  // namespace pundo

@@ -7,16 +7,20 @@
 #include "game/customers/cashier/CashierSystem.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/devices/delivery/DeliveryCrate.h"
+#include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/framework/GameInputManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/interaction/TriggerEventBaseClass.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
+#include "game/kitchen/broth_table/KuahMiniGameTable.h"
+#include "game/kitchen/broth_table/PapanPotong.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/orders/ServingTable.h"
 #include "game/kitchen/recipes/CraftingRecipe.h"
 #include "game/kitchen/recipes/CraftingSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
+#include "game/player/PlayerScript.h"
 #include "game/player/hands/HeldObject.h"
 #include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
@@ -31,6 +35,8 @@ namespace {
 
 constexpr int kMostPresses = 40;
 constexpr Vec3 kBeforeTheCart{-1.6f, 0, 7.1f};
+constexpr float kAdvertSeconds = 40;
+constexpr float kCutsceneSeconds = 30;
 
 // The first active T that passes the test.
 template <class T, class Test>
@@ -44,6 +50,14 @@ bool CanPress(Ref<SceneObject> widget) {
     return widget && widget->IsActive() && Ui::PressPoint(*widget);
 }
 
+bool IsShown(std::string_view name) {
+    return static_cast<bool>(Scenes::FindObject(name));
+}
+
+bool IsTipShown() {
+    return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive();
+}
+
 Ref<SceneObject> UnmaskedButton() {
     const auto mask = FindWhere<TutorialUIBlockerScript>([](const auto& each) { return CanPress(each->FindButton()); });
     return mask ? mask->FindButton() : nullptr;
@@ -55,6 +69,14 @@ Ref<CashierSystem> Cashier() {
 
 bool IsSomeoneAtTheTill() {
     return static_cast<bool>(Cashier()->queueSystem->customerToServe);
+}
+
+PundoAssemblingSystem& Cart() {
+    return *PundoSystem::Instance()->assemblingSystem;
+}
+
+KuahMiniGameTable& BrothTable() {
+    return *KuahMiniGameTable::Instance();
 }
 
 }  // namespace
@@ -74,6 +96,7 @@ void Stallkeeper::ClaimRewards() {
     driver.Wait(2);
     onSight("reward");
     driver.Tap("Claim Rewards");
+    driver.WaitUntil("the rewards are claimed", [] { return !IsShown("Claim Rewards"); });
     driver.Wait(0.7f);
 }
 
@@ -106,6 +129,31 @@ void Stallkeeper::FollowTheMask(std::string_view step) {
     throw DriverError(fmt::format("the mask never led to {}", step));
 }
 
+void Stallkeeper::CloseScreens() {
+    for (int screen = 0; screen < 3 && GameUIScreensManager::Instance()->IsScreenOpen(); ++screen) {
+        driver.Wait(1);
+        IsShown("Claim Rewards") ? ClaimRewards() : driver.Press("CloseMenu");
+        driver.Wait(1);
+    }
+}
+
+void Stallkeeper::SitThroughAdvert() {
+    driver.Wait(0.2f);
+    driver.WaitUntil(
+        "the advert is over", [] { return !Services::Adverts().IsShowing(); }, kAdvertSeconds);
+    driver.Wait(0.5f);
+}
+
+void Stallkeeper::UsePc() {
+    ReadTips();
+    driver.Use("PC Desk/PC");
+    ReadTips();
+    // A lesson's reward comes first.
+    driver.WaitUntil("the PC or a reward is on", [] { return IsShown("PC Desktop") || IsShown("Claim Rewards"); });
+    if (IsShown("Claim Rewards")) ClaimRewards();
+    driver.WaitUntil("the PC is on", [] { return IsShown("PC Desktop"); });
+}
+
 void Stallkeeper::LeavePc() {
     driver.Wait(0.5f);
     driver.Tap("PC Exit");
@@ -113,16 +161,17 @@ void Stallkeeper::LeavePc() {
     driver.Wait(0.6f);
 }
 
-void Stallkeeper::BuyStock(std::string_view tab, std::initializer_list<std::string_view> items) {
-    driver.Tap("SayurCrate Icon");
-    driver.Wait(0.7f);
-    const Ref<SceneObject> app = Scenes::FindObject("SayurCrate App");
-    driver.Tap(app->FindDescendant(tab));
-    for (const std::string_view item : items) driver.Tap(app->FindDescendant(item)->FindDescendant("Add"));
-    for (const char* button : {"Cart Button", "Checkout"}) driver.Tap(app->FindDescendant(button));
-    driver.Tap(app->FindDescendant("Confirm Order")->FindDescendant("Yes"));
-    ReadTips();
-    LeavePc();
+void Stallkeeper::LeaveTheCutscene() {
+    driver.WaitUntil(
+        "any cutscene is over", [] { return IsShown("PC Desktop") || IsShown("HUD Canvas/HUD"); }, kCutsceneSeconds);
+    driver.Wait(3);
+    if (IsShown("PC Desktop")) LeavePc();
+}
+
+void Stallkeeper::BuyOnPc(std::string_view step) {
+    UsePc();
+    FollowTheMask(step);
+    LeaveTheCutscene();
 }
 
 void Stallkeeper::Order(const std::string& shop, std::string_view itemID) {
@@ -145,6 +194,97 @@ void Stallkeeper::Order(const std::string& shop, std::string_view itemID) {
     LeavePc();
 }
 
+void Stallkeeper::BuyStock(std::string_view tab, std::initializer_list<std::string_view> items) {
+    UsePc();
+    driver.Tap("SayurCrate Icon");
+    driver.Wait(0.7f);
+    const Ref<SceneObject> app = Scenes::FindObject("SayurCrate App");
+    driver.Tap(app->FindDescendant(tab));
+    for (const std::string_view item : items) driver.Tap(app->FindDescendant(item)->FindDescendant("Add"));
+    for (const char* button : {"Cart Button", "Checkout"}) driver.Tap(app->FindDescendant(button));
+    driver.Tap(app->FindDescendant("Confirm Order")->FindDescendant("Yes"));
+    ReadTips();
+    LeavePc();
+}
+
+void Stallkeeper::BuyFeature(std::string_view feature) {
+    UsePc();
+    driver.Tap("Blueprint Icon");
+    driver.Wait(0.7f);
+    driver.Tap(OnScreen("Blueprint App", {"Tab features"}));
+    driver.Tap(OnScreen("Feature List", {feature, "Buy"}));
+    driver.Wait(0.5f);
+    driver.Tap(OnScreen("Blueprint App", {"Confirm", "Yes"}));
+    driver.Wait(1);
+}
+
+void Stallkeeper::BuyOnApp(std::string_view app, std::initializer_list<std::string_view> button) {
+    UsePc();
+    driver.Tap(fmt::format("{} Icon", app));
+    driver.Wait(0.7f);
+    const std::string screen = fmt::format("{} App", app);
+    driver.Tap(OnScreen(screen, button));
+    driver.Wait(0.5f);
+    driver.Tap(OnScreen(screen, {"Confirm", "Yes"}));
+    LeaveTheCutscene();
+}
+
+void Stallkeeper::PayAllBills() {
+    driver.Tap("Pay All");
+    driver.Wait(0.5f);
+    if (IsShown("Confirm Bills")) driver.Tap("Confirm Bills/Window/Buttons/Yes");
+    driver.Wait(0.5f);
+}
+
+Ref<SceneObject> Stallkeeper::OnScreen(std::string_view app, std::initializer_list<std::string_view> names) {
+    Ref<SceneObject> object = Scenes::FindObject(app);
+    if (!object) throw DriverError(fmt::format("'{}' is not open", app));
+    for (const std::string_view name : names) {
+        const Ref<SceneObject> next = object->FindDescendant(name);
+        if (!next) throw DriverError(fmt::format("'{}' has no '{}'", object->Path(), name));
+        object = next;
+    }
+    return object;
+}
+
+Ref<SceneObject> Stallkeeper::PhonePart(std::string_view name) {
+    return SmartphoneUIScript::OfPlayer()->Object()->FindDescendant(name);
+}
+
+void Stallkeeper::TakeOutPhone() {
+    driver.WaitUntil("the hands are free", [] { return PlayerScript::Instance()->CanHandsAct(); });
+    driver.Press("Tablet");
+    driver.WaitUntil("the phone is up", [] { return PhonePart("Put Away")->IsActive(); });
+}
+
+void Stallkeeper::TapOnPhone(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        driver.Tap(PhonePart(name));
+        driver.Wait(0.45f);
+    }
+}
+
+void Stallkeeper::AwaitOnPhone(std::string_view name) {
+    driver.WaitUntil(
+        name,
+        [&] {
+            const Ref<SceneObject> part = PhonePart(name);
+            return part->IsActive() && Ui::PressPoint(*part);
+        },
+        kAdvertSeconds);
+}
+
+void Stallkeeper::Redeem(std::string_view code) {
+    TapOnPhone({"Code Field"});
+    driver.Type(code);
+    TapOnPhone({"Redeem"});
+}
+
+void Stallkeeper::PutAwayPhone() {
+    for (int back = 0; back < 3 && PhonePart("Put Away")->IsActive(); ++back) TapOnPhone({"Phone Back"});
+    if (PhonePart("Put Away")->IsActive()) TapOnPhone({"Put Away"});
+}
+
 void Stallkeeper::PickUp(const Target& item) {
     driver.Use(item, "Pickup");
     driver.WaitUntil("the item is in hand", [] { return static_cast<bool>(HeldObject()); });
@@ -159,6 +299,11 @@ void Stallkeeper::PutDown(Vec3 place) {
     driver.Wait(0.2f);
     onSight("placing");
     driver.Press("Place");
+    driver.WaitUntil("the hands are empty", [] { return !HeldObject(); });
+}
+
+void Stallkeeper::Drop() {
+    driver.Press("Drop");
     driver.WaitUntil("the hands are empty", [] { return !HeldObject(); });
 }
 
@@ -181,56 +326,129 @@ void Stallkeeper::Unpack(std::string_view itemID) {
     }));
 }
 
+void Stallkeeper::StepUpToBrothTable() {
+    driver.WalkTo(Vec3(1.5f, 0, 18.1f), 0.4f);
+    driver.LookAt("Broth Table Front");
+    driver.Press("Interact");
+    driver.Wait(1.2f);
+}
+
+void Stallkeeper::Chop() {
+    for (int i = 0;
+         i < 10 && BrothTable().papanPotong->CurrentState() == PapanPotong::SlicingMiniGameState::StartSlicing; ++i) {
+        driver.TapAt({640, 300});
+    }
+}
+
+void Stallkeeper::SliceAll() {
+    driver.Tap("Cutting Board");
+    for (int left = BrothTable().papanPotong->GetCurrentIngredientCount(); left > 0; --left) {
+        Chop();
+        driver.Swipe({800, 300}, {500, 300});
+        driver.Wait(0.9f);
+    }
+    driver.Wait(1);
+}
+
+void Stallkeeper::CookBroth() {
+    StepUpToBrothTable();
+    for (const char* tray : {"ChickenMeat Tray", "ChickenMeat Tray", "RedOnion Tray"}) driver.Tap(tray);
+    SliceAll();
+    for (const char* control : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer", "Broth Cook"})
+        driver.Tap(control);
+    driver.Wait(2);
+}
+
+void Stallkeeper::PourBroth() {
+    for (const char* pot : {"Cooked Broth", "Broth Pot"}) {
+        driver.Use(pot);
+        ReadTips();
+    }
+}
+
+void Stallkeeper::StepUpToCart() {
+    // From the side, the cart's edge or someone in the line may take the look.
+    driver.WalkTo(kBeforeTheCart, 0.6f);
+    driver.Use("Cart Front");
+    driver.Wait(1);
+}
+
+void Stallkeeper::TakeBowl() {
+    driver.Tap("Bowl Pile");
+    driver.Wait(0.7f);
+}
+
+void Stallkeeper::FillBowl(Ref<BuildItem> dish) {
+    for (const auto& [item, amount] : CraftingSystem::Instance()->FindRecipe(dish)->ingredient) {
+        for (int unit = 0; unit < amount; ++unit) driver.Tap(Cart().GetIngredient(item)->interaction);
+    }
+    driver.Tap("Cart Pot");
+    driver.WaitUntil("everything has landed", [] { return Cart().WorkingBowl()->CanBeServed(); });
+}
+
+void Stallkeeper::ServeBowl() {
+    driver.Tap("Serve Bowl");
+    driver.Wait(1.5f);
+}
+
+void Stallkeeper::Assemble(Ref<BuildItem> dish) {
+    StepUpToCart();
+    // The cart may first tell of something new.
+    if (IsTipShown()) ReadTips();
+    if (!Cart().IsPlayerInteracting)
+        throw DriverError(fmt::format("the cart would not start: the table {} full, {} in hand",
+                                      Cart().servingTable->IsTableFull() ? "is" : "is not",
+                                      HeldObject() ? HeldObject()->Name() : "nothing"));
+    onSight("cart");
+    TakeBowl();
+    FillBowl(dish);
+    onSight("bowl");
+    ServeBowl();
+    // The first day's first bowl leaves the cart by itself.
+    LeaveCart();
+}
+
+void Stallkeeper::LeaveCart() {
+    if (CanPress(Scenes::FindObject("Leave Cart"))) driver.Tap("Leave Cart");
+    driver.Wait(0.7f);
+}
+
+void Stallkeeper::FetchBowl(Ref<CustomerPundo> diner) {
+    const Ref<MangkukPundo> bowl = FindWhere<MangkukPundo>(
+        [&](const auto& each) { return each->OrderingCustomer == diner && each->template Get<PickablesScript>(); });
+    if (!bowl) throw DriverError(fmt::format("no bowl was made for diner {}", diner->custNum));
+    PickUp(bowl);
+}
+
+void Stallkeeper::BringBowl(Ref<CustomerPundo> diner) {
+    FetchBowl(diner);
+    driver.Use(diner);
+    driver.WaitUntil("the diner eats", [&] { return diner->IsCustomerEating() || !diner->IsWaitingToBeServed(); });
+    // One who ran out of patience on the way leaves the bowl to the bin.
+    if (!diner->IsCustomerEating()) Drop();
+}
+
+// Bowls whose diners are waiting go to them; the rest, whose diners have left, go to the bin.
+void Stallkeeper::ClearServingTable() {
+    const Ref<ServingTable> table = Cart().servingTable;
+    for (const Ref<MangkukPundo>& bowl : Scenes::FindAll<MangkukPundo>()) {
+        if (!bowl->Object()->IsWithin(*table->Object()) || !bowl->Get<PickablesScript>()) continue;
+        if (const Ref<CustomerPundo> diner = bowl->OrderingCustomer; diner && diner->IsWaitingToBeServed()) {
+            BringBowl(diner);
+            continue;
+        }
+        PickUp(bowl);
+        Drop();
+    }
+}
+
 void Stallkeeper::OpenTheStall() {
     driver.Use("Open Sign");
     driver.Tap("Just Open");
     driver.Wait(0.2f);
     driver.WaitUntil(
-        "any advert is over", [] { return !Services::Adverts().IsShowing(); }, 40);
+        "any advert is over", [] { return !Services::Adverts().IsShowing(); }, kAdvertSeconds);
     driver.Wait(1);
-}
-
-void Stallkeeper::Assemble(Ref<BuildItem> dish) {
-    // From the side, the cart's edge or someone in the line may take the look.
-    driver.WalkTo(kBeforeTheCart, 0.6f);
-    driver.Use("Cart Front");
-    driver.Wait(1);
-    // The cart may first tell of something new.
-    if (UIUtilityManager::Instance()->popUpWindow->Object()->IsActive()) ReadTips();
-    const Ref<PundoAssemblingSystem> cart = PundoSystem::Instance()->assemblingSystem;
-    if (!cart->IsPlayerInteracting)
-        throw DriverError(fmt::format("the cart would not start: the table {} full, {} in hand",
-                                      cart->servingTable->IsTableFull() ? "is" : "is not",
-                                      HeldObject() ? HeldObject()->Name() : "nothing"));
-    onSight("cart");
-    driver.Tap("Bowl Pile");
-    driver.Wait(0.7f);
-    for (const RecipeIngredient& entry : CraftingSystem::Instance()->FindRecipe(dish)->ingredient) {
-        for (int i = 0; i < entry.Amount; ++i) {
-            driver.Tap(ReplaceAll(entry.Item->itemID, "ingredient-", "Tray "));
-            driver.Wait(0.3f);
-        }
-    }
-    driver.Tap("Cart Pot");
-    driver.Wait(1.5f);
-    onSight("bowl");
-    driver.Tap("Serve Bowl");
-    driver.Wait(1.5f);
-    // The first day's first bowl leaves the cart by itself.
-    if (CanPress(Scenes::FindObject("Leave Cart"))) driver.Tap("Leave Cart");
-    driver.Wait(0.7f);
-}
-
-void Stallkeeper::BringBowl(Ref<CustomerPundo> diner) {
-    PickUp(FindWhere<MangkukPundo>(
-        [&](const auto& bowl) { return bowl->OrderingCustomer == diner && bowl->template Get<PickablesScript>(); }));
-    driver.Use(diner);
-    driver.WaitUntil("the diner eats", [&] { return diner->IsCustomerEating() || !diner->IsWaitingToBeServed(); });
-    // One who ran out of patience on the way leaves the bowl to the bin.
-    if (!diner->IsCustomerEating()) {
-        driver.Press("Drop");
-        driver.WaitUntil("the hands are empty", [] { return !HeldObject(); });
-    }
 }
 
 void Stallkeeper::EnterCashier() {
@@ -253,21 +471,6 @@ void Stallkeeper::LeaveCashier() {
     if (!Cashier()->IsPlayerInteractingCashier()) return;
     scheme == Scheme::Touch ? driver.Tap("Leave Cashier") : driver.Press("Pickup");
     driver.Wait(0.6f);
-}
-
-// Bowls whose diners are waiting go to them; the rest, whose diners have left, go to the bin.
-void Stallkeeper::ClearServingTable() {
-    const Ref<ServingTable> table = PundoSystem::Instance()->assemblingSystem->servingTable;
-    for (const Ref<MangkukPundo>& bowl : Scenes::FindAll<MangkukPundo>()) {
-        if (!bowl->Object()->IsWithin(*table->Object()) || !bowl->Get<PickablesScript>()) continue;
-        if (const Ref<CustomerPundo> diner = bowl->OrderingCustomer; diner && diner->IsWaitingToBeServed()) {
-            BringBowl(diner);
-            continue;
-        }
-        PickUp(bowl);
-        driver.Press("Drop");
-        driver.WaitUntil("the hands are empty", [] { return !HeldObject(); });
-    }
 }
 
 bool Stallkeeper::DoNextChore() {

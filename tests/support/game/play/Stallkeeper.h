@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "support/driver/Driver.h"
 
@@ -9,10 +11,19 @@ namespace pundo {
 class BuildItem;
 class CustomerPundo;
 
-// The chores of the stall, each done through the driver from wherever the player stands.
+// The test player: every chore that a playthrough does more than once, each done through the driver from wherever
+// the player stands, and each ending when the game shows that it is done, or with a DriverError once its time is up.
+// A new chore goes here, beside its kind, rather than into the test that first needs it.
+//
+//     Stallkeeper player(*this, Scheme::Touch);
+//     player.UsePc();
+//     player.BuyOnPc("tutor-skill-2");
+//     player.driver.Tap("Bills Icon");
 class Stallkeeper {
 public:
     Stallkeeper(TestApp& app, Scheme scheme = Scheme::KeyboardAndMouse) : driver(app, scheme), scheme(scheme) {}
+
+    // Tips, talk, rewards and adverts.
 
     // Goes through the pages of the tip that is up, if one is, and closes it.
     void ReadTips();
@@ -21,28 +32,91 @@ public:
     void Listen(int answer = 0);
     // Presses whatever a tutorial's mask leaves open, until the step is claimed.
     void FollowTheMask(std::string_view step);
+    // Claims the reward of each screen that is up, and closes the rest.
+    void CloseScreens();
+    void SitThroughAdvert();
+
+    // The PC.
+
+    // Walks there and sits down, past any tip and a lesson's reward, until the desktop shows.
+    void UsePc();
     void LeavePc();
-    // One unit from the first page of a shop on the PC, which is named as in "SayurCrate Icon".
+    // A purchase on the PC may show what it built; then back to the desktop, and away from it.
+    void LeaveTheCutscene();
+    // From the desk: opening the PC leads on to a purchase through the lesson's mask, which claims that step.
+    void BuyOnPc(std::string_view step);
+    // From the desk: one unit from a shop, which is named as in "SayurCrate Icon", on whatever page holds it.
     void Order(const std::string& shop, std::string_view itemID);
-    // With the desktop open: one of each from a tab of the stock shop, then away from the PC.
+    // From the desk: one of each from a tab of the stock shop, then away from the PC.
     void BuyStock(std::string_view tab, std::initializer_list<std::string_view> items);
+    // From the desk: a side product's feature on the blueprint app. What its purchase shows is still to come.
+    void BuyFeature(std::string_view feature);
+    // From the desk: an app's buy button, found by following names downwards, its confirmation, and what it shows.
+    void BuyOnApp(std::string_view app, std::initializer_list<std::string_view> button);
+    // With the bills app open: all of them, confirmed when asked.
+    void PayAllBills();
+    // Follows names downwards from an open app, each at any depth: OnScreen("Skill App", {"Tab player"}).
+    static Ref<SceneObject> OnScreen(std::string_view app, std::initializer_list<std::string_view> names);
+
+    // The phone.
+
+    void TakeOutPhone();
+    // Taps each part of the phone in turn, and lets its animations end.
+    void TapOnPhone(std::initializer_list<std::string_view> names);
+    // Sits through an advert that covers it, until that part can be pressed.
+    void AwaitOnPhone(std::string_view name);
+    // Goes back from any app, and puts the phone away.
+    void PutAwayPhone();
+    // With the code app open.
+    void Redeem(std::string_view code);
+    static Ref<SceneObject> PhonePart(std::string_view name);
+
+    // Things in the hands.
 
     void PickUp(const Target& item);
     void PutDown(Vec3 place);
+    void Drop();
     // Opens the crate with that item at the delivery spot, and takes it.
     void Unpack(std::string_view itemID);
 
-    void OpenTheStall();
+    // The broth table.
+
+    // Returns when the table's view has arrived.
+    void StepUpToBrothTable();
+    void Chop();
+    // Takes each ingredient from the trays to the board, slices it and throws it into the pot.
+    void SliceAll();
+    // The broth the guide teaches: two chickens and an onion, cut, and cooked for a while.
+    void CookBroth();
+    // Takes the cooked broth and pours it into the cart's pot.
+    void PourBroth();
+
+    // The soup cart.
+
+    // Returns when the cart's view has arrived, or when the cart has refused.
+    void StepUpToCart();
+    void TakeBowl();
+    // Into the bowl taken: the dish's ingredients and the broth, until the bowl can be served.
+    void FillBowl(Ref<BuildItem> dish);
+    // To the serving table, and on to the next bowl unless the cart has let the player go.
+    void ServeBowl();
+    // From wherever the player stands: a bowl of that dish, served to the table, and away from the cart.
     void Assemble(Ref<BuildItem> dish);
+    void LeaveCart();
+    // Picks up the bowl that was made for that diner.
+    void FetchBowl(Ref<CustomerPundo> diner);
     void BringBowl(Ref<CustomerPundo> diner);
     void ClearServingTable();
+
+    // The day.
+
+    void OpenTheStall();
     void EnterCashier();
     // For the customer at the head of the line.
     void TakePayment();
     void LeaveCashier();
     // Cooks for the oldest order or takes the waiting payments, whichever is due. False when nothing was.
     bool DoNextChore();
-
     // From the report table, at night, until the player can move on the next morning.
     void EndTheDay();
 
