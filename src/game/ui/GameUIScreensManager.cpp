@@ -1,7 +1,9 @@
 #include "game/ui/GameUIScreensManager.h"
 
+#include "engine/scene/Scenes.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/customers/cashier/CashierManager.h"
+#include "game/devices/pc/PcOpScreen.h"
 #include "game/events/warnings/PermanentPopupNotifyHUD.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
@@ -85,12 +87,8 @@ void GameUIScreensManager::Describe(Type<GameUIScreensManager>& type) {
     type.Field("exclusiveStoreScreen", &Self::exclusiveStoreScreen);
     type.Field("tutorialCollectionScreen", &Self::tutorialCollectionScreen);
     type.Field("toolsWheelScreen", &Self::toolsWheelScreen);
-    type.Field("newspaperScreen", &Self::newspaperScreen);
-    type.Field("dailyReportScreen", &Self::dailyReportScreen);
-    type.Field("milestoneBoardScreen", &Self::milestoneBoardScreen);
     type.Field("boostCustScreen", &Self::boostCustScreen);
     type.Field("permanentPopupPanelScreen", &Self::permanentPopupPanelScreen);
-    type.Field("calendarScreen", &Self::calendarScreen);
     type.Field("teleporterToolScreen", &Self::teleporterToolScreen);
     type.Field("pundoMenuScreen", &Self::pundoMenuScreen);
     type.Field("atmScreen", &Self::atmScreen);
@@ -106,6 +104,7 @@ void GameUIScreensManager::Describe(Type<GameUIScreensManager>& type) {
     type.Field("OnUnpaused", &Self::OnUnpaused);
 
     type.Operation("CloseCurrOpenedScreen", &Self::CloseCurrOpenedScreen);
+    type.Operation("Open", [](Self& self, const std::string& id) { self.Open(id); });
     type.Operation("OpenPauseScreen", &Self::OpenPauseScreen);
     type.Operation("OpenInventoryScreen", &Self::OpenInventoryScreen);
     type.Operation("OpenSettingsScreen", &Self::OpenSettingsScreen);
@@ -153,6 +152,89 @@ void GameUIScreensManager::RefreshBadges() {
     PermanentPopupNotifyHUD::RefreshCurrent();
 }
 
+Ref<ScreenOpening> GameUIScreensManager::OpeningOf(std::string_view id) {
+    const auto find = [&]() -> Ref<ScreenOpening> {
+        for (auto screen = registeredScreens.rbegin(); screen != registeredScreens.rend(); ++screen) {
+            if (*screen && (*screen)->id == id) return *screen;
+        }
+        for (const Ref<ScreenOpening>& screen : foundScreens) {
+            if (screen && screen->id == id) return screen;
+        }
+        return {};
+    };
+    if (const auto found = find()) return found;
+    // A screen built or loaded since the last look is found by looking again, at most once a frame.
+    if (foundOnFrame == Time::Frame()) return {};
+    foundOnFrame = Time::Frame();
+    foundScreens = Scenes::FindAll<ScreenOpening>(Search::WithInactive);
+    return find();
+}
+
+Ref<IUIScreen> GameUIScreensManager::Screen(std::string_view id) {
+    const auto opening = OpeningOf(id);
+    return opening ? opening->Screen() : nullptr;
+}
+
+bool GameUIScreensManager::IsCurrent(std::string_view id) const {
+    return IsScreenOpen() && currOpening && currOpening->id == id;
+}
+
+void GameUIScreensManager::Register(Ref<ScreenOpening> screen) {
+    registeredScreens.push_back(screen);
+}
+
+bool GameUIScreensManager::Open(std::string_view id, const OpenOptions& options) {
+    const auto opening = OpeningOf(id);
+    return opening && Open(*opening, options);
+}
+
+bool GameUIScreensManager::Open(ScreenOpening& screen, const OpenOptions& options) {
+    if (screen.host == ScreenHost::Pc) return OpenOnPc(screen);
+    if (IsRefusedSilently(screen) || IsRefusedWithNotice(screen)) return false;
+    if (options.prepare) options.prepare();
+    if (!screen.soundAfter) PlaySFX(screen.sound);
+    const Ref<SceneObject> rig = options.cameraRig ? options.cameraRig : screen.cameraRig;
+    if (!OpenScreen(screen.Screen(), screen.pauses, rig, screen.blend)) return false;
+    if (screen.soundAfter) PlaySFX(screen.sound);
+    return true;
+}
+
+bool GameUIScreensManager::IsRefusedSilently(const ScreenOpening& screen) {
+    switch (screen.over) {
+        case ScreenOver::Nothing:
+            if (IsScreenOpen()) return true;
+            break;
+        case ScreenOver::PausePanel:
+            if (IsScreenOpen() && _currOpenScreen != pausePanel) return true;
+            break;
+        case ScreenOver::Any: break;
+    }
+    const auto refused = [&](ScreenRefusal refusal, bool holds) { return holds && screen.RefusedBy(refusal); };
+    return refused(ScreenRefusal::HandsBusy, AreHandsBusy()) || refused(ScreenRefusal::PhoneOpen, IsPhoneOpen()) ||
+           refused(ScreenRefusal::PhoneClosed, !IsPhoneOpen()) || refused(ScreenRefusal::AtCashier, IsAtCashier());
+}
+
+bool GameUIScreensManager::IsRefusedWithNotice(const ScreenOpening& screen) const {
+    if (screen.RefusedBy(ScreenRefusal::Loading) && !HasGameLoaded()) {
+        Refuse("popup-error");
+        return true;
+    }
+    if (screen.RefusedBy(ScreenRefusal::InTutorial) && Quests::InTutorial()) {
+        Refuse("finish-tutorial-first");
+        return true;
+    }
+    return false;
+}
+
+// An app opens on the desktop, which stays the current screen.
+bool GameUIScreensManager::OpenOnPc(ScreenOpening& app) {
+    const auto desktop = PcOpScreen::Existing();
+    if (!desktop || !desktop->Object()->IsActive()) return false;
+    PlaySFX(app.sound);
+    app.Screen()->OpenMenu();
+    return true;
+}
+
 bool GameUIScreensManager::OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseGame, Ref<SceneObject> cameraRig,
                                       CameraRigUITweenDurEnum cameraRigTweenDur) {
     if (!openedScreen) return false;
@@ -169,6 +251,7 @@ bool GameUIScreensManager::OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseG
         OnPaused.Raise();
     }
     _currOpenScreen = openedScreen;
+    currOpening = openedScreen->sceneObject()->Get<ScreenOpening>();
     currScreenPauses = isPauseGame;
     if (cameraRig) StartRoutine(ActivateUIWorldCam(cameraRig, cameraRigTweenDur));
     return true;
@@ -200,10 +283,12 @@ void GameUIScreensManager::CloseCurrOpenedScreen() {
     const bool liesOverPausePanel = _currOpenScreen == settingsScreen || _currOpenScreen == tutorialCollectionScreen;
     if (liesOverPausePanel && pausePanel && pausePanel->Object()->IsActive()) {
         _currOpenScreen = pausePanel;
+        currOpening = pausePanel->Get<ScreenOpening>();
         return;
     }
     const bool wasPc = _currOpenScreen == pcOpScreen;
     _currOpenScreen = nullptr;
+    currOpening = nullptr;
     Time::SetScale(1);
     OnUnpaused.Raise();
     currOpenScreenCameraRig ? BlendBackFromCameraRig(wasPc) : LeaveUiMode(wasPc);
@@ -313,11 +398,11 @@ void GameUIScreensManager::OpenTeleporterToolScreen() {
 }
 
 void GameUIScreensManager::OpenNewspaperScreen() {
-    OpenIfFree(newspaperScreen, false, "Newspaper");
+    Open("newspaperScreen");
 }
 
 void GameUIScreensManager::OpenCalendarScreen() {
-    OpenIfFree(calendarScreen, false);
+    Open("calendarScreen");
 }
 
 void GameUIScreensManager::OpenMenuPundoScreen() {
@@ -325,11 +410,11 @@ void GameUIScreensManager::OpenMenuPundoScreen() {
 }
 
 void GameUIScreensManager::OpenDailyReportScreen() {
-    OpenIfFree(dailyReportScreen, true, "Daily Report");
+    Open("dailyReportScreen");
 }
 
 void GameUIScreensManager::OpenMilestoneBoardScreen() {
-    OpenIfFree(milestoneBoardScreen, true, "Milestone Board");
+    Open("milestoneBoardScreen");
 }
 
 void GameUIScreensManager::OpenBoostCustScreen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
 #include "game/framework/utility/SourceList.h"
 #include "game/ui/IUIScreen.h"
+#include "game/ui/ScreenOpening.h"
 
 namespace pundo {
 
@@ -23,9 +25,6 @@ class Slider;
 struct ControlButtonSaveData;
 enum class ToolTypeEnum;
 
-// The blend with which a screen's camera comes and goes.
-enum class CameraRigUITweenDurEnum { Tween0_25s, Tween0_5s, Tween0_75s, Tween1s, Tween0_3s, Instant };
-
 // The part of the HUD that belongs to one hand tool.
 struct ToolHUDContainer {
     static void Describe(Type<ToolHUDContainer>& type);
@@ -39,6 +38,21 @@ struct ToolHUDContainer {
 class GameUIScreensManager : public SingletonSceneSpecific<GameUIScreensManager> {
 public:
     static void Describe(Type<GameUIScreensManager>& type);
+
+    // What may be done to a screen that is about to open, once nothing refuses it.
+    struct OpenOptions {
+        Ref<SceneObject> cameraRig;  // in place of the screen's own
+        std::function<void()> prepare;
+    };
+    // The one way to open a screen: as its ScreenOpening says. False when something refuses it.
+    bool Open(ScreenOpening& screen, const OpenOptions& options = {});
+    bool Open(std::string_view id, const OpenOptions& options = {});
+    // The screen of that id, or none: Screen("settingsScreen").As<SettingsScript>().
+    Ref<IUIScreen> Screen(std::string_view id);
+    Ref<ScreenOpening> OpeningOf(std::string_view id);
+    bool IsCurrent(std::string_view id) const;
+    // Makes known a screen that was built dormant after the scene's load. The last of an id wins.
+    void Register(Ref<ScreenOpening> screen);
 
     // Replaces the current screen without closing it. False when the tutorial forbids the screen, or there is none.
     bool OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseGame, Ref<SceneObject> cameraRig = {},
@@ -151,12 +165,8 @@ public:
     Ref<IUIScreen> exclusiveStoreScreen;
     Ref<IUIScreen> tutorialCollectionScreen;
     Ref<IUIScreen> toolsWheelScreen;
-    Ref<IUIScreen> newspaperScreen;
-    Ref<IUIScreen> dailyReportScreen;
-    Ref<IUIScreen> milestoneBoardScreen;
     Ref<IUIScreen> boostCustScreen;
     Ref<IUIScreen> permanentPopupPanelScreen;
-    Ref<IUIScreen> calendarScreen;
     Ref<IUIScreen> teleporterToolScreen;
     Ref<IUIScreen> pundoMenuScreen;
     Ref<IUIScreen> atmScreen;
@@ -214,6 +224,10 @@ private:
     void ResetHud();
     // The usual way to open a screen: not over another one, and with its sound.
     bool OpenIfFree(Ref<IUIScreen> screen, bool isPauseGame, std::string_view sound = {});
+    bool IsRefusedSilently(const ScreenOpening& screen);
+    bool IsRefusedWithNotice(const ScreenOpening& screen) const;
+    bool OpenOnPc(ScreenOpening& app);
+    void FindScreens();
     bool IsForbiddenByTutorial(Ref<IUIScreen> screen) const;
     Routine ActivateUIWorldCam(Ref<SceneObject> cameraRig, CameraRigUITweenDurEnum tweenDur);
     void BlendBackFromCameraRig(bool wasPc);
@@ -221,6 +235,10 @@ private:
     void LeaveForMainMenu();
 
     Ref<IUIScreen> _currOpenScreen;
+    Ref<ScreenOpening> currOpening;                // of the current screen, where it has one
+    std::vector<Ref<ScreenOpening>> foundScreens;  // in the scenes' trees, looked for again after each load
+    std::vector<Ref<ScreenOpening>> registeredScreens;
+    int foundOnFrame = -1;
     bool currScreenPauses = false;
     int closedOnFrame = -1;
     Ref<SceneObject> currOpenScreenCameraRig;

@@ -26,13 +26,19 @@ protected:
         StartGame();
         screens = GameUIScreensManager::Instance();
         screens->pausePanel = Panel();
-        screens->newspaperScreen = Panel();
+        newspaper = Panel("{id: newspaperScreen}");
         screens->tutorialCollectionScreen = Panel();
         screens->OnUnpaused.Add(Unowned([this] { ++timesUnpaused; }));
         input = GameInputManager::Instance();
     }
 
     Ref<OpenClosePopUp> Panel() { return Build<OpenClosePopUp>("{active: false, OpenClosePopUp: {}}"); }
+    // In place of the town's screen of that id.
+    Ref<OpenClosePopUp> Panel(const std::string& opening) {
+        const auto panel = Build<OpenClosePopUp>("{active: false, OpenClosePopUp: {}, ScreenOpening: " + opening + "}");
+        screens->Register(panel->Get<ScreenOpening>());
+        return panel;
+    }
 
     // The notices that the banner shows during that time, in order.
     std::vector<std::string> BannerDuring(float seconds) {
@@ -48,6 +54,7 @@ protected:
     }
 
     Ref<GameUIScreensManager> screens;
+    Ref<OpenClosePopUp> newspaper;
     Ref<GameInputManager> input;
     int timesUnpaused = 0;
 };
@@ -151,7 +158,7 @@ TEST_F(ScreenManager, TheTutorialCollectionClosesFullyWhenThePausePanelStayedShu
 
 TEST_F(ScreenManager, ThePlayerGetsTheControlsBackOnlyWhenTheCameraHasBlendedBack) {
     const auto rig = Build("{active: false}");
-    screens->OpenScreen(screens->newspaperScreen, false, rig, CameraRigUITweenDurEnum::Tween1s);
+    screens->OpenScreen(newspaper, false, rig, CameraRigUITweenDurEnum::Tween1s);
     Step();
     EXPECT_TRUE(rig->IsActive());
     EXPECT_EQ(rig->Name(), "Cam Cutscene Tween 1s");
