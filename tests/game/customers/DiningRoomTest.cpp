@@ -6,6 +6,7 @@
 #include "game/customers/dining/CustomerIdlePosManager.h"
 #include "game/customers/dining/RestoTable.h"
 #include "game/customers/dining/UITableComfort.h"
+#include "support/HeardSounds.h"
 #include "support/game/DiningTest.h"
 
 namespace pundo {
@@ -125,6 +126,13 @@ TEST_F(DiningRoom, CommentsArePostedByCountWithoutSpamAndAreSaved) {
     EXPECT_EQ(track(CommentType::ServedCorrectlyComment, 200), 29);
     SaveAndRestart();
     EXPECT_EQ(track(CommentType::Undefined, 1), 29);
+}
+
+TEST_F(DiningRoom, TheDoorBellRingsOnceForADinerWhoComesIn) {
+    StartStall();
+    HeardSounds heard;
+    SeatDiner();
+    EXPECT_EQ(heard.Count("Door Bell"), 1);
 }
 
 TEST_F(DiningRoom, ACashCustomerPaysInTheFewestNotes) {
