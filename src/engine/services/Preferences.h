@@ -34,6 +34,9 @@ public:
     // Sets and writes all the changes together. On failure none of them is made.
     ServiceResult Commit(const KeyValues& changes);
 
+    // False once a file that exists could not be read: then nothing is written over it.
+    bool IsWritable() const { return static_cast<bool>(readState); }
+
     DurableFile& File() { return file; }
 
 private:

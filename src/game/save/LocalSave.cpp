@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
+#include "game/save/SaveFailureNotice.h"
 #include "game/save/SaveTexts.h"
 
 namespace pundo {
@@ -11,6 +12,7 @@ namespace {
 bool Commit(const KeyValues& texts) {
     const ServiceResult result = Services::EncryptedPreferences().Commit(texts);
     if (!result) Log::Error("The game was not saved: {}", result.error);
+    NoteSaveResult(result);
     return static_cast<bool>(result);
 }
 

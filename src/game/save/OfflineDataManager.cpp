@@ -108,18 +108,24 @@ void OfflineDataManager::AutoSave() {
     if (isSaveRequired) SaveAllData();
 }
 
+// A save that fails shows the notice that says why, and no loader over it.
 void OfflineDataManager::ManualSave() {
+    const bool refused = IsSavingRefused(false);
+    const bool written = SaveAllData(true, true, true);
+    if (const auto game = GameManager::Existing()) game->ResetAutoSaveTimer();
+    if (!written && !refused) return;
+
     const auto input = GameInputManager::Instance();
     input->isEscapeDisabled = true;
     UIUtilityManager::Instance()->StartLoaderScreen(kSaveLoaderSeconds, "",
                                                     {input, [input] { input->isEscapeDisabled = false; }}, true);
-    SaveAllData(true, true, true);
-    if (const auto game = GameManager::Existing()) game->ResetAutoSaveTimer();
 }
 
 void OfflineDataManager::SaveAtSavePoint() {
-    SaveAllData(true, false, true);
-    UIUtilityManager::Instance()->StartLoaderScreen(kSaveLoaderSeconds, "", {}, true);
+    const bool refused = IsSavingRefused(false);
+    if (SaveAllData(true, false, true) || refused) {
+        UIUtilityManager::Instance()->StartLoaderScreen(kSaveLoaderSeconds, "", {}, true);
+    }
 }
 
 void OfflineDataManager::BeforeSceneChange(bool toMainMenu) {

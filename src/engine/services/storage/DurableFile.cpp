@@ -57,7 +57,7 @@ ServiceResult DurableFile::Write(std::string_view content) const {
                          std::rename(temporary.c_str(), path.c_str()) == 0 && SyncFolder();
     if (written) return {};
 
-    ServiceResult failure{fmt::format("cannot write {}: {}", path.string(), std::strerror(errno))};
+    ServiceResult failure{fmt::format("cannot write {}: {}", path.string(), std::strerror(errno)), errno};
     unlink(temporary.c_str());
     return failure;
 }

@@ -4,6 +4,7 @@
 #include "engine/data/Type.h"
 #include "engine/services/Services.h"
 #include "game/player/input/InputManager.h"
+#include "game/save/SaveFailureNotice.h"
 
 namespace pundo {
 namespace {
@@ -29,7 +30,9 @@ void RebindSaveLoad::OnLoadBindings() {
 void RebindSaveLoad::OnSaveBindings() {
     Preferences& preferences = Services::PlainPreferences();
     preferences.Set(kPreferenceKey, actions->OverridesAsJson());
-    if (!preferences.Flush()) Log::Warning("The key bindings could not be saved");
+    const ServiceResult stored = preferences.Flush();
+    if (!stored) Log::Warning("The key bindings could not be saved: {}", stored.error);
+    NoteSaveResult(stored, SaveStore::Preferences);
 }
 
 void RebindSaveLoad::OnCreate() {

@@ -5,6 +5,7 @@
 #include "game/framework/localisation/Localize.h"
 #include "game/save/LocalSave.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SaveFailureNotice.h"
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/LanguageSelectionScreen.h"
 #include "game/save/settings/SettingsScript.h"
@@ -236,8 +237,9 @@ void SettingsScript::ApplyFirstRunValues() {
 
     Preferences& preferences = Services::PlainPreferences();
     preferences.Set(kFirstRunMarker, 1);
-    if (const auto stored = preferences.Flush(); !stored)
-        Log::Warning("The settings were not marked: {}", stored.error);
+    const ServiceResult stored = preferences.Flush();
+    if (!stored) Log::Warning("The settings were not marked: {}", stored.error);
+    NoteSaveResult(stored, SaveStore::Preferences);
 }
 
 void SettingsScript::SetAllSetting(int graphicQuality) {
