@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "engine/core/Log.h"
@@ -11,14 +13,16 @@ namespace pundo {
 
 namespace {
 
-constexpr std::string_view kKeyFileName = "install.key";
+// The key is kept twice, so that either copy brings back the other.
+constexpr std::array<std::string_view, 2> kKeyFileNames = {"install.key", "install.key.copy"};
 
 }  // namespace
 
 Preferences::Preferences(const DataFolder& dataFolder, std::string_view name, Protection protection)
     : folder(dataFolder), file(dataFolder.Path() / name) {
-    if (protection == Protection::Encrypted) LoadKey();
-    if (readState && !LoadFrom(file.Path()) && LoadFrom(file.PreviousPath())) {
+    if (protection == Protection::Encrypted) {
+        LoadEncrypted();
+    } else if (readState && !LoadFrom(file.Path()) && LoadFrom(file.PreviousPath())) {
         Log::Warning("{} is read in its place", file.PreviousPath().string());
     }
     if (!readState) Log::Error("Preferences are read-only: {}", readState.error);
@@ -62,18 +66,77 @@ ServiceResult Preferences::Commit(const KeyValues& changes) {
     return result;
 }
 
-void Preferences::LoadKey() {
-    const auto path = folder.Path() / kKeyFileName;
-    if (auto key = ReadWholeFile(path)) {
-        cipher = Cipher::FromKey(std::move(*key));
-        if (cipher) return;
-        SetAside(path);
-    } else if (MayExist(path)) {
-        readState = {"cannot read " + path.string()};
+// Whichever copy of the key opens the saves is the key. Without one that does, the saves are left as they are: they
+// may open again once a copy of the key is put back.
+void Preferences::LoadEncrypted() {
+    std::vector<std::string> keys;  // each different one once, the first file's first
+    bool keysAgree = true;
+    for (const std::string_view name : kKeyFileNames) {
+        const auto key = ReadWholeFile(folder.Path() / name);
+        const bool valid = key && Cipher::FromKey(*key);
+        keysAgree = keysAgree && valid && (keys.empty() || keys.front() == *key);
+        if (valid && std::ranges::find(keys, *key) == keys.end()) keys.push_back(*key);
+    }
+
+    const auto tryKeys = [&](const std::filesystem::path& path) {
+        const auto content = ReadWholeFile(path);
+        for (const std::string& key : keys) {
+            const auto opened = content ? Cipher::FromKey(key)->Decrypt(*content) : std::nullopt;
+            auto decoded = opened ? DecodeKeyValues(*opened) : std::nullopt;
+            if (!decoded) continue;
+            values = std::move(*decoded);
+            UseKey(key);
+            return true;
+        }
+        return false;
+    };
+
+    const bool hasSaves = MayExist(file.Path()) || MayExist(file.PreviousPath());
+    if (!ReadWholeFile(file.Path()) && MayExist(file.Path())) {
+        readState = {"cannot read " + file.Path().string()};
+    } else if (!hasSaves) {
+        UseKey(keys.empty() ? Cipher::NewKey() : keys.front());
+    } else if (tryKeys(file.Path())) {
+    } else if (tryKeys(file.PreviousPath())) {
+        if (MayExist(file.Path())) SetAside(file.Path());
+        Log::Warning("{} is read in its place", file.PreviousPath().string());
+    } else if (keysAgree) {
+        // Both copies of the key agree, so it is the saves that are damaged.
+        for (const auto& path : {file.Path(), file.PreviousPath()}) {
+            if (MayExist(path)) SetAside(path);
+        }
+        UseKey(keys.front());
+    } else {
+        holdsUnreadable = true;
+        readState = {fmt::format("the saves in {} do not open with the key of this install", folder.Path().string())};
         return;
     }
-    unwrittenKey = Cipher::NewKey();
-    cipher = Cipher::FromKey(unwrittenKey);
+    if (readState) MendKeys();
+}
+
+void Preferences::UseKey(const std::string& key) {
+    cipher = Cipher::FromKey(key);
+    for (const std::string_view name : kKeyFileNames) {
+        const auto path = folder.Path() / name;
+        if (ReadWholeFile(path) != key) unwrittenKeys.push_back(path);
+    }
+    storedKey = key;
+}
+
+// A new key is stored just before the first text that needs it; a missing or damaged copy at once.
+void Preferences::MendKeys() {
+    if (unwrittenKeys.empty() || unwrittenKeys.size() == kKeyFileNames.size() || !folder.CheckWritable()) return;
+    for (const auto& path : unwrittenKeys) Log::Warning("{} is missing or damaged, and is made again", path.string());
+    if (const auto mended = WriteKeys(); !mended) Log::Warning("The key could not be mended: {}", mended.error);
+}
+
+ServiceResult Preferences::WriteKeys() {
+    while (!unwrittenKeys.empty()) {
+        const DurableFile copy(unwrittenKeys.back(), DurableFile::Previous::Dropped);
+        if (auto stored = copy.Write(storedKey); !stored) return stored;
+        unwrittenKeys.pop_back();
+    }
+    return {};
 }
 
 bool Preferences::LoadFrom(const std::filesystem::path& path) {
@@ -83,8 +146,7 @@ bool Preferences::LoadFrom(const std::filesystem::path& path) {
         return false;
     }
 
-    if (cipher) content = cipher->Decrypt(*content);
-    auto decoded = content ? DecodeKeyValues(*content) : std::nullopt;
+    auto decoded = DecodeKeyValues(*content);
     if (!decoded) {
         SetAside(path);
         return false;
@@ -102,18 +164,18 @@ void Preferences::SetAside(const std::filesystem::path& path) {
     const std::string kept = fmt::format("{}.damaged-{}", path.string(), RandomIdentifier());
     std::error_code error;
     std::filesystem::rename(path, kept, error);
-    if (error) readState = {fmt::format("cannot set {} aside: {}", path.string(), error.message())};
+    if (error) {
+        readState = {fmt::format("cannot set {} aside: {}", path.string(), error.message())};
+    } else {
+        keptAside.emplace_back(kept);
+    }
     Log::Warning("{} is damaged, and is kept as {}", path.string(), kept);
 }
 
 ServiceResult Preferences::Write(const KeyValues& content) {
     if (auto writable = folder.CheckWritable(); !writable) return writable;
     if (!readState) return readState;
-
-    if (!unwrittenKey.empty()) {
-        if (auto stored = DurableFile(folder.Path() / kKeyFileName).Write(unwrittenKey); !stored) return stored;
-        unwrittenKey.clear();
-    }
+    if (auto keys = WriteKeys(); !keys) return keys;
 
     // The cipher already shows any change to an encrypted file.
     const std::string text = EncodeKeyValues(content, !cipher);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/services/ServiceResult.h"
 #include "engine/services/storage/Cipher.h"
@@ -14,7 +15,8 @@ namespace pundo {
 class DataFolder;
 
 // Texts and numbers kept under keys in one file of the data folder.
-// A damaged file is set aside, never overwritten, and the previous good one is read in its place.
+// A damaged file is set aside, never overwritten, and the previous good one is read in its place. An encrypted file
+// keeps two copies of its key; saves that open with neither are left as they are, and nothing is written over them.
 class Preferences {
 public:
     enum class Protection { Plain, Encrypted };
@@ -36,11 +38,18 @@ public:
 
     // False once a file that exists could not be read: then nothing is written over it.
     bool IsWritable() const { return static_cast<bool>(readState); }
+    // Saves that open with no copy of the key, which are kept where they are.
+    bool HoldsUnreadable() const { return holdsUnreadable; }
+    // The damaged files that this start has set aside, as they are now called.
+    const std::vector<std::filesystem::path>& KeptAside() const { return keptAside; }
 
     DurableFile& File() { return file; }
 
 private:
-    void LoadKey();
+    void LoadEncrypted();
+    void UseKey(const std::string& key);
+    void MendKeys();
+    ServiceResult WriteKeys();
     bool LoadFrom(const std::filesystem::path& path);
     void SetAside(const std::filesystem::path& path);
     ServiceResult Write(const KeyValues& content);
@@ -48,8 +57,11 @@ private:
     const DataFolder& folder;
     DurableFile file;
     std::optional<Cipher> cipher;
-    std::string unwrittenKey;  // a new key, stored just before the first text that needs it
-    ServiceResult readState;   // a file that exists but could not be read bars all writing
+    std::string storedKey;
+    std::vector<std::filesystem::path> unwrittenKeys;  // copies of the key still to be written
+    ServiceResult readState;                           // a file that exists but could not be read bars all writing
+    bool holdsUnreadable = false;
+    std::vector<std::filesystem::path> keptAside;
     KeyValues values;
     bool changed = false;
 };

@@ -1,5 +1,6 @@
 #include "game/save/OfflineDataManager.h"
 
+#include "engine/core/Format.h"
 #include "engine/data/Json.h"
 #include "engine/scene/Application.h"
 #include "engine/services/Services.h"
@@ -30,8 +31,21 @@ bool IsGameRunning() {
     return game && game->isFinishLoading;
 }
 
-void ShowNotice(const std::string& textId) {
-    UIUtilityManager::Instance()->ShowPopUpWindow(PopUpWindowTypeEnum::Notice, {{.contentStringID = textId}});
+void ShowNotice(const std::string& textId, Substitutions substitutions = {}) {
+    UIUtilityManager::Instance()->ShowPopUpWindow(
+        PopUpWindowTypeEnum::Notice, {{.contentStringID = textId, .contentSubText = std::move(substitutions)}});
+}
+
+// Saves that exist but cannot be read are never passed over in silence.
+void ShowUnreadSaves() {
+    const Preferences& saves = Services::EncryptedPreferences();
+    if (saves.HoldsUnreadable()) {
+        ShowNotice("saves-unreadable", {{"{value}", Application::Options().dataFolder.string()}});
+    } else if (!saves.KeptAside().empty()) {
+        std::vector<std::string> names;
+        for (const auto& path : saves.KeptAside()) names.push_back(path.string());
+        ShowNotice("saves-set-aside", {{"{value}", Join(names, "\n")}});
+    }
 }
 
 }  // namespace
@@ -58,6 +72,7 @@ void OfflineDataManager::InitializeAwake() {
 
 void OfflineDataManager::OnFirstFrame() {
     if (Services::IsSecondCopy()) ShowNotice("save-second-copy");
+    ShowUnreadSaves();
     if (localSaveOnly) {
         hasFinishedLoadSaveFile = true;
     } else {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/World.h"
 #include "engine/services/storage/FileDescriptor.h"
 
 namespace pundo {
@@ -27,9 +28,34 @@ bool WriteAll(const FileDescriptor& file, std::string_view content) {
     return true;
 }
 
+const DiskFaults::Fault* FaultOf(const std::filesystem::path& path) {
+    const DiskFaults* faults = FindInWorld<DiskFaults>();
+    if (!faults) return nullptr;
+    const auto found = faults->faults.find(path.filename().string());
+    return found == faults->faults.end() ? nullptr : &found->second;
+}
+
 }  // namespace
 
+void DiskFaults::FailWrites(const std::string& fileName, std::optional<DurableFile::Step> step, int error) {
+    Fault& fault = World<DiskFaults>().faults[fileName];
+    fault.writeStep = step;
+    fault.error = error;
+}
+
+void DiskFaults::FailReads(const std::string& fileName, bool fails) {
+    World<DiskFaults>().faults[fileName].failsReads = fails;
+}
+
+void DiskFaults::Clear() {
+    if (DiskFaults* faults = FindInWorld<DiskFaults>()) faults->faults.clear();
+}
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+    if (const DiskFaults::Fault* fault = FaultOf(path); fault && fault->failsReads && MayExist(path)) {
+        errno = EIO;
+        return std::nullopt;
+    }
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file) return std::nullopt;
 
@@ -63,9 +89,15 @@ ServiceResult DurableFile::Write(std::string_view content) const {
 }
 
 bool DurableFile::Reaches(Step step) const {
-    if (step != failingStep) return true;
-    errno = failingError;
-    return false;
+    if (step == failingStep) {
+        errno = failingError;
+        return false;
+    }
+    if (const DiskFaults::Fault* fault = FaultOf(path); fault && fault->writeStep == step) {
+        errno = fault->error;
+        return false;
+    }
+    return true;
 }
 
 bool DurableFile::WriteTemporary(const std::filesystem::path& temporary, std::string_view content) const {
@@ -77,6 +109,7 @@ bool DurableFile::WriteTemporary(const std::filesystem::path& temporary, std::st
 
 // Until the next rename only the previous file exists, which is where a reader looks second.
 bool DurableFile::KeepPrevious() const {
+    if (!keepsPrevious) return true;
     return Reaches(Step::KeepPrevious) && (std::rename(path.c_str(), PreviousPath().c_str()) == 0 || errno == ENOENT);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,12 +18,14 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 bool MayExist(const std::filesystem::path& path);
 
 // A file that is replaced whole or not at all, whenever the power goes. Only the user can read it.
-// The content before the last write stays beside it.
+// The content before the last write stays beside it, unless it is one of several copies that keep each other.
 class DurableFile {
 public:
     enum class Step { CreateTemporary, WriteContent, SyncContent, KeepPrevious, Rename, SyncFolder };
+    enum class Previous { Kept, Dropped };
 
-    explicit DurableFile(std::filesystem::path path) : path(std::move(path)) {}
+    explicit DurableFile(std::filesystem::path path, Previous previous = Previous::Kept)
+        : path(std::move(path)), keepsPrevious(previous == Previous::Kept) {}
 
     const std::filesystem::path& Path() const { return path; }
     std::filesystem::path PreviousPath() const;
@@ -42,8 +45,25 @@ private:
     bool SyncFolder() const;
 
     std::filesystem::path path;
+    bool keepsPrevious = true;
     std::optional<Step> failingStep;
     int failingError = EIO;
+};
+
+// For tests: breaks the disk for files of one name, wherever they are and whoever writes or reads them, in this run
+// of the application. A read fails as an unreadable sector would.
+struct DiskFaults {
+    struct Fault {
+        std::optional<DurableFile::Step> writeStep;
+        int error = EIO;
+        bool failsReads = false;
+    };
+
+    static void FailWrites(const std::string& fileName, std::optional<DurableFile::Step> step, int error = EIO);
+    static void FailReads(const std::string& fileName, bool fails = true);
+    static void Clear();
+
+    std::map<std::string, Fault, std::less<>> faults;
 };
 
 }  // namespace pundo
