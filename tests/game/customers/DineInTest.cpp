@@ -19,6 +19,7 @@
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/rating/BusinessRatingSystem.h"
 #include "game/quests/core/QuestManager.h"
+#include "support/HeardSounds.h"
 #include "support/game/DiningTest.h"
 
 namespace pundo {
@@ -147,9 +148,11 @@ TEST_F(DineIn, ABowlFromTheBagIsKnownByItsNumberOnceTheTicketIsClosed) {
     const Diner diner = SeatDiner();
     const std::string dish = diner->CustomerOrder->ItemID();
     const Ref<SceneObject> bowl = Hold(dish, BowlProperties(dish, diner->custNum));
+    const HeardSounds heard;
     diner->giveInteraction->Execute();
     EXPECT_TRUE(diner->IsWaitingToBeServed());
     EXPECT_EQ(notices.back(), "popup-wrong-order-customer");
+    EXPECT_EQ(heard.Count("Duck Fail"), 1);
 
     PundoSystem::Existing()->FinishOrderTicket(PundoSystem::Existing()->GetOrderTicket(diner));
     diner->giveInteraction->Execute();

@@ -8,6 +8,7 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/progression/bookshop/TokoBukuTeknikManager.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
+#include "support/HeardSounds.h"
 #include "support/game/BrothTest.h"
 #include "support/game/play/Stallkeeper.h"
 
@@ -86,8 +87,10 @@ TEST_F(BrothRules, ThePotHoldsOneBrothForAtMost99Days) {
     EXPECT_EQ(notices.back(), "ui-top-popup-max-broth-pot");
     EXPECT_FLOAT_EQ(Buffs().GetPatienceBonus(), 1.5f);
     EXPECT_FLOAT_EQ(Buffs().GetTimeReductionBonus(), 0.8f);
+    const HeardSounds heard;
     pour("broth-beef", "3");
     EXPECT_EQ(notices.back(), "ui-top-popup-remove-broth-before-change");
+    EXPECT_EQ(heard.Count("Duck Fail"), 1);
     ASSERT_TRUE(HeldObject());
     EXPECT_FALSE(Buffs().IsSpecificBuffActive(&KalduEffect::isTipMultiplier));
 
@@ -101,6 +104,7 @@ TEST_F(BrothRules, ThePotHoldsOneBrothForAtMost99Days) {
     EXPECT_EQ(Buffs().GetCurrentBuffIcon(), Sprite("🌟"));
     kitchen->TakeBroth();
     EXPECT_EQ(notices.back(), "ui-top-popup-cant-take-last-stock");
+    EXPECT_EQ(heard.Count("Duck Fail"), 1) << "taking the broth out is refused without a sound";
     Buffs().OnBusinessClosed();
     EXPECT_FALSE(Buffs().IsAnyBuffActive());
 }

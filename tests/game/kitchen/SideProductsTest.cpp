@@ -18,6 +18,7 @@
 #include "game/player/hands/HeldObject.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
+#include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/BrothTest.h"
 
@@ -90,6 +91,14 @@ TEST_F(SideProducts, ARowKeepsToOneProductAndServesTheStaff) {
 
     fridge->reservedStaff = Cashier();
     fridge->DisableAllRowInteraction(true);
+    const HeardSounds heard;
+    row->TakeItemToBox();
+    row->TakeItemToBox();
+    EXPECT_EQ(heard.Count("Duck Fail"), 1) << "a held button asks again at once, and the sound rests";
+    StepSeconds(1.1f);
+    row->TakeItemToBox();
+    EXPECT_EQ(heard.Count("Duck Fail"), 2);
+    EXPECT_EQ(notices.back(), "staff-drink-is-using-refrigerator");
     EXPECT_FALSE(fridge->CanPickUp());
     EXPECT_FALSE(row->AddItem(Item("drink-qamua")));
     EXPECT_FALSE(row->TakeItem(4));

@@ -94,7 +94,7 @@ void UIAppBills::AfterPayment(bool paid) {
     if (paid) {
         RefreshUI();
     } else {
-        Notify("popup-no-money", {.bypassStopNotify = true});
+        Refuse("popup-no-money", {.bypassStopNotify = true, .silent = true});
     }
     ReportToTutorial();
 }

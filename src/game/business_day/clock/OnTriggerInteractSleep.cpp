@@ -32,8 +32,8 @@ void OnTriggerInteractSleep::Describe(Type<OnTriggerInteractSleep>& type) {
 
 void OnTriggerInteractSleep::Execute() {
     TriggerEventBaseClass::Execute();
-    if (Quests::InTutorial()) return Notify("finish-tutorial-first");
-    if (!CheckRaycastAreaTidur()) return Notify("cant-sleep-here");
+    if (Quests::InTutorial()) return Refuse("finish-tutorial-first");
+    if (!CheckRaycastAreaTidur()) return Refuse("cant-sleep-here");
     FadeThrough({this, &OnTriggerInteractSleep::Sleep});
 }
 

@@ -14,13 +14,13 @@ namespace pundo {
 namespace {
 
 void AskToClose() {
-    if (Quests::InTutorial()) return Notify("finish-tutorial-first");
+    if (Quests::InTutorial()) return Refuse("finish-tutorial-first");
     BusinessManager::Instance()->InteractManualEndShift();
     PlaySFX("Interact");
 }
 
 void OpenInTutorial() {
-    if (!Tutorials::Await(Deed::BusinessOpened)) return Notify("finish-tutorial-first");
+    if (!Tutorials::Await(Deed::BusinessOpened)) return Refuse("finish-tutorial-first");
     Tutorials::Report(Deed::BusinessOpened);
     BusinessManager::Instance()->StartShiftWithNotice();
 }

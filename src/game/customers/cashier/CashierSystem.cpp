@@ -121,7 +121,7 @@ void CashierSystem::InteractToCashierTable() {
 
 void CashierSystem::DeinteractToCashierTable() {
     if (Tutorials::Locked(TutorialLock::LeavingCashier))
-        return Notify("finish-tutorial-first", {.bypassStopNotify = true});
+        return Refuse("finish-tutorial-first", {.bypassStopNotify = true, .silent = true});
     if (isPlayerInteractingCashier) SetPlayerAtTable(false);
 }
 

@@ -27,7 +27,7 @@ void PaymentProcessor::HandleCashPayment(float amountGiven, float total) {
 
 void PaymentProcessor::HandleCreditPayment(float amount) {
     cashierSystem->creditPayment->OnAmountEntered.Remove(this, &PaymentProcessor::HandleCreditPayment);
-    if (!Approximately(amount, expectedAmount)) return Notify("popup-input-correct-price", {.bypassStopNotify = true});
+    if (!Approximately(amount, expectedAmount)) return Refuse("popup-input-correct-price", {.bypassStopNotify = true});
     Succeed();
 }
 

@@ -166,7 +166,7 @@ void CustomerPundo::GiveOrder(Ref<SceneObject> obj) {
     const Ref<MangkukPundo> bowl = obj->Get<MangkukPundo>();
     const Ref<PickablesScript> pickable = obj->Get<PickablesScript>();
     if (!bowl || !pickable || !IsWaitingToBeServed()) return;
-    if (!IsOwnBowl(*bowl)) return Notify("popup-wrong-order-customer");
+    if (!IsOwnBowl(*bowl)) return Refuse("popup-wrong-order-customer");
 
     // The serving table would otherwise put the order back on the list.
     pickable->OnDestroyed.RemoveAll();
@@ -205,7 +205,7 @@ void CustomerPundo::GiveDrinkOrder(Ref<SceneObject> obj) {
         DestroyHeldItem();
         TakeDrink();
     } else if (item || !HasDrinkOrder || IsDrinkOrderGiven) {
-        Notify("popup-wrong-order-customer");
+        Refuse("popup-wrong-order-customer");
     }
 }
 

@@ -15,7 +15,7 @@ void PcOpScript::Describe(Type<PcOpScript>& type) {
 }
 
 void PcOpScript::Interacted() {
-    if (Tutorials::Locked(TutorialLock::Pc)) return Notify("finish-tutorial-first");
+    if (Tutorials::Locked(TutorialLock::Pc)) return Refuse("finish-tutorial-first", {.silent = true});
     const auto lesson = PcTutorial::AdvanceOnUse();
     if (!lesson) return OpenDesktop();
     const Callback<> open(this, &PcOpScript::OpenDesktop);

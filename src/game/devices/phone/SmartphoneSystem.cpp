@@ -117,7 +117,7 @@ void SmartphoneSystem::FinishClosing() {
 }
 
 void SmartphoneSystem::OpenCloseSmartphone() {
-    if (IsLockedByTutorial()) return Notify("finish-tutorial-first");
+    if (IsLockedByTutorial()) return Refuse("finish-tutorial-first", {.silent = true});
     if (PlayerScript::Instance()->IsAtCashier()) return;
     IsSmartphoneOpen() ? CloseSmartphone() : OpenSmartphone();
 }

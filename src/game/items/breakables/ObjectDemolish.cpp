@@ -36,7 +36,7 @@ void ObjectDemolish::LoadHits() {
 }
 
 void ObjectDemolish::Interacted(const ToolStroke& stroke) {
-    if (stroke.amount.value_or(0) < damageThresholdToHit) return Notify("popup-bat-level-not-met");
+    if (stroke.amount.value_or(0) < damageThresholdToHit) return Refuse("popup-bat-level-not-met");
     if (currentHit >= requiredHit) return;
     SetCurrentHit(currentHit + 1);
     if (ObjectID.empty()) return;

@@ -36,8 +36,8 @@ void InspectItemSystem::InspectItem() {
     // In build mode the gamepad's button for this turns the ghost.
     if (inspectItemUI->IsUIShown() || hands->isBuildMode) return;
     const auto held = hands->Held<PickablesScript>();
-    if (!held) return Notify("ui-top-popup-no-item-to-inspect");
-    if (!held->canBeInspected) return Notify("ui-top-popup-cant-inspect-item");
+    if (!held) return Refuse("ui-top-popup-no-item-to-inspect");
+    if (!held->canBeInspected) return Refuse("ui-top-popup-cant-inspect-item");
     ShowInspectItem(*held->itemToPlace, held->showPriceOnInspect);
 }
 

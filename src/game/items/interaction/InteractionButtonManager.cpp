@@ -42,12 +42,13 @@ void InteractionButtonManager::SetInterationButton(Ref<TriggerEventBaseClass> tr
 void InteractionButtonManager::OnOptionClicked(Ref<TriggerEventBaseClass> trigger) {
     const auto player = PlayerScript::Instance();
     if (player->playerInteractScript->interactOnCooldown || !player->CanHandsAct()) return;
-    if (GameManager::Instance()->isPremanWild) return Notify("interaction-can-not-do-that");
+    if (GameManager::Instance()->isPremanWild) return Refuse("interaction-can-not-do-that", {.silent = true});
 
     if (trigger->IsLevelRequirementMet()) {
         trigger->Execute();
     } else {
-        Notify("interaction-level-not-reached", {.substituteText = {{"{{pop-level}}", trigger->levelRequirement}}});
+        Refuse("interaction-level-not-reached",
+               {.substituteText = {{"{{pop-level}}", trigger->levelRequirement}}, .silent = true});
     }
     if (trigger->clearInteractionOnInteract) RemoveInterationButton(trigger, true, false);
     player->playerInteractScript->interactOnCooldown = true;

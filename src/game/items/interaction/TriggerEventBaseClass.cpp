@@ -52,7 +52,7 @@ void TriggerEventBaseClass::OnDisable() {
 }
 
 void TriggerEventBaseClass::Execute() {
-    if (DisableInteractEmptyHand()) return Notify(needEmptyHandPopUpStringID);
+    if (DisableInteractEmptyHand()) return Refuse(needEmptyHandPopUpStringID);
     if (!sfxIdToPlayOnInteract.empty()) PlaySFX(sfxIdToPlayOnInteract);
 }
 

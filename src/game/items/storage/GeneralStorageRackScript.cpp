@@ -39,7 +39,7 @@ void GeneralStorageRackScript::PutItem(Ref<SceneObject> item) {
 void GeneralStorageRackScript::TakeItem() {
     if (IsEmpty()) return;
     const Ref<PickupPlaceScript> hands = PlayerScript::Instance()->pickupScript;
-    if (hands->GetCurrHeldItem()) return Notify("popup-need-empty-hand");
+    if (hands->GetCurrHeldItem()) return Refuse("popup-need-empty-hand");
     const ItemDataRuntime item{.ItemData = PickablesScript::ItemOf(storedPickable),
                                .ItemProperties = ItemPropertiesUtility::Read(storedPickable)};
     InventoryManager::Instance()->AddItemToSlot(item, hands->CurrSelectedItemIdx(), InventoryTypeEnum::Hand,

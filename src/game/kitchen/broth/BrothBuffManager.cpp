@@ -51,7 +51,7 @@ void BrothBuffManager::ApplyBroth(const BrothData& data) {
         activeEffect = data.recipeData->effect;
         remainingDays = data.dayUsage;
     } else if (*activeRecipeID != data.recipeData->recipeID) {
-        return Notify("ui-top-popup-remove-broth-before-change");
+        return Refuse("ui-top-popup-remove-broth-before-change");
     } else if (data.dayUsage > kMaxDays - remainingDays) {
         remainingDays = kMaxDays;
         Notify("ui-top-popup-max-broth-pot");

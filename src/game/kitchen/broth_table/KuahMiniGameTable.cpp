@@ -116,7 +116,8 @@ void KuahMiniGameTable::OnGoingUpdate() {
 }
 
 void KuahMiniGameTable::PrepareMiniGame() {
-    if (BusinessManager::IsOpenNow()) return Notify("kuah-minigame-cook-when-close", {.bypassStopNotify = true});
+    if (BusinessManager::IsOpenNow())
+        return Refuse("kuah-minigame-cook-when-close", {.bypassStopNotify = true, .silent = true});
     // The book shows the recipes of a new rank at once, so their trays must be there too.
     UpdateUnlockedIngredientsByLevel();
     ResetAttempt();
@@ -271,8 +272,8 @@ void KuahMiniGameTable::SetBrothWaiting(bool waiting) {
 }
 
 void KuahMiniGameTable::TakeAvailableSoup() {
-    if (!_isKuahAvailable) return Notify("broth-minigame-empty-pot");
-    if (HeldObject()) return Notify("popup-hand-inventory-full");
+    if (!_isKuahAvailable) return Refuse("broth-minigame-empty-pot", {.silent = true});
+    if (HeldObject()) return Refuse("popup-hand-inventory-full", {.silent = true});
     _fsm.ChangeState(KuahMiniGameState::Idle);
     CreateInHand(std::exchange(readyBrothPickable, nullptr), std::to_string(GetPotUsageLimit()));
     SetBrothWaiting(false);

@@ -64,7 +64,7 @@ void CrispCan::AddStock(Ref<SceneObject> stock) {
 bool CrispCan::AddStock(CrispType type, int amount) {
     CrispContainer* container = GetContainer(type);
     if (!container) {
-        PlaySFX("Duck Fail");
+        Refuse();
     } else if (!IsEmpty() && !IsContain(type)) {
         Refuse("can-already-contain");
     } else if (container->IsFull()) {

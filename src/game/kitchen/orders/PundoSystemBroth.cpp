@@ -25,9 +25,9 @@ void PundoSystem::AddBroth(Ref<SceneObject> broth) {
 
 void PundoSystem::TakeBroth() {
     const auto buffs = BrothBuffManager::Instance();
-    if (BusinessManager::IsOpenNow()) return Notify("ui-top-popup-cant-take-stock-when-open");
-    if (buffs->IsLastUsage()) return Notify("ui-top-popup-cant-take-last-stock");
-    if (HeldObject()) return Notify("popup-hand-inventory-full");
+    if (BusinessManager::IsOpenNow()) return Refuse("ui-top-popup-cant-take-stock-when-open", {.silent = true});
+    if (buffs->IsLastUsage()) return Refuse("ui-top-popup-cant-take-last-stock", {.silent = true});
+    if (HeldObject()) return Refuse("popup-hand-inventory-full", {.silent = true});
     const Ref<BuildItem> broth = buffs->GetCurrentBrothBuildItem();
     if (!broth) return;
     CreateInHand(broth, std::to_string(buffs->GetBrothRemainingDays()));

@@ -159,7 +159,7 @@ void BaseStockBox::PutItemToBox(Ref<SceneObject> obj) {
 
 bool BaseStockBox::AddItem(Ref<BuildItem> item) {
     if (item != content) {
-        Notify("ui-minishop-popup-stock-box-missmatch");
+        Refuse("ui-minishop-popup-stock-box-missmatch", {.silent = true});
     } else if (IsBoxFull()) {
         Refuse("ui-minishop-popup-stock-box-full");
     } else {
@@ -184,7 +184,7 @@ void BaseStockBox::TakeItem() {
 }
 
 void BaseStockBox::IndividualTakeOrPutItem() {
-    if (!_isBoxOpen) return Notify("ui-top-popup-stock-box-is-closed");
+    if (!_isBoxOpen) return Refuse("ui-top-popup-stock-box-is-closed", {.silent = true});
     const Ref<SceneObject> held = HeldObject();
     held ? PutItem(held) : TakeItem();
 }

@@ -296,10 +296,9 @@ void ItemShelfContainer::ShowMessage(const std::string& textID) {
 
 // A held button asks forty times a second, so the sound rests in between.
 void ItemShelfContainer::RefuseWhileStaffUse() {
-    Notify("staff-drink-is-using-refrigerator");
-    if (std::exchange(_sfxOnCooldown, true)) return;
-    PlaySFX("Duck Fail");
-    Delay(FAIL_SFX_COOLDOWN, [this] { _sfxOnCooldown = false; });
+    const bool resting = std::exchange(_sfxOnCooldown, true);
+    Refuse("staff-drink-is-using-refrigerator", {.silent = resting});
+    if (!resting) Delay(FAIL_SFX_COOLDOWN, [this] { _sfxOnCooldown = false; });
 }
 
 void ItemShelfContainer::PlayPlaceSound() const {

@@ -160,10 +160,10 @@ bool PundoAssemblingSystem::ServeWorkingBowl(OrderTicketPtr ticket, bool readyMa
 void PundoAssemblingSystem::ContinueAfterServing() {
     if (servingTable->IsTableFull()) {
         QuitFromAssembling();
-        Notify("serving-table-full");
+        Refuse("serving-table-full", {.silent = true});
     } else if (GasTankSystem::Instance()->IsGasTankEmpty()) {
         QuitFromAssembling();
-        Notify("gas-tank-empty");
+        Refuse("gas-tank-empty", {.silent = true});
     } else {
         EnableIngredientInteraction(false);
         EnableMangkukInteract(true);

@@ -120,7 +120,7 @@ PundoAssemblingSystem::Ingredient* PundoAssemblingSystem::RecordRefilledBy(Ref<S
 void PundoAssemblingSystem::RestockIngredient(Ref<SceneObject> stockObject) {
     const Ingredient* record = RecordRefilledBy(stockObject);
     if (!record) return;
-    if (record->IsStockFull()) return Notify("assembling-stock-is-full");
+    if (record->IsStockFull()) return Refuse("assembling-stock-is-full", {.silent = true});
 
     StaffRestockIngredient(stockObject);
     PlayerScript::Instance()->pickupScript->DestroyCurrHeldItem();

@@ -35,7 +35,7 @@ void OnTriggerBuffToilet::Describe(Type<OnTriggerBuffToilet>& type) {
 }
 
 void OnTriggerBuffToilet::Execute() {
-    if (!Contains(rumahScenes, Scenes::ActiveName())) return Notify("cant-interact-here");
+    if (!Contains(rumahScenes, Scenes::ActiveName())) return Refuse("cant-interact-here", {.silent = true});
     const auto player = PlayerScript::Existing();
     player->SetControls(false);
     UIUtilityManager::Instance()->FadeTransition({.onFadeInDone = {this, [this] { GiveBuff(buffDuration); }},
@@ -59,8 +59,9 @@ void OnTriggerBuffWastafel::OnFirstFrame() {
 
 void OnTriggerBuffWastafel::Execute() {
     if (PlayerScript::Existing()->pickupScript->GetCurrHeldItem())
-        return Notify("wastafel-cant-interact-holding-object");
-    if (!rumahScenes.empty() && !Contains(rumahScenes, Scenes::ActiveName())) return Notify("cant-interact-here");
+        return Refuse("wastafel-cant-interact-holding-object", {.silent = true});
+    if (!rumahScenes.empty() && !Contains(rumahScenes, Scenes::ActiveName()))
+        return Refuse("cant-interact-here", {.silent = true});
     SetRunning(true);
     GiveBuff(buffDuration);
     Delay(PlayerBuff1HitPunch::kWashingSeconds, [this] { SetRunning(false); });

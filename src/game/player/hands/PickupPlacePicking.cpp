@@ -91,7 +91,7 @@ void PickupPlaceScript::LaundryOpenCloseListener() {
 void PickupPlaceScript::TryPickup() {
     const Ref<PickablesScript> pickable = previouslyLookedAtObject;
     if (PlayerScript::Existing()->IsPhoneOpen() || _heldObj || !pickable) return;
-    if (Tutorials::Locked(TutorialLock::Pickup)) return Notify("finish-tutorial-first");
+    if (Tutorials::Locked(TutorialLock::Pickup)) return Refuse("finish-tutorial-first", {.silent = true});
     if (pickable->IsPlaced()) {
         const auto guard = pickable->Get<ICanPickablePickedUp>();
         if (guard && !guard->CanPickUp()) return;
@@ -100,7 +100,7 @@ void PickupPlaceScript::TryPickup() {
     if (!pickable->IsPlaced() || !pickable->itemToPlace->needHoldToPickup) {
         AddObjectToHand(pickable->Object());
     } else if (Quests::InTutorial()) {
-        Notify("finish-tutorial-first");
+        Refuse("finish-tutorial-first", {.silent = true});
     } else {
         SetHoldingPickupBtn(true);
         pickable->SetShake(true);

@@ -158,12 +158,12 @@ bool PlayerInteractScript::CanInteract() const {
 bool PlayerInteractScript::MeetsRequirements(TriggerEventBaseClass& trigger, Means means) {
     const bool isLoud = means == Means::InteractControl;
     if (const auto game = GameManager::Existing(); game && game->isPremanWild) {
-        Notify("interaction-can-not-do-that");
+        Refuse("interaction-can-not-do-that", {.silent = true});
     } else if (!trigger.IsRankRequirementMet()) {
         if (isLoud) Refuse("popup-rank-not-enough");
     } else if (!trigger.IsLevelRequirementMet()) {
-        (isLoud ? Refuse : Notify)("interaction-level-not-reached",
-                                   {.substituteText = {{"{{pop-level}}", trigger.levelRequirement}}});
+        Refuse("interaction-level-not-reached",
+               {.substituteText = {{"{{pop-level}}", trigger.levelRequirement}}, .silent = !isLoud});
         interactOnCooldown = true;
     } else {
         return true;

@@ -13,6 +13,7 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -134,10 +135,7 @@ std::string AtmUi::Highlighted(Amount amount) {
 void AtmUi::OnClickTrade() {
     const auto [given, received] = TypedExchange();
     if (given.count == 0) return;
-    if (!Has(given)) {
-        PlaySFX("Duck Fail");
-        return;
-    }
+    if (!Has(given)) return Refuse();
     confirmPopupText->SetStringIDText("atm-confirm-popup",
                                       {{"{value1}", Highlighted(given)}, {"{value2}", Highlighted(received)}});
     confirmPopup->OpenMenu();

@@ -10,7 +10,7 @@ namespace pundo {
 bool RequireBagRoom(int items) {
     if (items <= 0 || !InventoryManager::Instance()->CheckInventoryIsFull(InventoryTypeEnum::GlobalBag, items))
         return true;
-    Notify("popup-inventory-full");
+    Refuse("popup-inventory-full");
     return false;
 }
 
@@ -51,7 +51,7 @@ void OnTriggerTwoInteraction::Describe(Type<OnTriggerTwoInteraction>& type) {
 }
 
 void OnTriggerTwoInteraction::ExecuteSecondInteraction() {
-    if (DisableInteractEmptyHand()) return Notify(needEmptyHandPopUpStringID);
+    if (DisableInteractEmptyHand()) return Refuse(needEmptyHandPopUpStringID);
     const std::string& sound =
         sfxIdToPlayOnSecondaryInteract.empty() ? sfxIdToPlayOnInteract : sfxIdToPlayOnSecondaryInteract;
     if (!sound.empty()) PlaySFX(sound);

@@ -14,12 +14,17 @@ void Notify(const std::string& textID, NoticeOptions options) {
 }
 
 void Refuse(const std::string& textID, NoticeOptions options) {
+    const bool silent = options.silent;
     Notify(textID, std::move(options));
+    if (!silent) Refuse();
+}
+
+void Refuse() {
     PlaySFX("Duck Fail");
 }
 
 void RefuseWith(OpenClosePopUp& popup) {
-    PlaySFX("Duck Fail");
+    Refuse();
     popup.OpenMenu();
 }
 

@@ -5,9 +5,11 @@
 #include "engine/ui/Sprite.h"
 #include "game/framework/localisation/SubstituteText.h"
 
-// The short way to the banner at the top of the screen:
+// The short way to the banner at the top of the screen. A refusal of what the player tried is `Refuse`, once, with
+// the sound; where its rule shows it without the sound, `silent` says so at the call. `Notify` is for news.
 //
 //     if (closed) return Refuse("cant-open-business-night");
+//     if (holding) return Refuse("popup-hand-inventory-full", {.silent = true});
 //     Notify("popup-rank-needed", {.substituteText = {{"{value}", rank}}});
 namespace pundo {
 
@@ -22,6 +24,7 @@ struct NoticeOptions {
     float duration = 3;  // real seconds between sliding in and sliding out
     PopUpType type = PopUpType::Default;
     bool bypassStopNotify = false;  // shown even while the HUD is hidden
+    bool silent = false;            // a refusal without the sound "Duck Fail"
 };
 
 class OpenClosePopUp;
@@ -29,8 +32,10 @@ class OpenClosePopUp;
 // Does nothing in a scene without the banner.
 void Notify(const std::string& textID, NoticeOptions options = {});
 
-// Says why an action is not allowed: the notice, and the sound "Duck Fail".
+// Says why an action is not allowed: the notice, and the sound "Duck Fail" unless it is silent.
 void Refuse(const std::string& textID, NoticeOptions options = {});
+// The sound alone, where the rule gives no reason or the screen shows it already.
+void Refuse();
 // The same with a panel of its own, such as "not enough money": the sound, then the panel opens.
 void RefuseWith(OpenClosePopUp& popup);
 

@@ -91,7 +91,7 @@ void CashRegisterUI::MoveDrawer(bool open) {
 
 void CashRegisterUI::OnChangeButtonClicked(float value) {
     if (changeGiving + value > totalChange + kMostOvergiven) {
-        return Notify("popup-too-much-overgive", {.bypassStopNotify = true});
+        return Refuse("popup-too-much-overgive", {.bypassStopNotify = true});
     }
     PlaySFX(value > kLargestCoin ? "Give Change Paper" : "Give Change");
     if (const Ref<SceneObject> piece = SpawnCashObject(value, Count(givenCash))) givenCash.push_back({value, piece});

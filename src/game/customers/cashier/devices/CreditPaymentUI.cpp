@@ -66,12 +66,12 @@ void CreditPaymentUI::AppendDecimal() {
 }
 
 void CreditPaymentUI::AppendTripleZero() {
-    if (enteredAmount.empty()) return PlaySFX("Duck Fail");
+    if (enteredAmount.empty()) return Refuse();
     Append("000");
 }
 
 void CreditPaymentUI::Append(const std::string& characters) {
-    if (Count(enteredAmount) + Count(characters) > MAX_TOTAL_DIGITS) return PlaySFX("Duck Fail");
+    if (Count(enteredAmount) + Count(characters) > MAX_TOTAL_DIGITS) return Refuse();
     PlaySFX("Click EDC");
     SetAmount(enteredAmount + characters);
 }
@@ -101,8 +101,9 @@ void CreditPaymentUI::SubmitCreditPayment() {
         PlaySFX("Buy");
         OnAmountEntered.Raise(*amount);
     } else {
+        // The terminal's own beep stands for the refusal's sound.
         PlaySFX("EDC Wrong Amount");
-        Notify("popup-credit-wrong-amount", {.bypassStopNotify = true});
+        Refuse("popup-credit-wrong-amount", {.bypassStopNotify = true, .silent = true});
         Log::Info("EDC Input {}", FormatNumber(amount.value_or(0)));
     }
 }

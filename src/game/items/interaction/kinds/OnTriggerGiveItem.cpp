@@ -46,7 +46,7 @@ void OnTriggerGiveItem::CheckAndGiveItem() {
     const Ref<SceneObject> held = HeldObject();
     if (!Accepts(held)) {
         OnNotEnoughItems.Raise();
-        if (!notTheRequiredItemStringID.empty()) Notify(notTheRequiredItemStringID);
+        if (!notTheRequiredItemStringID.empty()) Refuse(notTheRequiredItemStringID);
         return;
     }
     OnItemGiven.Raise(PickablesScript::ItemOf(held));

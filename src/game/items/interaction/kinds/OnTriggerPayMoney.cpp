@@ -38,7 +38,7 @@ void OnTriggerPayMoney::CheckAndPayMoney() {
         OnMoneyGiven.Raise();
         PlaySFX("Buy");
     } else {
-        if (!notEnoughMoneyStringID.empty()) Notify(notEnoughMoneyStringID);
+        if (!notEnoughMoneyStringID.empty()) Refuse(notEnoughMoneyStringID);
         OnNotEnoughMoney.Raise();
     }
 }

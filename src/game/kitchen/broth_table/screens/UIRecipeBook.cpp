@@ -10,6 +10,7 @@
 #include "game/items/definitions/BuildItem.h"
 #include "game/kitchen/broth/KuahRecipe.h"
 #include "game/kitchen/broth_table/screens/RecipeEntries.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -180,7 +181,7 @@ Sprite UIRecipeBook::GetCategoryIconForIngredient(KuahIngredient ingredient) con
 
 void UIRecipeBook::PinRecipe(Ref<KuahRecipe> recipe) {
     if (!RemoveFirst(pinnedRecipes, recipe)) {
-        if (Count(pinnedRecipes) >= kMaxPins) return PlaySFX("Duck Fail");
+        if (Count(pinnedRecipes) >= kMaxPins) return Refuse();
         pinnedRecipes.push_back(recipe);
     }
     UpdatePinnedSideButton();

@@ -18,7 +18,7 @@ void GuntingInteractable::Interacted(const ToolStroke& stroke) {
     if (useMinLevel && ToolsManager::Instance()->GetToolCurrTier(minLevelToolType) < minToolLevelToInteract) {
         const Substitutions needs{{"{tool-name}", Localize("tool-" + EnumName(minLevelToolType))},
                                   {"{min-level}", minToolLevelToInteract + 1}};
-        return Notify("popup-tool-level-not-met", {.substituteText = needs});
+        return Refuse("popup-tool-level-not-met", {.substituteText = needs});
     }
     OnInteract.Raise(stroke.amount.value_or(0));
 }

@@ -1,0 +1,56 @@
+#include <functional>
+
+#include "game/items/definitions/ItemPrice.h"
+#include "game/items/interaction/kinds/OnTriggerGiveItem.h"
+#include "game/items/interaction/kinds/OnTriggerPayMoney.h"
+#include "game/progression/Purchases.h"
+#include "game/ui/OpenClosePopUp.h"
+#include "game/ui/notices/Notices.h"
+#include "support/HeardSounds.h"
+#include "support/game/ItemsTest.h"
+
+namespace pundo {
+namespace {
+
+using Refusals = ItemsTest;
+
+TEST_F(Refusals, ARefusalIsOneCallWithItsNoticeAndOneSoundUnlessItsRuleKeepsItQuiet) {
+    StartGame({.money = 100, .scene = "Bare Yard"});
+    Build("{template: Player/Player, at: [0, 0.9, 0]}");
+    const auto panel = Build<OpenClosePopUp>("{name: No Money, active: false, OpenClosePopUp: {}}");
+    const auto toll = Build<OnTriggerPayMoney>("{name: Toll, OnTriggerPayMoney: {payNeeded: 500}}");
+    const auto altar = Build<OnTriggerGiveItem>("{name: Altar, OnTriggerGiveItem: {requiredItems: [sample-key]}}");
+    ItemPrice dearPrice;
+    dearPrice.buyPriceProtected = 500;
+
+    struct Case {
+        const char* what;
+        std::function<void()> refuse;
+        std::vector<std::string> shown;
+        int sounds;
+    };
+    const Case cases[] = {
+        {"a refusal", [] { Refuse("popup-error"); }, {"popup-error"}, 1},
+        {"a quiet refusal", [] { Refuse("cant-sleep-here", {.silent = true}); }, {"cant-sleep-here"}, 0},
+        {"the sound alone", [] { Refuse(); }, {}, 1},
+        {"a refusal with its panel", [&] { RefuseWith(*panel); }, {}, 1},
+        {"too little to pay at a trigger", [&] { toll->Execute(); }, {"pay-interaction-not-enough-money"}, 1},
+        {"the wrong thing handed over", [&] { altar->Execute(); }, {"not-the-required-item"}, 1},
+        // The price refuses, and the purchase of growth sounds it once more.
+        {"a purchase too dear", [&] { EXPECT_FALSE(Purchases::Pay(dearPrice)); }, {"popup-no-money"}, 2},
+    };
+    Hold("sample-snack");
+    for (const Case& each : cases) {
+        notices.clear();
+        const HeardSounds heard;
+        each.refuse();
+        Step();
+        EXPECT_EQ(notices, each.shown) << each.what;
+        EXPECT_EQ(heard.Count("Duck Fail"), each.sounds) << each.what;
+    }
+    EXPECT_TRUE(panel->Object()->IsActiveSelf());
+    EXPECT_EQ(Money(), 100);
+}
+
+}  // namespace
+}  // namespace pundo
