@@ -83,5 +83,31 @@ TEST_F(TutorialLocks, EachLockHoldsUntilTheStepThatItsPlaceNamedAndOnlyDuringThe
     }
 }
 
+// The later lessons' screens ask whether their lesson waits for what they teach, where they once named its two steps.
+TEST_F(TutorialLocks, ALaterLessonsScreenWaitsForItsDeedBetweenTheStepsThatItNamed) {
+    const OldWindow windows[] = {
+        {Deed::FurnitureOrdered, "tutor-beli-kursi-1", "tutor-beli-kursi-2"},
+        {Deed::MilestoneBoardUsed, "tutor-skill-2", "tutor-ach-1"},
+        {Deed::ToolUpgraded, "tutor-tools-1", "tutor-tools-2"},
+        {Deed::BillsAppOpened, "tutorial-bills-1", "tutorial-bills-2"},
+        {Deed::BlueprintBought, "tutorial-blueprint-2", "tutorial-blueprint-3"},
+        {Deed::FeatureUpgraded, "tutorial-upgrade-1", "tutorial-upgrade-2"},
+        {Deed::TableOrdered, "tutorial-beli-meja-1", "tutorial-beli-meja-2"},
+        {Deed::DrinksFeatureBought, "tutor-feature-minuman-1", "tutor-feature-minuman-2"},
+        {Deed::CrackersFeatureBought, "tutor-feature-kerupuk-1", "tutor-feature-kerupuk-2"},
+    };
+    QuestManager& quests = *QuestManager::Instance();
+    quests.LoadQuestData({});
+    for (const auto& [deed, after, until] : windows) {
+        ASSERT_TRUE(quests.GetQuestData(after) && quests.GetQuestData(until)) << EnumName(deed);
+        EXPECT_FALSE(Tutorials::Await(deed)) << EnumName(deed) << " before its lesson";
+        quests.GetQuestData(after)->isClaimed = true;
+        EXPECT_TRUE(Tutorials::Await(deed)) << EnumName(deed) << " in its lesson";
+        quests.GetQuestData(until)->isClaimed = true;
+        EXPECT_FALSE(Tutorials::Await(deed)) << EnumName(deed) << " after its lesson";
+        quests.GetQuestData(after)->isClaimed = quests.GetQuestData(until)->isClaimed = false;
+    }
+}
+
 }  // namespace
 }  // namespace pundo

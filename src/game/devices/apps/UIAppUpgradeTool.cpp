@@ -8,7 +8,7 @@
 #include "game/framework/localisation/Localize.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/player/tools/ToolsManager.h"
-#include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/notices/Notices.h"
 
@@ -18,7 +18,7 @@ namespace {
 constexpr float kFanfareLeadIn = 0.5f;  // real seconds
 
 bool IsToolLesson() {
-    return Quests::Between("tutor-tools-1", "tutor-tools-2");
+    return Tutorials::Await(Deed::ToolUpgraded);
 }
 
 }  // namespace

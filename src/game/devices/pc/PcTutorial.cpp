@@ -88,11 +88,11 @@ std::optional<Blocker> PcTutorial::DesktopBlocker() {
         return Tutorials::Locked(TutorialLock::FreeShopping) ? std::optional(Blocker::ch0SayurAppBtn) : std::nullopt;
 
     const std::pair<bool, Blocker> steps[] = {
-        {Quests::Between("tutor-beli-kursi-1", "tutor-beli-kursi-2"), Blocker::kursiAppBtn},
+        {Tutorials::Await(Deed::FurnitureOrdered), Blocker::kursiAppBtn},
         {Quests::Between("tutor-skill-1", "tutor-skill-2"), Blocker::skillApp},
-        {Quests::Between("tutorial-bills-1", "tutorial-bills-2"), Blocker::billsAppBtn},
-        {Quests::Between("tutorial-blueprint-2", "tutorial-blueprint-3"), Blocker::blueprintAppBtn},
-        {Quests::Between("tutorial-upgrade-1", "tutorial-upgrade-2"), Blocker::restoUpgradeAppBtn},
+        {Tutorials::Await(Deed::BillsAppOpened), Blocker::billsAppBtn},
+        {Tutorials::Await(Deed::BlueprintBought), Blocker::blueprintAppBtn},
+        {Tutorials::Await(Deed::FeatureUpgraded), Blocker::restoUpgradeAppBtn},
         // The furniture store holds the tables too.
         {IsGuided(1, "tutorial-beli-meja-1", "tutorial-beli-meja-2", kTableMarker), Blocker::kursiAppBtn},
         {IsStaffLessonDue(), Blocker::staffApp},
@@ -102,7 +102,7 @@ std::optional<Blocker> PcTutorial::DesktopBlocker() {
         {IsGuided(4, "tutor-feature-kerupuk-1", "tutor-feature-kerupuk-2", kCrackerFeatureMarker),
          Blocker::kerupukFeatureApp},
         {IsGuided(4, "tutor-feature-kerupuk-2", "tutor-feature-kerupuk-3", kCanMarker), Blocker::kerupukSayurApp},
-        {Quests::Between("tutor-tools-1", "tutor-tools-2"), Blocker::toolsAppBtn},
+        {Tutorials::Await(Deed::ToolUpgraded), Blocker::toolsAppBtn},
     };
     for (const auto& [isPending, blocker] : steps) {
         if (isPending) return blocker;

@@ -4,7 +4,6 @@
 #include "game/framework/localisation/Localize.h"
 #include "game/progression/apps/LaundryItemUpgradeUiGrid.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
-#include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
 
 namespace pundo {
@@ -12,7 +11,7 @@ namespace pundo {
 namespace {
 
 bool IsLessonDue() {
-    return Quests::Between("tutorial-upgrade-1", "tutorial-upgrade-2");
+    return Tutorials::Await(Deed::FeatureUpgraded);
 }
 
 }  // namespace

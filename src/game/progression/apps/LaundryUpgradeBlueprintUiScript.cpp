@@ -7,7 +7,6 @@
 #include "game/progression/Ledger.h"
 #include "game/progression/apps/BlueprintRows.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
-#include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
 #include "game/ui/widgets/UITabButton.h"
 
@@ -21,27 +20,25 @@ constexpr const char* kQuestion = "blueprint-confirm-popup";
 
 // A tutorial that leads the player to the features tab, to buy one of them.
 struct FeatureLesson {
-    bool IsDue() const { return Quests::Between(afterQuest, quest); }
+    bool IsDue() const { return Tutorials::Await(deed); }
     bool IsGuided() const { return IsDue() && !PcTutorial::IsMarked(marker); }
 
     BusinessFeatureIDEnum feature;
     int rank;
-    const char* afterQuest;
-    const char* quest;
     const char* marker;
     TutorialUIBlockerIDEnum blocker;
     Deed deed;
 };
 
 constexpr FeatureLesson kFeatureLessons[] = {
-    {BusinessFeatureIDEnum::Drink, 3, "tutor-feature-minuman-1", "tutor-feature-minuman-2",
-     PcTutorial::kDrinkFeatureMarker, TutorialUIBlockerIDEnum::minumanFeatureTab, Deed::DrinksFeatureBought},
-    {BusinessFeatureIDEnum::Kerupuk, 4, "tutor-feature-kerupuk-1", "tutor-feature-kerupuk-2",
-     PcTutorial::kCrackerFeatureMarker, TutorialUIBlockerIDEnum::kerupukFeatureTab, Deed::CrackersFeatureBought},
+    {BusinessFeatureIDEnum::Drink, 3, PcTutorial::kDrinkFeatureMarker, TutorialUIBlockerIDEnum::minumanFeatureTab,
+     Deed::DrinksFeatureBought},
+    {BusinessFeatureIDEnum::Kerupuk, 4, PcTutorial::kCrackerFeatureMarker, TutorialUIBlockerIDEnum::kerupukFeatureTab,
+     Deed::CrackersFeatureBought},
 };
 
 bool IsCellLessonDue() {
-    return Quests::Between("tutorial-blueprint-2", "tutorial-blueprint-3");
+    return Tutorials::Await(Deed::BlueprintBought);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void TriggerInteractionMilestoneBoard::Execute() {
     if (Quests::InTutorial()) return Refuse("finish-tutorial-first");
     TriggerEventBaseClass::Execute();
     const Callback<> open{GameUIScreensManager::Instance(), &GameUIScreensManager::OpenMilestoneBoardScreen};
-    if (!Quests::Between("tutor-skill-2", "tutor-ach-1")) return open();
+    if (!Tutorials::Await(Deed::MilestoneBoardUsed)) return open();
     Tutorials::Report(Deed::MilestoneBoardUsed);
     OneTimePopUpManagers::Instance()->TryShowPopUp(OneTimePopUpTypeEnum::TutorialAchievement, open, open, true);
 }
