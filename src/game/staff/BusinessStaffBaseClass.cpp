@@ -341,6 +341,51 @@ bool BusinessStaffBaseClass::IsNear(Ref<SceneObject> target, float radius) const
     return FlatDistance(Position(), goal) < radius && std::abs(Position().y - goal.y) < kStoreyGap;
 }
 
+bool BusinessStaffBaseClass::Arrived(Ref<SceneObject> spot, bool flat, bool timesOut) {
+    if (spot) {
+        const Vec3 goal = spot->Position();
+        if ((flat ? FlatDistance(Position(), goal) : Distance(Position(), goal)) < DIST_TO_TARGET) return true;
+    }
+    if (!timesOut) return false;
+    timerWalk += Time::Delta();
+    if (timerWalk >= STUCK_WALK_SECONDS) {
+        timerWalk = 0;
+        TeleportToTarget();
+    }
+    return false;
+}
+
+void BusinessStaffBaseClass::BeginWalk(Ref<SceneObject> spot, bool isRandomAnim, int notRandomAnimType) {
+    SetDestinationToTarget(spot, false, isRandomAnim, notRandomAnimType);
+    timerWalk = 0;
+}
+
+bool BusinessStaffBaseClass::SettledAt(Ref<SceneObject> spot, bool flat, bool timesOut) {
+    if (!Arrived(flat ? Target() : spot, flat, timesOut)) return false;
+    SnapToPosition(spot);
+    StopMoving(false, true);
+    return true;
+}
+
+bool BusinessStaffBaseClass::SettledAtRest() {
+    if (!Arrived(Target(), true, true)) return false;
+    SnapToPosition(idlePos);
+    StopMoving(isResting, !isResting, isResting ? RESTING_SIT_VARIANT : 0);
+    return true;
+}
+
+void BusinessStaffBaseClass::WhenLoaded(Callback<> call) {
+    GameManager::WaitUntilInitialize(std::move(call));
+}
+
+void BusinessStaffBaseClass::PlayStanding(bool isRandom, int variant) const {
+    if (_anim) _anim->PlayIdleStanding(isRandom, variant);
+}
+
+void BusinessStaffBaseClass::PlaySeated() const {
+    if (_anim) _anim->PlayIdleSitting(false, static_cast<float>(RESTING_SIT_VARIANT));
+}
+
 void BusinessStaffBaseClass::ShowDemoObjects(bool show) const {
     activeDuringDemoState.ActivateDeactivateObjects(show);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
+#include "game/framework/simpleFSM.h"
 #include "game/staff/StaffMover.h"
 #include "game/staff/StaffRequirements.h"
 
@@ -128,6 +129,45 @@ protected:
     bool IsNear(Ref<SceneObject> target, float radius = DIST_TO_TARGET) const;
     // Shows or hides what stands around a member on strike.
     void ShowDemoObjects(bool show) const;
+    // True once within the arrival radius of the spot, in 3D or on the ground plane. A walk that times out has gone
+    // on for 30 seconds, and ends with a teleport to the walk target; arrival is found on a later frame.
+    bool Arrived(Ref<SceneObject> spot, bool flat, bool timesOut);
+
+    // Where Init leaves a member: idle at its spot, or on strike at the strike spot.
+    template <class E>
+    void PlaceAfterInit(simpleFSM<E>& fsm) {
+        const bool working = staffRemainingDur >= 0;
+        fsm.ChangeState(working ? E::Idle : E::Demo);
+        if (_anim) PlayStanding(working, working ? 0 : DEMO_IDLE_VARIANT);
+        TeleportToPos(working ? idlePos : demoPos);
+    }
+    // Where the morning leaves a member: idle or resting at its spot, or on strike.
+    template <class E>
+    void PlaceInTheMorning(simpleFSM<E>& fsm) {
+        if (staffRemainingDur < 0) return PlaceAfterInit(fsm);
+        fsm.ChangeState(E::Idle);
+        if (isResting) {
+            PlaySeated();
+            fsm.ChangeState(E::Resting);
+        } else {
+            PlayStanding(false, 0);
+        }
+        TeleportToPos(idlePos);
+    }
+    // A walk (not a run) with the walk timer from 0.
+    void BeginWalk(Ref<SceneObject> spot, bool isRandomAnim, int notRandomAnimType = 0);
+    // True once arrived at the spot (or, on the ground plane, at the walk target) and settled there, standing.
+    bool SettledAt(Ref<SceneObject> spot, bool flat, bool timesOut = true);
+    // The same at the idle spot, seated while resting.
+    bool SettledAtRest();
+    // Idle: a resting member walks to rest; then it looks for work once the game has loaded.
+    template <class E, class Kind>
+    void EnterIdle(simpleFSM<E>& fsm, Kind* kind) {
+        if (isResting) fsm.ChangeState(E::WalkToRest);
+        WhenLoaded({this, [kind] { kind->CheckAll(); }});
+    }
+    void PlayStanding(bool isRandom, int variant) const;
+    void PlaySeated() const;
 
     Ref<PlayerSkinApplier> _npcSkinApplier;
     Ref<NPCAnimatorControllerScript> _anim;
@@ -139,6 +179,7 @@ protected:
     bool _hasInit = false;  // Init has run, so the first frame must not place the member again
 
 private:
+    static void WhenLoaded(Callback<> call);
     bool subscribedToBusiness = false;
 };
 

@@ -11,6 +11,7 @@ void KitchenTest::StartKitchen(KitchenStart start) {
         const int units = start.stock;
         save.pundoAssemblingTableData = {units, units, units, units, units, units, units, units, units};
         save.gasSystemData = {0, 20, start.gas};
+        save.staffDataList = start.staff;
     };
     if (start.seats > 0) return StartStall(start.seats - 1, {.rank = start.rank, .prepare = prepare});
     StartGame({.rank = start.rank, .prepare = prepare});

@@ -5,6 +5,7 @@
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/orders/ServingTable.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
+#include "game/staff/StaffSaveData.h"
 #include "support/game/DiningTest.h"
 
 namespace pundo {
@@ -16,7 +17,8 @@ struct KitchenStart {
     int stock = 10;  // of every ingredient
     int gas = 20;
     int rank = 1;
-    int seats = 1;  // with none the stall stays closed
+    int seats = 1;                     // with none the stall stays closed
+    std::vector<StaffSaveData> staff;  // hired from the start
 };
 
 // The stall with its soup cart.

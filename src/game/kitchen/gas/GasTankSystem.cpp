@@ -5,6 +5,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/quests/Tutorials.h"
+#include "game/staff/StaffWork.h"
 
 namespace pundo {
 
@@ -47,7 +48,7 @@ void GasTankSystem::AddGasTank(Ref<SceneObject> tankObj) {
 void GasTankSystem::AddGasTank(GasTankType type, int gasVolume) {
     if (!Install(type, gasVolume, gasVolume)) return;
     PlayerScript::Instance()->pickupScript->DestroyCurrHeldItem();
-    // TODO(staff): ask the unlocked cooks to CheckAll() until one answers true
+    StaffWork::AskCooks();
 }
 
 bool GasTankSystem::Install(GasTankType type, int fullVolume, int volumeLeft) {

@@ -14,6 +14,8 @@ public:
     static void Describe(Type<GasTankSystem>& type);
 
     bool IsGasTankEmpty() const { return gasTank->IsOutOfGas(); }
+    // Bowls' worth.
+    int GasLeft() const { return gasTank->CurrentGasVolume(); }
     void UseGasTank(int usage);
     // Both use up the item in the player's hand, and discard the gas that was left.
     void AddGasTank(Ref<SceneObject> tankObj);

@@ -22,6 +22,7 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/progression/Ledger.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/staff/StaffWork.h"
 
 namespace pundo {
 
@@ -79,7 +80,7 @@ void PundoSystem::AddOrderTicket(Ref<CustomerBaseClass> customer) {
     orders.push_back(ticket);
     onOrderAdded.Raise(ticket);
     if (!SelectedOrder) SelectedOrder = ticket;
-    // TODO(staff): ask the unlocked cooks to CheckAll() until one answers true
+    StaffWork::AskCooks();
 }
 
 void PundoSystem::RemoveOrderTicket(OrderTicketPtr ticket) {

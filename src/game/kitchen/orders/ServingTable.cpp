@@ -13,6 +13,7 @@
 #include "game/kitchen/orders/ServingPos.h"
 #include "game/kitchen/products/ProductContainers.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
+#include "game/staff/StaffWork.h"
 
 namespace pundo {
 
@@ -99,7 +100,7 @@ bool ServingTable::ServePundo(Ref<BuildItem> dish, const std::string& property, 
         if (guest) spot->orderCanvas->ShowCanvas(guest->custNum);
     }
     _mangkukPosData[spot] = object;
-    // TODO(staff): ask the unlocked servers to CheckAll() until one answers true
+    StaffWork::AskServers();
     return true;
 }
 
@@ -113,8 +114,7 @@ void ServingTable::StandOnSpot(Ref<ServingPos> spot, Ref<PickablesScript> item, 
 
 void ServingTable::OnPickedUp(Ref<ServingPos> spot, Ref<PickablesScript> item) {
     RemoveFromServingTable(spot, *item);
-    // TODO(staff): every unlocked server's CheckIfReadyOrderExist(), then ask the unlocked cooks to CheckAll() until
-    // one answers true
+    StaffWork::BowlTakenByPlayer();
 }
 
 void ServingTable::RemoveFromServingTable(Ref<ServingPos> spot, PickablesScript& item) {
@@ -133,7 +133,7 @@ void ServingTable::StaffTakeOrder(Ref<SceneObject> bowl) {
     if (!bowl || !place) return;
     RemoveFromServingTable(place->first, *bowl->Get<PickablesScript>());
     Destroy(bowl);
-    // TODO(staff): ask the unlocked cooks to CheckAll() until one answers true
+    StaffWork::AskCooks();
 }
 
 void ServingTable::SetUseByStaff(bool useByStaff) {

@@ -20,6 +20,7 @@
 #include "game/quests/Tutorials.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
+#include "game/staff/StaffWork.h"
 
 namespace pundo {
 
@@ -123,7 +124,7 @@ void PundoAssemblingSystem::StartAssembling() {
     if (const auto brothCard = PundoSystem::Instance()->uiEffect) brothCard->HideUI(false);
     StartRoutine(ActiveMinigameCamera(assemblingCamera));
     IsPlayerInteracting = true;
-    // TODO(staff): every unlocked cook's WaitForPlayer()
+    StaffWork::CooksStepAside();
 }
 
 void PundoAssemblingSystem::ConfirmAssembling() {
@@ -198,7 +199,7 @@ void PundoAssemblingSystem::QuitFromAssembling() {
     ShowIngredientIndicator();
     DeactivateMinigameCamera(assemblingCamera);
     IsPlayerInteracting = false;
-    // TODO(staff): every unlocked cook's ReturnToStandByPos()
+    StaffWork::CooksComeBack();
 }
 
 void PundoAssemblingSystem::EnableMinigameInput(bool enable) {
@@ -220,7 +221,7 @@ void PundoAssemblingSystem::EnableBowl(bool enable) {
     bowlStack->SetActive(enable);
     if (_mangkukOnPile) _mangkukOnPile->SetActive(enable);
     if (!enable && IsPlayerInteracting) QuitAssembling();
-    // TODO(staff): ask the unlocked cooks to CheckAll() until one answers true
+    StaffWork::AskCooks();
 }
 
 Routine PundoAssemblingSystem::ActiveMinigameCamera(Ref<SceneObject> camera) {

@@ -9,6 +9,7 @@
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Tutorials.h"
 #include "game/ui/notices/Notices.h"
+#include "game/staff/StaffWork.h"
 
 namespace pundo {
 
@@ -85,7 +86,7 @@ void PundoAssemblingSystem::TakeIngredientStock(Ref<BuildItem> ingredient, int a
     Ingredient* record = GetIngredient(ingredient);
     if (!record) return;
     TakeIngredientStock(*record, amount);
-    // TODO(staff): ask the unlocked cooks to CheckAll() until one answers true
+    StaffWork::AskCooks();
 }
 
 void PundoAssemblingSystem::TakeIngredientStock(Ingredient& record, int amount) {
@@ -132,7 +133,7 @@ void PundoAssemblingSystem::StaffRestockIngredient(Ref<SceneObject> stockObject)
     if (!record) return;
     SetActiveIngredientInteraction(*record);
     AddIngredientStock(*record, stockObject->Get<IngredientStock>()->stockCount);
-    // TODO(staff): ask the unlocked cooks to CheckAll() until one answers true
+    StaffWork::AskCooks();
 }
 
 void PundoAssemblingSystem::TUTORIAL_RefillStock() {

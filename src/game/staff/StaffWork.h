@@ -1,0 +1,22 @@
+#pragma once
+
+namespace pundo {
+
+// How the kitchen, the racks and the deliveries tell the hired staff that there may be work. Each asks the hired
+// members of one kind in the register's order, and stops at the first that takes the work.
+//
+//     StaffWork::AskCooks();
+struct StaffWork {
+    // After a ticket, a bowl taken or brought back, gas, or a change of stock.
+    static void AskCooks();
+    // The player started assembling, or stopped.
+    static void CooksStepAside();
+    static void CooksComeBack();
+    // A bowl was put on the serving table.
+    static void AskServers();
+    // The player took a bowl from the serving table: servers turn back if nothing is left for them, and a cook may
+    // use the free spot.
+    static void BowlTakenByPlayer();
+};
+
+}  // namespace pundo
