@@ -21,6 +21,7 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/input/InputManager.h"
 #include "game/quests/Tutorials.h"
+#include "game/staff/kinds/CashierStaff.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
 
@@ -287,9 +288,13 @@ bool CashierSystem::IsSettling(PaymentMethod method) const {
     return isPlayerInteractingCashier && isOnTransaction && hasTakingPayment && currentPaymentMethod == method;
 }
 
+void CashierSystem::ResetStaffIdleOnCashier() {
+    if (staffIdleOnCashier) staffIdleOnCashier->ExitCurrentCashier();
+}
+
 void CashierSystem::ResetCashierState() {
     hasCashierStaff = false;
-    // TODO(staff): ResetStaffIdleOnCashier()
+    ResetStaffIdleOnCashier();
     ResetTransaction();
     currentPaymentMethod = PaymentMethod::Cash;
     if (isPlayerInteractingCashier) SetPlayerAtTable(false);

@@ -7,6 +7,7 @@
 namespace pundo {
 
 class CashierQueueSystem;
+class CashierStaff;
 class CashierUI;
 class CashRegisterUI;
 class ClickableObject;
@@ -54,6 +55,8 @@ public:
     // Closes the open payment, settled or not, and offers the next receipt.
     void ResetTransaction();
     void ResetCashierState();
+    // Sends away the member of staff who waits here.
+    void ResetStaffIdleOnCashier();
 
     void EnableReceiptInteraction(bool on);
     // Shows the receipt exactly when there is one for the player to take.
@@ -76,8 +79,8 @@ public:
     bool isOnTransaction = false;
     bool hasTakingPayment = false;  // the player has taken what was held out
     bool hasCashierStaff = false;
-    // TODO(staff): staffIdleOnCashier, and ResetStaffIdleOnCashier(), which calls its ExitCurrentCashier
-    bool isOnTesting = false;  // the receipt opens a payment without a customer's method
+    Ref<CashierStaff> staffIdleOnCashier;  // the member of staff who waits here
+    bool isOnTesting = false;              // the receipt opens a payment without a customer's method
     std::vector<float> UsedDenoms;
 
 private:

@@ -14,6 +14,8 @@
 #include "game/framework/GameManager.h"
 #include "game/progression/Ledger.h"
 #include "game/quests/Tutorials.h"
+#include "game/staff/StaffManager.h"
+#include "game/staff/kinds/CashierStaff.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -144,8 +146,10 @@ void CustomerPundo::PaymentListener() {
 
 float CustomerPundo::DrawTip() const {
     const float own = GetTipValue(stat->minTipMobile, stat->maxTipMobile, kTipStep);
-    // TODO(staff): add the unlocked CashierStaff's GetExtraBaseTips()
-    return _isPundoOrderCorrect ? own + _bonusBaseTip : 0;
+    const auto staff = StaffManager::Existing();
+    const auto cashier = staff ? staff->GetUnlockedStaff<CashierStaff>(StaffTypeEnum::Cashier) : nullptr;
+    const float fromStaff = cashier ? cashier->GetExtraBaseTips() : 0;
+    return _isPundoOrderCorrect ? own + _bonusBaseTip + fromStaff : 0;
 }
 
 void CustomerPundo::CustomerPay() {
