@@ -30,8 +30,9 @@ std::vector<std::string>& Markers() {
     return OfflineDataManager::Instance()->genericSavedStringList;
 }
 
-void TopPopup(const std::string& textID) {
-    Notify(textID, {.bypassStopNotify = true});
+// A member's refusal shows even while notices are held back, and sounds only where its rule says so.
+void TopPopup(const std::string& textID, bool sounded = false) {
+    Refuse(textID, {.bypassStopNotify = true, .silent = !sounded});
 }
 
 void PlaySound(std::string_view id) {
@@ -129,10 +130,7 @@ float BusinessStaffBaseClass::DailyPrice() const {
 
 void BusinessStaffBaseClass::PayStaffAddDuration(int dur, bool usePopupMaxed) {
     if (staffRemainingDur >= STAFF_MAXIMUM_DURATION) {
-        if (usePopupMaxed) {
-            TopPopup("popup-staff-duration-maxed");
-            PlaySound("Duck Fail");
-        }
+        if (usePopupMaxed) TopPopup("popup-staff-duration-maxed", true);
         return;
     }
     const float cost = DailyPrice() * static_cast<float>(dur);
@@ -142,8 +140,7 @@ void BusinessStaffBaseClass::PayStaffAddDuration(int dur, bool usePopupMaxed) {
         if (usePopupMaxed) PlaySound("Buy");
         return;
     }
-    TopPopup("popup-no-money");
-    if (usePopupMaxed) PlaySound("Duck Fail");
+    TopPopup("popup-no-money", usePopupMaxed);
 }
 
 void BusinessStaffBaseClass::StartShift() {
