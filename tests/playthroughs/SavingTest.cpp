@@ -1,4 +1,11 @@
+#include <fstream>
+
+#include "engine/data/Json.h"
 #include "engine/services/Services.h"
+#include "engine/services/storage/Cipher.h"
+#include "engine/services/storage/KeyValues.h"
+#include "game/save/LocalSave.h"
+#include "game/save/cloud/CloudCopy.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "support/driver/Driver.h"
@@ -18,8 +25,54 @@ protected:
         ASSERT_EQ(Screens().CurrOpenScreen(), Screens().pausePanel);
     }
 
+    // Another device's game of slot 0 in the cloud of the account "ani", as that device left it.
+    void PutInCloud(const PlayerData_Storage_Per_Slot& game) {
+        const auto folder = DataFolder() / "cloud";
+        std::filesystem::create_directory(folder);
+        std::ofstream(folder / "account") << "ani";
+        const std::string value = CloudCopy{ToJson(PlayerData_Storage_Global{}), {ToJson(game), "", ""}}.ToValue();
+        ASSERT_TRUE(DurableFile(folder / (Fingerprint("ani") + ".values"))
+                        .Write(EncodeKeyValues({{CloudCopy::cloudDataKey, value}})));
+        NextOptions().cloudFolder = folder;
+    }
+
     Driver driver{*this};
 };
+
+// Signing in brings a later game of the slot from another device, smaller than the one here: it takes the slot, and
+// the save-slot screen brings back the one it replaced, which the next start still has, with the other kept too.
+TEST_F(Saving, TheGameThatASignInReplacesComesBackFromTheSlotScreen) {
+    StartGame({.money = 900, .day = 2, .prepare = [](OfflineDataManager& save) {
+                   save.genericSavedStringList = {"HasSetLanguageFirstTime"};
+                   save.playerName = "Budi";
+                   save.timePlayed = 330;
+               }});
+    ASSERT_TRUE(Save().SaveAllData());
+    PutInCloud({.playerName = "Ani", .money = 5, .timeStamp = "05/03/2024 09:00:00 AM", .timePlayed = 12});
+    Restart();
+    LaunchToMenu();
+
+    driver.Tap("SignIn");
+    driver.WaitUntil("the sign-in", [] { return Save().isLoggedIn; });
+    driver.Wait(1);
+    EXPECT_EQ(Save().playerName, "Ani");
+    driver.TapText("OK");
+    driver.Tap("Slots Button");
+    driver.Wait(0.5f);
+    driver.Screenshot("saving-slot-replaced");
+    EXPECT_TRUE(driver.SeesText("Ani"));
+    driver.Tap("Slot 1/Restore");
+    driver.Wait(0.5f);
+    driver.Screenshot("saving-slot-restored");
+    for (const char* line : {"Budi", "Day 2", "Lp900"}) EXPECT_TRUE(driver.SeesText(line)) << line;
+    EXPECT_EQ(Save().playerName, "Budi");
+    EXPECT_EQ(Save().money, 900);
+
+    Restart();
+    LaunchToMenu();
+    EXPECT_EQ(Save().playerName, "Budi");
+    EXPECT_EQ(Save().GetReplacedGame(0).value().playerName, "Ani");
+}
 
 // The disk fills up while the player plays: the pause panel's Save says so, the player frees some space and saves
 // again, and the next start has the game.

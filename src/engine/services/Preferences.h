@@ -24,6 +24,7 @@ public:
     Preferences(const DataFolder& folder, std::string_view name, Protection protection);
 
     bool Has(std::string_view key) const { return values.contains(key); }
+    const KeyValues& All() const { return values; }
     std::string Text(std::string_view key) const;  // empty when absent
     int Int(std::string_view key, int fallback = 0) const;
 

@@ -232,8 +232,9 @@ void OfflineDataManager::TakeSlotRecord(PlayerData_Storage_Per_Slot record) {
     checkpoint = std::move(record);
 }
 
-SlotSummary OfflineDataManager::GetPlayerData(int slot) const {
-    const auto record = ParseOfflineJsonData(LocalSlotText(slot));
+namespace {
+
+SlotSummary SummaryOf(const std::optional<PlayerData_Storage_Per_Slot>& record) {
     if (!record) return {};
     const auto* day =
         FindBy(record->businessStatsDataList, &BusinessStatSaveData::type, BusinessStatTypeEnum::CurrentDay);
@@ -244,6 +245,38 @@ SlotSummary OfflineDataManager::GetPlayerData(int slot) const {
             .timeStamp = record->timeStamp,
             .playerName = record->playerName,
             .moneyMaterial = record->moneyMaterial};
+}
+
+// The newest backup of the slot that holds a game.
+std::optional<std::string> ReplacedGameKey(int slot) {
+    const Preferences& store = Services::EncryptedPreferences();
+    for (const std::string& key : BackupKeysOf(store.All(), GetPlayerPrefsKeySlot(slot))) {
+        if (ParseOfflineJsonData(store.Text(key))) return key;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+SlotSummary OfflineDataManager::GetPlayerData(int slot) const {
+    return SummaryOf(ParseOfflineJsonData(LocalSlotText(slot)));
+}
+
+std::optional<SlotSummary> OfflineDataManager::GetReplacedGame(int slot) const {
+    const auto key = ReplacedGameKey(slot);
+    if (!key) return std::nullopt;
+    return SummaryOf(ParseOfflineJsonData(Services::EncryptedPreferences().Text(*key)));
+}
+
+bool OfflineDataManager::RestoreReplacedGame(int slot) {
+    const auto key = ReplacedGameKey(slot);
+    if (!key) return false;
+    const std::string slotKey = GetPlayerPrefsKeySlot(slot);
+    const std::string replaced = Services::EncryptedPreferences().Text(*key);
+    if (!SaveDataLocally({{slotKey, replaced}, {*key, LocalSlotText(slot)}})) return false;
+    Log::Info("The game of slot {} is swapped with its backup {}", slot, *key);
+    if (slot == currUsedSlot) SwitchSaveSlot(slot);
+    return true;
 }
 
 void OfflineDataManager::LogOut() {

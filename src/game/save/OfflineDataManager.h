@@ -55,6 +55,10 @@ public:
     void LoadOfflineJsonDataSlot(std::string_view theJson);
     void TakeSlotRecord(PlayerData_Storage_Per_Slot record);
     SlotSummary GetPlayerData(int slot) const;
+    // The game that a cloud or another account put this slot's one aside for, newest first, if any.
+    std::optional<SlotSummary> GetReplacedGame(int slot) const;
+    // Swaps the slot's game with the one it replaced, so that neither is lost, and loads it when it is the slot in use.
+    bool RestoreReplacedGame(int slot);
     // Clears only the record of the earlier layout: the player stays signed in.
     void LogOut();
     Ref<CloudSaveSync> Cloud() const { return cloud; }

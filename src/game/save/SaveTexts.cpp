@@ -76,4 +76,19 @@ bool ReplacesLocalSlot(std::string_view other, std::string_view local) {
     return SaveTime(*otherRecord) > SaveTime(*localRecord);
 }
 
+std::vector<std::string> BackupKeysOf(const KeyValues& store, const std::string& key) {
+    std::vector<std::pair<int, std::string>> numbered;
+    const std::string prefix = key + "_backup";
+    for (auto found = store.lower_bound(prefix); found != store.end() && found->first.starts_with(prefix); ++found) {
+        const std::string_view suffix = std::string_view(found->first).substr(prefix.size());
+        const std::optional<int> number = suffix.empty() ? 1 : ParseInt(suffix);
+        const bool isBackup = suffix.empty() || (number && *number >= 2);
+        if (isBackup && !found->second.empty()) numbered.emplace_back(*number, found->first);
+    }
+    std::ranges::sort(numbered, std::greater{});
+    std::vector<std::string> keys;
+    for (auto& [number, backupKey] : numbered) keys.push_back(std::move(backupKey));
+    return keys;
+}
+
 }  // namespace pundo

@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/data/Node.h"
+#include "engine/services/storage/KeyValues.h"
 #include "game/save/records/GlobalRecord.h"
 #include "game/save/records/SlotRecord.h"
 
@@ -38,5 +40,8 @@ std::string BackupKeyFor(const Store& store, const std::string& key, std::string
         if (held.empty() || held == text) return candidate;
     }
 }
+
+// The backup keys of a key that hold something, newest first: "<key>_backup3", "<key>_backup2", "<key>_backup".
+std::vector<std::string> BackupKeysOf(const KeyValues& store, const std::string& key);
 
 }  // namespace pundo

@@ -21,11 +21,15 @@ void SaveSlotUiGrid::Describe(Type<SaveSlotUiGrid>& type) {
     type.Field("materialText", &SaveSlotUiGrid::materialText).Required();
     type.Field("timestampText", &SaveSlotUiGrid::timestampText).Required();
     type.Field("selectedPanel", &SaveSlotUiGrid::selectedPanel).Required();
+    type.Field("restoreButton", &SaveSlotUiGrid::restoreButton);
     type.Operation("OnClick", &SaveSlotUiGrid::OnClick);
+    type.Operation("OnClickRestore", &SaveSlotUiGrid::OnClickRestore);
 }
 
-void SaveSlotUiGrid::Init(int slotIdx, Ref<SaveSlotUiScreen> screen, const SlotSummary& game, int level) {
+void SaveSlotUiGrid::Init(int slotIdx, Ref<SaveSlotUiScreen> screen, const SlotSummary& game, int level,
+                          bool canRestore) {
     slotIndex = slotIdx;
+    if (restoreButton) restoreButton->SetActive(canRestore);
     uiScreen = screen;
     statPanel->SetActive(game.day != 0);
     emptyPanel->SetActive(game.day == 0);
@@ -44,6 +48,10 @@ void SaveSlotUiGrid::Init(int slotIdx, Ref<SaveSlotUiScreen> screen, const SlotS
 
 void SaveSlotUiGrid::OnClick() {
     uiScreen->SwitchSaveSlot(slotIndex);
+}
+
+void SaveSlotUiGrid::OnClickRestore() {
+    uiScreen->RestoreReplacedGame(slotIndex);
 }
 
 void SaveSlotUiScreen::Describe(Type<SaveSlotUiScreen>& type) {
@@ -66,9 +74,16 @@ void SaveSlotUiScreen::CloseMenu() {
 
 void SaveSlotUiScreen::Init() {
     for (int slot = 0; slot < Count(saveSlotUiGrids); ++slot) {
-        const SlotSummary game = OfflineDataManager::Instance()->GetPlayerData(slot);
-        saveSlotUiGrids[slot]->Init(slot, this, game, levelData->CalculateCurrLevel(game.levelXP));
+        const auto save = OfflineDataManager::Instance();
+        const SlotSummary game = save->GetPlayerData(slot);
+        saveSlotUiGrids[slot]->Init(slot, this, game, levelData->CalculateCurrLevel(game.levelXP),
+                                    save->GetReplacedGame(slot).has_value());
     }
+}
+
+void SaveSlotUiScreen::RestoreReplacedGame(int slot) {
+    OfflineDataManager::Instance()->RestoreReplacedGame(slot);
+    Init();
 }
 
 void SaveSlotUiScreen::SwitchSaveSlot(int slot) {

@@ -18,8 +18,9 @@ class SaveSlotUiGrid : public Component {
 public:
     static void Describe(Type<SaveSlotUiGrid>& type);
 
-    void Init(int slotIdx, Ref<SaveSlotUiScreen> screen, const SlotSummary& game, int level);
+    void Init(int slotIdx, Ref<SaveSlotUiScreen> screen, const SlotSummary& game, int level, bool canRestore);
     void OnClick();
+    void OnClickRestore();
 
 private:
     Ref<SceneObject> statPanel;
@@ -33,6 +34,7 @@ private:
     Ref<Text> materialText;
     Ref<Text> timestampText;
     Ref<SceneObject> selectedPanel;
+    Ref<SceneObject> restoreButton;  // shown while the slot keeps a game that another one replaced
     int slotIndex = 0;
     Ref<SaveSlotUiScreen> uiScreen;
 };
@@ -46,6 +48,8 @@ public:
     void CloseMenu() override;
     void CloseUI() override { CloseMenu(); }
     void SwitchSaveSlot(int slot);
+    // Brings back the game that replaced the slot's one, keeping the other in its place.
+    void RestoreReplacedGame(int slot);
 
 private:
     void Init();

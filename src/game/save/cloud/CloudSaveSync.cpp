@@ -159,10 +159,16 @@ bool CloudSaveSync::CompareAllLocalAndCloudSaves() {
     const auto copy = CloudCopy::FromValue(CloudValue());
     if (!copy) return true;
 
+    // The game that a later one replaces stays as the slot's backup, which the save-slot screen brings back.
     KeyValues winners;
+    const Preferences& store = Services::EncryptedPreferences();
     for (int slot = 0; slot < Count(copy->slots); ++slot) {
         const std::string& text = copy->slots.at(slot);
-        if (ReplacesLocalSlot(text, LocalSlotText(slot))) winners[GetPlayerPrefsKeySlot(slot)] = text;
+        const std::string local = LocalSlotText(slot);
+        if (!ReplacesLocalSlot(text, local) || text == local) continue;
+        const std::string key = GetPlayerPrefsKeySlot(slot);
+        winners[key] = text;
+        if (!local.empty()) winners[BackupKeyFor(store, key, local)] = local;
     }
     if (!winners.empty() && !SaveDataLocally(std::move(winners))) return false;
 
