@@ -14,7 +14,7 @@ void ScreenOpening::Describe(Type<ScreenOpening>& type) {
     type.Field("soundAfter", &Self::soundAfter);
     type.Field("over", &Self::over);
     type.Field("refusedWhen", &Self::refusedWhen);
-    type.Field("tutorialGate", &Self::tutorialGate).Names("quest");
+    type.Field("tutorialLock", &Self::tutorialLock);
     type.Field("host", &Self::host);
     type.Field("cameraRig", &Self::cameraRig);
     type.Field("blend", &Self::blend);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/quests/Tutorials.h"
 #include "game/ui/IUIScreen.h"
 
 namespace pundo {
@@ -54,7 +55,7 @@ public:
     bool soundAfter = false;  // played only once the screen is open, rather than before the tutorial's test
     ScreenOver over = ScreenOver::Nothing;
     std::vector<ScreenRefusal> refusedWhen;
-    std::string tutorialGate;  // the tutorial quest before whose claim the screen is refused; none when empty
+    TutorialLock tutorialLock = TutorialLock::None;  // the first day refuses the screen while it holds this
     ScreenHost host = ScreenHost::Screens;
     Ref<SceneObject> cameraRig;  // switched on while the screen is open; the caller may give another
     CameraRigUITweenDurEnum blend = CameraRigUITweenDurEnum::Tween0_25s;
