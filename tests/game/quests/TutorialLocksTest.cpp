@@ -65,6 +65,10 @@ TEST_F(TutorialLocks, EachLockHoldsUntilTheStepThatItsPlaceNamedAndOnlyDuringThe
 
     QuestManager& quests = *QuestManager::Instance();
     quests.LoadQuestData({});
+    for (const TutorialLock lock : EnumValues<TutorialLock>()) {
+        if (lock == TutorialLock::None) continue;
+        EXPECT_TRUE(quests.GetQuestData(Tutorials::FreedBy(lock))) << EnumName(lock) << " is freed by no quest";
+    }
     quests.isInTutorial = true;
     ExpectAsTheOldLiterals("before the first step");
     EXPECT_TRUE(Tutorials::Locked(TutorialLock::Pickup));

@@ -94,6 +94,7 @@ void UIAppBills::AfterPayment(bool paid) {
     if (paid) {
         RefreshUI();
     } else {
+        // Shown over the PC, which hides the HUD; the charge has already sounded its own refusal.
         Refuse("popup-no-money", {.bypassStopNotify = true, .silent = true});
     }
     ReportToTutorial();
