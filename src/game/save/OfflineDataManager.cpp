@@ -13,6 +13,7 @@
 #include "game/save/SaveTexts.h"
 #include "game/save/cloud/CloudSaveSync.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/notices/Notices.h"
 #include "game/ui/notices/PopupTextManager.h"
 
 namespace pundo {
@@ -132,8 +133,12 @@ void OfflineDataManager::ManualSave() {
 
     const auto input = GameInputManager::Instance();
     input->isEscapeDisabled = true;
-    UIUtilityManager::Instance()->StartLoaderScreen(kSaveLoaderSeconds, "",
-                                                    {input, [input] { input->isEscapeDisabled = false; }}, true);
+    // The loader ends with a word that the game is safe, over the pause panel too.
+    const auto done = [input, written] {
+        input->isEscapeDisabled = false;
+        if (written) Notify("pause-saved", {.bypassStopNotify = true});
+    };
+    UIUtilityManager::Instance()->StartLoaderScreen(kSaveLoaderSeconds, "", {input, done}, true);
 }
 
 void OfflineDataManager::SaveAtSavePoint() {

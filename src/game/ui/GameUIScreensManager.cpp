@@ -8,6 +8,9 @@
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/localisation/LanguageText.h"
+#include "game/framework/localisation/Localize.h"
+#include "game/framework/scenes/PlayerPlacement.h"
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/framework/scenes/UnstuckUtilitiy.h"
 #include "game/items/definitions/BuildItem.h"
@@ -328,8 +331,16 @@ bool GameUIScreensManager::OpenIfFree(Ref<IUIScreen> screen, bool isPauseGame, s
 
 void GameUIScreensManager::OpenPauseScreen() {
     if (GameInputManager::Instance()->isEscapeDisabled || !OpenIfFree(pausePanel, true, "Open Menu")) return;
-    if (pauseSaveBtn) pauseSaveBtn->SetActive(!BusinessManager::IsShiftRunning());
-    if (pauseSaveDisabledBtn) pauseSaveDisabledBtn->SetActive(BusinessManager::IsShiftRunning());
+    // The first day is never saved, as no shift is: the greyed button says which keeps it from saving.
+    const bool firstDay = Quests::InTutorial();
+    const bool refused = firstDay || BusinessManager::IsShiftRunning();
+    if (pauseSaveBtn) pauseSaveBtn->SetActive(!refused);
+    if (!pauseSaveDisabledBtn) return;
+    pauseSaveDisabledBtn->SetActive(refused);
+    if (const Ref<SceneObject> label = pauseSaveDisabledBtn->FindDescendant("Label")) {
+        if (const auto text = label->Get<LanguageText>())
+            text->SetStringID(firstDay ? "pause-save-first-day" : "pause-save-disabled");
+    }
 }
 
 void GameUIScreensManager::OpenInventoryScreen() {
@@ -463,8 +474,22 @@ void GameUIScreensManager::ManualSaveBtn() {
     OfflineDataManager::Instance()->ManualSave();
 }
 
+// Names the safe point it would go to and goes there only when told to, leaving the pause behind.
 void GameUIScreensManager::UnstuckPlayer() {
-    if (const auto unstuck = UnstuckUtilitiy::Existing()) unstuck->TeleportToSafeLocation();
+    const auto unstuck = UnstuckUtilitiy::Existing();
+    const Ref<SceneObject> body = FindPlayerBody();
+    if (!unstuck || !body) return;
+    const Ref<SceneObject> point = unstuck->GetNearestSafeLocation(body->Position());
+    if (!point) return;
+    const auto go = [this, unstuck] {
+        if (_currOpenScreen == pausePanel) CloseCurrOpenedScreen();
+        if (unstuck) unstuck->TeleportToSafeLocation();
+    };
+    UIUtilityManager::Instance()->ShowPopUpWindow2Btns(
+        {.titleStringID = "pause-unstuck",
+         .contentStringID = "pause-unstuck-ask",
+         .contentSubText = {{"{place}", Localize(UnstuckUtilitiy::PlaceTextID(*point))}},
+         .OnYesBtnClicked = {this, go}});
 }
 
 void GameUIScreensManager::OnClickSecretBtnSkipTutorial() {

@@ -114,6 +114,7 @@ TEST_F(Windows, ThePausePanelSavesUnsticksAndAsksBeforeLeavingAShift) {
     driver.Wait(2.2f);
     EXPECT_FALSE(Find("Loader")->IsActive());
     EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
+    EXPECT_THAT(notices, testing::Contains("pause-saved"));
     driver.Tap("Resume");
     EXPECT_FALSE(Screens().IsScreenOpen());
 
@@ -121,11 +122,13 @@ TEST_F(Windows, ThePausePanelSavesUnsticksAndAsksBeforeLeavingAShift) {
     const Vec3 lost = FindPlayerBody()->Position() + Vec3(6, 0, 9);
     PlacePlayer(lost, Vec3(0));
     driver.Tap("Unstuck");
-    EXPECT_LT(
-        Distance(FindPlayerBody()->Position(), UnstuckUtilitiy::Existing()->GetNearestSafeLocation(lost)->Position()),
-        0.3f);
     driver.Wait(0.4f);
-    driver.Tap("Resume");
+    EXPECT_LT(Distance(FindPlayerBody()->Position(), lost), 0.3f) << "it asks first";
+    driver.Tap("Question Window/Window/Buttons/Yes");
+    driver.Wait(0.4f);
+    const Vec3 safe = UnstuckUtilitiy::Existing()->GetNearestSafeLocation(lost)->Position();
+    EXPECT_LT(FlatDistance(FindPlayerBody()->Position(), safe), 0.3f);
+    EXPECT_FALSE(Screens().IsScreenOpen());
 
     DayNightManager::Existing()->timeOfDay = 8;
     Step(2);

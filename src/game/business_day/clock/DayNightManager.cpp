@@ -8,6 +8,7 @@
 #include "game/business_day/clock/DayNightLightningPreset.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 namespace {
@@ -18,6 +19,13 @@ constexpr float kSunrise = 6;
 constexpr float kMoonrise = 18;
 constexpr float kHoursInTheSky = 12;
 constexpr float kFadeHours = 2;  // after rising and before setting
+
+// A pausing screen stops the time scale, but whatever lifts it early (a pop-up closed over the pause panel, a reward
+// screen handing back the scale it found) must not let the hours run on behind the panel.
+bool IsPausedByScreen() {
+    const auto screens = GameUIScreensManager::Existing();
+    return screens && screens->IsPausedByScreen();
+}
 
 void ClearTimedQuestMarkers() {
     if (const auto quests = QuestManager::Existing()) quests->CheckClearAllQuestMarker();
@@ -87,6 +95,7 @@ void DayNightManager::OnFrame() {
 }
 
 void DayNightManager::AdvanceTime() {
+    if (IsPausedByScreen()) return;
     const float rate = IsNight() ? realLifeSecondsTo1InGameMinuteNight : realLifeSecondsTo1InGameMinuteDay;
     if (rate > 0) timeOfDay += Time::Delta() / rate / 60;
     timeOfDay = Repeat(timeOfDay, kHoursPerDay);

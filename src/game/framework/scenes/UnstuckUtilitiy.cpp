@@ -1,5 +1,7 @@
 #include "game/framework/scenes/UnstuckUtilitiy.h"
 
+#include <cctype>
+
 #include "game/framework/scenes/PlayerPlacement.h"
 
 namespace pundo {
@@ -16,6 +18,15 @@ Ref<SceneObject> UnstuckUtilitiy::GetNearestSafeLocation(Vec3 from) const {
         if (!nearest || Distance(point->Position(), from) < Distance(nearest->Position(), from)) nearest = point;
     }
     return nearest;
+}
+
+std::string UnstuckUtilitiy::PlaceTextID(const SceneObject& point) {
+    std::string id = "unstuck-place-";
+    for (const char c : point.Name()) {
+        if (std::isdigit(static_cast<unsigned char>(c))) continue;  // the rows of one kind share a name
+        id += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return id;
 }
 
 void UnstuckUtilitiy::TeleportToSafeLocation() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/framework/Singleton.h"
@@ -14,6 +15,9 @@ public:
     // Points that are switched off do not count. Of equally near ones the first wins.
     Ref<SceneObject> GetNearestSafeLocation(Vec3 from) const;
     void TeleportToSafeLocation();
+    // The text id of what a point is called when the player is asked to go there: "unstuck-place-" and its name in
+    // lower case, spaces as hyphens and without digits ("Street Point3" is "unstuck-place-street-point").
+    static std::string PlaceTextID(const SceneObject& point);
 
     std::vector<Ref<SceneObject>> safePosition;
 };
