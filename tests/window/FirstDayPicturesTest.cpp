@@ -1,4 +1,6 @@
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "support/game/GameTest.h"
@@ -39,6 +41,16 @@ TEST_P(FirstDayPictures, EveryStepTipAndLineFits) {
             EXPECT_EQ(written.find("+++"), written.npos) << name << ": " << written;
             if (sitting.scheme == Scheme::Touch) {
                 EXPECT_EQ(written.find("key:"), written.npos) << name << ": " << written;
+            }
+        }
+        // A marker keeps clear of the HUD, which would hide it or which it would hide.
+        for (const char* pointer : {"Quest Pointer", "Tutorial Pointer"}) {
+            const Ref<SceneObject> shown = Scenes::FindObject(pointer);
+            if (!shown) continue;
+            const Area at = shown->Get<Rect>()->ScreenArea();
+            for (const char* region : {"Left Column", "Buttons Region", "Minimap Region", "Hotbar Region"}) {
+                EXPECT_TRUE(at.Intersection(Scenes::FindObject(region)->Get<Rect>()->ScreenArea()).IsEmpty())
+                    << name << ": the marker lies on the " << region;
             }
         }
         player.driver.Screenshot(name);

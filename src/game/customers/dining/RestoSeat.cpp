@@ -102,6 +102,11 @@ void RestoSeat::OnFurniturePlace() {
 
 void RestoSeat::OnLoadFurniturePlace() {
     OnFurniturePlace();
+    FindTable();
+}
+
+void RestoSeat::FindTable() {
+    IsSeatActive = IsFurnitureInsideArea();
     // Off and on, so that it reports the tables that it is already touching.
     seatCollider->SetEnabled(false);
     seatCollider->SetEnabled(true);

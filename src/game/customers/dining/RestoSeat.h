@@ -31,6 +31,8 @@ public:
 
     void OnFurniturePlace() override;
     void OnLoadFurniturePlace();
+    // Once it has been moved where it stands: whether that is in the dining area, and the table there.
+    void FindTable();
     void OnFurniturePickedUp() override;
     void OnTablePickedUp() { Table = nullptr; }
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kSampleLift = 0.1f;  // metres
 constexpr float kSampleReach = 10;
+constexpr float kDetour = 0.5f;  // metres that a walk to the trail's start may add to the straight line
 
 std::optional<Vec3> GetPosOnNavMesh(Vec3 point) {
     return Navigation::NearestPoint(point + kUp * kSampleLift, kSampleReach);
@@ -100,7 +101,17 @@ void MapMarkerPathAgentScript::WarpToPlayer() {
     float ahead = restartInFrontOfPlayerDistance;
     if (const RayHit obstacle = player->GetRaycastHitInFrontOfPlayer(ahead, false))
         ahead = std::max(Distance(body, obstacle.point) - restartInFrontOfPlayerMinDistance, 0.0f);
-    nmAgent->Warp(body + player->Body()->Forward() * ahead);
+    // The look ahead passes over what stands lower than the eye, such as the pot on its stove: a start that cannot
+    // be walked to straight from the player would lead the trail round the far side of it.
+    const Vec3 start = body + player->Body()->Forward() * ahead;
+    const auto standing = GetPosOnNavMesh(body);
+    const auto started = GetPosOnNavMesh(start);
+    bool straight = false;
+    if (standing && started) {
+        const NavPath way = Navigation::FindPath(*standing, *started);
+        straight = way.complete && way.Length() <= FlatDistance(body, start) + kDetour;
+    }
+    nmAgent->Warp(straight ? start : standing.value_or(body));
 }
 
 void MapMarkerPathAgentScript::SetDestination(Vec3 destination) {

@@ -1,5 +1,7 @@
 #include "game/quests/map/OnScreenIndicator.h"
 
+#include <optional>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
@@ -19,6 +21,7 @@ void OnScreenIndicator::Describe(Type<OnScreenIndicator>& type) {
     type.Field("tinted", &OnScreenIndicator::tinted);
     type.Field("ring", &OnScreenIndicator::ring);
     type.Field("standOff", &OnScreenIndicator::standOff);
+    type.Field("keepClearOf", &OnScreenIndicator::keepClearOf);
 }
 
 void OnScreenIndicator::SetTargetColor(Color color) {
@@ -53,9 +56,42 @@ void OnScreenIndicator::OnLateFrame() {
     }
 
     // Whole units, so that the HUD is not painted anew while the player stands still.
-    pointer->SetOffset(glm::round(offset));
+    pointer->SetOffset(glm::round(KeptClear(offset)));
     arrow->SetLocalEuler({0, 0, Round(-Degrees(std::atan2(heading.x, heading.y)))});
     distanceText->SetText(fmt::format("{} m", RoundToInt(FlatDistance(camera->Position(), target))));
+}
+
+Vec2 OnScreenIndicator::KeptClear(Vec2 offset) {
+    pointer->SetOffset(offset);
+    const Area shown = pointer->ScreenArea();
+    const Ref<Rect> hud = pointer->Object()->Parent()->Get<Rect>();
+    if (shown.IsEmpty() || !hud) return offset;
+    const Area window = hud->ScreenArea();
+    const Vec2 unitsPerPixel = pointer->Size() / shown.Size();
+    // With its distance beneath, the pointer is half again as tall as its disc.
+    Area covered{shown.min - Vec2(0, shown.Size().y * 0.6f), shown.max};
+    Vec2 moved(0);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Ref<Rect>& region : keepClearOf) {
+            if (!region || !region->Object()->IsActive()) continue;
+            const Area part = region->ScreenArea();
+            if (covered.Intersection(part).IsEmpty()) continue;
+            // The shortest way out along one axis that stays in the window.
+            const Vec2 ways[] = {{part.max.x - covered.min.x, 0},
+                                 {part.min.x - covered.max.x, 0},
+                                 {0, part.max.y - covered.min.y},
+                                 {0, part.min.y - covered.max.y}};
+            std::optional<Vec2> step;
+            for (const Vec2 way : ways) {
+                if (!window.Contains(covered.Moved(way))) continue;
+                if (!step || Length(way) < Length(*step)) step = way;
+            }
+            if (!step) continue;
+            covered = covered.Moved(*step);
+            moved += *step;
+        }
+    }
+    return offset + moved * unitsPerPixel;
 }
 
 }  // namespace pundo

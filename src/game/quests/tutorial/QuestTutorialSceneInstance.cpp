@@ -1,6 +1,7 @@
 #include "game/quests/tutorial/QuestTutorialSceneInstance.h"
 
 #include "game/business_day/clock/DayNightManager.h"
+#include "game/customers/dining/RestoSeat.h"
 #include "game/customers/spawning/CustomerSpawner.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
@@ -34,6 +35,7 @@ void QuestTutorialSceneInstance::Describe(Type<QuestTutorialSceneInstance>& type
     using Self = QuestTutorialSceneInstance;
     type.Base<BaseStorySceneInstance>();
     type.Field("chairPickable", &Self::chairPickable);
+    type.Field("chairPlace", &Self::chairPlace);
     type.Field("gasPickable", &Self::gasPickable);
     type.Field("stockToBuyQ7", &Self::stockToBuyQ7);
     type.Operation("InitializeTutorial", &Self::InitializeTutorial);
@@ -108,10 +110,21 @@ void QuestTutorialSceneInstance::PickupChairQ3() {
 }
 
 void QuestTutorialSceneInstance::PlaceChairQ4() {
+    // The step asks for the stool in the ring, at the table, where the first diner is to sit and eat.
+    if (chairPickable && chairPlace) StartRoutine(MoveChairIntoPlace());
     Explain(OneTimePopUpTypeEnum::ch0RefillGas);
     StartAndAutoCompleteQuest("Story0-4");
     TutorialHudInstructionScript::Hide();
     Reveal(gasPickable);
+}
+
+// Once the hands have set it down.
+Routine QuestTutorialSceneInstance::MoveChairIntoPlace() {
+    const Ref<PickablesScript> chair = chairPickable;
+    co_await Until([&] { return !chair || chair->IsPlaced(); });
+    if (!chair || !chairPlace) co_return;
+    chair->Object()->SetPose(chairPlace->Position(), chairPlace->Rotation());
+    if (const auto seat = chair->Get<RestoSeat>()) seat->FindTable();
 }
 
 void QuestTutorialSceneInstance::RefillGasQ6() {

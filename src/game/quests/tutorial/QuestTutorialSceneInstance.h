@@ -46,10 +46,12 @@ public:
 
 private:
     Routine ShowWalkInstruction();
+    Routine MoveChairIntoPlace();
     void PayStockMoneyOnce();
     void FillStationOnce();
 
     Ref<PickablesScript> chairPickable;
+    Ref<SceneObject> chairPlace;  // where the first stool goes, and is moved to wherever it was put down
     Ref<PickablesScript> gasPickable;
     Ref<BuildItem> stockToBuyQ7;  // the player is given its price
 

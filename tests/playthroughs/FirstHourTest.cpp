@@ -1,0 +1,186 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scenes.h"
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/customers/dine_in/CustomerPundo.h"
+#include "game/customers/dining/RestoSeat.h"
+#include "game/framework/scenes/PlayerPlacement.h"
+#include "game/kitchen/bowl/MangkukPundo.h"
+#include "game/quests/Quests.h"
+#include "game/quests/map/MapMarkerPathAgentScript.h"
+#include "game/quests/map/MapStuffSceneInstance.h"
+#include "game/quests/map/OnScreenIndicator.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "support/game/GameTest.h"
+#include "support/game/play/FirstDay.h"
+
+namespace pundo {
+namespace {
+
+// What a new player meets in the first hour, played as a stranger would.
+using TheFirstHour = GameTest;
+
+// The first shift waits for the player: the clock stands through every taught step, however slowly they are played,
+// and no pause lets it run on, whatever is opened and shut over the pause panel.
+TEST_F(TheFirstHour, KeepsTheClockForASlowPlayerAndStopsItForAPause) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    const auto clock = DayNightManager::Instance();
+    FirstDay day(player);
+    day.onStep = [&](int step) {
+        if (step <= 20) {
+            EXPECT_EQ(clock->GetTimeString(), "07:00") << "before step " << step;
+        }
+    };
+    day.PlayThrough(12);
+    driver.WalkTo("Hospital Door", 2);  // a walk round the town before the first customer is served
+    driver.Wait(60);
+    player.ReadTips();  // the first customer has come meanwhile
+    driver.WalkTo("Delivery Spot", 2, 120);
+    day.PlayThrough(20);
+
+    const auto pausedFor = [&](float seconds, const std::function<void()>& meanwhile) {
+        driver.Press("Menu");
+        driver.Wait(0.5f);
+        const float before = clock->timeOfDay;
+        meanwhile();
+        driver.Wait(seconds);
+        EXPECT_EQ(clock->timeOfDay, before);
+        driver.Press("Menu");
+        driver.Wait(0.5f);
+        EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
+    };
+    pausedFor(60, [] {});
+    pausedFor(10, [&] {
+        driver.Tap("Pause Panel/Window/Body/Open Tutorials");
+        driver.Wait(1);
+        driver.Press("CloseMenu");
+    });
+    const float running = clock->timeOfDay;
+    driver.Wait(3);
+    EXPECT_GT(clock->timeOfDay, running) << "the clock runs again once the pause is over";
+
+    day.PlayThrough();
+    EXPECT_FALSE(Quests::InTutorial());
+}
+
+TEST_F(TheFirstHour, SaysWhyTheFirstDayIsNotSavedAndThatALaterGameWas) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    driver.Press("Menu");
+    driver.Wait(0.6f);
+    EXPECT_TRUE(driver.SeesText("The first day is not saved"));
+    EXPECT_FALSE(driver.SeesText("Save"));
+    driver.Press("Menu");
+    driver.Wait(0.6f);
+
+    FirstDay(player).Skip();
+    driver.Press("Menu");
+    driver.Wait(0.6f);
+    driver.Tap("Pause Panel/Window/Body/Save Game");
+    driver.WaitForText("Game saved", 4);
+    EXPECT_TRUE(GameUIScreensManager::Instance()->IsScreenOpen()) << "over the pause panel";
+    RestartGame();
+    EXPECT_FALSE(Quests::InTutorial());
+}
+
+// "I'm stuck" names where it would take the player, goes there only when told to, and leaves the game running.
+TEST_F(TheFirstHour, AsksBeforeItFreesAStuckPlayerAndClosesThePause) {
+    StartGame();
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    driver.WalkTo("Hospital Door", 2);
+    driver.Press("Menu");
+    driver.Wait(0.6f);
+    driver.Tap("Pause Panel/Window/Body/Unstuck");
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.SeesText("Go back to the street nearby?"));
+    driver.TapText("OK");
+    driver.Wait(0.5f);
+    EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_LT(FlatDistance(FindPlayerBody()->Position(), {38, 0, 0}), 0.5f);
+}
+
+// The trail starts a little ahead of the player, never beyond what stands lower than the eye, and runs only where the
+// player fits.
+TEST_F(TheFirstHour, RunsTheGuideTrailOnlyWhereTheBodyFits) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    FirstDay(player).PlayThrough(7);
+    const Ref<SceneObject> trail = MapStuffSceneInstance::Instance()->markerAgent->Object();
+    for (const auto& [from, facing] :
+         std::vector<std::pair<const char*, const char*>>{{"Cart Front", "Pot Spot"},
+                                                          {"Cart Front", "Newspaper Spot"},
+                                                          {"Back Room Door Spot", "Pot Spot"},
+                                                          {"PC Spot", "Back Room Door Spot"}}) {
+        driver.WalkTo(from, 0.8f);
+        driver.LookAt(facing);
+        driver.Wait(1.9f);  // the trail starts again from the player every 1.8 s
+        ASSERT_TRUE(trail->IsActive()) << "the trail leads to the delivery spot";
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            const Vec3 at = trail->Position();
+            for (const auto& in : Physics::OverlapCapsule(at + kUp * 0.35f, at + kUp * 1.5f, 0.28f, LayerMask::Only(0),
+                                                          Triggers::Ignore)) {
+                ADD_FAILURE() << "facing the " << facing << ", the trail runs through " << in->Object()->Path()
+                              << " at " << at.x << ", " << at.z;
+            }
+        }
+    }
+}
+
+// Each step's marker is where that step is done: the cart once the pack is in hand, the diner once the bowl is.
+TEST_F(TheFirstHour, MovesTheMarkerOnToWhereTheThingInHandGoes) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    FirstDay day(player);
+    const Ref<OnScreenIndicator> marker = MapStuffSceneInstance::Instance()->onScreenIndicatorTarget;
+    const auto markerIsAt = [&](const Vec3 place) {
+        return marker->Object()->IsActive() && FlatDistance(marker->Position(), place) < 0.8f;
+    };
+    day.PlayThrough(8);
+    EXPECT_TRUE(markerIsAt(Scenes::FindObject("Delivery Spot")->Position()));
+    player.Unpack("stock-pundo");
+    EXPECT_TRUE(markerIsAt(Scenes::FindObject("Cart Spot")->Position())) << "the pack goes into the cart";
+    driver.Use("Cart Front");
+    player.ReadTips();
+
+    day.PlayThrough(14);
+    Ref<MangkukPundo> bowl;
+    for (const auto& each : Scenes::FindAll<MangkukPundo>()) {
+        if (each->OrderingCustomer) bowl = each;
+    }
+    ASSERT_TRUE(bowl);
+    EXPECT_TRUE(markerIsAt(bowl->Position())) << "the bowl waits on the serving table";
+    const Ref<CustomerPundo> diner = bowl->OrderingCustomer;
+    player.PickUp(bowl);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(markerIsAt(diner->Position())) << "the bowl goes to its diner";
+    driver.Use(diner);
+    day.PlayThrough(15);
+}
+
+// The step asks for the stool in the ring at the table; one put down elsewhere goes there, where the diner will eat.
+TEST_F(TheFirstHour, MovesTheFirstStoolIntoTheRingAtTheTable) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    FirstDay day(player);
+    day.PlayThrough(3);
+    const Vec3 ring = Scenes::FindObject("Stool Ring")->Position();
+    player.PutDown(ring + Vec3(-1.6f, 0, 0.8f));
+    player.driver.WaitUntil("the step is done", [] { return Quests::Claimed("Story0-4"); });
+    const Ref<RestoSeat> stool = Scenes::FindObject("Spare Stool")->Get<RestoSeat>();
+    player.ReadTips();
+    player.driver.Wait(0.5f);
+    EXPECT_LT(FlatDistance(stool->Position(), ring), 0.05f);
+    EXPECT_TRUE(stool->Table) << "it stands at the table";
+    EXPECT_TRUE(stool->IsSeatActive);
+}
+
+}  // namespace
+}  // namespace pundo

@@ -1,0 +1,62 @@
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Rect.h"
+#include "game/framework/scenes/PlayerPlacement.h"
+#include "support/game/GameTest.h"
+#include "support/game/play/FirstDay.h"
+
+namespace pundo {
+namespace {
+
+using FirstHourPictures = GameTest;
+
+// Run into the walls of the bedroom, the hall and the street, the eye keeps out of them, as far as the body is wide.
+TEST_F(FirstHourPictures, TheEyeStaysOutOfTheWallsItRunsInto) {
+    StartGame();
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    driver.sprint = true;
+    struct Run {
+        const char* name;
+        Vec3 from;
+        float yaw;
+    };
+    for (const Run& run : {Run{"bedroom", FindPlayerBody()->Position(), 135}, Run{"hall", {-1, 0.1f, 8}, 270},
+                           Run{"stall-corner", {-3.2f, 0.1f, 10.9f}, 315}, Run{"street", {-9, 0.1f, 8}, 270}}) {
+        PlacePlayer(run.from, {0, run.yaw, 0}, true);
+        driver.Walk({0, 1}, 2.5f);
+        driver.Screenshot(fmt::format("wall-{}", run.name));
+        const Ref<SceneObject> eye = Scenes::FindObject("Camera Root/Camera");
+        const Vec3 ahead = Normalized(Flat(eye->Forward()));
+        const RayHit wall = Physics::Raycast({eye->Position(), ahead}, 2, LayerMask::Only(0), Triggers::Ignore);
+        ASSERT_TRUE(wall) << run.name << ": the run ends at a wall";
+        EXPECT_GT(wall.distance, 0.25f) << run.name;
+        EXPECT_THAT(Physics::OverlapSphere(eye->Position(), 0.15f, LayerMask::Only(0), Triggers::Ignore),
+                    testing::IsEmpty())
+            << run.name;
+    }
+}
+
+// A marker whose place lies in view behind the HUD's corners is drawn beside them instead.
+TEST_F(FirstHourPictures, TheMarkerKeepsClearOfTheHud) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    FirstDay(player).PlayThrough(7);  // the marker leads to the delivery spot
+    const Vec3 from = Scenes::FindObject("Cart Front")->Position();
+    const float toward = Yaw(Scenes::FindObject("Delivery Spot")->Position() - from);
+    const Ref<SceneObject> pointer = Scenes::FindObject("Quest Pointer");
+    ASSERT_TRUE(pointer);
+    for (const auto& [region, turn] : std::vector<std::pair<const char*, Vec2>>{
+             {"Left Column", {16, 28}}, {"Buttons Region", {16, -28}}, {"Hotbar Region", {-14, 0}}}) {
+        PlacePlayer(from, {turn.x, toward + turn.y, 0}, true);
+        player.driver.Wait(0.5f);
+        player.driver.Screenshot(fmt::format("marker-beside-{}", region));
+        const Area at = pointer->Get<Rect>()->ScreenArea();
+        EXPECT_TRUE(at.Intersection(Scenes::FindObject(region)->Get<Rect>()->ScreenArea()).IsEmpty())
+            << "the marker lies on the " << region;
+        EXPECT_TRUE(Scenes::FindObject("HUD")->Get<Rect>()->ScreenArea().Contains(at)) << "beside the " << region;
+    }
+}
+
+}  // namespace
+}  // namespace pundo
