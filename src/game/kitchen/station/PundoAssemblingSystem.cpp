@@ -18,9 +18,9 @@
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Tutorials.h"
+#include "game/staff/StaffWork.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
-#include "game/staff/StaffWork.h"
 
 namespace pundo {
 

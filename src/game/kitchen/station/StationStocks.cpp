@@ -8,8 +8,8 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Tutorials.h"
-#include "game/ui/notices/Notices.h"
 #include "game/staff/StaffWork.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
