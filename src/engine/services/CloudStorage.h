@@ -22,6 +22,9 @@ public:
 
     virtual void Synchronize() = 0;
 
+    // The account's values are there, but neither they nor the copy before them can be read.
+    virtual bool CannotRead() const { return false; }
+
     // Gets the account's id when a synchronisation first finds it, before anything is uploaded to it.
     Event<const std::string&> onUserChanged;
     Event<const ServiceResult&> onSynchronized;

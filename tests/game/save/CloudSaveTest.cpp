@@ -182,6 +182,42 @@ TEST_F(CloudSave, AnUnreadableCloudValueIsBackedUpBeforeItIsOverwritten) {
     EXPECT_EQ(Services::Cloud().Text("VelmarindoPundo2_backup"), "only/===/two parts");
 }
 
+// The cloud's values file is cut: the copy before it is read, and the cut one set aside at the next synchronisation.
+// With both cut, the menu says that the cloud's copy cannot be read, and this device's games stay as they were.
+TEST_F(CloudSave, ACutCloudValueFallsBackOnThePreviousOneAndOtherwiseSaysSo) {
+    SignInWithGame(SlotText("Ani", kEarly));
+    const auto values = CloudFolder() / (Fingerprint("ani") + ".values");
+    const auto cut = [&](const std::filesystem::path& path) {
+        const std::string content = ReadWholeFile(path).value();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << content.substr(0, content.size() / 2);
+    };
+    PutInCloud("ani", {SlotText("Ani", kEarly), SlotText("Elsewhere", kEarly), ""});
+    PutInCloud("ani", {SlotText("Ani", kLate), SlotText("Elsewhere", kLate), ""});
+    cut(values);
+    RestartInMenu();
+    EXPECT_EQ(NameInCloud(1), "Elsewhere");
+    EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("is damaged, and is kept as")));
+    EXPECT_THAT(Logged(), testing::Not(testing::Contains(testing::HasSubstr("Cloud synchronisation failed"))));
+    EXPECT_FALSE(std::filesystem::exists(values));
+    Driver driver(*this);
+    EXPECT_TRUE(driver.SeesText("Kept in the cloud"));
+    Save().SaveAllData(true, true);
+    Step(2);
+    EXPECT_EQ(NameInCloud(0), "Ani");
+    EXPECT_EQ(NameInCloud(1), "Elsewhere");
+
+    cut(values);
+    cut(values.string() + ".previous");
+    RestartInMenu();
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.SeesText("cannot be read, nor the one before it"));
+    driver.Screenshot("cloud-unreadable");
+    driver.TapText("OK");
+    EXPECT_TRUE(driver.SeesText("Cloud unreadable"));
+    EXPECT_EQ(Save().playerName, "Ani");
+    EXPECT_TRUE(Save().isLoggedIn);
+}
+
 TEST_F(CloudSave, AnAccountChangeDuringPlayWritesNothingUntilTheMenuHasLoadedTheNewAccount) {
     Store("Pundo2Mobile_1", SlotText("Ani's second", kLate));
     SignInWithGame(SlotText("Ani", kLate, 60, 100));

@@ -1,5 +1,8 @@
 #include "engine/services/local/FolderCloudStorage.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/services/storage/Cipher.h"
 #include "engine/services/storage/DataFolder.h"
 
@@ -46,13 +49,29 @@ DurableFile FolderCloudStorage::ValuesFile(std::string_view account) const {
     return DurableFile(folder / (Fingerprint(account) + ".values"));
 }
 
-// Nothing when the values exist but do not read: the file may be half way through its journey.
+// The copy before them when the values do not read, and nothing when neither does: the file may be half way through
+// its journey, or damaged.
 std::optional<KeyValues> FolderCloudStorage::ReadValues(std::string_view account) const {
     const DurableFile file = ValuesFile(account);
+    bool exists = false;
     for (const auto& path : {file.Path(), file.PreviousPath()}) {
-        if (MayExist(path)) return DecodeKeyValues(ReadWholeFile(path).value_or(""));
+        if (!MayExist(path)) continue;
+        exists = true;
+        if (auto values = DecodeKeyValues(ReadWholeFile(path).value_or(""))) return values;
     }
+    if (exists) return std::nullopt;
     return KeyValues{};
+}
+
+// Before the next write would put it where the good copy before it is.
+void FolderCloudStorage::SetAsideIfDamaged(const DurableFile& file) const {
+    const auto content = ReadWholeFile(file.Path());
+    if (!content || DecodeKeyValues(*content) || !dataFolder.CheckWritable()) return;
+    const std::string kept = fmt::format("{}.damaged-{}", file.Path().string(), RandomIdentifier());
+    std::error_code error;
+    std::filesystem::rename(file.Path(), kept, error);
+    if (!error)
+        Log::Warning("{} is damaged, and is kept as {}; the copy before it is read", file.Path().string(), kept);
 }
 
 ServiceResult FolderCloudStorage::SignIn() {
@@ -78,7 +97,9 @@ ServiceResult FolderCloudStorage::Exchange() {
 
     const DurableFile file = ValuesFile(announcedAccount);
     auto values = ReadValues(announcedAccount);
-    if (!values) return {"cannot read " + file.Path().string()};
+    cannotRead = !values;
+    if (!values) return {"cannot read " + file.Path().string() + " nor the copy before it"};
+    SetAsideIfDamaged(file);
     if (unsent.empty()) return {};
 
     if (auto writable = dataFolder.CheckWritable(); !writable) return writable;

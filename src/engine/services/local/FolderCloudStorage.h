@@ -23,11 +23,13 @@ public:
     void Set(std::string_view key, std::string text) override;
     void DiscardUnsent() override { unsent.clear(); }
     void Synchronize() override;
+    bool CannotRead() const override { return cannotRead; }
 
 private:
     std::string ReadAccount() const;
     DurableFile ValuesFile(std::string_view account) const;
     std::optional<KeyValues> ReadValues(std::string_view account) const;
+    void SetAsideIfDamaged(const DurableFile& file) const;
     ServiceResult SignIn();
     ServiceResult Exchange();
 
@@ -35,6 +37,7 @@ private:
     const DataFolder& dataFolder;
     std::string announcedAccount;
     KeyValues unsent;
+    bool cannotRead = false;
 };
 
 }  // namespace pundo

@@ -1,6 +1,8 @@
 #include "game/save/cloud/CloudLoginSystem.h"
 
+#include "engine/services/Services.h"
 #include "engine/ui/Text.h"
+#include "game/framework/localisation/LanguageText.h"
 #include "game/framework/menu/MainMenuManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/cloud/CloudSaveSync.h"
@@ -12,6 +14,7 @@ namespace pundo {
 void CloudLoginSystem::Describe(Type<CloudLoginSystem>& type) {
     type.Field("loginBtn", &CloudLoginSystem::loginBtn).Required();
     type.Field("loggedInIndicator", &CloudLoginSystem::loggedInIndicator).Required();
+    type.Field("loggedInLabel", &CloudLoginSystem::loggedInLabel);
     type.Field("loginSuccessPopup", &CloudLoginSystem::loginSuccessPopup).Required();
     type.Field("accountChangesDetectedPopup", &CloudLoginSystem::accountChangesDetectedPopup);
     type.Field("loginDataExistsConfirmPopup", &CloudLoginSystem::loginDataExistsConfirmPopup).Required();
@@ -33,6 +36,8 @@ void CloudLoginSystem::RefreshLoginBtn() {
     const bool signedIn = OfflineDataManager::Instance()->isLoggedIn;
     loginBtn->SetActive(!signedIn);
     loggedInIndicator->SetActive(signedIn);
+    if (loggedInLabel)
+        loggedInLabel->SetStringID(Services::Cloud().CannotRead() ? "cloud-cannot-read" : "cloud-signed-in");
 }
 
 void CloudLoginSystem::OnClickLogin() {

@@ -6,6 +6,7 @@
 
 namespace pundo {
 
+class LanguageText;
 class OpenClosePopUp;
 class Text;
 
@@ -34,6 +35,7 @@ private:
 
     Ref<SceneObject> loginBtn;
     Ref<SceneObject> loggedInIndicator;
+    Ref<LanguageText> loggedInLabel;  // says whether the cloud's copy can be read
     Ref<OpenClosePopUp> loginSuccessPopup;
     Ref<OpenClosePopUp> accountChangesDetectedPopup;
     Ref<OpenClosePopUp> loginDataExistsConfirmPopup;

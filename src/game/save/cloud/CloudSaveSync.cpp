@@ -218,11 +218,18 @@ void CloudSaveSync::OnSynchronizeFailed(const std::string& reason) {
     Log::Warning("Cloud synchronisation failed: {}", reason);
     FinishLoading();
     ShowFailure();
+    if (const auto panel = CloudLoginSystem::Existing()) panel->RefreshLoginBtn();
+    // Once a run: the games here are unchanged, and nothing is sent over the copy that cannot be read.
+    if (Services::Cloud().CannotRead() && !std::exchange(toldCannotRead, true)) {
+        UIUtilityManager::Instance()->ShowPopUpWindow(PopUpWindowTypeEnum::Alert,
+                                                      {{.contentStringID = "cloud-unreadable"}});
+    }
 }
 
 void CloudSaveSync::OnRegularSynchronization() {
     Log::Info("REGULAR SYNC, HARUSNYA GAK PERLU APA APA");
     FinishLoading();
+    if (const auto panel = CloudLoginSystem::Existing()) panel->RefreshLoginBtn();
     if (InMainMenu()) {
         if (!tempCloudData || !tempCloudData->global) tempCloudData = GetCloudData();
     } else if (GameManager::HasInstance()) {

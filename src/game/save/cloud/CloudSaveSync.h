@@ -68,6 +68,7 @@ private:
     // The new account's copy has not been looked at yet, so nothing may be written over it.
     bool awaitsNewAccount = false;
     bool ownsLoader = false;
+    bool toldCannotRead = false;
 };
 
 }  // namespace pundo
