@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/data/Json.h"
@@ -22,34 +23,49 @@ public:
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool key(string_t& name) override {
+        if (skipped > 0) return true;
         open.back().keys.push_back(std::move(name));
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
+    bool parse_error(std::size_t position, const std::string& token, const Json::exception& error) override {
+        if (error.id == kNumberOverflow) overflow = {position, token};
+        return false;
+    }
 
     Node root;
+    // A number too large for any float, which ends the parse: where the parser stood, and its digits.
+    std::optional<std::pair<std::size_t, std::string>> overflow;
 
 private:
     static constexpr std::size_t kMaxDepth = 200;
+    static constexpr int kNumberOverflow = 406;
 
     bool PutScalar(std::string text, bool quoted = false) {
         return Put({.kind = Node::Kind::Scalar, .text = std::move(text), .quoted = quoted});
     }
     bool Put(Node node) {
+        if (skipped > 0) return true;
         (open.empty() ? root : open.back().items.emplace_back()) = std::move(node);
         return true;
     }
+    // What lies deeper than the readers go becomes one null, and the rest of the text still reads.
     bool Open(Node::Kind kind) {
-        open.push_back({.kind = kind});
-        return open.size() <= kMaxDepth;
+        if (skipped > 0 || open.size() >= kMaxDepth) {
+            ++skipped;
+        } else {
+            open.push_back({.kind = kind});
+        }
+        return true;
     }
     bool Close() {
+        if (skipped > 0) return --skipped > 0 || Put({});
         Node closed = std::move(open.back());
         open.pop_back();
         return Put(std::move(closed));
     }
 
     std::vector<Node> open;
+    std::size_t skipped = 0;  // levels below the deepest one kept
 };
 
 // Whether the text is a JSON number or truth value as it stands.
@@ -87,10 +103,21 @@ void Append(const Node& node, std::string& out) {
 
 }  // namespace
 
+// A number too large for a float reads as null, so that the value it stands for keeps its default.
 std::optional<Node> ParseJson(std::string_view text) {
-    NodeBuilder builder;
-    if (!Json::sax_parse(text, &builder)) return std::nullopt;
-    return std::move(builder.root);
+    constexpr int kMostOverflows = 64;
+    std::string mended;
+    for (int attempt = 0; attempt <= kMostOverflows; ++attempt) {
+        NodeBuilder builder;
+        if (Json::sax_parse(text, &builder)) return std::move(builder.root);
+        if (!builder.overflow) return std::nullopt;
+        const auto& [position, digits] = *builder.overflow;
+        const std::size_t start = digits.empty() ? text.npos : text.rfind(digits, position);
+        if (start == text.npos) return std::nullopt;
+        mended = fmt::format("{}null{}", text.substr(0, start), text.substr(start + digits.size()));
+        text = mended;
+    }
+    return std::nullopt;
 }
 
 std::string WriteJson(const Node& node) {

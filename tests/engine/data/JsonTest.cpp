@@ -78,10 +78,16 @@ TEST(Json, WritesKeysInDeclaredOrderAndReadsThemBack) {
 }
 
 TEST(Json, FloatsAndOddTextsSurviveTheRoundTrip) {
-    for (const float number : {0.1f, 1e-38f, 3.4028235e38f, 16777216.f, 7.038531e-26f, -kInfinity}) {
+    for (const float number : {0.1f, 1e-38f, 3.4028235e38f, 16777216.f, 7.038531e-26f}) {
         float read = 0;
         EXPECT_TRUE(FromJson(ToJson(number), read));
         EXPECT_EQ(read, number);
+    }
+    // A stored infinity, or a number beyond any float, is not read: the value keeps what it had.
+    for (const std::string text : {ToJson(-kInfinity), std::string("\"inf\""), std::string("1e999")}) {
+        float read = 2;
+        EXPECT_FALSE(FromJson(text, read)) << text;
+        EXPECT_EQ(read, 2);
     }
     std::string text;
     EXPECT_TRUE(FromJson(ToJson(std::string("true")), text));

@@ -237,6 +237,52 @@ TEST_F(MalformedSave, SlotRecordsOfAnyShapeReachTheTownPlayAndKeepWhatWasReadabl
     }
 }
 
+// A number too large for any float, an infinity, or nesting far deeper than any record goes, in one field of the
+// played game's record: that field takes its default and the rest of the record loads, and nothing infinite reaches
+// the game. Before, each of these hid the whole slot, or put an infinite amount of money in the wallet.
+TEST_F(MalformedSave, AWildNumberOrDeepNestingCostsOnlyItsOwnField) {
+    const Node original = ParseJson(PreparedRecord()).value();
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    const std::string deepMap = R"({"a":)" + std::string(300, '[') + "1" + std::string(300, ']') + "}";
+    const struct {
+        std::string key;
+        std::string value;
+    } cases[] = {
+        {"money", "1e999"},
+        {"money", "-1e999"},
+        {"money", R"("inf")"},
+        {"totalLevelXP", R"("-inf")"},
+        {"playerMarkerPos", R"({"x":"inf","y":1e999,"z":0})"},
+        {"questDataList", deep},
+        {"customizeSystemData", deepMap},
+    };
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key + " = " + value.substr(0, 40));
+        Node damaged = original;
+        const int index = IndexOf(damaged.keys, key);
+        ASSERT_GE(index, 0);
+        damaged.items[static_cast<size_t>(index)] = Scalar(damaged, "@wild@", true);
+        const std::string text = ReplaceAll(WriteJson(damaged), R"("@wild@")", value);
+
+        const auto read = ParseOfflineJsonData(text);
+        ASSERT_TRUE(read);
+        const Node back = ParseJson(ToJson(*read)).value();
+        std::vector<std::string> others;
+        std::ranges::copy_if(original.keys, std::back_inserter(others),
+                             [&](const std::string& other) { return other != key && other != "timeStamp"; });
+        EXPECT_THAT(Differing(original, back, others), testing::IsEmpty());
+        EXPECT_TRUE(std::isfinite(read->money) && std::isfinite(read->totalLevelXP));
+        EXPECT_TRUE(std::isfinite(read->playerMarkerPos.x) && std::isfinite(read->playerMarkerPos.y));
+        EXPECT_EQ(Save().GetPlayerData(0).day, 6);
+
+        ASSERT_TRUE(Services::EncryptedPreferences().Commit({{GetPlayerPrefsKeySlot(0), text}}));
+        EXPECT_EQ(Save().GetPlayerData(0).day, 6) << "the save-slot screen shows the slot";
+        RestartGame();
+        EXPECT_TRUE(std::isfinite(Money()));
+        EXPECT_EQ(Money(), key == "money" ? 0 : read->money);
+    }
+}
+
 // Key bindings of the wrong shape, for unknown actions, bindings and controls, beside one good override: the good
 // one is taken, the rest passed over, and the player walks with the keys.
 TEST_F(MalformedSave, BindingOverridesOfAnyShapeKeepTheGoodOneAndThePlayerWalks) {

@@ -22,6 +22,33 @@ void Store(void* value, T read) {
     *static_cast<T*>(value) = std::move(read);
 }
 
+bool IsFinite(float number) {
+    return std::isfinite(number);
+}
+bool IsFinite(double number) {
+    return std::isfinite(number);
+}
+template <glm::length_t Size>
+bool IsFinite(const glm::vec<Size, float>& vector) {
+    for (glm::length_t i = 0; i < Size; ++i) {
+        if (!std::isfinite(vector[i])) return false;
+    }
+    return true;
+}
+bool IsFinite(const Quat& rotation) {
+    return IsFinite(Vec4(rotation.x, rotation.y, rotation.z, rotation.w));
+}
+bool IsFinite(const Color& color) {
+    return IsFinite(color.ToVec4());
+}
+
+// A stored value from elsewhere may hold infinities, which nothing in the game is ready for.
+template <class Number>
+Number FiniteIf(bool required, const Node& node, Number number) {
+    if (required && !IsFinite(number)) node.FailExpecting("a finite number");
+    return number;
+}
+
 template <class Named>
 std::string NamesOf(const Named& things) {
     std::vector<std::string> names;
@@ -82,17 +109,17 @@ void ValueReader::Read(const Node& node, const ValueType& type, void* value) {
         case Kind::Bool: return Store(value, node.AsBool());
         case Kind::Int: return Store(value, node.AsInt());
         case Kind::Int64: return Store(value, ReadInt64(node));
-        case Kind::Float: return Store(value, node.AsFloat());
+        case Kind::Float: return Store(value, FiniteIf(!authored, node, node.AsFloat()));
         case Kind::Double: {
             const std::optional<double> number = ParseDouble(node.text);
-            return Store<double>(value, number ? *number : node.AsFloat());
+            return Store<double>(value, FiniteIf(!authored, node, number ? *number : node.AsFloat()));
         }
         case Kind::String: return Store(value, node.AsString());
-        case Kind::Vec2: return Store(value, Vec2(ReadVector(node, 2)));
-        case Kind::Vec3: return Store(value, Vec3(ReadVector(node, 3)));
-        case Kind::Vec4: return Store(value, ReadVector(node, 4));
-        case Kind::Quat: return Store(value, ReadRotation(node));
-        case Kind::Color: return Store(value, ReadColor(node));
+        case Kind::Vec2: return Store(value, Vec2(FiniteIf(!authored, node, ReadVector(node, 2))));
+        case Kind::Vec3: return Store(value, Vec3(FiniteIf(!authored, node, ReadVector(node, 3))));
+        case Kind::Vec4: return Store(value, FiniteIf(!authored, node, ReadVector(node, 4)));
+        case Kind::Quat: return Store(value, FiniteIf(!authored, node, ReadRotation(node)));
+        case Kind::Color: return Store(value, FiniteIf(!authored, node, ReadColor(node)));
         case Kind::Curve: return Store(value, ReadCurve(node));
         case Kind::Gradient: return Store(value, ReadGradient(node));
         case Kind::Enum: return ReadEnum(node, type.enumInfo(), value);
