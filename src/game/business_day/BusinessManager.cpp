@@ -1,11 +1,14 @@
 #include "game/business_day/BusinessManager.h"
 
 #include "engine/data/Type.h"
+#include "engine/physics/Collider.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/bills/BusinessLoanSystem.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/shift/BoostTipUiScreen.h"
 #include "game/customers/spawning/CustomerSpawner.h"
+#include "game/events/litter/EventChanceSpawnStains.h"
+#include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
@@ -38,12 +41,32 @@ void BusinessManager::Describe(Type<BusinessManager>& type) {
     type.Field("endShiftClearBuildItemList", &Self::endShiftClearBuildItemList);
     type.Field("billSystem", &Self::billSystem).Required();
     type.Field("loanSystem", &Self::loanSystem).Required();
+    type.Field("spawnStainManager", &Self::spawnStainManager);
+    type.Field("spawnTrashManager", &Self::spawnTrashManager);
     type.Field("timelineFirstNight", &Self::timelineFirstNight).Required();
     type.Field("day100Achievement", &Self::day100Achievement);
     type.Field("OnBusinessOpenStatusChanged", &Self::OnBusinessOpenStatusChanged);
     type.Field("OnShiftStateChanged", &Self::OnShiftStateChanged);
     type.Operation("ToggleBusinessOpen", &Self::ToggleBusinessOpen);
     type.Operation("TimelineFirstNightFinished", &Self::TimelineFirstNightFinished);
+    type.Operation("SpawnStain", &Self::SpawnStain);
+    type.Operation("SpawnTrash", &Self::SpawnTrash);
+    // For a trigger's relay, which passes the collider that came in.
+    type.Operation("SpawnStainBy", [](Self& self, Ref<Collider> customer) {
+        if (customer) self.SpawnStain(customer->Object());
+    });
+}
+
+void BusinessManager::SpawnStain(Ref<SceneObject> customer) {
+    if (spawnStainManager) spawnStainManager->Execute(customer);
+}
+
+void BusinessManager::SpawnTrash(Ref<SceneObject> customer) {
+    if (spawnTrashManager) spawnTrashManager->Execute(customer);
+}
+
+float BusinessManager::GetPercentageKotorFromMaxPoint() const {
+    return spawnStainManager ? spawnStainManager->GetActivePercentage() : 0;
 }
 
 bool BusinessManager::IsOpenNow() {

@@ -12,6 +12,8 @@ class AchievementData;
 class BuildItem;
 class BusinessBillsSystem;
 class BusinessLoanSystem;
+class EventChanceSpawnStains;
+class EventChanceSpawnTrash;
 enum class TokoBukuTeknikTypeEnum;
 
 // Runs the business day: opening, the shift, closing at night, and the way into the next morning. It also holds what
@@ -56,14 +58,19 @@ public:
 
     Ref<SceneObject> GetPlayerMorningSpawnPos() const { return playerMorningTeleportPos; }
 
-    // TODO(events): the fields spawnStainManager and spawnTrashManager; SpawnStain(customer) and SpawnTrash(customer),
-    // which forward to them when set; GetPercentageKotorFromMaxPoint, the stain spawner's GetActivePercentage or 0
+    // A customer in one of the rooms may leave a stain or trash there, by chance.
+    void SpawnStain(Ref<SceneObject> customer);
+    void SpawnTrash(Ref<SceneObject> customer);
+    // How dirty the floors are, from 0 to 1.
+    float GetPercentageKotorFromMaxPoint() const;
 
     Event<bool> OnBusinessOpenStatusChanged;
     Event<BusinessShiftStateEnum> OnShiftStateChanged;
 
     Ref<BusinessBillsSystem> billSystem;
     Ref<BusinessLoanSystem> loanSystem;
+    Ref<EventChanceSpawnStains> spawnStainManager;
+    Ref<EventChanceSpawnTrash> spawnTrashManager;
 
     // From skills; 0 without any.
     int decreaseDeliveryTime = 0;       // days

@@ -16,6 +16,8 @@
 #include "game/devices/delivery/MailboxSystem.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/devices/phone/redeem/RedeemCodeScript.h"
+#include "game/events/litter/EventChanceSpawnStains.h"
+#include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/framework/CooldownManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/WhenSaveLoaded.h"
@@ -142,9 +144,9 @@ void LoadBusiness(OfflineDataManager& save) {
         upgrades->LoadRoomGridUnlocked(save.floor1RoomGridUnlocked, save.floor2RoomGridUnlocked);
     }
 
-    // TODO(events): if BusinessManager exists, Load its stain spawner, then its trash spawner, each when set
-
     if (const auto business = BusinessManager::Existing()) {
+        if (business->spawnStainManager) business->spawnStainManager->Load(save.spawnedStainList);
+        if (business->spawnTrashManager) business->spawnTrashManager->Load(save.spawnedTrashList);
         business->billSystem->Load(save.businessWaterBillList, save.businessElecBillList);
         business->loanSystem->Load(save.businessCurrentLoanPaidAmt);
     }

@@ -17,6 +17,8 @@
 #include "game/devices/delivery/MailboxSystem.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/devices/phone/redeem/RedeemCodeScript.h"
+#include "game/events/litter/EventChanceSpawnStains.h"
+#include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/framework/CooldownManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/menu/MainMenuManager.h"
@@ -97,9 +99,11 @@ void GatherBelongings(OfflineDataManager& save) {
     if (auto skills = SkillManager::Existing()) save.unlockedSkillList = skills->SaveUnlockedSkills();
 }
 
-void GatherBusiness([[maybe_unused]] OfflineDataManager& save) {
-    // TODO(events): if a BusinessManager exists, spawnedStainList and spawnedTrashList = SaveObjActiveAmount(0) of its
-    // stain and trash spawners, each when present.
+void GatherBusiness(OfflineDataManager& save) {
+    if (const auto business = BusinessManager::Existing()) {
+        if (business->spawnStainManager) save.spawnedStainList = business->spawnStainManager->SaveObjActiveAmount(0);
+        if (business->spawnTrashManager) save.spawnedTrashList = business->spawnTrashManager->SaveObjActiveAmount(0);
+    }
 
     if (auto business = BusinessManager::Existing(); business && business->billSystem) {
         save.businessWaterBillList = business->billSystem->SaveWaterBill();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/effects/ParticleEmitter.h"
+#include "game/business_day/BusinessManager.h"
 #include "game/business_day/products/BaseProductContainer.h"
 #include "game/customers/CustomerCanvasScript.h"
 #include "game/customers/CustomerData.h"
@@ -43,7 +44,7 @@ void CustomerPundo::FinishMeal() {
     Notify("notif-customer-gabayar");
     PermanentNotifyManager::Instance()->AddNotify(PermanentNotifID::CustomerNotPay);
     CustomerExit(true);
-    // TODO(events): BusinessManager's SpawnTrash(Object())
+    if (const auto business = BusinessManager::Existing()) business->SpawnTrash(Object());
 }
 
 // With no table at all it waits as it would for a full line.
@@ -141,7 +142,7 @@ void CustomerPundo::PaymentListener() {
     std::exchange(_cashier, nullptr)->queueSystem->RemoveCustomerFromQueue();
     CustomerPay();
     CustomerExit(false);
-    // TODO(events): BusinessManager's SpawnTrash(Object())
+    if (const auto business = BusinessManager::Existing()) business->SpawnTrash(Object());
 }
 
 float CustomerPundo::DrawTip() const {
