@@ -20,7 +20,7 @@ namespace {
 class BrothCooking : public BrothTest, public testing::WithParamInterface<Scheme> {};
 
 TEST_P(BrothCooking, ABrothIsCookedWhileClosedPouredAndUsedUpByClosings) {
-    StartKitchen();
+    StartGame({.money = 50000, .seats = 1, .open = false});
     Stallkeeper player(*this, GetParam());
     Driver& driver = player.driver;
     const auto closeAtNightfall = [&] {
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(, BrothCooking, testing::Values(Scheme::KeyboardAndMous
 using BrothTableControls = BrothTest;
 
 TEST_F(BrothTableControls, AGamepadSlicesWithoutAPointerAndLeavesWithoutPaying) {
-    StartKitchen();
+    StartGame({.money = 50000, .seats = 1, .open = false});
     Stallkeeper player(*this, Scheme::Gamepad);
     Driver& driver = player.driver;
     Save().SetLanguageUsed(Language::Melayu);  // the longest words
@@ -104,7 +104,7 @@ TEST_F(BrothTableControls, AGamepadSlicesWithoutAPointerAndLeavesWithoutPaying) 
 }
 
 TEST_F(BrothTableControls, OnlyALongSwipeToTheLeftThrowsAndEscapeLeavesInMidSlice) {
-    StartKitchen();
+    StartGame({.money = 50000, .seats = 1, .open = false});
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     player.StepUpToBrothTable();
@@ -126,7 +126,7 @@ TEST_F(BrothTableControls, OnlyALongSwipeToTheLeftThrowsAndEscapeLeavesInMidSlic
 }
 
 TEST_F(BrothTableControls, OnlyABrothCookedWithinTwentySecondsAtTheTableCountsAsFast) {
-    StartKitchen(50000, 3);
+    StartGame({.money = 50000, .rank = 3, .seats = 1, .open = false});
     FillRankBar();
     const auto fastBroths = [] { return RankChallengeProgress(BusinessTierObjTypeEnum::CreateKalduFast); };
     Stallkeeper player(*this);
@@ -158,7 +158,7 @@ TEST_F(BrothTableControls, OnlyABrothCookedWithinTwentySecondsAtTheTableCountsAs
 }
 
 TEST_F(BrothTableControls, TheArrowsPanBetweenTheTwoStopsAndAFreshVisitStartsAtTheFirst) {
-    StartKitchen();
+    StartGame({.money = 50000, .seats = 1, .open = false});
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     player.StepUpToBrothTable();
@@ -190,7 +190,7 @@ TEST_F(BrothTableControls, TheArrowsPanBetweenTheTwoStopsAndAFreshVisitStartsAtT
 using FridgeStocking = BrothTest;
 
 TEST_F(FridgeStocking, ABoxOfTwelveFillsARowOfTenAndAMovedFridgeKeepsThem) {
-    StartKitchen();
+    StartGame({.money = 50000, .seats = 1, .open = false});
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     const auto fridge = Place("drink-refigerator", {3.3f, 0, 14.4f}, 180)->Get<Refrigerator>();

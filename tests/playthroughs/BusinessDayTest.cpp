@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(BusinessDay, TheClockRunsFromOpeningToClosingTime) {
-    StartGame(OnDay(2));
+    StartGame({.day = 2});
     Driver driver(*this);
     HeardSounds heard;
     driver.Wait(2);
@@ -83,7 +83,7 @@ TEST_F(BusinessDay, TheClockRunsFromOpeningToClosingTime) {
 }
 
 TEST_F(BusinessDay, ATokenBoostsOneDay) {
-    StartGame(OnDay(2));
+    StartGame({.day = 2});
     Game().boostCustToken = 1;
     Driver driver(*this, Scheme::Gamepad);
     Use(driver, "Open Sign");
@@ -171,7 +171,7 @@ TEST_F(BusinessDay, TheFirstNightLeadsToDayTwoOnceWhetherWatchedOrSkipped) {
         Restart();
         std::filesystem::remove_all(DataFolder());
         Restart();
-        StartGame(OnDay(1));
+        StartGame({.day = 1});
         Driver driver(*this);
         SetHour(20);
         Use(driver, "Report Table");
@@ -195,7 +195,7 @@ TEST_F(BusinessDay, TheFirstNightLeadsToDayTwoOnceWhetherWatchedOrSkipped) {
 }
 
 TEST_F(BusinessDay, BillsAndTheLoanArePaidAtThePc) {
-    StartGame(OnDay(3, 15000));
+    StartGame({.money = 15000, .day = 3});
     for (const char* step : {"tutor-beli-kursi-1", "tutor-beli-kursi-2", "tutor-tools-2"})
         QuestManager::Existing()->ClaimCompletedQuest(step);
     Tutorials::Report(Deed::MorningCame);
@@ -250,7 +250,7 @@ TEST_F(BusinessDay, BillsAndTheLoanArePaidAtThePc) {
 }
 
 TEST_F(BusinessDay, SleepingMovesTheWeekdayButNotTheBusinessDay) {
-    StartGame(OnDay(2));
+    StartGame({.day = 2});
     Driver driver(*this);
     const DayID weekday = Clock().GetDayID();
     Use(driver, "Bed", 1.6f);
@@ -271,7 +271,7 @@ TEST_F(BusinessDay, SleepingMovesTheWeekdayButNotTheBusinessDay) {
 }
 
 TEST_F(BusinessDay, TheLightsAndTheRadioStayAsThePlayerLeftThem) {
-    StartGame(OnDay(2));
+    StartGame({.day = 2});
     Driver driver(*this);
     const auto lit = [&] { return Find("Stall Lamps/Lamp0/Glow")->IsActive(); };
     // A lantern hung up in the stall joins the switch; one in the street goes by the clock.
@@ -316,7 +316,7 @@ TEST_F(BusinessDay, TheLightsAndTheRadioStayAsThePlayerLeftThem) {
 }
 
 TEST_F(BusinessDay, TheNewspaperTheGiftAndProtectionLastADay) {
-    StartGame(OnDay(2));
+    StartGame({.day = 2});
     Driver driver(*this);
     Save().dailyStringList = {"dailyNewspaper-17"};
     Use(driver, "Newspaper Stool/Newspaper");

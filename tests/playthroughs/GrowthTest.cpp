@@ -25,10 +25,9 @@ namespace {
 // The purchases of growth, made on the PC and in the town as a player makes them.
 class Growth : public DayTest {
 protected:
-    void Start(float money, int rank = 1, int day = 1) {
-        // Past the lesson that the PC begins with.
-        StartGame({.money = money, .day = day, .rank = rank, .claimed = {"tutor-beli-kursi-1", "tutor-beli-kursi-2"}});
-        WaitForGroundItems();
+    // Past the lesson that the PC begins with.
+    void Complete(GameStart& start) override {
+        start.claimed.insert(start.claimed.begin(), {"tutor-beli-kursi-1", "tutor-beli-kursi-2"});
     }
 
     static BusinessUpgradeManager& Upgrades() { return *BusinessUpgradeManager::Existing(); }
@@ -72,7 +71,7 @@ protected:
 };
 
 TEST_F(Growth, ABoughtCellOpensItsWallForFurnitureAndDinersAndAHigherRoomWaitsForItsRank) {
-    Start(500'000);
+    StartGame({.money = 500'000});
     const Vec3 inTheCell{6, 0, 9};
     const float price = Upgrades().GetNextRoomGridPrice(RoomGridFloor::Floor1).BuyPrice();
     StepSeconds(1);
@@ -117,7 +116,7 @@ TEST_F(Growth, ABoughtCellOpensItsWallForFurnitureAndDinersAndAHigherRoomWaitsFo
 }
 
 TEST_F(Growth, UpgradesOnThePcFillTheCartHigherAndLengthenTheCashiersLine) {
-    Start(1'000'000);
+    StartGame({.money = 1'000'000});
     PundoAssemblingSystem& cart = *PundoSystem::Existing()->assemblingSystem;
     const int stockBefore = cart.ingredients.at(0).maxStock;
     const int lineBefore = Line().maxQueueAmt();
@@ -140,7 +139,7 @@ TEST_F(Growth, UpgradesOnThePcFillTheCartHigherAndLengthenTheCashiersLine) {
 
 // Of two discounts on the bills the larger counts; they do not add up.
 TEST_F(Growth, TheBillSkillsCutTheNextBillsAndABookKeepsTheStallOpenLonger) {
-    Start(1'000'000, 3, 2);
+    StartGame({.money = 1'000'000, .day = 2, .rank = 3});
     OpenApp("Skill");
     for (const char* skill : {"DiskonBills1", "DiskonBills2"}) {
         driver.Tap(In("Skill App", {skill}));
@@ -180,7 +179,7 @@ TEST_F(Growth, TheBillSkillsCutTheNextBillsAndABookKeepsTheStallOpenLonger) {
 }
 
 TEST_F(Growth, AFlyerHiredForThreeDaysIsPaidShownFeltAndGoneAfterTheThirdNight) {
-    Start(500'000);
+    StartGame({.money = 500'000});
     const auto rating = BusinessRatingSystem::Instance();
     rating->IncreaseRating(rating->StarMilestoneList().at(0) + 1);
     const Ref<MarketingProduct> flyer = MarketingManager::Existing()->GetMarketingProduct("flyer-plain");

@@ -3,7 +3,6 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
 #include "game/business_day/clock/DayNightManager.h"
-#include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customers/spawning/CustomerSpawner.h"
 #include "game/items/definitions/BuildItem.h"
@@ -15,26 +14,15 @@
 #include "game/player/hands/HeldObject.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
-#include "support/game/BrothTest.h"
+#include "support/game/DiningTest.h"
 #include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
 
 // The feature tutorials, by a player who begins without money and restarts the game in the middle of each.
-class Lessons : public BrothTest {
+class Lessons : public DiningTest {
 protected:
-    void Start(std::vector<std::string> doneChains, int day, int rank = 1, float money = 0) {
-        StartGame({.money = money, .rank = rank, .prepare = [&](OfflineDataManager& save) {
-                       for (const std::string& chain : doneChains) {
-                           for (int step = 1; step <= 8; ++step)
-                               save.questDataList.push_back({fmt::format("{}-{}", chain, step), 1, true});
-                       }
-                   }});
-        BusinessStatTrackingSystem::Instance()->AddTotalStat(BusinessStatTypeEnum::CurrentDay,
-                                                             static_cast<float>(day - 1));
-    }
-
     // Also pictures the step as it begins.
     void ExpectTracked(std::string_view step) {
         EXPECT_EQ(QuestManager::TrackedID(QuestType::Tutorial), step);
@@ -84,7 +72,7 @@ protected:
 };
 
 TEST_F(Lessons, SeatSkillAchievementAndToolFollowInTurn) {
-    Start({}, 2);
+    StartGame({.day = 2});
     BuyOnPc("tutor-beli-kursi-2");
     Resume("tutor-beli-kursi-3");
     VisitDeliveries("tutor-beli-kursi-3");
@@ -107,7 +95,9 @@ TEST_F(Lessons, SeatSkillAchievementAndToolFollowInTurn) {
 }
 
 TEST_F(Lessons, BrothLeadsOnToTheBlueprintTheCartAndATable) {
-    Start({"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-bills"}, 4, 1, 40'000);
+    StartGame({.money = 40'000,
+               .day = 4,
+               .lessons = {"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-bills"}});
     driver.Use("Broth Bibi/Talk");
     player.Listen();
     Resume("tutorial-kaldu-2");
@@ -127,9 +117,11 @@ TEST_F(Lessons, BrothLeadsOnToTheBlueprintTheCartAndATable) {
 }
 
 TEST_F(Lessons, TheThirdMorningBringsTheBillsAndTheThirdRankTheDrinks) {
-    Start({"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-kaldu", "tutorial-blueprint",
-           "tutorial-upgrade", "tutorial-beli-meja"},
-          2, 3, 900'000);
+    StartGame({.money = 900'000,
+               .day = 2,
+               .rank = 3,
+               .lessons = {"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-kaldu",
+                           "tutorial-blueprint", "tutorial-upgrade", "tutorial-beli-meja"}});
     DayNightManager::Instance()->timeOfDay = 20;
     driver.Wait(1);
     player.EndTheDay();
@@ -147,9 +139,11 @@ TEST_F(Lessons, TheThirdMorningBringsTheBillsAndTheThirdRankTheDrinks) {
 }
 
 TEST_F(Lessons, DrinksGoFromThePcIntoAFridgeAndToADiner) {
-    Start({"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-kaldu", "tutorial-blueprint",
-           "tutorial-upgrade", "tutorial-beli-meja", "tutorial-bills"},
-          3, 3, 900'000);
+    StartGame({.money = 900'000,
+               .day = 3,
+               .rank = 3,
+               .lessons = {"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-kaldu",
+                           "tutorial-blueprint", "tutorial-upgrade", "tutorial-beli-meja", "tutorial-bills"}});
     BuyFeature("Drink", "tutor-feature-minuman");
     player.BuyStock("Tab2", {"drink-refigerator", "drink-qamua-stock-box"});
     VisitDeliveries("tutor-feature-minuman-4");
@@ -198,9 +192,12 @@ TEST_F(Lessons, DrinksGoFromThePcIntoAFridgeAndToADiner) {
 }
 
 TEST_F(Lessons, CrackersGoFromThePcIntoACanOnATable) {
-    Start({"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-kaldu", "tutorial-blueprint",
-           "tutorial-upgrade", "tutorial-beli-meja", "tutorial-bills", "tutor-feature-minuman"},
-          5, 4, 900'000);
+    StartGame({.money = 900'000,
+               .day = 5,
+               .rank = 4,
+               .lessons = {"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-kaldu",
+                           "tutorial-blueprint", "tutorial-upgrade", "tutorial-beli-meja", "tutorial-bills",
+                           "tutor-feature-minuman"}});
     BuyFeature("Kerupuk", "tutor-feature-kerupuk");
     player.BuyStock("Tab3", {"kaleng-kerupuk", "kerupuk-putih"});
     VisitDeliveries("tutor-feature-kerupuk-4");

@@ -89,7 +89,7 @@ TEST_P(ServingDiners, FromTheOpenSignToTheTill) {
 }
 
 TEST_F(ServingDiners, AFullLineMovesUpAndIsGoneTheNextDay) {
-    StartStall(5);
+    StartGame({.seats = 6});
     Driver driver(*this);
     const Diner ignored = SeatDiner();
     const std::vector<Diner> diners = FeedDiners(5);

@@ -26,7 +26,7 @@ Ref<BuildItem> Item(const char* id) {
 class ShoppingByScheme : public ShoppingTest, public testing::WithParamInterface<Scheme> {};
 
 TEST_P(ShoppingByScheme, ExactMoneyBuysThreeCratesAndOneLpLessBuysNothing) {
-    StartShopping();
+    StartGame();
     const float total = 3 * Item("stock-pundo")->itemPrice.BuyPrice();
     Game().AddCurrency(MoneyType::Lp, total - 1);
     Stallkeeper player(*this, GetParam());
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(, ShoppingByScheme, testing::Values(Scheme::KeyboardAnd
                          testing::PrintToStringParamName());
 
 TEST_F(Shopping, ATwoDayOrderCountsDownAndLandsOnTheSecondMorningOrAfterTheAdvert) {
-    StartShopping({.money = 500000});
+    StartGame({.money = 500000});
     Driver driver(*this);
     const auto orderPainting = [&] {
         driver.Tap("Decor Icon");
@@ -95,7 +95,7 @@ TEST_F(Shopping, ATwoDayOrderCountsDownAndLandsOnTheSecondMorningOrAfterTheAdver
 }
 
 TEST_F(Shopping, SevenUnopenedCratesComeOutOfTheMailboxAsFiveAndTwo) {
-    StartShopping();
+    StartGame();
     for (int crate = 0; crate < 7; ++crate) Deliveries().AddItemOnDelivery("stock-pundo", 0);
     StepSeconds(1);
     SaveAndRestart();
@@ -116,7 +116,7 @@ TEST_F(Shopping, SevenUnopenedCratesComeOutOfTheMailboxAsFiveAndTwo) {
 }
 
 TEST_F(Shopping, AToolUpgradeWithoutTheMoneyIsRefused) {
-    StartShopping({.money = 1000});
+    StartGame({.money = 1000});
     Driver driver(*this);
     SitAtPc();
     driver.Tap("Tools Icon");
@@ -128,7 +128,7 @@ TEST_F(Shopping, AToolUpgradeWithoutTheMoneyIsRefused) {
 }
 
 TEST_F(Shopping, AToolIsUpgradedAndAPriceSetInTheirApps) {
-    StartShopping({.money = 500000});
+    StartGame({.money = 500000});
     Driver driver(*this);
     SitAtPc();
     driver.Tap("Tools Icon");

@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_P(AtTheCart, FitGasAndServeAnOrder) {
-    StartKitchen({.gas = 0});
+    StartGame({.seats = 1, .gas = 0});
     const Diner diner = SeatDiner();
     player.StepUpToCart();
     EXPECT_EQ(notices.back(), "gas-tank-empty");
@@ -63,7 +63,7 @@ TEST_P(AtTheCart, FitGasAndServeAnOrder) {
 }
 
 TEST_P(AtTheCart, RaiseAPriceOnTheMenuBoard) {
-    StartKitchen({.seats = 0});
+    StartGame();
     driver.Use("Menu Board");
     driver.WaitForText("Plain Pundo");
     EXPECT_FALSE(driver.SeesText("Fiery Pundo"));
@@ -84,7 +84,7 @@ using KitchenPlay = KitchenTest;
 TEST_F(KitchenPlay, TheBowlGivesItsStockBackAndAPackMayOverfillATray) {
     Stallkeeper player(*this);
     Driver& driver = player.driver;
-    StartKitchen({.stock = 19, .seats = 0});
+    StartGame({.stock = 19});
     player.StepUpToCart();
     driver.Tap("Tray sohun");
     EXPECT_EQ(Stock("sohun"), 19) << "there is no bowl yet";
@@ -119,7 +119,7 @@ TEST_F(KitchenPlay, TheBowlGivesItsStockBackAndAPackMayOverfillATray) {
 }
 
 TEST_F(KitchenPlay, FromTheThirdRankTheCartFirstTellsOfBiggerRecipes) {
-    StartKitchen({.rank = 3, .seats = 0});
+    StartGame({.rank = 3});
     Stallkeeper player(*this);
     player.StepUpToCart();
     EXPECT_FALSE(Cart().IsPlayerInteracting) << "the tip comes first";
@@ -136,7 +136,7 @@ TEST_F(KitchenPlay, FromTheThirdRankTheCartFirstTellsOfBiggerRecipes) {
 TEST_F(KitchenPlay, TheDPadStepsFromTrayToTray) {
     Stallkeeper player(*this, Scheme::Gamepad);
     Driver& driver = player.driver;
-    StartKitchen({.gas = 1, .seats = 0});
+    StartGame({.gas = 1});
     player.StepUpToCart();
     ASSERT_TRUE(Ui::Focused());
     EXPECT_EQ(Ui::Focused()->Object()->Name(), "Spot of Bowl Pile");
@@ -156,7 +156,7 @@ TEST_F(KitchenPlay, TheDPadStepsFromTrayToTray) {
 TEST_F(KitchenPlay, ATypedPriceStaysInRangeAndCountsOnlyOnceApplied) {
     Stallkeeper player(*this);
     Driver& driver = player.driver;
-    StartKitchen({.seats = 0});
+    StartGame();
     const auto dish = BusinessProductManager::Existing()->GetProductContainer("pundo-kuah");
     const auto enter = [&](std::string_view typed, std::string_view button) {
         driver.Tap("Edit Price");

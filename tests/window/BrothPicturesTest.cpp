@@ -9,7 +9,7 @@ namespace {
 using BrothPictures = BrothTest;
 
 TEST_F(BrothPictures, TheTableTheBookAndThePot) {
-    StartKitchen(50000, 5);
+    StartGame({.money = 50000, .rank = 5, .seats = 1, .open = false});
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     player.StepUpToBrothTable();
@@ -55,7 +55,7 @@ TEST_F(BrothPictures, TheTableTheBookAndThePot) {
 }
 
 TEST_F(BrothPictures, TheFridgeAndTheCrackers) {
-    StartKitchen();
+    StartGame({.money = 50000, .seats = 1, .open = false});
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     ItemPropertiesUtility::Write(Place("drink-refigerator", {3.3f, 0, 14.4f}, 180),

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(BusinessDayViews, EachWeatherAndTheNight) {
-    StartGame(OnDay(8));
+    StartGame({.day = 8});
     SetHour(10);
     const auto weather = WeatherSystem::Existing();
     for (const WeatherType type :
@@ -61,7 +61,7 @@ TEST_F(BusinessDayViews, EachWeatherAndTheNight) {
 }
 
 TEST_F(BusinessDayViews, TheBillsApp) {
-    StartGame(OnDay(5, 50000));
+    StartGame({.money = 50000, .day = 5});
     Business().billSystem->Load({{1, 4000}, {2, 4000}, {3, 4000}, {4, 6000}}, {{3, 6000}, {4, 9000}});
     Driver driver(*this);
     GameUIScreensManager::Existing()->OpenPcOpScreen(Find("PC Camera"));
@@ -73,7 +73,7 @@ TEST_F(BusinessDayViews, TheBillsApp) {
 }
 
 TEST_F(BusinessDayViews, TheScreensAndTheFirstNight) {
-    StartGame(OnDay(1));
+    StartGame({.day = 1});
     const auto screens = GameUIScreensManager::Existing();
     screens->OpenBoostCustScreen();
     PhotographScreen("boost");
@@ -102,7 +102,7 @@ TEST_F(BusinessDayViews, TheScreensAndTheFirstNight) {
 
 // The longer Indonesian and Malay words, on every screen of the business day.
 TEST_F(BusinessDayViews, EveryScreenFitsInIndonesianAndMalay) {
-    StartGame(OnDay(5, 50000));
+    StartGame({.money = 50000, .day = 5});
     Business().billSystem->Load({{1, 4000}, {2, 4000}}, {{2, 6000}});
     SetHour(20);
     Driver driver(*this);

@@ -17,7 +17,7 @@ class CashierDevices : public DiningTest {
 protected:
     void SetUp() override {
         DiningTest::SetUp();
-        StartStall(0, {.money = 100000});
+        StartGame({.money = 100000, .seats = 1});
         Cashier()->InteractToCashierTable();
         StepSeconds(1);
     }

@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(DiningRoomLook, TwentyFourSeatsTheRideAndTheStreet) {
-    StartStall(0, {.prepare = [](OfflineDataManager& save) { save.npcComplexity = 1; }});
+    StartGame({.seats = 1, .prepare = [](OfflineDataManager& save) { save.npcComplexity = 1; }});
     Place("stool-blue", {-1, 0, 10.88f});
     for (const Vec3 table :
          {Vec3(-3.7f, 0, 10.9f), {-3.7f, 0, 13.4f}, {1.7f, 0, 11.2f}, {1.7f, 0, 13.6f}, {-1, 0, 13.8f}}) {
@@ -60,7 +60,7 @@ TEST_F(DiningRoomLook, TwentyFourSeatsTheRideAndTheStreet) {
 }
 
 TEST_F(DiningRoomLook, AFullRoomAndTheCashier) {
-    StartStall();
+    StartGame({.seats = 1});
     Driver driver(*this);
     Place("stool-blue", {-1, 0, 10.88f});
     Place("table-wood", {-3.6f, 0, 12.6f}, 90);

@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(GrowthPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
-    StartShopping({.money = 500000, .rank = 3});
+    StartGame({.money = 500000, .rank = 3});
     Driver driver(*this);
     driver.WalkTo("PC");
     driver.LookAt("PC");
@@ -41,7 +41,7 @@ TEST_F(GrowthPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
 }
 
 TEST_F(GrowthPictures, AStarredStallHiresAdvertisingForASpotAndATime) {
-    StartShopping({.money = 500000, .rank = 3});
+    StartGame({.money = 500000, .rank = 3});
     const auto rating = BusinessRatingSystem::Instance();
     rating->IncreaseRating(rating->StarMilestoneList().at(2));
     Driver driver(*this);
@@ -65,7 +65,7 @@ TEST_F(GrowthPictures, AStarredStallHiresAdvertisingForASpotAndATime) {
 }
 
 TEST_F(GrowthPictures, TheAtmChargesForWholeUnitsOnly) {
-    StartShopping({.money = 500000});
+    StartGame({.money = 500000});
     Driver driver(*this);
     driver.Use("ATM Plot/ATM");
     Shoot(driver, "atm");
@@ -83,19 +83,19 @@ TEST_F(GrowthPictures, TheAtmChargesForWholeUnitsOnly) {
 
 // Every feature at its last tier, with the drinks and the crackers, at the top rank.
 TEST_F(GrowthPictures, TheLastTiersDecorateTheStall) {
-    StartShopping({.rank = 7, .prepare = [](OfflineDataManager& save) {
-                       using enum BusinessFeatureIDEnum;
-                       for (const auto [feature, tier] : {std::pair(GerobakPundo, 4),
-                                                          {MejaPesan, 3},
-                                                          {Cashier, 6},
-                                                          {PotKaldu, 3},
-                                                          {RakKaldu, 3},
-                                                          {Bag, 3},
-                                                          {Drink, 0},
-                                                          {Kerupuk, 0}}) {
-                           save.businessFeatureUnlockedList.push_back({static_cast<int>(feature), tier});
-                       }
-                   }});
+    StartGame({.rank = 7, .prepare = [](OfflineDataManager& save) {
+                   using enum BusinessFeatureIDEnum;
+                   for (const auto [feature, tier] : {std::pair(GerobakPundo, 4),
+                                                      {MejaPesan, 3},
+                                                      {Cashier, 6},
+                                                      {PotKaldu, 3},
+                                                      {RakKaldu, 3},
+                                                      {Bag, 3},
+                                                      {Drink, 0},
+                                                      {Kerupuk, 0}}) {
+                       save.businessFeatureUnlockedList.push_back({static_cast<int>(feature), tier});
+                   }
+               }});
     Driver driver(*this);
     for (const char* spot : {"Cart Spot", "Serving Table Spot", "Cashier Spot", "Pot Spot"}) {
         driver.WalkTo(spot, 2.2f);
@@ -112,7 +112,7 @@ TEST_F(GrowthPictures, TheLastTiersDecorateTheStall) {
 }
 
 TEST_F(GrowthPictures, ABillboardShowsItsPosterOnlyWhileHired) {
-    StartShopping();
+    StartGame();
     ASSERT_TRUE(MarketingManager::Existing()->ActivateProduct("billboard-street", 3, 0));
     Driver driver(*this);
     for (const char* spot : {"Billboard Spot A", "Billboard Spot B"}) {
@@ -124,7 +124,7 @@ TEST_F(GrowthPictures, ABillboardShowsItsPosterOnlyWhileHired) {
 }
 
 TEST_F(GrowthPictures, TheChallengePanelListsTheNextRanksGoals) {
-    StartShopping({.rank = 5});
+    StartGame({.rank = 5});
     FillRankBar();
     Ledger::AddChallenges(BusinessTierObjTypeEnum::CreatePundoFast, 12.5f);
     Ledger::AddChallenges(BusinessTierObjTypeEnum::UpgradeGerobakPundo, 4);
@@ -137,7 +137,7 @@ TEST_F(GrowthPictures, TheChallengePanelListsTheNextRanksGoals) {
 
 // Each purchase's cutscene, at the moment that it shows what was bought.
 TEST_F(GrowthPictures, TheCutscenesLookAtWhatWasBought) {
-    StartShopping({.money = 1e8f, .rank = 7});
+    StartGame({.money = 1e8f, .rank = 7});
     GameManager::Instance()->AddCurrency(MoneyType::BuildingMaterial, 100);
     const auto upgrades = BusinessUpgradeManager::Existing();
     Driver driver(*this);

@@ -12,7 +12,7 @@ using KitchenPictures = KitchenTest;
 TEST_F(KitchenPictures, ABowlFromOrderToTable) {
     Stallkeeper player(*this);
     Driver& driver = player.driver;
-    StartKitchen({.stock = 14, .gas = 7, .rank = 2, .seats = 3});
+    StartGame({.rank = 2, .seats = 3, .stock = 14, .gas = 7});
     const Diner diner = SeatDiner();
     SeatDiner();
     SeatDiner();
@@ -41,7 +41,7 @@ TEST_F(KitchenPictures, ABowlFromOrderToTable) {
 TEST_F(KitchenPictures, TheTakeAwayTicketsAndTheirPatience) {
     Stallkeeper player(*this);
     Driver& driver = player.driver;
-    StartKitchen({.seats = 2});
+    StartGame({.seats = 2});
     SeatDiner();
     for (int courier = 0; courier < 2; ++courier) Spawner().SpawnCustomer(CustomerCategory::CustomerTakeAway);
     ASSERT_TRUE(WaitUntil([] { return OpenTickets() == 3; }, 40));
@@ -55,7 +55,7 @@ TEST_F(KitchenPictures, TheTakeAwayTicketsAndTheirPatience) {
 TEST_F(KitchenPictures, EveryTrayAndThePriceList) {
     Stallkeeper player(*this, Scheme::Gamepad);
     Driver& driver = player.driver;
-    StartKitchen({.stock = 16, .rank = 7, .seats = 0});
+    StartGame({.rank = 7, .stock = 16});
     player.StepUpToCart();
     driver.TapText("OK");
     driver.Wait(1);

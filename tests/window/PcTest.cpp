@@ -9,9 +9,9 @@ namespace {
 using PcPictures = ShoppingTest;
 
 TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
-    StartShopping({.money = 500000, .rank = 3, .prepare = [](OfflineDataManager& save) {
-                       save.deliveryOrderDataList = {{"stool-red"}, {"table-wood", "", "", 3, 1}};
-                   }});
+    StartGame({.money = 500000, .rank = 3, .prepare = [](OfflineDataManager& save) {
+                   save.deliveryOrderDataList = {{"stool-red"}, {"table-wood", "", "", 3, 1}};
+               }});
     for (const char* item : {"stock-pundo", "table-plastic", "merch-plushie", "guitar"})
         Deliveries().AddItemOnDelivery(item, 0);
     Driver driver(*this);
@@ -67,7 +67,7 @@ TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
 
 // The longer Indonesian and Malay words, in every app of the PC.
 TEST_F(PcPictures, EveryAppFitsInIndonesianAndMalay) {
-    StartShopping({.money = 500000, .rank = 3});
+    StartGame({.money = 500000, .rank = 3});
     Driver driver(*this);
     driver.WalkTo("PC");
     driver.LookAt("PC");

@@ -10,7 +10,7 @@ using StaffPictures = ShoppingTest;
 
 // A locked, a hired and an upgraded member, in each language, hired and upgraded by the app's own buttons.
 TEST_F(StaffPictures, TheStaffAppHiresAndUpgradesInEveryLanguageWithNoTextCutOff) {
-    StartShopping({.money = 2'000'000, .rank = 3});
+    StartGame({.money = 2'000'000, .rank = 3});
     Driver driver(*this);
     const auto shoot = [&](const std::string& name) {
         driver.Wait(0.6f);

@@ -33,7 +33,7 @@ using DailyRound = DayTest;
 using Particles = AppTest;
 
 TEST_F(DailyRound, UnpaidBillsAreTakenAtTheEndOfTheirDueDayEvenIntoDebt) {
-    StartGame(OnDay(2));
+    StartGame({.day = 2});
     Stallkeeper player(*this);
     const auto bills = Business().billSystem;
     const float daily = bills->WaterBillCost() + bills->ElectricityBillCost();
@@ -64,7 +64,7 @@ TEST_F(DailyRound, UnpaidBillsAreTakenAtTheEndOfTheirDueDayEvenIntoDebt) {
 }
 
 TEST_F(DailyRound, TheFirstDayRunsTwiceAsFastAndNoDayEndsBeforeNight) {
-    StartGame(OnDay(1));
+    StartGame({.day = 1});
     Business().GoToNextDay();
     StepSeconds(1.5f);
     EXPECT_FALSE(Find("First Night")->IsActive());
@@ -84,7 +84,7 @@ TEST_F(DailyRound, TheFirstDayRunsTwiceAsFastAndNoDayEndsBeforeNight) {
 }
 
 TEST_F(DailyRound, SkillsAndLongerHoursReachTheBusiness) {
-    StartGame(OnDay(2, 1'000'000));
+    StartGame({.money = 1'000'000, .day = 2});
     const float closing = Clock().nightStartsDayEnds;
     const auto skills = SkillManager::Instance();
     for (const SkillIDEnum skill :
@@ -123,8 +123,7 @@ TEST_F(DailyRound, SkillsAndLongerHoursReachTheBusiness) {
 TEST_F(DailyRound, WhatDoesNotKeepOvernightIsClearedAway) {
     Define("Scenes/Town/Places/Leftovers For Tests",
            "- {extend: ~Business, BusinessManager: {endShiftClearBuildItemList: [nasi-bungkus]}}");
-    StartGame(OnDay(2));
-    WaitForGroundItems();
+    StartGame({.day = 2});
     Inventory().AddItem(Item("nasi-bungkus"), InventoryTypeEnum::GlobalBag, 2);
     Inventory().AddItem(Item("potted-palm"), InventoryTypeEnum::GlobalBag);
     Hold("nasi-bungkus");
@@ -144,7 +143,7 @@ TEST_F(DailyRound, WhatDoesNotKeepOvernightIsClearedAway) {
 
 // What the scene may wire up, though nothing in the town does.
 TEST_F(DailyRound, TheSpareShortcutsOfTheDayWork) {
-    StartGame(OnDay(2));
+    StartGame({.day = 2});
     StartShift();
     Scenes::Find<OnTriggerInteractSleep>()->SleepDaySkipToNight();
     StepSeconds(3.5f);
@@ -176,7 +175,7 @@ TEST_F(DailyRound, TheLightingSettingPutsOutOnlyTheLampsBesideTheSun) {
 }
 
 TEST_F(DailyRound, DayEventsAndClockDisplaysFollowTheDay) {
-    StartGame(OnDay(3));
+    StartGame({.day = 3});
     const auto event = Build<BusinessDayCountEvent>(R"(
         BusinessDayCountEvent: {whitelistDays: [3], blackistDays: [3, 4], onDay: ./Banner SceneObject.SetActive}
         TimeUI: {timeText: ./Hour Label, dayText: ./Weekday Label}
@@ -212,7 +211,7 @@ TEST_F(DailyRound, DayEventsAndClockDisplaysFollowTheDay) {
 }
 
 TEST_F(DailyRound, FiveClearDaysAreFollowedByWeathersOfThreeToFiveDays) {
-    StartGame(OnDay(1));
+    StartGame({.day = 1});
     std::vector<int> changes;
     WeatherType last = WeatherType::Normal;
     while (Ledger::Day() < 30) {
@@ -225,7 +224,7 @@ TEST_F(DailyRound, FiveClearDaysAreFollowedByWeathersOfThreeToFiveDays) {
 }
 
 TEST_F(DailyRound, RainComesBackWithTheSaveStaysOutdoorsAndLeavesNothingBehind) {
-    StartGame(OnDay(8));
+    StartGame({.day = 8});
     WeatherSystem::Existing()->Load({static_cast<int>(WeatherType::Raining), 2, 3});
     SaveAndRestart();
     PlacePlayer({0, 1, 9}, {});

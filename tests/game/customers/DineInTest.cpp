@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(DineIn, TheRightDishBringsATipAndAWrongOneDoublesTheMealAndPaysLittle) {
-    StartStall();
+    StartGame({.seats = 1});
     const Diner content = SeatDiner();
     EXPECT_EQ(Shown(content, "Digits"), "01");
     const float price = content->CustomerOrder->CurrentPrice();
@@ -88,7 +88,7 @@ TEST_F(DineIn, TheRightDishBringsATipAndAWrongOneDoublesTheMealAndPaysLittle) {
 }
 
 TEST_F(DineIn, TheBrothInThePotLengthensPatienceShortensTheMealAndRaisesTipExperienceAndRating) {
-    StartStall();
+    StartGame({.seats = 1});
     BrothBuffManager& broth = *BrothBuffManager::Existing();
     broth.Load({"broth-lemon", 3});  // half as much patience again, a fifth off the meal
     const Diner calm = SeatDiner();
@@ -122,7 +122,7 @@ TEST_F(DineIn, TheBrothInThePotLengthensPatienceShortensTheMealAndRaisesTipExper
 }
 
 TEST_F(DineIn, AnIgnoredDinerGivesUpItsTicketAndSeatAndOneWhoFindsItTooDearNeverOrders) {
-    StartStall();
+    StartGame({.seats = 1});
     const Diner ignored = SeatDiner();
     Spawner().SpawnCustomer(CustomerCategory::CustomerPundo);
     Step(3);
@@ -144,7 +144,7 @@ TEST_F(DineIn, AnIgnoredDinerGivesUpItsTicketAndSeatAndOneWhoFindsItTooDearNever
 }
 
 TEST_F(DineIn, ABowlFromTheBagIsKnownByItsNumberOnceTheTicketIsClosed) {
-    StartStall();
+    StartGame({.seats = 1});
     const Diner diner = SeatDiner();
     const std::string dish = diner->CustomerOrder->ItemID();
     const Ref<SceneObject> bowl = Hold(dish, BowlProperties(dish, diner->custNum));
@@ -163,7 +163,7 @@ TEST_F(DineIn, ABowlFromTheBagIsKnownByItsNumberOnceTheTicketIsClosed) {
 }
 
 TEST_F(DineIn, AFullLineTakesTheNextDinerAfterASaleAndDoesNotOutliveTheDay) {
-    StartStall(5);
+    StartGame({.seats = 6});
     const int places = Line().maxQueueAmt();
     ASSERT_EQ(places, 4);
     const std::vector<Diner> diners = FeedDiners(places + 2);
@@ -191,7 +191,7 @@ TEST_F(DineIn, AFullLineTakesTheNextDinerAfterASaleAndDoesNotOutliveTheDay) {
 }
 
 TEST_F(DineIn, EveryWayOfLeavingFreesThePlaceInLine) {
-    StartStall(4);
+    StartGame({.seats = 5});
     FeedDiners(5);
     WaitUntilLineHolds(4);
     const std::vector<Diner> line = Line().customerOnQueue;
@@ -220,7 +220,7 @@ TEST_F(DineIn, EveryWayOfLeavingFreesThePlaceInLine) {
 }
 
 TEST_F(DineIn, DinersWaitWhileTheOnlyCashierTableIsCarriedAndPayWhereItIsPutDown) {
-    StartStall(1);
+    StartGame({.seats = 2});
     const Ref<CashierSystem> table = Cashier();
     const Ref<PickablesScript> item = table->Get<PickablesScript>();
     const Diner queueing = FeedDiners(1).front();
@@ -239,7 +239,7 @@ TEST_F(DineIn, DinersWaitWhileTheOnlyCashierTableIsCarriedAndPayWhereItIsPutDown
 }
 
 TEST_F(DineIn, ABurningBowlPausesTheMealAndDrivesTheDinerOffUnlessItIsCooled) {
-    StartStall();
+    StartGame({.seats = 1});
     const Diner diner = SeatDiner();
     const Ref<HotItemTargetInteract> heat = diner->GetInChildren<HotItemTargetInteract>(Search::WithInactive);
     Serve(diner);
@@ -262,7 +262,7 @@ TEST_F(DineIn, ABurningBowlPausesTheMealAndDrivesTheDinerOffUnlessItIsCooled) {
 }
 
 TEST_F(DineIn, ARunawayPaysWhenPunchedAndADinerOnAStolenChairGoesWithIt) {
-    StartStall();
+    StartGame({.seats = 1});
     const Diner runaway = SeatDiner();
     runaway->IsNotPaying = true;
     Serve(runaway);
@@ -295,7 +295,7 @@ TEST_F(DineIn, ARunawayPaysWhenPunchedAndADinerOnAStolenChairGoesWithIt) {
 }
 
 TEST_F(DineIn, TheTutorialBringsOneDinerWhoNeverGivesUpAndEatsQuickly) {
-    StartStall(0, {.tutorial = true});
+    StartGame({.tutorial = true, .seats = 1});
     QuestManager::Existing()->isInTutorial = true;
     Cashier()->InteractToCashierTable();
     EXPECT_FALSE(Cashier()->IsPlayerInteractingCashier());

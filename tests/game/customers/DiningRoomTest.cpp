@@ -15,7 +15,7 @@ namespace {
 using DiningRoom = DiningTest;
 
 TEST_F(DiningRoom, SeatsJoinTheTableBesideThemUpToSixPlacesAndAgainAfterARestart) {
-    StartStall();
+    StartGame({.seats = 1});
     const Ref<RestoTable> table = Furniture().tables.at(0);
     EXPECT_EQ(table->SeatCount(), 1);
     const auto add = [&](std::string_view id, Vec3 position, float yaw) {
@@ -47,7 +47,7 @@ TEST_F(DiningRoom, SeatsJoinTheTableBesideThemUpToSixPlacesAndAgainAfterARestart
 }
 
 TEST_F(DiningRoom, EachKindOfDecorationCountsOnceTowardsTheTip) {
-    StartStall();
+    StartGame({.seats = 1});
     const Ref<RestoTable> table = Furniture().tables.at(0);
     const auto decorate = [&](std::string_view id, float x) {
         const Ref<SceneObject> decor = Place(id, table->Position() + Vec3(x, 0.75f, 0));
@@ -79,7 +79,7 @@ TEST_F(DiningRoom, EachKindOfDecorationCountsOnceTowardsTheTip) {
 
 TEST_F(DiningRoom, ModifiersShiftTheLimitAndTheDelayAndSurviveTheDay) {
     using enum CustomerSpawnModifierID;
-    StartStall();
+    StartGame({.seats = 1});
     CustomerSpawnContainer& container = *Spawner().GetContainer(CustomerCategory::CustomerPundo);
     const int limit = container.MaxCustomerSpawn;
     const Vec2 delay = container.RandomSpawnDelay;
@@ -129,14 +129,14 @@ TEST_F(DiningRoom, CommentsArePostedByCountWithoutSpamAndAreSaved) {
 }
 
 TEST_F(DiningRoom, TheDoorBellRingsOnceForADinerWhoComesIn) {
-    StartStall();
+    StartGame({.seats = 1});
     HeardSounds heard;
     SeatDiner();
     EXPECT_EQ(heard.Count("Door Bell"), 1);
 }
 
 TEST_F(DiningRoom, ACashCustomerPaysInTheFewestNotes) {
-    StartStall();
+    StartGame({.seats = 1});
     for (const auto& [bill, paid] :
          {std::pair{23500, 25000}, {60000, 100000}, {50000, 50000}, {1000, 5000}, {212000, 215000}, {0, 0}}) {
         EXPECT_EQ(Cashier()->CalculateCustomerPayment(static_cast<float>(bill)), paid);

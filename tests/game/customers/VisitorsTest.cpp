@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(Visitors, TakeAwayCustomersOrderPayAndFreeTheirSpots) {
-    StartStall();
+    StartGame({.seats = 1});
     const std::vector couriers{SendCourier(), SendCourier(), SendCourier()};
     EXPECT_FALSE(SendCourier()) << "there are three spots";
     ASSERT_TRUE(WaitUntil([] { return OpenTickets() == 3; }, 40));
@@ -79,7 +79,7 @@ TEST_F(Visitors, TheOrderScreenShowsHowLongATakeAwayCustomerWillStillWait) {
         save.pundoAssemblingTableData = {10, 10, 10, 10, 10, 10, 10, 10, 10};
         save.gasSystemData = {0, 20, 20};
     };
-    StartStall(0, {.prepare = stockedCart});
+    StartGame({.seats = 1, .prepare = stockedCart});
     const std::vector couriers{SendCourier(), SendCourier()};
     ASSERT_TRUE(WaitUntil([] { return OpenTickets() == 2; }, 40));
     PundoSystem::Existing()->assemblingSystem->StartAssembling();
@@ -111,7 +111,7 @@ TEST_F(Visitors, TheOrderScreenShowsHowLongATakeAwayCustomerWillStillWait) {
 }
 
 TEST_F(Visitors, TheRidePaysOnceADayAndNotForAChildWhoNeverGotOn) {
-    StartStall();
+    StartGame({.seats = 1});
     const Ref<MechanicalRideMachine> ride = MechanicalRideMachine::Existing();
     const float crystals = Money(MoneyType::Crystal);
     Ref<CustomerMechanicalRide> rider = SendRider();
@@ -134,7 +134,7 @@ TEST_F(Visitors, TheRidePaysOnceADayAndNotForAChildWhoNeverGotOn) {
 }
 
 TEST_F(Visitors, PedestriansWalkTheirLoopsWhileTheSettingIsOn) {
-    StartStall();
+    StartGame({.seats = 1});
     EXPECT_TRUE(Townsfolk().Pedestrians().empty());
     SettingsScript::Existing()->SetNPCComplexity(1);
     ASSERT_TRUE(WaitUntil([] { return !Townsfolk().CanSpawnPedi(); }, 20));
@@ -156,7 +156,7 @@ TEST_F(Visitors, PedestriansWalkTheirLoopsWhileTheSettingIsOn) {
 }
 
 TEST_F(Visitors, APedestrianKnockedOverAtAStopStaysDownAndComesBackAlive) {
-    StartStall(0, {.prepare = [](OfflineDataManager& save) { save.npcComplexity = 1; }});
+    StartGame({.seats = 1, .prepare = [](OfflineDataManager& save) { save.npcComplexity = 1; }});
     const HeardSounds sounds;
     const Ref<Pedestrian> victim = Townsfolk().Pedestrians().at(0);
     const Ref<Waypoint> stop = Build<Waypoint>(R"(
@@ -191,7 +191,7 @@ TEST_F(Visitors, APedestrianKnockedOverAtAStopStaysDownAndComesBackAlive) {
 }
 
 TEST_F(Visitors, AVolumeReplacesThePedestriansWhoLeaveItAndLoopsStayClosed) {
-    StartStall(0, {.prepare = [](OfflineDataManager& save) { save.npcComplexity = 1; }});
+    StartGame({.seats = 1, .prepare = [](OfflineDataManager& save) { save.npcComplexity = 1; }});
     Townsfolk().PlayerExitArea();
     Build(
         "- {at: [-20, 0, -4.9], layer: IgnoreRaycast, SphereCollider: {radius: 3, trigger: true}, "
@@ -213,7 +213,7 @@ TEST_F(Visitors, AVolumeReplacesThePedestriansWhoLeaveItAndLoopsStayClosed) {
 using TableLines = DiningTest;
 
 TEST_F(TableLines, ShowInBuildModeAndFollowALooseDetector) {
-    StartStall();
+    StartGame({.seats = 1});
     const Ref<Polyline> line = Place("stool-blue", {-1, 0, 10.88f})->GetInChildren<Polyline>();
     StepSeconds(0.2f);
     Hold("stool-red");

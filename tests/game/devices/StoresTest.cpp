@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(Stores, EveryStoreDeliversEachUnitAndOrdersNothingWhenTheMoneyHasGone) {
-    StartShopping();
+    StartGame();
     SitAtPc();
     for (const std::string store :
          {"SayurCrate", "DIY", "Decor", "Hobbies", "Vending", "Amazin", "Merch", "Minimart"}) {
@@ -92,7 +92,7 @@ TEST_F(Stores, EveryStoreDeliversEachUnitAndOrdersNothingWhenTheMoneyHasGone) {
 }
 
 TEST_F(Stores, TheCartIsLimitedAndDiscountedAndThePagesSortAndFilter) {
-    StartShopping({.rank = 2});
+    StartGame({.rank = 2});
     SitAtPc();
     StoreScreen& decor = Open("Decor");
     const Product& product = decor.CurrentTab()->entries.at(0)->GetProduct();
@@ -118,9 +118,9 @@ TEST_F(Stores, TheCartIsLimitedAndDiscountedAndThePagesSortAndFilter) {
 }
 
 TEST_F(Stores, TheHobbiesStoreSellsUpgradesAtEveryOpening) {
-    StartShopping({.money = 1000000, .rank = 5, .prepare = [](OfflineDataManager& save) {
-                       save.businessFeatureUnlockedList = {{static_cast<int>(BusinessFeatureIDEnum::Land), 0}};
-                   }});
+    StartGame({.money = 1000000, .rank = 5, .prepare = [](OfflineDataManager& save) {
+                   save.businessFeatureUnlockedList = {{static_cast<int>(BusinessFeatureIDEnum::Land), 0}};
+               }});
     for (const float moneyLeft : {700000.0f, 100000.0f}) {
         StepSeconds(1);
         SitAtPc();
@@ -137,7 +137,7 @@ TEST_F(Stores, TheHobbiesStoreSellsUpgradesAtEveryOpening) {
 }
 
 TEST_F(Stores, TheTableLessonOutranksTheToolsOneAndEndsOnlyWithATable) {
-    StartShopping({.money = 500000, .claimed = {"tutor-tools-1", "tutorial-beli-meja-1"}});
+    StartGame({.money = 500000, .claimed = {"tutor-tools-1", "tutorial-beli-meja-1"}});
     SitAtPc();
     const auto blocker = PcOpScreen::Existing()->tutorialUiBlocker;
     EXPECT_EQ(blocker->ActiveBlocker(), TutorialUIBlockerIDEnum::kursiAppBtn);
@@ -156,7 +156,7 @@ TEST_F(Stores, TheTableLessonOutranksTheToolsOneAndEndsOnlyWithATable) {
 }
 
 TEST_F(Stores, TheDrinksLessonNeedsAFridgeAndDrinksInAnyNumberOfOrders) {
-    StartShopping({.money = 5000000, .claimed = {"tutor-feature-minuman-2"}});
+    StartGame({.money = 5000000, .claimed = {"tutor-feature-minuman-2"}});
     SitAtPc();
     StoreScreen& store = Open("SayurCrate");
     store.SelectTab(2);
@@ -170,7 +170,7 @@ TEST_F(Stores, TheDrinksLessonNeedsAFridgeAndDrinksInAnyNumberOfOrders) {
 }
 
 TEST_F(Stores, TheDesktopShowsAPowerCutAndMovesOntoTheMonitor) {
-    StartShopping();
+    StartGame();
     SitAtPc();
     const auto desktop = PcOpScreen::Existing();
     desktop->SetScreenAsPC(false);
@@ -185,7 +185,7 @@ TEST_F(Stores, TheDesktopShowsAPowerCutAndMovesOntoTheMonitor) {
 }
 
 TEST_F(Stores, GoodsAreNeverDoubled) {
-    StartShopping();
+    StartGame();
     Deliveries().AddItemOnDelivery("paper-lantern", 0);
     Deliveries().AddItemOnDelivery("nasi-bungkus", 0);
     StepSeconds(1);
@@ -206,7 +206,7 @@ TEST_F(Stores, GoodsAreNeverDoubled) {
 }
 
 TEST_F(Stores, LoadingKeepsWhatIsOnItsWayAndLosesNothingWithoutTheCommonMailbox) {
-    StartShopping({.prepare = [](OfflineDataManager& save) {
+    StartGame({.prepare = [](OfflineDataManager& save) {
         save.deliveryOrderDataList = {{"stool-red", "", "", 3, 1}, {"guitar", "", "", 2, 0}, {"no-such-item"}};
         save.mailboxOrderDataList = {{"fish-bowl", MailboxSystem::LOOTMAILBOX_ID}, {"fish-bowl", "no-such-mailbox"}};
     }});

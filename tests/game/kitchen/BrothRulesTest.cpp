@@ -40,7 +40,7 @@ TEST_F(BrothRules, APotMatchesByExactSettingsAndLeastAmounts) {
 }
 
 TEST_F(BrothRules, TheTableRefusesWhatItCannotHoldOrChargeAndSpoilsAWrongPot) {
-    StartKitchen(4999);
+    StartGame({.money = 4999, .seats = 1, .open = false});
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     player.StepUpToBrothTable();
@@ -74,7 +74,7 @@ TEST_F(BrothRules, TheTableRefusesWhatItCannotHoldOrChargeAndSpoilsAWrongPot) {
 }
 
 TEST_F(BrothRules, ThePotHoldsOneBrothForAtMost99Days) {
-    StartKitchen();
+    StartGame({.money = 50000, .seats = 1, .open = false});
     const auto kitchen = PundoSystem::Instance();
     const auto pour = [&](const char* id, const char* days) {
         kitchen->AddBroth(Hold(id, days));
@@ -110,7 +110,7 @@ TEST_F(BrothRules, ThePotHoldsOneBrothForAtMost99Days) {
 }
 
 TEST_F(BrothRules, UpgradesAndPinsSurviveARestart) {
-    StartKitchen(5000000, 4);
+    StartGame({.money = 5000000, .rank = 4, .seats = 1, .open = false});
     EXPECT_EQ(Table().maxPotAmount, 5);
     ASSERT_TRUE(TokoBukuTeknikManager::Instance()->UpgradeTeknik(TokoBukuTeknikTypeEnum::BikinKaldu));
     EXPECT_EQ(Table().maxPotAmount, 6);

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(SoupCart, OnlyTheExactContentOfAnUnlockedRecipeMakesItsDish) {
-    StartKitchen({.seats = 0});
+    StartGame();
     const auto pundo = Ingredient("pundo");
     const auto greens = Ingredient("sawi-tauge");
     const BowlContent fiery{{pundo, 3}, {Ingredient("saus-sambal"), 1}};
@@ -55,7 +55,7 @@ TEST_F(SoupCart, OnlyTheExactContentOfAnUnlockedRecipeMakesItsDish) {
 }
 
 TEST_F(SoupCart, EveryDishCostsWhatItsIngredientsDoAndUnlocksNoEarlierThanThey) {
-    StartKitchen({.seats = 0});
+    StartGame();
     EXPECT_EQ(Recipes().TotalRecipe() % UIRecipe::MaxRecipePerPage, 0);
     for (const Ref<CraftingRecipe>& recipe : Recipes().GetRecipes(true)) {
         SCOPED_TRACE(recipe->recipeID);
@@ -78,7 +78,7 @@ TEST_F(SoupCart, EveryDishCostsWhatItsIngredientsDoAndUnlocksNoEarlierThanThey) 
 }
 
 TEST_F(SoupCart, StocksFeedTheWarningAndTheThief) {
-    StartKitchen({.stock = 0, .seats = 0});
+    StartGame({.stock = 0});
     const auto warned = [] {
         return PermanentNotifyManager::Existing()->IsNotifyCurrentlyShowing(PermanentNotifID::CartOutOfStock);
     };
@@ -104,7 +104,7 @@ TEST_F(SoupCart, StocksFeedTheWarningAndTheThief) {
 }
 
 TEST_F(SoupCart, ABowlThatTheTableCannotTakeCostsNothing) {
-    StartKitchen({.stock = 5, .seats = 0});
+    StartGame({.stock = 5});
     EXPECT_FALSE(Cook({TicketFor("pundo-kuah"), TicketFor("pundo-kuah"), TicketFor("pundo-kuah")}));
     EXPECT_TRUE(Table().IsTableFull());
     EXPECT_EQ(Stock("pundo"), 1) << "the third bowl was one short, and gives back only what it took";
@@ -128,7 +128,7 @@ TEST_F(SoupCart, ABowlThatTheTableCannotTakeCostsNothing) {
 }
 
 TEST_F(SoupCart, UpgradesAddSpotsAndRoomAndLastOverARestart) {
-    StartKitchen({.seats = 0});
+    StartGame();
     Game().AddCurrency(MoneyType::Lp, 1e6f);
     for (const auto feature : {BusinessFeatureIDEnum::MejaPesan, BusinessFeatureIDEnum::GerobakPundo}) {
         ASSERT_TRUE(BusinessUpgradeManager::Existing()->UpgradeFeature(feature));
@@ -141,7 +141,7 @@ TEST_F(SoupCart, UpgradesAddSpotsAndRoomAndLastOverARestart) {
 }
 
 TEST_F(SoupCart, ThePinnedTicketIsAlwaysTheSelectedOne) {
-    StartKitchen({.seats = 3});
+    StartGame({.seats = 3});
     const auto pinned = [this] {
         StepSeconds(1.5f);
         return Find<UICustomerOrderPinEntry>("Pinned Area")->CustomerOrder;
@@ -178,7 +178,7 @@ TEST_F(SoupCart, ThePinnedTicketIsAlwaysTheSelectedOne) {
 }
 
 TEST_F(SoupCart, ASpoiltBowlIsOrderedAgainOnlyWhileItsCustomerWaits) {
-    StartKitchen();
+    StartGame({.seats = 1});
     const Diner diner = SeatDiner();
     const auto spoil = [](Ref<SceneObject> bowl) {
         bowl->Get<PickablesScript>()->OnDestroyed.Raise();
@@ -199,7 +199,7 @@ TEST_F(SoupCart, ASpoiltBowlIsOrderedAgainOnlyWhileItsCustomerWaits) {
 }
 
 TEST_F(SoupCart, OnlyARightBowlWithinTwentySecondsCountsAsFast) {
-    StartKitchen({.rank = 2, .seats = 4});
+    StartGame({.rank = 2, .seats = 4});
     FillRankBar();
     const auto fastBowls = [] { return RankChallengeProgress(BusinessTierObjTypeEnum::CreatePundoFast); };
     ASSERT_EQ(fastBowls(), 0);
@@ -223,7 +223,7 @@ TEST_F(SoupCart, OnlyARightBowlWithinTwentySecondsCountsAsFast) {
 }
 
 TEST_F(SoupCart, BowlsGoStaleOvernight) {
-    StartKitchen({.seats = 0});
+    StartGame();
     Cook({TicketFor("pundo-kuah")});
     Place("pundo-sohun", {0, 0, 13});
     Inventory().AddItem(Item("pundo-kuah"));
@@ -240,7 +240,7 @@ TEST_F(SoupCart, BowlsGoStaleOvernight) {
 }
 
 TEST_F(SoupCart, APageOfLockedDishesChoosesNothing) {
-    StartKitchen({.seats = 0});
+    StartGame();
     UIRecipe& guide = *Cart().minigameUI->uiRecipe;
     const auto glows = [this](const char* tray) { return Find<Outline>(tray)->IsShown(); };
     Cart().StartAssembling();
@@ -269,7 +269,7 @@ TEST_F(SoupCart, APageOfLockedDishesChoosesNothing) {
 }
 
 TEST_F(SoupCart, TheGaugeFollowsTheTankAndANewTankDiscardsTheOldGas) {
-    StartKitchen({.gas = 7, .seats = 0});
+    StartGame({.gas = 7});
     GasTankSystem& gas = *GasTankSystem::Existing();
     const auto gauge = [this] { return Find<Text>("Gauge/Capacity/Percent")->GetText(); };
     gas.ShowIndicatorUI();
@@ -287,7 +287,7 @@ TEST_F(SoupCart, TheGaugeFollowsTheTankAndANewTankDiscardsTheOldGas) {
 }
 
 TEST_F(SoupCart, ABowlServedOntoAClosingNumberShowsItsOwnAndABadTankChangesNothing) {
-    StartKitchen({.seats = 3});
+    StartGame({.seats = 3});
     const Ref<SceneObject> number = Find("Serving Table/Spot0/Number");
     const auto shown = [&] {
         StepSeconds(0.5f);

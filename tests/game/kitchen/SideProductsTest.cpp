@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(SideProducts, ABadPropertyEntryIsSkippedAndTheRestKept) {
-    StartKitchen();
+    StartGame({.money = 50000, .seats = 1, .open = false});
     const struct {
         const char *item, *given, *kept;
     } cases[] = {
@@ -60,7 +60,7 @@ TEST_F(SideProducts, ABadPropertyEntryIsSkippedAndTheRestKept) {
 }
 
 TEST_F(SideProducts, BusyHandsTakeNothingFromARowOrABox) {
-    StartKitchen();
+    StartGame({.money = 50000, .seats = 1, .open = false});
     const auto row = PlaceWith<Refrigerator>("drink-refigerator", "drink-qamua~0~2")->itemContainer.at(0);
     const auto box = PlaceWith<BaseStockBox>("drink-qamua-stock-box", "FALSE|TRUE|3");
     PlayerHands().SetCanPickupThrowSwitch(false);
@@ -83,7 +83,7 @@ TEST_F(SideProducts, BusyHandsTakeNothingFromARowOrABox) {
 }
 
 TEST_F(SideProducts, ARowKeepsToOneProductAndServesTheStaff) {
-    StartKitchen();
+    StartGame({.money = 50000, .seats = 1, .open = false});
     const auto fridge = PlaceWith<Refrigerator>("drink-refigerator", "drink-qamua~0~3|drink-unta~1~7");
     const auto row = fridge->itemContainer.at(0);
     EXPECT_FALSE(row->AddItem(Item("drink-unta")));
@@ -126,7 +126,7 @@ TEST_F(SideProducts, ARowKeepsToOneProductAndServesTheStaff) {
 
 // Parts of the kitchen that only later staff and scene bindings will call.
 TEST_F(SideProducts, TheOperationsKeptForStaffAndBindingsDoWhatTheySay) {
-    StartKitchen();
+    StartGame({.money = 50000, .seats = 1, .open = false});
     const Ref<SceneObject> start = Find("Broth Table Front");
     Table().ActiveDeactiveInteraction(false);
     EXPECT_FALSE(start->IsActiveSelf()) << "idle";
@@ -165,7 +165,7 @@ TEST_F(SideProducts, TheOperationsKeptForStaffAndBindingsDoWhatTheySay) {
 }
 
 TEST_F(SideProducts, ACanOverflowsOnceAndFeedsTheDinersOfItsTable) {
-    StartKitchen();
+    StartGame({.money = 50000, .seats = 1, .open = false});
     Driver driver(*this);
     const auto can =
         Place("kaleng-kerupuk", Find("First Table Spot")->Position() + Vec3(0.2f, 0.76f, 0))->Get<CrispCan>();
@@ -196,7 +196,7 @@ TEST_F(SideProducts, ACanOverflowsOnceAndFeedsTheDinersOfItsTable) {
 
 TEST_F(SideProducts, AThirstyDinerTakesTheOrderedDrinkFromTheHand) {
     constexpr int kMoreSeats = 5;
-    StartKitchen(0, 3, kMoreSeats);
+    StartGame({.rank = 3, .seats = kMoreSeats + 1, .open = false});
     Driver driver(*this);
     BusinessManager::Instance()->SetIsBusinessOpen(true);
     Diner diner = SeatDiner();
@@ -213,7 +213,7 @@ TEST_F(SideProducts, AThirstyDinerTakesTheOrderedDrinkFromTheHand) {
 // offered first, and the first is offered no more, so that a drink for the second is neither refused by the first
 // nor left in the hand, with every use of anything handing it to the first again.
 TEST_F(SideProducts, AHandedDrinkGoesToTheDinerInViewAndNotToTheOneAtTheElbow) {
-    StartKitchen(0, 3, 5);
+    StartGame({.rank = 3, .seats = 6, .open = false});
     Driver driver(*this);
     BusinessManager::Instance()->SetIsBusinessOpen(true);
     const Diner elbow = SeatDiner();
@@ -251,7 +251,7 @@ TEST_F(SideProducts, AHandedDrinkGoesToTheDinerInViewAndNotToTheOneAtTheElbow) {
 // The body stands in the reach of one diner while the look goes from the next one to that one's reach: the drink goes
 // to the one in view, though the one at the elbow came first into the list.
 TEST_F(SideProducts, ADrinkGoesToTheDinerInViewThoughTheBodyStandsInTheReachOfAnother) {
-    StartKitchen(0, 3, 5);
+    StartGame({.rank = 3, .seats = 6, .open = false});
     Driver driver(*this);
     BusinessManager::Instance()->SetIsBusinessOpen(true);
     const Diner elbow = SeatDiner();
@@ -283,7 +283,7 @@ TEST_F(SideProducts, ADrinkGoesToTheDinerInViewThoughTheBodyStandsInTheReachOfAn
 // Standing before the fridge, a look at the drinks of a row takes one of that row's: at the middle of its front
 // bottles, and from above, just under the front of the shelf over it, where a lower row is seen past that shelf.
 TEST_F(SideProducts, ALookAtARowsDrinksTakesADrinkOfThatRow) {
-    StartKitchen();
+    StartGame({.money = 50000, .seats = 1, .open = false});
     Driver driver(*this);
     const char* drinks[] = {"drink-qamua", "drink-unta", "drink-teh-susbro", "drink-mirasj"};
     const Ref<SceneObject> placed = Place("drink-refigerator", {3.3f, 0, 14.3f}, 180);

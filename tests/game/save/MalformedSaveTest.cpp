@@ -146,7 +146,7 @@ class MalformedSave : public DayTest {
 protected:
     // A sixth day with diners fed, a stool placed and items in the hands and the bag.
     std::string PreparedRecord() {
-        StartStall(1, OnDay(6, 20000));
+        StartGame({.money = 20000, .day = 6, .seats = 2});
         StartShift();
         FeedDiners(1);
         Place("stool-blue", {-2, 0, 12}, 90);

@@ -25,7 +25,7 @@ protected:
     // Half a morning of a sixth day: two diners fed, a stool placed, a bag filled, and the player walking about.
     void Play() {
         WallClock::Set(DateTime::Of(2026, 7, 14, 9, 30));
-        StartStall(2, OnDay(6, 20000));
+        StartGame({.money = 20000, .day = 6, .seats = 3});
         StartShift();
         FeedDiners(2);
         Place("stool-blue", {-2, 0, 12}, 90);

@@ -19,9 +19,8 @@ protected:
 };
 
 TEST_F(CashierAtWork, ASmallerMultiplierSettlesQuickerWithALargerTipAndTheTimesLastARestart) {
-    StartKitchen(
-        {.seats = 1,
-         .staff = {{.staffID = "cashier-staff", .isUnlocked = true, .remainingDur = 5, .basicUpgradeLvl = 1}}});
+    StartGame({.seats = 1,
+               .staff = {{.staffID = "cashier-staff", .isUnlocked = true, .remainingDur = 5, .basicUpgradeLvl = 1}}});
     const Ref<CashierStaff> cashier = Member();
     EXPECT_FLOAT_EQ(cashier->ServeDuration(), 1.6f);
     EXPECT_FLOAT_EQ(cashier->PayDuration(), 1.6f);
@@ -54,7 +53,7 @@ TEST_F(CashierAtWork, ASmallerMultiplierSettlesQuickerWithALargerTipAndTheTimesL
 }
 
 TEST_F(CashierAtWork, AStrikingCashierLoadedFromTheFileStaysOnStrike) {
-    StartKitchen({.seats = 1, .staff = {{.staffID = "cashier-staff", .isUnlocked = true, .remainingDur = -1}}});
+    StartGame({.seats = 1, .staff = {{.staffID = "cashier-staff", .isUnlocked = true, .remainingDur = -1}}});
     StepSeconds(2);
     EXPECT_EQ(Member()->CurrentState(), Phase::Demo);
     EXPECT_LT(Distance(Member()->Position(), Find("Cashier Strike")->Position()), 0.1f);

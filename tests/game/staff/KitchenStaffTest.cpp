@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(KitchenStaff, AnUpgradedCookTakesASecondTicketOnlyWhenWhatTheFirstLeavesCoversIt) {
-    StartKitchen({.stock = 0, .seats = 3, .staff = {Hired("cook-staff", true), Hired("server-staff", true)}});
+    StartGame({.seats = 3, .stock = 0, .staff = {Hired("cook-staff", true), Hired("server-staff", true)}});
     const Ref<StaffCook> cook = Cook();
     ASSERT_TRUE(WaitUntil([&] { return cook->CurrentState() == CookState::WaitForOrder; }, 20));
     EXPECT_FLOAT_EQ(cook->CookDuration(), 6.4f);
@@ -75,7 +75,7 @@ TEST_F(KitchenStaff, AnUpgradedCookTakesASecondTicketOnlyWhenWhatTheFirstLeavesC
 }
 
 TEST_F(KitchenStaff, ACookLetsGoOfTicketsThatTheStationCouldNotServe) {
-    StartKitchen({.seats = 1, .staff = {Hired("cook-staff")}});
+    StartGame({.seats = 1, .staff = {Hired("cook-staff")}});
     const Ref<StaffCook> cook = Cook();
     ASSERT_TRUE(WaitUntil([&] { return cook->CurrentState() == CookState::WaitForOrder; }, 20));
     SeatDiner();
@@ -90,7 +90,7 @@ TEST_F(KitchenStaff, ACookLetsGoOfTicketsThatTheStationCouldNotServe) {
 }
 
 TEST_F(KitchenStaff, AServerGoesOnWithItsDeliveryWhenAnotherOfItsDinersIsServedByHand) {
-    StartKitchen({.seats = 2, .staff = {Hired("server-staff", true)}});
+    StartGame({.seats = 2, .staff = {Hired("server-staff", true)}});
     const Ref<StaffServer> server = Server();
     ASSERT_TRUE(WaitUntil([&] { return server->CurrentState() == ServerState::Idle; }, 20));
     const std::vector<Diner> diners = {SeatDiner(), SeatDiner()};
@@ -111,7 +111,7 @@ TEST_F(KitchenStaff, AServerGoesOnWithItsDeliveryWhenAnotherOfItsDinersIsServedB
 }
 
 TEST_F(KitchenStaff, AMemberLoadedOnStrikeStaysAtItsStrikeSpot) {
-    StartKitchen({.seats = 0, .staff = {Hired("cook-staff", false, -1), Hired("server-staff", false, -1)}});
+    StartGame({.staff = {Hired("cook-staff", false, -1), Hired("server-staff", false, -1)}});
     StepSeconds(1);
     EXPECT_EQ(Cook()->CurrentState(), CookState::Demo);
     EXPECT_EQ(Server()->CurrentState(), ServerState::Demo);

@@ -26,7 +26,7 @@ TEST_F(CrowdedRoom, NobodyIsEverStuckAmongSeatsPlacedAtRandom) {
     constexpr float kShift = 12 * 60;  // seconds
     constexpr float kLongestWalk = 30;
     constexpr float kLongestWalkHome = 50;  // the furthest way out of town takes over 30 s at a stroll
-    StartStall();
+    StartGame({.seats = 1});
     Scatter("table-plastic", 6, {1.3f, 0.75f, 0.8f});
     Scatter("chair-wood", 23, {0.42f, 0.45f, 0.42f});
     Spawner().AddSpawnModifier(CustomerSpawnModifierID::MaxSpawnModifier, "test", 24);

@@ -222,7 +222,7 @@ TEST_F(RandomInput, AnHourOfRandomInputNeverCrashesLogsNoErrorAndThePlayerWalksA
     constexpr float kSessionSeconds = 15 * 60;
     const std::vector<GameStart> saves{
         {.tutorial = true},
-        OnDay(3, 30000),
+        {.money = 30000, .day = 3},
         {.money = 250000, .day = 9, .rank = 3, .prepare = [](OfflineDataManager& save) { save.currTime = 17; }},
         {.money = 5000, .prepare = [](OfflineDataManager& save) { save.currTime = 21.5f; }},
     };

@@ -2,6 +2,7 @@
 
 #include "engine/services/Services.h"
 #include "engine/ui/UiQueries.h"
+#include "game/business_day/BusinessManager.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/products/BaseProductContainer.h"
 #include "game/business_day/products/BusinessProductManager.h"
@@ -32,7 +33,7 @@
 #include "game/quests/core/QuestManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
-#include "support/game/BrothTest.h"
+#include "support/game/DiningTest.h"
 #include "support/game/play/FirstDay.h"
 #include "support/game/play/Stallkeeper.h"
 
@@ -78,7 +79,7 @@ struct DayFigures {
 
 // A new player's game from the splash screen on, played only through the devices. The player is careful: keeps the
 // cart stocked, pays the bills, follows each lesson and claims each rank.
-class WholeGame : public BrothTest {
+class WholeGame : public DiningTest {
 protected:
     // From the splash, through the language and the name, into the town.
     void StartAfresh() {

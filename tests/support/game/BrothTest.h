@@ -18,14 +18,14 @@ protected:
     static KuahMiniGameTable& Table() { return *KuahMiniGameTable::Existing(); }
     static BrothBuffManager& Buffs() { return *BrothBuffManager::Existing(); }
 
-    void StartKitchen(float money = 50000, int rank = 1, int moreSeats = 0) {
-        StartStall(moreSeats, {.money = money, .rank = rank, .prepare = [](OfflineDataManager& save) {
-                                   save.businessFeatureUnlockedList = {
-                                       {static_cast<int>(BusinessFeatureIDEnum::PotKaldu), 1},
-                                       {static_cast<int>(BusinessFeatureIDEnum::Drink), 0},
-                                       {static_cast<int>(BusinessFeatureIDEnum::Kerupuk), 0}};
-                               }});
-        BusinessManager::Instance()->SetIsBusinessOpen(false);
+    // The broth table, and neither drinks nor crackers yet.
+    void Complete(GameStart& start) override {
+        start.prepare = [then = std::move(start.prepare)](OfflineDataManager& save) {
+            save.businessFeatureUnlockedList = {{static_cast<int>(BusinessFeatureIDEnum::PotKaldu), 1},
+                                                {static_cast<int>(BusinessFeatureIDEnum::Drink), 0},
+                                                {static_cast<int>(BusinessFeatureIDEnum::Kerupuk), 0}};
+            if (then) then(save);
+        };
     }
 };
 

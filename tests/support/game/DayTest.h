@@ -15,8 +15,6 @@ protected:
     static BusinessManager& Business() { return *BusinessManager::Existing(); }
     static DayNightManager& Clock() { return *DayNightManager::Existing(); }
 
-    static GameStart OnDay(int day, float money = 0) { return {.money = money, .day = day}; }
-
     void SetHour(float hour) {
         Clock().timeOfDay = hour;
         Step(2);

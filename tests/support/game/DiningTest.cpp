@@ -17,9 +17,10 @@ int DiningTest::OpenTickets() {
     return Count(PundoSystem::Existing()->orders);
 }
 
-void DiningTest::StartStall(int moreSeats, GameStart start) {
-    StartGame(std::move(start));
+void DiningTest::Arrange(const GameStart& start) {
     WaitForGroundItems();
+    if (start.seats == 0) return;
+    const int moreSeats = start.seats - 1;
     for (int i = 0; i < moreSeats; ++i) Place("stool-blue", {-4 + 0.9f * static_cast<float>(i), 0, 13.6f}, 180);
     StepSeconds(0.6f);
     Navigation::Bake();
@@ -27,6 +28,7 @@ void DiningTest::StartStall(int moreSeats, GameStart start) {
     BusinessManager::Existing()->SetIsBusinessOpen(true);
     Tween::CancelAll(Spawner().Object());
     Spawner().AddSpawnModifier(CustomerSpawnModifierID::MaxSpawnModifier, "test", static_cast<float>(moreSeats));
+    if (!start.open) BusinessManager::Existing()->SetIsBusinessOpen(false);
 }
 
 void DiningTest::StartShift() {

@@ -10,7 +10,7 @@
 
 namespace pundo {
 
-// The stall with its dining room. Diners come only when the test sends for them, unless it starts the shift.
+// The stall with its dining room, set up for diners by the start's `seats`.
 class DiningTest : public ItemsTest {
 protected:
     using Diner = Ref<CustomerPundo>;
@@ -23,8 +23,6 @@ protected:
     static std::vector<Diner> Diners() { return Spawner().GetSpawnedCustomers<CustomerPundo>(); }
     static int OpenTickets();
 
-    // With the first stool, and that many more in a row.
-    void StartStall(int moreSeats = 0, GameStart start = {});
     static void StartShift();
     // Puts an item down as the player would.
     Ref<SceneObject> Place(std::string_view id, Vec3 position, float yaw = 0);
@@ -40,6 +38,9 @@ protected:
     std::vector<Diner> FeedDiners(int count);
     // Throws when it does not get there.
     void WaitFor(Diner diner, State state, float limitSeconds = 60);
+
+    // Waits for the items on the ground, and sets the stall up for the seats that the start asks for.
+    void Arrange(const GameStart& start) override;
 };
 
 }  // namespace pundo

@@ -15,6 +15,8 @@ namespace pundo {
 namespace {
 
 constexpr int kTutorialSteps = 22;
+constexpr int kMostLessonSteps = 8;
+constexpr int kTankSize = 20;  // bowls
 
 void FinishTutorial(OfflineDataManager& save) {
     save.isTutorialFinished = true;
@@ -29,6 +31,7 @@ void Require(bool met, const char* problem) {
 }  // namespace
 
 void GameTest::StartGame(GameStart start) {
+    Complete(start);
     scene = start.scene;
     LoadSave();
     Save().playerName = "Budi";
@@ -38,8 +41,21 @@ void GameTest::StartGame(GameStart start) {
         Save().businessStatsDataList = {{BusinessStatTypeEnum::CurrentDay, static_cast<float>(start.day)}};
     Save().businessCurrTierIdx = start.rank - 1;
     for (const std::string& id : start.claimed) Save().questDataList.push_back({id, 1, true});
+    for (const std::string& lesson : start.lessons) {
+        for (int step = 1; step <= kMostLessonSteps; ++step)
+            Save().questDataList.push_back({fmt::format("{}-{}", lesson, step), 1, true});
+    }
+    if (const std::optional<int> units = start.stock)
+        Save().pundoAssemblingTableData = {*units, *units, *units, *units, *units, *units, *units, *units, *units};
+    if (start.gas) Save().gasSystemData = {.gasVolume = kTankSize, .currentGasVolume = *start.gas};
+    if (!start.staff.empty()) Save().staffDataList = start.staff;
     if (start.prepare) start.prepare(Save());
     EnterScene();
+    Arrange(start);
+}
+
+void GameTest::Arrange(const GameStart& start) {
+    if (start.seats > 0) throw std::logic_error("only a DiningTest has seats");
 }
 
 void GameTest::RestartGame() {

@@ -1,23 +1,34 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/framework/GameManager.h"
 #include "game/progression/rank/BusinessTierObjTypeEnum.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/staff/StaffSaveData.h"
 #include "support/TestApp.h"
 
 namespace pundo {
 
-// The game that a test begins with.
+// The game that a test begins with. Every fixture starts through StartGame with one of these, whose fields are named
+// and left out where the default will do; a fixture may add what all its tests need.
 struct GameStart {
     bool tutorial = false;  // otherwise it has been finished
     float money = 0;        // Lp
     int day = 1;            // the business day
     int rank = 1;
     std::vector<std::string> claimed;  // quest steps already done and claimed
+    std::vector<std::string> lessons;  // lessons already done to their end, by their chain: "tutor-skill"
+    // In a DiningTest: the stall set up for diners, with the first stool and the others in a row beside it. Diners
+    // come only when the test sends for them, unless it starts the shift. None leaves the stall as a morning finds it.
+    int seats = 0;
+    bool open = true;                  // with seats: the stall is open, with the clock standing
+    std::optional<int> stock;          // units of each of the cart's ingredients
+    std::optional<int> gas;            // bowls' worth in the cart's tank
+    std::vector<StaffSaveData> staff;  // hired from the start
     // Fills in the saved game before the scene takes it over.
     std::function<void(OfflineDataManager&)> prepare;
     std::string scene = "Town";
@@ -29,7 +40,8 @@ struct GameStart {
 class GameTest : public AppTest {
 protected:
     // Goes straight into the scene, past the splash, the menu and the loading screen. It returns when the managers
-    // hold the saved game, those who waited for that have run, and the player stands at the morning point.
+    // hold the saved game, those who waited for that have run, the player stands at the morning point, and the
+    // fixture has arranged what the start asks for.
     void StartGame(GameStart start = {});
     // Quits without saving, and goes into the same scene with what was last stored.
     void RestartGame();
@@ -46,6 +58,11 @@ protected:
     // Opens the next rank's challenges, whose progress the second then reads.
     static void FillRankBar();
     static float RankChallengeProgress(BusinessTierObjTypeEnum goal);
+
+    // What the fixture adds to every start, before the saved game is filled in.
+    virtual void Complete(GameStart& start) {}
+    // What the fixture sets up once the scene has taken the saved game over.
+    virtual void Arrange(const GameStart& start);
 
     void TearDown() override;
 

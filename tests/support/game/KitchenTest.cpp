@@ -6,16 +6,9 @@
 
 namespace pundo {
 
-void KitchenTest::StartKitchen(KitchenStart start) {
-    const auto prepare = [start](OfflineDataManager& save) {
-        const int units = start.stock;
-        save.pundoAssemblingTableData = {units, units, units, units, units, units, units, units, units};
-        save.gasSystemData = {0, 20, start.gas};
-        save.staffDataList = start.staff;
-    };
-    if (start.seats > 0) return StartStall(start.seats - 1, {.rank = start.rank, .prepare = prepare});
-    StartGame({.rank = start.rank, .prepare = prepare});
-    WaitForGroundItems();
+void KitchenTest::Complete(GameStart& start) {
+    if (!start.stock) start.stock = 10;
+    if (!start.gas) start.gas = 20;
 }
 
 Ref<SceneObject> KitchenTest::TakeFromTheFloor(Stallkeeper& player, std::string_view id) {

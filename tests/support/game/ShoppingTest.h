@@ -14,9 +14,8 @@ namespace pundo {
 class ShoppingTest : public GameTest {
 protected:
     // Past the lesson on buying a chair, so that the PC opens at once and all of it can be pressed.
-    void StartShopping(GameStart start = {}) {
+    void Complete(GameStart& start) override {
         start.claimed.insert(start.claimed.begin(), {"tutor-beli-kursi-1", "tutor-beli-kursi-2"});
-        StartGame(std::move(start));
     }
 
     static DeliverySystem& Deliveries() { return *DeliverySystem::Existing(); }
