@@ -45,7 +45,7 @@ protected:
 // Diners who come and go leave stains at the doorway and trash as they pay; the broom and the bag clear them by input,
 // and what is left lies where it was after a restart.
 TEST_F(Nuisances, DinersLeaveStainsAndTrashThatTheBroomAndTheBagClearAndTheSaveKeeps) {
-    StartStall();
+    StartGame({.seats = 1});
     for (StainContainer& room : Stains().spawnList) room.spawnChance = 100;
     for (TrashContainer& place : Trash().spawnList) place.spawnChance = 100;
     ToolsManager::Instance()->UnlockTool(ToolTypeEnum::TrashBag);
