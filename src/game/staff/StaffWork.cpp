@@ -1,6 +1,9 @@
 #include "game/staff/StaffWork.h"
 
+#include "game/devices/delivery/DeliveryCrate.h"
+#include "game/items/storage/GeneralStorageRackScript.h"
 #include "game/staff/StaffManager.h"
+#include "game/staff/kinds/RestockerStaff.h"
 #include "game/staff/kinds/StaffCook.h"
 #include "game/staff/kinds/StaffServer.h"
 
@@ -43,6 +46,31 @@ void StaffWork::BowlTakenByPlayer() {
         server->CheckIfReadyOrderExist();
     }
     AskCooks();
+}
+
+void StaffWork::AskRestocker() {
+    const auto staff = StaffManager::Existing();
+    if (const auto restocker = staff ? staff->GetUnlockedStaff<RestockerStaff>(StaffTypeEnum::Restocker) : nullptr) {
+        restocker->CheckAll();
+    }
+}
+
+void StaffWork::RackEmptied(Ref<GeneralStorageRackScript> rack) {
+    for (const Ref<RestockerStaff>& restocker : Hired<RestockerStaff>(StaffTypeEnum::Restocker)) {
+        restocker->NotifyEmptyRack(rack);
+        restocker->CheckAll();
+    }
+}
+
+void StaffWork::CrateOpened(Ref<DeliveryCrate> crate) {
+    const auto staff = StaffManager::Existing();
+    if (const auto restocker = staff ? staff->GetUnlockedStaff<RestockerStaff>(StaffTypeEnum::Restocker) : nullptr) {
+        restocker->CancelWalkCrate(crate);
+    }
+}
+
+Ref<RestockerStaff> StaffWork::RestockerOf(const GeneralStorageRackScript& rack) {
+    return rack.reservedStaff.As<RestockerStaff>();
 }
 
 }  // namespace pundo

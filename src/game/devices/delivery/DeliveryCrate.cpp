@@ -10,6 +10,7 @@
 #include "game/items/inventory/IItemProperties.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/items/world/PlacedObjectStorage.h"
+#include "game/staff/StaffWork.h"
 
 namespace pundo {
 namespace {
@@ -82,7 +83,7 @@ void DeliveryCrate::OnInteract() {
     Hide();
     if (content) SpawnContent();
     onInteract.Raise();
-    // TODO(staff): when the Restocker is unlocked, the restocker's CancelWalkCrate(this)
+    StaffWork::CrateOpened(this);
     Despawn();
 }
 

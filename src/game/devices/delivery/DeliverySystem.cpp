@@ -12,6 +12,7 @@
 #include "game/items/world/PickablesScript.h"
 #include "game/kitchen/station/IngredientStock.h"
 #include "game/quests/Quests.h"
+#include "game/staff/StaffWork.h"
 
 namespace pundo {
 namespace {
@@ -159,7 +160,7 @@ void DeliverySystem::SpawnGoods(DeliveryOrder& order, CrateType packing) {
     } else if (const auto special = SpecialCrate::Find(specialCrates, packing)) {
         SpawnCrate(order, special, position);
     }
-    // TODO(staff): when GameManager's isFinishLoading and the Restocker is unlocked, the restocker's CheckAll()
+    if (GameManager::Instance()->isFinishLoading) StaffWork::AskRestocker();
 }
 
 Vec3 DeliverySystem::SpawnPosition(const DeliveryOrder& order) const {

@@ -11,6 +11,8 @@
 #include "game/items/world/PickablesScript.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
+#include "game/staff/StaffWork.h"
+#include "game/staff/kinds/RestockerStaff.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -32,7 +34,7 @@ void GeneralStorageRackScript::PutItem(Ref<SceneObject> item) {
     if (definition->isNotDestroyable) return Refuse("rack-cant-store-item");
     Store(*definition, ItemPropertiesUtility::Read(item));
     PlayerScript::Instance()->pickupScript->DestroyCurrHeldItem();
-    // TODO(staff): when a restocker is hired (StaffManager's GetUnlockedStaff(Restocker)), its CheckAll()
+    StaffWork::AskRestocker();
     PlaySFX("Place");
 }
 
@@ -44,8 +46,9 @@ void GeneralStorageRackScript::TakeItem() {
                                .ItemProperties = ItemPropertiesUtility::Read(storedPickable)};
     InventoryManager::Instance()->AddItemToSlot(item, hands->CurrSelectedItemIdx(), InventoryTypeEnum::Hand,
                                                 ItemSourceChangeEnum::System);
-    // TODO(staff): when reservedStaff is a restocker, its CancelWalkRack(), once the rack is empty
+    const Ref<RestockerStaff> restocker = StaffWork::RestockerOf(*this);
     Clear();
+    if (restocker) restocker->CancelWalkRack();
     PlaySFX("Pickup");
 }
 
@@ -56,14 +59,22 @@ void GeneralStorageRackScript::StaffStartTakingItem() {
 
 void GeneralStorageRackScript::StaffDoneTakingItem() {
     if (IsEmpty()) return;
-    // TODO(staff): the reserving restocker's DoneTakingRack(ItemOf(storedPickable), Read(storedPickable))
+    if (const Ref<RestockerStaff> restocker = StaffWork::RestockerOf(*this)) {
+        restocker->DoneTakingRack(PickablesScript::ItemOf(storedPickable), ItemPropertiesUtility::Read(storedPickable));
+    }
     Clear();
 }
 
 void GeneralStorageRackScript::StaffDonePutItem(Ref<SceneObject> item) {
     if (const Ref<BuildItem> definition = PickablesScript::ItemOf(item))
         Store(*definition, ItemPropertiesUtility::Read(item));
-    // TODO(staff): when reservedStaff is a restocker, its DonePutItemRack()
+    if (const Ref<RestockerStaff> restocker = StaffWork::RestockerOf(*this)) restocker->DonePutItemRack();
+}
+
+void GeneralStorageRackScript::ReleaseStaff(Ref<BusinessStaffBaseClass> staff) {
+    if (reservedStaff != staff) return;
+    reservedStaff = nullptr;
+    ShowInteraction();
 }
 
 GeneralStorageRackSaveData GeneralStorageRackScript::Save() const {
@@ -92,7 +103,7 @@ void GeneralStorageRackScript::Clear() {
     Destroy(std::exchange(storedPickable, {}));
     reservedStaff = nullptr;
     ShowInteraction();
-    // TODO(staff): for each hired restocker (GetUnlockedStaffList), NotifyEmptyRack(this) and CheckAll()
+    StaffWork::RackEmptied(this);
 }
 
 void GeneralStorageRackScript::ShowInteraction() {

@@ -25,6 +25,8 @@ public:
     void StaffDoneTakingItem();
     // The carried object is left to the staff member.
     void StaffDonePutItem(Ref<SceneObject> item);
+    // The member lets the rack go, at the end of its shift, and the player may use it again.
+    void ReleaseStaff(Ref<BusinessStaffBaseClass> staff);
 
     GeneralStorageRackSaveData Save() const;
     void Load(const GeneralStorageRackSaveData& data);

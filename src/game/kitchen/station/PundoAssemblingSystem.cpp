@@ -139,7 +139,7 @@ void PundoAssemblingSystem::ConfirmAssembling() {
         Tutorials::Report(Deed::BowlAssembled);
         return;
     }
-    // TODO(staff): if served, the unlocked restocker's CheckAll()
+    if (served) StaffWork::AskRestocker();
     ContinueAfterServing();
 }
 

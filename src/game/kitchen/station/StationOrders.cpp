@@ -2,6 +2,7 @@
 
 #include "game/kitchen/bowl/MangkukPundo.h"
 #include "game/kitchen/recipes/CraftingSystem.h"
+#include "game/staff/StaffWork.h"
 
 namespace pundo {
 
@@ -21,7 +22,7 @@ bool PundoAssemblingSystem::AutoAssemble(std::vector<OrderTicketPtr> orders) {
 
     StaffTakeMangkuk();
     const bool servedAll = std::ranges::all_of(orders, [this](const auto& ticket) { return CookOrder(ticket); });
-    // TODO(staff): if servedAll, the unlocked restocker's CheckAll()
+    if (servedAll) StaffWork::AskRestocker();
     ResetMangkukInteraction(false);
     return servedAll;
 }
