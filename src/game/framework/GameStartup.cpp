@@ -55,6 +55,7 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/staff/StaffManager.h"
+#include "game/staff/kinds/StaffDrink.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
 
@@ -165,7 +166,9 @@ void LoadBusiness(OfflineDataManager& save) {
 
     if (const auto staff = StaffManager::Existing()) {
         staff->LoadStaff(save.staffDataList);
-        // TODO(staff): then the StaffDrink member's Load(save.staffDrinkInventoryDataList)
+        if (const auto drinks = staff->GetStaff<StaffDrink>(StaffTypeEnum::StaffDrink)) {
+            drinks->Load(save.staffDrinkInventoryDataList);
+        }
     }
 
     if (const auto prices = FeaturePriceManager::Existing()) prices->Load(save.featurePriceData);

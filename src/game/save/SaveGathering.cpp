@@ -54,6 +54,7 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/staff/StaffManager.h"
+#include "game/staff/kinds/StaffDrink.h"
 #include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
@@ -188,8 +189,11 @@ void GatherStallAndTown([[maybe_unused]] OfflineDataManager& save) {
     // TODO(minigames): if a BirdPoleManager exists, birdPoleData = Save(); if a PlantSystem exists, landPlantList =
     // SavePlantProgress(); if a PasarMalamManager exists, pasarMalamDataList = Save().
 
-    // TODO(staff): if a StaffManager exists and GetStaff(StaffDrink) is present, staffDrinkInventoryDataList = its
-    // Save().
+    if (const auto staff = StaffManager::Existing()) {
+        if (const auto drinks = staff->GetStaff<StaffDrink>(StaffTypeEnum::StaffDrink)) {
+            save.staffDrinkInventoryDataList = drinks->Save();
+        }
+    }
 }
 
 void GatherLooksAndSecrets(OfflineDataManager& save) {

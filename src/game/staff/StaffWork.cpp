@@ -5,6 +5,7 @@
 #include "game/staff/StaffManager.h"
 #include "game/staff/kinds/RestockerStaff.h"
 #include "game/staff/kinds/StaffCook.h"
+#include "game/staff/kinds/StaffDrink.h"
 #include "game/staff/kinds/StaffServer.h"
 
 namespace pundo {
@@ -46,6 +47,10 @@ void StaffWork::BowlTakenByPlayer() {
         server->CheckIfReadyOrderExist();
     }
     AskCooks();
+}
+
+void StaffWork::AskDrinkStaff() {
+    AskUntilTaken<StaffDrink>(StaffTypeEnum::StaffDrink);
 }
 
 void StaffWork::AskRestocker() {

@@ -23,6 +23,8 @@ struct StaffWork {
     // The player took a bowl from the serving table: servers turn back if nothing is left for them, and a cook may
     // use the free spot.
     static void BowlTakenByPlayer();
+    // A drink was ordered, a fridge placed, or a row filled.
+    static void AskDrinkStaff();
     // A bowl was served, something was put on a rack, or a delivery came: the first hired restocker looks.
     static void AskRestocker();
     // A rack was emptied: every hired restocker hears of it and looks for work.

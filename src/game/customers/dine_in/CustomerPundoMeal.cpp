@@ -29,6 +29,7 @@
 #include "game/quests/Tutorials.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/quests/tutorial/SideProductTutorials.h"
+#include "game/staff/StaffWork.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -101,7 +102,7 @@ void CustomerPundo::DecidingUpdate() {
 
     HasDrinkOrder = DecideWhatDrinkToOrder();
     if (HasDrinkOrder) Tutorials::Report(Deed::CustomerDecided);
-    // TODO(staff): with HasDrinkOrder, CheckAll() on each unlocked StaffDrink until one answers true
+    if (HasDrinkOrder) StaffWork::AskDrinkStaff();
     _fsm.ChangeState(WaitForOrder);
 }
 

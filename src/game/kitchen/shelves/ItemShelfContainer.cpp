@@ -16,6 +16,7 @@
 #include "game/player/hands/HeldObject.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/quests/Tutorials.h"
+#include "game/staff/StaffWork.h"
 #include "game/ui/animation/TweenJumpMovementExtention.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/notices/WorldPopupNotifier.h"
@@ -159,7 +160,7 @@ void ItemShelfContainer::AddItem(Ref<BuildItem> item, Ref<SceneObject> itemObj, 
     ChangeCount(1);
     box->SetContentAmount(box->ContentAmount() - 1);
     HopOntoLastCell(itemObj);
-    // TODO(staff): ask each unlocked StaffDrink to CheckAll(), until one answers true
+    StaffWork::AskDrinkStaff();
     Tutorials::Report(Deed::ShelfFilled);
 }
 
@@ -170,7 +171,7 @@ bool ItemShelfContainer::AddItem(Ref<BuildItem> item) {
     }
     if (!Admit(item, *item->Prefab())) return false;
     PlaceOnNextCell(Instantiate(item->Prefab()));
-    // TODO(staff): ask each unlocked StaffDrink to CheckAll(), until one answers true
+    StaffWork::AskDrinkStaff();
     return true;
 }
 

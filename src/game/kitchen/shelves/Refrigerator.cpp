@@ -11,6 +11,7 @@
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/shelves/ItemShelfContainer.h"
 #include "game/quests/Tutorials.h"
+#include "game/staff/StaffWork.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -40,7 +41,7 @@ void Refrigerator::OnFurniturePlace() {
     if (const auto kitchen = PundoSystem::Existing(); kitchen && IsActive) kitchen->AddRefrigerator(this);
     openDoorTrigger->SetActive(true);
     doorCollider->SetEnabled(true);
-    // TODO(staff): ask each unlocked StaffDrink to CheckAll(), until one answers true
+    StaffWork::AskDrinkStaff();
     Tutorials::Report(Deed::FridgePlaced);
 }
 
