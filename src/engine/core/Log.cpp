@@ -13,6 +13,9 @@ void Log::Write(LogLevel level, std::string_view message) {
         fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", message);
     }
     if (!feed || feed->raising) return;
+    if (feed->keepsEarlyMessages && feed->earlyMessages.size() < LogFeed::kMostEarlyMessages) {
+        feed->earlyMessages.emplace_back(level, message);
+    }
     feed->raising = true;
     feed->onMessage.Raise(level, std::string(message));
     feed->raising = false;

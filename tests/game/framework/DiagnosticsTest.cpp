@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/scene/Application.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "game/framework/diagnostics/AnalyticsServiceManager.h"
 #include "game/framework/diagnostics/FPSCounter.h"
@@ -60,6 +61,22 @@ TEST_F(Diagnostics, WarningsAreWrittenWithinThreeSecondsAndErrorsAtOnce) {
     Log::Info("leaving");
     Application::OnFocusChanged().Raise(false);
     EXPECT_THAT(SessionLog(), HasSubstr("leaving"));
+}
+
+// What the saves say as they are read comes before the session log starts, and still reaches it after the header.
+TEST_F(Diagnostics, WarningsOfTheStartReachTheSessionLog) {
+    ASSERT_TRUE(Services::EncryptedPreferences().Commit({{"Pundo2Mobile_0", "{}"}}));
+    ASSERT_TRUE(Services::EncryptedPreferences().Commit({{"Pundo2Mobile_0", "{\"money\":1}"}}));
+    std::ofstream(DataFolder() / "saves", std::ios::trunc) << "cut";
+    std::filesystem::create_directories(DataFolder() / "preferences");
+    ExpectError("Preferences are read-only");
+    Restart();
+    LogExportManager::InitialSetup();
+    const std::string log = SessionLog();
+    EXPECT_THAT(log, HasSubstr("is damaged, and is kept as"));
+    EXPECT_THAT(log, HasSubstr("is read in its place"));
+    EXPECT_THAT(log, HasSubstr("(Error) Preferences are read-only"));
+    EXPECT_LT(log.find("Game Name:"), log.find("is damaged"));
 }
 
 TEST_F(Diagnostics, ALogThatCannotBeWrittenDoesNoHarm) {

@@ -56,6 +56,10 @@ void LogExportManager::InitializeAwake() {
     logFile = PATH() / "Velmo_LogExport.json";
     CheckSessionLogAmount();
     queueLog += SessionHeader();
+    // Reading the saves may already have had something to say.
+    for (const auto& [level, message] : World<LogFeed>().TakeEarlyMessages()) {
+        OnLogMessageReceivedCallback(level, message);
+    }
     WriteQueueLog();
 
     World<LogFeed>().onMessage.Add(this, &LogExportManager::OnLogMessageReceivedCallback);
