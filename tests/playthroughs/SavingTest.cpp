@@ -4,6 +4,8 @@
 #include "engine/services/Services.h"
 #include "engine/services/storage/Cipher.h"
 #include "engine/services/storage/KeyValues.h"
+#include "engine/ui/UiQueries.h"
+#include "game/framework/localisation/Localize.h"
 #include "game/save/LocalSave.h"
 #include "game/save/cloud/CloudCopy.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -99,6 +101,33 @@ TEST_F(Saving, AFullDiskIsNamedAndTheNextSaveAfterFreeingSpaceKeepsTheGame) {
 
     RestartGame();
     EXPECT_EQ(Money(), 500);
+}
+
+// A name of ten thousand letters from a save shows as its first letters, inside its card, and so wherever a name is
+// put into a text; a typed name, of at most sixteen letters, shows whole.
+TEST_F(Saving, AVeryLongNameFromASaveStaysInsideItsCard) {
+    std::string longName;
+    while (longName.size() < 10000) longName += "WidéNama";
+    longName.resize(10000);
+    EXPECT_EQ(ShownName(longName), "WidéNamaWidéNamaWid…");
+    EXPECT_EQ(ShownName("Ayu Kartika Sari"), "Ayu Kartika Sari");
+    EXPECT_EQ(ShownName("<b>Sri"), "<lt>b>Sri");
+    EXPECT_EQ(ShownName(std::string(20, 'x')), std::string(20, 'x'));
+
+    StartGame({.money = 900, .day = 2, .prepare = [&](OfflineDataManager& save) {
+                   save.genericSavedStringList = {"HasSetLanguageFirstTime"};
+                   save.playerName = longName;
+                   save.businessName = longName;
+               }});
+    ASSERT_TRUE(Save().SaveAllData());
+    EXPECT_EQ(FillInText("Hi {player-name}", {}), "Hi " + ShownName(longName));
+    Restart();
+    LaunchToMenu();
+    driver.Tap("Slots Button");
+    driver.Wait(0.5f);
+    for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << text.text.substr(0, 60);
+    EXPECT_TRUE(driver.SeesText("WidéNamaWidéNamaWid…"));
+    driver.Screenshot("saving-long-name");
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ void DailyReportUiScreen::Initialize() {
     const auto save = OfflineDataManager::Instance();
     const bool finished = BusinessManager::Instance()->ShiftState() == BusinessShiftStateEnum::Finished;
     RefreshStatText();
-    pundoStoreName->SetRawText(Literal(save->businessName));
+    pundoStoreName->SetRawText(ShownName(save->businessName, kMostShownBusinessNameLetters));
     pundoStoreRank->SetStringIDText("daily-rank", {{"{value}", Ledger::Rank()}});
     nextDayBtnText->SetActive(finished);
     btnAdRevenue->SetActive(finished && !save->hasWatchedAdDailyReport);

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "game/framework/WhenSaveLoaded.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
+#include "game/framework/localisation/Localize.h"
 #include "game/player/input/InputManager.h"
 #include "game/save/OfflineDataManager.h"
 
@@ -20,7 +21,7 @@ void LanguageText::Describe(Type<LanguageText>& type) {
 std::string LanguageText::GlobalSubTextList(std::string_view text) {
     constexpr std::string_view key = "{player-name}";
     if (text.find(key) == text.npos) return std::string(text);
-    return ReplaceAll(text, key, Literal(OfflineDataManager::Instance()->playerName));
+    return ReplaceAll(text, key, ShownName(OfflineDataManager::Instance()->playerName));
 }
 
 std::vector<int> LanguageText::AllIndexesOf(std::string_view text, std::string_view search) {

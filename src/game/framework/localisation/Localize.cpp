@@ -60,4 +60,18 @@ std::string Literal(std::string_view typed) {
     return ReplaceAll(typed, "<", "<lt>");
 }
 
+std::string ShownName(std::string_view name, int mostLetters) {
+    // Letters are counted by the first byte of each in UTF-8.
+    int letters = 0;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        if ((static_cast<unsigned char>(name[at]) & 0xC0) == 0x80) continue;
+        if (++letters == mostLetters) {
+            std::size_t end = at + 1;
+            while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
+            if (end < name.size()) return Literal(name.substr(0, at)) + "…";
+        }
+    }
+    return Literal(name);
+}
+
 }  // namespace pundo

@@ -25,4 +25,10 @@ std::string FillInText(std::string_view text, const Substitutions& substitutions
 // What the player typed, made safe to put into a text: tags in it are shown as they are, not obeyed.
 std::string Literal(std::string_view typed);
 
+// A name as the player sees it: as Literal, and cut short with "…" past that many letters, since a name from a save
+// may be of any length. Typed names fit: the name prompt takes 16 letters, the business name 40.
+inline constexpr int kMostShownNameLetters = 20;
+inline constexpr int kMostShownBusinessNameLetters = 40;
+std::string ShownName(std::string_view name, int mostLetters = kMostShownNameLetters);
+
 }  // namespace pundo

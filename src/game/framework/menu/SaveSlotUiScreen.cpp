@@ -1,6 +1,7 @@
 #include "game/framework/menu/SaveSlotUiScreen.h"
 
 #include "game/framework/localisation/LanguageText.h"
+#include "game/framework/localisation/Localize.h"
 #include "game/framework/localisation/TextFormat.h"
 #include "game/framework/menu/MainMenuManager.h"
 #include "game/progression/level/LevelXpData.h"
@@ -37,7 +38,7 @@ void SaveSlotUiGrid::Init(int slotIdx, Ref<SaveSlotUiScreen> screen, const SlotS
 
     slotText->SetText(std::to_string(slotIdx + 1));
     const bool isNamed = game.playerName != OfflineDataManager::PLAYER_DEFAULT_NAME;
-    playerNameText->SetText(isNamed ? Literal(game.playerName) : "");
+    playerNameText->SetText(isNamed ? ShownName(game.playerName) : "");
     dayText->SetStringIDText("day-only-text", {}, "", std::to_string(game.day));
     levelText->SetStringIDText("level", {}, "", fmt::format(" {}", level));
     rankText->SetStringIDText("challenge-rank-header", {{"{value}", game.rankTierIdx + 1}});

@@ -58,7 +58,7 @@ void PundoMenuUI::CloseMenu() {
 
 void PundoMenuUI::InitializeUI() {
     menuSubtitle->SetStringIDText("ui-menu-pundo-subtitle",
-                                  {{"{value}", Literal(OfflineDataManager::Instance()->playerName)}});
+                                  {{"{value}", ShownName(OfflineDataManager::Instance()->playerName)}});
     for (const auto& dish : BusinessProductManager::Instance()->GetProducts<PundoProductContainer>()) {
         _menuEntries.push_back(Instantiate(menuEntryPrefab, menuEntryRoot));
         _menuEntries.back()->InitializeEntry(dish, {this, &PundoMenuUI::OpenEditPriceInterface},

@@ -82,8 +82,9 @@ void UIAppRating::CloseStarGuideWindow() {
 }
 
 void UIAppRating::RefreshHeader() {
-    restoName->SetStringIDText("ui-app-rating-resto-name",
-                               {{"{name}", Literal(OfflineDataManager::Instance()->businessName)}});
+    restoName->SetStringIDText(
+        "ui-app-rating-resto-name",
+        {{"{name}", ShownName(OfflineDataManager::Instance()->businessName, kMostShownBusinessNameLetters)}});
     const auto rating = BusinessRatingSystem::Instance();
     for (int star = 0; HasIndex(starFill, star); ++star) starFill[star]->SetFill(rating->StarFill(star));
 }

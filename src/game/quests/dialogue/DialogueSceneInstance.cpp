@@ -164,7 +164,7 @@ void DialogueSceneInstance::ShowDialogueOptions(const std::vector<DialogueOption
     continueInfo->SetActive(false);
 
     Substitutions keys = WithColorKeys(substitutions);
-    keys.emplace_back("{{playerName}}", Literal(OfflineDataManager::Instance()->playerName));
+    keys.emplace_back("{{playerName}}", ShownName(OfflineDataManager::Instance()->playerName));
     for (int i = 0; HasIndex(dialogueOptionButtons, i); ++i) {
         DialogueOptionButtonScript& button = *dialogueOptionButtons[i];
         button.SetSelected(false);
