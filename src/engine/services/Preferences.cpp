@@ -175,7 +175,9 @@ void Preferences::SetAside(const std::filesystem::path& path) {
 ServiceResult Preferences::Write(const KeyValues& content) {
     if (auto writable = folder.CheckWritable(); !writable) return writable;
     if (!readState) return readState;
-    if (auto keys = WriteKeys(); !keys) return keys;
+    // Texts wait only for a key that no file holds yet: a missing copy is mended at the next chance.
+    const bool keyIsStored = unwrittenKeys.size() < kKeyFileNames.size();
+    if (auto keys = WriteKeys(); !keys && !keyIsStored) return keys;
 
     // The cipher already shows any change to an encrypted file.
     const std::string text = EncodeKeyValues(content, !cipher);

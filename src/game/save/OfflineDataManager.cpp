@@ -40,8 +40,11 @@ void ShowNotice(const std::string& textId, Substitutions substitutions = {}) {
 // Saves that exist but cannot be read are never passed over in silence.
 void ShowUnreadSaves() {
     const Preferences& saves = Services::EncryptedPreferences();
+    const std::string folder = Application::Options().dataFolder.string();
     if (saves.HoldsUnreadable()) {
-        ShowNotice("saves-unreadable", {{"{value}", Application::Options().dataFolder.string()}});
+        ShowNotice("saves-unreadable", {{"{value}", folder}});
+    } else if (!saves.IsWritable() && !Services::IsSecondCopy()) {
+        ShowNotice("saves-cannot-read", {{"{value}", folder}});
     } else if (!saves.KeptAside().empty()) {
         std::vector<std::string> names;
         for (const auto& path : saves.KeptAside()) names.push_back(path.string());
