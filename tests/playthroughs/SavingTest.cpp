@@ -24,7 +24,7 @@ protected:
         driver.Wait(0.4f);
         driver.Press("Menu");
         driver.Wait(0.4f);
-        ASSERT_EQ(Screens().CurrOpenScreen(), Screens().pausePanel);
+        ASSERT_EQ(Screens().CurrOpenScreen(), Screens().Screen("pausePanel"));
     }
 
     // Another device's game of slot 0 in the cloud of the account "ani", as that device left it.
@@ -93,7 +93,7 @@ TEST_F(Saving, AFullDiskIsNamedAndTheNextSaveAfterFreeingSpaceKeepsTheGame) {
     EXPECT_FALSE(UIUtilityManager::Instance()->IsPopUpWindowOpen());
 
     Services::EncryptedPreferences().File().FailAt(std::nullopt);
-    if (Screens().CurrOpenScreen() != Screens().pausePanel) Pause();
+    if (Screens().CurrOpenScreen() != Screens().Screen("pausePanel")) Pause();
     driver.Tap("Save Game");
     driver.Wait(2.2f);
     EXPECT_FALSE(driver.SeesText("the disk is full"));

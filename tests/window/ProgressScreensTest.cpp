@@ -40,12 +40,12 @@ TEST_F(ProgressScreens, ShowTheirFiguresAndClose) {
     driver.Wait(0.5f);
     EXPECT_TRUE(driver.SeesText("45/120"));
     driver.Screenshot("progress-hud-at-dusk");
-    look(screens->permanentPopupPanelScreen, "Out of stock", "progress-warnings");
+    look(screens->Screen("permanentPopupPanelScreen"), "Out of stock", "progress-warnings");
 
     Ledger::AddStat(BusinessStatTypeEnum::MoneyGained, 12'450'000);
     look(Find<IUIScreen>("Statistics Screen"), "Lp12.450.000", "progress-statistics");
     Ledger::AddAchievement(AchievementGroup::RegulerCustomer, 90);
-    look(screens->uiAchievement, "90/250", "progress-achievements");
+    look(screens->Screen("uiAchievement"), "90/250", "progress-achievements");
 
     using enum RewardTypeEnum;
     screens->OpenRewardScreen(

@@ -22,17 +22,15 @@ constexpr const char* kStreet = R"(
 - {name: Grading, PostEffects: {}}
 - {name: Eye, Camera: {}}
 - name: Screens
-  GameUIScreensManager:
-    settingsScreen: /Settings
-    controlSetupMenu: /ControlEditor
-    listControlButtonEntry: /Hud/HudJump
+  GameUIScreensManager: {listControlButtonEntry: /Hud/HudJump}
 - name: Hud
   Canvas: {}
   children:
     - {name: HudJump, Rect: {anchor: BottomRight, pivot: 0.5, at: [-62, 62], size: 92}, ControlButtonEntry: Jump}
-- {name: Settings, template: Save/SettingsScreen}
+- {name: Settings, template: Save/SettingsScreen, ScreenOpening: {id: settingsScreen}}
 - name: ControlEditor
   template: Save/ControlEditor
+  ScreenOpening: {id: controlSetupMenu}
   ControlSetupMenu: {onControlButtonEntryChanged: /Screens GameUIScreensManager.OnControlSetupMenuChangesCallback}
 )";
 

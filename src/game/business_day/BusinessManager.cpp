@@ -144,7 +144,7 @@ void BusinessManager::SetIsCustBoostOn(bool on) {
     isCustBoostOn = on;
     const auto screens = GameUIScreensManager::Existing();
     if (!screens) return;
-    if (const auto offer = screens->boostCustScreen.As<BoostTipUiScreen>()) offer->SetVisualBoostTipOn(on);
+    if (const auto offer = screens->Screen<BoostTipUiScreen>("boostCustScreen")) offer->SetVisualBoostTipOn(on);
 }
 
 void BusinessManager::StartShift() {

@@ -90,13 +90,14 @@ void LoadInventories(OfflineDataManager& save) {
 void LoadScreens(OfflineDataManager& save) {
     const auto screens = GameUIScreensManager::Existing();
     if (!screens) return;
-    if (const auto settings = screens->settingsScreen.As<SettingsScript>()) settings->LoadSetting();
+    if (const auto settings = screens->Screen<SettingsScript>("settingsScreen")) settings->LoadSetting();
 
     for (const auto& display : {screens->moneyDisplayHUD, screens->hudCurrencyDisplay}) {
         if (display) display->Get<MoneyHUDDisplayScript>()->Init();
     }
 
-    if (screens->controlSetupMenu) screens->controlSetupMenu->LoadControl(save.controlBtnSaveDataList);
+    if (const auto editor = screens->Screen<ControlSetupMenu>("controlSetupMenu"))
+        editor->LoadControl(save.controlBtnSaveDataList);
 }
 
 void LoadPlayer(OfflineDataManager& save) {

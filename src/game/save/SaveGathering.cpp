@@ -88,7 +88,8 @@ void GatherBelongings(OfflineDataManager& save) {
     if (auto cooldowns = CooldownManager::Existing()) save.cooldownsList = cooldowns->SaveCooldowns();
 
     const auto screens = GameUIScreensManager::Existing();
-    if (screens && screens->controlSetupMenu) save.controlBtnSaveDataList = screens->controlSetupMenu->SaveControl();
+    if (const auto editor = screens ? screens->Screen<ControlSetupMenu>("controlSetupMenu") : nullptr)
+        save.controlBtnSaveDataList = editor->SaveControl();
 
     // TODO(customisation): if (auto paint = PaintableSurfaceManager::Existing())
     // save.SavePaintableSurfaceData(paint->Save());

@@ -59,55 +59,17 @@ const RigBlend& BlendOf(CameraRigUITweenDurEnum blend) {
     return kRigBlends.at(static_cast<int>(blend));
 }
 
-bool HasGameLoaded() {
-    return GameManager::HasInstance() && GameManager::Instance()->isFinishLoading;
-}
-
-bool IsPhoneOpen() {
-    const auto player = PlayerScript::Existing();
-    return player && player->IsPhoneOpen();
-}
-
-bool IsAtCashier() {
-    return CashierManager::IsPlayerAtCashier();
-}
-
-bool AreHandsBusy() {
-    const auto player = PlayerScript::Existing();
-    return IsPhoneOpen() || (player && player->pickupScript->isHeldInteractInteracting());
-}
-
 }  // namespace
 
 void GameUIScreensManager::Describe(Type<GameUIScreensManager>& type) {
     using Self = GameUIScreensManager;
-    type.Field("pausePanel", &Self::pausePanel);
-    type.Field("inventoryScreen", &Self::inventoryScreen);
-    type.Field("settingsScreen", &Self::settingsScreen);
-    type.Field("questLogScreen", &Self::questLogScreen);
-    type.Field("controlSetupMenu", &Self::controlSetupMenu);
-    type.Field("photoModeScreen", &Self::photoModeScreen);
-    type.Field("exclusiveStoreScreen", &Self::exclusiveStoreScreen);
-    type.Field("tutorialCollectionScreen", &Self::tutorialCollectionScreen);
-    type.Field("toolsWheelScreen", &Self::toolsWheelScreen);
-    type.Field("boostCustScreen", &Self::boostCustScreen);
-    type.Field("permanentPopupPanelScreen", &Self::permanentPopupPanelScreen);
-    type.Field("teleporterToolScreen", &Self::teleporterToolScreen);
-    type.Field("pundoMenuScreen", &Self::pundoMenuScreen);
-    type.Field("atmScreen", &Self::atmScreen);
-    type.Field("uiWardrobe", &Self::uiWardrobe);
-    type.Field("uiAchievement", &Self::uiAchievement);
-    type.Field("claimRewardScreen", &Self::claimRewardScreen);
-    type.Field("lootboxScreen", &Self::lootboxScreen);
-    type.Field("pcOpScreen", &Self::pcOpScreen);
-    type.Field("uiCustomize", &Self::uiCustomize);
     type.Field("pauseSaveBtn", &Self::pauseSaveBtn);
     type.Field("pauseSaveDisabledBtn", &Self::pauseSaveDisabledBtn);
     type.Field("OnPaused", &Self::OnPaused);
     type.Field("OnUnpaused", &Self::OnUnpaused);
 
-    type.Operation("CloseCurrOpenedScreen", &Self::CloseCurrOpenedScreen);
     type.Operation("Open", [](Self& self, const std::string& id) { self.Open(id); });
+    type.Operation("CloseCurrOpenedScreen", &Self::CloseCurrOpenedScreen);
     type.Operation("OpenPauseScreen", &Self::OpenPauseScreen);
     type.Operation("OpenInventoryScreen", &Self::OpenInventoryScreen);
     type.Operation("OpenSettingsScreen", &Self::OpenSettingsScreen);
@@ -142,11 +104,11 @@ void GameUIScreensManager::OnFrame() {
     const auto input = InputManager::Existing();
     if (!player || player->IsF1ObjActive() || !input || !input->menuInputAction->Pressed()) return;
     // At the till the key leaves the till; and a key that has just closed a screen does not open the pause.
-    if (!IsAtCashier() && closedOnFrame != Time::Frame()) OpenPauseScreen();
+    if (!ScreenOpening::Holds(ScreenRefusal::AtCashier) && closedOnFrame != Time::Frame()) OpenPauseScreen();
 }
 
 void GameUIScreensManager::OnGameInitialized() {
-    if (const auto settings = settingsScreen.As<SettingsScript>()) settings->Initialize();
+    if (const auto settings = Screen<SettingsScript>("settingsScreen")) settings->Initialize();
     RefreshBadges();
 }
 
@@ -193,7 +155,7 @@ bool GameUIScreensManager::Open(std::string_view id, const OpenOptions& options)
 
 bool GameUIScreensManager::Open(ScreenOpening& screen, const OpenOptions& options) {
     if (screen.host == ScreenHost::Pc) return OpenOnPc(screen);
-    if (IsRefusedSilently(screen) || IsRefusedWithNotice(screen)) return false;
+    if (IsRefusedByWhatIsOpen(screen.over) || screen.IsRefusedNow()) return false;
     if (options.prepare) options.prepare();
     if (!screen.soundAfter) PlaySFX(screen.sound);
     const Ref<SceneObject> rig = options.cameraRig ? options.cameraRig : screen.cameraRig;
@@ -202,51 +164,36 @@ bool GameUIScreensManager::Open(ScreenOpening& screen, const OpenOptions& option
     return true;
 }
 
-bool GameUIScreensManager::IsRefusedSilently(const ScreenOpening& screen) {
-    switch (screen.over) {
-        case ScreenOver::Nothing:
-            if (IsScreenOpen()) return true;
-            break;
-        case ScreenOver::PausePanel:
-            if (IsScreenOpen() && _currOpenScreen != pausePanel) return true;
-            break;
-        case ScreenOver::Any: break;
-    }
-    const auto refused = [&](ScreenRefusal refusal, bool holds) { return holds && screen.RefusedBy(refusal); };
-    return refused(ScreenRefusal::HandsBusy, AreHandsBusy()) || refused(ScreenRefusal::PhoneOpen, IsPhoneOpen()) ||
-           refused(ScreenRefusal::PhoneClosed, !IsPhoneOpen()) || refused(ScreenRefusal::AtCashier, IsAtCashier());
-}
-
-bool GameUIScreensManager::IsRefusedWithNotice(const ScreenOpening& screen) const {
-    if (screen.RefusedBy(ScreenRefusal::Loading) && !HasGameLoaded()) {
-        Refuse("popup-error");
-        return true;
-    }
-    if (screen.RefusedBy(ScreenRefusal::InTutorial) && Quests::InTutorial()) {
-        Refuse("finish-tutorial-first");
-        return true;
+bool GameUIScreensManager::IsRefusedByWhatIsOpen(ScreenOver over) const {
+    switch (over) {
+        case ScreenOver::Nothing: return IsScreenOpen();
+        case ScreenOver::PausePanel: return IsScreenOpen() && !IsCurrent("pausePanel");
+        case ScreenOver::Any: return false;
     }
     return false;
 }
 
-// An app opens on the desktop, which stays the current screen.
+// An app opens on the desktop, which stays the current screen and learns which app is in front.
 bool GameUIScreensManager::OpenOnPc(ScreenOpening& app) {
     const auto desktop = PcOpScreen::Existing();
-    if (!desktop || !desktop->Object()->IsActive()) return false;
+    const Ref<IUIScreen> screen = app.Screen();
+    if (!desktop || !desktop->Object()->IsActive() || !screen) return false;
     PlaySFX(app.sound);
-    app.Screen()->OpenMenu();
+    screen->OpenMenu();
+    desktop->OpenApp(screen);
     return true;
 }
 
 bool GameUIScreensManager::OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseGame, Ref<SceneObject> cameraRig,
                                       CameraRigUITweenDurEnum cameraRigTweenDur) {
     if (!openedScreen) return false;
-    if (IsForbiddenByTutorial(openedScreen)) {
+    const Ref<ScreenOpening> opening = openedScreen->sceneObject()->Get<ScreenOpening>();
+    if (IsForbiddenByTutorial(opening.Get())) {
         Refuse("finish-tutorial-first");
         return false;
     }
     // Only the pause panel has screens over it. Any other would be left showing, with nothing to close it.
-    if (IsScreenOpen() && _currOpenScreen != pausePanel && _currOpenScreen != openedScreen) return false;
+    if (IsScreenOpen() && !IsCurrent("pausePanel") && _currOpenScreen != openedScreen) return false;
     GameInputManager::Instance()->SetIsInUIPanel(true);
     openedScreen->OpenMenu();
     if (isPauseGame) {
@@ -254,15 +201,14 @@ bool GameUIScreensManager::OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseG
         OnPaused.Raise();
     }
     _currOpenScreen = openedScreen;
-    currOpening = openedScreen->sceneObject()->Get<ScreenOpening>();
+    currOpening = opening;
     currScreenPauses = isPauseGame;
     if (cameraRig) StartRoutine(ActivateUIWorldCam(cameraRig, cameraRigTweenDur));
     return true;
 }
 
-bool GameUIScreensManager::IsForbiddenByTutorial(Ref<IUIScreen> screen) const {
-    return (screen == inventoryScreen && Tutorials::Locked(TutorialLock::Inventory)) ||
-           (screen == toolsWheelScreen && Tutorials::Locked(TutorialLock::ToolsWheel));
+bool GameUIScreensManager::IsForbiddenByTutorial(const ScreenOpening* screen) const {
+    return screen && Tutorials::Locked(screen->tutorialLock);
 }
 
 Routine GameUIScreensManager::ActivateUIWorldCam(Ref<SceneObject> cameraRig, CameraRigUITweenDurEnum tweenDur) {
@@ -283,32 +229,34 @@ void GameUIScreensManager::CloseCurrOpenedScreen() {
     closedOnFrame = Time::Frame();
     _currOpenScreen->CloseMenu();
 
-    const bool liesOverPausePanel = _currOpenScreen == settingsScreen || _currOpenScreen == tutorialCollectionScreen;
-    if (liesOverPausePanel && pausePanel && pausePanel->Object()->IsActive()) {
-        _currOpenScreen = pausePanel;
-        currOpening = pausePanel->Get<ScreenOpening>();
+    // A screen that may lie over the pause panel leads back to it.
+    const auto pausePanel = OpeningOf("pausePanel");
+    const bool mayLieOverPausePanel = currOpening && currOpening->over != ScreenOver::Nothing;
+    if (mayLieOverPausePanel && pausePanel && pausePanel != currOpening && pausePanel->Object()->IsActive()) {
+        _currOpenScreen = pausePanel->Screen();
+        currOpening = pausePanel;
         return;
     }
-    const bool wasPc = _currOpenScreen == pcOpScreen;
+    const bool clearsTriggers = currOpening && currOpening->clearsTriggersOnClose;
     _currOpenScreen = nullptr;
     currOpening = nullptr;
     Time::SetScale(1);
     OnUnpaused.Raise();
-    currOpenScreenCameraRig ? BlendBackFromCameraRig(wasPc) : LeaveUiMode(wasPc);
+    currOpenScreenCameraRig ? BlendBackFromCameraRig(clearsTriggers) : LeaveUiMode(clearsTriggers);
 }
 
-void GameUIScreensManager::BlendBackFromCameraRig(bool wasPc) {
+void GameUIScreensManager::BlendBackFromCameraRig(bool clearsTriggers) {
     const float seconds = BlendOf(currCameraRigTweenEnum).secondsBack;
     if (const auto player = PlayerScript::Existing()) player->SetDialogueCamRigDefaultBlendDur(seconds);
     std::exchange(currOpenScreenCameraRig, nullptr)->SetActive(false);
 
-    const auto restore = [this, wasPc] {
+    const auto restore = [this, clearsTriggers] {
         if (const auto player = PlayerScript::Existing()) {
             player->SetDialogueCam(false);
             player->ResetDialogueCamRigDefaultBlendDur();
             player->pickupScript->AnimHandUp();
         }
-        LeaveUiMode(wasPc);
+        LeaveUiMode(clearsTriggers);
     };
     if (seconds > 0) {
         Delay(seconds, restore);
@@ -317,20 +265,14 @@ void GameUIScreensManager::BlendBackFromCameraRig(bool wasPc) {
     }
 }
 
-void GameUIScreensManager::LeaveUiMode(bool wasPc) {
+void GameUIScreensManager::LeaveUiMode(bool clearsTriggers) {
     GameInputManager::Instance()->SetIsInUIPanel(false);
-    if (const auto player = PlayerScript::Existing(); player && wasPc)
+    if (const auto player = PlayerScript::Existing(); player && clearsTriggers)
         player->playerInteractScript->ClearAllTriggerEvents();
 }
 
-bool GameUIScreensManager::OpenIfFree(Ref<IUIScreen> screen, bool isPauseGame, std::string_view sound) {
-    if (IsScreenOpen()) return false;
-    PlaySFX(sound);
-    return OpenScreen(screen, isPauseGame);
-}
-
 void GameUIScreensManager::OpenPauseScreen() {
-    if (GameInputManager::Instance()->isEscapeDisabled || !OpenIfFree(pausePanel, true, "Open Menu")) return;
+    if (GameInputManager::Instance()->isEscapeDisabled || !Open("pausePanel")) return;
     // The first day is never saved, as no shift is: the greyed button says which keeps it from saving.
     const bool firstDay = Quests::InTutorial();
     const bool refused = firstDay || BusinessManager::IsShiftRunning();
@@ -343,114 +285,44 @@ void GameUIScreensManager::OpenPauseScreen() {
     }
 }
 
+// The bag and the chest are one screen in two layouts, refused by different things.
 void GameUIScreensManager::OpenInventoryScreen() {
-    if (IsScreenOpen() || AreHandsBusy()) return;
     const Ref<BuildItem> held = PickablesScript::ItemOf(HeldObject());
-    if (held && held->cantSwapToOtherHotbarSlot) return;
-    inventoryScreen.As<InventoryUIScript>()->SetUIDisplay(InventoryUIScript::Window::Bag);
-    OpenIfFree(inventoryScreen, false, "Open Inventory");
+    if (ScreenOpening::Holds(ScreenRefusal::HandsBusy) || (held && held->cantSwapToOtherHotbarSlot)) return;
+    OpenInventory(InventoryUIScript::Window::Bag);
 }
 
 void GameUIScreensManager::OpenChestScreen() {
     const auto chests = ChestSceneInstance::Existing();
-    if (IsScreenOpen() || !chests || !chests->CurrChessSelected()) return;
-    inventoryScreen.As<InventoryUIScript>()->SetUIDisplay(InventoryUIScript::Window::Chest);
-    OpenIfFree(inventoryScreen, false, "Open Inventory");
+    if (chests && chests->CurrChessSelected()) OpenInventory(InventoryUIScript::Window::Chest);
 }
 
-void GameUIScreensManager::OpenSettingsScreen() {
-    PlaySFX("click");
-    OpenScreen(settingsScreen, true);
-}
-
-void GameUIScreensManager::OpenPhotoMode() {
-    OpenIfFree(photoModeScreen, true);
+void GameUIScreensManager::OpenInventory(InventoryUIScript::Window window) {
+    const auto inventory = Screen<InventoryUIScript>("inventoryScreen");
+    if (inventory) Open("inventoryScreen", {.prepare = [&] { inventory->SetUIDisplay(window); }});
 }
 
 void GameUIScreensManager::OpenRewardScreen(const std::vector<RewardData>& data) {
-    claimRewardScreen.As<ClaimRewardScript>()->Present(data);
+    if (const auto rewards = Screen<ClaimRewardScript>("claimRewardScreen")) rewards->Present(data);
 }
 
 void GameUIScreensManager::OpenShopScreen() {
-    if (IsScreenOpen()) return;
-    if (!HasGameLoaded()) return Refuse("popup-error");
-    OpenIfFree(lootboxScreen, true, "Open Exclusive");
+    Open("lootboxScreen");
     // TODO(shops): lootboxScreen's OpenShop(the StoreData)
 }
 
 void GameUIScreensManager::OpenExclusiveScreen(int page) {
-    if (!HasGameLoaded()) return Refuse("popup-error");
-    if (Quests::InTutorial()) return Refuse("finish-tutorial-first");
-    PlaySFX("Open Exclusive");
-    OpenScreen(exclusiveStoreScreen, true);
+    Open("exclusiveStoreScreen");
     // TODO(shops): exclusiveStoreScreen's SwitchTab(page)
 }
 
+// Opens the pause panel first, when it can, for the collection lies over it.
 void GameUIScreensManager::OpenTutorialCollectionScreen() {
-    if (IsAtCashier() || IsPhoneOpen() || (IsScreenOpen() && _currOpenScreen != pausePanel)) return;
-    OpenPauseScreen();
-    if (OpenScreen(tutorialCollectionScreen, true)) PlaySFX("Open Tutorial");
-}
-
-void GameUIScreensManager::OpenPermanentPopupPanelScreen() {
-    if (!IsAtCashier() && !IsPhoneOpen()) OpenIfFree(permanentPopupPanelScreen, true, "click");
-}
-
-void GameUIScreensManager::OpenPermanentPopupPanelScreenThroughSmartphone() {
-    if (!IsAtCashier() && IsPhoneOpen()) OpenIfFree(permanentPopupPanelScreen, true, "click");
-}
-
-void GameUIScreensManager::OpenToolsWheelScreen() {
-    if (!AreHandsBusy()) OpenIfFree(toolsWheelScreen, false, "Click PC");
-}
-
-void GameUIScreensManager::OpenTeleporterToolScreen() {
-    if (!AreHandsBusy()) OpenIfFree(teleporterToolScreen, false, "Click PC");
-}
-
-void GameUIScreensManager::OpenNewspaperScreen() {
-    Open("newspaperScreen");
-}
-
-void GameUIScreensManager::OpenCalendarScreen() {
-    Open("calendarScreen");
-}
-
-void GameUIScreensManager::OpenMenuPundoScreen() {
-    OpenIfFree(pundoMenuScreen, false);
-}
-
-void GameUIScreensManager::OpenDailyReportScreen() {
-    Open("dailyReportScreen");
-}
-
-void GameUIScreensManager::OpenMilestoneBoardScreen() {
-    Open("milestoneBoardScreen");
-}
-
-void GameUIScreensManager::OpenBoostCustScreen() {
-    OpenIfFree(boostCustScreen, true);
-}
-
-void GameUIScreensManager::OpenAtmScreen() {
-    OpenIfFree(atmScreen, true);
-}
-
-void GameUIScreensManager::OpenWardrobeScreen() {
-    OpenScreen(uiWardrobe, true);
-}
-
-void GameUIScreensManager::OpenUICustomize() {
-    OpenScreen(uiCustomize, true);
-}
-
-void GameUIScreensManager::OpenPcOpScreen(Ref<SceneObject> cameraRig) {
-    if (IsScreenOpen()) return;
-    if (OpenScreen(pcOpScreen, false, cameraRig, CameraRigUITweenDurEnum::Instant)) PlaySFX("Open PC");
+    Open("tutorialCollectionScreen", {.prepare = [this] { OpenPauseScreen(); }});
 }
 
 void GameUIScreensManager::OpenCustomizeControlMenu() {
-    controlSetupMenu->OpenMenu();
+    if (const auto editor = Screen("controlSetupMenu")) editor->OpenMenu();
 }
 
 void GameUIScreensManager::MainMenu() {
@@ -482,7 +354,7 @@ void GameUIScreensManager::UnstuckPlayer() {
     const Ref<SceneObject> point = unstuck->GetNearestSafeLocation(body->Position());
     if (!point) return;
     const auto go = [this, unstuck] {
-        if (_currOpenScreen == pausePanel) CloseCurrOpenedScreen();
+        if (IsCurrent("pausePanel")) CloseCurrOpenedScreen();
         if (unstuck) unstuck->TeleportToSafeLocation();
     };
     UIUtilityManager::Instance()->ShowPopUpWindow2Btns(

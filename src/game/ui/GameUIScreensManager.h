@@ -8,6 +8,7 @@
 #include "game/framework/Singleton.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
 #include "game/framework/utility/SourceList.h"
+#include "game/items/screen/InventoryUIScript.h"
 #include "game/ui/IUIScreen.h"
 #include "game/ui/ScreenOpening.h"
 
@@ -15,10 +16,8 @@ namespace pundo {
 
 class AnimationOpenClose;
 class ControlButtonEntry;
-class ControlSetupMenu;
 class Image;
 class LanguageText;
-class OpenClosePopUp;
 class Rect;
 struct RewardData;
 class Slider;
@@ -33,8 +32,8 @@ struct ToolHUDContainer {
     Ref<SceneObject> hudPanel;
 };
 
-// Owns the game scene's full screens, of which one is current at a time, and the HUD. It knows the screens only as
-// IUIScreen; where the kind matters, ask for it: questLogScreen.As<QuestJournal>().
+// Owns the game scene's full screens, of which one is current at a time, and the HUD. It finds a screen by the id of
+// its ScreenOpening, which also says how the screen opens: Screen<QuestJournal>("questLogScreen").
 class GameUIScreensManager : public SingletonSceneSpecific<GameUIScreensManager> {
 public:
     static void Describe(Type<GameUIScreensManager>& type);
@@ -47,8 +46,12 @@ public:
     // The one way to open a screen: as its ScreenOpening says. False when something refuses it.
     bool Open(ScreenOpening& screen, const OpenOptions& options = {});
     bool Open(std::string_view id, const OpenOptions& options = {});
-    // The screen of that id, or none: Screen("settingsScreen").As<SettingsScript>().
+    // The screen of that id, or none: Screen<SettingsScript>("settingsScreen").
     Ref<IUIScreen> Screen(std::string_view id);
+    template <class T>
+    Ref<T> Screen(std::string_view id) {
+        return Screen(id).As<T>();
+    }
     Ref<ScreenOpening> OpeningOf(std::string_view id);
     bool IsCurrent(std::string_view id) const;
     // Makes known a screen that was built dormant after the scene's load. The last of an id wins.
@@ -61,34 +64,38 @@ public:
     Ref<IUIScreen> CurrOpenScreen() const { return _currOpenScreen; }
     bool IsScreenOpen() const { return static_cast<bool>(_currOpenScreen); }
     bool IsPausedByScreen() const { return IsScreenOpen() && currScreenPauses; }
-    bool IsInventoryOpen() const { return IsScreenOpen() && _currOpenScreen == inventoryScreen; }
+    bool IsInventoryOpen() const { return IsCurrent("inventoryScreen"); }
 
-    // Most of these do nothing while another screen is open.
+    // The screens that the game and its data open by name, each through Open with the screen's id.
     void OpenPauseScreen();
     void OpenInventoryScreen();
     void OpenChestScreen();
-    void OpenSettingsScreen();
-    void OpenPhotoMode();
+    void OpenSettingsScreen() { Open("settingsScreen"); }
+    void OpenPhotoMode() { Open("photoModeScreen"); }
     // Shows rewards that have been granted already, over any other screen.
     void OpenRewardScreen(const std::vector<RewardData>& data);
     // TODO(shops): give OpenShopScreen its StoreData
     void OpenShopScreen();
     void OpenExclusiveScreen(int page = 0);
     void OpenTutorialCollectionScreen();
-    void OpenPermanentPopupPanelScreen();
-    void OpenPermanentPopupPanelScreenThroughSmartphone();
-    void OpenToolsWheelScreen();
-    void OpenTeleporterToolScreen();
-    void OpenNewspaperScreen();
-    void OpenCalendarScreen();
-    void OpenMenuPundoScreen();
-    void OpenDailyReportScreen();
-    void OpenMilestoneBoardScreen();
-    void OpenBoostCustScreen();
-    void OpenAtmScreen();
-    void OpenWardrobeScreen();
-    void OpenUICustomize();
-    void OpenPcOpScreen(Ref<SceneObject> cameraRig);
+    void OpenPermanentPopupPanelScreen() {
+        if (!ScreenOpening::Holds(ScreenRefusal::PhoneOpen)) Open("permanentPopupPanelScreen");
+    }
+    void OpenPermanentPopupPanelScreenThroughSmartphone() {
+        if (ScreenOpening::Holds(ScreenRefusal::PhoneOpen)) Open("permanentPopupPanelScreen");
+    }
+    void OpenToolsWheelScreen() { Open("toolsWheelScreen"); }
+    void OpenTeleporterToolScreen() { Open("teleporterToolScreen"); }
+    void OpenNewspaperScreen() { Open("newspaperScreen"); }
+    void OpenCalendarScreen() { Open("calendarScreen"); }
+    void OpenMenuPundoScreen() { Open("pundoMenuScreen"); }
+    void OpenDailyReportScreen() { Open("dailyReportScreen"); }
+    void OpenMilestoneBoardScreen() { Open("milestoneBoardScreen"); }
+    void OpenBoostCustScreen() { Open("boostCustScreen"); }
+    void OpenAtmScreen() { Open("atmScreen"); }
+    void OpenWardrobeScreen() { Open("uiWardrobe"); }
+    void OpenUICustomize() { Open("uiCustomize"); }
+    void OpenPcOpScreen(Ref<SceneObject> cameraRig) { Open("pcOpScreen", {.cameraRig = cameraRig}); }
     // The editor opens over the settings and does not become the current screen.
     void OpenCustomizeControlMenu();
 
@@ -156,27 +163,6 @@ public:
     Event<> OnPaused;
     Event<> OnUnpaused;  // on every full close, also of a screen that did not pause
 
-    Ref<OpenClosePopUp> pausePanel;
-    Ref<IUIScreen> inventoryScreen;
-    Ref<IUIScreen> settingsScreen;
-    Ref<IUIScreen> questLogScreen;
-    Ref<ControlSetupMenu> controlSetupMenu;
-    Ref<IUIScreen> photoModeScreen;
-    Ref<IUIScreen> exclusiveStoreScreen;
-    Ref<IUIScreen> tutorialCollectionScreen;
-    Ref<IUIScreen> toolsWheelScreen;
-    Ref<IUIScreen> boostCustScreen;
-    Ref<IUIScreen> permanentPopupPanelScreen;
-    Ref<IUIScreen> teleporterToolScreen;
-    Ref<IUIScreen> pundoMenuScreen;
-    Ref<IUIScreen> atmScreen;
-    Ref<IUIScreen> uiWardrobe;
-    Ref<IUIScreen> uiAchievement;
-    Ref<IUIScreen> claimRewardScreen;
-    Ref<IUIScreen> lootboxScreen;
-    Ref<IUIScreen> pcOpScreen;
-    Ref<IUIScreen> uiCustomize;
-
     Ref<AnimationOpenClose> hudPanel;
     Ref<SceneObject> mobileControls;
     Ref<SceneObject> topRightButtons;
@@ -223,15 +209,14 @@ private:
     void OnGameInitialized();
     void ResetHud();
     // The usual way to open a screen: not over another one, and with its sound.
-    bool OpenIfFree(Ref<IUIScreen> screen, bool isPauseGame, std::string_view sound = {});
-    bool IsRefusedSilently(const ScreenOpening& screen);
-    bool IsRefusedWithNotice(const ScreenOpening& screen) const;
+    bool IsRefusedByWhatIsOpen(ScreenOver over) const;
     bool OpenOnPc(ScreenOpening& app);
     void FindScreens();
-    bool IsForbiddenByTutorial(Ref<IUIScreen> screen) const;
+    bool IsForbiddenByTutorial(const ScreenOpening* screen) const;
     Routine ActivateUIWorldCam(Ref<SceneObject> cameraRig, CameraRigUITweenDurEnum tweenDur);
-    void BlendBackFromCameraRig(bool wasPc);
-    void LeaveUiMode(bool wasPc);
+    void BlendBackFromCameraRig(bool clearsTriggers);
+    void LeaveUiMode(bool clearsTriggers);
+    void OpenInventory(InventoryUIScript::Window window);
     void LeaveForMainMenu();
 
     Ref<IUIScreen> _currOpenScreen;

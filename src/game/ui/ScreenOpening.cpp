@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "game/customers/cashier/CashierManager.h"
+#include "game/framework/GameManager.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
+#include "game/quests/Quests.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -28,6 +34,37 @@ Ref<IUIScreen> ScreenOpening::Screen() const {
 
 bool ScreenOpening::RefusedBy(ScreenRefusal refusal) const {
     return std::ranges::find(refusedWhen, refusal) != refusedWhen.end();
+}
+
+bool ScreenOpening::Holds(ScreenRefusal refusal) {
+    const auto player = PlayerScript::Existing();
+    const bool phoneOpen = player && player->IsPhoneOpen();
+    switch (refusal) {
+        case ScreenRefusal::HandsBusy:
+            return phoneOpen || (player && player->pickupScript->isHeldInteractInteracting());
+        case ScreenRefusal::PhoneOpen: return phoneOpen;
+        case ScreenRefusal::PhoneClosed: return !phoneOpen;
+        case ScreenRefusal::AtCashier: return CashierManager::IsPlayerAtCashier();
+        case ScreenRefusal::Loading: return !GameManager::HasInstance() || !GameManager::Instance()->isFinishLoading;
+        case ScreenRefusal::InTutorial: return Quests::InTutorial();
+    }
+    return false;
+}
+
+bool ScreenOpening::IsRefusedNow() const {
+    // The silent ones first, so that nothing is said about a screen that could not have opened anyway.
+    for (const ScreenRefusal silent :
+         {ScreenRefusal::HandsBusy, ScreenRefusal::PhoneOpen, ScreenRefusal::PhoneClosed, ScreenRefusal::AtCashier}) {
+        if (RefusedBy(silent) && Holds(silent)) return true;
+    }
+    for (const auto& [refusal, notice] : {std::pair{ScreenRefusal::Loading, "popup-error"},
+                                          std::pair{ScreenRefusal::InTutorial, "finish-tutorial-first"}}) {
+        if (RefusedBy(refusal) && Holds(refusal)) {
+            Refuse(notice);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ScreenOpening::Open() {

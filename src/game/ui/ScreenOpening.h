@@ -12,11 +12,12 @@ namespace pundo {
 // The blend with which a screen's camera comes and goes.
 enum class CameraRigUITweenDurEnum { Tween0_25s, Tween0_5s, Tween0_75s, Tween1s, Tween0_3s, Instant };
 
-// What may stand open beneath a screen when it opens.
+// What may stand open beneath a screen when it opens. Closing a screen that is not Nothing leads back to the pause
+// panel, where that is open beneath it.
 enum class ScreenOver {
     Nothing,     // refused while any screen is open
-    PausePanel,  // opens over the pause panel, and closing it leads back there
-    Any,         // not refused for another screen
+    PausePanel,  // refused while a screen other than the pause panel is open
+    Any,         // not refused for another screen; the manager still opens nothing over a screen but the pause panel
 };
 
 // What else refuses a screen. Only the last two say why, as a top notice with the fail sound.
@@ -32,13 +33,15 @@ enum class ScreenRefusal {
 // Where the screen lives while it is open.
 enum class ScreenHost {
     Screens,  // it becomes the screen manager's current screen
-    Pc,       // an app on the PC's desktop, which must be open; the desktop stays the current screen
+    Pc,       // an app on the PC's desktop, which must be on; the desktop stays the current screen (Pc/Window)
 };
 
 // How a screen opens, beside its IUIScreen component: whether it pauses, its sound, what refuses it and its camera.
-// The screen manager finds a screen by its id, and opens every screen by the same path.
+// The screen manager finds a screen by its id, and opens every screen by the same path, so that a new screen is a
+// data file and nothing in the manager.
 //
 //     ScreenOpening: {id: newspaperScreen, sound: Newspaper}
+//     onClick: ~Newspaper Screen ScreenOpening.Open
 class ScreenOpening : public Component {
 public:
     static void Describe(Type<ScreenOpening>& type);
@@ -46,16 +49,20 @@ public:
     // The screen component on this object.
     Ref<IUIScreen> Screen() const;
     bool RefusedBy(ScreenRefusal refusal) const;
+    // Whether that refuses a screen now, for any screen that lists it.
+    static bool Holds(ScreenRefusal refusal);
+    // By its refusedWhen, with the notice of the first that says why. What stands open is for the manager to judge.
+    bool IsRefusedNow() const;
     // Opens the screen as its data says; false when refused.
     bool Open();
 
-    std::string id;
+    std::string id;  // unique in the scene
     bool pauses = false;
     std::string sound;        // none when empty
     bool soundAfter = false;  // played only once the screen is open, rather than before the tutorial's test
     ScreenOver over = ScreenOver::Nothing;
     std::vector<ScreenRefusal> refusedWhen;
-    TutorialLock tutorialLock = TutorialLock::None;  // the first day refuses the screen while it holds this
+    TutorialLock tutorialLock = TutorialLock::None;  // while the first day holds it, "finish-tutorial-first"
     ScreenHost host = ScreenHost::Screens;
     Ref<SceneObject> cameraRig;  // switched on while the screen is open; the caller may give another
     CameraRigUITweenDurEnum blend = CameraRigUITweenDurEnum::Tween0_25s;

@@ -170,7 +170,7 @@ TEST_F(DailyRound, TheLightingSettingPutsOutOnlyTheLampsBesideTheSun) {
     EXPECT_TRUE(Find<Light>("Test Beam")->IsEnabled());
 
     Save().lighting = 1;
-    GameUIScreensManager::Existing()->settingsScreen.As<SettingsScript>()->OnSettingsChanged.Raise();
+    GameUIScreensManager::Existing()->Screen<SettingsScript>("settingsScreen")->OnSettingsChanged.Raise();
     EXPECT_TRUE(Find<Light>("Test Bulb")->IsEnabled());
 }
 

@@ -22,6 +22,7 @@
 #include "game/items/storage/GeneralStorageRackScript.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "support/HeardSounds.h"
@@ -335,6 +336,7 @@ TEST_F(WorldObjects, AShopCounterExplainsItselfOnceBeforeItOpensTheShop) {
     StartGame();
     StepSeconds(0.5f);
     HeardSounds heard;
+    const auto shop = StandInScreen("{id: lootboxScreen, pauses: true, sound: Open Exclusive, refusedWhen: Loading}");
     const auto counter = Build<OnTriggerShopScript>("OnTriggerShopScript: {oneTimePopupTypeEnum: TokoEksklusif}");
     const auto window = UIUtilityManager::Instance()->popUpWindow->Object();
 
@@ -344,6 +346,8 @@ TEST_F(WorldObjects, AShopCounterExplainsItselfOnceBeforeItOpensTheShop) {
     Driver(*this).Tap(window->FindDescendant("Yes"));
     StepSeconds(0.5f);
     EXPECT_EQ(heard.Count("Open Exclusive"), 1);
+    EXPECT_EQ(GameUIScreensManager::Instance()->CurrOpenScreen(), shop);
+    GameUIScreensManager::Instance()->CloseCurrOpenedScreen();
 
     counter->Execute();
     EXPECT_FALSE(window->IsActive());

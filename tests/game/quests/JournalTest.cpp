@@ -66,7 +66,7 @@ TEST_P(Journal, ListsChainsAndStepsByHowFarTheyHaveCome) {
     EXPECT_TRUE(bar->FindChild("Mark0/Reached")->IsActive() && bar->FindChild("Mark1/Ahead")->IsActive());
     EXPECT_FALSE(bar->FindChild("Mark2")->IsActive());
 
-    Screens().questLogScreen.As<QuestJournal>()->ShowMarkQuestPopup("vigil-1", false);
+    Screens().Screen<QuestJournal>("questLogScreen")->ShowMarkQuestPopup("vigil-1", false);
     driver.Tap("Track Question/Window/Buttons/Yes");
     EXPECT_EQ(Save().playerMarkedQuestID, "vigil-1");
     driver.Tap("Stop Tracking");

@@ -96,7 +96,7 @@ TEST_F(Achievements, AreReportedOnceWhenSignedInAndClaimedEvenWhenNot) {
     ASSERT_FALSE(Services::Achievements().IsSignedIn());
     Driver driver(*this);
     const auto screens = GameUIScreensManager::Instance();
-    screens->OpenScreen(screens->uiAchievement, true);
+    screens->OpenScreen(screens->Screen("uiAchievement"), true);
     driver.WaitForText("10/10");
     EXPECT_TRUE(driver.SeesText("13/250"));
     driver.Tap("ach-customers/Goals/Goal/Claim");

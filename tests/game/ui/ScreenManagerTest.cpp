@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/UiGroup.h"
+#include "game/devices/pc/PcOpScreen.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
@@ -25,19 +26,11 @@ protected:
     void SetUp() override {
         StartGame();
         screens = GameUIScreensManager::Instance();
-        screens->pausePanel = Panel();
-        newspaper = Panel("{id: newspaperScreen}");
-        screens->tutorialCollectionScreen = Panel();
+        pause = StandInScreen("{id: pausePanel, pauses: true}");
+        newspaper = StandInScreen("{id: newspaperScreen}");
+        tutorials = StandInScreen("{id: tutorialCollectionScreen, pauses: true, over: PausePanel}");
         screens->OnUnpaused.Add(Unowned([this] { ++timesUnpaused; }));
         input = GameInputManager::Instance();
-    }
-
-    Ref<OpenClosePopUp> Panel() { return Build<OpenClosePopUp>("{active: false, OpenClosePopUp: {}}"); }
-    // In place of the town's screen of that id.
-    Ref<OpenClosePopUp> Panel(const std::string& opening) {
-        const auto panel = Build<OpenClosePopUp>("{active: false, OpenClosePopUp: {}, ScreenOpening: " + opening + "}");
-        screens->Register(panel->Get<ScreenOpening>());
-        return panel;
     }
 
     // The notices that the banner shows during that time, in order.
@@ -54,7 +47,9 @@ protected:
     }
 
     Ref<GameUIScreensManager> screens;
+    Ref<OpenClosePopUp> pause;
     Ref<OpenClosePopUp> newspaper;
+    Ref<OpenClosePopUp> tutorials;
     Ref<GameInputManager> input;
     int timesUnpaused = 0;
 };
@@ -62,10 +57,10 @@ protected:
 TEST_F(ScreenManager, ClosingTheSettingsLeadsBackToThePausePanel) {
     screens->OpenPauseScreen();
     screens->OpenNewspaperScreen();
-    EXPECT_EQ(screens->CurrOpenScreen(), screens->pausePanel) << "one screen at a time";
+    EXPECT_EQ(screens->CurrOpenScreen(), pause) << "one screen at a time";
     screens->OpenSettingsScreen();
     screens->CloseCurrOpenedScreen();
-    EXPECT_EQ(screens->CurrOpenScreen(), screens->pausePanel);
+    EXPECT_EQ(screens->CurrOpenScreen(), pause);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(input->IsInUIPanel());
     EXPECT_EQ(timesUnpaused, 0);
@@ -78,6 +73,10 @@ TEST_F(ScreenManager, ClosingTheSettingsLeadsBackToThePausePanel) {
 }
 
 TEST_F(ScreenManager, TheBagToolsAndShopsRefuseDuringTheTutorialOrTheLoadWithOneNoticeEach) {
+    StandInScreen(
+        "{id: exclusiveStoreScreen, pauses: true, sound: Open Exclusive, over: Any, refusedWhen: [Loading, "
+        "InTutorial]}");
+    StandInScreen("{id: lootboxScreen, pauses: true, sound: Open Exclusive, refusedWhen: Loading}");
     QuestManager::Instance()->isInTutorial = true;
     QuestManager::Instance()->GetQuestData("Story0-20")->isClaimed = false;
     const HeardSounds heard;
@@ -106,9 +105,9 @@ TEST_F(ScreenManager, TheBagToolsAndShopsRefuseDuringTheTutorialOrTheLoadWithOne
 
 // Nothing in the town rides, customises the store or skips every quest yet; these wait for what will.
 TEST_F(ScreenManager, ReadyForLaterControlsCustomisingPausesRidingEndsAndSkippingAllQuestsLeaves) {
-    screens->uiCustomize = Panel();
+    const auto customize = StandInScreen("{id: uiCustomize, pauses: true, over: Any}");
     screens->OpenUICustomize();
-    EXPECT_EQ(screens->CurrOpenScreen(), screens->uiCustomize);
+    EXPECT_EQ(screens->CurrOpenScreen(), customize);
     EXPECT_EQ(Time::Scale(), 0);
     screens->CloseCurrOpenedScreen();
 
@@ -130,13 +129,11 @@ TEST_F(ScreenManager, ReadyForLaterControlsCustomisingPausesRidingEndsAndSkippin
 
 // The pause panel's buttons still answer under the tutorials, but nothing may cover them and be forgotten.
 TEST_F(ScreenManager, TheSettingsDoNotOpenOverTheTutorialsThatLieOverThePausePanel) {
-    const Ref<OpenClosePopUp> settings = Panel();
-    const Ref<OpenClosePopUp> tutorials = screens->tutorialCollectionScreen.As<OpenClosePopUp>();
-    screens->settingsScreen = settings;
+    const Ref<OpenClosePopUp> settings = StandInScreen("{id: settingsScreen, pauses: true, over: Any}");
     screens->OpenPauseScreen();
     screens->OpenTutorialCollectionScreen();
     screens->OpenSettingsScreen();
-    EXPECT_EQ(screens->CurrOpenScreen(), screens->tutorialCollectionScreen);
+    EXPECT_EQ(screens->CurrOpenScreen(), tutorials);
 
     screens->CloseCurrOpenedScreen();
     screens->CloseCurrOpenedScreen();
@@ -150,7 +147,7 @@ TEST_F(ScreenManager, TheSettingsDoNotOpenOverTheTutorialsThatLieOverThePausePan
 TEST_F(ScreenManager, TheTutorialCollectionClosesFullyWhenThePausePanelStayedShut) {
     input->isEscapeDisabled = true;
     screens->OpenTutorialCollectionScreen();
-    EXPECT_EQ(screens->CurrOpenScreen(), screens->tutorialCollectionScreen);
+    EXPECT_EQ(screens->CurrOpenScreen(), tutorials);
     screens->CloseCurrOpenedScreen();
     EXPECT_FALSE(screens->IsScreenOpen());
     EXPECT_EQ(Time::Scale(), 1);
@@ -169,6 +166,26 @@ TEST_F(ScreenManager, ThePlayerGetsTheControlsBackOnlyWhenTheCameraHasBlendedBac
     EXPECT_TRUE(input->IsInUIPanel());
     StepSeconds(0.2f);
     EXPECT_FALSE(input->IsInUIPanel());
+}
+
+// An app lives on the desktop: it opens only there, and the desktop stays the screen that closes.
+TEST_F(ScreenManager, APcAppOpensOnlyOnTheDesktopWhichStaysTheCurrentScreen) {
+    const auto tools = screens->Screen("tool-app");
+    ASSERT_TRUE(tools);
+    EXPECT_FALSE(screens->Open("tool-app"));
+    EXPECT_FALSE(tools->sceneObject()->IsActive());
+
+    screens->OpenPcOpScreen(Find("PC Camera"));
+    StepSeconds(0.3f);
+    EXPECT_TRUE(screens->Open("tool-app"));
+    EXPECT_TRUE(tools->sceneObject()->IsActive());
+    EXPECT_TRUE(screens->IsCurrent("pcOpScreen"));
+    EXPECT_EQ(PcOpScreen::Existing()->CurrOpenApp(), tools);
+
+    screens->CloseCurrOpenedScreen();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(tools->sceneObject()->IsActive());
+    EXPECT_FALSE(screens->IsScreenOpen());
 }
 
 TEST_F(ScreenManager, TheHudAndItsNoticesReturnOnlyWhenEverySourceHasLetGo) {

@@ -50,7 +50,7 @@ TEST_P(WindowsByDevice, ThePausePanelStaysUnderItsSettingsAndQuestionsUntilPlayR
     Screens().OnUnpaused.Add(Note("unpaused"));
     const auto expectPaused = [&] {
         driver.Wait(0.4f);
-        EXPECT_EQ(Screens().CurrOpenScreen(), Screens().pausePanel);
+        EXPECT_EQ(Screens().CurrOpenScreen(), Screens().Screen("pausePanel"));
         EXPECT_EQ(Time::Scale(), 0);
         EXPECT_THAT(happened, testing::IsEmpty());
     };
@@ -62,7 +62,7 @@ TEST_P(WindowsByDevice, ThePausePanelStaysUnderItsSettingsAndQuestionsUntilPlayR
     driver.Press("Menu");
     expectPaused();
     driver.Tap("Open Settings");
-    EXPECT_EQ(Screens().CurrOpenScreen(), Screens().settingsScreen);
+    EXPECT_EQ(Screens().CurrOpenScreen(), Screens().Screen("settingsScreen"));
     goBack(CloseButton());
     expectPaused();
     Overlays().ShowWarningQuestion("popup-in-shift-main-menu-warning-desc", Note("left"));
@@ -105,7 +105,7 @@ TEST_F(Windows, ThePausePanelSavesUnsticksAndAsksBeforeLeavingAShift) {
         driver.Wait(0.4f);
         driver.Press("Menu");
         driver.Wait(0.4f);
-        ASSERT_EQ(Screens().CurrOpenScreen(), Screens().pausePanel);
+        ASSERT_EQ(Screens().CurrOpenScreen(), Screens().Screen("pausePanel"));
     };
     pause();
     Game().AddCurrency(MoneyType::Lp, 500);
@@ -142,7 +142,7 @@ TEST_F(Windows, ThePausePanelSavesUnsticksAndAsksBeforeLeavingAShift) {
     driver.WaitForText("Leave anyway?");
     driver.Tap("Question Window/Window/Buttons/No");
     driver.Wait(2.5f);
-    EXPECT_EQ(Screens().CurrOpenScreen(), Screens().pausePanel);
+    EXPECT_EQ(Screens().CurrOpenScreen(), Screens().Screen("pausePanel"));
     EXPECT_EQ(Time::Scale(), 0);
 
     RestartGame();

@@ -7,6 +7,8 @@
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/progression/rank/BusinessTierSystem.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/PopupTextManager.h"
 #include "game/ui/notices/TopPopupNotifier.h"
@@ -115,6 +117,12 @@ void GameTest::FillRankBar() {
 float GameTest::RankChallengeProgress(BusinessTierObjTypeEnum goal) {
     const auto& challenges = BusinessTierSystem::Instance()->GetNextTierProgression()->challenges;
     return FindBy(challenges, &BusinessTierChallengeContainer::type, goal)->currProgress;
+}
+
+Ref<OpenClosePopUp> GameTest::StandInScreen(const std::string& opening) {
+    const auto panel = Build<OpenClosePopUp>("{active: false, OpenClosePopUp: {}, ScreenOpening: " + opening + "}");
+    GameUIScreensManager::Instance()->Register(panel->Get<ScreenOpening>());
+    return panel;
 }
 
 void GameTest::TearDown() {

@@ -13,6 +13,8 @@
 
 namespace pundo {
 
+class OpenClosePopUp;
+
 // The game that a test begins with. Every fixture starts through StartGame with one of these, whose fields are named
 // and left out where the default will do; a fixture may add what all its tests need.
 struct GameStart {
@@ -63,6 +65,9 @@ protected:
     virtual void Complete(GameStart& start) {}
     // What the fixture sets up once the scene has taken the saved game over.
     virtual void Arrange(const GameStart& start);
+    // A plain panel that stands in for the screen of that id, or for one that the town does not have yet, and opens as
+    // its ScreenOpening says: StandInScreen("{id: lootboxScreen, pauses: true}").
+    Ref<OpenClosePopUp> StandInScreen(const std::string& opening);
 
     void TearDown() override;
 

@@ -6,7 +6,7 @@
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/ScreenOpening.h"
 
 namespace pundo {
 
@@ -25,8 +25,7 @@ void BusinessProtectionUIScreen::OnFirstFrame() {
 }
 
 void BusinessProtectionUIScreen::Offer() {
-    const auto screens = GameUIScreensManager::Instance();
-    if (!screens->IsScreenOpen()) screens->OpenScreen(Ref<IUIScreen>(this), true);
+    if (const auto opening = Get<ScreenOpening>()) opening->Open();
 }
 
 void BusinessProtectionUIScreen::OnClickWatchAdProtection() {

@@ -14,7 +14,7 @@ namespace {
 
 Ref<SettingsScript> SettingsScreen() {
     const auto screens = GameUIScreensManager::Existing();
-    return screens ? screens->settingsScreen.As<SettingsScript>() : nullptr;
+    return screens ? screens->Screen<SettingsScript>("settingsScreen") : nullptr;
 }
 
 void SwitchSet(const std::vector<Ref<SceneObject>>& objects, bool active, bool day) {

@@ -41,7 +41,7 @@ void PcOpScreen::Describe(Type<PcOpScreen>& type) {
 
 Ref<PcOpScreen> PcOpScreen::Existing() {
     const auto screens = GameUIScreensManager::Existing();
-    return screens ? screens->pcOpScreen.As<PcOpScreen>() : nullptr;
+    return screens ? screens->Screen<PcOpScreen>("pcOpScreen") : nullptr;
 }
 
 void PcOpScreen::OnCreate() {

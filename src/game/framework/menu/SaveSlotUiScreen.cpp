@@ -56,21 +56,18 @@ void SaveSlotUiGrid::OnClickRestore() {
 }
 
 void SaveSlotUiScreen::Describe(Type<SaveSlotUiScreen>& type) {
-    type.Field("anims", &SaveSlotUiScreen::anims);
+    type.Base<AnimatedScreen>();
     type.Field("saveSlotUiGrids", &SaveSlotUiScreen::saveSlotUiGrids).Required();
     type.Field("levelData", &SaveSlotUiScreen::levelData).Required();
-    type.Operation("OpenMenu", &SaveSlotUiScreen::OpenMenu);
-    type.Operation("CloseUI", &SaveSlotUiScreen::CloseUI);
 }
 
 void SaveSlotUiScreen::OpenMenu() {
-    SetActive(true);
-    AnimationOpenClose::OpenAll(anims);
+    AnimatedScreen::OpenMenu();
     Init();
 }
 
 void SaveSlotUiScreen::CloseMenu() {
-    AnimationOpenClose::CloseAll(anims, {this, [this] { SetActive(false); }});
+    AnimatedScreen::CloseMenu();
 }
 
 void SaveSlotUiScreen::Init() {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/ui/IUIScreen.h"
+#include "game/ui/AnimatedScreen.h"
 
 namespace pundo {
 
@@ -40,7 +40,7 @@ private:
 };
 
 // The main menu's choice among the saved games.
-class SaveSlotUiScreen : public Component, public IUIScreen {
+class SaveSlotUiScreen : public AnimatedScreen {
 public:
     static void Describe(Type<SaveSlotUiScreen>& type);
 
@@ -54,7 +54,6 @@ public:
 private:
     void Init();
 
-    std::vector<Ref<AnimationOpenClose>> anims;
     std::vector<Ref<SaveSlotUiGrid>> saveSlotUiGrids;  // by slot
     Ref<LevelXpData> levelData;
 };

@@ -22,13 +22,12 @@ const Vec2 kBesideChest{-230, 0};
 
 void InventoryUIScript::Describe(Type<InventoryUIScript>& type) {
     using Self = InventoryUIScript;
-    type.Field("anims", &Self::anims).Required();
+    type.Base<AnimatedScreen>();
     type.Field("inventoryParent", &Self::_inventoryParent).Required();
     type.Field("chestParent", &Self::_chestParent).Required();
     type.Field("uiBagItem", &Self::_uiBagItem).Required();
     type.Field("toolsParent", &Self::toolsParent).Required();
     type.Field("toolGrids", &Self::toolGrids);
-    type.Operation("CloseUI", [](Self& screen) { screen.CloseUI(); });
 }
 
 void InventoryUIScript::SetUIDisplay(Window window) {
@@ -56,14 +55,13 @@ void InventoryUIScript::RefreshToolGrid() {
 }
 
 void InventoryUIScript::OpenMenu() {
-    SetActive(true);
-    AnimationOpenClose::OpenAll(anims);
+    AnimatedScreen::OpenMenu();
 }
 
 void InventoryUIScript::CloseMenu() {
     UISwapItemSlot::Instance()->CancelMove();
     if (_currWindow == Window::Chest) ChestSceneInstance::Instance()->CloseChest();
-    AnimationOpenClose::CloseAll(anims, {this, [this] { SetActive(false); }});
+    AnimatedScreen::CloseMenu();
 }
 
 }  // namespace pundo

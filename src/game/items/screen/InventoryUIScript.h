@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "game/ui/IUIScreen.h"
+#include "game/ui/AnimatedScreen.h"
 
 namespace pundo {
 
@@ -11,7 +10,7 @@ class ToolsWheelUIGrid;
 class UIBagItemSlots;
 
 // The inventory screen: the bag and the hand, with the tools or an open chest beside them.
-class InventoryUIScript : public Component, public IUIScreen {
+class InventoryUIScript : public AnimatedScreen {
 public:
     enum class Window { Bag, Chest };
 
@@ -26,7 +25,6 @@ public:
 private:
     void RefreshToolGrid();
 
-    std::vector<Ref<AnimationOpenClose>> anims;
     Ref<Rect> _inventoryParent;
     Ref<SceneObject> _chestParent;
     Ref<UIBagItemSlots> _uiBagItem;

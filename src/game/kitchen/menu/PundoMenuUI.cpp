@@ -27,7 +27,7 @@ constexpr float kStepShare = 0.1f;
 
 void PundoMenuUI::Describe(Type<PundoMenuUI>& type) {
     using Self = PundoMenuUI;
-    type.Field("anims", &Self::anims);
+    type.Base<AnimatedScreen>();
     type.Field("menuEntryPrefab", &Self::menuEntryPrefab).Required();
     type.Field("menuEntryRoot", &Self::menuEntryRoot).Required();
     type.Field("editPriceInterface", &Self::editPriceInterface).Required();
@@ -37,7 +37,6 @@ void PundoMenuUI::Describe(Type<PundoMenuUI>& type) {
     type.Field("priceSlider", &Self::priceSlider).Required();
     type.Field("menuSubtitle", &Self::menuSubtitle).Required();
     type.Field("starFill", &Self::starFill);
-    type.Operation("CloseUI", [](Self& screen) { screen.CloseUI(); });
     type.Operation("CloseEditPriceInterface", &Self::CloseEditPriceInterface);
     type.Operation("AddPriceButton", &Self::AddPriceButton);
     type.Operation("ReducePriceButton", &Self::ReducePriceButton);
@@ -45,15 +44,14 @@ void PundoMenuUI::Describe(Type<PundoMenuUI>& type) {
 }
 
 void PundoMenuUI::OpenMenu() {
-    SetActive(true);
-    AnimationOpenClose::OpenAll(anims);
+    AnimatedScreen::OpenMenu();
     if (!std::exchange(_isInitialize, true)) InitializeUI();
     RefreshUI();
 }
 
 void PundoMenuUI::CloseMenu() {
     if (_editedEntry) CloseEditPriceInterface();
-    AnimationOpenClose::CloseAll(anims, {this, [this] { SetActive(false); }});
+    AnimatedScreen::CloseMenu();
 }
 
 void PundoMenuUI::InitializeUI() {

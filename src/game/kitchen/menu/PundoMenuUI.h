@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/kitchen/menu/PundoMenuEntry.h"
-#include "game/ui/IUIScreen.h"
+#include "game/ui/AnimatedScreen.h"
 
 namespace pundo {
 
@@ -15,7 +15,7 @@ class TextField;
 struct TypedCharacter;
 
 // The stall's price list, and the pop-up in which a dish's price is changed.
-class PundoMenuUI : public Component, public IUIScreen {
+class PundoMenuUI : public AnimatedScreen {
 public:
     using ProductPtr = PundoMenuEntry::ProductPtr;
 
@@ -45,7 +45,6 @@ private:
     void OnInputFieldSelected();
     void OnEndEdit(const std::string& value);
 
-    std::vector<Ref<AnimationOpenClose>> anims;
     Ref<PundoMenuEntry> menuEntryPrefab;
     Ref<SceneObject> menuEntryRoot;
     Ref<OpenClosePopUp> editPriceInterface;

@@ -168,7 +168,7 @@ void PlayerHealthSystem::FinishFalling() {
     ApplyPenalty(fine);
     ShowDeadScreen(fine);
     PlayerScript::Existing()->pickupScript->TrySwitchItem(0, true, true);
-    if (const auto wheel = GameUIScreensManager::Instance()->toolsWheelScreen.As<ToolsWheelUIScreen>())
+    if (const auto wheel = GameUIScreensManager::Instance()->Screen<ToolsWheelUIScreen>("toolsWheelScreen"))
         wheel->OnClickHand();
 }
 

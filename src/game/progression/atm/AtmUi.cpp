@@ -35,7 +35,7 @@ void AtmInteraction::Describe(Type<AtmInteraction>& type) {
 
 void AtmInteraction::OnFirstFrame() {
     TriggerEventBaseClass::OnFirstFrame();
-    const auto screen = GameUIScreensManager::Instance()->atmScreen.As<AtmUi>();
+    const auto screen = GameUIScreensManager::Instance()->Screen<AtmUi>("atmScreen");
     if (screen) GameManager::WaitUntilInitialize({screen, &AtmUi::FollowDays});
 }
 

@@ -8,6 +8,7 @@
 #include "game/quests/map/MapScreenScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/ScreenOpening.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/widgets/UITabButton.h"
 
@@ -63,10 +64,7 @@ void QuestJournal::OnFirstFrame() {
 }
 
 void QuestJournal::Open() {
-    const auto screens = GameUIScreensManager::Instance();
-    const auto player = PlayerScript::Instance();
-    if (screens->IsScreenOpen() || player->IsAtCashier() || player->IsPhoneOpen() || RefuseInTutorial()) return;
-    if (screens->OpenScreen(this, true)) PlaySFX("Open Menu");
+    if (const auto opening = Get<ScreenOpening>()) opening->Open();
 }
 
 void QuestJournal::OpenMenu() {

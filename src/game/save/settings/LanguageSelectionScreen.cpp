@@ -11,21 +11,19 @@
 namespace pundo {
 
 void LanguageSelectionScreen::Describe(Type<LanguageSelectionScreen>& type) {
-    type.Field("anims", &LanguageSelectionScreen::anims).Required();
+    type.Base<AnimatedScreen>();
     type.Field("languageGrid", &LanguageSelectionScreen::languageGrid).Required();
     type.Field("languageGridParent", &LanguageSelectionScreen::languageGridParent).Required();
     type.Field("isMainMenu", &LanguageSelectionScreen::isMainMenu);
-    type.Operation("CloseUI", &LanguageSelectionScreen::CloseUI);
 }
 
 void LanguageSelectionScreen::OpenMenu() {
-    SetActive(true);
-    AnimationOpenClose::OpenAll(anims);
+    AnimatedScreen::OpenMenu();
     Init();
 }
 
 void LanguageSelectionScreen::CloseMenu() {
-    AnimationOpenClose::CloseAll(anims, {this, [this] { SetActive(false); }});
+    AnimatedScreen::CloseMenu();
     if (isMainMenu) {
         MainMenuManager::Instance()->ConfirmLanguage();
     } else if (settingScript) {

@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "game/framework/localisation/Language.h"
-#include "game/ui/IUIScreen.h"
+#include "game/ui/AnimatedScreen.h"
 
 namespace pundo {
 
@@ -13,7 +12,7 @@ class SettingsScript;
 class UITabButton;
 
 // One tab for each language; a press switches the game's language at once.
-class LanguageSelectionScreen : public Component, public IUIScreen {
+class LanguageSelectionScreen : public AnimatedScreen {
 public:
     static void Describe(Type<LanguageSelectionScreen>& type);
 
@@ -30,7 +29,6 @@ private:
     void RefreshSelection();
     void MarkSelected(Language lang);
 
-    std::vector<Ref<AnimationOpenClose>> anims;  // the first is the panel's own
     Ref<UITabButton> languageGrid;
     Ref<SceneObject> languageGridParent;
     std::vector<Ref<UITabButton>> languageGridList;

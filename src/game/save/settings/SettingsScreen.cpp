@@ -115,7 +115,7 @@ void SettingsScript::OpenMenu() {
 void SettingsScript::CloseMenu() {
     // Neither of these is ever the current screen, so nothing else would close them.
     CloseIfOpen(languageScreen);
-    if (const auto screens = GameUIScreensManager::Existing()) CloseIfOpen(screens->controlSetupMenu);
+    if (const auto screens = GameUIScreensManager::Existing()) CloseIfOpen(screens->Screen("controlSetupMenu"));
 
     AnimationOpenClose::CloseAll(anims, {this, &SettingsScript::OnScreenClosed});
     OnLanguageChanged.Remove(this, &SettingsScript::ChangeLanguage);

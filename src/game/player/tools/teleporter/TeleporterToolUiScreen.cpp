@@ -25,21 +25,19 @@ void TeleporterToolUiGrid::InitUi(const TeleporterToolTargetContainer& place, co
 
 void TeleporterToolUiScreen::Describe(Type<TeleporterToolUiScreen>& type) {
     using Self = TeleporterToolUiScreen;
-    type.Field("anims", &Self::anims);
+    type.Base<AnimatedScreen>();
     type.Field("gridPrefab", &Self::gridPrefab).Required();
     type.Field("gridRoot", &Self::gridRoot).Required();
     type.Operation("OnClickTeleport", &Self::OnClickTeleport);
-    type.Operation("CloseUI", [](Self& screen) { screen.CloseUI(); });
 }
 
 void TeleporterToolUiScreen::OpenMenu() {
-    SetActive(true);
-    AnimationOpenClose::OpenAll(anims);
+    AnimatedScreen::OpenMenu();
     if (activeGridList.empty()) Init();
 }
 
 void TeleporterToolUiScreen::CloseMenu() {
-    AnimationOpenClose::CloseAll(anims, {this, [this] { SetActive(false); }});
+    AnimatedScreen::CloseMenu();
 }
 
 void TeleporterToolUiScreen::Init() {

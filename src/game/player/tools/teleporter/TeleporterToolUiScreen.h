@@ -3,8 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/scene/Component.h"
-#include "game/ui/IUIScreen.h"
+#include "game/ui/AnimatedScreen.h"
 
 namespace pundo {
 
@@ -30,7 +29,7 @@ private:
 };
 
 // The list of places to teleport to. It is built once, and remembers the last choice.
-class TeleporterToolUiScreen : public Component, public IUIScreen {
+class TeleporterToolUiScreen : public AnimatedScreen {
 public:
     static void Describe(Type<TeleporterToolUiScreen>& type);
 
@@ -43,7 +42,6 @@ public:
 private:
     void Init();
 
-    std::vector<Ref<AnimationOpenClose>> anims;
     Ref<TeleporterToolUiGrid> gridPrefab;
     Ref<SceneObject> gridRoot;
     std::vector<Ref<TeleporterToolUiGrid>> activeGridList;

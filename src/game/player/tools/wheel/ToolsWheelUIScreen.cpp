@@ -13,22 +13,20 @@ namespace pundo {
 
 void ToolsWheelUIScreen::Describe(Type<ToolsWheelUIScreen>& type) {
     using Self = ToolsWheelUIScreen;
-    type.Field("anims", &Self::anims);
+    type.Base<AnimatedScreen>();
     type.Field("wheelGrids", &Self::wheelGrids);
     type.Field("wheelCenter", &Self::wheelCenter).Required();
     type.Field("gridDistanceFromCenter", &Self::gridDistanceFromCenter);
     type.Operation("OnClickHand", &Self::OnClickHand);
-    type.Operation("CloseUI", [](Self& screen) { screen.CloseUI(); });
 }
 
 void ToolsWheelUIScreen::OpenMenu() {
-    SetActive(true);
-    AnimationOpenClose::OpenAll(anims);
+    AnimatedScreen::OpenMenu();
     RefreshWheel();
 }
 
 void ToolsWheelUIScreen::CloseMenu() {
-    AnimationOpenClose::CloseAll(anims, {this, [this] { SetActive(false); }});
+    AnimatedScreen::CloseMenu();
 }
 
 void ToolsWheelUIScreen::RefreshWheel() {

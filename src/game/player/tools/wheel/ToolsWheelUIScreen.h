@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
-#include "game/ui/IUIScreen.h"
+#include "game/ui/AnimatedScreen.h"
 
 namespace pundo {
 
@@ -12,7 +11,7 @@ class Rect;
 class ToolsWheelUIGrid;
 
 // The screen that lays the unlocked tools out on a circle, clockwise from the top.
-class ToolsWheelUIScreen : public Component, public IUIScreen {
+class ToolsWheelUIScreen : public AnimatedScreen {
 public:
     static void Describe(Type<ToolsWheelUIScreen>& type);
 
@@ -24,7 +23,6 @@ public:
 private:
     void RefreshWheel();
 
-    std::vector<Ref<AnimationOpenClose>> anims;
     std::vector<Ref<ToolsWheelUIGrid>> wheelGrids;  // by the tools' order
     Ref<Rect> wheelCenter;
     float gridDistanceFromCenter = 0;
