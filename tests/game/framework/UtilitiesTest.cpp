@@ -62,6 +62,16 @@ TEST_F(Utilities, ListRowsAreSetAsideAndUsedAgain) {
     std::vector<int> returned;
     rows.ReturnItemMonoAll([&](int index, LayersAndTags&) { returned.push_back(index); });
     EXPECT_THAT(returned, testing::ElementsAre(5, 4, 3, 2, 1, 0));
+
+    const auto first = rows.ListPooledMono()[0];
+    EXPECT_EQ(rows.Add(rowTemplate, list), first) << "the earliest made of those set aside";
+    EXPECT_EQ(rows.Add(rowTemplate, list), rows.ListPooledMono()[1]);
+    EXPECT_TRUE(rows[0]->Object()->IsActive() && rows[1]->Object()->IsActive());
+    EXPECT_EQ(list->Child(5), rows[1]->Object()) << "added rows go last";
+    rows.Show(7, rowTemplate, list, [](int, LayersAndTags&) {});
+    EXPECT_EQ(rows.Add(rowTemplate, list)->Object()->Parent(), list);
+    EXPECT_EQ(rows.Count(), 8);
+    EXPECT_EQ(list->ChildCount(), 8);
 }
 
 TEST(WeightedPicker, GivesTheFirstEntryWhoseRunningShareReachesTheDraw) {

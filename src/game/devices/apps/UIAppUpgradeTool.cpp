@@ -53,11 +53,9 @@ void UIAppUpgradeTool::BackBtnPressed() {
 }
 
 void UIAppUpgradeTool::InitializeUI() {
-    if (toolEntryList.empty()) {
-        for (const UIToolEntryConfig& config : toolList) {
-            toolEntryList.push_back(Instantiate(entryPrefab, toolEntryRoot));
-            toolEntryList.back()->InitializeEntry(config, this);
-        }
+    if (toolEntryList.Empty()) {
+        toolEntryList.Show(Count(toolList), entryPrefab, toolEntryRoot,
+                           [&](int i, UIUpgradeToolEntry& entry) { entry.InitializeEntry(toolList[i], this); });
     }
     for (const auto& entry : toolEntryList) entry->RefreshEntry();
 }

@@ -5,6 +5,7 @@
 
 #include "game/devices/apps/UIUpgradeToolEntry.h"
 #include "game/devices/pc/PcApp.h"
+#include "game/framework/pools/PooledComponent.h"
 
 namespace pundo {
 
@@ -40,7 +41,7 @@ private:
     Ref<OpenClosePopUp> noMoneyPopup;
 
     Ref<UIUpgradeToolEntry> currentSelectedTool;
-    std::vector<Ref<UIUpgradeToolEntry>> toolEntryList;
+    PooledComponent<UIUpgradeToolEntry> toolEntryList;
     Tween fanfareEnd;
 };
 

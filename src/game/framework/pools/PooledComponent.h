@@ -7,9 +7,11 @@
 
 namespace pundo {
 
-// The rows of a list on some screen, made from one template and kept for the next time.
+// The rows of a list on some screen, made from one template and kept for the next time. Every list of rows is built
+// through one of these: the whole list with Show, or a list that grows one row at a time with Add.
 //
 //     rows.Show(Count(recipes), rowTemplate, list, [&](int i, RecipeRow& row) { row.Init(recipes[i]); });
+//     for (const Ref<RecipeRow>& row : rows) row->Refresh();
 template <class T>
 class PooledComponent {
 public:
@@ -43,7 +45,26 @@ public:
         });
     }
 
+    // One more row, switched on and last under the parent: the earliest made of those set aside, else a new one.
+    Ref<T> Add(const Ref<T>& rowTemplate, Ref<SceneObject> parent) {
+        const Ref<T>* unused =
+            FindIf(_listPooledMono, [&](const Ref<T>& row) { return Contains(_listUnusedMono, row); });
+        Ref<T> row;
+        if (unused) {
+            row = *unused;
+            RemoveFirst(_listUnusedMono, row);
+            row->Object()->SetParent(parent, false);
+            row->Object()->SetAsLastSibling();
+            row->Object()->SetActive(true);
+        } else {
+            row = InstantiateMonoItem(rowTemplate, parent);
+        }
+        _listUsedMono.push_back(row);
+        return row;
+    }
+
     int Count() const { return static_cast<int>(_listUsedMono.size()); }
+    bool Empty() const { return _listUsedMono.empty(); }
     // Empty for an index that is not in use.
     Ref<T> GetMono(int index) const { return HasIndex(_listUsedMono, index) ? _listUsedMono[index] : nullptr; }
     Ref<T> operator[](int index) const { return GetMono(index); }
@@ -73,6 +94,10 @@ public:
     const std::vector<Ref<T>>& ListPooledMono() const { return _listPooledMono; }
     const std::vector<Ref<T>>& ListUsedMono() const { return _listUsedMono; }
     const std::vector<Ref<T>>& ListUnusedMono() const { return _listUnusedMono; }
+
+    // The rows in use, in order.
+    auto begin() const { return _listUsedMono.begin(); }
+    auto end() const { return _listUsedMono.end(); }
 
 private:
     void SetAside(int index, Ref<T> row, const RowAction& hide) {

@@ -57,11 +57,11 @@ void PundoMenuUI::CloseMenu() {
 void PundoMenuUI::InitializeUI() {
     menuSubtitle->SetStringIDText("ui-menu-pundo-subtitle",
                                   {{"{value}", ShownName(OfflineDataManager::Instance()->playerName)}});
-    for (const auto& dish : BusinessProductManager::Instance()->GetProducts<PundoProductContainer>()) {
-        _menuEntries.push_back(Instantiate(menuEntryPrefab, menuEntryRoot));
-        _menuEntries.back()->InitializeEntry(dish, {this, &PundoMenuUI::OpenEditPriceInterface},
-                                             {this, &PundoMenuUI::SetToMarketPrice});
-    }
+    const auto dishes = BusinessProductManager::Instance()->GetProducts<PundoProductContainer>();
+    _menuEntries.Show(Count(dishes), menuEntryPrefab, menuEntryRoot, [&](int i, PundoMenuEntry& entry) {
+        entry.InitializeEntry(dishes[i], {this, &PundoMenuUI::OpenEditPriceInterface},
+                              {this, &PundoMenuUI::SetToMarketPrice});
+    });
     priceSlider->onChanged.Add(this, &PundoMenuUI::OnSliderValueChange);
     inputField->validator = [](TypedCharacter& typed) { ValidateInput(typed); };
     inputField->onBeginEdit.Add(this, &PundoMenuUI::OnInputFieldSelected);

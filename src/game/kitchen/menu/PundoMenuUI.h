@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/framework/pools/PooledComponent.h"
 #include "game/kitchen/menu/PundoMenuEntry.h"
 #include "game/ui/AnimatedScreen.h"
 
@@ -55,7 +56,7 @@ private:
     Ref<LanguageText> menuSubtitle;
     std::vector<Ref<Image>> starFill;
 
-    std::vector<Ref<PundoMenuEntry>> _menuEntries;
+    PooledComponent<PundoMenuEntry> _menuEntries;
     bool _isInitialize = false;
     Ref<PundoMenuEntry> _editedEntry;
     std::optional<float> _newPriceCache;  // not yet applied

@@ -50,11 +50,10 @@ void UIAppMarketing::RefreshList() {
     for (const Ref<MarketingProduct>& product : MarketingManager::Instance()->marketingProducts) {
         const auto shows = [&](const Ref<UIMarketingEntry>& entry) { return entry->Product() == product; };
         if (!product->IsUnlocked() || std::ranges::any_of(entries, shows)) continue;
-        entries.push_back(Instantiate(entryTemplate, entryRoot));
-        entries.back()->Initialize(product, {this, [this, product] { ChooseProduct(product); }});
+        entries.Add(entryTemplate, entryRoot)->Initialize(product, {this, [this, product] { ChooseProduct(product); }});
     }
     for (const Ref<UIMarketingEntry>& entry : entries) entry->SetActiveCounter();
-    emptyNotice->SetActive(entries.empty());
+    emptyNotice->SetActive(entries.Empty());
 }
 
 void UIAppMarketing::ChooseProduct(Ref<MarketingProduct> product) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/devices/pc/PcApp.h"
+#include "game/framework/pools/PooledComponent.h"
 
 namespace pundo {
 
@@ -44,7 +45,7 @@ private:
     Ref<TimelineMarketingScript> timelineMarketingScript;
     Ref<SceneObject> parentCanvas;
 
-    std::vector<Ref<UIMarketingEntry>> entries;
+    PooledComponent<UIMarketingEntry> entries;
     Ref<MarketingProduct> currentSelectedProduct;
     int currentSelectedSpotIndex = -1;
     int currentConfrimedDuration = 0;  // days

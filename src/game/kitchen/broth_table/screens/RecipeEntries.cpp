@@ -73,6 +73,7 @@ void UIRecipeEntry::SetIngredientContent(const Sprite& sprite, int require, cons
     counter->SetText(std::to_string(require));
     ingredientName->SetStringID(nameID);
     ingredientName->SetActive(!nameID.empty());
+    for (const auto& tier : {tier1, tier2, tier3}) tier->SetActive(false);
 }
 
 void UIRecipeEntry::SetTierIcon(int tier) {

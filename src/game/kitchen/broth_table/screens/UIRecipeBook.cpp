@@ -19,14 +19,6 @@ namespace {
 constexpr const char* ANY_INGREDIENT_TEXT = "any-ingredients-text";
 constexpr const char* ANY_CATEGORY_INGREDIENT_TEXT = "any-category-ingredients-text";
 
-// Switched off first, so that the layout forgets them before the frame's end.
-void DestroyChildren(const SceneObject& parent) {
-    for (const Ref<SceneObject>& child : parent.Children()) {
-        child->SetActive(false);
-        Destroy(child);
-    }
-}
-
 }  // namespace
 
 void IngredientUIInfo::Describe(Type<IngredientUIInfo>& type) {
@@ -123,14 +115,15 @@ void UIRecipeBook::ShowPage(bool isRecipe) {
 }
 
 void UIRecipeBook::UpdateRecipeList() {
-    DestroyChildren(*recipeListContent);
-    _instantiatedButtons.clear();
-    for (const Ref<KuahRecipe>& recipe : visibleRecipes()) {
-        const auto row = _instantiatedButtons.emplace_back(Instantiate(recipeButtonPrefab, recipeListContent));
-        row->Show(recipe);
-        row->button->onClick.Add(this, [this, recipe] { ShowRecipeDetails(recipe); });
-        row->pinButton->onClick.Add(this, [this, recipe] { PinRecipe(recipe); });
-    }
+    const auto recipes = visibleRecipes();
+    _instantiatedButtons.Show(Count(recipes), recipeButtonPrefab, recipeListContent, [&](int i, BrothRecipeEntry& row) {
+        const Ref<KuahRecipe> recipe = recipes[i];
+        row.Show(recipe);
+        row.button->onClick.RemoveOwner(this);
+        row.button->onClick.Add(this, [this, recipe] { ShowRecipeDetails(recipe); });
+        row.pinButton->onClick.RemoveOwner(this);
+        row.pinButton->onClick.Add(this, [this, recipe] { PinRecipe(recipe); });
+    });
 }
 
 void UIRecipeBook::ShowRecipeDetails(Ref<KuahRecipe> recipe) {
@@ -139,7 +132,7 @@ void UIRecipeBook::ShowRecipeDetails(Ref<KuahRecipe> recipe) {
     selectedRecipeIcon->SetSprite(recipe->resultIcon);
     fireLevelDisplay->SetText(std::to_string(recipe->requiredFireLevel));
     timeLevelDisplay->SetText(std::to_string(recipe->requiredCookTimer));
-    DestroyChildren(*ingredientContainer);
+    _ingredientRows.ReturnItemMonoAll();
     RenderRecipeRequirements(*recipe);
     ingredientContainer->SetLocalScale(Vec3(0.8f));
 }
@@ -163,7 +156,7 @@ void UIRecipeBook::RenderRecipeRequirements(const KuahRecipe& recipe) {
 }
 
 Ref<UIRecipeEntry> UIRecipeBook::CreateIngredientEntry(const Sprite& icon, int amount, const std::string& nameID) {
-    const Ref<UIRecipeEntry> entry = Instantiate(ingredientIconPrefab, ingredientContainer);
+    const Ref<UIRecipeEntry> entry = _ingredientRows.Add(ingredientIconPrefab, ingredientContainer);
     entry->SetIngredientContent(icon, amount, nameID);
     return entry;
 }

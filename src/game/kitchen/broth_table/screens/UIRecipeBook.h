@@ -3,6 +3,7 @@
 #include <vector>
 #include "engine/scene/Component.h"
 #include "engine/ui/Sprite.h"
+#include "game/framework/pools/PooledComponent.h"
 #include "game/kitchen/broth/KuahIngredient.h"
 
 namespace pundo {
@@ -79,7 +80,8 @@ private:
     Ref<SceneObject> coverPanel, bookPanel;
     std::vector<IngredientUIInfo> ingredientIcons;
 
-    std::vector<Ref<BrothRecipeEntry>> _instantiatedButtons;
+    PooledComponent<BrothRecipeEntry> _instantiatedButtons;
+    PooledComponent<UIRecipeEntry> _ingredientRows;
     std::vector<Ref<KuahRecipe>> pinnedRecipes;
     bool _isBookOpen = false;
     bool isShowingRecipe = false;
