@@ -132,12 +132,15 @@ TEST_F(PhoneTest, TheChatKeepsItsIntroductionAndOnlyItsLatestEntries) {
     for (int day = 1; day <= kKept + 5; ++day) chat->CreateDayDivider(day);
     Notify("popup-incoming-call");
     Step();
-    ASSERT_EQ(list->ChildCount(), 1 + kKept);
-    EXPECT_EQ(list->Child(0)->Name(), "Intro");
-    const auto dayOf = [&](int index) { return list->Child(index)->FindDescendant("Label")->Get<Text>()->GetText(); };
+    std::vector<Ref<SceneObject>> shown = list->Children();
+    std::erase_if(shown, [](const Ref<SceneObject>& entry) { return !entry->IsActiveSelf(); });
+    ASSERT_EQ(Count(shown), 1 + kKept);
+    EXPECT_LE(list->ChildCount(), 3 + kKept) << "a forgotten bubble or day waits to be used again";
+    EXPECT_EQ(shown[0]->Name(), "Intro");
+    const auto dayOf = [&](int index) { return shown[index]->FindDescendant("Label")->Get<Text>()->GetText(); };
     EXPECT_EQ(dayOf(1), "Day 7");
     EXPECT_EQ(dayOf(kKept - 1), fmt::format("Day {}", kKept + 5));
-    EXPECT_EQ(list->Child(kKept)->Name(), "Bubble");
+    EXPECT_EQ(shown[kKept]->Name(), "Bubble");
 }
 
 TEST_F(PhoneTest, CallsReachContactsAndEndInTheirOwnWays) {

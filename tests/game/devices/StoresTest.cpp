@@ -39,7 +39,7 @@ protected:
         return ids;
     }
 
-    static void AddFirst(StoreScreen& screen) { screen.CurrentTab()->entries.at(0)->AddButton(); }
+    static void AddFirst(StoreScreen& screen) { screen.CurrentTab()->entries[0]->AddButton(); }
 
     static void Pay(StoreScreen& screen) {
         screen.ChekcoutOrder();
@@ -95,7 +95,7 @@ TEST_F(Stores, TheCartIsLimitedAndDiscountedAndThePagesSortAndFilter) {
     StartGame({.rank = 2});
     SitAtPc();
     StoreScreen& decor = Open("Decor");
-    const Product& product = decor.CurrentTab()->entries.at(0)->GetProduct();
+    const Product& product = decor.CurrentTab()->entries[0]->GetProduct();
     for (int unit = 0; unit < 51; ++unit) AddFirst(decor);
     EXPECT_EQ(decor.Cart()->GetProductCount(product), 50);
     BusinessManager::Instance()->buyPriceDecorReductionSkillBuff = 20;
@@ -164,7 +164,7 @@ TEST_F(Stores, TheDrinksLessonNeedsAFridgeAndDrinksInAnyNumberOfOrders) {
     Pay(store);
     StepSeconds(1);
     EXPECT_FALSE(Quests::Claimed("tutor-feature-minuman-3"));
-    store.CurrentTab()->entries.at(1)->AddButton();
+    store.CurrentTab()->entries[1]->AddButton();
     Pay(store);
     EXPECT_TRUE(WaitUntil([] { return Quests::Claimed("tutor-feature-minuman-3"); }));
 }

@@ -139,10 +139,11 @@ protected:
     }
 
     static Ref<QuestCard> NewCard(QuestCardGroup& group) {
-        const auto card =
-            Instantiate(Resources::Load<SceneObject>("Quests/Cards/Card"), group.questCardPanel)->Get<QuestCard>();
-        card->firstQuestLine = group.questCardsList.empty();
-        return group.questCardsList.emplace_back(card);
+        const bool first = group.questCardsList.Empty();
+        const auto card = group.questCardsList.Add(Resources::Load<SceneObject>("Quests/Cards/Card")->Get<QuestCard>(),
+                                                   group.questCardPanel);
+        card->firstQuestLine = first;
+        return card;
     }
 
     Ref<QuestCardGroup> GroupOf(std::string_view chainID) {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/devices/stores/Product.h"
+#include "game/framework/pools/PooledComponent.h"
 #include "game/ui/widgets/UITabButton.h"
 
 namespace pundo {
@@ -89,7 +90,7 @@ public:
     int tabType = 0;  // the category
     Ref<SceneObject> content;
     Ref<SceneObject> entryRoot;
-    std::vector<Ref<StoreProductEntry>> entries;
+    PooledComponent<StoreProductEntry> entries;
     ProductSortType currentSort = ProductSortType::Unsorted;
 };
 

@@ -72,11 +72,10 @@ void StoreScreen::InitializeUI() {
 }
 
 void StoreScreen::AddEntry(const Product& product, StoreProductTab& tab) {
-    const auto entry = Instantiate(productEntryPrefab, tab.entryRoot);
+    const auto entry = tab.entries.Add(productEntryPrefab, tab.entryRoot);
     entry->SetInstantTextID(instantStringID);
     entry->InitEntry(product, appManager);
     entry->onAdded.Add(behaviour, [this] { behaviour->OnStep(PurchaseStep::Added); });
-    tab.entries.push_back(entry);
 }
 
 void StoreScreen::OnFrame() {
@@ -124,7 +123,7 @@ void StoreScreen::SetSortMenuOpen(bool open) {
 
 void StoreScreen::SortItems(ProductSortType order) {
     const ProductList sorted = ProductSorter::Sort(appManager->Products(), _currentTab->tabType, order);
-    for (int i = 0; i < Count(sorted); ++i) _currentTab->entries.at(i)->InitEntry(*sorted[i], appManager);
+    for (int i = 0; i < Count(sorted); ++i) _currentTab->entries[i]->InitEntry(*sorted[i], appManager);
     _currentTab->currentSort = order;
     ShowCurrentSort();
     SetSortMenuOpen(false);

@@ -71,7 +71,7 @@ void UIPatchNotesScript::Initialize() {
         if (patch._patchID.empty()) continue;
         const bool isUpcoming = versionOf(patch) > installed;
         const auto entry =
-            Instantiate(_patchNotesContentPrefab, isUpcoming ? _upcomingPanelParent : _currentPanelParent);
+            _entries.Add(_patchNotesContentPrefab, isUpcoming ? _upcomingPanelParent : _currentPanelParent);
         entry->Object()->SetName(patch._patchID);
         entry->Show(patch, isUpcoming);
         if (!isUpcoming) entry->Object()->SetAsFirstSibling();

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Sprite.h"
+#include "game/framework/pools/PooledComponent.h"
 
 namespace pundo {
 
@@ -62,6 +63,7 @@ private:
     Ref<SceneObject> nothingUpcomingNote;
     Ref<UIPatchNotesContent> _patchNotesContentPrefab;
     std::vector<PatchNotesData> _patchNotesDatas;
+    PooledComponent<UIPatchNotesContent> _entries;
 };
 
 }  // namespace pundo

@@ -77,6 +77,14 @@ public:
         RemoveFirst(_listUsedMono, row);
     }
 
+    // The row on that object; false when none of the rows in use is on it.
+    bool ReturnItemMono(const Ref<SceneObject>& object, const RowAction& onMonoReturn = {}) {
+        const Ref<T>* row = FindIf(_listUsedMono, [&](const Ref<T>& used) { return used->Object() == object; });
+        if (!row) return false;
+        ReturnItemMono(static_cast<int>(row - _listUsedMono.data()), onMonoReturn);
+        return true;
+    }
+
     void ReturnItemMonoAll(const RowAction& onMonoReturn = {}) {
         for (int i = Count() - 1; i >= 0; --i) ReturnItemMono(i, onMonoReturn);
     }

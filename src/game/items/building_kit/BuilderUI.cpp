@@ -67,15 +67,16 @@ void BuilderUI::SetIsCollapsed(bool val, bool callbackEventValue) {
 void BuilderUI::Populatemenu(const BuildItemContainer& container, Ref<ObjectSelector> owner) {
     selector = owner;
     SetUpGrid();
-    for (int index = 0; index < Count(container.items); ++index) {
-        const Ref<BuilderObjectUI> button = Instantiate(objPrefab, ButtonsParent);
+    buttons.Show(Count(container.items), objPrefab, ButtonsParent, [&](int index, BuilderObjectUI& row) {
+        const Ref<BuilderObjectUI> button = &row;
         button->SetUp(*container.items[index]);
+        button->btn->onClick.RemoveOwner(this);
         button->btn->onClick.Add(this, [this, button, index] {
             selector->UseItem(index);
             SetSelectedItem(button, true);
         });
         if (index == 0) SetSelectedItem(button, false);
-    }
+    });
 }
 
 void BuilderUI::SetSelectedItem(Ref<BuilderObjectUI> button, bool canCollapse) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "game/framework/pools/PooledComponent.h"
 #include "game/items/building_kit/ObjectSelector.h"
 
 namespace pundo {
@@ -47,6 +48,7 @@ private:
 
     Ref<SceneObject> ButtonsParent;
     Ref<BuilderObjectUI> objPrefab;
+    PooledComponent<BuilderObjectUI> buttons;
     Ref<Text> CollapseMenuButtonText;
     bool collapseAfterSelect = false;
     int columns = 5;

@@ -39,7 +39,8 @@ void UICustomerOrder::Describe(Type<UICustomerOrder>& type) {
 }
 
 void UICustomerOrder::InitializeUI() {
-    while (Count(_entryList) < kPreparedEntries) NewEntry();
+    _entryList.InitializePooledMono(kPreparedEntries, entryPrefab, entryCaches, {});
+    for (const Entry& entry : _entryList.ListPooledMono()) OnEntryHidden(*entry);
     for (const auto& tab : tabButtons) tab->SetNewNotif(false);
     HideUI(true);
 }
@@ -139,27 +140,23 @@ void UICustomerOrder::AddCustomerOrderQueue(OrderTicketPtr ticket) {
 }
 
 void UICustomerOrder::RemoveCustomerOrederQueue(OrderTicketPtr ticket) {
-    for (const Entry& entry : _entryList) {
-        if (entry->CustomerOrder == ticket) entry->HideEntry({this, [this, entry] { OnEntryHidden(entry); }});
+    for (const Entry& entry : _entryList.ListPooledMono()) {
+        if (entry->CustomerOrder == ticket) entry->HideEntry({this, [this, entry] { OnEntryHidden(*entry); }});
     }
 }
 
-UICustomerOrder::Entry UICustomerOrder::NewEntry() {
-    const Entry entry = _entryList.emplace_back(Instantiate(entryPrefab, entryCaches));
+UICustomerOrder::Entry UICustomerOrder::GetEntry() {
+    const Entry entry = _entryList.Add(entryPrefab, entryCaches);
+    entry->entryButton->onClick.RemoveOwner(this);
     entry->entryButton->onClick.Add(this, [this, entry] { TryToPinEntry(entry); });
-    OnEntryHidden(entry);
     return entry;
 }
 
-UICustomerOrder::Entry UICustomerOrder::GetEntry() {
-    const Entry* idle = FindIf(_entryList, [](const Entry& entry) { return !entry->IsUsed(); });
-    return idle ? *idle : NewEntry();
-}
-
-void UICustomerOrder::OnEntryHidden(Entry entry) {
-    entry->ForceHideEntry();
-    entry->SetActive(false);
-    entry->Object()->SetParent(entryCaches, false);
+void UICustomerOrder::OnEntryHidden(UICustomerOrderEntry& entry) {
+    _entryList.ReturnItemMono(entry.Object(), [](int, UICustomerOrderEntry&) {});
+    entry.ForceHideEntry();
+    entry.SetActive(false);
+    entry.Object()->SetParent(entryCaches, false);
     SetNoOrderNotice();
 }
 
@@ -168,7 +165,7 @@ void UICustomerOrder::ResetAllEntries() {
     pinnedEntry->ForceHideEntry();
     EnablePinnedArea(false, false);
     UpdateTabPinStatus();
-    for (const Entry& entry : _entryList) OnEntryHidden(entry);
+    for (const Entry& entry : _entryList.ListPooledMono()) OnEntryHidden(*entry);
 }
 
 void UICustomerOrder::TryToPinEntry(Entry entry) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/framework/pools/PooledComponent.h"
 #include "game/kitchen/orders/OrderTicket.h"
 #include "game/kitchen/screen/SidePanel.h"
 
@@ -38,9 +39,8 @@ private:
     void InitializeOrderList();
     void AddCustomerOrderQueue(OrderTicketPtr ticket);
     void RemoveCustomerOrederQueue(OrderTicketPtr ticket);
-    Entry NewEntry();
     Entry GetEntry();
-    void OnEntryHidden(Entry entry);
+    void OnEntryHidden(UICustomerOrderEntry& entry);
     void ResetAllEntries();
 
     void TryToPinEntry(Entry entry);
@@ -59,7 +59,7 @@ private:
     Ref<UICustomerOrderPinEntry> pinnedEntry;
     Vec2 _defaultTabPosition{-425, 0};  // where a list waits before it slides in
 
-    std::vector<Entry> _entryList;
+    PooledComponent<UICustomerOrderEntry> _entryList;  // a row for each open ticket, and some spare
     int _currentTab = -1;
     bool _isPinningEntry = false;  // the pinned card is moving
     bool _isPinAreaActive = true;

@@ -29,7 +29,7 @@ void QuestCardGroup::Init(int level, const BusinessTierContainer* tier, Ref<ICha
 }
 
 void QuestCardGroup::SortCard() {
-    QuestCard::UpdateStatuses(questCardsList);
+    QuestCard::UpdateStatuses(questCardsList.ListUsedMono());
     lastCard = nullptr;
     for (const auto& card : questCardsList) {
         if (HasBegun(card) || (card->firstQuestLine && card->CurrentStatus == QuestCardStatus::Upcoming))
@@ -40,7 +40,7 @@ void QuestCardGroup::SortCard() {
 
 void QuestCardGroup::SortChallengeCard() {
     for (const auto& card : questCardsList) card->UpdateStatusRank();
-    lastCard = questCardsList.empty() ? nullptr : questCardsList.back();
+    lastCard = questCardsList[questCardsList.Count() - 1];
     PlaceCards();
 }
 
@@ -76,13 +76,12 @@ bool QuestCardGroup::IsQuestChainActive() const {
 }
 
 bool QuestCardGroup::IsFirstQuestLevelRequirementMet() const {
-    return !questCardsList.empty() &&
-           QuestManager::Instance()->IsQuestLevelRequirementMet(questCardsList.front()->questID);
+    return !questCardsList.Empty() && QuestManager::Instance()->IsQuestLevelRequirementMet(questCardsList[0]->questID);
 }
 
 bool QuestCardGroup::IsFirstQuestAvailable() const {
-    if (questCardsList.empty() || questCardsList.front()->HideOnQuestLog()) return false;
-    const QuestNPC* step = QuestManager::Instance()->GetQuestNPC(questCardsList.front()->questID);
+    if (questCardsList.Empty() || questCardsList[0]->HideOnQuestLog()) return false;
+    const QuestNPC* step = QuestManager::Instance()->GetQuestNPC(questCardsList[0]->questID);
     return step && step->IsLaundryRankRequirementMet() && step->IsStaffUnlockRequirementMet() &&
            step->IsPlatformAvailable() && step->IsDayRequirementMet() && step->IsQuestsNeededCompleted();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/framework/pools/PooledComponent.h"
 #include "game/quests/journal/QuestCard.h"
 #include "game/quests/journal/QuestCardGroupHeader.h"
 
@@ -66,7 +67,7 @@ public:
 
     Ref<QuestCardGroupHeader> header;
     Ref<SceneObject> questCardPanel;
-    std::vector<Ref<QuestCard>> questCardsList;  // in the order of the steps or challenges
+    PooledComponent<QuestCard> questCardsList;  // in the order of the steps or challenges
 
 private:
     void SetExpanded(bool expanded);

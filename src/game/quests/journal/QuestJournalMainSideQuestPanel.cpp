@@ -23,10 +23,8 @@ void QuestJournalMainSideQuestPanel::Describe(Type<QuestJournalMainSideQuestPane
 }
 
 void QuestJournalMainSideQuestPanel::Initialize(const std::vector<Ref<QuestNPCHolder>>& chains) {
-    for (const auto& chain : chains) {
-        questChainCardsList.push_back(Instantiate(questChainCardPrefab, questChainParent));
-        questChainCardsList.back()->Init(chain, GetInParents<QuestJournal>());
-    }
+    questChainCardsList.Show(Count(chains), questChainCardPrefab, questChainParent,
+                             [&](int i, QuestChainCard& card) { card.Init(chains[i], GetInParents<QuestJournal>()); });
 }
 
 void QuestJournalMainSideQuestPanel::RefreshAndSortCards() {
@@ -70,11 +68,11 @@ void QuestJournalMainSideQuestPanel::ChangedTabToThis(bool forceRefresh) {
     RefreshAndSortCards();
     questChainScrollRect->ScrollToTop();
     questCardScrollRect->ScrollToTop();
-    if (!questCardsList.empty() && !forceRefresh) return;
+    if (!questCardsList.Empty() && !forceRefresh) return;
     if (const auto entry = DefaultEntry()) return entry->OnBtnClicked();
 
     // The last selected chain may have been finished since its cards were made.
-    QuestCard::UpdateStatuses(questCardsList);
+    QuestCard::UpdateStatuses(questCardsList.ListUsedMono());
     PlaceCards();
 }
 
@@ -89,20 +87,17 @@ void QuestJournalMainSideQuestPanel::SelectQuestChain(Ref<QuestNPCHolder> holder
     for (const auto& entry : questChainCardsList) entry->SetSelectedIndicator(holder);
     noSelectionPanel->SetActive(false);
 
-    for (const auto& card : std::exchange(questCardsList, {})) Destroy(card->Object());
-    for (int i = 0; i < Count(holder->questNPCs); ++i) {
-        const auto card = Instantiate(questCardPrefab, questCardParent);
-        card->AssignCard(holder->questNPCs[i], progress->QuestDatas.at(i), QuestCard::kNoNumber);
-        card->firstQuestLine = i == 0;
-        questCardsList.push_back(card);
-    }
-    QuestCard::UpdateStatuses(questCardsList);
+    questCardsList.Show(Count(holder->questNPCs), questCardPrefab, questCardParent, [&](int i, QuestCard& card) {
+        card.AssignCard(holder->questNPCs[i], progress->QuestDatas.at(i), QuestCard::kNoNumber);
+        card.firstQuestLine = i == 0;
+    });
+    QuestCard::UpdateStatuses(questCardsList.ListUsedMono());
     PlaceCards();
 }
 
 // By status, and among the upcoming those first that the player's level allows.
 void QuestJournalMainSideQuestPanel::PlaceCards() {
-    auto cards = questCardsList;
+    auto cards = questCardsList.ListUsedMono();
     std::ranges::stable_sort(cards, {}, [](const auto& card) {
         const bool locked = card->CurrentStatus == QuestCardStatus::Upcoming &&
                             !QuestManager::Instance()->IsQuestLevelRequirementMet(card->questID);

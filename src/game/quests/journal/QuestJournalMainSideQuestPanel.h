@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/framework/pools/PooledComponent.h"
 
 namespace pundo {
 
@@ -47,10 +48,10 @@ private:
     Ref<ScrollView> questCardScrollRect;
     Ref<SceneObject> noSelectionPanel;
 
-    Entries questChainCardsList;  // in the order of creation
+    PooledComponent<QuestChainCard> questChainCardsList;  // in the order of creation
     Entries activeCardGroups;
     Entries upcomingCardGroups;
-    std::vector<Ref<QuestCard>> questCardsList;
+    PooledComponent<QuestCard> questCardsList;
 };
 
 }  // namespace pundo

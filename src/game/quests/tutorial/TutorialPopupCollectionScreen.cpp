@@ -64,17 +64,16 @@ void TutorialPopupCollectionScreen::OpenMenu() {
 }
 
 void TutorialPopupCollectionScreen::Init() {
-    if (initializedGrids.empty()) {
-        for (const OneTimePopUpContent& popup : OneTimePopUpManagers::Instance()->popupsList) {
-            initializedGrids.push_back(Instantiate(gridPrefab, gridParent));
-            initializedGrids.back()->SetContent(popup, this);
-        }
+    if (initializedGrids.Empty()) {
+        const std::vector<OneTimePopUpContent>& popups = OneTimePopUpManagers::Instance()->popupsList;
+        initializedGrids.Show(Count(popups), gridPrefab, gridParent,
+                              [&](int i, TutorialPopupCollectionGrid& grid) { grid.SetContent(popups[i], this); });
     }
     RefreshGrids();
 }
 
 void TutorialPopupCollectionScreen::RefreshGrids() {
-    auto grids = initializedGrids;
+    auto grids = initializedGrids.ListUsedMono();
     std::ranges::stable_partition(grids, [](const auto& grid) { return grid->IsUnread(); });
     for (const auto& grid : grids) {
         grid->RefreshUI();

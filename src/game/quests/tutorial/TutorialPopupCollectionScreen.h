@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/framework/pools/PooledComponent.h"
 #include "game/ui/AnimatedScreen.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
@@ -58,7 +59,7 @@ private:
     std::vector<Ref<PopUpWindowPageScript>> popUpWindowPages;
     Ref<SceneObject> popUpWindowPageNavBtns;
 
-    std::vector<Ref<TutorialPopupCollectionGrid>> initializedGrids;  // in the order of creation
+    PooledComponent<TutorialPopupCollectionGrid> initializedGrids;  // in the order of creation
     Ref<SceneObject> _selectedObj;
     int currPopUpPageIdx = 0;
     int popUpPageLength = 0;

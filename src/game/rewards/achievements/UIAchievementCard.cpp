@@ -26,11 +26,10 @@ void UIAchievementCard::SetUp(std::vector<Ref<AchievementData>> goals) {
     objectiveTitle->SetStringID(first.achievementDescriptionID);
 
     for (int i = 0; HasIndex(dataList, i); ++i) {
-        const auto row = Instantiate(objectiveTemplate, objectivePanelContent);
+        const auto row = objectiveList.Add(objectiveTemplate, objectivePanelContent);
         row->SetColorSlider(colorList.at(std::min(i, Count(colorList) - 1)));
         row->Set(dataList[i]);
         row->OnClaimAchievement.Add(this, [this] { OnClaimedAchievement.Raise(); });
-        objectiveList.push_back(row);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/framework/pools/PooledComponent.h"
 
 namespace pundo {
 
@@ -37,7 +38,7 @@ private:
     std::vector<Color> colorList;  // of the rows' bars; further rows take the last
 
     std::vector<Ref<AchievementData>> dataList;
-    std::vector<Ref<UIAchievementObjective>> objectiveList;
+    PooledComponent<UIAchievementObjective> objectiveList;
     bool isPutAway = false;
 };
 

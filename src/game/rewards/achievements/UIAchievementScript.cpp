@@ -43,10 +43,9 @@ void UIAchievementScript::OnEyeClickButton() {
 void UIAchievementScript::Initialize() {
     if (std::exchange(hasInit, true)) return;
     for (const auto& [group, goals] : AchievementManager::Instance()->GoalsByGroup()) {
-        const auto card = Instantiate(cardTemplate, spawnParent);
+        const auto card = cardList.Add(cardTemplate, spawnParent);
         card->SetUp(goals);
         card->OnClaimedAchievement.Add(this, &UIAchievementScript::RefreshAllAchievementData);
-        cardList.push_back(card);
     }
 }
 

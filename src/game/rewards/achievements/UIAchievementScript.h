@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/framework/pools/PooledComponent.h"
 #include "game/ui/AnimatedScreen.h"
 
 namespace pundo {
@@ -31,7 +32,7 @@ private:
     Ref<SceneObject> eyeClose;
     Ref<Text> achievementText;
 
-    std::vector<Ref<UIAchievementCard>> cardList;
+    PooledComponent<UIAchievementCard> cardList;
     bool visibleAll = true;
     bool hasInit = false;
 };

@@ -32,19 +32,19 @@ void LanguageSelectionScreen::CloseMenu() {
 }
 
 void LanguageSelectionScreen::Init() {
-    if (!languageGridList.empty()) {
+    if (!languageGridList.Empty()) {
         RefreshSelection();
         return;
     }
 
-    for (const Language language : {Language::English, Language::Indonesia, Language::Melayu}) {
-        const auto tab = Instantiate(languageGrid, languageGridParent);
+    constexpr Language kLanguages[] = {Language::English, Language::Indonesia, Language::Melayu};
+    languageGridList.Show(Count(kLanguages), languageGrid, languageGridParent, [&](int i, UITabButton& tab) {
+        const Language language = kLanguages[i];
         const std::string name(EnumName(language));
-        tab->Object()->SetName(name);
-        tab->text->SetStringID("language_" + name);
-        tab->GetButton()->onClick.Add(this, [this, language] { SelectedListener(language); });
-        languageGridList.push_back(tab);
-    }
+        tab.Object()->SetName(name);
+        tab.text->SetStringID("language_" + name);
+        tab.GetButton()->onClick.Add(this, [this, language] { SelectedListener(language); });
+    });
     MarkSelected(isMainMenu ? Language::English : OfflineDataManager::Instance()->languageUsed);
 }
 
@@ -58,7 +58,7 @@ void LanguageSelectionScreen::RefreshSelection() {
 }
 
 void LanguageSelectionScreen::MarkSelected(Language lang) {
-    for (int index = 0; index < Count(languageGridList); ++index) {
+    for (int index = 0; index < languageGridList.Count(); ++index) {
         languageGridList[index]->SetSelected(index == static_cast<int>(lang));
     }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/framework/localisation/Language.h"
+#include "game/framework/pools/PooledComponent.h"
 #include "game/ui/AnimatedScreen.h"
 
 namespace pundo {
@@ -31,7 +32,7 @@ private:
 
     Ref<UITabButton> languageGrid;
     Ref<SceneObject> languageGridParent;
-    std::vector<Ref<UITabButton>> languageGridList;
+    PooledComponent<UITabButton> languageGridList;
 };
 
 }  // namespace pundo

@@ -23,8 +23,7 @@ void UISelectionOption::Describe(Type<UISelectionOption>& type) {
 
 void UISelectionOption::Setup(std::vector<std::string> values, int selected) {
     options = std::move(values);
-    while (optionBarList.size() < options.size()) optionBarList.push_back(Instantiate(optionBar, optionBarContainer));
-    for (int index = 0; index < Count(optionBarList); ++index) optionBarList[index]->SetActive(index < Count(options));
+    optionBarList.Show(Count(options), optionBar, optionBarContainer, [](int, Image&) {});
     optionBarContainer->SetActive(Count(options) <= kMostBars);
     Show(selected);
 }
@@ -43,7 +42,7 @@ void UISelectionOption::Show(int index) {
     if (options.empty()) return;
     oldSelectionIndex = Clamp(index, 0, Count(options) - 1);
     languageText->SetText(options.at(oldSelectionIndex));
-    for (int bar = 0; bar < Count(optionBarList); ++bar) {
+    for (int bar = 0; bar < optionBarList.Count(); ++bar) {
         optionBarList[bar]->SetColor(bar == oldSelectionIndex ? selectColor : deselectColor);
     }
 }

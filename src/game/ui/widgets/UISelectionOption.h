@@ -5,6 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
+#include "game/framework/pools/PooledComponent.h"
 
 namespace pundo {
 
@@ -40,7 +41,7 @@ private:
     Ref<Text> languageText;
     Ref<Image> optionBar;
     Ref<SceneObject> optionBarContainer;
-    std::vector<Ref<Image>> optionBarList;
+    PooledComponent<Image> optionBarList;
     Color selectColor;
     Color deselectColor;
     int oldSelectionIndex = 0;

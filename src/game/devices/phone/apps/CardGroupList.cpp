@@ -15,11 +15,11 @@ void CardGroupList::Describe(Type<CardGroupList>& type) {
 }
 
 Ref<QuestCardGroup> CardGroupList::AddGroup() {
-    return groups.emplace_back(Instantiate(groupPrefab, content->Object()));
+    return groups.Add(groupPrefab, content->Object());
 }
 
 Ref<QuestCard> CardGroupList::AddCard(QuestCardGroup& group) const {
-    return group.questCardsList.emplace_back(Instantiate(cardPrefab, group.questCardPanel));
+    return group.questCardsList.Add(cardPrefab, group.questCardPanel);
 }
 
 void CardGroupList::Arrange(const Groups& open, const Groups& finished, const Groups& hidden) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "game/framework/pools/PooledComponent.h"
 
 namespace pundo {
 
@@ -27,7 +28,7 @@ struct CardGroupList {
     Ref<Rect> content;
     Ref<SceneObject> hiddenParent;
     Ref<SceneObject> divider;
-    Groups groups;  // as they were made
+    PooledComponent<QuestCardGroup> groups;  // as they were made
 };
 
 }  // namespace pundo

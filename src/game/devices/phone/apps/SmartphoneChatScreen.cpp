@@ -57,21 +57,23 @@ void SmartphoneChatScreen::Describe(Type<SmartphoneChatScreen>& type) {
 
 void SmartphoneChatScreen::CreateChat(const std::string& textID, const std::string& time, const NoticeOptions& notice) {
     const Sprite& sender = notice.type == PopUpType::Warning ? warningIcon : generalIcon;
-    Instantiate(chatPrefab, generalSpawn)->SetChat(sender, textID, time, notice);
+    bubbles.Add(chatPrefab, generalSpawn)->SetChat(sender, textID, time, notice);
     ForgetOldestEntries();
     onChatCreated.Raise();
 }
 
 void SmartphoneChatScreen::CreateDayDivider(int day) {
-    Instantiate(dividerPrefab, generalSpawn)->dayText->SetSubText({"{value}", day});
+    dividers.Add(dividerPrefab, generalSpawn)->dayText->SetSubText({"{value}", day});
     ForgetOldestEntries();
 }
 
 // The introduction at the top stays.
 void SmartphoneChatScreen::ForgetOldestEntries() {
     std::vector<Ref<SceneObject>> entries = generalSpawn->Children();
-    std::erase_if(entries, [](const Ref<SceneObject>& entry) { return entry->IsDoomed(); });
-    for (int i = 1; i < Count(entries) - KEPT_CHAT_ENTRIES; ++i) Destroy(entries[i]);
+    std::erase_if(entries, [](const Ref<SceneObject>& entry) { return !entry->IsActiveSelf(); });
+    for (int i = 1; i < Count(entries) - KEPT_CHAT_ENTRIES; ++i) {
+        if (!bubbles.ReturnItemMono(entries[i])) dividers.ReturnItemMono(entries[i]);
+    }
 }
 
 void SmartphoneChatScreen::OpenMenu() {

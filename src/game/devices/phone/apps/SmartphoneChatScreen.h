@@ -5,6 +5,7 @@
 
 #include "engine/ui/Sprite.h"
 #include "game/devices/phone/PhoneApp.h"
+#include "game/framework/pools/PooledComponent.h"
 
 namespace pundo {
 
@@ -74,6 +75,8 @@ private:
     Ref<SceneObject> generalSpawn;
     Ref<UISmartphoneNotificationChat> chatPrefab;
     Ref<UISmartphoneNotificationDivider> dividerPrefab;
+    PooledComponent<UISmartphoneNotificationChat> bubbles;
+    PooledComponent<UISmartphoneNotificationDivider> dividers;
 };
 
 }  // namespace pundo

@@ -104,15 +104,9 @@ void TaskCardGroup::Init(Ref<ChallengeAppSmartphoneUiScreen> owner) {
 void TaskCardGroup::SortCard() {
     header->RefreshHeader();
     const auto& challenges = DailyChallengeManager::Instance()->ActiveChallenges();
-    while (questCardsList.size() < challenges.size()) questCardsList.push_back(Instantiate(cardPrefab, questCardPanel));
-    for (int i = 0; i < Count(questCardsList); ++i) {
-        if (HasIndex(challenges, i)) {
-            questCardsList[i]->AssignCard(challenges[i], app);
-        } else {
-            questCardsList[i]->SetActive(false);
-        }
-    }
-    if (Object()->IsActive() && !challenges.empty()) StartRoutine(StretchLine(questCardsList[challenges.size() - 1]));
+    questCardsList.InitializePooledMono(Count(challenges), cardPrefab, questCardPanel,
+                                        [&](int i, TaskCard& card) { card.AssignCard(challenges[i], app); });
+    if (Object()->IsActive() && !challenges.empty()) StartRoutine(StretchLine(questCardsList[Count(challenges) - 1]));
 }
 
 // The cards have their places only once they have been laid out.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/framework/pools/PooledComponent.h"
 #include "game/progression/daily/DailyChallengeClass.h"
 
 namespace pundo {
@@ -72,7 +73,7 @@ private:
     Ref<TaskCard> cardPrefab;
     Ref<SceneObject> questCardPanel;
     Ref<Rect> line;  // hangs from the header
-    std::vector<Ref<TaskCard>> questCardsList;
+    PooledComponent<TaskCard> questCardsList;
     Ref<ChallengeAppSmartphoneUiScreen> app;
 };
 

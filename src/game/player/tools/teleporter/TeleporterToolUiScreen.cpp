@@ -33,7 +33,7 @@ void TeleporterToolUiScreen::Describe(Type<TeleporterToolUiScreen>& type) {
 
 void TeleporterToolUiScreen::OpenMenu() {
     AnimatedScreen::OpenMenu();
-    if (activeGridList.empty()) Init();
+    if (activeGridList.Empty()) Init();
 }
 
 void TeleporterToolUiScreen::CloseMenu() {
@@ -41,16 +41,15 @@ void TeleporterToolUiScreen::CloseMenu() {
 }
 
 void TeleporterToolUiScreen::Init() {
-    for (const TeleporterToolTargetContainer& place : TeleporterToolManager::Instance()->targetList) {
-        const int index = Count(activeGridList);
-        activeGridList.push_back(Instantiate(gridPrefab, gridRoot));
-        activeGridList.back()->InitUi(place, {this, [this, index] { SelectTarget(index); }});
-    }
+    const auto& places = TeleporterToolManager::Instance()->targetList;
+    activeGridList.Show(Count(places), gridPrefab, gridRoot, [&](int index, TeleporterToolUiGrid& grid) {
+        grid.InitUi(places[index], {this, [this, index] { SelectTarget(index); }});
+    });
 }
 
 void TeleporterToolUiScreen::SelectTarget(int placeIndex) {
     currSelectedTarget = placeIndex;
-    for (int i = 0; i < Count(activeGridList); ++i) activeGridList[i]->SetSelected(i == placeIndex);
+    for (int i = 0; i < activeGridList.Count(); ++i) activeGridList[i]->SetSelected(i == placeIndex);
 }
 
 void TeleporterToolUiScreen::OnClickTeleport() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/framework/pools/PooledComponent.h"
 #include "game/ui/AnimatedScreen.h"
 
 namespace pundo {
@@ -44,7 +45,7 @@ private:
 
     Ref<TeleporterToolUiGrid> gridPrefab;
     Ref<SceneObject> gridRoot;
-    std::vector<Ref<TeleporterToolUiGrid>> activeGridList;
+    PooledComponent<TeleporterToolUiGrid> activeGridList;
     std::optional<int> currSelectedTarget;
 };
 
