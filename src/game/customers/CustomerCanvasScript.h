@@ -50,7 +50,7 @@ public:
     using Dialogue = CustomerCanvasDialogueIdEnum;
 
     struct Payment {
-        float pay = 0;
+        float pay = 0;  // in the money of currency, as is the tip
         std::optional<float> tip;
         MoneyType currency = MoneyType::Lp;
         bool includeCurrencyName = true;

@@ -21,10 +21,10 @@ public:
     std::vector<UnlockRequirement> spawnRequirement;
     std::string prefab;  // the path of its template
     Gender gender = Gender::Male;
-    float minTip = 0;  // Lp, when taking away
-    float maxTip = 0;
-    float minTipMobile = 0;  // Lp, when dining in
-    float maxTipMobile = 0;
+    float minTip = 0;          // Lp, when taking away
+    float maxTip = 0;          // Lp
+    float minTipMobile = 0;    // Lp, when dining in
+    float maxTipMobile = 0;    // Lp
     float eatingDuration = 0;  // seconds
     float patience = 0;        // seconds
     Ref<BuildItem> preferedFood;

@@ -49,7 +49,7 @@ struct FeatureConfigData {
     static void Describe(Type<FeatureConfigData>& type);
 
     int featureID = 0;
-    float currentPrice = 0;
+    float currentPrice = 0;  // Lp
 };
 
 }  // namespace pundo

@@ -25,8 +25,4 @@ void Purchases::Conclude() {
     PlaySFX("Buy");
 }
 
-std::string Purchases::Format(const ItemPrice& price) {
-    return GameManager::Instance()->GetFormattedCurrencyBuyPrice(price);
-}
-
 }  // namespace pundo

@@ -12,7 +12,6 @@ struct Purchases {
     static bool Pay(const ItemPrice& price);
     // Saves, unless saving is refused for now, and rings the till.
     static void Conclude();
-    static std::string Format(const ItemPrice& price);
 };
 
 }  // namespace pundo

@@ -120,6 +120,7 @@ children: [{name: Open}, {name: Buka}])");
 }
 
 TEST(TextFormat, WritesMoneyTheIndonesianWayAndShortensOnlyLargeAmounts) {
+    EXPECT_EQ(TextFormat::NumberFormatInfo().culture, "id-ID");
     EXPECT_EQ(TextFormat::CurrencyDigit(1234567, false), "1.234.567,00");
     EXPECT_EQ(TextFormat::CurrencyMoney(15000), "Lp15.000");
     EXPECT_EQ(TextFormat::CurrencyMoney(15000, MoneyType::Lp, true), "Lp15K");

@@ -175,6 +175,11 @@ TEST_F(GameWidgets, ACarouselStopsAtItsEndsAndASwitchTellsAPressFromCode) {
     EXPECT_THAT(changes, testing::ElementsAre(std::pair(0, true), std::pair(13, false)));
     carousel->Setup(entries, 3);
     EXPECT_FALSE(Find("Middle/Bars")->IsActive());
+    carousel->Setup({"A", "B", "C"}, 1);
+    const Ref<SceneObject> bars = Find("Middle/Bars");
+    EXPECT_TRUE(bars->IsActive());
+    EXPECT_EQ(std::ranges::count_if(bars->Children(), [](const auto& bar) { return bar->IsActiveSelf(); }), 3);
+    EXPECT_EQ(bars->ChildCount(), 15) << "the bars made for the longer list are kept";
 
     const auto onOff = OnCanvas("{template: UI/OnOff}")->Get<UISelectionSwitch>();
     std::vector<std::pair<bool, bool>> flips;

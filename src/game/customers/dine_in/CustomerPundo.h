@@ -209,8 +209,8 @@ private:
     bool _isTobeServeByCashier = false;
     float _maxQueuePatience = 0;  // seconds
     float _bonusBaseTip = 0;      // Lp, from the table
-    float _tip = 0;
-    float _totalPay = 0;  // without the tip
+    float _tip = 0;               // Lp
+    float _totalPay = 0;          // Lp, without the tip
     bool _alreadyPay = false;
     OrderedMap<std::string, float> _listRatingAddedAmountFlat;
 };

@@ -12,10 +12,6 @@ namespace {
 
 constexpr Color kWaitColor{1, 0, 0, 1};
 
-std::string Lp(float amount) {
-    return GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, amount);
-}
-
 }  // namespace
 
 void StoreRow::Describe(Type<StoreRow>& type) {
@@ -34,7 +30,7 @@ void StoreRow::ShowProduct(const Product& product, Ref<CartManager> cart) {
     Object()->SetName(product.productData->itemID);
     icon->SetSprite(product.productData->ItemSprite());
     productName->SetStringIDText(product.productData->itemNameID);
-    itemPrice->SetText(Lp(product.UnitPrice()));
+    itemPrice->SetText(GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, product.UnitPrice()));
     UpdateProductCount();
 }
 
@@ -110,7 +106,8 @@ void StoreOrderSummaryEntry::CancelButton() {
 
 void StoreOrderSummaryEntry::UpdateProductCount() {
     StoreRow::UpdateProductCount();
-    totalPrice->SetText(Lp(appManager->CalculateProductPrice(GetProduct())));
+    totalPrice->SetText(
+        GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, appManager->CalculateProductPrice(GetProduct())));
     if (!staysAtZero && appManager->GetProductCount(GetProduct()) == 0) SetActive(false);
 }
 

@@ -16,8 +16,13 @@ std::string InUnitsOf(float number, double unit, const char* mark) {
 
 }  // namespace
 
+NumberFormat TextFormat::NumberFormatInfo() {
+    return {.culture = "id-ID", .groupMark = '.', .decimalMark = ','};
+}
+
 std::string TextFormat::CurrencyDigit(double value, bool roundToNoDecimals) {
-    return FormatGrouped(value, roundToNoDecimals ? 0 : 2, '.', ',');
+    const NumberFormat format = NumberFormatInfo();
+    return FormatGrouped(value, roundToNoDecimals ? 0 : 2, format.groupMark, format.decimalMark);
 }
 
 std::string TextFormat::CurrencyMoney(float value, MoneyType type, bool shortened) {
@@ -29,7 +34,7 @@ std::string TextFormat::CurrencyTyped(const std::string& amount) {
     const std::optional<int> whole = ParseInt(parts.front());
     if (!whole) return GetPrefix(MoneyType::Lp) + amount;
     const bool hasFraction = parts.size() > 1 && !parts.back().empty();
-    return GetPrefix(MoneyType::Lp) + FormatGrouped(*whole) + (hasFraction ? "." + parts.back() : "");
+    return GetPrefix(MoneyType::Lp) + CurrencyDigit(*whole) + (hasFraction ? "." + parts.back() : "");
 }
 
 std::string TextFormat::ConvertNumber(float number) {

@@ -6,8 +6,17 @@
 
 namespace pundo {
 
+// How the game writes numbers, whatever the language: the Indonesian way.
+struct NumberFormat {
+    std::string culture;
+    char groupMark = '.';
+    char decimalMark = ',';
+};
+
 // Numbers and money as the player reads them, in the Indonesian form: "." groups thousands and "," starts decimals.
+// Every amount on the screen is written by these, or by the game manager's GetFormattedCurrency that rests on them.
 struct TextFormat {
+    static NumberFormat NumberFormatInfo();
     // "1.234.567", or "1.234.567,00" without rounding.
     static std::string CurrencyDigit(double value, bool roundToNoDecimals = true);
     // "Lp15.000" or, shortened, "Lp15K". The other currencies start with their icon.

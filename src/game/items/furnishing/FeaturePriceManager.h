@@ -17,13 +17,13 @@ struct FeatureConfig {
     float CurrentPrice() const { return std::max(_currentPrice, defaultPrice); }
     bool IsUnlocked() const;
 
-    int featureID = 0;  // a BusinessFeatureIDEnum
-    float defaultPrice = 0;
+    int featureID = 0;       // a BusinessFeatureIDEnum
+    float defaultPrice = 0;  // Lp
     std::string featureNameStringID;
     std::string featureDescriptionStringID;
     std::string featureUnlockDescStringID;
     Sprite featureIcon;
-    float _currentPrice = 0;
+    float _currentPrice = 0;  // Lp
 };
 
 // The prices that the player has set for the business's features.

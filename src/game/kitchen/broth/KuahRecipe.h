@@ -26,9 +26,9 @@ struct KalduEffect {
     bool isPatienceEatTimeBonus() const { return patienceBonus > 0 || timeReduction > 0; }
     bool isAllBuff() const { return isTipMultiplier() && isEXPRatingBonus() && isPatienceEatTimeBonus(); }
 
-    float tipMultiplier = 1;
-    float xpBonus = 0;
-    float ratingBonus = 0;
+    float tipMultiplier = 1;  // a factor on each diner's base tip
+    float xpBonus = 0;        // rank experience for each diner who leaves
+    float ratingBonus = 0;    // rating points for each diner who leaves
     float patienceBonus = 0;  // a fraction of the patience
     float timeReduction = 0;  // a fraction of the eating time
 };

@@ -27,12 +27,12 @@ enum class TokoBukuTeknikTypeEnum;
 struct KuahIngredientContainer {
     static void Describe(Type<KuahIngredientContainer>& type);
 
-    // The discount is a fraction.
-    void UpdatePrice(float discountPercentage);
+    // The discount is a fraction: 0.2 takes a fifth off the base price.
+    void UpdatePrice(float discountFraction);
 
     Ref<IngredientKuahObject> interaction;
     float basePrice = 0;  // Lp
-    float currPrice = 0;
+    float currPrice = 0;  // Lp, after the discount
     bool isUnlocked = false;
 };
 

@@ -17,8 +17,8 @@ void KuahIngredientContainer::Describe(Type<KuahIngredientContainer>& type) {
     type.Field("basePrice", &KuahIngredientContainer::basePrice);
 }
 
-void KuahIngredientContainer::UpdatePrice(float discountPercentage) {
-    currPrice = (1 - discountPercentage) * basePrice;
+void KuahIngredientContainer::UpdatePrice(float discountFraction) {
+    currPrice = (1 - discountFraction) * basePrice;
     interaction->canvas->SetAmount(currPrice);
 }
 
@@ -71,8 +71,9 @@ void KuahMiniGameTable::UpdateUnlockedIngredientsByLevel() {
 }
 
 void KuahMiniGameTable::UpdatePriceCanvas() {
-    const float discount = BusinessUpgradeManager::Instance()->GetFeatureCurrTierValue(BusinessFeatureIDEnum::RakKaldu);
-    for (KuahIngredientContainer& tray : unlockedIngredients) tray.UpdatePrice(discount);
+    const float discountFraction =
+        BusinessUpgradeManager::Instance()->GetFeatureCurrTierValue(BusinessFeatureIDEnum::RakKaldu);
+    for (KuahIngredientContainer& tray : unlockedIngredients) tray.UpdatePrice(discountFraction);
 }
 
 KalduTableData KuahMiniGameTable::Save() const {

@@ -79,6 +79,7 @@ public:
     const Ingredient* GetIngredient(Ref<BuildItem> ingredient) const;
     void AddIngredientStock(Ref<BuildItem> ingredient, int amount);
     void TakeIngredientStock(Ref<BuildItem> ingredient, int amount);
+    // The percentage is of what the station holds of that ingredient, 0 to 100.
     TakenStock TakeStock(Ref<BuildItem> ingredient, float amountPercentage);
     void ReturnIngredient(const BowlContent& content);
     void RestockIngredient(Ref<SceneObject> stockObject);

@@ -28,7 +28,7 @@ public:
     Event<> OnBuffDeactivate;
 
 protected:
-    float buffValuePercentage = 0;
+    float buffValuePercentage = 0;  // percent added to the speed
 
 private:
     float defaultDuration = 60;  // seconds

@@ -62,20 +62,20 @@ private:
 
     float playerMaxHealth = 100;
     float playerMaxHealthLimit = 200;
-    float dmgReductionPercentage = 0;
+    float dmgReductionPercentage = 0;  // percent of each hit that is ignored
     Ref<SceneObject> cameraDeadPos;
     bool usePercentage = false;
-    float moneyFinedAmount = 0;
-    float moneyFinedPercentage = 0;
-    std::string hospitalScene;  // for a scene without a hospital
+    float moneyFinedAmount = 0;      // Lp
+    float moneyFinedPercentage = 0;  // percent of the money held, when usePercentage
+    std::string hospitalScene;       // for a scene without a hospital
     Ref<SceneObject> playerDeadScreen;
     std::vector<Ref<AnimationOpenClose>> UIAnims;
     Ref<Text> moneyFinedText;
 
     float health = 0;
     float maxHealth = 0;
-    float baseMaxHealth = 100;  // before the buffs of quests
-    float maxHealthBuffPercentage = 0;
+    float baseMaxHealth = 100;          // before the buffs of quests
+    float maxHealthBuffPercentage = 0;  // percent of baseMaxHealth, from quests
     float maxHealthBuffPoint = 0;
     bool dead = false;
     bool hasLoaded = false;

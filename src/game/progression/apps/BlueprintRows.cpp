@@ -3,8 +3,8 @@
 #include "engine/data/Type.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
-#include "game/progression/Purchases.h"
 #include "game/progression/apps/LaundryUpgradeBlueprintUiScript.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 
@@ -43,7 +43,8 @@ void BlueprintUIGrid::ShowOffer(const ItemPrice& price, Callback<> buy) {
     const bool ready = static_cast<bool>(buy);
     lockedPanel->SetActive(!ready);
     unlockedIndicator->SetActive(false);
-    buyButtonText->SetStringIDText("ui-unlock-btn", {{"{price}", Purchases::Format(price)}});
+    buyButtonText->SetStringIDText("ui-unlock-btn",
+                                   {{"{price}", GameManager::Instance()->GetFormattedCurrencyBuyPrice(price)}});
     buyButton->SetInteractable(ready);
     buyButton->onClick.RemoveAll();
     if (ready) buyButton->onClick.Add(buy);

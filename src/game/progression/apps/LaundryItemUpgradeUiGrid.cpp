@@ -3,8 +3,8 @@
 #include "engine/data/Type.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
-#include "game/progression/Purchases.h"
 #include "game/progression/apps/LaundryItemUpgradeUiScreen.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 
@@ -63,7 +63,9 @@ void LaundryItemUpgradeUiGrid::ShowOffer(const BusinessFeatureUpgradeTier& next,
                                          Ref<LaundryItemUpgradeUiScreen> screen) {
     upgradeBtn->onClick.RemoveAll();
     upgradeBtn->onClick.Add(this, [this, screen] { screen->ClickUpgradeFeature(featureID); });
-    upgradeBtnText->SetStringIDText("staff-ui-upgrade-btn", {{"{price}", Purchases::Format(next.upgradePrice)}});
+    upgradeBtnText->SetStringIDText(
+        "staff-ui-upgrade-btn",
+        {{"{price}", GameManager::Instance()->GetFormattedCurrencyBuyPrice(next.upgradePrice)}});
     const int rank = next.laundryRankRequirement;
     upgradeBtnReqDescText->SetStringIDText(IsRankOnOffer(rank) ? "blueprint-unlock-req-lvl" : "coming-soon",
                                            {{"{level}", rank}});

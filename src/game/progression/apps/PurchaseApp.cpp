@@ -1,6 +1,7 @@
 #include "game/progression/apps/PurchaseApp.h"
 
 #include "engine/data/Type.h"
+#include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/player/input/InputManager.h"
 #include "game/progression/Purchases.h"
@@ -23,7 +24,8 @@ bool PurchaseApp::AskToBuy(const ItemPrice& price, const std::string& questionID
         soundRefusal ? RefuseWith(*_noMoneyPopup) : _noMoneyPopup->OpenMenu();
         return false;
     }
-    _confirmPopupText->SetStringIDText(questionID, {{"{name}", name}, {"{price}", Purchases::Format(price)}});
+    _confirmPopupText->SetStringIDText(
+        questionID, {{"{name}", name}, {"{price}", GameManager::Instance()->GetFormattedCurrencyBuyPrice(price)}});
     _confirmPopup->OpenMenu();
     return true;
 }

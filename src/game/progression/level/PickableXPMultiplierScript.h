@@ -13,7 +13,7 @@ public:
     void RemoveMultiplier();
 
 private:
-    float xpMultiplierPercentage = 0;
+    float xpMultiplierPercentage = 0;  // percent more experience
 };
 
 }  // namespace pundo

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
+#include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
-#include "game/framework/localisation/TextFormat.h"
 #include "game/progression/marketing/MarketingManager.h"
 #include "game/progression/marketing/MarketingProductSpotManager.h"
 #include "game/ui/OpenClosePopUp.h"
@@ -19,7 +19,8 @@ constexpr int kLongHire = 7;
 
 void ShowPrice(LanguageText& label, const MarketingProduct& product, int days) {
     const float total = product.hirePrice * static_cast<float>(days);
-    label.SetStringIDText("ui-marketing-hire-button-text", {{"{value}", TextFormat::CurrencyMoney(total)}});
+    label.SetStringIDText("ui-marketing-hire-button-text",
+                          {{"{value}", GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, total)}});
 }
 
 void CloseIfShown(OpenClosePopUp& popup) {

@@ -5,7 +5,6 @@
 #include "engine/ui/Rect.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
-#include "game/progression/Purchases.h"
 #include "game/progression/skills/SkillManager.h"
 #include "game/progression/skills/SkillUIScreen.h"
 
@@ -47,7 +46,7 @@ void SkillUIGrid::Init(Ref<SkillUIScreen> owner) {
     levelText->SetActive(skill->skillLevel > 0);
     levelText->SetText(fmt::format("Lv.{}", skill->skillLevel));
     priceIcon->SetSprite(GameManager::Instance()->GetSpriteCurrency(skill->price.moneyType));
-    priceText->SetText(Purchases::Format(skill->price));
+    priceText->SetText(GameManager::Instance()->GetFormattedCurrencyBuyPrice(skill->price));
     minLevelText->SetSubText({"{value}", skill->price.businessRankReqToBuy});
     RefreshUI();
     SetSelected(false);

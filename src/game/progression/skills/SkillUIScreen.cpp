@@ -7,7 +7,6 @@
 #include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/player/input/InputManager.h"
-#include "game/progression/Purchases.h"
 #include "game/progression/skills/SkillManager.h"
 #include "game/progression/skills/SkillUIGrid.h"
 #include "game/quests/Quests.h"
@@ -115,7 +114,7 @@ void SkillUIScreen::ShowDetails() {
     }
     descriptionText->SetStringIDText(skill.skillDesc, {{"{value}", skill.statBuff.at(0).value}});
     priceIcon->SetSprite(GameManager::Instance()->GetSpriteCurrency(skill.price.moneyType));
-    priceText->SetText(Purchases::Format(skill.price));
+    priceText->SetText(GameManager::Instance()->GetFormattedCurrencyBuyPrice(skill.price));
     upgradeButton->SetActive(AreRequirementsMet() && !IsBought());
     boughtIndicator->SetActive(AreRequirementsMet() && IsBought());
 }

@@ -15,8 +15,8 @@ public:
 
     MoneyType type = MoneyType::Lp;
     bool isPercentage = false;
-    float payNeeded = 0;
-    float payPercentage = 0;  // 0..1
+    float payNeeded = 0;      // in the money of type
+    float payPercentage = 0;  // a fraction of the money held, 0..1, not a percentage
     Event<> OnNotEnoughMoney;
     Event<> OnMoneyGiven;
 

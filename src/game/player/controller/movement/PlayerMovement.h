@@ -171,8 +171,8 @@ private:
     // Walking
     float inputLerpSpeed = 90;  // per second
     float diagonalStrafeAmt = 0.7071f;
-    float backwardSpeedPercentage = 0.6f;
-    float strafeSpeedPercentage = 0.8f;
+    float backwardSpeedPercentage = 0.6f;  // a fraction of the speed, not a percentage: walking backwards
+    float strafeSpeedPercentage = 0.8f;    // a fraction of the speed, not a percentage: walking sideways
     float standingCapsuleHeight = 2;
     Vec2 inputSmoothed{0};
     Vec3 moveDirection{0};
