@@ -47,8 +47,8 @@ void ShowUnreadSaves() {
         ShowNotice("saves-cannot-read", {{"{value}", folder}});
     } else if (!saves.KeptAside().empty()) {
         std::vector<std::string> names;
-        for (const auto& path : saves.KeptAside()) names.push_back(path.string());
-        ShowNotice("saves-set-aside", {{"{value}", Join(names, "\n")}});
+        for (const auto& path : saves.KeptAside()) names.push_back(path.filename().string());
+        ShowNotice("saves-set-aside", {{"{value}", Join(names, "\n")}, {"{folder}", folder}});
     }
 }
 

@@ -105,5 +105,23 @@ TEST_F(SaveKey, SavesThatNoKeyOpensAreKeptAsTheyAreAndTheGameComesBackWithTheKey
     }
 }
 
+// With both copies of the key agreeing, saves that do not open are damaged: they are set aside, and the menu says as
+// what, since the game that was in them is not there.
+TEST_F(SaveKey, DamagedSavesThatTheKeyCannotOpenAreSetAsideAndTheMenuSaysWhere) {
+    StartGame({.money = 300});
+    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    for (const char* name : {"saves", "saves.previous"}) {
+        std::string content = ReadWholeFile(DataFolder() / name).value();
+        content[content.size() / 2] = static_cast<char>(content[content.size() / 2] ^ 1);
+        std::ofstream(DataFolder() / name, std::ios::binary | std::ios::trunc) << content;
+    }
+    RestartInMenu();
+    EXPECT_TRUE(AnySetAside());
+    EXPECT_TRUE(driver.SeesText("is kept beside them"));
+    EXPECT_TRUE(driver.SeesText("saves.damaged-"));
+    driver.Screenshot("saves-set-aside");
+}
+
 }  // namespace
 }  // namespace pundo
