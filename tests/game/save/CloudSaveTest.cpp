@@ -289,6 +289,9 @@ TEST_F(CloudSave, TheChoiceBetweenTwoGamesActsOnlyWhileItIsOffered) {
         answer();
         EXPECT_TRUE(Save().isLoggedIn);
         EXPECT_EQ(StoredSlot(0).playerName, takeCloud ? "Cloud" : "Local");
+        if (takeCloud) {
+            EXPECT_EQ(Save().GetReplacedGame(0).value().playerName, "Local") << "the local game is kept";
+        }
     }
 }
 

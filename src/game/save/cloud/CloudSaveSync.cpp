@@ -330,6 +330,13 @@ void CloudSaveSync::LoadFromCloudCallback(CloudRecords records) {
     FinishLoading();
     if (!records.global || !records.slot) return;
 
+    // The local game of the slot that the cloud's takes is kept, unless it is that game already.
+    const int slot = records.global->currUsedSlot;
+    const auto copy = CloudCopy::FromValue(CloudValue());
+    if (!copy || copy->slots.at(slot) != LocalSlotText(slot)) {
+        if (!BackUpLocalText(GetPlayerPrefsKeySlot(slot))) return;
+    }
+
     const auto save = OfflineDataManager::Instance();
     static_cast<PlayerData_Storage_Global&>(*save) = std::move(*records.global);
     save->TakeSlotRecord(std::move(*records.slot));
