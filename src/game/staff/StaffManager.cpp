@@ -1,5 +1,7 @@
 #include "game/staff/StaffManager.h"
 
+#include "game/staff/kinds/PengamenStaff.h"
+
 #include "engine/core/Lists.h"
 #include "engine/data/Type.h"
 #include "game/customers/presentation/NPCSkinManager.h"
@@ -14,6 +16,25 @@ namespace pundo {
 bool IsAnyStaffHired() {
     const auto staff = StaffManager::Existing();
     return staff && staff->IsAnyStaffUnlocked();
+}
+
+namespace {
+
+Ref<PengamenStaff> Musician() {
+    const auto staff = StaffManager::Existing();
+    return staff ? staff->GetUnlockedStaff<PengamenStaff>(StaffTypeEnum::Pengamen) : nullptr;
+}
+
+}  // namespace
+
+float MusicianPatience() {
+    const auto musician = Musician();
+    return musician ? musician->GetPatienceIncrease() : 0;
+}
+
+float MusicianRating() {
+    const auto musician = Musician();
+    return musician ? musician->GetRatingIncrease() : 0;
 }
 
 void StaffManager::StaffContainer::Describe(Type<StaffContainer>& type) {

@@ -118,5 +118,8 @@ private:
 
 // False in a scene without staff.
 bool IsAnyStaffHired();
+// What the hired street musician adds to a diner's patience (seconds) and rating, while it plays; 0 without one.
+float MusicianPatience();
+float MusicianRating();
 
 }  // namespace pundo

@@ -16,6 +16,7 @@
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/rating/BusinessRatingSystem.h"
 #include "game/quests/Tutorials.h"
+#include "game/staff/StaffManager.h"
 
 namespace pundo {
 
@@ -220,8 +221,7 @@ void CustomerPundo::Praise() {
     Ledger::AddRankXP(static_cast<float>(BusinessTierSystem::Instance()->Xp_customerRank(CustomerSpawnRank())));
     const auto broth = BrothBuffManager::Existing();
     if (broth && broth->GetXpBonus() > 0) Ledger::AddRankXP(broth->GetXpBonus());
-    // TODO(staff): the unlocked PengamenStaff's GetRatingIncrease() added to the rating
-    float rating = stat->ratingValue + (broth ? broth->GetRatingBonus() : 0);
+    float rating = stat->ratingValue + (broth ? broth->GetRatingBonus() : 0) + MusicianRating();
     for (const auto& [source, amount] : _listRatingAddedAmountFlat) rating += amount;
     BusinessRatingSystem::Instance()->IncreaseRating(rating);
 }

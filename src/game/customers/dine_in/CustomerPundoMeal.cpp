@@ -29,6 +29,7 @@
 #include "game/quests/Tutorials.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/quests/tutorial/SideProductTutorials.h"
+#include "game/staff/StaffManager.h"
 #include "game/staff/StaffWork.h"
 #include "game/ui/notices/Notices.h"
 
@@ -147,7 +148,7 @@ void CustomerPundo::WaitForOrderEnter() {
 
     Patience = Quests::InTutorial() ? kTutorialPatience : stat->patience + _extraPatience;
     if (const auto broth = BrothBuffManager::Existing()) Patience *= broth->GetPatienceBonus();
-    // TODO(staff): Patience += the unlocked PengamenStaff's GetPatienceIncrease()
+    Patience += MusicianPatience();
     CurrentPatience = Patience;
     canvas->ShowOrderPanel(custNum, this, Patience);
     Tutorials::Report(Deed::CustomerWaitsForOrder);

@@ -17,6 +17,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/quests/Quests.h"
+#include "game/staff/StaffManager.h"
 
 namespace pundo {
 
@@ -124,7 +125,7 @@ void CustomerTakeAway::WaitForOrderEnter() {
     giveInteraction->SetActive(true);
     Patience = Quests::InTutorial() ? kTutorialPatience : stat->patience;
     if (const auto broth = BrothBuffManager::Existing()) Patience *= broth->GetPatienceBonus();
-    // TODO(staff): Patience += the unlocked PengamenStaff's GetPatienceIncrease()
+    Patience += MusicianPatience();
     CustomerSpawner::Instance()->AddToCustomerOnStore(this);
 }
 
