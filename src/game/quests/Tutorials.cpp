@@ -109,6 +109,7 @@ constexpr Gate kGates[] = {
     {TablePlaced,      "tutorial-beli-meja-3", "tutorial-beli-meja-4", Hook<&Table::PlaceMejaQ4>},
 
     {StaffAppOpened,        "",                           "tutorial-staff-1",           Hook<&Staff::OpenStaffAppProgressQ1>, IsAnyStaffHired},
+    {StaffPaid,             "tutorial-staff-1",           "tutorial-staff-2",           Hook<&Staff::PayStaffProgressQ2>},
     {ChallengeAppOpened,    "",                           "tutorial-daily-challenge-1", Hook<&Daily::OpenTaskProgressQ1>, FromDay<10>},
     {DailyChallengesOpened, "tutorial-daily-challenge-1", "tutorial-daily-challenge-2", Hook<&Daily::OpenDailyChallengeProgressQ2>},
 

@@ -46,6 +46,7 @@ enum class Deed {
     MilestoneBoardUsed,
     AchievementClaimed,
     StaffAppOpened,
+    StaffPaid,  // days paid ahead in the staff app
     ChallengeAppOpened,
     DailyChallengesOpened,
 

@@ -2,6 +2,7 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/staff/BusinessStaffBaseClass.h"
 #include "game/staff/StaffManager.h"
+#include "game/staff/StaffSpecialAbilityBaseClass.h"
 #include "support/game/GameTest.h"
 
 namespace pundo {
@@ -217,6 +218,41 @@ TEST_F(Staffed, ASavedLevelIsKeptInsideTheTableAndAClaimedQuestHires) {
     EXPECT_EQ(rows[0].remainingDur, 3);
     EXPECT_EQ(rows[0].basicUpgradeLvl, 2);
     EXPECT_TRUE(rows[1].isUpgraded);
+}
+
+// The town's notice by the kitchen door comes with the first hire, and the tip tin with the musician.
+TEST_F(StaffRules, ObjectsOfTheStaffShowOnceTheirMemberIsHired) {
+    StartGame({.rank = 4});
+    Step(3);
+    const Ref<SceneObject> board = Find("Staff Notice")->FindChild("Board");
+    const Ref<SceneObject> tin = Find("Tip Tin")->FindChild("Tin");
+    EXPECT_FALSE(board->IsActiveSelf());
+    StaffManager::Existing()->UnlockStaff("cook-staff", true, true);
+    EXPECT_TRUE(board->IsActiveSelf());
+    EXPECT_FALSE(tin->IsActiveSelf());
+    StaffManager::Existing()->UnlockStaff("pengamen", true, true);
+    EXPECT_TRUE(tin->IsActiveSelf());
+    SaveAndRestart();
+    Step(3);
+    EXPECT_TRUE(Find("Tip Tin")->FindChild("Tin")->IsActiveSelf());
+}
+
+// Bought during the day, the cashier's dance is offered from the next morning, and asking for it changes nothing.
+TEST_F(StaffRules, TheCashiersDanceShowsOnlyBeforeOpening) {
+    StartGame({.money = 2'000'000, .rank = 2});
+    StaffManager::Existing()->UnlockStaff("cashier-staff", true, true);
+    const Ref<SceneObject> dance = Find("Hired Staff/Cashier/Dance");
+    EXPECT_FALSE(dance->IsActiveSelf());
+    BusinessManager::Instance()->SetShiftState(BusinessShiftStateEnum::InProgress);
+    const auto cashier = StaffManager::Existing()->GetStaff("cashier-staff");
+    cashier->isUpgraded = true;
+    cashier->specialAbilityClass->UnlockSpecialUpgrade();
+    EXPECT_FALSE(dance->IsActiveSelf());
+    BusinessManager::Instance()->SetShiftState(BusinessShiftStateEnum::NotStarted);
+    EXPECT_TRUE(dance->IsActiveSelf());
+    cashier->Get<TestStaffSpecialAbility>()->InteractJoget();
+    EXPECT_EQ(cashier->Get<TestStaffSpecialAbility>()->State(),
+              TestStaffSpecialAbility::TesStaffSpecialAbilityEnum::NonSpecialAbility);
 }
 
 }  // namespace

@@ -118,12 +118,13 @@ public:
     void PlaceMejaQ4() { StartAndAutoCompleteQuest("tutorial-beli-meja-4"); }
 };
 
-// Finding the staff app.
+// Finding the staff app, and paying the staff ahead in it.
 class QuestTutorialStaffSceneInstance : public BaseStorySceneInstance {
 public:
     static void Describe(Type<QuestTutorialStaffSceneInstance>& type);
 
     void OpenStaffAppProgressQ1();
+    void PayStaffProgressQ2() { StartAndAutoCompleteQuest("tutorial-staff-2"); }
 };
 
 // Finding the daily challenges, from the tenth day.

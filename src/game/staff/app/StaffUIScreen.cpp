@@ -299,7 +299,9 @@ void StaffUIScreen::OnPaySliderValueChanged(float val) {
 void StaffUIScreen::Pay() {
     const Ref<BusinessStaffBaseClass> member = Selected();
     if (!member) return;
+    const float before = member->staffRemainingDur;
     member->PayStaffAddDuration(static_cast<int>(std::nearbyint(paySlider->Value())), true);
+    if (member->staffRemainingDur > before) Tutorials::Report(Deed::StaffPaid);
     AfterAction();
 }
 

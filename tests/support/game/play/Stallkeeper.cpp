@@ -229,6 +229,23 @@ void Stallkeeper::BuyOnApp(std::string_view app, std::initializer_list<std::stri
     LeaveTheCutscene();
 }
 
+void Stallkeeper::HireStaff(std::string_view staffID) {
+    UsePc();
+    driver.Tap("Staff Icon");
+    driver.Wait(0.7f);
+    ReadTips();
+    driver.Tap(OnScreen("Staff App", {staffID}));
+    driver.Tap(OnScreen("Staff Hire", {"Hire"}));
+    driver.Wait(0.5f);
+    driver.Tap(OnScreen("Staff Confirm", {"Yes"}));
+    driver.Wait(0.5f);
+}
+
+void Stallkeeper::PayStaff() {
+    driver.Tap(OnScreen("Staff App", {"Pay"}));
+    driver.Wait(0.5f);
+}
+
 void Stallkeeper::PayAllBills() {
     driver.Tap("Pay All");
     driver.Wait(0.5f);

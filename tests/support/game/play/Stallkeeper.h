@@ -55,6 +55,10 @@ public:
     void BuyOnApp(std::string_view app, std::initializer_list<std::string_view> button);
     // With the bills app open: all of them, confirmed when asked.
     void PayAllBills();
+    // From the desk: hires the member of staff on the staff app, by its id, and stays on its page.
+    void HireStaff(std::string_view staffID);
+    // On the staff app: the days that its slider shows, one unless moved, for the member whose page is open.
+    void PayStaff();
     // Follows names downwards from an open app, each at any depth: OnScreen("Skill App", {"Tab player"}).
     static Ref<SceneObject> OnScreen(std::string_view app, std::initializer_list<std::string_view> names);
 

@@ -1,0 +1,57 @@
+#include "game/quests/Quests.h"
+#include "game/staff/StaffManager.h"
+#include "game/staff/kinds/RestockerStaff.h"
+#include "support/game/DayTest.h"
+#include "support/game/play/Stallkeeper.h"
+
+namespace pundo {
+namespace {
+
+using Phase = RestockerStaff::StaffRestockStateEnum;
+
+// The staff, hired and paid on the PC as a player does it.
+class StaffPlay : public DayTest {
+protected:
+    void Complete(GameStart& start) override {
+        start.claimed.insert(start.claimed.begin(), {"tutor-beli-kursi-1", "tutor-beli-kursi-2"});
+    }
+    static Ref<RestockerStaff> Restocker() {
+        return StaffManager::Existing()->GetStaff<RestockerStaff>(StaffTypeEnum::Restocker);
+    }
+};
+
+TEST_F(StaffPlay, AHiredRestockerStrikesAfterSixUnpaidDaysAndWorksAgainForADaysPay) {
+    StartGame({.money = 400000, .rank = 3});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    player.HireStaff("restocker-staff");
+    EXPECT_TRUE(StaffManager::Existing()->IsStaffUnlocked("restocker-staff"));
+    EXPECT_FLOAT_EQ(Money(), 400000 - Restocker()->unlockPrice);
+    EXPECT_EQ(Restocker()->staffRemainingDur, 5);
+    player.LeavePc();
+
+    for (int day = 0; day < 6; ++day) {
+        Business().SetIsBusinessOpen(true);
+        Business().SetIsBusinessOpen(false);
+        PassNight();
+    }
+    EXPECT_EQ(Restocker()->staffRemainingDur, -1);
+    EXPECT_EQ(Restocker()->CurrentState(), Phase::Demo);
+    EXPECT_LT(Distance(Restocker()->Position(), Find("Restocker Strike")->Position()), 0.1f);
+
+    player.UsePc();
+    driver.Tap("Staff Icon");
+    driver.Wait(0.7f);
+    player.ReadTips();
+    EXPECT_TRUE(Quests::Claimed("tutorial-staff-1")) << "the app was opened with a member hired";
+    driver.Tap(Stallkeeper::OnScreen("Staff App", {"restocker-staff"}));
+    EXPECT_TRUE(driver.SeesText("Unpaid 1 days!"));
+    driver.Screenshot("staff-app-overdue");
+    player.PayStaff();
+    EXPECT_EQ(Restocker()->staffRemainingDur, 0);
+    EXPECT_NE(Restocker()->CurrentState(), Phase::Demo);
+    EXPECT_TRUE(Quests::Claimed("tutorial-staff-2"));
+}
+
+}  // namespace
+}  // namespace pundo
