@@ -177,26 +177,23 @@ void StaffUIScreen::Init() {
         RefreshUI();
         return SelectStaff(currSelectedStaffId);
     }
-    for (const Ref<StaffUIGrid>& row : activeGrids) Destroy(row->Object());
-    activeGrids.clear();
-    for (const StaffManager::StaffContainer& entry : staff->staffList) {
-        const Ref<StaffUIGrid> row = Instantiate(staffGridTemplate, scrollViewParent);
-        row->Object()->SetName(entry.staffID);
-        row->Object()->SetActive(entry.showInUi);
-        row->RefreshUI(this, entry.isUnlocked, entry.staffNPC, entry.staffID);
-        activeGrids.push_back(row);
-    }
-    if (!activeGrids.empty()) SelectStaff(activeGrids.front()->StaffID());
+    activeGrids.InitializePooledMono(Count(staff->staffList), staffGridTemplate, scrollViewParent,
+                                     [&](int i, StaffUIGrid& row) { ShowRow(row, staff->staffList[i]); });
+    if (!activeGrids.Empty()) SelectStaff(activeGrids[0]->StaffID());
 }
 
 void StaffUIScreen::RefreshUI() {
     const auto staff = StaffManager::Existing();
     if (!staff) return;
-    for (size_t i = 0; i < std::min(staff->staffList.size(), activeGrids.size()); ++i) {
-        const StaffManager::StaffContainer& entry = staff->staffList[i];
-        activeGrids[i]->Object()->SetActive(entry.showInUi);
-        activeGrids[i]->RefreshUI(this, entry.isUnlocked, entry.staffNPC, entry.staffID);
+    for (int i = 0; i < std::min(Count(staff->staffList), activeGrids.Count()); ++i) {
+        ShowRow(*activeGrids[i], staff->staffList[i]);
     }
+}
+
+void StaffUIScreen::ShowRow(StaffUIGrid& row, const StaffManager::StaffContainer& entry) {
+    row.Object()->SetName(entry.staffID);
+    row.Object()->SetActive(entry.showInUi);
+    row.RefreshUI(this, entry.isUnlocked, entry.staffNPC, entry.staffID);
 }
 
 Ref<BusinessStaffBaseClass> StaffUIScreen::Selected() const {

@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "game/devices/pc/PcApp.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
+#include "game/framework/pools/PooledComponent.h"
 #include "game/quests/story/StoryRecords.h"
 #include "game/staff/BasicUpgradeUIGrid.h"
 #include "game/staff/StaffManager.h"
@@ -73,6 +74,7 @@ public:
 
     void Init();
     void RefreshUI();
+    void ShowRow(StaffUIGrid& row, const StaffManager::StaffContainer& entry);
     void SelectStaff(const std::string& id);
     void OnPaySliderValueChanged(float val);
     void OnClickUnlock();
@@ -131,7 +133,7 @@ private:
     Ref<OpenClosePopUp> _noMoneyPopup;
 
     bool hasInit = false;
-    std::vector<Ref<StaffUIGrid>> activeGrids;
+    PooledComponent<StaffUIGrid> activeGrids;  // a row for each member, in the order of the staff list
     std::string currSelectedStaffId;
     const StaffManager::StaffContainer* currSelectedStaff = nullptr;
 };
