@@ -63,7 +63,8 @@ TEST_F(Nuisances, DinersLeaveStainsAndTrashThatTheBroomAndTheBagClearAndTheSaveK
         "stains and trash lie about",
         [] { return Stains().GetObjActiveAmount() > 0 && Trash().GetObjActiveAmount() > 0; }, 40);
     player.ReadTips();  // the trash bag's
-    driver.Wait(1);
+    driver.WaitUntil(
+        "the diner has gone", [&] { return !diner; }, 60);
     const float dirty = Bar();
     EXPECT_GT(dirty, 0);
 

@@ -759,6 +759,7 @@ TEST_F(WholeGame, FromTheSplashToTheFifthRankWithinFifteenDays) {
             seen += fmt::format(" | the player at {:.1f}, {:.1f}, {:.1f}", at.x, at.y, at.z);
             if (HeldObject()) seen += " | held: " + HeldObject()->Name();
         }
+        driver.Screenshot("whole-game-failure");
         ADD_FAILURE() << "on day " << Ledger::Day() << " at " << Lesson() << ": " << error.what()
                       << "\nOn screen:" << seen;
     }

@@ -197,6 +197,10 @@ void Driver::WaitUntil(std::string_view what, const std::function<bool()>& condi
         throw DriverError(fmt::format("waited {} s in vain until {}", limitSeconds, what));
 }
 
+bool Driver::WaitAtMost(float seconds, const std::function<bool()>& condition) {
+    return app.WaitUntil(condition, seconds);
+}
+
 void Driver::Wait(float seconds) {
     app.StepSeconds(seconds);
 }

@@ -68,6 +68,8 @@ public:
     bool SeesText(std::string_view part) const;
     void WaitForText(std::string_view part, float limitSeconds = 10);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, float limitSeconds = 10);
+    // For what may or may not come: steps until the condition holds, or the seconds have run out. False then.
+    bool WaitAtMost(float seconds, const std::function<bool()>& condition);
     void Wait(float seconds);
     // Saves build/screenshots/<name>.png.
     void Screenshot(std::string_view name) const;

@@ -1,8 +1,11 @@
 #include "support/game/play/Stallkeeper.h"
 
+#include "engine/animation/CameraDirector.h"
 #include "engine/core/Format.h"
+#include "engine/physics/Collider.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiQueries.h"
+#include "game/business_day/BusinessManager.h"
 #include "game/customers/cashier/CashierQueueSystem.h"
 #include "game/customers/cashier/CashierSystem.h"
 #include "game/customers/dine_in/CustomerPundo.h"
@@ -15,6 +18,7 @@
 #include "game/kitchen/bowl/MangkukPundo.h"
 #include "game/kitchen/broth_table/KuahMiniGameTable.h"
 #include "game/kitchen/broth_table/PapanPotong.h"
+#include "game/kitchen/gas/GasTankSystem.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/orders/ServingTable.h"
 #include "game/kitchen/recipes/CraftingRecipe.h"
@@ -58,6 +62,18 @@ bool IsTipShown() {
     return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive();
 }
 
+// No camera is on its way from one view to another.
+bool IsViewSettled() {
+    return std::ranges::none_of(Scenes::FindAll<CameraDirector>(), &CameraDirector::IsBlending);
+}
+
+// The player walks and uses things again: no screen, talk or cutscene holds the hands, and the view has arrived.
+bool HasTheHandsBack() {
+    const auto player = PlayerScript::Existing();
+    return player && player->CanHandsAct() && !GameUIScreensManager::Instance()->IsScreenOpen() &&
+           !GameInputManager::Instance()->IsInCutscene() && IsViewSettled();
+}
+
 Ref<SceneObject> UnmaskedButton() {
     const auto mask = FindWhere<TutorialUIBlockerScript>([](const auto& each) { return CanPress(each->FindButton()); });
     return mask ? mask->FindButton() : nullptr;
@@ -83,21 +99,26 @@ KuahMiniGameTable& BrothTable() {
 
 void Stallkeeper::ReadTips() {
     const Ref<SceneObject> window = UIUtilityManager::Instance()->popUpWindow->Object();
-    driver.Wait(0.5f);
+    // A tip may take a moment to come.
+    driver.WaitAtMost(0.5f, IsTipShown);
+    const Ref<SceneObject> ok = window->FindChild("Window/Buttons/Yes");
+    const Ref<SceneObject> next = window->FindChild("Window/Arrows/Next");
     for (int page = 0; window->IsActive() && page < kMostPresses; ++page) {
+        driver.WaitUntil("the tip can be turned or closed",
+                         [&] { return !window->IsActive() || CanPress(ok) || CanPress(next); });
+        if (!window->IsActive()) return;
         onSight("tip");
-        const Ref<SceneObject> ok = window->FindChild("Window/Buttons/Yes");
-        driver.Tap(CanPress(ok) ? ok : window->FindChild("Window/Arrows/Next"));
+        driver.Tap(CanPress(ok) ? ok : next);
+        // The page turns, or the window closes and perhaps opens on the next tip.
         driver.Wait(0.5f);
     }
 }
 
 void Stallkeeper::ClaimRewards() {
-    driver.Wait(2);
+    driver.WaitUntil("the rewards can be claimed", [] { return CanPress(Scenes::FindObject("Claim Rewards")); });
     onSight("reward");
     driver.Tap("Claim Rewards");
     driver.WaitUntil("the rewards are claimed", [] { return !IsShown("Claim Rewards"); });
-    driver.Wait(0.7f);
 }
 
 void Stallkeeper::Listen(int answer) {
@@ -138,10 +159,11 @@ void Stallkeeper::CloseScreens() {
 }
 
 void Stallkeeper::SitThroughAdvert() {
-    driver.Wait(0.2f);
+    // One may take a moment to begin.
+    driver.WaitAtMost(0.2f, [] { return Services::Adverts().IsShowing(); });
     driver.WaitUntil(
         "the advert is over", [] { return !Services::Adverts().IsShowing(); }, kAdvertSeconds);
-    driver.Wait(0.5f);
+    driver.WaitAtMost(0.5f, HasTheHandsBack);
 }
 
 void Stallkeeper::UsePc() {
@@ -155,16 +177,16 @@ void Stallkeeper::UsePc() {
 }
 
 void Stallkeeper::LeavePc() {
-    driver.Wait(0.5f);
     driver.Tap("PC Exit");
-    driver.WaitUntil("the PC is off", [] { return !GameUIScreensManager::Instance()->IsScreenOpen(); });
-    driver.Wait(0.6f);
+    driver.WaitUntil("the PC is off and the player free", HasTheHandsBack);
 }
 
 void Stallkeeper::LeaveTheCutscene() {
-    driver.WaitUntil(
-        "any cutscene is over", [] { return IsShown("PC Desktop") || IsShown("HUD Canvas/HUD"); }, kCutsceneSeconds);
-    driver.Wait(3);
+    const auto isOver = [] {
+        return !GameInputManager::Instance()->IsInCutscene() && IsViewSettled() &&
+               (IsShown("PC Desktop") || HasTheHandsBack());
+    };
+    driver.WaitUntil("any cutscene is over", isOver, kCutsceneSeconds);
     if (IsShown("PC Desktop")) LeavePc();
 }
 
@@ -176,17 +198,12 @@ void Stallkeeper::BuyOnPc(std::string_view step) {
 
 void Stallkeeper::Order(const std::string& shop, std::string_view itemID) {
     driver.Use("PC Desk/PC");
-    driver.Tap(shop + " Icon");
-    driver.Wait(0.7f);
-    const Ref<SceneObject> app = Scenes::FindObject(shop + " App");
+    const Ref<SceneObject> app = OpenApp(shop);
     const Ref<SceneObject> row = app->FindDescendant(itemID);
     // Each category has a page of its own, behind its tab.
     Ref<SceneObject> page = row;
     while (page && !page->Name().starts_with("Page")) page = page->Parent();
-    if (page && !page->IsActive()) {
-        driver.Tap(app->FindDescendant(ReplaceAll(page->Name(), "Page", "Tab")));
-        driver.Wait(0.3f);
-    }
+    if (page && !page->IsActive()) driver.Tap(app->FindDescendant(ReplaceAll(page->Name(), "Page", "Tab")));
     driver.Tap(row->FindDescendant("Add"));
     driver.Tap(app->FindDescendant("Cart Button"));
     driver.Tap(app->FindDescendant("Checkout"));
@@ -196,9 +213,7 @@ void Stallkeeper::Order(const std::string& shop, std::string_view itemID) {
 
 void Stallkeeper::BuyStock(std::string_view tab, std::initializer_list<std::string_view> items) {
     UsePc();
-    driver.Tap("SayurCrate Icon");
-    driver.Wait(0.7f);
-    const Ref<SceneObject> app = Scenes::FindObject("SayurCrate App");
+    const Ref<SceneObject> app = OpenApp("SayurCrate");
     driver.Tap(app->FindDescendant(tab));
     for (const std::string_view item : items) driver.Tap(app->FindDescendant(item)->FindDescendant("Add"));
     for (const char* button : {"Cart Button", "Checkout"}) driver.Tap(app->FindDescendant(button));
@@ -209,8 +224,7 @@ void Stallkeeper::BuyStock(std::string_view tab, std::initializer_list<std::stri
 
 void Stallkeeper::BuyFeature(std::string_view feature) {
     UsePc();
-    driver.Tap("Blueprint Icon");
-    driver.Wait(0.7f);
+    OpenApp("Blueprint");
     driver.Tap(OnScreen("Blueprint App", {"Tab features"}));
     driver.Tap(OnScreen("Feature List", {feature, "Buy"}));
     driver.Wait(0.5f);
@@ -220,8 +234,7 @@ void Stallkeeper::BuyFeature(std::string_view feature) {
 
 void Stallkeeper::BuyOnApp(std::string_view app, std::initializer_list<std::string_view> button) {
     UsePc();
-    driver.Tap(fmt::format("{} Icon", app));
-    driver.Wait(0.7f);
+    OpenApp(app);
     const std::string screen = fmt::format("{} App", app);
     driver.Tap(OnScreen(screen, button));
     driver.Wait(0.5f);
@@ -231,8 +244,7 @@ void Stallkeeper::BuyOnApp(std::string_view app, std::initializer_list<std::stri
 
 void Stallkeeper::HireStaff(std::string_view staffID) {
     UsePc();
-    driver.Tap("Staff Icon");
-    driver.Wait(0.7f);
+    OpenApp("Staff");
     ReadTips();
     driver.Tap(OnScreen("Staff App", {staffID}));
     driver.Tap(OnScreen("Staff Hire", {"Hire"}));
@@ -251,6 +263,13 @@ void Stallkeeper::PayAllBills() {
     driver.Wait(0.5f);
     if (IsShown("Confirm Bills")) driver.Tap("Confirm Bills/Window/Buttons/Yes");
     driver.Wait(0.5f);
+}
+
+Ref<SceneObject> Stallkeeper::OpenApp(std::string_view app) {
+    driver.Tap(fmt::format("{} Icon", app));
+    const std::string name = fmt::format("{} App", app);
+    driver.WaitUntil(name + " is open", [&] { return IsShown(name); });
+    return Scenes::FindObject(name);
 }
 
 Ref<SceneObject> Stallkeeper::OnScreen(std::string_view app, std::initializer_list<std::string_view> names) {
@@ -304,8 +323,7 @@ void Stallkeeper::PutAwayPhone() {
 
 void Stallkeeper::PickUp(const Target& item) {
     driver.Use(item, "Pickup");
-    driver.WaitUntil("the item is in hand", [] { return static_cast<bool>(HeldObject()); });
-    driver.Wait(0.5f);
+    driver.WaitUntil("the item is in hand", [] { return HeldObject() && HasTheHandsBack(); });
 }
 
 void Stallkeeper::PutDown(Vec3 place) {
@@ -334,20 +352,25 @@ void Stallkeeper::Unpack(std::string_view itemID) {
     driver.Wait(1);
     const Vec3 place = crate->Position();
     driver.Use(crate->GetInChildren<TriggerEventBaseClass>());
-    driver.Wait(1.2f);
+    Ref<PickablesScript> item;
+    driver.WaitUntil("it is out of the crate", [&] {
+        item = FindWhere<PickablesScript>([&](const auto& each) {
+            return each->itemToPlace->itemID == itemID && FlatDistance(each->Position(), place) < 2;
+        });
+        return item && (!crate || crate->IsOpened());
+    });
     onSight("unpacked");
     // What is small lies at the feet, too steeply below to be looked at.
     driver.Walk({0, -1}, 0.3f);
-    PickUp(FindWhere<PickablesScript>([&](const auto& each) {
-        return each->itemToPlace->itemID == itemID && FlatDistance(each->Position(), place) < 2;
-    }));
+    PickUp(item);
 }
 
 void Stallkeeper::StepUpToBrothTable() {
     driver.WalkTo(Vec3(1.5f, 0, 18.1f), 0.4f);
     driver.LookAt("Broth Table Front");
     driver.Press("Interact");
-    driver.Wait(1.2f);
+    // Or the table refuses.
+    driver.WaitAtMost(1.2f, [] { return BrothTable().IsPlayerInteracting && IsViewSettled(); });
 }
 
 void Stallkeeper::Chop() {
@@ -359,12 +382,15 @@ void Stallkeeper::Chop() {
 
 void Stallkeeper::SliceAll() {
     driver.Tap("Cutting Board");
-    for (int left = BrothTable().papanPotong->GetCurrentIngredientCount(); left > 0; --left) {
+    const Ref<PapanPotong> board = BrothTable().papanPotong;
+    for (int left = board->GetCurrentIngredientCount(); left > 0; --left) {
         Chop();
         driver.Swipe({800, 300}, {500, 300});
-        driver.Wait(0.9f);
+        // Then the next ingredient lies ready, or the board is cleared.
+        driver.WaitUntil("the slices are thrown into the pot",
+                         [&] { return board->CurrentState() != PapanPotong::SlicingMiniGameState::DoneSlicing; });
     }
-    driver.Wait(1);
+    driver.WaitUntil("the view is back on the table", [] { return !IsShown("Slicing Camera") && IsViewSettled(); });
 }
 
 void Stallkeeper::CookBroth() {
@@ -373,7 +399,10 @@ void Stallkeeper::CookBroth() {
     SliceAll();
     for (const char* control : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer", "Broth Cook"})
         driver.Tap(control);
-    driver.Wait(2);
+    driver.WaitUntil("the broth is cooked and the table left", [] {
+        const Ref<SceneObject> pot = Scenes::FindObject("Cooked Broth");
+        return pot && pot->Get<Collider>()->IsEnabled() && !BrothTable().IsPlayerInteracting && HasTheHandsBack();
+    });
 }
 
 void Stallkeeper::PourBroth() {
@@ -387,12 +416,16 @@ void Stallkeeper::StepUpToCart() {
     // From the side, the cart's edge or someone in the line may take the look.
     driver.WalkTo(kBeforeTheCart, 0.6f);
     driver.Use("Cart Front");
-    driver.Wait(1);
+    // Or a tip comes first, or the cart refuses.
+    driver.WaitAtMost(1, [] { return (Cart().IsPlayerInteracting && IsViewSettled()) || IsTipShown(); });
 }
 
 void Stallkeeper::TakeBowl() {
     driver.Tap("Bowl Pile");
-    driver.Wait(0.7f);
+    driver.WaitUntil("the bowl has landed", [] {
+        const Ref<MangkukPundo> bowl = Cart().WorkingBowl();
+        return bowl && !Tween::AnyOn(bowl->Object());
+    });
 }
 
 void Stallkeeper::FillBowl(Ref<BuildItem> dish) {
@@ -405,17 +438,28 @@ void Stallkeeper::FillBowl(Ref<BuildItem> dish) {
 
 void Stallkeeper::ServeBowl() {
     driver.Tap("Serve Bowl");
-    driver.Wait(1.5f);
+    driver.WaitUntil("the bowl is on the table", [] {
+        return !Cart().WorkingBowl() && IsViewSettled() && (!Cart().IsPlayerInteracting || IsShown("Bowl Pile"));
+    });
 }
 
 void Stallkeeper::Assemble(Ref<BuildItem> dish) {
-    StepUpToCart();
-    // The cart may first tell of something new.
-    if (IsTipShown()) ReadTips();
+    // The bowl last served leaves the pile empty for a moment, and a cook may be at the cart. Someone walking past
+    // may take the look, and then the player tries again.
+    for (int attempt = 0; attempt < 3 && !Cart().IsPlayerInteracting; ++attempt) {
+        driver.WaitAtMost(3, [] { return Cart().IsBowlAvailable() && !Cart().IsUsedByStaff; });
+        StepUpToCart();
+        // The cart may first tell of something new.
+        if (IsTipShown()) ReadTips();
+        if (!Cart().IsPlayerInteracting) driver.WaitAtMost(1, [] { return false; });
+    }
     if (!Cart().IsPlayerInteracting)
-        throw DriverError(fmt::format("the cart would not start: the table {} full, {} in hand",
-                                      Cart().servingTable->IsTableFull() ? "is" : "is not",
-                                      HeldObject() ? HeldObject()->Name() : "nothing"));
+        throw DriverError(fmt::format(
+            "the cart would not start: the table {} full, {} in hand, {} bowl on the pile, "
+            "the gas {}, {} cook at it",
+            Cart().servingTable->IsTableFull() ? "is" : "is not", HeldObject() ? HeldObject()->Name() : "nothing",
+            Cart().IsBowlAvailable() ? "a" : "no", GasTankSystem::Instance()->IsGasTankEmpty() ? "gone" : "left",
+            Cart().IsUsedByStaff ? "a" : "no"));
     onSight("cart");
     TakeBowl();
     FillBowl(dish);
@@ -426,8 +470,8 @@ void Stallkeeper::Assemble(Ref<BuildItem> dish) {
 }
 
 void Stallkeeper::LeaveCart() {
-    if (CanPress(Scenes::FindObject("Leave Cart"))) driver.Tap("Leave Cart");
-    driver.Wait(0.7f);
+    if (Cart().IsPlayerInteracting) driver.Tap("Leave Cart");
+    driver.WaitUntil("the player has left the cart", HasTheHandsBack);
 }
 
 void Stallkeeper::FetchBowl(Ref<CustomerPundo> diner) {
@@ -462,32 +506,34 @@ void Stallkeeper::ClearServingTable() {
 void Stallkeeper::OpenTheStall() {
     driver.Use("Open Sign");
     driver.Tap("Just Open");
-    driver.Wait(0.2f);
     driver.WaitUntil(
-        "any advert is over", [] { return !Services::Adverts().IsShowing(); }, kAdvertSeconds);
-    driver.Wait(1);
+        "the stall is open", [] { return BusinessManager::Instance()->IsBusinessOpen(); }, kAdvertSeconds);
+    SitThroughAdvert();
 }
 
 void Stallkeeper::EnterCashier() {
     // The till is worked from behind; from the front someone in the line may take the look.
     driver.WalkTo(Cashier()->Object()->FindChild("Behind")->Position(), 0.5f);
     driver.Use(Cashier()->Object()->FindChild("Counter"));
-    driver.Wait(1);
+    driver.WaitUntil("the till is worked", [] { return Cashier()->IsPlayerInteractingCashier() && IsViewSettled(); });
 }
 
 void Stallkeeper::TakePayment() {
+    const Ref<CustomerPundo> payer = Cashier()->queueSystem->customerToServe;
     onSight("receipt");
     driver.Tap("Receipt");
-    driver.Wait(0.3f);
     onSight("payment");
     driver.Tap(EnumName(Cashier()->CurrentPaymentMethod()));
-    driver.Wait(1);
+    driver.WaitUntil("the payment is taken", [&] {
+        return !Cashier()->isOnTransaction && Cashier()->queueSystem->customerToServe != payer &&
+               (!IsSomeoneAtTheTill() || CanPress(Scenes::FindObject("Receipt")));
+    });
 }
 
 void Stallkeeper::LeaveCashier() {
     if (!Cashier()->IsPlayerInteractingCashier()) return;
     scheme == Scheme::Touch ? driver.Tap("Leave Cashier") : driver.Press("Pickup");
-    driver.Wait(0.6f);
+    driver.WaitUntil("the player has left the till", HasTheHandsBack);
 }
 
 bool Stallkeeper::DoNextChore() {
@@ -510,12 +556,11 @@ bool Stallkeeper::DoNextChore() {
 void Stallkeeper::EndTheDay() {
     const int today = Ledger::Day();
     driver.Use("Report Table");
-    driver.Wait(3);
+    driver.WaitUntil("the report is up", [] { return CanPress(Scenes::FindObject("Next Day")); });
     onSight("report");
     driver.Tap("Next Day");
     driver.WaitUntil(
-        "the next day has come", [&] { return Ledger::Day() > today; }, 60);
-    driver.Wait(3);
+        "the next morning has come", [&] { return Ledger::Day() > today && HasTheHandsBack(); }, 60);
 }
 
 }  // namespace pundo

@@ -59,6 +59,8 @@ public:
     void HireStaff(std::string_view staffID);
     // On the staff app: the days that its slider shows, one unless moved, for the member whose page is open.
     void PayStaff();
+    // From the desktop, until the app is open.
+    Ref<SceneObject> OpenApp(std::string_view app);
     // Follows names downwards from an open app, each at any depth: OnScreen("Skill App", {"Tab player"}).
     static Ref<SceneObject> OnScreen(std::string_view app, std::initializer_list<std::string_view> names);
 
