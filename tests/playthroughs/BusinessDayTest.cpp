@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cctype>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
@@ -142,15 +144,40 @@ TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
     EXPECT_EQ(shown("Soup/Count"), "2");
     EXPECT_EQ(shown("Earnings/Money"), TextFormat::CurrencyMoney(earned));
 
+    // Every sum shows its parts: the sales, the tips and the rank's bonus make the earnings.
+    const auto amount = [&](const char* path) {
+        const std::string words = shown(path);
+        int lp = 0;
+        for (const char c : words.substr(words.find("Lp"))) {
+            if (std::isdigit(static_cast<unsigned char>(c))) lp = lp * 10 + (c - '0');
+        }
+        return lp;
+    };
+    const auto bonus = [&] { return Find("Earnings/Words/Detail"); };
+    const auto expectPartsMakeTheEarnings = [&] {
+        const int parts = amount("Soup/Money") + amount("Drinks/Money") + amount("Crackers/Money") +
+                          amount("Tips/Money") + (bonus()->IsActive() ? amount("Earnings/Words/Detail") : 0);
+        EXPECT_EQ(parts, amount("Earnings/Money"));
+    };
+    expectPartsMakeTheEarnings();
+    EXPECT_FALSE(bonus()->IsActive()) << "no bonus before the advert";
+
     driver.Tap("Bonus Advert");
     SitThroughAdvert(driver);
     EXPECT_NEAR(Money(), earned * 1.1f, 1);
     EXPECT_EQ(shown("Earnings/Money"), TextFormat::CurrencyMoney(Money()));
+    EXPECT_TRUE(bonus()->IsActive());
+    EXPECT_THAT(shown("Earnings/Words/Detail"), testing::StartsWith("with the rank 1 bonus"));
+    EXPECT_NEAR(amount("Earnings/Words/Detail"), earned * 0.1f, 1);
+    expectPartsMakeTheEarnings();
+    driver.Wait(0.5f);
+    driver.Screenshot("report-with-bonus");
 
     RestartGame();
     Driver evening(*this);
     Use(evening, "Report Table");
     EXPECT_FALSE(Find("Bonus Advert")->IsActive()) << "it pays once";
+    expectPartsMakeTheEarnings();
     evening.Tap("Next Day");
     evening.Wait(4);
     EXPECT_THAT(notices, Contains("popup-new-bills"));

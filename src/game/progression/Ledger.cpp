@@ -4,6 +4,7 @@
 #include "game/progression/daily/DailyChallengeManager.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/rewards/achievements/AchievementManager.h"
+#include "game/save/OfflineDataManager.h"
 
 namespace pundo {
 
@@ -31,6 +32,27 @@ void Ledger::AddChallenges(BusinessTierObjTypeEnum type, float progress) {
 
 void Ledger::AddAchievement(AchievementGroup group, int counter) {
     AchievementManager::Instance()->AddAchievementProgress(group, counter);
+}
+
+namespace {
+
+// Kept with the day they count, so that a new day starts again from none.
+constexpr std::string_view kUnservedDay = "left-unserved-day";
+constexpr std::string_view kUnservedCount = "left-unserved-count";
+
+}  // namespace
+
+void Ledger::CountLeftUnserved() {
+    const auto save = OfflineDataManager::Instance();
+    const int before = LeftUnservedToday();
+    save->SaveGenericFloatWithId(std::string(kUnservedDay), static_cast<float>(Day()));
+    save->SaveGenericFloatWithId(std::string(kUnservedCount), static_cast<float>(before + 1));
+}
+
+int Ledger::LeftUnservedToday() {
+    const auto save = OfflineDataManager::Instance();
+    if (save->LoadGenericFloatWithId(kUnservedDay) != static_cast<float>(Day())) return 0;
+    return RoundToInt(save->LoadGenericFloatWithId(kUnservedCount));
 }
 
 int Ledger::Day() {

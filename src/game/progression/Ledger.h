@@ -22,6 +22,10 @@ struct Ledger {
     static void AddChallenges(BusinessTierObjTypeEnum type, float progress = 1);
     static void AddAchievement(AchievementGroup group, int counter = 1);
 
+    // Dine-in customers who gave up waiting for their bowl, counted for the day's report.
+    static void CountLeftUnserved();
+    static int LeftUnservedToday();
+
     // Both count from 1.
     static int Day();
     static int Rank();

@@ -52,6 +52,9 @@ void DailyReportUiScreen::Describe(Type<DailyReportUiScreen>& type) {
     type.Field("kerupukProfitText", &Self::kerupukProfitText).Required();
     type.Field("profitGainedText", &Self::profitGainedText).Required();
     type.Field("tipGainedText", &Self::tipGainedText).Required();
+    type.Field("bonusText", &Self::bonusText);
+    type.Field("custUnservedText", &Self::custUnservedText);
+    type.Field("bonusLine", &Self::bonusLine);
     type.Field("pundoStoreName", &Self::pundoStoreName).Required();
     type.Field("pundoStoreRank", &Self::pundoStoreRank).Required();
     type.Field("btnAdText", &Self::btnAdText);
@@ -89,14 +92,33 @@ void DailyReportUiScreen::RefreshStatText() {
     ShowCount(*custTotalServedText, Today(Stat::RegularCustServed) + Today(Stat::GoPundoCustServed));
     ShowCount(*custPundoServedText, Today(Stat::RegularCustServed));
     ShowCount(*custGoPundoServedText, Today(Stat::GoPundoCustServed));
+    if (custUnservedText)
+        custUnservedText->SetStringIDText("report-unserved", {{"{value}", Ledger::LeftUnservedToday()}});
     ShowCount(*pundoSold, Today(Stat::PundoSold));
     ShowMoney(*pundoProfitText, Today(Stat::JualPundoEarned));
     ShowCount(*drinkSold, Today(Stat::DrinkSold));
     ShowMoney(*drinkProfitText, Today(Stat::JualMinumanEarned));
     ShowCount(*kerupukSold, Today(Stat::KerupukSold));
     ShowMoney(*kerupukProfitText, Today(Stat::JualKerupukEarned));
-    ShowMoney(*profitGainedText, Today(Stat::MoneyGained) + Today(Stat::TipGained));
-    ShowMoney(*tipGainedText, Today(Stat::TipGained));
+    // The advert's bonus went into the day's money and tips as a share of each; the report shows it apart, so that
+    // the sales, the tips and the bonus add up to the earnings.
+    // In whole Lp as shown, what is left of the earnings beyond the sales and the tips is the bonus.
+    const float earnings = Round(Today(Stat::MoneyGained) + Today(Stat::TipGained));
+    const bool watched = _isClickedAds || OfflineDataManager::Instance()->hasWatchedAdDailyReport;
+    const float share = watched ? GetAdsMultiplierBasedOnRank() : 0;
+    const float tips = Round(Today(Stat::TipGained) / (1 + share));
+    float sales = 0;
+    for (const Stat sale : {Stat::JualPundoEarned, Stat::JualMinumanEarned, Stat::JualKerupukEarned}) {
+        sales += Round(Today(sale));
+    }
+    const float bonus = share > 0 ? std::max(earnings - sales - tips, 0.0f) : 0;
+    ShowMoney(*profitGainedText, earnings);
+    ShowMoney(*tipGainedText, tips);
+    if (bonusLine) bonusLine->SetActive(bonus > 0);
+    if (bonusText) {
+        bonusText->SetStringIDText("report-bonus-line",
+                                   {{"{rank}", Ledger::Rank()}, {"{value}", TextFormat::CurrencyMoney(bonus)}});
+    }
     for (const auto& income : {profitGainedText, tipGainedText}) {
         income->SetColor(_isClickedAds ? incomeAdIncreasedTextColor : incomeNormalTextColor);
     }

@@ -25,6 +25,7 @@ private:
 
     Ref<LanguageText> dayText;
     Ref<LanguageText> custTotalServedText;
+    Ref<LanguageText> custUnservedText;  // those who gave up waiting for their bowl
     Ref<LanguageText> custPundoServedText;
     Ref<LanguageText> custGoPundoServedText;
     Ref<LanguageText> pundoSold;
@@ -35,6 +36,8 @@ private:
     Ref<LanguageText> kerupukProfitText;
     Ref<LanguageText> profitGainedText;
     Ref<LanguageText> tipGainedText;
+    Ref<LanguageText> bonusText;  // the advert's bonus, beneath the earnings that hold it
+    Ref<SceneObject> bonusLine;
     Ref<LanguageText> pundoStoreName;
     Ref<LanguageText> pundoStoreRank;
     Ref<LanguageText> btnAdText;

@@ -155,7 +155,9 @@ void CustomerPundo::WaitForOrderEnter() {
 }
 
 void CustomerPundo::WaitForOrderUpdate() {
-    if (LosePatience(true)) LeaveWithComplaint(CustomerComplaint::OutOfPatience);
+    if (!LosePatience(true)) return;
+    Ledger::CountLeftUnserved();
+    LeaveWithComplaint(CustomerComplaint::OutOfPatience);
 }
 
 // A bowl that has been through the bag keeps only the number. An open ticket means that the number is a stale one.

@@ -40,6 +40,11 @@ void ServingTableTier::Describe(Type<ServingTableTier>& type) {
 void ServingTable::Describe(Type<ServingTable>& type) {
     type.Field("tableTier", &ServingTable::tableTier);
     type.Field("staffPos", &ServingTable::staffPos);
+    type.Field("readySign", &ServingTable::readySign);
+}
+
+void ServingTable::ShowReadySign() {
+    if (readySign) readySign->SetActive(HasReadyOrder());
 }
 
 void ServingTable::InitializeServingTable() {
@@ -78,6 +83,7 @@ void ServingTable::RegisterMangkukPos(int tierIndex) {
 void ServingTable::ResetServingTable() {
     ResetAllPos();
     for (auto& [spot, bowl] : _mangkukPosData) Destroy(std::exchange(bowl, nullptr));
+    ShowReadySign();
 }
 
 bool ServingTable::ServePundo(Ref<BuildItem> dish, const std::string& property, OrderTicketPtr ticket,
@@ -100,6 +106,7 @@ bool ServingTable::ServePundo(Ref<BuildItem> dish, const std::string& property, 
         if (guest) spot->orderCanvas->ShowCanvas(guest->custNum);
     }
     _mangkukPosData[spot] = object;
+    ShowReadySign();
     StaffWork::AskServers();
     return true;
 }
@@ -109,7 +116,10 @@ void ServingTable::StandOnSpot(Ref<ServingPos> spot, Ref<PickablesScript> item, 
     item->Get<RigidBody>()->SetKinematic(true);
     item->CompletePlacement();
     item->onItemPickedUp.Add(this, [this, spot, item] { OnPickedUp(spot, item); });
-    item->OnDestroyed.Add(this, [this, bowl] { CreateNewOrder(bowl); });
+    item->OnDestroyed.Add(this, [this, bowl] {
+        CreateNewOrder(bowl);
+        ShowReadySign();
+    });
 }
 
 void ServingTable::OnPickedUp(Ref<ServingPos> spot, Ref<PickablesScript> item) {
@@ -121,6 +131,7 @@ void ServingTable::RemoveFromServingTable(Ref<ServingPos> spot, PickablesScript&
     spot->orderCanvas->HideCanvas(false);
     _mangkukPosData.at(spot) = nullptr;
     item.onItemPickedUp.RemoveAll();
+    ShowReadySign();
 }
 
 void ServingTable::CreateNewOrder(Ref<MangkukPundo> bowl) {

@@ -51,8 +51,10 @@ public:
     void SetUseByStaff(bool useByStaff);
 
     Ref<SceneObject> staffPos;
+    Ref<SceneObject> readySign;  // shown over the table while a bowl waits on it, to be seen from across the stall
 
 private:
+    void ShowReadySign();
     void SycnToUgpradeManager();
     void ResetAllPos();
     void RegisterMangkukPos(int tierIndex);
