@@ -4,8 +4,10 @@
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customers/dining/RestoSeat.h"
+#include "game/devices/delivery/DeliveryCrate.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
+#include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
 #include "game/quests/map/MapMarkerPathAgentScript.h"
 #include "game/quests/map/MapStuffSceneInstance.h"
@@ -144,7 +146,11 @@ TEST_F(TheFirstHour, MovesTheMarkerOnToWhereTheThingInHandGoes) {
         return marker->Object()->IsActive() && FlatDistance(marker->Position(), place) < 0.8f;
     };
     day.PlayThrough(8);
+    EXPECT_THAT(notices, testing::Contains("first-day-stock-money")) << "the money for the stock says whose it is";
     EXPECT_TRUE(markerIsAt(Scenes::FindObject("Delivery Spot")->Position()));
+    driver.LookAt(Scenes::FindAll<DeliveryCrate>().front()->Object());
+    driver.Wait(0.3f);
+    EXPECT_TRUE(driver.SeesText("Open: Pack of Meatballs")) << "the crate's prompt says what it does";
     player.Unpack("stock-pundo");
     EXPECT_TRUE(markerIsAt(Scenes::FindObject("Cart Spot")->Position())) << "the pack goes into the cart";
     driver.Use("Cart Front");
@@ -158,8 +164,11 @@ TEST_F(TheFirstHour, MovesTheMarkerOnToWhereTheThingInHandGoes) {
     ASSERT_TRUE(bowl);
     EXPECT_TRUE(markerIsAt(bowl->Position())) << "the bowl waits on the serving table";
     const Ref<CustomerPundo> diner = bowl->OrderingCustomer;
+    const Ref<SceneObject> ready = Scenes::FindObject("Serving Table/Ready Sign");
+    ASSERT_TRUE(ready) << "the table says from afar that a bowl waits on it";
     player.PickUp(bowl);
     driver.Wait(0.5f);
+    EXPECT_FALSE(ready->IsActive()) << "and no more once it is taken";
     EXPECT_TRUE(markerIsAt(diner->Position())) << "the bowl goes to its diner";
     driver.Use(diner);
     day.PlayThrough(15);
@@ -180,6 +189,24 @@ TEST_F(TheFirstHour, MovesTheFirstStoolIntoTheRingAtTheTable) {
     EXPECT_LT(FlatDistance(stool->Position(), ring), 0.05f);
     EXPECT_TRUE(stool->Table) << "it stands at the table";
     EXPECT_TRUE(stool->IsSeatActive);
+}
+
+// A diner who gives up waiting for the bowl is counted, and the day's report says how many did.
+TEST_F(TheFirstHour, CountsTheDinersWhoLeftWithoutTheirBowl) {
+    StartGame({.day = 2, .prepare = [](OfflineDataManager& save) {
+                   save.pundoAssemblingTableData = {.currentPundo = 10, .currentSohun = 10, .currentSayur = 10};
+                   save.gasSystemData = {.gasVolume = 20, .currentGasVolume = 20};
+               }});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    player.OpenTheStall();
+    driver.WaitUntil(
+        "a diner gives up", [] { return Ledger::LeftUnservedToday() > 0; }, 400);
+    const int gaveUp = Ledger::LeftUnservedToday();
+    driver.Use("Report Table");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.SeesText(fmt::format("{} left without their bowl", gaveUp)));
+    driver.Screenshot("report-left-unserved");
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ TEST_F(MainMenu, AFreshStartLeadsFromTheSplashToTheTown) {
     driver.TapText("OK");
     driver.Tap("Name Prompt/Window/Buttons/Yes");
     driver.Wait(2);
-    EXPECT_TRUE(driver.SeesText("What is your name?")) << "an empty name is ignored";
+    EXPECT_TRUE(driver.SeesText("What is your name?")) << "an empty name is refused";
+    EXPECT_TRUE(driver.SeesText("Write a name first")) << "and the window says why";
+    Look("main-menu-name-empty");
 
     driver.Tap("Name Input");
     driver.Type("<b>Sri");

@@ -138,6 +138,7 @@ void WorldCanvas::Describe(Type<WorldCanvas>& type) {
     type.Field("faceCamera", &WorldCanvas::faceCamera);
     type.Field("onTop", &WorldCanvas::onTop);
     type.Field("lit", &WorldCanvas::lit);
+    type.Field("keepSizeWithin", &WorldCanvas::keepSizeWithin);
 }
 
 std::optional<Vec2> WorldCanvas::ToScreen(Vec2 canvasPoint) const {
@@ -160,7 +161,17 @@ std::optional<Vec2> WorldCanvas::FromScreen(Vec2 screenPoint) const {
 }
 
 Mat4 WorldCanvas::MatrixFor(const Camera& camera) const {
-    return faceCamera ? FacingPlane(*Object(), camera, unit) : ReadablePlane(*Object(), camera.Position(), unit);
+    const float scaled = unit * SizeKeptAt(Distance(camera.Position(), Object()->Position()));
+    return faceCamera ? FacingPlane(*Object(), camera, scaled) : ReadablePlane(*Object(), camera.Position(), scaled);
+}
+
+// Nearer than the first distance the canvas looks as large as it does there, and farther than the second as small.
+float WorldCanvas::SizeKeptAt(float distance) const {
+    if (distance <= 0) return 1;
+    float kept = distance;
+    if (keepSizeWithin.x > 0) kept = std::max(kept, keepSizeWithin.x);
+    if (keepSizeWithin.y > 0) kept = std::min(kept, keepSizeWithin.y);
+    return distance / kept;
 }
 
 bool WorldCanvas::IsSeenBy(const Camera& camera) const {

@@ -74,12 +74,17 @@ public:
     void PaintFor(const Camera& camera, DrawList& list);
 
 private:
+    float SizeKeptAt(float distance) const;
+
     Vec2 size{200, 100};
     float unit = 0.01f;  // metres
     float range = 30;    // metres within which it is shown
     bool faceCamera = false;
     bool onTop = false;
     bool lit = false;
+    // Metres from the eye within which it keeps one size on screen, so that it neither fills the view up close nor
+    // vanishes far off; 0 leaves that side as the world makes it.
+    Vec2 keepSizeWithin{0};
 };
 
 }  // namespace pundo

@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/TextField.h"
 #include "game/framework/WhenSaveLoaded.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/localisation/LanguageText.h"
 #include "game/framework/menu/MainMenuMobileServicesManager.h"
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/player/input/InputManager.h"
@@ -20,6 +21,7 @@
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 namespace {
@@ -121,12 +123,23 @@ void MainMenuManager::AskNameOrPlay() {
 
 void MainMenuManager::OpenInputNamePopup() {
     popUpInputName->OpenMenu();
+    SetNamePromptMessage("main-menu-name-desc");
     inputFieldInputName->BeginEdit();
+}
+
+// The window itself says what is missing: the main menu has no banner for refusals.
+void MainMenuManager::SetNamePromptMessage(const std::string& textID) {
+    const Ref<SceneObject> message = popUpInputName->Object()->FindDescendant("Message");
+    if (const auto text = message ? message->Get<LanguageText>() : nullptr) text->SetStringID(textID);
 }
 
 void MainMenuManager::OnClickConfirmInputName() {
     const std::string name = Trim(inputFieldInputName->GetText());
-    if (name.empty()) return;
+    if (name.empty()) {
+        Refuse();
+        SetNamePromptMessage("main-menu-name-empty");
+        return inputFieldInputName->BeginEdit();
+    }
     OfflineDataManager::Instance()->playerName = name;
     popUpInputName->CloseMenu();
     LoadToGameScene();

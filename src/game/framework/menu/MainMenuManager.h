@@ -22,6 +22,7 @@ public:
 
     void OnButtonPlay();
     void OpenInputNamePopup();
+    void SetNamePromptMessage(const std::string& textID);
     void OnClickConfirmInputName();
     void LoadToGameScene();
     // The signal at the end of the cutscene that leads into the game.

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
+#include "game/framework/localisation/Localize.h"
 #include "game/items/interaction/TriggerEventBaseClass.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
@@ -43,7 +44,12 @@ void InteractionButtonScript::Describe(Type<InteractionButtonScript>& type) {
 void InteractionButtonScript::ShowTrigger(const TriggerEventBaseClass& trigger) {
     interactKey->SetActive(!trigger.interactWithLeftMouseClick);
     clickKey->SetActive(trigger.interactWithLeftMouseClick);
-    SetInteractionName(trigger.interactionNameStringID);
+    if (trigger.interactionVerbStringID.empty()) {
+        SetInteractionName(trigger.interactionNameStringID);
+    } else {
+        interactionNameText->SetStringIDText(trigger.interactionVerbStringID,
+                                             {{"{value}", Localize(trigger.interactionNameStringID)}});
+    }
     SetInteractionIcon(trigger.interactionIcon);
     const InteractionPrice price = trigger.ShownPrice().value_or(InteractionPrice{});
     SetPrice(price.amount > 0, price.amount, price.moneyType);

@@ -17,6 +17,7 @@ namespace pundo {
 void TriggerEventBaseClass::Describe(Type<TriggerEventBaseClass>& type) {
     using Self = TriggerEventBaseClass;
     type.Field("interactionNameStringID", &Self::interactionNameStringID).Names("text");
+    type.Field("interactionVerbStringID", &Self::interactionVerbStringID);
     type.Field("interactionIcon", &Self::interactionIcon);
     type.Field("sfxIdToPlayOnInteract", &Self::sfxIdToPlayOnInteract).Names("sound");
     type.Field("clearInteractionOnInteract", &Self::clearInteractionOnInteract);

@@ -43,6 +43,8 @@ public:
     void ChangeInteractionNameStringID(const std::string& stringID) { interactionNameStringID = stringID; }
 
     std::string interactionNameStringID;
+    // A text id with "{value}" where the name goes, for a name that says no deed: a crate's "Open: {value}".
+    std::string interactionVerbStringID;
     Sprite interactionIcon;  // empty for the player's default
     std::string sfxIdToPlayOnInteract;
     bool clearInteractionOnInteract = true;  // the prompt goes until the player looks at it anew

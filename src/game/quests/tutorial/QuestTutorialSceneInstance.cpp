@@ -5,6 +5,7 @@
 #include "game/customers/spawning/CustomerSpawner.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/localisation/TextFormat.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/items/world/PlacedObjectStorage.h"
@@ -13,6 +14,7 @@
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/tutorial/TutorialHudInstructionScript.h"
+#include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {
@@ -91,7 +93,10 @@ void QuestTutorialSceneInstance::ReinitializeTutorial() {
 
 void QuestTutorialSceneInstance::PayStockMoneyOnce() {
     if (std::exchange(hasPaidStockMoney, true) || !stockToBuyQ7) return;
-    GameManager::Instance()->AddCurrency(MoneyType::Lp, stockToBuyQ7->itemPrice.BuyPrice());
+    const float money = stockToBuyQ7->itemPrice.BuyPrice();
+    GameManager::Instance()->AddCurrency(MoneyType::Lp, money);
+    // Money that arrives says where it came from.
+    Notify("first-day-stock-money", {.substituteText = {{"{value}", TextFormat::CurrencyMoney(money)}}});
 }
 
 void QuestTutorialSceneInstance::FillStationOnce() {
