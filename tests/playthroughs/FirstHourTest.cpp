@@ -9,10 +9,13 @@
 #include "game/kitchen/bowl/MangkukPundo.h"
 #include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
+#include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/quests/map/MapMarkerPathAgentScript.h"
 #include "game/quests/map/MapStuffSceneInstance.h"
 #include "game/quests/map/OnScreenIndicator.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/OpenClosePopUp.h"
+#include "game/ui/UIUtilityManager.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/FirstDay.h"
 
@@ -207,6 +210,53 @@ TEST_F(TheFirstHour, CountsTheDinersWhoLeftWithoutTheirBowl) {
     driver.Wait(1);
     EXPECT_TRUE(driver.SeesText(fmt::format("{} left without their bowl", gaveUp)));
     driver.Screenshot("report-left-unserved");
+}
+
+// Keys alone: a tip is turned with the arrows and closed with the key that turned it once every page is read, an
+// answer is chosen with its number, and the key that opens the warnings closes them.
+TEST_F(TheFirstHour, DrivesTheTipsTheAnswersAndTheWarningsByKeys) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    FirstDay day(player);
+    day.PlayThrough(1);
+    const auto box = DialogueSceneInstance::Instance();
+    driver.Use("Bibi/Talk");
+    driver.WaitUntil("someone speaks", [&] { return box->IsDialogueActive(); });
+    for (int line = 0; !Scenes::FindObject("Dialogue Box/Window/Answers") && line < 6; ++line) {
+        driver.WaitUntil("the line is typed", [&] { return !box->IsTyping(); });
+        driver.Wait(0.3f);
+        if (!Scenes::FindObject("Dialogue Box/Window/Answers")) driver.Press("Interact");
+        driver.Wait(0.3f);
+    }
+    ASSERT_TRUE(Scenes::FindObject("Dialogue Box/Window/Answers")) << "she asks";
+    driver.Press("Dialogue2Select");
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Scenes::FindObject("Dialogue Box/Window/Answers")) << "the second answer is taken";
+    player.Listen();
+    day.PlayThrough(3);
+
+    player.PutDown(Scenes::FindObject("Stool Ring")->Position());
+    const Ref<SceneObject> tip = UIUtilityManager::Instance()->popUpWindow->Object();
+    driver.WaitUntil("a tip of pages", [&] { return tip->IsActive(); });
+    driver.Wait(0.5f);
+    const Ref<SceneObject> ok = tip->FindChild("Window/Buttons/Yes");
+    for (int page = 0; !ok->IsActive() && page < 8; ++page) {
+        driver.Press("NavigateRight");
+        driver.Wait(0.3f);
+    }
+    ASSERT_TRUE(ok->IsActive()) << "every page has been read";
+    driver.Press("NextTab");
+    driver.Wait(0.5f);
+    EXPECT_FALSE(tip->IsActive()) << "the page key closes the last page";
+    ASSERT_TRUE(box);
+
+    driver.Press("Warnings");
+    driver.Wait(0.5f);
+    EXPECT_TRUE(GameUIScreensManager::Instance()->IsScreenOpen());
+    driver.Press("Warnings");
+    driver.Wait(0.5f);
+    EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/hud/ActionShortcut.h"
 
 namespace pundo {
 namespace {
@@ -79,6 +80,11 @@ void UIUtilityManager::ShowPage(int index) {
     if (!Contains(pagesSeen, index)) pagesSeen.push_back(index);
     if (Count(pagesSeen) >= popUpPageLength) SetOkButtonsShown(true);
     popUpWindowPageNum->SetText(fmt::format("{}/{}", index + 1, popUpPageLength));
+    // Once every page has been read, the key that turns the pages presses OK, rather than leading back to the first.
+    const Ref<SceneObject> next = popUpWindowPageNavBtns ? popUpWindowPageNavBtns->FindDescendant("Next") : nullptr;
+    if (const auto shortcut = next ? next->Get<ActionShortcut>() : nullptr) {
+        shortcut->SetEnabled(Count(pagesSeen) < popUpPageLength);
+    }
 }
 
 void UIUtilityManager::SetOkButtonsShown(bool shown) {
