@@ -1,0 +1,83 @@
+#include "game/events/litter/EventChanceSpawnTrash.h"
+#include "game/items/storage/GeneralStorageRackManager.h"
+#include "game/items/storage/GeneralStorageRackScript.h"
+#include "game/player/PlayerScript.h"
+#include "game/staff/StaffManager.h"
+#include "game/staff/StaffWork.h"
+#include "game/staff/kinds/CashierStaff.h"
+#include "game/staff/kinds/RestockerStaff.h"
+#include "game/staff/kinds/StaffCook.h"
+#include "game/staff/kinds/StaffServer.h"
+#include "support/driver/Driver.h"
+#include "support/game/DiningTest.h"
+
+namespace pundo {
+namespace {
+
+const std::vector<std::string> kEveryone = {"cashier-staff", "cook-staff",      "pengamen",     "drink-staff",
+                                            "server-staff",  "restocker-staff", "cleaner-staff"};
+
+class StaffAtWork : public DiningTest {
+protected:
+    void StartWithEveryone(int days) {
+        std::vector<StaffSaveData> staff;
+        for (const std::string& id : kEveryone)
+            staff.push_back({.staffID = id, .isUnlocked = true, .remainingDur = days});
+        StartGame({.money = 500000,
+                   .rank = 5,
+                   .seats = 3,
+                   .stock = 4,
+                   .gas = 20,
+                   .staff = staff,
+                   .prepare = [](OfflineDataManager& save) {
+                       save.spawnedTrashList = {{{0, 1}}};
+                       save.staffDrinkInventoryDataList = {{"drink-qamua", 4}, {"drink-teh-susbro", 2}};
+                   }});
+    }
+    void View(Driver& driver, const std::string& name, Vec3 from, Vec3 at) {
+        PlayerScript::Existing()->TeleportPlayer(from, {}, false, true);
+        driver.LookAt(at);
+        driver.Wait(0.5f);
+        driver.Screenshot(name);
+    }
+    static Ref<BusinessStaffBaseClass> Member(const std::string& id) { return StaffManager::Existing()->GetStaff(id); }
+};
+
+TEST_F(StaffAtWork, EveryMemberAtWork) {
+    StartWithEveryone(5);
+    Driver driver(*this);
+    GeneralStorageRackManager::Existing()->storageRackList.front()->Load({"stock-pundo", ""});
+    StaffWork::AskRestocker();
+    const Diner first = SeatDiner();
+    const Diner second = SeatDiner();
+    const auto cook = StaffManager::Existing()->GetStaff<StaffCook>(StaffTypeEnum::StaffCook);
+    ASSERT_TRUE(WaitUntil([&] { return cook->CurrentState() == StaffCook::StaffState::CookOrder; }, 30));
+    View(driver, "staff-work-cook", {-1.2f, 0, 11.5f}, Member("cook-staff")->Position() + Vec3(0, 1.1f, 0));
+    View(driver, "staff-work-hall", {3.2f, 0, 13.6f}, Vec3(-2, 1, 8.5f));
+    const auto server = StaffManager::Existing()->GetStaff<StaffServer>(StaffTypeEnum::StaffServer);
+    ASSERT_TRUE(WaitUntil([&] { return server->CurrentState() == StaffServer::StaffState::WalkToCustomer; }, 40));
+    View(driver, "staff-work-server", {2.5f, 0, 8.2f}, Member("server-staff")->Position() + Vec3(0, 1, 0));
+    View(driver, "staff-work-restocker", {1.4f, 0, 11.8f}, Member("restocker-staff")->Position() + Vec3(0, 1, 0));
+    View(driver, "staff-work-robot", {0.5f, 0, 9.5f}, Member("cleaner-staff")->Position() + Vec3(0, 0.3f, 0));
+    const auto cashier = StaffManager::Existing()->GetStaff<CashierStaff>(StaffTypeEnum::Cashier);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return first->CurrentState() == State::WaitForPayment || second->CurrentState() == State::WaitForPayment;
+        },
+        120));
+    ASSERT_TRUE(WaitUntil([&] { return cashier->CurrentState() == StaffRegisterStateEnum::ServingCustomer; }, 30));
+    View(driver, "staff-work-cashier", {0.2f, 0, 10.5f}, Member("cashier-staff")->Position() + Vec3(0, 1.1f, 0));
+    View(driver, "staff-work-drinks", {-0.5f, 0, 12.6f}, Member("drink-staff")->Position() + Vec3(0, 1.6f, 0));
+    View(driver, "staff-work-musician", {-4.5f, 0, 3.0f}, Member("pengamen")->Position() + Vec3(0, 1.1f, 0));
+}
+
+TEST_F(StaffAtWork, EveryMemberOnStrike) {
+    StartWithEveryone(-1);
+    Driver driver(*this);
+    StepSeconds(1);
+    View(driver, "staff-strike", {0.3f, 0, 1.2f}, Vec3(0.3f, 1.2f, 4.3f));
+    View(driver, "staff-strike-close", {-2.3f, 0, 2.6f}, Vec3(-2.3f, 1.3f, 4.3f));
+}
+
+}  // namespace
+}  // namespace pundo
