@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 #include "engine/core/Time.h"
 
@@ -32,9 +33,18 @@ double Milliseconds(Clock::duration time) {
 // The average of the last BusyFrame, for the crowded one to be set against.
 double busyFrameMilliseconds = 0;
 
-double RunBusyFrames(benchmark::State& state, int placedItems) {
+// Every member of staff hired and paid, and so at work in the same stall.
+void HireEveryone(OfflineDataManager& save) {
+    for (const char* id : {"cashier-staff", "cook-staff", "pengamen", "drink-staff", "server-staff", "restocker-staff",
+                           "cleaner-staff"}) {
+        save.staffDataList.push_back({.staffID = id, .isUnlocked = true, .remainingDur = 10});
+    }
+}
+
+double RunBusyFrames(benchmark::State& state, int placedItems,
+                     const std::function<void(OfflineDataManager&)>& prepare = {}) {
     BenchGame game(PreparedSave(placedItems));
-    game.EnterTown();
+    game.EnterTown(prepare);
     game.OpenWithFullHouse();
     game.Step(60);
 
@@ -66,12 +76,18 @@ void CrowdedFrame(benchmark::State& state) {
 }
 BENCHMARK(CrowdedFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The busy frame with the seven members of staff at work.
+void StaffedBusyFrame(benchmark::State& state) {
+    RunBusyFrames(state, kPlacedItems, HireEveryone);
+}
+BENCHMARK(StaffedBusyFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // The busy frame with its picture at 1280x720, as the player sees the dining room from its door. The picture is
 // also read back, which a window does not need. Besides the main thread's time, the rasteriser's threads' time is
 // given for each frame.
-void DrawnFrame(benchmark::State& state) {
+void RunDrawnFrames(benchmark::State& state, const std::function<void(OfflineDataManager&)>& prepare = {}) {
     BenchGame game(PreparedSave(kPlacedItems));
-    game.EnterTown();
+    game.EnterTown(prepare);
     World<Input>().SetScreenSize({1280, 720});
     game.OpenWithFullHouse();
     PlacePlayer({0.6f, 0, 7.6f}, {6, 340, 0}, true);
@@ -91,7 +107,17 @@ void DrawnFrame(benchmark::State& state) {
     state.counters["renderScale"] = graphics.settings.renderScale;
     game.Report(state);
 }
+
+void DrawnFrame(benchmark::State& state) {
+    RunDrawnFrames(state);
+}
 BENCHMARK(DrawnFrame)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same picture with the seven members of staff at work.
+void StaffedDrawnFrame(benchmark::State& state) {
+    RunDrawnFrames(state, HireEveryone);
+}
+BENCHMARK(StaffedDrawnFrame)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From the application's start, through the splash, to the menu ready for the player, on a stored game.
 void StartToMenu(benchmark::State& state) {

@@ -110,6 +110,19 @@ TEST_F(KitchenStaff, AServerGoesOnWithItsDeliveryWhenAnotherOfItsDinersIsServedB
     EXPECT_FALSE(server->HasOrderToDeliver());
 }
 
+// The walk's refresher lets go of a target that is destroyed, and the walk itself then turns back.
+TEST_F(KitchenStaff, AServerWhoseDinerVanishesMidWalkWalksBackWithoutAnError) {
+    StartGame({.seats = 1, .staff = {Hired("server-staff")}});
+    const Ref<StaffServer> server = Server();
+    ASSERT_TRUE(WaitUntil([&] { return server->CurrentState() == ServerState::Idle; }, 20));
+    const Diner diner = SeatDiner();
+    Plate(diner);
+    ASSERT_TRUE(WaitUntil([&] { return server->CurrentState() == ServerState::WalkToCustomer; }, 20));
+    Destroy(diner->Object());
+    StepSeconds(3);
+    EXPECT_NE(server->CurrentState(), ServerState::WalkToCustomer);
+}
+
 TEST_F(KitchenStaff, AMemberLoadedOnStrikeStaysAtItsStrikeSpot) {
     StartGame({.staff = {Hired("cook-staff", false, -1), Hired("server-staff", false, -1)}});
     StepSeconds(1);

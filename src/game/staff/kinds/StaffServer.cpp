@@ -398,8 +398,15 @@ void StaffServer::WalkToCustomerEnter() {
     SetDestinationToTarget(targetPos, false, false, isUpgraded ? kTrayWalk : kBowlWalk);
 }
 
+// A customer who is gone without a word, destroyed, is dropped like one who left.
 void StaffServer::WalkToCustomerUpdate() {
-    if (!Arrived(targetPos ? targetPos : standByPos, false, true)) return;
+    if (!targetPos) {
+        if (currentQueue) Drop(std::exchange(currentQueue, nullptr));
+        hasOrderToDeliver = false;
+        if (!CheckAll()) fsm.ChangeState(Phase::WalkToIdle);
+        return;
+    }
+    if (!Arrived(targetPos, false, true)) return;
     StopMoving(false, true);
     fsm.ChangeState(Phase::GiveItemToCustomer);
 }
