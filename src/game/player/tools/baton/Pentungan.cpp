@@ -161,4 +161,10 @@ void Pentungan::SetDefaultAim() {
     SeatInHand();
 }
 
+void Pentungan::DoParryOrBlock() {
+    const Callback<> reaction = isParry ? onSuccessParry : isBlocking ? onBlock : onUnsuccessParry;
+    onSuccessParry = onUnsuccessParry = onBlock = nullptr;
+    reaction();
+}
+
 }  // namespace pundo

@@ -33,6 +33,13 @@ public:
     int damageReduction = 0;           // percent of a blocked hit that still hurts
     float returnDamagePercentage = 0;  // of the baton's damage, dealt back by a parry
 
+    // What an attacker whose blow meets a raised baton offers it; the baton runs one.
+    Callback<> onSuccessParry;
+    Callback<> onUnsuccessParry;
+    Callback<> onBlock;
+    // A parry in time succeeds, a raised guard blocks, and otherwise the parry came too late.
+    void DoParryOrBlock();
+
 private:
     void OnFirstFrame() override;
     void OnEnable() override;
