@@ -56,7 +56,8 @@ void SpawnerPreman::Place() {
     if (quests && quests->isInTutorial) return;
     if (_spawnState == 0 || _spawnedUnit || enemyToSpawn.empty()) return;
     if (clock && clock->currTimeDay == TimeDay::Night) return;
-    const Ref<SceneObject>& kind = enemyToSpawn[Random::Int(0, static_cast<int>(enemyToSpawn.size()))];
+    const int kinds = static_cast<int>(enemyToSpawn.size());
+    const Ref<SceneObject>& kind = enemyToSpawn[kinds > 1 ? Random::Int(0, kinds) : 0];
     const Ref<SceneObject> unit = Instantiate(kind, spawnPos);
     spawnedEnemy = unit->Get<EnemyPreman>();
     _spawnedUnit = unit;
