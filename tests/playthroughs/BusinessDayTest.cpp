@@ -40,13 +40,6 @@ protected:
         driver.Wait(0.4f);
     }
 
-    static void SitThroughAdvert(Driver& driver) {
-        driver.Wait(0.2f);
-        driver.WaitUntil(
-            "the advert is over", [] { return !Services::Adverts().IsShowing(); }, 40);
-        driver.Wait(0.5f);
-    }
-
     static float Today(BusinessStatTypeEnum stat) {
         return BusinessStatTrackingSystem::Existing()->GetDailyStatValue(stat);
     }
@@ -54,7 +47,8 @@ protected:
 
 TEST_F(BusinessDay, TheClockRunsFromOpeningToClosingTime) {
     StartGame({.day = 2});
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     HeardSounds heard;
     driver.Wait(2);
     EXPECT_EQ(Clock().timeOfDay, 7);
@@ -62,7 +56,7 @@ TEST_F(BusinessDay, TheClockRunsFromOpeningToClosingTime) {
 
     Use(driver, "Open Sign");
     driver.Tap("Just Open");
-    SitThroughAdvert(driver);
+    player.SitThroughAdvert();
     EXPECT_THAT(notices, Contains("popup-business-opened"));
     const float opened = Clock().timeOfDay;
     driver.Wait(6);
@@ -87,7 +81,8 @@ TEST_F(BusinessDay, TheClockRunsFromOpeningToClosingTime) {
 TEST_F(BusinessDay, ATokenBoostsOneDay) {
     StartGame({.day = 2});
     Game().boostCustToken = 1;
-    Driver driver(*this, Scheme::Gamepad);
+    Stallkeeper player(*this, Scheme::Gamepad);
+    Driver& driver = player.driver;
     Use(driver, "Open Sign");
     driver.PressControl(GamepadButton::East);
     driver.Wait(0.5f);
@@ -134,7 +129,7 @@ TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
 
     Use(driver, "Open Sign");
     driver.TapText("OK");
-    SitThroughAdvert(driver);
+    player.SitThroughAdvert();
     driver.WaitUntil("the shift is over", [] { return Business().ShiftState() == Shift::Finished; });
     driver.Wait(2);
 
@@ -163,7 +158,7 @@ TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
     EXPECT_FALSE(bonus()->IsActive()) << "no bonus before the advert";
 
     driver.Tap("Bonus Advert");
-    SitThroughAdvert(driver);
+    player.SitThroughAdvert();
     EXPECT_NEAR(Money(), earned * 1.1f, 1);
     EXPECT_EQ(shown("Earnings/Money"), TextFormat::CurrencyMoney(Money()));
     EXPECT_TRUE(bonus()->IsActive());
@@ -199,7 +194,8 @@ TEST_F(BusinessDay, TheFirstNightLeadsToDayTwoOnceWhetherWatchedOrSkipped) {
         std::filesystem::remove_all(DataFolder());
         Restart();
         StartGame({.day = 1});
-        Driver driver(*this);
+        Stallkeeper player(*this);
+        Driver& driver = player.driver;
         SetHour(20);
         Use(driver, "Report Table");
         driver.Tap("Next Day");
@@ -269,7 +265,7 @@ TEST_F(BusinessDay, BillsAndTheLoanArePaidAtThePc) {
     later.ReadTips();
     later.driver.Tap("Bills Icon");
     later.driver.Tap("Bills Advert");
-    SitThroughAdvert(later.driver);
+    later.SitThroughAdvert();
     EXPECT_FALSE(Business().billSystem->IsBillAvailable());
     EXPECT_EQ(Money(), 500'000);
     EXPECT_FALSE(Find("Unpaid Mark")->IsActiveSelf());
@@ -278,7 +274,8 @@ TEST_F(BusinessDay, BillsAndTheLoanArePaidAtThePc) {
 
 TEST_F(BusinessDay, SleepingMovesTheWeekdayButNotTheBusinessDay) {
     StartGame({.day = 2});
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     const DayID weekday = Clock().GetDayID();
     Use(driver, "Bed", 1.6f);
     driver.Wait(3.5f);
@@ -299,7 +296,8 @@ TEST_F(BusinessDay, SleepingMovesTheWeekdayButNotTheBusinessDay) {
 
 TEST_F(BusinessDay, TheLightsAndTheRadioStayAsThePlayerLeftThem) {
     StartGame({.day = 2});
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     const auto lit = [&] { return Find("Stall Lamps/Lamp0/Glow")->IsActive(); };
     // A lantern hung up in the stall joins the switch; one in the street goes by the clock.
     WaitForGroundItems();
@@ -344,7 +342,8 @@ TEST_F(BusinessDay, TheLightsAndTheRadioStayAsThePlayerLeftThem) {
 
 TEST_F(BusinessDay, TheNewspaperTheGiftAndProtectionLastADay) {
     StartGame({.day = 2});
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     Save().dailyStringList = {"dailyNewspaper-17"};
     Use(driver, "Newspaper Stool/Newspaper");
     const std::vector<std::string> drawn = Save().dailyStringList;
@@ -358,13 +357,14 @@ TEST_F(BusinessDay, TheNewspaperTheGiftAndProtectionLastADay) {
 
     const int itemsBefore = Count(PlacedObjectStorage::Existing()->GroundItems());
     Use(driver, "Gift Box");
-    SitThroughAdvert(driver);
+    player.SitThroughAdvert();
+    driver.WaitAtMost(1, [&] { return Count(PlacedObjectStorage::Existing()->GroundItems()) > itemsBefore; });
     EXPECT_EQ(Count(PlacedObjectStorage::Existing()->GroundItems()), itemsBefore + 1);
     EXPECT_FALSE(Find("Gift Box")->IsActive());
 
     Use(driver, "Watchman");
     driver.Tap("Protection Advert");
-    SitThroughAdvert(driver);
+    player.SitThroughAdvert();
     EXPECT_TRUE(driver.SeesText(Localize("protection-active")));
     driver.Press("CloseMenu");
     driver.Wait(0.5f);

@@ -32,12 +32,6 @@ protected:
 
     static BusinessUpgradeManager& Upgrades() { return *BusinessUpgradeManager::Existing(); }
 
-    static Ref<SceneObject> In(std::string_view app, std::initializer_list<std::string_view> names) {
-        Ref<SceneObject> object = Scenes::FindObject(app);
-        for (const std::string_view name : names) object = object->FindDescendant(name);
-        return object;
-    }
-
     static std::string TextOf(Ref<SceneObject> label) { return label->Get<Text>()->GetText(); }
 
     void OpenApp(std::string_view app) {
@@ -50,9 +44,9 @@ protected:
 
     // Its buy button, then the confirmation's.
     void BuyOnRow(std::string_view app, std::initializer_list<std::string_view> button) {
-        driver.Tap(In(app, button));
+        driver.Tap(Stallkeeper::OnScreen(app, button));
         driver.Wait(0.4f);
-        driver.Tap(In(app, {"Confirm", "Yes"}));
+        driver.Tap(Stallkeeper::OnScreen(app, {"Confirm", "Yes"}));
     }
 
     // The purchase closes the PC and may show what it built.
@@ -90,11 +84,11 @@ TEST_F(Growth, ABoughtCellOpensItsWallForFurnitureAndDinersAndAHigherRoomWaitsFo
     EXPECT_FALSE(Find("Floor1 Cell0/Closed/West")->IsActive());
     EXPECT_TRUE(Find("Floor1 Cell1/Closed/West")->IsActive());
     OpenApp("Blueprint");
-    EXPECT_EQ(TextOf(In("Blueprint App", {"Floor1", "Words", "Label"})),
+    EXPECT_EQ(TextOf(Stallkeeper::OnScreen("Blueprint App", {"Floor1", "Words", "Label"})),
               Localize("blueprint-room-grid-floor-1") + " 2");
-    EXPECT_TRUE(In("Blueprint App", {"StockStorageRoom", "Locked"})->IsActive());
+    EXPECT_TRUE(Stallkeeper::OnScreen("Blueprint App", {"StockStorageRoom", "Locked"})->IsActive());
     EXPECT_EQ(
-        TextOf(In("Blueprint App", {"StockStorageRoom", "Locked", "Rank", "Label"})),
+        TextOf(Stallkeeper::OnScreen("Blueprint App", {"StockStorageRoom", "Locked", "Rank", "Label"})),
         Localize("blueprint-unlock-req-lvl",
                  {{"{level}", Upgrades().GetRoom(BusinessRoomIDEnum::StockStorageRoom)->laundryRankRequirement}}));
     driver.Screenshot("growth-blueprint-after-a-cell");
@@ -142,10 +136,10 @@ TEST_F(Growth, TheBillSkillsCutTheNextBillsAndABookKeepsTheStallOpenLonger) {
     StartGame({.money = 1'000'000, .day = 2, .rank = 3});
     OpenApp("Skill");
     for (const char* skill : {"DiskonBills1", "DiskonBills2"}) {
-        driver.Tap(In("Skill App", {skill}));
-        driver.Tap(In("Skill App", {"Learn"}));
+        driver.Tap(Stallkeeper::OnScreen("Skill App", {skill}));
+        driver.Tap(Stallkeeper::OnScreen("Skill App", {"Learn"}));
         driver.Wait(0.4f);
-        driver.Tap(In("Skill App", {"Confirm", "Yes"}));
+        driver.Tap(Stallkeeper::OnScreen("Skill App", {"Confirm", "Yes"}));
         driver.Wait(0.4f);
         EXPECT_TRUE(SkillManager::Instance()->IsSkillUnlocked(*ParseEnum<SkillIDEnum>(skill))) << skill;
         EXPECT_EQ(Business().billReduction, skill == std::string_view("DiskonBills1") ? 10 : 20);
@@ -186,19 +180,19 @@ TEST_F(Growth, AFlyerHiredForThreeDaysIsPaidShownFeltAndGoneAfterTheThirdNight) 
     const Vec2 delayBefore = Spawner().GetContainer(CustomerCategory::CustomerPundo)->RandomSpawnDelay;
 
     OpenApp("Marketing");
-    driver.Tap(In("Marketing App", {"flyer-plain", "Hire"}));
+    driver.Tap(Stallkeeper::OnScreen("Marketing App", {"flyer-plain", "Hire"}));
     driver.Wait(0.6f);
     driver.Tap("Spot A");
     driver.Wait(0.6f);
-    driver.Tap(In("Spot Details", {"ThreeDays", "Hire"}));
+    driver.Tap(Stallkeeper::OnScreen("Spot Details", {"ThreeDays", "Hire"}));
     driver.Wait(0.6f);
-    driver.Tap(In("Marketing App/Confirm", {"Yes"}));
+    driver.Tap(Stallkeeper::OnScreen("Marketing App/Confirm", {"Yes"}));
     SitOutTheCutscene();
     EXPECT_EQ(Money(), 500'000 - 3 * flyer->hirePrice);
 
     // The PC comes back after the cutscene, and the offer reads how long it still runs.
     OpenApp("Marketing");
-    const Ref<SceneObject> running = In("Marketing App", {"flyer-plain", "Running"});
+    const Ref<SceneObject> running = Stallkeeper::OnScreen("Marketing App", {"flyer-plain", "Running"});
     EXPECT_TRUE(running->IsActive());
     EXPECT_EQ(TextOf(running->FindChild("Label")), Localize("ui-marketing-active-count-text", {{"{day}", 3}}));
     driver.Screenshot("growth-marketing-running");

@@ -54,6 +54,15 @@ bool CanPress(Ref<SceneObject> widget) {
     return widget && widget->IsActive() && Ui::PressPoint(*widget);
 }
 
+// It can be pressed, and nothing that holds it is still fading or sliding in.
+bool IsAtRest(Ref<SceneObject> widget) {
+    if (!CanPress(widget)) return false;
+    for (Ref<SceneObject> holder = widget; holder; holder = holder->Parent()) {
+        if (Tween::AnyOn(holder)) return false;
+    }
+    return true;
+}
+
 bool IsShown(std::string_view name) {
     return static_cast<bool>(Scenes::FindObject(name));
 }
@@ -105,7 +114,7 @@ void Stallkeeper::ReadTips() {
     const Ref<SceneObject> next = window->FindChild("Window/Arrows/Next");
     for (int page = 0; window->IsActive() && page < kMostPresses; ++page) {
         driver.WaitUntil("the tip can be turned or closed",
-                         [&] { return !window->IsActive() || CanPress(ok) || CanPress(next); });
+                         [&] { return !window->IsActive() || IsAtRest(ok) || IsAtRest(next); });
         if (!window->IsActive()) return;
         onSight("tip");
         driver.Tap(CanPress(ok) ? ok : next);
@@ -115,7 +124,7 @@ void Stallkeeper::ReadTips() {
 }
 
 void Stallkeeper::ClaimRewards() {
-    driver.WaitUntil("the rewards can be claimed", [] { return CanPress(Scenes::FindObject("Claim Rewards")); });
+    driver.WaitUntil("the rewards are shown", [] { return IsAtRest(Scenes::FindObject("Claim Rewards")); });
     onSight("reward");
     driver.Tap("Claim Rewards");
     driver.WaitUntil("the rewards are claimed", [] { return !IsShown("Claim Rewards"); });
@@ -556,7 +565,7 @@ bool Stallkeeper::DoNextChore() {
 void Stallkeeper::EndTheDay() {
     const int today = Ledger::Day();
     driver.Use("Report Table");
-    driver.WaitUntil("the report is up", [] { return CanPress(Scenes::FindObject("Next Day")); });
+    driver.WaitUntil("the report is up", [] { return IsAtRest(Scenes::FindObject("Next Day")); });
     onSight("report");
     driver.Tap("Next Day");
     driver.WaitUntil(
