@@ -166,6 +166,18 @@ protected:
         if (isResting) fsm.ChangeState(E::WalkToRest);
         WhenLoaded({this, [kind] { kind->CheckAll(); }});
     }
+    // The rest switch at the member's spot: from Idle to rest, from Resting back to work. Before the shift has begun
+    // the member only sits down or stands up where it is.
+    template <class E>
+    void SwitchRestAtSpot(simpleFSM<E>& fsm, bool shiftStarted, E backToWork) {
+        if (fsm.currentstate == E::Idle) {
+            fsm.ChangeState(shiftStarted ? E::WalkToRest : E::Resting);
+            if (!shiftStarted) PlaySeated();
+        } else if (fsm.currentstate == E::Resting) {
+            fsm.ChangeState(shiftStarted ? backToWork : E::Idle);
+            if (!shiftStarted) PlayStanding(false, 0);
+        }
+    }
     void PlayStanding(bool isRandom, int variant) const;
     void PlaySeated() const;
 

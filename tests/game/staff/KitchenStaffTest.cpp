@@ -123,6 +123,21 @@ TEST_F(KitchenStaff, AServerWhoseDinerVanishesMidWalkWalksBackWithoutAnError) {
     EXPECT_NE(server->CurrentState(), ServerState::WalkToCustomer);
 }
 
+TEST_F(KitchenStaff, ACookToldToRestWhileCookingFinishesTheBowlFirstAndComesBackWhenCalled) {
+    StartGame({.seats = 1, .staff = {Hired("cook-staff")}});
+    const Ref<StaffCook> cook = Cook();
+    ASSERT_TRUE(WaitUntil([&] { return cook->CurrentState() == CookState::WaitForOrder; }, 20));
+    SeatDiner();
+    ASSERT_TRUE(WaitUntil([&] { return cook->CurrentState() == CookState::CookOrder; }, 5));
+    cook->ToggleIsResting();
+    EXPECT_EQ(cook->CurrentState(), CookState::CookOrder);
+    ASSERT_TRUE(WaitUntil([&] { return cook->CurrentState() == CookState::Resting; }, 40));
+    EXPECT_EQ(Table().ReadyOrderCount(), 1) << "the bowl was served before it went";
+    EXPECT_FALSE(Cart().IsUsedByStaff);
+    cook->ToggleIsResting();
+    ASSERT_TRUE(WaitUntil([&] { return cook->CurrentState() == CookState::WaitForOrder; }, 40));
+}
+
 TEST_F(KitchenStaff, AMemberLoadedOnStrikeStaysAtItsStrikeSpot) {
     StartGame({.staff = {Hired("cook-staff", false, -1), Hired("server-staff", false, -1)}});
     StepSeconds(1);

@@ -142,21 +142,7 @@ void StaffCook::ResetStaff() {
 void StaffCook::ToggleIsResting() {
     BusinessStaffBaseClass::ToggleIsResting();
     HideBubble(true);
-    if (CurrentState() == Phase::Idle) {
-        if (hasStartShift) {
-            fsm.ChangeState(Phase::WalkToRest);
-        } else {
-            fsm.ChangeState(Phase::Resting);
-            if (_anim) _anim->PlayIdleSitting(false, RESTING_SIT_VARIANT);
-        }
-    } else if (CurrentState() == Phase::Resting) {
-        if (hasStartShift) {
-            fsm.ChangeState(Phase::WalkToCart);
-        } else {
-            fsm.ChangeState(Phase::Idle);
-            if (_anim) _anim->PlayIdleStanding(false, 0);
-        }
-    }
+    SwitchRestAtSpot(fsm, hasStartShift, Phase::WalkToCart);
 }
 
 void StaffCook::GoAndStandbyAtPos(bool /*status*/) {

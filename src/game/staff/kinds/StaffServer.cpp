@@ -157,21 +157,7 @@ void StaffServer::ResetStaff() {
 
 void StaffServer::ToggleIsResting() {
     BusinessStaffBaseClass::ToggleIsResting();
-    if (CurrentState() == Phase::Resting) {
-        if (hasStartShift) {
-            fsm.ChangeState(Phase::WalkToIdle);
-        } else {
-            fsm.ChangeState(Phase::Idle);
-            if (_anim) _anim->PlayIdleStanding(false, 0);
-        }
-    } else if (CurrentState() == Phase::Idle) {
-        if (hasStartShift) {
-            fsm.ChangeState(Phase::WalkToRest);
-        } else {
-            fsm.ChangeState(Phase::Resting);
-            if (_anim) _anim->PlayIdleSitting(false, RESTING_SIT_VARIANT);
-        }
-    }
+    SwitchRestAtSpot(fsm, hasStartShift, Phase::WalkToIdle);
 }
 
 void StaffServer::GoAndStandbyAtPos(bool /*status*/) {
