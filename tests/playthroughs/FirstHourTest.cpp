@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/customers/dine_in/CustomerPundo.h"
@@ -257,6 +258,28 @@ TEST_F(TheFirstHour, DrivesTheTipsTheAnswersAndTheWarningsByKeys) {
     driver.Press("Warnings");
     driver.Wait(0.5f);
     EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
+}
+
+// Looking at Bibi while she has nothing to say looks at her, not at the palm that stands behind her.
+TEST_F(TheFirstHour, StopsTheLookAtBibiBeforeThePalmBehindHer) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    FirstDay(player).PlayThrough(2);  // she waits by the palm, with nothing to say
+    const Ref<SceneObject> bibi = Scenes::FindObject("Bibi");
+    const Ref<SceneObject> palm = Scenes::FindObject("PottedPalm");
+    driver.WaitUntil(
+        "she has walked there", [&] { return FlatDistance(bibi->Position(), palm->Position()) < 1.2f; }, 30);
+    driver.Wait(1);
+    const Vec3 between = palm->Position() - bibi->Position();
+    driver.WalkTo(bibi->Position() - Normalized(Flat(between)) * 1.3f, 0.4f);
+    driver.LookAt(palm->Position() + kUp * 0.5f);
+    driver.Wait(0.3f);
+    const Ref<Camera> eye = Camera::Main();
+    const RayHit looked = Physics::Raycast({eye->Position(), eye->Object()->Forward()}, 4);
+    EXPECT_TRUE(looked && looked.object->IsWithin(*bibi))
+        << "the look rests on " << (looked ? looked.object->Path() : "nothing");
+    EXPECT_FALSE(driver.SeesText("Potted")) << "and names nothing behind her";
 }
 
 }  // namespace
