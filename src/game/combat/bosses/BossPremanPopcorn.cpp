@@ -1,0 +1,392 @@
+#include "game/combat/bosses/BossPremanPopcorn.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/data/Type.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/effects/ParticleEmitter.h"
+#include "game/combat/EnemyBossHealthDisplay.h"
+#include "game/combat/EnemyHealthDisplay.h"
+#include "game/combat/bosses/AnimationControllerBoss.h"
+#include "game/combat/buffs/BuffManager.h"
+#include "game/combat/enemies/EnemyStatConfiguration.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/health/PlayerHealthSystem.h"
+#include "game/player/tools/baton/Pentungan.h"
+#include "game/ui/GameUIScreensManager.h"
+
+namespace pundo {
+
+namespace {
+
+constexpr const char* kFlinchClip = "NPC Enemy Flinched";
+
+bool RunsOut(float& timer) {
+    if (timer <= 0) return false;
+    timer -= Time::Delta();
+    return timer <= 0;
+}
+
+}  // namespace
+
+void BossPremanPopcorn::Describe(Type<BossPremanPopcorn>& type) {
+    using Self = BossPremanPopcorn;
+    type.Base<BossBaseClass>();
+    type.Field("heavyAttackChance", &Self::heavyAttackChance);
+    type.Field("hasBuffedBodyBlendshape", &Self::hasBuffedBodyBlendshape);
+    type.Field("buffBottle", &Self::buffBottle);
+    type.Field("InvincibleFX", &Self::InvincibleFX);
+    type.Field("onDead", &Self::onDead);
+    type.Operation("BuffCooldown", &Self::BuffCooldown);
+    type.Operation("OnAttackAnimStart", &Self::OnAttackAnimStart);
+    type.Operation("OnPunchDealDamage", &Self::OnPunchDealDamage);
+    type.Operation("OnHeavyPunchDealDamage", &Self::OnHeavyPunchDealDamage);
+    type.Operation("OnAttackAnimDone", &Self::OnAttackAnimDone);
+    type.Operation("OnStartDrinkPotion", &Self::OnStartDrinkPotion);
+    type.Operation("OnFinishDrinkPorion", &Self::OnFinishDrinkPorion);
+    type.Operation("OnBodyShapeGain", &Self::OnBodyShapeGain);
+    type.Operation("OnBodyShapeLoss", &Self::OnBodyShapeLoss);
+    type.Operation("OnApplyBuffAnimDone", &Self::OnApplyBuffAnimDone);
+}
+
+void BossPremanPopcorn::RegisterStates() {
+    _fsm.Initialize(this, {
+                              {BossState::Idle},
+                              {BossState::Targeting, &Self::targetingEnter, &Self::targetingUpdate},
+                              {BossState::Punching, &Self::punchingEnter, &Self::punchingUpdate},
+                              {BossState::HeavyPunching, &Self::heavyPunchingEnter, &Self::heavyPunchingUpdate},
+                              {BossState::ApplyBuff, &Self::applyBuffEnter, nullptr, &Self::applyBuffExit},
+                              {BossState::Flinched, &Self::flinchedEnter, &Self::flinchedUpdate},
+                              {BossState::Stunned, nullptr, &Self::stunnedUpdate, &Self::stunnedExit},
+                              {BossState::Dead},
+                          });
+}
+
+void BossPremanPopcorn::InitializeEnemy(bool reset) {
+    EnemyBaseClass::InitializeEnemy(reset);
+    if (!reset || !_initialised) RegisterStates();
+    _fsm.ChangeState(BossState::Idle);
+    _skillTimer = GetSkillTimer();
+    skillCounterActive = true;
+    _isDead = isDead = false;
+    _onBuffRemoved = nullptr;
+    BuffCooldown();
+    _initialised = true;
+    if (!reset) AttackTarget();
+}
+
+void BossPremanPopcorn::AttackTarget() {
+    isCombating = isPunchable = true;
+    target = PlayerScript::Instance()->Body();
+    if (stat && stat->isBoss) {
+        const auto screens = GameUIScreensManager::Existing();
+        if (screens && screens->bossHealthHUD) {
+            if (const auto panel = screens->bossHealthHUD->Get<EnemyBossHealthDisplay>()) panel->DisplayHealth();
+        }
+    } else if (healthDisplay) {
+        healthDisplay->DisplayHealth();
+    }
+    _fsm.ChangeState(BossState::Targeting);
+}
+
+void BossPremanPopcorn::BuffCooldown() {
+    _onBuffCooldown = true;
+    _buffCooldownTimer = useBuffInterval;
+}
+
+void BossPremanPopcorn::OnFrame() {
+    if (!_initialised) return;
+    _fsm.Update();
+    if (_fsm.currentstate == BossState::Dead) return;
+    Move();
+    if (HasBuffEffect) StepPotionCountdown();
+}
+
+void BossPremanPopcorn::StepPotionCountdown() {
+    if (!_onBuffCooldown || !RunsOut(_buffCooldownTimer)) return;
+    _onBuffCooldown = false;
+    _buffCooldownTimer = 0;
+    _fsm.ChangeState(BossState::ApplyBuff);
+}
+
+void BossPremanPopcorn::Move() {
+    const BossState state = _fsm.currentstate;
+    if (state != BossState::Targeting && state != BossState::Punching && state != BossState::HeavyPunching) return;
+    if (!target) return;
+    if (DistanceToTarget() < distanceToTarget) {
+        targetInRange = true;
+        StopMoving(false);
+        bossAnimator->SetMoveState(0);
+    } else {
+        targetInRange = false;
+        if (!setDestinationCoroutine.IsRunning()) SetDestinationToTarget(target);
+        bossAnimator->SetMoveState(2);
+    }
+}
+
+// The fight
+
+void BossPremanPopcorn::targetingEnter() {
+    if (target) SetDestinationToTarget(target);
+    bossAnimator->SetMoveState(0);
+    if (_isAttackTypeSet) return;
+    _attackType = heavyAttackChance > static_cast<float>(Random::Int(0, 100)) ? 1 : 0;
+    _isAttackTypeSet = true;
+    _timer = GetAttackTime();
+}
+
+void BossPremanPopcorn::targetingUpdate() {
+    if (target) LookAtTarget(*target);
+    if (!targetInRange) return;
+    const bool due = _timer > 0 ? RunsOut(_timer) : _isAttackTypeSet;
+    if (due) _fsm.ChangeState(_attackType == 1 ? BossState::HeavyPunching : BossState::Punching);
+}
+
+void BossPremanPopcorn::punchingEnter() {
+    bossAnimator->SetAttacking(true, 0);
+}
+
+void BossPremanPopcorn::punchingUpdate() {
+    if (target) LookAtTarget(*target);
+}
+
+void BossPremanPopcorn::heavyPunchingEnter() {
+    bossAnimator->SetAttacking(true, 1);
+}
+
+void BossPremanPopcorn::heavyPunchingUpdate() {
+    if (target) LookAtTarget(*target);
+}
+
+void BossPremanPopcorn::OnAttackAnimStart() {
+    PlaySound("PunchSwish");
+}
+
+void BossPremanPopcorn::OnPunchDealDamage() {
+    ImpactMoment();
+}
+
+void BossPremanPopcorn::OnHeavyPunchDealDamage() {
+    ImpactMoment();
+}
+
+void BossPremanPopcorn::ImpactMoment() {
+    if (isDead) return;
+    if (DistanceToTarget() < distanceToTarget) DealDamage();
+    _isAttackTypeSet = false;
+    _canFlinched = true;
+}
+
+// No clip event changes the state of a boss that is dead.
+void BossPremanPopcorn::OnAttackAnimDone() {
+    bossAnimator->SetAttacking(false);
+    const BossState state = _fsm.currentstate;
+    if (isDead || (state != BossState::Punching && state != BossState::HeavyPunching)) return;
+    _fsm.ChangeState(BossState::Targeting);
+}
+
+void BossPremanPopcorn::DealDamage() {
+    const int blow = _attackType == 1 ? heavyDamage : damage;
+    if (OfferBlowToBaton(blow)) return;
+    PlaySound("PunchHit");
+    PlayerScript::Instance()->playerHealth->ReduceHealth(static_cast<float>(blow), false);
+}
+
+void BossPremanPopcorn::AttackParry(Pentungan& bat) {
+    if (!isDead && _canFlinched) Flinch();
+    EnemyBaseClass::AttackParry(bat);
+}
+
+bool BossPremanPopcorn::Punched(bool) {
+    if (isPunchable) TakeDamage(1);
+    return true;
+}
+
+void BossPremanPopcorn::TakeDamage(int value) {
+    if (isDead || invincible || !isCombating || _fsm.currentstate == BossState::ApplyBuff) return;
+    EnemyBaseClass::TakeDamage(value);
+    if (!isDead && MayFlinch() && _canFlinched) Flinch();
+}
+
+bool BossPremanPopcorn::MayFlinch() const {
+    return _fsm.currentstate != BossState::Stunned && _fsm.currentstate != BossState::Dead;
+}
+
+void BossPremanPopcorn::Flinch() {
+    bossAnimator->SetAttacking(false);
+    _lastState = _fsm.currentstate;
+    _fsm.ChangeState(BossState::Flinched);
+}
+
+void BossPremanPopcorn::flinchedEnter() {
+    StopMoving(false);
+    _canFlinched = false;
+    bossAnimator->SetFlinced();
+    _timer = bossAnimator->GetAnimationDuration(kFlinchClip);
+    if (HasBuffEffect) _onBuffCooldown = false;
+}
+
+void BossPremanPopcorn::flinchedUpdate() {
+    if (!RunsOut(_timer)) return;
+    const bool swinging = _lastState == BossState::Punching || _lastState == BossState::HeavyPunching;
+    _fsm.ChangeState(swinging ? _lastState : BossState::Targeting);
+    if (HasBuffEffect && _buffCooldownTimer > 0) _onBuffCooldown = true;
+    // A potion that wore off during the flinch takes its effect now, or the cycle would stop for good.
+    const Callback<> held = std::exchange(_onBuffRemoved, nullptr);
+    held();
+}
+
+// The potion
+
+void BossPremanPopcorn::applyBuffEnter() {
+    StopMoving(false);
+    skillCounterActive = false;
+    bossAnimator->SetAttacking(false);
+    bossAnimator->UsePostion();
+}
+
+void BossPremanPopcorn::applyBuffExit() {
+    if (isDead) return;
+    if (buffManager) {
+        buffManager->ActivateBuff(BuffType::Invincibility, nullptr,
+                                  {this, [this] {
+                                       if (_fsm.currentstate == BossState::Flinched) {
+                                           _onBuffRemoved = {this, &Self::RemovedBuff};
+                                       } else {
+                                           RemovedBuff();
+                                       }
+                                   }});
+        buffManager->ApplyBuffEffect(BuffType::Invincibility);
+    }
+    skillCounterActive = true;
+}
+
+void BossPremanPopcorn::OnStartDrinkPotion() {
+    if (buffBottle) buffBottle->SetActive(true);
+}
+
+void BossPremanPopcorn::OnFinishDrinkPorion() {
+    if (buffBottle) buffBottle->SetActive(false);
+}
+
+void BossPremanPopcorn::OnBodyShapeGain() {
+    if (InvincibleFX) InvincibleFX->Play();
+    if (hasBuffedBodyBlendshape) bossAnimator->SetBuffedBody(true);
+}
+
+void BossPremanPopcorn::OnBodyShapeLoss() {
+    if (InvincibleFX) InvincibleFX->Stop();
+    if (hasBuffedBodyBlendshape) bossAnimator->SetBuffedBody(false);
+}
+
+void BossPremanPopcorn::OnApplyBuffAnimDone() {
+    if (isDead || _fsm.currentstate != BossState::ApplyBuff) return;
+    _fsm.ChangeState(BossState::Targeting);
+}
+
+void BossPremanPopcorn::RemovedBuff() {
+    if (isDead) return;
+    OnBodyShapeLoss();
+    Stunned(debuffStunnDuration);
+}
+
+// The stun
+
+void BossPremanPopcorn::Stunned(float duration) {
+    if (isDead) return;
+    const BossState state = _fsm.currentstate;
+    if (state == BossState::Punching || state == BossState::HeavyPunching) bossAnimator->SetAttacking(false);
+    StopMoving(false);
+    bossAnimator->SetStunned(true);
+    skillCounterActive = false;
+    _stunnedTimer = duration;
+    _onBuffCooldown = false;
+    _fsm.ChangeState(BossState::Stunned);
+}
+
+void BossPremanPopcorn::stunnedUpdate() {
+    if (RunsOut(_stunnedTimer)) _fsm.ChangeState(BossState::Targeting);
+}
+
+void BossPremanPopcorn::stunnedExit() {
+    if (isDead) return;
+    if (_buffCooldownTimer > 0) _onBuffCooldown = true;
+    if (_stunnedTimer <= 0) OnStunnedDone();
+}
+
+void BossPremanPopcorn::OnStunnedDone() {
+    bossAnimator->SetStunned(false);
+    if (isDead) return;
+    skillCounterActive = true;
+    BuffCooldown();
+}
+
+// The end
+
+void BossPremanPopcorn::OnDead() {
+    _isDead = isDead = true;
+    _fsm.ChangeState(BossState::Dead);
+    OnStunnedDone();
+    bossAnimator->SetAttacking(false);
+    StopMoving(false);
+    if (nmAgent) nmAgent->SetEnabled(false);
+    bossAnimator->PlayDeadAnim();
+    _timer = despawnDelay;
+    if (hitBox) hitBox->SetEnabled(false);
+    if (HasBuffEffect) {
+        if (buffManager) buffManager->RemoveAllBuff();
+        _onBuffCooldown = false;
+        _onBuffRemoved = nullptr;
+        if (InvincibleFX) InvincibleFX->Stop();
+    }
+    onDead.Raise();
+}
+
+// The plain one
+
+void BossPremanMinuman::Describe(Type<BossPremanMinuman>& type) {
+    type.Base<BossPremanPopcorn>();
+}
+
+void BossPremanMinuman::RegisterStates() {
+    _fsm.Initialize(this, {
+                              {BossState::Idle},
+                              {BossState::Targeting, &Self::targetingEnter, &Self::targetingUpdate},
+                              {BossState::Punching, &Self::punchingEnter, &Self::punchingUpdate},
+                              {BossState::HeavyPunching, &Self::heavyPunchingEnter, &Self::heavyPunchingUpdate},
+                              {BossState::Flinched, &Self::flinchedEnter, &Self::flinchedUpdate},
+                              {BossState::Dead},
+                          });
+}
+
+void BossPremanMinuman::InitializeEnemy(bool reset) {
+    HasBuffEffect = false;
+    EnemyBaseClass::InitializeEnemy(reset);
+    RegisterStates();
+    _fsm.ChangeState(BossState::Idle);
+    _isDead = isDead = false;
+    if (hitBox) hitBox->SetEnabled(true);
+    _initialised = true;
+    if (!reset) AttackTarget();
+}
+
+bool BossPremanMinuman::MayFlinch() const {
+    return _fsm.currentstate != BossState::Dead;
+}
+
+void BossPremanMinuman::OnDead() {
+    if (healthDisplay) healthDisplay->HideHealth(false);
+    _isDead = isDead = true;
+    _fsm.ChangeState(BossState::Dead);
+    bossAnimator->SetAttacking(false);
+    bossAnimator->SetStunned(false);
+    StopMoving(false);
+    if (nmAgent) nmAgent->SetEnabled(false);
+    bossAnimator->PlayDeadAnim();
+    _timer = despawnDelay;
+    if (hitBox) hitBox->SetEnabled(false);
+    onDead.Raise();
+}
+
+}  // namespace pundo

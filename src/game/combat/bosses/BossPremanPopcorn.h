@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/combat/bosses/BossBaseClass.h"
+#include "game/framework/simpleFSM.h"
+#include "game/player/hands/IPunchableObject.h"
+
+namespace pundo {
+
+class ParticleEmitter;
+
+// A big thug who punches and, with the buff cycle, drinks a potion now and then: invincible while it works, and
+// stunned when it wears off.
+class BossPremanPopcorn : public BossBaseClass, public IPunchableObject {
+    using Self = BossPremanPopcorn;
+
+public:
+    enum class BossState { Idle, Targeting, Punching, HeavyPunching, ApplyBuff, Flinched, Stunned, Dead };
+
+    static void Describe(Type<BossPremanPopcorn>& type);
+
+    void InitializeEnemy(bool reset) override;
+    void AttackTarget() override;
+    void Move() override;
+    void TakeDamage(int value) override;
+    void DealDamage() override;
+    void OnDead() override;
+    void Stunned(float duration) override;
+    bool Punched(bool is1HitPunch) override;
+    void BuffCooldown();
+    void OnStunnedDone();
+    void RemovedBuff();
+
+    void OnAttackAnimStart();
+    void OnPunchDealDamage();
+    void OnHeavyPunchDealDamage();
+    void OnAttackAnimDone();
+    void OnStartDrinkPotion();
+    void OnFinishDrinkPorion();
+    void OnBodyShapeGain();
+    void OnBodyShapeLoss();
+    void OnApplyBuffAnimDone();
+
+    BossState State() const { return _fsm.currentstate; }
+    float BuffCooldownLeft() const { return _buffCooldownTimer; }
+    bool HoldsBackAPotionEnd() const { return static_cast<bool>(_onBuffRemoved); }
+
+    float heavyAttackChance = 25;  // percent
+    bool hasBuffedBodyBlendshape = false;
+    Event<> onDead;
+
+protected:
+    virtual void RegisterStates();
+    virtual bool MayFlinch() const;
+    void Flinch();
+    void AttackParry(Pentungan& bat) override;
+    void targetingEnter() override;
+    void targetingUpdate() override;
+    void punchingEnter() override;
+    void punchingUpdate() override;
+    void heavyPunchingEnter() override;
+    void heavyPunchingUpdate() override;
+    void flinchedEnter() override;
+    void flinchedUpdate() override;
+    void applyBuffEnter();
+    void applyBuffExit();
+    void stunnedUpdate() override;
+    void stunnedExit() override;
+
+    simpleFSM<BossState> _fsm;
+    int _attackType = 0;
+    bool _isAttackTypeSet = false;
+    bool _canFlinched = false;
+    BossState _lastState = BossState::Idle;
+    bool _initialised = false;
+
+private:
+    void OnFrame() override;
+    void StepPotionCountdown();
+    void ImpactMoment();
+
+    Ref<SceneObject> buffBottle;
+    Ref<ParticleEmitter> InvincibleFX;
+    bool _onBuffCooldown = false;
+    float _buffCooldownTimer = 0;
+    Callback<> _onBuffRemoved;
+};
+
+// The plain big thug: the same punches and flinches, no potion and no stun, and its health on its own bar.
+class BossPremanMinuman : public BossPremanPopcorn {
+    using Self = BossPremanMinuman;
+
+public:
+    static void Describe(Type<BossPremanMinuman>& type);
+
+    void InitializeEnemy(bool reset) override;
+    void OnDead() override;
+
+protected:
+    void RegisterStates() override;
+    bool MayFlinch() const override;
+};
+
+}  // namespace pundo
