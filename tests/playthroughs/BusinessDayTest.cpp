@@ -127,7 +127,7 @@ TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
     const float earned = Money();
     ASSERT_GT(earned, 0);
 
-    Use(driver, "Open Sign");
+    player.UseUntil("Open Sign", "the question whether to close", [&] { return driver.SeesText("OK"); });
     driver.TapText("OK");
     player.SitThroughAdvert();
     driver.WaitUntil("the shift is over", [] { return Business().ShiftState() == Shift::Finished; });

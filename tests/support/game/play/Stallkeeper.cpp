@@ -106,6 +106,18 @@ KuahMiniGameTable& BrothTable() {
 
 }  // namespace
 
+void Stallkeeper::UseUntil(const Target& target, std::string_view what, const std::function<bool()>& done,
+                           float within) {
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        driver.WalkTo(target, within);
+        driver.LookAt(target);
+        driver.Press("Interact");
+        if (driver.WaitAtMost(1, done)) return;
+    }
+    throw DriverError(fmt::format("using '{}' never led to {}", target.Name(), what));
+}
+
 void Stallkeeper::ReadTips() {
     const Ref<SceneObject> window = UIUtilityManager::Instance()->popUpWindow->Object();
     // A tip may take a moment to come.

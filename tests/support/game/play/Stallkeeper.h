@@ -23,6 +23,9 @@ class Stallkeeper {
 public:
     Stallkeeper(TestApp& app, Scheme scheme = Scheme::KeyboardAndMouse) : driver(app, scheme), scheme(scheme) {}
 
+    // Walks there and uses it, and again when someone walked into the look, until the condition holds.
+    void UseUntil(const Target& target, std::string_view what, const std::function<bool()>& done, float within = 1.2f);
+
     // Tips, talk, rewards and adverts.
 
     // Goes through the pages of the tip that is up, if one is, and closes it.
