@@ -22,12 +22,6 @@ namespace {
 
 constexpr const char* kFlinchClip = "NPC Enemy Flinched";
 
-bool RunsOut(float& timer) {
-    if (timer <= 0) return false;
-    timer -= Time::Delta();
-    return timer <= 0;
-}
-
 }  // namespace
 
 void BossPremanPopcorn::Describe(Type<BossPremanPopcorn>& type) {

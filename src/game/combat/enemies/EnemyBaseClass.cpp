@@ -126,6 +126,12 @@ void EnemyBaseClass::LookAtTarget(const SceneObject& lookTarget) {
     Object()->SetRotation(Slerp(Object()->Rotation(), look, Time::Delta() * turnRate));
 }
 
+bool EnemyBaseClass::RunsOut(float& timer) {
+    if (timer <= 0) return false;
+    timer -= Time::Delta();
+    return timer <= 0;
+}
+
 float EnemyBaseClass::GetAttackTime() const {
     if (!stat) return 1;
     return attackInterval / attackSpeed;

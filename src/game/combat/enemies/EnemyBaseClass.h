@@ -113,6 +113,8 @@ protected:
     virtual void FailedParry(Pentungan& bat, int attackDamage);
     // Hands the blow to a baton that blocks or parries; false when the player holds none such.
     bool OfferBlowToBaton(int attackDamage);
+    // Counts a positive countdown down by the frame time; true on the frame that it runs out.
+    static bool RunsOut(float& timer);
     // Sets the health bar or the boss panel to the health.
     void ShowHealth() const;
     void PlaySound(std::string_view id) const;

@@ -31,13 +31,6 @@ void SetWild(bool wild) {
     if (const auto game = GameManager::Existing()) game->isPremanWild = wild;
 }
 
-// Counts a positive countdown down; true on the frame that it runs out.
-bool RunsOut(float& timer) {
-    if (timer <= 0) return false;
-    timer -= Time::Delta();
-    return timer <= 0;
-}
-
 }  // namespace
 
 void EnemyPreman::Describe(Type<EnemyPreman>& type) {
@@ -80,8 +73,7 @@ void EnemyPreman::InitializeEnemy(bool reset) {
                               {EnemyState::Dead, &Self::deadEnter, &Self::deadUpdate},
                           });
     _fsm.ChangeState(EnemyState::Idle);
-    const int pick = GetPayValue();
-    _requestedPayAmount = pick >= 0 ? payValue[pick] : 0;
+    _isPayDrawn = false;
     _isDialogueStarted = _isWild = _onReachDespawnPoint = false;
     if (const auto player = PlayerScript::Existing(); player && player->playerHealth) {
         player->playerHealth->onZeroHP.Remove(this, &Self::OnPlayerDie);
@@ -145,8 +137,9 @@ void EnemyPreman::TalkToTarget() {
 void EnemyPreman::StartDialogue() {
     animator->SetInDialogue(true);
     CutsceneRequest request;
-    request.additionalSubstituteText = {SubstituteText("{money}", static_cast<int>(_requestedPayAmount))};
-    if (GameManager::Instance()->GetCurrency(MoneyType::Lp) >= _requestedPayAmount) {
+    const float demand = RequestedPayAmount();
+    request.additionalSubstituteText = {SubstituteText("{money}", static_cast<int>(demand))};
+    if (GameManager::Instance()->GetCurrency(MoneyType::Lp) >= demand) {
         dialogue->StartStartingCutscene(GetRandomStartingDialog(), request);
     } else {
         dialogue->StartEndingCutscene(GetRandomEndingDialog(), request);
@@ -167,8 +160,18 @@ void EnemyPreman::GiveMoney(bool isGiven) {
     if (isDead) return;
     if (!isGiven) return AttackTarget();
     if (enemySpawner) enemySpawner->SetSpawnerState(0);
-    GameManager::Instance()->ReduceCurrency(MoneyType::Lp, _requestedPayAmount, false, false);
+    GameManager::Instance()->ReduceCurrency(MoneyType::Lp, RequestedPayAmount(), false, false);
     _fsm.ChangeState(EnemyState::WalkToDespawn);
+}
+
+// Drawn when first asked for, so that a thug who only stands about leaves the game's chances alone.
+float EnemyPreman::RequestedPayAmount() {
+    if (!_isPayDrawn) {
+        const int pick = GetPayValue();
+        _requestedPayAmount = pick >= 0 ? payValue[pick] : 0;
+        _isPayDrawn = true;
+    }
+    return _requestedPayAmount;
 }
 
 int EnemyPreman::GetPayValue() const {

@@ -50,7 +50,8 @@ public:
     void OnAttackAnimDone();
 
     EnemyState State() const { return _fsm.currentstate; }
-    float RequestedPayAmount() const { return _requestedPayAmount; }
+    // The amount he asks for this time.
+    float RequestedPayAmount();
     bool IsWild() const { return _isWild; }
     bool IsWaitingForDespawn() const { return _isWaitingForDespawn; }
     Ref<SceneObject> Home() const { return spawner; }
@@ -105,6 +106,7 @@ private:
     bool _isWild = false;
     bool _onReachDespawnPoint = false;
     float _requestedPayAmount = 0;
+    bool _isPayDrawn = false;
     bool _isDialogueStarted = false;
     bool _initialised = false;
 };
