@@ -280,6 +280,34 @@ TEST_F(SideProducts, ADrinkGoesToTheDinerInViewThoughTheBodyStandsInTheReachOfAn
     EXPECT_FALSE(Contains(notices, "popup-wrong-order-customer"));
 }
 
+// The body brushes past a diner while the look rests on it, and steps out of its reach again: the diner is still
+// offered, and takes the drink, without the look having to go away and come back.
+TEST_F(SideProducts, ADinerInViewStaysOfferedWhenTheBodyLeavesItsReach) {
+    StartGame({.rank = 3, .seats = 6, .open = false});
+    Driver driver(*this);
+    BusinessManager::Instance()->SetIsBusinessOpen(true);
+    const Diner diner = SeatDiner();
+    diner->HasDrinkOrder = true;
+    diner->IsDrinkOrderGiven = false;
+    diner->CustomerDrinkOrder = BusinessProductManager::Instance()->GetProductContainer("drink-qamua");
+    const Ref<SceneObject> dinerReach = diner->Object()->FindDescendant("Reach");
+    dinerReach->FindChild("Drink")->SetActive(true);
+    Hold("drink-qamua");
+    PlayerInteractScript& reach = *PlayerScript::Existing()->playerInteractScript;
+    driver.WalkTo(dinerReach, 1.2f);
+    driver.LookAt(dinerReach);
+    ASSERT_TRUE(reach.FirstTrigger());
+    reach.TriggerEnter(*dinerReach);  // the body walks in
+    reach.TriggerExit(*dinerReach);   // and out again, while the look stays
+    driver.Wait(0.2f);
+    ASSERT_TRUE(reach.FirstTrigger()) << "the diner in view is no longer offered";
+    EXPECT_TRUE(reach.FirstTrigger()->Object()->IsWithin(*diner->Object()));
+    driver.Press("Interact");
+    driver.Wait(1);
+    EXPECT_TRUE(diner->IsDrinkOrderGiven);
+    EXPECT_FALSE(HeldObject());
+}
+
 // Standing before the fridge, a look at the drinks of a row takes one of that row's: at the middle of its front
 // bottles, and from above, just under the front of the shelf over it, where a lower row is seen past that shelf.
 TEST_F(SideProducts, ALookAtARowsDrinksTakesADrinkOfThatRow) {

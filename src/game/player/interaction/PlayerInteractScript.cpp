@@ -188,9 +188,11 @@ bool PlayerInteractScript::TriggerEnter(SceneObject& object) {
     return true;
 }
 
+// The body leaving what the look still rests on keeps it in reach: the look would not list it again until it had
+// moved off and back.
 void PlayerInteractScript::TriggerExit(SceneObject& object) {
     const Trigger trigger = object.Get<TriggerEventBaseClass>();
-    if (!trigger) return;
+    if (!trigger || prevLookedAtObj == &object) return;
     for (const Trigger& member : MembersOf(trigger, true)) RemoveTriggerFromList(member);
 }
 
