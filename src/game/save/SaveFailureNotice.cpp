@@ -20,7 +20,7 @@ struct SaveFailuresTold {
 
 }  // namespace
 
-std::string SaveFailureTextId(const ServiceResult& result) {
+std::string SaveFailureTextId(const ServiceResult& result, SaveStore store) {
     switch (result.errorNumber) {
         case ENOSPC:
         case EDQUOT:
@@ -30,7 +30,10 @@ std::string SaveFailureTextId(const ServiceResult& result) {
         case EPERM: return "save-failed-read-only";
         default: break;
     }
-    if (!Services::EncryptedPreferences().IsWritable()) return "save-failed-unreadable";
+    // A store that could not be read at the start refuses every write, rather than replace what it holds.
+    const Preferences& written =
+        store == SaveStore::Game ? Services::EncryptedPreferences() : Services::PlainPreferences();
+    if (!written.IsWritable()) return "save-failed-unreadable";
     return "save-failed-disk";
 }
 
@@ -49,7 +52,7 @@ void NoteSaveResult(const ServiceResult& result, SaveStore store) {
     const std::string reason = result.errorNumber ? std::strerror(result.errorNumber) : result.error;
     UIUtilityManager::Instance()->ShowPopUpWindow(
         PopUpWindowTypeEnum::Alert,
-        {{.contentStringID = SaveFailureTextId(result),
+        {{.contentStringID = SaveFailureTextId(result, store),
           .contentSubText = {{"{value}", Application::Options().dataFolder.string()}, {"{reason}", reason}}}},
         {}, true);
 }

@@ -11,7 +11,7 @@ enum class SaveStore { Game, Preferences };
 // was to be written stays marked, and the game tries again at its usual moments.
 void NoteSaveResult(const ServiceResult& result, SaveStore store = SaveStore::Game);
 
-// The text id of the notice for a failure.
-std::string SaveFailureTextId(const ServiceResult& result);
+// The text id of the notice for a failed write of that store.
+std::string SaveFailureTextId(const ServiceResult& result, SaveStore store = SaveStore::Game);
 
 }  // namespace pundo

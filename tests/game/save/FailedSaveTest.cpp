@@ -1,4 +1,5 @@
 #include "engine/services/Services.h"
+#include "game/save/SaveFailureNotice.h"
 #include "game/save/SaveFixture.h"
 #include "game/ui/UIUtilityManager.h"
 #include "support/driver/Driver.h"
@@ -70,6 +71,25 @@ TEST_F(FailedSave, TellsWhyOnceInThePlayersLanguageAndTheAutosaveTriesAgain) {
     Save().SetLanguageUsed(Language::English);
     RestartGame();
     EXPECT_EQ(Money(), money);
+}
+
+// The preferences that could not be read at the start refuse to be written over, and the notice says that of them
+// rather than quote the disk, while the saves, which were read, still take a game.
+TEST_F(FailedSave, PreferencesThatCouldNotBeReadAreNamedAsSuchWhenTheirWriteIsRefused) {
+    ExpectError("Preferences are read-only");
+    Services::PlainPreferences().Set("rebinds", "[]");
+    ASSERT_TRUE(Services::PlainPreferences().Flush());
+    Restart();
+    DiskFaults::FailReads("preferences");
+    EnterMenu();
+    Preferences& preferences = Services::PlainPreferences();
+    preferences.Set("rebinds", "{}");
+    const ServiceResult refused = preferences.Flush();
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(SaveFailureTextId(refused, SaveStore::Preferences), "save-failed-unreadable");
+    EXPECT_TRUE(Services::EncryptedPreferences().IsWritable());
+    EXPECT_EQ(SaveFailureTextId(ServiceResult{"the disk said no"}, SaveStore::Game), "save-failed-disk");
+    DiskFaults::Clear();
 }
 
 }  // namespace
