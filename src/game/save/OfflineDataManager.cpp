@@ -45,10 +45,14 @@ void ShowUnreadSaves() {
         ShowNotice("saves-unreadable", {{"{value}", folder}});
     } else if (!saves.IsWritable() && !Services::IsSecondCopy()) {
         ShowNotice("saves-cannot-read", {{"{value}", folder}});
-    } else if (!saves.KeptAside().empty()) {
+    } else {
+        // The settings and key bindings in the plain preferences go aside as the saves do.
+        const Preferences& plain = Services::PlainPreferences();
         std::vector<std::string> names;
-        for (const auto& path : saves.KeptAside()) names.push_back(path.filename().string());
-        ShowNotice("saves-set-aside", {{"{value}", Join(names, "\n")}, {"{folder}", folder}});
+        for (const Preferences* store : {&saves, &plain}) {
+            for (const auto& path : store->KeptAside()) names.push_back(path.filename().string());
+        }
+        if (!names.empty()) ShowNotice("saves-set-aside", {{"{value}", Join(names, "\n")}, {"{folder}", folder}});
     }
 }
 

@@ -123,5 +123,15 @@ TEST_F(SaveKey, DamagedSavesThatTheKeyCannotOpenAreSetAsideAndTheMenuSaysWhere) 
     driver.Screenshot("saves-set-aside");
 }
 
+// The plain preferences, with the key bindings, are kept aside when damaged just as the saves are, and said so.
+TEST_F(SaveKey, DamagedPreferencesAreSetAsideAndTheMenuSaysWhere) {
+    Services::PlainPreferences().Set("rebinds", "[]");
+    ASSERT_TRUE(Services::PlainPreferences().Flush());
+    std::ofstream(DataFolder() / "preferences", std::ios::binary | std::ios::app) << "x";
+    RestartInMenu();
+    EXPECT_TRUE(driver.SeesText("is kept beside them"));
+    EXPECT_TRUE(driver.SeesText("preferences.damaged-"));
+}
+
 }  // namespace
 }  // namespace pundo
