@@ -11,8 +11,6 @@
 namespace pundo {
 namespace {
 
-constexpr const char* kUse = "Main Interact Held Pickable";
-
 class Nuisances : public DiningTest {
 protected:
     static EventChanceSpawnStains& Stains() { return *BusinessManager::Existing()->spawnStainManager; }
@@ -25,20 +23,6 @@ protected:
             if (piece->IsActiveSelf()) names.push_back(piece->Name());
         }
         return names;
-    }
-
-    void Sweep(Driver& driver, Ref<SceneObject> piece) {
-        driver.WalkTo(piece->Position() + Vec3(0, 0, -1), 0.4f);
-        driver.LookAt(piece);
-        driver.Press(kUse);
-        driver.WaitUntil(
-            "it is cleared away", [&] { return !piece->IsActiveSelf(); }, 3);
-    }
-
-    void ChooseTool(Driver& driver, std::string_view name) {
-        driver.Press("Tool Wheel");
-        driver.TapText(name);
-        driver.Wait(0.6f);
     }
 };
 
@@ -68,14 +52,14 @@ TEST_F(Nuisances, DinersLeaveStainsAndTrashThatTheBroomAndTheBagClearAndTheSaveK
     const float dirty = Bar();
     EXPECT_GT(dirty, 0);
 
-    ChooseTool(driver, "Broom");
-    Sweep(driver, Stains().objActiveList.front());
+    ASSERT_TRUE(player.ChooseTool("Broom"));
+    EXPECT_TRUE(player.Sweep(Stains().objActiveList.front()));
     driver.Wait(1);
     EXPECT_LT(Bar(), dirty);
 
-    ChooseTool(driver, "Trash Bag");
+    ASSERT_TRUE(player.ChooseTool("Trash Bag"));
     const int trash = Trash().GetObjActiveAmount();
-    Sweep(driver, Trash().objActiveList.front());
+    EXPECT_TRUE(player.Sweep(Trash().objActiveList.front()));
     EXPECT_EQ(Trash().GetObjActiveAmount(), trash - 1);
 
     const std::vector<std::string> stains = Lying(Stains().spawnList[0].stainObj);

@@ -8,6 +8,8 @@
 #include "game/customers/dining/RestoFurnitureManager.h"
 #include "game/customers/dining/RestoSeat.h"
 #include "game/customers/spawning/CustomerSpawner.h"
+#include "game/events/core/GameEventManager.h"
+#include "game/events/kinds/EventCustomerKabur.h"
 #include "game/items/interaction/kinds/OnTriggerGiveItem.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
 #include "game/kitchen/broth/BrothBuffManager.h"
@@ -135,7 +137,10 @@ void CustomerPundo::Spawn(Ref<SceneObject> spawnpos, Ref<SceneObject> despawnpos
 
 void CustomerPundo::Despawn() {
     CustomerBaseClass::Despawn();
-    // TODO(events): with IsNotPaying, EventCustomerKabur's ClearEventCustomer(); and EventLalat's OnCustomerDespawn
+    if (const auto events = GameEventManager::Existing(); events && IsNotPaying) {
+        if (const auto kabur = events->GetEvent<EventCustomerKabur>()) kabur->ClearEventCustomer();
+    }
+    // TODO(events): EventLalat's OnCustomerDespawn(this)
     CustomerSpawner::Instance()->DespawnCustomer(this);
 }
 

@@ -7,6 +7,8 @@
 #include "game/customers/dining/RestoSeat.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/customers/spawning/CustomerSpawner.h"
+#include "game/events/core/GameEventManager.h"
+#include "game/events/kinds/EventCustomerKabur.h"
 #include "game/items/interaction/kinds/OnTriggerGiveItem.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
 #include "game/player/PlayerScript.h"
@@ -118,7 +120,9 @@ bool CustomerPundo::Punched(bool) {
 void CustomerPundo::PayWhenCaught() {
     CustomerPay();
     PlayAtCustomer("Receive Money");
-    // TODO(events): EventCustomerKabur's ClearEventCustomer()
+    if (const auto events = GameEventManager::Existing()) {
+        if (const auto kabur = events->GetEvent<EventCustomerKabur>()) kabur->ClearEventCustomer();
+    }
     Ledger::AddRankXP(static_cast<float>(BusinessTierSystem::Instance()->xp_obstacleKabur));
     Ledger::AddStat(BusinessStatTypeEnum::CustomerKabur);
 }

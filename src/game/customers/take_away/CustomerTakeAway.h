@@ -38,6 +38,8 @@ public:
 
     // From the player's hand, and from the staff's.
     void GivePecel(Ref<SceneObject> obj);
+
+    bool IsNotPaying = false;  // marked as one who runs off; it behaves as any other
     void StaffGivePecel(Ref<SceneObject> obj) { TakePackage(*obj); }
 
     std::shared_ptr<PundoProductContainer> CustomerOrder;

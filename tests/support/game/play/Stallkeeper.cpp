@@ -11,6 +11,9 @@
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/devices/delivery/DeliveryCrate.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
+#include "game/events/kinds/NPCArsonistKid.h"
+#include "game/events/litter/EventChanceSpawnStains.h"
+#include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/framework/GameInputManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/interaction/TriggerEventBaseClass.h"
@@ -38,6 +41,7 @@ namespace pundo {
 namespace {
 
 constexpr int kMostPresses = 40;
+constexpr const char* kUseHeld = "Main Interact Held Pickable";  // the tool in hand, or a punch
 constexpr Vec3 kBeforeTheCart{-1.6f, 0, 7.1f};
 constexpr float kAdvertSeconds = 40;
 constexpr float kCutsceneSeconds = 30;
@@ -572,6 +576,123 @@ bool Stallkeeper::DoNextChore() {
     Assemble(ticket->order);
     if (ticket->Guest() && ticket->Guest()->IsWaitingToBeServed()) BringBowl(ticket->Guest());
     return true;
+}
+
+void Stallkeeper::AwaitHands() {
+    driver.WaitUntil(
+        "the hands are free", [] { return PlayerScript::Existing()->CanHandsAct(); }, 5);
+}
+
+bool Stallkeeper::ChooseTool(std::string_view name) {
+    AwaitHands();
+    driver.Press("Tool Wheel");
+    driver.WaitForText("Bare hand", 5);
+    const bool held = driver.SeesText(name);
+    // The bare hand closes the wheel too.
+    held ? driver.TapText(name) : driver.Tap("Bare Hand");
+    driver.Wait(0.6f);
+    return held;
+}
+
+void Stallkeeper::PutAwayTool() {
+    AwaitHands();
+    driver.Press("Tool Wheel");
+    driver.WaitForText("Bare hand", 5);
+    driver.Tap("Bare Hand");
+    driver.Wait(0.6f);
+}
+
+bool Stallkeeper::Sweep(Ref<SceneObject> piece) {
+    // Furniture may hide it from one side.
+    for (const Vec3 side : {Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1)}) {
+        try {
+            driver.WalkTo(piece->Position() + side, 0.5f, 20);
+        } catch (const DriverError&) {
+            continue;  // a wall or a closed room on that side
+        }
+        driver.LookAt(piece);
+        driver.Press(kUseHeld);
+        driver.Wait(0.3f);
+        AwaitHands();
+        if (!piece->IsActiveSelf()) return true;
+    }
+    return false;
+}
+
+void Stallkeeper::TidyUp() {
+    const auto business = BusinessManager::Existing();
+    if (!business || !business->spawnStainManager || !business->spawnTrashManager) return;
+    const auto& stains = business->spawnStainManager->objActiveList;
+    const auto& trash = business->spawnTrashManager->objActiveList;
+    if (stains.empty() && trash.empty()) return;
+    // A tool that the lessons have not yet handed over is not on the wheel.
+    const auto clear = [&](const std::vector<Ref<SceneObject>>& pieces) {
+        for (const Ref<SceneObject>& piece : std::vector(pieces)) Sweep(piece);
+    };
+    if (!stains.empty() && ChooseTool("Broom")) clear(stains);
+    if (!trash.empty() && ChooseTool("Trash Bag")) clear(trash);
+    PutAwayTool();
+    ReadTips();
+}
+
+void Stallkeeper::PunchDown(Ref<SceneObject> body, const std::function<bool()>& done) {
+    for (int tries = 0; tries < kMostPresses && body && body->IsActive() && !done(); ++tries) {
+        try {
+            driver.WalkTo(body, 0.9f, 20);
+        } catch (const DriverError&) {
+            if (!body || !body->IsActive() || done()) return;  // it got away
+            throw;
+        }
+        if (!body || done()) return;
+        driver.LookAt(body);
+        driver.Press(kUseHeld);
+        driver.Wait(0.4f);
+    }
+}
+
+bool Stallkeeper::DealWithNuisances() {
+    if (HeldObject()) return false;
+    for (const Ref<NPCArsonistKid>& kid : Scenes::FindAll<NPCArsonistKid>()) {
+        if (kid->HasBeenPunched()) continue;
+        onSight("arsonist-kid");
+        PunchDown(kid->Object(), [kid] { return !kid || kid->HasBeenPunched(); });
+        return true;
+    }
+    for (const Ref<CustomerPundo>& diner : Scenes::FindAll<CustomerPundo>()) {
+        if (!diner->IsNotPaying || !diner->IsWalkingBack() || !diner->IsAlive()) continue;
+        PunchDown(diner->Object(), [diner] { return !diner || !diner->IsAlive(); });
+        return true;
+    }
+    for (const Ref<CustomerPundo>& diner : Scenes::FindAll<CustomerPundo>()) {
+        if (diner->CurrentState() != CustomerPundo::CustomerState::WaitForHotBowl) continue;
+        onSight("bowl-on-fire");
+        if (!ChooseTool("Fan")) return false;
+        const Ref<SceneObject> bowl = diner->Object()->FindChild("Hot Bowl");
+        driver.WalkTo(bowl, 1);
+        for (int fans = 0;
+             fans < kMostPresses && diner && diner->CurrentState() == CustomerPundo::CustomerState::WaitForHotBowl;
+             ++fans) {
+            driver.LookAt(bowl);
+            driver.Press(kUseHeld);
+            driver.Wait(0.5f);
+        }
+        PutAwayTool();
+        ReadTips();
+        return true;
+    }
+    return false;
+}
+
+bool Stallkeeper::WorkThroughTips(const std::function<bool()>& chore) {
+    try {
+        return chore();
+    } catch (const DriverError&) {
+        if (!IsTipShown()) throw;
+        ReadTips();
+        // A chore at the cart is started again from its beginning.
+        if (Cart().IsPlayerInteracting) LeaveCart();
+        return true;
+    }
 }
 
 void Stallkeeper::EndTheDay() {

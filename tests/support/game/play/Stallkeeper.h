@@ -129,6 +129,27 @@ public:
     // From the report table, at night, until the player can move on the next morning.
     void EndTheDay();
 
+    // Nuisances.
+
+    // From the tool wheel, by its name there. False when the wheel does not hold it yet.
+    bool ChooseTool(std::string_view name);
+    void PutAwayTool();
+    // Until the stroke or the swap in hand has ended.
+    void AwaitHands();
+    // With the broom or the trash bag in hand: walks up to the piece and clears it away. False when no side of it
+    // could be reached.
+    bool Sweep(Ref<SceneObject> piece);
+    // Sweeps every stain, and bags every piece of trash.
+    void TidyUp();
+    // With empty hands: knocks down a kid with a blowtorch, catches a diner who runs off without paying, and fans
+    // out a bowl on fire. False when there was nothing to deal with.
+    bool DealWithNuisances();
+    // A nuisance's tip may come up in the middle of a chore and hold the game: the chore is then given up and the tip
+    // read, which counts as work done.
+    bool WorkThroughTips(const std::function<bool()>& chore);
+    // Chases it until one punch lands or the test says it is over.
+    void PunchDown(Ref<SceneObject> body, const std::function<bool()>& done);
+
     Driver driver;
     // Told what is on screen at the moments worth a picture.
     std::function<void(std::string_view)> onSight = [](std::string_view) {};

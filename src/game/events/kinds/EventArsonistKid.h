@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/events/core/GameEvent.h"
+
+namespace pundo {
+
+class NPCArsonistKid;
+
+// Now and then, while diners eat, a kid comes to set a bowl alight.
+class EventArsonistKid : public GameEvent {
+public:
+    static void Describe(Type<EventArsonistKid>& type);
+
+    void InitializeEvent() override { GameEvent::InitializeEvent(); }
+    void ExecuteEvent() override;
+    void EventStart() override;
+    void EventFinish() override;
+    void EventCleared() override;
+    bool IsEventAvailable() override { return IsOpenStateAvailable(); }
+    void ResetEvent() override;
+
+    // With no diner eating, nobody comes, and the event waits for the next day.
+    void SpawnObstacle();
+    void HandleBlowTorchStarted();
+    void HandleBlowTorchFinished();
+
+    Ref<NPCArsonistKid> CurrentKid() const { return _currentArsonistNPC; }
+
+    float heatValue = 1;
+
+private:
+    Routine StartAfterDelay();
+
+    Ref<SceneObject> npc;
+    Ref<SceneObject> spawnPos;
+    float _spawnTimer = 0;
+    Ref<NPCArsonistKid> _currentArsonistNPC;
+    bool _pending = false;  // between the roll and the spawn
+};
+
+}  // namespace pundo

@@ -1,0 +1,99 @@
+#include "game/business_day/BusinessManager.h"
+#include "game/events/core/GameEventManager.h"
+#include "game/events/kinds/EventArsonistKid.h"
+#include "game/events/kinds/EventCustomerKabur.h"
+#include "game/events/kinds/NPCArsonistKid.h"
+#include "game/events/litter/EventChanceSpawnStains.h"
+#include "game/events/litter/EventChanceSpawnTrash.h"
+#include "game/player/PlayerScript.h"
+#include "game/ui/tips/OneTimePopUpTypeEnum.h"
+#include "support/driver/Driver.h"
+#include "support/game/DiningTest.h"
+#include "support/game/play/Stallkeeper.h"
+
+namespace pundo {
+namespace {
+
+class NuisancePictures : public DiningTest {
+protected:
+    void StartWithTipsRead() {
+        StartGame({.seats = 1, .prepare = [](OfflineDataManager& save) {
+                       for (const auto tip : {OneTimePopUpTypeEnum::ArsonistKid, OneTimePopUpTypeEnum::ToolTrashBag})
+                           save.oneTimePopUpShown.push_back(static_cast<int>(tip));
+                   }});
+        Build(
+            "{name: Arsonist Kid, EventArsonistKid: {eventID: arsonist-kid, npc: Events/Nuisances/ArsonistKid, "
+            "spawnPos: ./Kid Spawn}, children: [{name: Kid Spawn, at: [-14, 0, 4.6], rotate: 90}]}");
+        Build(
+            "{name: Runaway Customer, EventCustomerKabur: {eventID: customer-kabur, affectedCustomer: "
+            "[CustomerPundo]}}");
+        Step(2);
+    }
+
+    void View(Driver& driver, std::string_view name, Vec3 from, const Target& target) {
+        PlayerScript::Existing()->TeleportPlayer(from, {}, false, true);
+        driver.LookAt(target);
+        driver.Wait(0.4f);
+        driver.Screenshot(name);
+    }
+};
+
+TEST_F(NuisancePictures, StainsTrashAndTheHygieneBar) {
+    StartWithTipsRead();
+    const auto business = BusinessManager::Existing();
+    for (const int i : {0, 1, 3, 5}) business->spawnStainManager->spawnList[0].stainObj[i]->SetActive(true);
+    for (const int i : {0, 2, 3}) business->spawnTrashManager->spawnList[0].trashObj[i]->SetActive(true);
+    business->spawnStainManager->onEventExecuted.Raise();
+    Driver driver(*this);
+    View(driver, "nuisance-litter", {0.8f, 0, 8.2f}, Vec3(-1.5f, 0, 12.5f));
+}
+
+TEST_F(NuisancePictures, TheArsonistKidAtWorkHisWarningAndHisFall) {
+    StartWithTipsRead();
+    const Diner diner = SeatDiner();
+    Serve(diner);
+    WaitFor(diner, State::Eat);
+    EventArsonistKid& event = *GameEventManager::Existing()->GetEvent<EventArsonistKid>();
+    event.spawnDelay = 0;
+    event.ExecuteEvent();
+    Step(2);
+    const Ref<NPCArsonistKid> kid = event.CurrentKid();
+    ASSERT_TRUE(WaitUntil([&] { return kid->CurrentState() == NPCArsonistKid::NPCState::Action; }, 30));
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    driver.Wait(1.5f);
+    View(driver, "nuisance-arsonist-kid", kid->Position() + Vec3(1.6f, 0, -1.4f),
+         Vec3(kid->Position() + Vec3(0, 0.7f, 0)));
+    driver.Press("Warnings");
+    driver.Wait(1);
+    driver.Screenshot("nuisance-arsonist-kid-warning");
+    player.CloseScreens();
+    player.PunchDown(kid->Object(), [&] { return !kid || kid->HasBeenPunched(); });
+    ASSERT_TRUE(kid && kid->HasBeenPunched());
+    driver.Wait(1);
+    View(driver, "nuisance-arsonist-kid-down", kid->Position() + Vec3(1.5f, 0, -1.5f), Vec3(kid->Position()));
+    ASSERT_TRUE(WaitUntil([&] { return !kid; }, 10));
+
+    // The next one is let be, and the bowl burns.
+    event.ExecuteEvent();
+    Step(2);
+    ASSERT_TRUE(WaitUntil([&] { return diner->CurrentState() == State::WaitForHotBowl; }, 40));
+    driver.Wait(0.5f);
+    View(driver, "nuisance-bowl-on-fire", diner->Position() + Vec3(1.2f, 0, -1.6f),
+         Vec3(diner->Position() + Vec3(0, 0.8f, 0.4f)));
+}
+
+TEST_F(NuisancePictures, ARunawayDinerAndItsWarning) {
+    StartWithTipsRead();
+    const Diner diner = SeatDiner();
+    GameEventManager::Existing()->GetEvent<EventCustomerKabur>()->ExecuteEvent();
+    ASSERT_TRUE(diner->IsNotPaying);
+    Serve(diner);
+    ASSERT_TRUE(WaitUntil([&] { return diner->IsWalkingBack(); }, 60));
+    Driver driver(*this);
+    driver.Wait(1);
+    View(driver, "nuisance-runaway", {0.5f, 0, 5}, Vec3(diner->Position() + Vec3(0, 1, 0)));
+}
+
+}  // namespace
+}  // namespace pundo
