@@ -1,5 +1,6 @@
 #include "game/business_day/BusinessManager.h"
 #include "game/devices/delivery/DeliverySystem.h"
+#include "game/devices/delivery/MailboxSystem.h"
 #include "game/items/storage/GeneralStorageRackManager.h"
 #include "game/items/storage/GeneralStorageRackScript.h"
 #include "game/staff/StaffManager.h"
@@ -80,6 +81,15 @@ TEST_F(Restocking, WithNoRackToStoreACrateInItKeepsThePackAndWaitsAtItsSpot) {
     ASSERT_TRUE(WaitUntil([&] { return restocker->HeldCount() == 1; }, 40));
     ASSERT_TRUE(Reaches(Phase::Idle));
     EXPECT_EQ(restocker->HeldCount(), 1);
+}
+
+TEST_F(Restocking, GoodsTakenFromTheMailboxAreFetchedWithoutAnotherCall) {
+    StartWithRestocker(3);
+    const auto mailboxes = MailboxSystem::Existing();
+    ASSERT_TRUE(mailboxes);
+    mailboxes->AddItemToMailbox(MailboxSystem::MAILBOX_ID, "stock-pundo");
+    mailboxes->TakeItemFromMailbox(MailboxSystem::MAILBOX_ID);
+    EXPECT_TRUE(Reaches(Phase::WalkToDelivCrate, 10));
 }
 
 }  // namespace

@@ -123,6 +123,7 @@ void DeliverySystem::AdoptOrder(DeliveryOrderPtr order, Ref<DeliveryCrate> crate
     crateTemplate ? SpawnCrate(*order, crateTemplate, position) : SpawnItemWithoutCrate(*order, position);
     order->isReady = order->isArrived = true;
     orders.push_back(std::move(order));
+    if (GameManager::Instance()->isFinishLoading) StaffWork::AskRestocker();
 }
 
 void DeliverySystem::AddDeliveryProgress(int value) {
