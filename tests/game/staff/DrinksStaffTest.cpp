@@ -5,6 +5,7 @@
 #include "game/staff/StaffManager.h"
 #include "game/staff/StaffWork.h"
 #include "game/staff/kinds/StaffDrink.h"
+#include "support/HeardSounds.h"
 #include "support/game/DiningTest.h"
 
 namespace pundo {
@@ -60,4 +61,18 @@ TEST_F(DrinksStaff, AnUpgradedOneRefillsAnEmptyCounterFromTheFridge) {
 }
 
 }  // namespace
+TEST_F(DrinksStaff, AWrongBoxIsRefusedEachTimeAndSoundedOnlyAfterItsRest) {
+    Start(false);
+    const Ref<SceneObject> notADrink = Hold("stock-pundo");
+    const HeardSounds heard;
+    staff->AddItem(nullptr, notADrink, nullptr);
+    StepSeconds(1);
+    staff->AddItem(nullptr, notADrink, nullptr);
+    EXPECT_EQ(heard.Count("Duck Fail"), 1) << "the second refusal comes within the sound's rest";
+    EXPECT_EQ(notices.back(), "ui-minishop-popup-stock-box-missmatch");
+    StepSeconds(1.5f);
+    staff->AddItem(nullptr, notADrink, nullptr);
+    EXPECT_EQ(heard.Count("Duck Fail"), 2);
+}
+
 }  // namespace pundo

@@ -15,6 +15,7 @@
 #include "game/quests/Tutorials.h"
 #include "game/quests/dialogue/NPCIconData.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/notices/Notices.h"
 #include "game/ui/widgets/UISelectionSwitch.h"
 
 namespace pundo {
@@ -335,10 +336,7 @@ void StaffUIScreen::OnClickSpecialUpgrade() {
 }
 
 void StaffUIScreen::Confirm(const std::string& textID, float price, void (StaffUIScreen::*action)()) {
-    if (Balance() < price) {
-        AudioManager::Instance()->PlaySFX("Duck Fail");
-        return _noMoneyPopup->OpenMenu();
-    }
+    if (Balance() < price) return RefuseWith(*_noMoneyPopup);
     const Ref<NPCIconData> icon = Selected()->NpcIcon();
     _confirmPopup->OpenMenu();
     _confirmPopupText->SetStringIDText(

@@ -368,10 +368,9 @@ bool StaffDrink::Admits(const SceneObject& drinkObject) {
 }
 
 void StaffDrink::RefuseWithCooldown(const std::string& textID) {
-    Notify(textID, {.bypassStopNotify = true});
-    if (sfxCooldownCounter > 0) return;
-    AudioManager::Instance()->PlaySFX("Duck Fail");
-    sfxCooldownCounter = SFX_COOLDOWN_TIME;
+    const bool resting = sfxCooldownCounter > 0;
+    Refuse(textID, {.bypassStopNotify = true, .silent = resting});
+    if (!resting) sfxCooldownCounter = SFX_COOLDOWN_TIME;
 }
 
 void StaffDrink::AddItem(Ref<SceneObject> drinkObject) {
