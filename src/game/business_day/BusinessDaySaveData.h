@@ -21,7 +21,7 @@ struct BusinessBillSaveData {
     static void Describe(Type<BusinessBillSaveData>& type);
 
     int dayRegistered = 0;
-    float billCost = 0;
+    float billCost = 0;  // Lp
 };
 
 // One product of the menu, with its price.
@@ -29,8 +29,8 @@ struct BusinessProductData {
     static void Describe(Type<BusinessProductData>& type);
 
     std::string itemID;
-    int productStatus = 0;  // a ProductStatus
-    float currentPrice = 0;
+    int productStatus = 0;   // a ProductStatus
+    float currentPrice = 0;  // Lp
     bool hasDisplayOnStore = false;
 };
 

@@ -12,7 +12,7 @@ struct PasarMalamSaveData {
 
     std::string prizeGroupName;  // written, never read
     int prizeGroupIndex = 0;
-    float currentCost = 0;
+    float currentCost = 0;  // the next paid play's fee, in the money of the stall's price
 };
 
 // One bird pole and its bird.

@@ -47,9 +47,9 @@ struct StaffUnlockReqContainer {
 struct StaffBasicUpgradeContainer {
     static void Describe(Type<StaffBasicUpgradeContainer>& type);
 
-    float statValueMultiplier = 100;
-    float price = 0;           // Lp
-    std::string descStringId;  // with {value}
+    float statValueMultiplier = 100;  // percent
+    float price = 0;                  // Lp
+    std::string descStringId;         // with {value}
 };
 
 struct StaffSpecialUpgradeReqContainer {

@@ -105,7 +105,7 @@ private:
     bool _isWaitingForDespawn = false;
     bool _isWild = false;
     bool _onReachDespawnPoint = false;
-    float _requestedPayAmount = 0;
+    float _requestedPayAmount = 0;  // Lp
     bool _isPayDrawn = false;
     bool _isDialogueStarted = false;
     bool _initialised = false;

@@ -30,8 +30,8 @@ public:
 
 private:
     Ref<CashierSystem> cashierSystem;
-    float totalPrice = 0;  // Lp
-    float receivedAmount = 0;
+    float totalPrice = 0;      // Lp
+    float receivedAmount = 0;  // Lp
 };
 
 }  // namespace pundo

@@ -21,14 +21,14 @@ struct ItemPrice {
 
     MoneyType moneyType = MoneyType::Lp;
     bool isDifferentByPlatform = false;
-    float buyPriceProtected = 0;  // in the money of moneyType
-    float buyPriceMobileProtected = 0;
-    int levelRequiredToBuy = 0;    // 0 is none
-    int businessRankReqToBuy = 0;  // 0 is none
+    float buyPriceProtected = 0;        // in the money of moneyType
+    float buyPriceMobileProtected = 0;  // in the money of moneyType
+    int levelRequiredToBuy = 0;         // 0 is none
+    int businessRankReqToBuy = 0;       // 0 is none
     MoneyType moneyTypeSell = MoneyType::Lp;
     bool isDifferentByPlatformSell = false;
-    float sellPriceProtected = 0;  // in the money of moneyTypeSell
-    float sellPriceMobileProtected = 0;
+    float sellPriceProtected = 0;        // in the money of moneyTypeSell
+    float sellPriceMobileProtected = 0;  // in the money of moneyTypeSell
 };
 
 }  // namespace pundo
