@@ -66,10 +66,6 @@ void SaveSlotUiScreen::OpenMenu() {
     Init();
 }
 
-void SaveSlotUiScreen::CloseMenu() {
-    AnimatedScreen::CloseMenu();
-}
-
 void SaveSlotUiScreen::Init() {
     for (int slot = 0; slot < Count(saveSlotUiGrids); ++slot) {
         const auto save = OfflineDataManager::Instance();

@@ -45,7 +45,6 @@ public:
     static void Describe(Type<SaveSlotUiScreen>& type);
 
     void OpenMenu() override;
-    void CloseMenu() override;
     void CloseUI() override { CloseMenu(); }
     void SwitchSaveSlot(int slot);
     // Brings back the game that replaced the slot's one, keeping the other in its place.

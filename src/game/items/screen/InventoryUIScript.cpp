@@ -54,10 +54,6 @@ void InventoryUIScript::RefreshToolGrid() {
     }
 }
 
-void InventoryUIScript::OpenMenu() {
-    AnimatedScreen::OpenMenu();
-}
-
 void InventoryUIScript::CloseMenu() {
     UISwapItemSlot::Instance()->CancelMove();
     if (_currWindow == Window::Chest) ChestSceneInstance::Instance()->CloseChest();

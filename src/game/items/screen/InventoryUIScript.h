@@ -19,7 +19,6 @@ public:
     // Call it before the screen opens.
     void SetUIDisplay(Window window);
     Window CurrWindow() const { return _currWindow; }
-    void OpenMenu() override;
     void CloseMenu() override;
 
 private:

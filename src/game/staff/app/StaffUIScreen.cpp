@@ -158,10 +158,6 @@ void StaffUIScreen::OpenMenu() {
     Tutorials::Report(Deed::StaffAppOpened);
 }
 
-void StaffUIScreen::CloseMenu() {
-    PcApp::CloseMenu();
-}
-
 void StaffUIScreen::BackBtnPressed() {
     if (_confirmPopup->IsActiveAndNotAnimating()) return _confirmPopup->CloseMenu();
     if (_noMoneyPopup->IsActiveAndNotAnimating()) {

@@ -69,7 +69,6 @@ public:
     static void Describe(Type<StaffUIScreen>& type);
 
     void OpenMenu() override;
-    void CloseMenu() override;
     void BackBtnPressed() override;
 
     void Init();

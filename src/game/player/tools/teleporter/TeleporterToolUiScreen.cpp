@@ -36,10 +36,6 @@ void TeleporterToolUiScreen::OpenMenu() {
     if (activeGridList.Empty()) Init();
 }
 
-void TeleporterToolUiScreen::CloseMenu() {
-    AnimatedScreen::CloseMenu();
-}
-
 void TeleporterToolUiScreen::Init() {
     const auto& places = TeleporterToolManager::Instance()->targetList;
     activeGridList.Show(Count(places), gridPrefab, gridRoot, [&](int index, TeleporterToolUiGrid& grid) {

@@ -35,7 +35,6 @@ public:
     static void Describe(Type<TeleporterToolUiScreen>& type);
 
     void OpenMenu() override;
-    void CloseMenu() override;
     void SelectTarget(int placeIndex);
     // Does nothing until a place is chosen.
     void OnClickTeleport();

@@ -25,10 +25,6 @@ void ToolsWheelUIScreen::OpenMenu() {
     RefreshWheel();
 }
 
-void ToolsWheelUIScreen::CloseMenu() {
-    AnimatedScreen::CloseMenu();
-}
-
 void ToolsWheelUIScreen::RefreshWheel() {
     const std::vector<ToolsContainerClass>& tools = ToolsManager::Instance()->toolsList;
     const int selectedSlot = PlayerScript::Existing()->pickupScript->CurrSelectedItemIdx();

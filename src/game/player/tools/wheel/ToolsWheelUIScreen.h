@@ -16,7 +16,6 @@ public:
     static void Describe(Type<ToolsWheelUIScreen>& type);
 
     void OpenMenu() override;
-    void CloseMenu() override;
     // Puts the tool away, and leaves the wheel as it is.
     void OnClickHand();
 
