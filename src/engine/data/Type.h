@@ -46,6 +46,13 @@ public:
     // For a type that has nothing else to describe.
     void Register() { (void)registered; }
 
+    // Data knows the type by this name in place of its class's: for two classes of one name in different
+    // namespaces.
+    void Name(std::string name) {
+        Register();
+        info.name = std::move(name);
+    }
+
     template <class Parent>
     void Inherit() {
         static_assert(std::is_base_of_v<Parent, T> && !std::is_same_v<Parent, T>);

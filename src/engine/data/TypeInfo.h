@@ -41,7 +41,7 @@ struct OperationInfo {
 
 // What a type's Describe said about it.
 struct TypeInfo {
-    std::string name;  // without namespace or enclosing class
+    std::string name;  // without namespace or enclosing class, unless its description names it
     const std::type_info* id = nullptr;
     const TypeInfo* base = nullptr;
     std::ptrdiff_t baseOffset = 0;

@@ -7,14 +7,20 @@
 namespace pundo {
 namespace {
 
-// The game's own types, as against the engine's and the tests', are those that have a Describe under src/game.
+// The game's own types, as against the engine's and the tests', are those that have a Describe under src/game, by
+// their class's name or the one their description gives.
 std::set<std::string> GameTypeNames() {
     constexpr std::string_view kMark = "static void Describe(Type<";
+    constexpr std::string_view kNameMark = "type.Name(\"";
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(ProjectFolder() / "src/game")) {
         if (!entry.is_regular_file()) continue;
         std::ifstream source(entry.path());
         for (std::string line; std::getline(source, line);) {
+            if (const std::size_t named = line.find(kNameMark); named != std::string::npos) {
+                const std::size_t start = named + kNameMark.size();
+                names.insert(line.substr(start, line.find('"', start) - start));
+            }
             const std::size_t mark = line.find(kMark);
             if (mark == std::string::npos) continue;
             const std::size_t start = mark + kMark.size();

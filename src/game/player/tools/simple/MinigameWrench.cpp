@@ -1,6 +1,7 @@
 #include "game/player/tools/simple/MinigameWrench.h"
 
 #include "engine/physics/Physics.h"
+#include "game/minigames/playroom/BaseMiniGame.h"
 
 namespace pundo {
 
@@ -13,6 +14,7 @@ constexpr int kDefaultMaxScore = 100;
 void TargetInteractPickableMinigame::Describe(Type<TargetInteractPickableMinigame>& type) {
     using Self = TargetInteractPickableMinigame;
     type.Base<TargetInteractablePickableBaseClass>();
+    type.Field("miniGameType", &Self::miniGameType);
     type.Field("maxScore", &Self::maxScore);
     type.Field("OnPerfect", &Self::OnPerfect);
     type.Field("OnSuccess", &Self::OnSuccess);
@@ -23,8 +25,13 @@ void TargetInteractPickableMinigame::Describe(Type<TargetInteractPickableMinigam
 void TargetInteractPickableMinigame::Interacted(const ToolStroke&) {
     if (maxScore <= 0) maxScore = kDefaultMaxScore;
     SetOutline(false);
-    // TODO(minigames): set the mini-game manager's current type to miniGameType, Call(), SetMaxScore(maxScore), and
-    // SetEvent with four callbacks that raise OnPerfect, OnSuccess, OnFailed and OnCancelled
+    const auto games = PlayroomMiniGameManager::Instance();
+    games->SetType(miniGameType);
+    games->Call();
+    games->SetMaxScore(maxScore);
+    games->SetEvent({this, [this] { OnPerfect.Raise(); }}, {this, [this] { OnSuccess.Raise(); }},
+                    {this, [this] { OnFailed.Raise(); }}, {this, [this] { OnCancelled.Raise(); }});
+    games->SetWrenchEnvironment(*this);
 }
 
 void InteractablePickableWithRaycastWrench::Describe(Type<InteractablePickableWithRaycastWrench>& type) {
@@ -38,7 +45,9 @@ void InteractablePickableWithRaycastWrench::CheckRaycastAndInteract() {
     const auto target = hit ? hit.bodyObject->Get<TargetInteractPickableMinigame>() : nullptr;
     if (!target || target->typeEnum != typeEnum) return;
     target->Interacted({});
-    // TODO(minigames): the mini-game manager's SetSpeed(speed) and SetValueScore(score)
+    const auto games = PlayroomMiniGameManager::Instance();
+    games->SetSpeed(speed);
+    games->SetValueScore(score);
 }
 
 }  // namespace pundo

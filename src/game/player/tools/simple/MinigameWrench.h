@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/minigames/playroom/MiniGameType.h"
 #include "game/player/tools/base/InteractablePickableWithRaycastBaseClass.h"
 
 namespace pundo {
 
-// Something that is mended in a mini-game, which a wrench starts.
+// Something that is mended in a mini-game, which a wrench starts. It calls the playroom games of its type; no game
+// of the playroom is a wrench's, so for now it starts none.
 class TargetInteractPickableMinigame : public TargetInteractablePickableBaseClass {
 public:
     static void Describe(Type<TargetInteractPickableMinigame>& type);
@@ -17,7 +19,7 @@ public:
     Event<> OnCancelled;
 
 private:
-    // TODO(minigames): miniGameType, with its field
+    MiniGameType miniGameType = MiniGameType::Wrench;
     int maxScore = 0;
 };
 
