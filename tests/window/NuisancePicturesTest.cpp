@@ -21,12 +21,6 @@ protected:
                        for (const auto tip : {OneTimePopUpTypeEnum::ArsonistKid, OneTimePopUpTypeEnum::ToolTrashBag})
                            save.oneTimePopUpShown.push_back(static_cast<int>(tip));
                    }});
-        Build(
-            "{name: Arsonist Kid, EventArsonistKid: {eventID: arsonist-kid, npc: Events/Nuisances/ArsonistKid, "
-            "spawnPos: ./Kid Spawn}, children: [{name: Kid Spawn, at: [-14, 0, 4.6], rotate: 90}]}");
-        Build(
-            "{name: Runaway Customer, EventCustomerKabur: {eventID: customer-kabur, affectedCustomer: "
-            "[CustomerPundo]}}");
         Step(2);
     }
 

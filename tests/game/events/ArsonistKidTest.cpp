@@ -19,9 +19,6 @@ protected:
         StartGame({.seats = 1, .prepare = [](OfflineDataManager& save) {
                        save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ArsonistKid));
                    }});
-        Build(
-            "{name: Arsonist Kid, EventArsonistKid: {eventID: arsonist-kid, npc: Events/Nuisances/ArsonistKid, "
-            "spawnPos: ./Kid Spawn}, children: [{name: Kid Spawn, at: [-14, 0, 4.6], rotate: 90}]}");
         Step(2);
         Event().spawnDelay = 0;
     }

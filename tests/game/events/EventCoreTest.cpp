@@ -1,6 +1,8 @@
+#include "engine/core/Random.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/events/core/GameEventManager.h"
 #include "game/events/core/TestingEventObstacle.h"
+#include "game/events/kinds/EventCustomerKabur.h"
 #include "support/game/DayTest.h"
 
 namespace pundo {
@@ -35,6 +37,27 @@ TEST_F(EventCore, TheRollFollowsItsFormulaAndTheSkillLowersIt) {
     EXPECT_EQ(rate(), 0);
     Business().reduceChanceObtacle = 0;
     EXPECT_EQ(rate(), 1);
+}
+
+// Rolls and picks come from the nuisances' own stream, so that a nuisance leaves the rest of the game's draws as they
+// were; the runaway's availability, tested every frame, draws nothing at all.
+TEST_F(EventCore, EventsDrawNothingFromTheGamesRandomStream) {
+    StartGame({.seats = 1});
+    const auto event = Obstacle("chances: 50");
+    SeatDiner();
+    EventCustomerKabur& runaway = *Events().GetEvent<EventCustomerKabur>();
+    const auto drawsAfter = [](const std::function<void()>& act) {
+        Random::Seed(7);
+        act();
+        return Random::Int(0, 1 << 30);
+    };
+    const int untouched = drawsAfter([] {});
+    EXPECT_EQ(drawsAfter([&] {
+                  for (int i = 0; i < 10; ++i) event->RollChances();
+              }),
+              untouched);
+    EXPECT_EQ(drawsAfter([&] { EXPECT_TRUE(runaway.IsEventAvailable()); }), untouched);
+    EXPECT_EQ(drawsAfter([&] { EXPECT_TRUE(runaway.SetCustomerAsObstacle()); }), untouched);
 }
 
 TEST_F(EventCore, ATimedEventFiresWhenItsCountdownRunsOutAndOnlyWhileIdle) {

@@ -11,9 +11,6 @@ protected:
     static EventCustomerKabur& Event() { return *GameEventManager::Existing()->GetEvent<EventCustomerKabur>(); }
     void Start() {
         StartGame({.seats = 1});
-        Build(
-            "{name: Runaway Customer, EventCustomerKabur: {eventID: customer-kabur, affectedCustomer: "
-            "[CustomerPundo]}}");
         Step(2);
     }
     static bool Warned() {

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/services/Services.h"
 #include "engine/ui/UiQueries.h"
 #include "game/business_day/BusinessManager.h"
@@ -61,6 +63,8 @@ constexpr int kCrackerSteps = 6;
 constexpr int kPackUnits = 10;
 constexpr int kLowStock = 3;  // units, enough for a bowl of anything
 constexpr int kLowGas = 8;    // bowls
+constexpr const char* kNuisances[] = {"arsonist-kid", "bowl-on-fire", "runaway",      "bowl-thief",
+                                      "item-thief",   "stock-thief",  "bomb-carrier", "bomb"};
 
 // What one day did to the business, as the player would see it.
 struct DayFigures {
@@ -83,6 +87,11 @@ class WholeGame : public DiningTest {
 protected:
     // From the splash, through the language and the name, into the town.
     void StartAfresh() {
+        player.onSight = [this](std::string_view what) {
+            for (const char* kind : kNuisances) {
+                if (what == kind) ++met[kind];
+            }
+        };
         LaunchGame();
         driver.WaitForText("Melayu", 20);
         driver.Tap("Language/Window/Buttons/Yes");
@@ -671,7 +680,9 @@ protected:
         player.SitThroughAdvert();
         float idle = 0;
         while (Business().ShiftState() != Shift::Finished || idle < 20) {
-            if (player.DoNextChore()) {
+            if (player.WorkThroughTips([&] { return player.DealWithNuisances(); })) {
+                idle = 0;
+            } else if (player.DoNextChore()) {
                 idle = 0;
             } else {
                 driver.Wait(1);
@@ -729,6 +740,7 @@ protected:
     DayFigures today;
     std::vector<DayFigures> days;
     std::set<std::string> furnished;
+    std::map<std::string, int> met;  // the nuisances dealt with, by kind
 };
 
 TEST_F(WholeGame, FromTheSplashToTheFifthRankWithinFifteenDays) {
@@ -764,6 +776,9 @@ TEST_F(WholeGame, FromTheSplashToTheFifthRankWithinFifteenDays) {
                       << "\nOn screen:" << seen;
     }
     PrintTable();
+    std::string nuisances = "nuisances dealt with:";
+    for (const auto& [kind, count] : met) nuisances += fmt::format(" {} {}", kind, count);
+    fmt::print("{}\n", nuisances);
     std::string challenges = "rank challenges met so far, by rank:";
     for (const auto& tier : BusinessTierSystem::Instance()->SaveChallengeProgress()) {
         challenges += " |";

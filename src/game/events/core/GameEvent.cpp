@@ -1,8 +1,8 @@
 #include "game/events/core/GameEvent.h"
 
-#include "engine/core/Random.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
+#include "game/events/core/EventDice.h"
 #include "game/events/core/GameEventManager.h"
 #include "game/framework/GameManager.h"
 #include "game/progression/rank/BusinessTierSystem.h"
@@ -66,7 +66,7 @@ void GameEvent::EventCleared() {
 
 // A skill's obstacle reduction eats into the chance itself, so that with 100% of it nothing ever fires.
 bool GameEvent::RollChances() {
-    const float roll = Random::Real(1, 100);
+    const float roll = EventDice::Real(1, 100);
     const float chance = GetEventChances();
     const auto business = BusinessManager::Existing();
     const float reduction = business ? business->reduceChanceObtacle : 0;

@@ -1,8 +1,8 @@
 #include "game/events/kinds/EventArsonistKid.h"
 
-#include "engine/core/Random.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customers/spawning/CustomerSpawner.h"
+#include "game/events/core/EventDice.h"
 #include "game/events/kinds/NPCArsonistKid.h"
 #include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/ui/notices/Notices.h"
@@ -46,7 +46,7 @@ void EventArsonistKid::SpawnObstacle() {
         if (diner->IsCustomerEating()) eating.push_back(diner);
     }
     if (eating.empty()) return;
-    const Ref<CustomerPundo> customer = Random::Pick(eating);
+    const Ref<CustomerPundo> customer = EventDice::Pick(eating);
     const Ref<NPCArsonistKid> kid = Instantiate(npc, Object())->Get<NPCArsonistKid>();
     kid->SpawnNPC(spawnPos, customer->Object(), this, customer);
     kid->OnEventStarted.Add(this, &EventArsonistKid::HandleBlowTorchStarted);

@@ -1,9 +1,9 @@
 #include "game/events/kinds/EventCustomerKabur.h"
 
-#include "engine/core/Random.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customers/spawning/CustomerSpawner.h"
 #include "game/customers/take_away/CustomerTakeAway.h"
+#include "game/events/core/EventDice.h"
 #include "game/events/warnings/PermanentNotifyManager.h"
 
 namespace pundo {
@@ -14,7 +14,7 @@ void EventCustomerKabur::Describe(Type<EventCustomerKabur>& type) {
 }
 
 bool EventCustomerKabur::IsEventAvailable() {
-    return IsOpenStateAvailable() && IsTimeOfDayAvailable() && !_currentlyHasEventCustomer && GetCustomerOnStore();
+    return IsOpenStateAvailable() && IsTimeOfDayAvailable() && !_currentlyHasEventCustomer && HasCustomerOnStore();
 }
 
 // Whether GetCustomerOnStore would find one, without drawing: the test runs every frame.
@@ -37,7 +37,7 @@ Ref<CustomerBaseClass> EventCustomerKabur::GetCustomerOnStore() const {
     if (Contains(affectedCustomer, CustomerCategory::CustomerTakeAway)) {
         for (const auto& visitor : spawner->GetCustomerOnStore<CustomerTakeAway>()) inStore.push_back(visitor);
     }
-    return inStore.empty() ? Ref<CustomerBaseClass>{} : Random::Pick(inStore);
+    return inStore.empty() ? Ref<CustomerBaseClass>{} : EventDice::Pick(inStore);
 }
 
 // A failed mark tries again at once, up to a bound that carries over from earlier executions.

@@ -1,10 +1,10 @@
 #include "game/events/npc/NPCEventBaseClass.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/customers/presentation/NPCAnimationEvent.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
+#include "game/events/core/EventDice.h"
 
 namespace pundo {
 
@@ -19,7 +19,7 @@ void NPCEventBaseClass::OnCreate() {
     _audioSource = Get<AudioSource>();
     _animEvent = Get<NPCAnimationEvent>();
     if (_nmAgent) {
-        _nmAgent->avoidancePriority = Random::Int(0, 99);
+        _nmAgent->avoidancePriority = EventDice::Int(0, 99);
         _nmAgent->SetEnabled(false);  // only on while travelling
     }
 }

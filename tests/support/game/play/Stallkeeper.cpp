@@ -660,7 +660,13 @@ bool Stallkeeper::DealWithNuisances() {
     }
     for (const Ref<CustomerPundo>& diner : Scenes::FindAll<CustomerPundo>()) {
         if (!diner->IsNotPaying || !diner->IsWalkingBack() || !diner->IsAlive()) continue;
-        PunchDown(diner->Object(), [diner] { return !diner || !diner->IsAlive(); });
+        onSight("runaway");
+        try {
+            PunchDown(diner->Object(), [diner] { return !diner || !diner->IsAlive(); });
+        } catch (const DriverError&) {
+            if (IsTipShown()) throw;
+            // One with too long a start gets away with the bill, as from a player.
+        }
         return true;
     }
     for (const Ref<CustomerPundo>& diner : Scenes::FindAll<CustomerPundo>()) {
