@@ -48,6 +48,7 @@ void Model::OnDisable() {
 void Model::SetShapes(const ShapeList& newShapes) {
     shapes = newShapes;
     bones.clear();
+    bonesGiven = false;
     ++lookVersion;
 }
 
@@ -106,6 +107,25 @@ void Model::SetTint(Color newTint) {
 void Model::SetSkeleton(Ref<SceneObject> root) {
     skeleton = root;
     bones.clear();
+    bonesGiven = false;
+}
+
+const std::vector<std::string>& Model::BoneNames() const {
+    static const std::vector<std::string> none;
+    return shapes.mesh ? shapes.mesh->Geometry().bones : none;
+}
+
+std::vector<Ref<SceneObject>> Model::Bones() const {
+    if (!BoneNames().empty()) Bone(0);
+    return bones;
+}
+
+void Model::SetBones(Ref<SceneObject> root, std::vector<Ref<SceneObject>> bound) {
+    skeleton = root;
+    bound.resize(BoneNames().size());
+    bones = std::move(bound);
+    bonesGiven = true;
+    ++lookVersion;
 }
 
 void Model::SetDrawOffset(const Mat4& worldOffset) {
@@ -114,7 +134,7 @@ void Model::SetDrawOffset(const Mat4& worldOffset) {
 }
 
 const SceneObject& Model::Bone(int index) const {
-    if (bones.empty()) {
+    if (bones.empty() && !bonesGiven) {
         const Ref<SceneObject> root = Skeleton();
         for (const std::string& name : shapes.mesh->Geometry().bones) {
             bones.push_back(root->Name() == name ? root : root->FindDescendant(name));

@@ -33,6 +33,12 @@ public:
     // Where bones are looked for by name; the model's own object unless set.
     Ref<SceneObject> Skeleton() const { return skeleton ? skeleton : Object(); }
     void SetSkeleton(Ref<SceneObject> root);
+    // The names of the bones that the shapes follow, in the mesh's order.
+    const std::vector<std::string>& BoneNames() const;
+    // The bones as they are bound; an empty one leaves its shapes at the model's own object.
+    std::vector<Ref<SceneObject>> Bones() const;
+    // Binds the bones one for one with BoneNames, in place of looking them up by name under the skeleton.
+    void SetBones(Ref<SceneObject> root, std::vector<Ref<SceneObject>> bound);
 
     Bounds LocalBounds() const;
     Bounds WorldBounds() const;
@@ -71,6 +77,7 @@ private:
     bool distant = false;  // part of the skyline: it stands around the eye, behind everything, at any far clip
 
     mutable std::vector<Ref<SceneObject>> bones;
+    bool bonesGiven = false;  // by SetBones, so that an unbound one is not looked up again
     std::optional<Mat4> drawOffset;
     unsigned lookVersion = 0;
     int drawnFrame = -2;

@@ -27,6 +27,8 @@ public:
     void SetRadius(float newRadius) { SetLook(radius, Vec4(newRadius)); }
     void SetBorder(float width, Color newColor);
     void SetShadow(float blur) { SetLook(shadow, blur); }
+    // Shows that camera's picture; none shows the sprite or the box again.
+    void SetCamera(Ref<Camera> newCamera) { SetLook(camera, newCamera); }
 
     void Paint(Brush& brush, const Area& area) override;
     bool CatchesPointer() const override { return blocks.value_or(!sprite); }

@@ -146,5 +146,20 @@ TEST_F(Skins, EveryItemHasAModelThatFitsTheFigure) {
     }
 }
 
+TEST_F(Skins, AGarmentStopsBindingAtTheFirstBoneThatTheFigureLacks) {
+    Define("Test/Odd",
+           "{Model: {shapes: [box 0.1 bone Head, box 0.1 bone Tail, box 0.1 bone Chest]}, "
+           "PlayerSkinSkinnedMeshFollower: {}, PlayerSkinModelPrefab: {listMesh: .}}");
+    Define("Test/OddItem", "{asset: PlayerSkinItem, skinItemType: Head, modelData: {modelPath: Test/Odd}}");
+    const auto applier = Build<PlayerSkinApplier>("{template: People/Dressable}");
+    const auto garment = applier->EquipSkin(Resources::Load<PlayerSkinItem>("Test/OddItem"))->Get<Model>();
+    const std::vector<Ref<SceneObject>> bones = garment->Bones();
+    ASSERT_EQ(bones.size(), 3);
+    EXPECT_EQ(bones[0], Find("Head"));
+    EXPECT_FALSE(bones[1]);
+    EXPECT_FALSE(bones[2]) << "the bones after a missing one stay unbound";
+    EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("the bone 'Tail' cannot be mapped")));
+}
+
 }  // namespace
 }  // namespace pundo

@@ -24,8 +24,21 @@ void PlayerSkinSkinnedMeshFollower::SetTargetMeshRenderer(Ref<Model> renderer) {
     Initialize();
 }
 
+// Bone by bone, by name. The first name that the skeleton lacks stops the binding: the bones after it stay
+// unbound, which shows a garment made for another figure as plainly wrong rather than half right.
 void PlayerSkinSkinnedMeshFollower::Initialize() {
-    if (TargetMeshRenderer) Get<Model>()->SetSkeleton(TargetMeshRenderer->Skeleton());
+    if (!TargetMeshRenderer) return;
+    const Ref<Model> own = Get<Model>();
+    const Ref<SceneObject> root = TargetMeshRenderer->Skeleton();
+    const std::vector<std::string>& names = own->BoneNames();
+    std::vector<Ref<SceneObject>> bound(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        bound[i] = root->Name() == names[i] ? root : root->FindDescendant(names[i]);
+        if (bound[i]) continue;
+        Log::Warning("{}: the bone '{}' cannot be mapped to the skeleton of {}", Path(), names[i], root->Path());
+        break;
+    }
+    own->SetBones(root, std::move(bound));
 }
 
 void PlayerSkinSkinnedMeshFollower::SetBlendShape(int idx, float value) {

@@ -1,0 +1,40 @@
+#include "engine/ui/UiQueries.h"
+#include "game/framework/localisation/Language.h"
+#include "support/game/ShoppingTest.h"
+#include "support/game/play/Stallkeeper.h"
+
+namespace pundo {
+namespace {
+
+using CustomisationPictures = ShoppingTest;
+
+// The wardrobe in each language, with a locked cap tried on, a hired member's tab and the figure turned.
+TEST_F(CustomisationPictures, TheWardrobeDressesTheFigureInEveryLanguageWithNoTextCutOff) {
+    StartGame({.money = 2'000'000, .rank = 3});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    const auto shoot = [&](const std::string& name) {
+        driver.Wait(0.6f);
+        driver.Screenshot("wardrobe-" + name);
+        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+    };
+    player.HireStaff("cook-staff");
+    player.LeavePc();
+    driver.Use("Wardrobe");
+    shoot("player");
+    driver.Tap(Find("Wardrobe Screen")->FindDescendant("cap-red"));
+    driver.Tap(Find("Wardrobe Screen")->FindDescendant("batik-brown"));
+    for (const auto& [language, name] :
+         {std::pair(Language::English, "english"), {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}}) {
+        Save().SetLanguageUsed(language);
+        shoot("locked-" + std::string(name));
+    }
+    Save().SetLanguageUsed(Language::English);
+    driver.Drag("Wardrobe Preview/Stage/Picture", "Wardrobe Locked");
+    shoot("turned");
+    driver.Tap("Wardrobe Cook Tab");
+    shoot("cook");
+}
+
+}  // namespace
+}  // namespace pundo
