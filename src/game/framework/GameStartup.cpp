@@ -31,6 +31,7 @@
 #include "game/kitchen/gas/GasTankSystem.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
+#include "game/minigames/farming/PlantSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
@@ -209,7 +210,7 @@ void LoadSideActivities(OfflineDataManager& save) {
 
     // TODO(minigames): if BirdPoleManager exists, Load(save.birdPoleData)
 
-    // TODO(minigames): if PlantSystem exists, LoadPlantProgress(save.landPlantList)
+    if (const auto plants = PlantSystem::Existing()) plants->LoadPlantProgress(save.landPlantList);
 
     // TODO(minigames): if PasarMalamManager exists, Load(save.pasarMalamDataList)
 }

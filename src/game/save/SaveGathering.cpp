@@ -32,6 +32,7 @@
 #include "game/kitchen/gas/GasTankSystem.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
+#include "game/minigames/farming/PlantSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
 #include "game/player/input/RebindSaveLoad.h"
@@ -187,8 +188,9 @@ void GatherStallAndTown([[maybe_unused]] OfflineDataManager& save) {
 
     if (auto table = KuahMiniGameTable::Existing()) save.kalduTableData = table->Save();
 
-    // TODO(minigames): if a BirdPoleManager exists, birdPoleData = Save(); if a PlantSystem exists, landPlantList =
-    // SavePlantProgress(); if a PasarMalamManager exists, pasarMalamDataList = Save().
+    // TODO(minigames): if a BirdPoleManager exists, birdPoleData = Save(); if a PasarMalamManager exists,
+    // pasarMalamDataList = Save().
+    if (auto plants = PlantSystem::Existing()) save.landPlantList = plants->SavePlantProgress();
 
     if (const auto staff = StaffManager::Existing()) {
         if (const auto drinks = staff->GetStaff<StaffDrink>(StaffTypeEnum::StaffDrink)) {

@@ -1,9 +1,12 @@
+#include "game/minigames/farming/Land.h"
+#include "game/minigames/farming/LandManager.h"
 #include "game/player/tools/base/GenericTargets.h"
 #include "game/player/tools/baton/Pentungan.h"
 #include "game/player/tools/fan/HotItemTargetInteract.h"
 #include "game/player/tools/teleporter/TeleporterToolManager.h"
 #include "game/player/tools/trash/TrashBagTool.h"
 #include "game/player/tools/watering/Wateringcan.h"
+#include "game/progression/BusinessFeatureIDEnum.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
@@ -195,22 +198,26 @@ TEST_F(PlayerTools, TheFanCoolsAHotSpotStrokeByStroke) {
     EXPECT_EQ(notices, std::vector<std::string>{"popup-item-already-cold"});
 }
 
-TEST_F(PlayerTools, TheWateringCanPoursWhileHeldAndNotWhenEmpty) {
-    Start();
+TEST_F(PlayerTools, TheWateringCanPoursOnADryPlotAndNotWhenEmpty) {
+    StartGame({.rank = 3, .prepare = [](OfflineDataManager& save) {
+                   save.businessFeatureUnlockedList.push_back({static_cast<int>(BusinessFeatureIDEnum::Land), 0});
+               }});
     Driver driver(*this);
+    const Ref<Land> plot = LandManager::Existing()->Lands().at(0);
+    Stand(plot->Object()->Position() + Vec3(0, 0, -2.4f), 0, 38);
     TakeTool(ToolTypeEnum::WateringCan);
-    BuildTarget("WateringCan");
     const auto can = Held().Held<Wateringcan>();
+    for (int i = 0; i < 4; ++i) can->UseSlot();
+    driver.Hold(kUse, 1);
+    EXPECT_FALSE(plot->IsWatered()) << "an empty can pours nothing";
+
+    can->RefillWaterCan(5);
+    EXPECT_EQ(can->CurrentCapacity(), 3);
     driver.Hold(kUse, 1);
     WaitForHands();
     driver.Wait(1);
-    EXPECT_EQ(std::exchange(strokes, {}).size(), 2);
-
-    for (int i = 0; i < 4; ++i) can->UseSlot();
-    driver.Hold(kUse, 1);
-    EXPECT_TRUE(strokes.empty());
-    can->RefillWaterCan(5);
-    EXPECT_EQ(can->CurrentCapacity(), 3);
+    EXPECT_TRUE(plot->IsWatered());
+    EXPECT_EQ(can->CurrentCapacity(), 2) << "one charge, though it poured for a second: the plot is watered for today";
 }
 
 TEST_F(PlayerTools, TheTeleporterReachesEveryPlaceAndRestsInBetween) {
@@ -222,7 +229,8 @@ TEST_F(PlayerTools, TheTeleporterReachesEveryPlaceAndRestsInBetween) {
     driver.WaitForText("Pond");
     // The plots whose games are still to come are not offered.
     EXPECT_TRUE(driver.SeesText("Soup stall"));
-    for (const char* bare : {"Farm", "Night market", "Casino", "Basketball court"}) EXPECT_FALSE(driver.SeesText(bare));
+    EXPECT_TRUE(driver.SeesText("Farm"));
+    for (const char* bare : {"Night market", "Casino", "Basketball court"}) EXPECT_FALSE(driver.SeesText(bare));
     driver.TapText("Pond");
     driver.Tap("Teleporter Screen/Window/Body/Go");
     driver.Wait(1);

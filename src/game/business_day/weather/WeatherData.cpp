@@ -9,6 +9,7 @@
 #include "game/business_day/weather/WeatherSystem.h"
 #include "game/customisation/particles/ParticleCuller.h"
 #include "game/framework/scenes/PlayerPlacement.h"
+#include "game/minigames/farming/LandManager.h"
 
 namespace pundo {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 constexpr float kCloudHeight = 22.5f;  // metres above the player
 
 void WaterTheFarm() {
-    // TODO(minigames): if LandManager exists, AutoWaterAllLand()
+    if (const auto farm = LandManager::Existing()) farm->AutoWaterAllLand();
 }
 
 }  // namespace

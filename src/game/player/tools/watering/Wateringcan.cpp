@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/ParticleEmitter.h"
+#include "game/minigames/farming/FarmingInteractions.h"
 
 namespace pundo {
 
@@ -26,8 +27,9 @@ void Wateringcan::Describe(Type<Wateringcan>& type) {
 }
 
 bool Wateringcan::CanInteract() {
-    // TODO(minigames): the target must also be a WateringInteract whose CanBeWatered() answers true
-    return !isInteracting && currentCapacity > 0 && TargetOf(CastRay());
+    if (isInteracting || currentCapacity <= 0) return false;
+    const auto plot = dynamic_cast<WateringInteract*>(TargetOf(CastRay()).Get());
+    return plot && plot->CanBeWatered();
 }
 
 void Wateringcan::Interact() {

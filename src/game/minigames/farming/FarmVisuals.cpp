@@ -1,0 +1,82 @@
+#include "game/minigames/farming/FarmVisuals.h"
+
+#include "engine/data/Type.h"
+#include "engine/render/Model.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "game/items/definitions/BuildItem.h"
+#include "game/items/world/PickablesScript.h"
+#include "game/minigames/farming/Land.h"
+
+namespace pundo {
+
+void LandVisual::Describe(Type<LandVisual>& type) {
+    using Self = LandVisual;
+    type.Field("parentLand", &Self::parentLand).Required();
+    type.Field("soilRenderer", &Self::soilRenderer).Required();
+    type.Field("dryColor", &Self::dryColor);
+    type.Field("wetColor", &Self::wetColor);
+    type.Field("colorTransitionDuration", &Self::colorTransitionDuration);
+}
+
+void LandVisual::OnFirstFrame() {
+    currentColor = soilRenderer->GetColor(0);
+}
+
+// It follows the plot's flag rather than its events, so that a plot loaded wet, or dried and rained on in one day
+// change, shows as it is.
+void LandVisual::OnFrame() {
+    if (parentLand->IsWatered() == shownWet) return;
+    shownWet = !shownWet;
+    ShiftTo(shownWet ? wetColor : dryColor);
+}
+
+void LandVisual::ShiftTo(Color target) {
+    shift.Cancel();
+    const Color from = currentColor;
+    shift = Tween::Value(Object(), 0.0f, 1.0f, colorTransitionDuration, {this, [this, from, target](float t) {
+                                                                             currentColor = Lerp(from, target, t);
+                                                                             soilRenderer->SetColor(0, currentColor);
+                                                                         }});
+}
+
+void DividingBarUI::Describe(Type<DividingBarUI>& type) {
+    type.Field("markTemplate", &DividingBarUI::markTemplate).Required();
+    type.Field("markParent", &DividingBarUI::markParent);
+}
+
+void DividingBarUI::SetDividingBar(int count) {
+    for (const Ref<SceneObject>& mark : marks) {
+        if (mark) Destroy(mark);
+    }
+    marks.clear();
+    const Ref<SceneObject> parent = markParent ? markParent : Object();
+    const Ref<Rect> rect = parent->Get<Rect>();
+    const float width = rect ? rect->Width() : 0;
+    for (int i = 1; i < count; ++i) {
+        const Ref<SceneObject> mark = Instantiate(markTemplate, parent);
+        mark->SetActive(true);
+        if (const auto markRect = mark->Get<Rect>()) markRect->SetOffset({width / count * i, 0});
+        marks.push_back(mark);
+    }
+}
+
+void UISeedIcon::Describe(Type<UISeedIcon>& type) {
+    type.Field("icon", &UISeedIcon::icon).Required();
+}
+
+void UISeedIcon::SetSeedIcon(Sprite sprite) {
+    icon->SetSprite(std::move(sprite));
+}
+
+void SeedBagImage::Describe(Type<SeedBagImage>& type) {
+    type.Field("picture", &SeedBagImage::picture).Required();
+}
+
+void SeedBagImage::OnFirstFrame() {
+    const auto pickable = Get<PickablesScript>();
+    if (pickable && pickable->itemToPlace) picture->SetSprite(pickable->itemToPlace->ItemSprite());
+}
+
+}  // namespace pundo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/Sprite.h"
+
+namespace pundo {
+
+class Image;
+class Land;
+class Model;
+
+// The soil of a plot: dark and wet once it is watered, dry again from the next day.
+class LandVisual : public Component {
+public:
+    static void Describe(Type<LandVisual>& type);
+
+    Color ShownColor() const { return currentColor; }
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void ShiftTo(Color target);
+
+    Ref<Land> parentLand;
+    Ref<Model> soilRenderer;
+    Color dryColor{0, 0, 0, 1};
+    Color wetColor{0.3f, 0.15f, 0.05f, 1};
+    float colorTransitionDuration = 0.8f;  // seconds
+
+    Color currentColor;
+    Tween shift;
+    bool shownWet = false;
+};
+
+// The marks between the days on a plot's grow bar.
+class DividingBarUI : public Component {
+public:
+    static void Describe(Type<DividingBarUI>& type);
+
+    void SetDividingBar(int count);
+    int MarkCount() const { return static_cast<int>(marks.size()); }
+
+private:
+    Ref<SceneObject> markTemplate;
+    Ref<SceneObject> markParent;  // its own object unless set
+    std::vector<Ref<SceneObject>> marks;
+};
+
+// The seed's picture on a plot's panel.
+class UISeedIcon : public Component {
+public:
+    static void Describe(Type<UISeedIcon>& type);
+
+    void SetSeedIcon(Sprite sprite);
+
+private:
+    Ref<Image> icon;
+};
+
+// The front of a seed bag shows what it grows.
+class SeedBagImage : public Component {
+public:
+    static void Describe(Type<SeedBagImage>& type);
+
+private:
+    void OnFirstFrame() override;
+
+    Ref<Image> picture;
+};
+
+}  // namespace pundo
