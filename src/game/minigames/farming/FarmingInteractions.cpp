@@ -26,19 +26,11 @@ void OnTriggerFertilize::Describe(Type<OnTriggerFertilize>& type) {
 }
 
 void OnTriggerFertilize::Hovered() {
-    pendingUnhover.Cancel();
-    if (!std::exchange(isHovered, true)) OnHovered.Raise();
+    hover.Hovered(OnHovered);
 }
 
 void OnTriggerFertilize::Unhovered() {
-    if (unhoveredExecuteDelay <= 0) return EndHover();
-    pendingUnhover.Cancel();
-    pendingUnhover = Delay(unhoveredExecuteDelay, &OnTriggerFertilize::EndHover);
-}
-
-void OnTriggerFertilize::EndHover() {
-    OnUnhovered.Raise();
-    isHovered = false;
+    hover.Unhovered(*this, unhoveredExecuteDelay, OnUnhovered);
 }
 
 void OnTriggerHarvest::Describe(Type<OnTriggerHarvest>& type) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/scene/Tween.h"
 #include "game/items/interaction/kinds/OnTriggerGiveItem.h"
-#include "game/player/interaction/IHoverableObject.h"
+#include "game/player/interaction/GenericHoverableScript.h"
 #include "game/player/tools/base/TargetInteractablePickableBaseClass.h"
 
 namespace pundo {
@@ -17,17 +16,14 @@ public:
 
     void Hovered() override;
     void Unhovered() override;
-    bool IsHovered() const { return isHovered; }
+    bool IsHovered() const { return hover.IsHovered(); }
 
     Event<> OnHovered;
     Event<> OnUnhovered;
 
 private:
-    void EndHover();
-
     float unhoveredExecuteDelay = 0;  // seconds
-    bool isHovered = false;
-    Tween pendingUnhover;
+    HoverWithDelay hover;
 };
 
 // Picks a ripe plot.

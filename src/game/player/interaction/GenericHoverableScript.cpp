@@ -9,19 +9,27 @@ void GenericHoverableScript::Describe(Type<GenericHoverableScript>& type) {
 }
 
 void GenericHoverableScript::Hovered() {
-    activeTweenId.Cancel();
-    if (!std::exchange(isHovered, true)) OnHovered.Raise();
+    hover.Hovered(OnHovered);
 }
 
 void GenericHoverableScript::Unhovered() {
-    if (unhoveredExecuteDelay <= 0) return EndHover();
-    activeTweenId.Cancel();
-    activeTweenId = Delay(unhoveredExecuteDelay, &GenericHoverableScript::EndHover);
+    hover.Unhovered(*this, unhoveredExecuteDelay, OnUnhovered);
 }
 
-void GenericHoverableScript::EndHover() {
-    OnUnhovered.Raise();
-    isHovered = false;
+void HoverWithDelay::Hovered(const Event<>& onHovered) {
+    pending.Cancel();
+    if (!std::exchange(hovered, true)) onHovered.Raise();
+}
+
+void HoverWithDelay::Unhovered(Component& owner, float delay, const Event<>& onUnhovered) {
+    if (delay <= 0) return End(onUnhovered);
+    pending.Cancel();
+    pending = Tween::Delay(owner.Object(), delay, Callback<>(&owner, [this, &onUnhovered] { End(onUnhovered); }));
+}
+
+void HoverWithDelay::End(const Event<>& onUnhovered) {
+    onUnhovered.Raise();
+    hovered = false;
 }
 
 }  // namespace pundo
