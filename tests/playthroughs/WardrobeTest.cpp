@@ -1,13 +1,19 @@
+#include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/customers/presentation/NPCSkinManager.h"
+#include "game/customisation/mannequin/MannequinWardrobeItem.h"
 #include "game/customisation/skins/PlayerSkinApplier.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/customisation/wardrobe/UiWardrobeGrid.h"
 #include "game/customisation/wardrobe/UiWardrobeScreen.h"
 #include "game/customisation/wardrobe/WardrobeModelRendererManager.h"
 #include "game/framework/DataManager.h"
+#include "game/framework/localisation/LanguageText.h"
+#include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
-#include "support/game/GameTest.h"
+#include "game/ui/UIUtilityManager.h"
+#include "support/HeardSounds.h"
+#include "support/game/ShoppingTest.h"
 #include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
@@ -18,7 +24,7 @@ using Kind = SkinModelTypeEnum;
 using Slot = PlayerSkinItemType;
 
 // The wardrobe in the back room, used as a player does.
-class Wardrobe : public GameTest {
+class Wardrobe : public ShoppingTest {
 protected:
     Ref<UiWardrobeScreen> Screen() const {
         return GameUIScreensManager::Instance()->Screen<UiWardrobeScreen>("uiWardrobe");
@@ -84,6 +90,79 @@ TEST_F(Wardrobe, RevertAndClosingWithoutChangeLeaveTheRealOutfitAndTheTabsFollow
     driver.Press("CloseMenu");
     EXPECT_FALSE(Screen()->IsPanelOpen());
     EXPECT_THAT(PlayerSkins()->GetEquippedSkinIds(), ElementsAre("hair-short", "tee-teal", "trousers-navy"));
+}
+
+TEST_F(Wardrobe, AStaffCostumeIsSoldOnceItsMemberIsHiredAndWornByThatKindAfterARestart) {
+    StartGame({.money = 2'000'000, .rank = 3});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    const auto label = [&](std::string_view mannequin, std::string_view part) {
+        return Find(std::string(mannequin) + " Mannequin/Label/Card/" + std::string(part));
+    };
+    EXPECT_TRUE(label("cook-costume", "Locked")->IsActive());
+    EXPECT_EQ(label("cook-costume", "Locked/Words")->Get<LanguageText>()->StringID(), "mannequin-unlock-npc-first");
+    EXPECT_EQ(label("cook-costume", "Locked/Words")->Get<Text>()->GetText(), "Hire Cook first");
+    EXPECT_FALSE(Find("cook-costume Mannequin/Buy")->IsActive()) << "not for sale while no cook is hired";
+    EXPECT_TRUE(Find("cap-red Mannequin/Buy")->IsActive()) << "the player's own clothes need nobody";
+
+    player.HireStaff("cook-staff");
+    player.LeavePc();
+    EXPECT_FALSE(label("cook-costume", "Locked")->IsActive());
+    EXPECT_TRUE(Find("cook-costume Mannequin/Buy")->IsActive());
+
+    Game().ReduceCurrency(MoneyType::Lp, Money() - 210000);
+    HeardSounds heard;
+    driver.Use("cook-costume Mannequin/Buy");
+    EXPECT_EQ(Money(), 10000);
+    EXPECT_EQ(heard.Count("Buy"), 1);
+    EXPECT_TRUE(NPCSkinManager::Instance()->IsSkinUnlocked("cook-costume"));
+    EXPECT_TRUE(label("cook-costume", "Bought")->IsActive());
+    EXPECT_FALSE(label("cook-costume", "Price")->IsActive());
+    EXPECT_FALSE(Find("cook-costume Mannequin/Buy")->IsActive()) << "bought once, for good";
+
+    driver.Use("farmers-hat Mannequin/Buy");
+    EXPECT_EQ(notices.back(), "popup-no-money");
+    EXPECT_EQ(Money(), 10000);
+    EXPECT_FALSE(PlayerSkins()->IsSkinUnlocked("farmers-hat"));
+
+    driver.Use("Wardrobe");
+    driver.Tap("Wardrobe Cook Tab");
+    driver.Tap(Cell("cook-costume"));
+    driver.Tap(ChangeButton());
+    driver.Tap(Find("Wardrobe Player Tab"));
+    driver.Tap(Cell("farmers-hat"));
+    driver.Tap("Wardrobe Save");
+    RestartGame();
+    EXPECT_THAT(NPCSkinManager::Instance()->GetEquippedSkinIds(Kind::Cook), ElementsAre("cook-costume"));
+    EXPECT_THAT(PlayerSkins()->GetEquippedSkinIds(), ElementsAre("hair-short", "tee-teal", "trousers-navy"))
+        << "the hat that was only tried on";
+}
+
+TEST_F(Wardrobe, ThePlateOverTheBackRoomDoorRenamesThePlayerAndNamesTheRoomAfterALoad) {
+    StartGame({.prepare = [](OfflineDataManager& save) { save.playerName = "Budi"; }});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    EXPECT_EQ(Find("Name Plate/Words/Label")->Get<Text>()->GetText(), "Budi's room");
+    driver.Use("Name Plate");
+    driver.WaitForText("What is your name?");
+    driver.TapText("Cancel");
+    EXPECT_EQ(Save().playerName, "Budi");
+
+    driver.Use("Name Plate");
+    driver.WaitForText("What is your name?");
+    driver.TapText("OK");
+    EXPECT_EQ(Save().playerName, "Budi") << "the name it offers is written back";
+
+    driver.Use("Name Plate");
+    driver.WaitForText("What is your name?");
+    driver.Tap("Text Window/Window/Body/Input");
+    for (int letter = 0; letter < 4; ++letter) driver.PressControl(Key::Backspace);
+    driver.Type("Sari");
+    driver.TapText("OK");
+    EXPECT_EQ(Save().playerName, "Sari");
+    SaveAndRestart();
+    EXPECT_EQ(Save().playerName, "Sari");
+    EXPECT_EQ(Find("Name Plate/Words/Label")->Get<Text>()->GetText(), "Sari's room");
 }
 
 }  // namespace

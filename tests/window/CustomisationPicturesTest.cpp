@@ -36,5 +36,23 @@ TEST_F(CustomisationPictures, TheWardrobeDressesTheFigureInEveryLanguageWithNoTe
     shoot("cook");
 }
 
+// The mannequins before the clothes shop, from the street and from their aisle, and the name over the bedroom door.
+TEST_F(CustomisationPictures, TheClothesShopsMannequinsAndTheNamePlate) {
+    StartGame({.money = 2'000'000, .rank = 3, .prepare = [](OfflineDataManager& save) { save.playerName = "Sari"; }});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    driver.LookAt("Name Plate");
+    driver.Wait(0.5f);
+    driver.Screenshot("name-plate");
+    driver.WalkTo(Vec3(-13.4f, 0, -1.5f), 0.5f);
+    driver.LookAt("cook-costume Mannequin/Figure");
+    driver.Wait(0.8f);
+    driver.Screenshot("mannequins-street");
+    driver.WalkTo(Vec3(-11.6f, 0, -5.2f), 0.4f);
+    driver.LookAt("cook-costume Mannequin/Label");
+    driver.Wait(0.8f);
+    driver.Screenshot("mannequins-aisle");
+}
+
 }  // namespace
 }  // namespace pundo

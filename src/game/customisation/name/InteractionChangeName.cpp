@@ -1,0 +1,36 @@
+#include "game/customisation/name/InteractionChangeName.h"
+
+#include "game/framework/localisation/LanguageText.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/ui/UIUtilityManager.h"
+
+namespace pundo {
+
+void InteractionChangeName::Describe(Type<InteractionChangeName>& type) {
+    type.Base<TriggerEventBaseClass>();
+}
+
+void InteractionChangeName::Execute() {
+    UIUtilityManager::Instance()->ShowPopUpWindowTextBox({
+        .titleStringID = "mainmenu-popup-input-name-text",
+        .inputFillText = OfflineDataManager::Instance()->playerName,
+        .OnOkBtnClicked = {this, &InteractionChangeName::Rename},
+        .okBtnStringID = "general_ok",
+        .cancelBtnStringID = "general-cancel",
+        .lockInputAndPauseGame = true,
+    });
+}
+
+void InteractionChangeName::Rename(const std::string& name) {
+    OfflineDataManager::Instance()->playerName = name;
+}
+
+void PlayerNameGetter::Describe(Type<PlayerNameGetter>& type) {
+    type.Field("nameText", &PlayerNameGetter::nameText).Required();
+}
+
+void PlayerNameGetter::OnFirstFrame() {
+    nameText->SetStringIDText("player-room", {{"{player-name}", OfflineDataManager::Instance()->playerName}});
+}
+
+}  // namespace pundo
