@@ -18,24 +18,34 @@ void AnimationControllerBoss::Describe(Type<AnimationControllerBoss>& type) {
     type.Operation("ResetAllBlendShapeStates", &Self::ResetAllBlendShapeStates);
 }
 
-void AnimationControllerBoss::StopTweens(const std::string& id) {
-    for (auto it = tweenIDs.begin(); it != tweenIDs.end(); ++it) {
+void KeyedTweens::Stop(const std::string& id) {
+    for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->Id != id) continue;
         it->TweenId.Cancel();
-        tweenIDs.erase(it);
+        list.erase(it);
         return;
     }
 }
 
-void AnimationControllerBoss::Keep(const std::string& id, Tween tween) {
-    tweenIDs.push_back({id, tween});
+void KeyedTweens::Keep(const std::string& id, Tween tween) {
+    list.push_back({id, tween});
+}
+
+void KeyedTweens::EaseMoveSpeed(Component& owner, const Ref<Animator>& animator, float state) {
+    Stop(AnimationControllerBoss::MOVE_STATE_TWEEN_ID);
+    const float from = animator->GetFloat("moveSpeed");
+    Ref<Animator> driven = animator;
+    Keep(AnimationControllerBoss::MOVE_STATE_TWEEN_ID,
+         Tween::Value(owner.Object(), from, state, 0.35f,
+                      {&owner, [driven](float value) { driven->SetFloat("moveSpeed", value); }}));
+}
+
+void AnimationControllerBoss::StopTweens(const std::string& id) {
+    tweenIDs.Stop(id);
 }
 
 void AnimationControllerBoss::SetMoveState(float state) {
-    StopTweens(MOVE_STATE_TWEEN_ID);
-    const float from = animator->GetFloat("moveSpeed");
-    Keep(MOVE_STATE_TWEEN_ID, Tween::Value(Object(), from, state, 0.35f,
-                                           {this, [this](float value) { animator->SetFloat("moveSpeed", value); }}));
+    tweenIDs.EaseMoveSpeed(*this, animator, state);
 }
 
 void AnimationControllerBoss::SetFlinced() {
@@ -107,9 +117,9 @@ void AnimationControllerBoss::SetBuffedBody(bool value) {
     StopTweens(BUFF_ANIM_TWEEN_ID);
     if (!skinnedMeshRenderer) return;
     const float from = value ? 0.f : 75.f;
-    Keep(BUFF_ANIM_TWEEN_ID,
-         Tween::Value(Object(), from, 75.f - from, 1.5f,
-                      {this, [this](float weight) { skinnedMeshRenderer->SetWeight(kBuffShape, weight); }}));
+    tweenIDs.Keep(BUFF_ANIM_TWEEN_ID,
+                  Tween::Value(Object(), from, 75.f - from, 1.5f,
+                               {this, [this](float weight) { skinnedMeshRenderer->SetWeight(kBuffShape, weight); }}));
 }
 
 float AnimationControllerBoss::BuffedWeight() const {

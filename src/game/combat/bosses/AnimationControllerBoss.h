@@ -17,6 +17,17 @@ struct tweenID {
     Tween TweenId;
 };
 
+// The tweens that an animation controller keeps running, at most one under each key.
+struct KeyedTweens {
+    // Cancels the first under that key; nothing when there is none.
+    void Stop(const std::string& id);
+    void Keep(const std::string& id, Tween tween);
+    // Eases the animator's "moveSpeed" to the value in 0.35 s, in place of the last such ease.
+    void EaseMoveSpeed(Component& owner, const Ref<Animator>& animator, float state);
+
+    std::vector<tweenID> list;
+};
+
 // Turns a boss's states into its animator's parameters. At most one tween runs under each key.
 class AnimationControllerBoss : public Component {
 public:
@@ -54,12 +65,10 @@ public:
     float BuffedWeight() const;
 
 private:
-    void Keep(const std::string& id, Tween tween);
-
     Ref<Animator> animator;
     Ref<Animator> blendShapeAnim;
     Ref<BlendShapes> skinnedMeshRenderer;
-    std::vector<tweenID> tweenIDs;
+    KeyedTweens tweenIDs;
 };
 
 }  // namespace pundo

@@ -3,10 +3,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/data/Type.h"
+#include "game/combat/EnemyBossHealthDisplay.h"
 #include "game/combat/bosses/AnimationControllerBoss.h"
+#include "game/combat/enemies/EnemyStatConfiguration.h"
 #include "game/combat/skills/SkillAreas.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 
@@ -81,6 +84,28 @@ void BossBaseClass::CastSkill(SkillType skill) {
         case SkillType::ConeDOT: return SkillConeAreaDOT();
         case SkillType::Undefined: return;
     }
+}
+
+void BossBaseClass::OpenBossPanel() const {
+    if (!stat || !stat->isBoss) return;
+    const auto screens = GameUIScreensManager::Existing();
+    if (!screens || !screens->bossHealthHUD) return;
+    if (const auto panel = screens->bossHealthHUD->Get<EnemyBossHealthDisplay>()) panel->DisplayHealth();
+}
+
+float BossBaseClass::ChaseTarget() {
+    if (DistanceToTarget() < distanceToTarget) {
+        targetInRange = true;
+        StopMoving(false);
+        return 0;
+    }
+    targetInRange = false;
+    if (!setDestinationCoroutine.IsRunning()) SetDestinationToTarget(target);
+    return 2;
+}
+
+void BossBaseClass::FaceTarget() {
+    if (target) LookAtTarget(*target);
 }
 
 void BossBaseClass::DealAbilityDamage(int abilityDamage) {

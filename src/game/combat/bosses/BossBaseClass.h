@@ -4,6 +4,7 @@
 
 #include "game/combat/enemies/EnemyBaseClass.h"
 #include "game/combat/skills/SkillConfig.h"
+#include "game/framework/simpleFSM.h"
 
 namespace pundo {
 
@@ -27,6 +28,11 @@ public:
     virtual void CastSkill(SkillType skill);
     // A dead boss's lingering areas hurt nobody.
     void DealAbilityDamage(int abilityDamage);
+    // Opens the HUD's boss panel, when the stats are a boss's.
+    void OpenBossPanel() const;
+    // Stops within reach of the target, else follows it; the move blend that goes with it, 0 standing and 2 walking.
+    float ChaseTarget();
+    void FaceTarget();
     virtual void Stunned(float duration) {}
 
     virtual void SkillJumpSmash() {}
@@ -52,6 +58,13 @@ public:
 
 protected:
     void OnEnable() override;
+    // A state of the kind's machine, as its table holds them, added to a table that its base has made.
+    template <class Owner>
+    static State StateOf(Owner* owner, void (Owner::*enter)(), void (std::type_identity_t<Owner>::*update)() = nullptr,
+                         void (std::type_identity_t<Owner>::*exit)() = nullptr) {
+        const auto bound = [owner](void (Owner::*method)()) { return method ? Callback<>(owner, method) : nullptr; };
+        return {bound(enter), bound(update), {}, bound(exit)};
+    }
     virtual void shotAOEProjectileEnter() {}
     virtual void shotAOEProjectileUpdate() {}
     virtual void castingSkillEnter() {}

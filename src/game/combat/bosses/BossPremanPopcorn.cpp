@@ -1,6 +1,5 @@
 #include "game/combat/bosses/BossPremanPopcorn.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/data/Type.h"
 #include "engine/navigation/NavAgent.h"
@@ -29,6 +28,7 @@ void BossPremanPopcorn::Describe(Type<BossPremanPopcorn>& type) {
     type.Base<BossBaseClass>();
     type.Field("heavyAttackChance", &Self::heavyAttackChance);
     type.Field("hasBuffedBodyBlendshape", &Self::hasBuffedBodyBlendshape);
+    type.Field("hasBuffedBody", &Self::hasBuffedBodyBlendshape);
     type.Field("buffBottle", &Self::buffBottle);
     type.Field("InvincibleFX", &Self::InvincibleFX);
     type.Field("onDead", &Self::onDead);
@@ -73,14 +73,8 @@ void BossPremanPopcorn::InitializeEnemy(bool reset) {
 void BossPremanPopcorn::AttackTarget() {
     isCombating = isPunchable = true;
     target = PlayerScript::Instance()->Body();
-    if (stat && stat->isBoss) {
-        const auto screens = GameUIScreensManager::Existing();
-        if (screens && screens->bossHealthHUD) {
-            if (const auto panel = screens->bossHealthHUD->Get<EnemyBossHealthDisplay>()) panel->DisplayHealth();
-        }
-    } else if (healthDisplay) {
-        healthDisplay->DisplayHealth();
-    }
+    OpenBossPanel();
+    if ((!stat || !stat->isBoss) && healthDisplay) healthDisplay->DisplayHealth();
     _fsm.ChangeState(BossState::Targeting);
 }
 
@@ -94,7 +88,23 @@ void BossPremanPopcorn::OnFrame() {
     _fsm.Update();
     if (_fsm.currentstate == BossState::Dead) return;
     Move();
+    StepSkills();
     if (HasBuffEffect) StepPotionCountdown();
+}
+
+void BossPremanPopcorn::PausePotion() {
+    if (_buffCooldownTimer > 0) _onBuffCooldown = false;
+}
+
+void BossPremanPopcorn::ResumePotion() {
+    if (_buffCooldownTimer > 0) _onBuffCooldown = true;
+}
+
+bool BossPremanPopcorn::RunHeldPotionEnd() {
+    const Callback<> held = std::exchange(_onBuffRemoved, nullptr);
+    if (!held) return false;
+    held();
+    return true;
 }
 
 void BossPremanPopcorn::StepPotionCountdown() {
@@ -104,19 +114,13 @@ void BossPremanPopcorn::StepPotionCountdown() {
     _fsm.ChangeState(BossState::ApplyBuff);
 }
 
-void BossPremanPopcorn::Move() {
+bool BossPremanPopcorn::CanMove() const {
     const BossState state = _fsm.currentstate;
-    if (state != BossState::Targeting && state != BossState::Punching && state != BossState::HeavyPunching) return;
-    if (!target) return;
-    if (DistanceToTarget() < distanceToTarget) {
-        targetInRange = true;
-        StopMoving(false);
-        bossAnimator->SetMoveState(0);
-    } else {
-        targetInRange = false;
-        if (!setDestinationCoroutine.IsRunning()) SetDestinationToTarget(target);
-        bossAnimator->SetMoveState(2);
-    }
+    return state == BossState::Targeting || state == BossState::Punching || state == BossState::HeavyPunching;
+}
+
+void BossPremanPopcorn::Move() {
+    if (CanMove() && target) bossAnimator->SetMoveState(ChaseTarget());
 }
 
 // The fight
@@ -124,17 +128,14 @@ void BossPremanPopcorn::Move() {
 void BossPremanPopcorn::targetingEnter() {
     if (target) SetDestinationToTarget(target);
     bossAnimator->SetMoveState(0);
-    if (_isAttackTypeSet) return;
-    _attackType = heavyAttackChance > static_cast<float>(Random::Int(0, 100)) ? 1 : 0;
-    _isAttackTypeSet = true;
-    _timer = GetAttackTime();
+    melee.Choose(heavyAttackChance, GetAttackTime(), _timer);
 }
 
 void BossPremanPopcorn::targetingUpdate() {
-    if (target) LookAtTarget(*target);
-    if (!targetInRange) return;
-    const bool due = _timer > 0 ? RunsOut(_timer) : _isAttackTypeSet;
-    if (due) _fsm.ChangeState(_attackType == 1 ? BossState::HeavyPunching : BossState::Punching);
+    FaceTarget();
+    if (melee.Due(targetInRange, _timer)) {
+        _fsm.ChangeState(melee.Heavy() ? BossState::HeavyPunching : BossState::Punching);
+    }
 }
 
 void BossPremanPopcorn::punchingEnter() {
@@ -142,7 +143,7 @@ void BossPremanPopcorn::punchingEnter() {
 }
 
 void BossPremanPopcorn::punchingUpdate() {
-    if (target) LookAtTarget(*target);
+    FaceTarget();
 }
 
 void BossPremanPopcorn::heavyPunchingEnter() {
@@ -150,7 +151,7 @@ void BossPremanPopcorn::heavyPunchingEnter() {
 }
 
 void BossPremanPopcorn::heavyPunchingUpdate() {
-    if (target) LookAtTarget(*target);
+    FaceTarget();
 }
 
 void BossPremanPopcorn::OnAttackAnimStart() {
@@ -158,18 +159,11 @@ void BossPremanPopcorn::OnAttackAnimStart() {
 }
 
 void BossPremanPopcorn::OnPunchDealDamage() {
-    ImpactMoment();
+    melee.Impact(*this);
 }
 
 void BossPremanPopcorn::OnHeavyPunchDealDamage() {
-    ImpactMoment();
-}
-
-void BossPremanPopcorn::ImpactMoment() {
-    if (isDead) return;
-    if (DistanceToTarget() < distanceToTarget) DealDamage();
-    _isAttackTypeSet = false;
-    _canFlinched = true;
+    melee.Impact(*this);
 }
 
 // No clip event changes the state of a boss that is dead.
@@ -181,14 +175,14 @@ void BossPremanPopcorn::OnAttackAnimDone() {
 }
 
 void BossPremanPopcorn::DealDamage() {
-    const int blow = _attackType == 1 ? heavyDamage : damage;
+    const int blow = melee.Heavy() ? heavyDamage : damage;
     if (OfferBlowToBaton(blow)) return;
     PlaySound("PunchHit");
     PlayerScript::Instance()->playerHealth->ReduceHealth(static_cast<float>(blow), false);
 }
 
 void BossPremanPopcorn::AttackParry(Pentungan& bat) {
-    if (!isDead && _canFlinched) Flinch();
+    if (!isDead && melee.canFlinch) Flinch();
     EnemyBaseClass::AttackParry(bat);
 }
 
@@ -198,13 +192,21 @@ bool BossPremanPopcorn::Punched(bool) {
 }
 
 void BossPremanPopcorn::TakeDamage(int value) {
-    if (isDead || invincible || !isCombating || _fsm.currentstate == BossState::ApplyBuff) return;
+    if (isDead || invincible || !isCombating || IgnoresDamage()) return;
     EnemyBaseClass::TakeDamage(value);
-    if (!isDead && MayFlinch() && _canFlinched) Flinch();
+    if (!isDead && MayFlinch() && melee.canFlinch) Flinch();
+}
+
+bool BossPremanPopcorn::IgnoresDamage() const {
+    return _fsm.currentstate == BossState::ApplyBuff;
 }
 
 bool BossPremanPopcorn::MayFlinch() const {
     return _fsm.currentstate != BossState::Stunned && _fsm.currentstate != BossState::Dead;
+}
+
+bool BossPremanPopcorn::HoldsBackPotionEnd() const {
+    return _fsm.currentstate == BossState::Flinched;
 }
 
 void BossPremanPopcorn::Flinch() {
@@ -215,20 +217,22 @@ void BossPremanPopcorn::Flinch() {
 
 void BossPremanPopcorn::flinchedEnter() {
     StopMoving(false);
-    _canFlinched = false;
+    melee.canFlinch = false;
     bossAnimator->SetFlinced();
     _timer = bossAnimator->GetAnimationDuration(kFlinchClip);
-    if (HasBuffEffect) _onBuffCooldown = false;
+    PausePotion();
+    skillCounterActive = false;
 }
 
 void BossPremanPopcorn::flinchedUpdate() {
     if (!RunsOut(_timer)) return;
-    const bool swinging = _lastState == BossState::Punching || _lastState == BossState::HeavyPunching;
-    _fsm.ChangeState(swinging ? _lastState : BossState::Targeting);
-    if (HasBuffEffect && _buffCooldownTimer > 0) _onBuffCooldown = true;
+    const bool attacking = _lastState == BossState::Punching || _lastState == BossState::HeavyPunching ||
+                           _lastState == BossState::ShotProjectile;
+    _fsm.ChangeState(attacking ? _lastState : BossState::Targeting);
+    ResumePotion();
+    skillCounterActive = true;
     // A potion that wore off during the flinch takes its effect now, or the cycle would stop for good.
-    const Callback<> held = std::exchange(_onBuffRemoved, nullptr);
-    held();
+    RunHeldPotionEnd();
 }
 
 // The potion
@@ -245,7 +249,7 @@ void BossPremanPopcorn::applyBuffExit() {
     if (buffManager) {
         buffManager->ActivateBuff(BuffType::Invincibility, nullptr,
                                   {this, [this] {
-                                       if (_fsm.currentstate == BossState::Flinched) {
+                                       if (HoldsBackPotionEnd()) {
                                            _onBuffRemoved = {this, &Self::RemovedBuff};
                                        } else {
                                            RemovedBuff();
@@ -290,12 +294,14 @@ void BossPremanPopcorn::RemovedBuff() {
 void BossPremanPopcorn::Stunned(float duration) {
     if (isDead) return;
     const BossState state = _fsm.currentstate;
-    if (state == BossState::Punching || state == BossState::HeavyPunching) bossAnimator->SetAttacking(false);
+    if (state == BossState::Punching || state == BossState::HeavyPunching || state == BossState::ShotProjectile) {
+        bossAnimator->SetAttacking(false);
+    }
     StopMoving(false);
     bossAnimator->SetStunned(true);
     skillCounterActive = false;
     _stunnedTimer = duration;
-    _onBuffCooldown = false;
+    PausePotion();
     _fsm.ChangeState(BossState::Stunned);
 }
 
@@ -305,7 +311,7 @@ void BossPremanPopcorn::stunnedUpdate() {
 
 void BossPremanPopcorn::stunnedExit() {
     if (isDead) return;
-    if (_buffCooldownTimer > 0) _onBuffCooldown = true;
+    ResumePotion();
     if (_stunnedTimer <= 0) OnStunnedDone();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "game/combat/bosses/BossBaseClass.h"
+#include "game/combat/enemies/MeleeCycle.h"
 #include "game/framework/simpleFSM.h"
 #include "game/player/hands/IPunchableObject.h"
 
@@ -10,12 +11,27 @@ namespace pundo {
 class ParticleEmitter;
 
 // A big thug who punches and, with the buff cycle, drinks a potion now and then: invincible while it works, and
-// stunned when it wears off.
+// stunned when it wears off. The thug bosses with skills, near and far, build on its flinch, potion, stun and death.
 class BossPremanPopcorn : public BossBaseClass, public IPunchableObject {
     using Self = BossPremanPopcorn;
 
 public:
-    enum class BossState { Idle, Targeting, Punching, HeavyPunching, ApplyBuff, Flinched, Stunned, Dead };
+    // Each kind registers the states it goes through.
+    enum class BossState {
+        Idle,
+        Targeting,
+        Punching,
+        HeavyPunching,
+        ChargingAbility,
+        Charging,
+        ShotProjectile,
+        ShotSkillProjectile,
+        CastingSkill,
+        ApplyBuff,
+        Flinched,
+        Stunned,
+        Dead
+    };
 
     static void Describe(Type<BossPremanPopcorn>& type);
 
@@ -31,10 +47,10 @@ public:
     void OnStunnedDone();
     void RemovedBuff();
 
-    void OnAttackAnimStart();
+    virtual void OnAttackAnimStart();
     void OnPunchDealDamage();
     void OnHeavyPunchDealDamage();
-    void OnAttackAnimDone();
+    virtual void OnAttackAnimDone();
     void OnStartDrinkPotion();
     void OnFinishDrinkPorion();
     void OnBodyShapeGain();
@@ -51,8 +67,20 @@ public:
 
 protected:
     virtual void RegisterStates();
+    // The states in which a hit makes no flinch, in which damage is ignored, in which a potion that wears off waits
+    // for the skill or the flinch to end, and in which the boss walks.
     virtual bool MayFlinch() const;
+    virtual bool IgnoresDamage() const;
+    virtual bool HoldsBackPotionEnd() const;
+    virtual bool CanMove() const;
+    // The skill timer's step, and a turn when it has run out; nothing for a boss without skills.
+    virtual void StepSkills() {}
     void Flinch();
+    void PausePotion();
+    void ResumePotion();
+    // Runs a potion end that waited; false when none did.
+    bool RunHeldPotionEnd();
+    void OnFrame() override;
     void AttackParry(Pentungan& bat) override;
     void targetingEnter() override;
     void targetingUpdate() override;
@@ -68,19 +96,15 @@ protected:
     void stunnedExit() override;
 
     simpleFSM<BossState> _fsm;
-    int _attackType = 0;
-    bool _isAttackTypeSet = false;
-    bool _canFlinched = false;
+    MeleeCycle melee;
     BossState _lastState = BossState::Idle;
     bool _initialised = false;
-
-private:
-    void OnFrame() override;
-    void StepPotionCountdown();
-    void ImpactMoment();
-
     Ref<SceneObject> buffBottle;
     Ref<ParticleEmitter> InvincibleFX;
+
+private:
+    void StepPotionCountdown();
+
     bool _onBuffCooldown = false;
     float _buffCooldownTimer = 0;
     Callback<> _onBuffRemoved;

@@ -81,9 +81,12 @@ void AOEProjectile::Describe(Type<AOEProjectile>& type) {
     type.Base<Projectile>();
 }
 
-void AOEProjectile::ShotAOEProjectile(Callback<>, Callback<> onInsideRadius, float radius, float duration,
+void AOEProjectile::ShotAOEProjectile(Callback<> onHit, Callback<> onInsideRadius, float radius, float duration,
                                       Ref<SceneObject> target, Ref<SceneObject> shotPoint,
                                       Ref<AOETargetVisual> aoeVisual, float projectileSpeed) {
+    // Told of the impact, the thrower can put a spent pot back in its pool rather than make a new one each time.
+    onHitTarget.RemoveAll();
+    if (onHit) onHitTarget.Add(onHit);
     _onInsideRadius = std::move(onInsideRadius);
     _impactRadius = radius;
     _duration = duration;
@@ -117,6 +120,7 @@ void AOEProjectile::Impact() {
         const float height = circle->Position().y;
         circle->Object()->SetPosition(Vec3(_impactTarget.x, height, _impactTarget.z));
     }
+    onHitTarget.Raise();
     ResetProjectile();
 }
 

@@ -227,19 +227,15 @@ void EnemyPreman::Move() {
 
 void EnemyPreman::targetingEnter() {
     animator->PlayIdleAnim(true);
-    if (_isAttackTypeSet) return;
-    _attackType = heavyAttackChance > static_cast<float>(Random::Int(0, 100)) ? 1 : 0;
-    _isAttackTypeSet = true;
-    _timer = GetAttackTime();
+    melee.Choose(heavyAttackChance, GetAttackTime(), _timer);
 }
 
 void EnemyPreman::targetingUpdate() {
     const auto player = PlayerScript::Existing();
     if (player && player->playerHealth && player->playerHealth->isDead()) return ReturnToSpawn();
     if (target) LookAtTarget(*target);
-    if (!targetInRange) return;
-    const bool due = _timer > 0 ? RunsOut(_timer) : _isAttackTypeSet;
-    if (due) _fsm.ChangeState(_attackType == 1 ? EnemyState::HeavyPunching : EnemyState::Punching);
+    if (melee.Due(targetInRange, _timer))
+        _fsm.ChangeState(melee.Heavy() ? EnemyState::HeavyPunching : EnemyState::Punching);
 }
 
 void EnemyPreman::punchingEnter() {
@@ -263,18 +259,11 @@ void EnemyPreman::OnAttackAnimStart() {
 }
 
 void EnemyPreman::OnPunchDealDamage() {
-    ImpactMoment();
+    melee.Impact(*this);
 }
 
 void EnemyPreman::OnHeavyPunchDealDamage() {
-    ImpactMoment();
-}
-
-void EnemyPreman::ImpactMoment() {
-    if (isDead) return;
-    if (DistanceToTarget() < distanceToTarget) DealDamage();
-    _isAttackTypeSet = false;
-    _canFlinched = true;
+    melee.Impact(*this);
 }
 
 void EnemyPreman::OnAttackAnimDone() {
@@ -285,7 +274,7 @@ void EnemyPreman::OnAttackAnimDone() {
 }
 
 void EnemyPreman::DealDamage() {
-    const int blow = _attackType == 1 ? heavyDamage : damage;
+    const int blow = melee.Heavy() ? heavyDamage : damage;
     if (OfferBlowToBaton(blow)) return;
     PlaySound("Player Hit");
     PlayerScript::Instance()->playerHealth->ReduceHealth(static_cast<float>(blow), false);
@@ -295,7 +284,7 @@ void EnemyPreman::AttackParry(Pentungan& bat) {
     const float returned = bat.returnDamagePercentage / 100.f * static_cast<float>(bat.batDamage());
     const bool flinches = returned <= static_cast<float>(health);
     EnemyBaseClass::AttackParry(bat);
-    if (flinches && !isDead && _canFlinched) Flinch();
+    if (flinches && !isDead && melee.canFlinch) Flinch();
 }
 
 bool EnemyPreman::Punched(bool) {
@@ -325,7 +314,7 @@ void EnemyPreman::TakeDamage(int value) {
     const EnemyState now = _fsm.currentstate;
     if (isDead || now == EnemyState::Regenerating || now == EnemyState::Dead) return;
     if (now == EnemyState::WalkToSpawn) return AttackTarget();
-    if (_canFlinched) Flinch();
+    if (melee.canFlinch) Flinch();
 }
 
 void EnemyPreman::Flinch() {
@@ -336,7 +325,7 @@ void EnemyPreman::Flinch() {
 
 void EnemyPreman::flinchedEnter() {
     StopMoving(false);
-    _canFlinched = false;
+    melee.canFlinch = false;
     animator->PlayFlincedAnim();
     _timer = animator->GetAnimationDuration(kFlinchClip);
 }

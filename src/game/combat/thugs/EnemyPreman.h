@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/combat/enemies/EnemyBaseClass.h"
+#include "game/combat/enemies/MeleeCycle.h"
 #include "game/framework/simpleFSM.h"
 #include "game/player/hands/IPunchableObject.h"
 
@@ -84,7 +85,6 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
     void Flinch();
-    void ImpactMoment();
     void ListenForCutscenes(bool on);
     bool FarFromHome(float limit) const;
 
@@ -96,9 +96,7 @@ private:
 
     simpleFSM<EnemyState> _fsm;
     float _timer = 0;
-    int _attackType = 0;
-    bool _isAttackTypeSet = false;
-    bool _canFlinched = false;
+    MeleeCycle melee;
     EnemyState _lastState = EnemyState::Idle;
     bool _waitToReturnToSpawn = false;
     bool _hasInteractWithPlayer = false;

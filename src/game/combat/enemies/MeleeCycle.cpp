@@ -1,0 +1,30 @@
+#include "game/combat/enemies/MeleeCycle.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/combat/enemies/EnemyBaseClass.h"
+
+namespace pundo {
+
+void MeleeCycle::Choose(float heavyAttackChance, float attackTime, float& timer) {
+    if (isAttackTypeSet) return;
+    attackType = heavyAttackChance > static_cast<float>(Random::Int(0, 100)) ? 1 : 0;
+    isAttackTypeSet = true;
+    timer = attackTime;
+}
+
+bool MeleeCycle::Due(bool targetInRange, float& timer) const {
+    if (!targetInRange) return false;
+    if (timer <= 0) return isAttackTypeSet;
+    timer -= Time::Delta();
+    return timer <= 0;
+}
+
+void MeleeCycle::Impact(EnemyBaseClass& enemy) {
+    if (enemy.IsDead()) return;
+    if (enemy.DistanceToTarget() < enemy.distanceToTarget) enemy.DealDamage();
+    isAttackTypeSet = false;
+    canFlinch = true;
+}
+
+}  // namespace pundo
