@@ -7,6 +7,7 @@
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
+#include "game/rewards/carousel/UIMinigameRewardCanvas.h"
 
 namespace pundo {
 
@@ -16,6 +17,8 @@ void GiftBoxSystem::Describe(Type<GiftBoxSystem>& type) {
     type.Field("spawnPos", &Self::spawnPos).Required();
     type.Field("unboxParticle", &Self::unboxParticle).Required();
     type.Field("rewards", &Self::rewards);
+    type.Field("rewardDisplay", &Self::rewardDisplay);
+    type.Operation("ShowReward", &Self::ShowReward);
     type.Operation("UnboxGift", &Self::UnboxGift);
     type.Operation("OnDayChange", &Self::OnDayChange);
 }
@@ -26,6 +29,13 @@ void GiftBoxSystem::UnboxGift() {
 
 Ref<BuildItem> GiftBoxSystem::GetRandomReward() const {
     return Random::Pick(rewards);
+}
+
+void GiftBoxSystem::ShowReward() {
+    if (!rewardDisplay || rewards.empty()) return;
+    std::vector<Sprite> pictures;
+    for (const Ref<BuildItem>& item : rewards) pictures.push_back(item->ItemSprite());
+    rewardDisplay->AnimOpen(pictures);
 }
 
 void GiftBoxSystem::OnSuccessWatchAds() {

@@ -8,6 +8,7 @@ namespace pundo {
 
 class BuildItem;
 class ParticleEmitter;
+class UIMinigameRewardCanvas;
 
 // A box that gives one item a day for an advert. That it was opened is not saved.
 class GiftBoxSystem : public SceneInstance<GiftBoxSystem> {
@@ -17,8 +18,8 @@ public:
     void UnboxGift();
     void OnDayChange() { giftBoxInteraction->SetActive(true); }
     Ref<BuildItem> GetRandomReward() const;
-    // TODO(shops): the field rewardDisplay (UIMinigameRewardCanvas), and the operation ShowReward, which calls its
-    // AnimOpen with the rewards' sprites when there are any; wire it to the box's hover
+    // The pictures of what the box may give, on the board beside it.
+    void ShowReward();
 
 private:
     void OnFirstFrame() override { OnDayChange(); }
@@ -28,6 +29,7 @@ private:
     Ref<SceneObject> spawnPos;
     Ref<ParticleEmitter> unboxParticle;
     std::vector<Ref<BuildItem>> rewards;
+    Ref<UIMinigameRewardCanvas> rewardDisplay;
 };
 
 }  // namespace pundo
