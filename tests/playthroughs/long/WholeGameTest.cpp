@@ -64,7 +64,8 @@ constexpr int kPackUnits = 10;
 constexpr int kLowStock = 3;  // units, enough for a bowl of anything
 constexpr int kLowGas = 8;    // bowls
 constexpr const char* kNuisances[] = {"arsonist-kid", "bowl-on-fire", "runaway",      "bowl-thief",
-                                      "item-thief",   "stock-thief",  "bomb-carrier", "bomb"};
+                                      "item-thief",   "stock-thief",  "bomb-carrier", "bomb",
+                                      "fire-lady",    "cart-smoking", "cart-on-fire"};
 
 // What one day did to the business, as the player would see it.
 struct DayFigures {
@@ -679,19 +680,21 @@ protected:
         player.OpenTheStall();
         player.SitThroughAdvert();
         float idle = 0;
+        // A nuisance's tip may hold the game in the middle of any of these.
+        const auto chore = [&](auto work) { return player.WorkThroughTips([&] { return work(), true; }); };
         while (Business().ShiftState() != Shift::Finished || idle < 20) {
             if (player.WorkThroughTips([&] { return player.DealWithNuisances(); })) {
                 idle = 0;
-            } else if (player.DoNextChore()) {
+            } else if (player.WorkThroughTips([&] { return player.DoNextChore(); })) {
                 idle = 0;
             } else {
                 driver.Wait(1);
                 idle += 1;
             }
             player.ReadTips();
-            ServeDrinks();
-            if (IsAnyTrayLow()) Restock();
-            if (GasLeft() <= 0) Refuel();
+            chore([&] { ServeDrinks(); });
+            if (IsAnyTrayLow()) chore([&] { Restock(); });
+            if (GasLeft() <= 0) chore([&] { Refuel(); });
         }
         today.takings = Money() - opening + (today.spending - spentBefore);
         today.shiftMinutes = (Time::RealNow() - started) / 60;

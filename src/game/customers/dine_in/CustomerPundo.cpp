@@ -10,6 +10,7 @@
 #include "game/customers/spawning/CustomerSpawner.h"
 #include "game/events/core/GameEventManager.h"
 #include "game/events/kinds/EventCustomerKabur.h"
+#include "game/events/kinds/EventLalat.h"
 #include "game/items/interaction/kinds/OnTriggerGiveItem.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
 #include "game/kitchen/broth/BrothBuffManager.h"
@@ -137,10 +138,11 @@ void CustomerPundo::Spawn(Ref<SceneObject> spawnpos, Ref<SceneObject> despawnpos
 
 void CustomerPundo::Despawn() {
     CustomerBaseClass::Despawn();
-    if (const auto events = GameEventManager::Existing(); events && IsNotPaying) {
-        if (const auto kabur = events->GetEvent<EventCustomerKabur>()) kabur->ClearEventCustomer();
+    if (const auto events = GameEventManager::Existing()) {
+        if (const auto kabur = events->GetEvent<EventCustomerKabur>(); kabur && IsNotPaying)
+            kabur->ClearEventCustomer();
+        if (const auto flies = events->GetEvent<EventLalat>()) flies->OnCustomerDespawn(this);
     }
-    // TODO(events): EventLalat's OnCustomerDespawn(this)
     CustomerSpawner::Instance()->DespawnCustomer(this);
 }
 

@@ -10,6 +10,8 @@
 #include "game/customers/dining/RestoTable.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/customers/spawning/CustomerSpawner.h"
+#include "game/events/core/GameEventManager.h"
+#include "game/events/kinds/EventLalat.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/interaction/kinds/OnTriggerGiveItem.h"
@@ -256,7 +258,10 @@ void CustomerPundo::EatEnter() {
     _decidingDuration = Random::Real(kCrackerDelay);
     canvas->ShowPatienceDialogue(Dialogue::CustomerEating, _eatDuration);
     if (!IsDrinkOrderGiven) canvas->ShowAdditionalPanel(this);
-    // TODO(events): start EventLalat when its state is Active
+    if (const auto events = GameEventManager::Existing()) {
+        const Ref<EventLalat> flies = events->GetEvent<EventLalat>();
+        if (flies && flies->State == EventState::Active) flies->EventStart();
+    }
     Tutorials::Report(Deed::CustomerEats);
 }
 

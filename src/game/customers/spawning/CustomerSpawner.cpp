@@ -93,8 +93,9 @@ void CustomerSpawner::SpawnCustomerTutorial() {
     SpawnCustomer(CustomerCategory::CustomerPundo, Random::Pick(tutorialSpawnPoint));
 }
 
+// A stall whose spawning is off, as while the cart burns, has no crowd at the opening either.
 void CustomerSpawner::SpawnInitialCustomer(bool isBusinessOpen) {
-    if (!isBusinessOpen) return;
+    if (!isBusinessOpen || !_IsSpawnEnable) return;
     for (int left = Random::Int(minInitialSpawnCustomer, maxInitialSpawnCustomer + 1); left > 0; --left) {
         const float delay = Random::Real(kOpeningBurstDelay);
         const Ref<SceneObject> point = Random::Pick(initialSpawnPoint.empty() ? spawnPoint : initialSpawnPoint);

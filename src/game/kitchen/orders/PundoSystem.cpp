@@ -7,6 +7,7 @@
 #include "game/business_day/BusinessManager.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customers/take_away/CustomerTakeAway.h"
+#include "game/events/kinds/HotItemPyromaniacInteract.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/diagnostics/Velmo.h"
 #include "game/items/definitions/BuildItem.h"
@@ -29,6 +30,7 @@ namespace pundo {
 void PundoSystem::Describe(Type<PundoSystem>& type) {
     type.Field("assemblingSystem", &PundoSystem::assemblingSystem).Required();
     type.Field("assemblingStaffPos", &PundoSystem::assemblingStaffPos);
+    type.Field("hotItem", &PundoSystem::hotItem);
     type.Field("fastOrderTime", &PundoSystem::fastOrderTime);
     type.Field("pundoBasiBuildItem", &PundoSystem::_pundoBasiBuildItem);
     type.Field("takeBrothInteraction", &PundoSystem::takeBrothInteraction);

@@ -8,6 +8,7 @@
 
 namespace pundo {
 
+class HotItemPyromaniacInteract;
 class PundoAssemblingSystem;
 class Refrigerator;
 class UIBrothEffect;
@@ -45,9 +46,8 @@ public:
     void AddRefrigerator(Ref<Refrigerator> fridge);
     void RemoveRefrigerator(Ref<Refrigerator> fridge);
 
-    // TODO(events): the field hotItem, the cart's HotItemPyromaniacInteract
-
     Ref<PundoAssemblingSystem> assemblingSystem;
+    Ref<HotItemPyromaniacInteract> hotItem;  // what the fire lady lights on the cart
     Ref<SceneObject> assemblingStaffPos;
     Ref<UIBrothEffect> uiEffect;
     std::vector<Ref<Refrigerator>> refrigerators;  // those that stand where they may

@@ -11,7 +11,9 @@
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/devices/delivery/DeliveryCrate.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
+#include "game/events/kinds/HotItemPyromaniacInteract.h"
 #include "game/events/kinds/NPCArsonistKid.h"
+#include "game/events/kinds/NPCPyromaniac.h"
 #include "game/events/litter/EventChanceSpawnStains.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/framework/GameInputManager.h"
@@ -679,6 +681,26 @@ bool Stallkeeper::DealWithNuisances() {
              fans < kMostPresses && diner && diner->CurrentState() == CustomerPundo::CustomerState::WaitForHotBowl;
              ++fans) {
             driver.LookAt(bowl);
+            driver.Press(kUseHeld);
+            driver.Wait(0.5f);
+        }
+        PutAwayTool();
+        ReadTips();
+        return true;
+    }
+    for (const Ref<NPCPyromaniac>& lady : Scenes::FindAll<NPCPyromaniac>()) {
+        if (lady->HasBeenPunched()) continue;
+        onSight("fire-lady");
+        PunchDown(lady->Object(), [lady] { return !lady || lady->HasBeenPunched(); });
+        return true;
+    }
+    if (const Ref<HotItemPyromaniacInteract> fire = PundoSystem::Instance()->hotItem; fire && fire->IsProcessActive()) {
+        onSight(fire->IsBurning() ? "cart-on-fire" : "cart-smoking");
+        if (!ChooseTool("Fan")) return false;
+        const Vec3 flames = PundoSystem::Instance()->assemblingSystem->Position() + Vec3(0, 0.9f, 0);
+        driver.WalkTo(PundoSystem::Instance()->assemblingSystem->Object(), 1.2f);
+        for (int fans = 0; fans < kMostPresses && fire->IsProcessActive(); ++fans) {
+            driver.LookAt(flames);
             driver.Press(kUseHeld);
             driver.Wait(0.5f);
         }

@@ -141,8 +141,8 @@ public:
     bool Sweep(Ref<SceneObject> piece);
     // Sweeps every stain, and bags every piece of trash.
     void TidyUp();
-    // With empty hands: knocks down a kid with a blowtorch, catches a diner who runs off without paying, and fans
-    // out a bowl on fire. False when there was nothing to deal with.
+    // With empty hands: knocks down a kid with a blowtorch or the fire lady, catches a diner who runs off without
+    // paying, and fans out a bowl or the cart on fire. False when there was nothing to deal with.
     bool DealWithNuisances();
     // A nuisance's tip may come up in the middle of a chore and hold the game: the chore is then given up and the tip
     // read, which counts as work done.

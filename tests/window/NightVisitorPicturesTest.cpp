@@ -1,0 +1,172 @@
+#include "game/customers/FloatingMoney.h"
+#include "game/events/aura/PengusirHantu.h"
+#include "game/events/aura/PengusirLalat.h"
+#include "game/events/core/GameEventManager.h"
+#include "game/events/kinds/EventKuntilanak.h"
+#include "game/events/kinds/EventLalat.h"
+#include "game/events/kinds/EventPyromaniac.h"
+#include "game/events/kinds/EventTuyul.h"
+#include "game/events/kinds/HotItemPyromaniacInteract.h"
+#include "game/events/kinds/NPCKuntilanak.h"
+#include "game/events/kinds/NPCLalat.h"
+#include "game/events/kinds/NPCPyromaniac.h"
+#include "game/events/kinds/NPCTuyul.h"
+#include "game/framework/GameManager.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/player/PlayerScript.h"
+#include "game/ui/tips/OneTimePopUpTypeEnum.h"
+#include "support/driver/Driver.h"
+#include "support/game/DayTest.h"
+#include "support/game/play/Stallkeeper.h"
+
+namespace pundo {
+namespace {
+
+// The pests and the spirits at work, their warnings and their end.
+class NightVisitorPictures : public DayTest {
+protected:
+    void StartWithTipsRead(int rank = 3) {
+        StartGame({.rank = rank, .seats = 2, .prepare = [](OfflineDataManager& save) {
+                       for (const auto tip :
+                            {OneTimePopUpTypeEnum::Lalat, OneTimePopUpTypeEnum::Kunti, OneTimePopUpTypeEnum::Tuyul,
+                             OneTimePopUpTypeEnum::PyroLady, OneTimePopUpTypeEnum::ToolKipas})
+                           save.oneTimePopUpShown.push_back(static_cast<int>(tip));
+                   }});
+    }
+
+    void View(Driver& driver, std::string_view name, Vec3 from, const Target& target) {
+        PlayerScript::Existing()->TeleportPlayer(from, {}, false, true);
+        driver.LookAt(target);
+        driver.Wait(0.4f);
+        driver.Screenshot(name);
+    }
+};
+
+TEST_F(NightVisitorPictures, FliesOnADinerTheirWarningAndTheRepeller) {
+    StartWithTipsRead();
+    EventLalat& event = *GameEventManager::Existing()->GetEvent<EventLalat>();
+    event.spawnDelay = 0;
+    const Diner diner = SeatDiner();
+    event.ExecuteEvent();
+    Serve(diner);
+    WaitFor(diner, State::Eat);
+    Ref<NPCLalat> flies;
+    ASSERT_TRUE(WaitUntil([&] { return (flies = event.CurrentLatcher()) && flies->IsLatching(); }, 40));
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    View(driver, "nuisance-flies", diner->Position() + Vec3(1.3f, 0, -1.3f), Vec3(diner->Position() + Vec3(0, 1, 0)));
+    driver.Press("Warnings");
+    driver.Wait(1);
+    driver.Screenshot("nuisance-flies-warning");
+    player.CloseScreens();
+
+    const Ref<PengusirLalat> repeller =
+        Place("fly-repeller", diner->Position() + Vec3(1.2f, 0.75f, 0.3f))->Get<PengusirLalat>();
+    Step(2);
+    repeller->ToggleActive();
+    driver.Wait(0.3f);
+    View(driver, "nuisance-fly-repeller", repeller->Position() + Vec3(0.9f, 0.6f, -0.9f),
+         Vec3(repeller->Position() + Vec3(0, 0.2f, 0)));
+    EXPECT_FALSE(flies);
+}
+
+// She lights the cart and is let go; the smoke turns to fire, which the player fans out. The next one is punched down.
+TEST_F(NightVisitorPictures, TheFireLadyTheBurningCartAndHerFall) {
+    StartWithTipsRead();
+    EventPyromaniac& event = *GameEventManager::Existing()->GetEvent<EventPyromaniac>();
+    event.spawnDelay = 0;
+    event.ExecuteEvent();
+    Step(2);
+    Ref<NPCPyromaniac> lady = event.CurrentLady();
+    ASSERT_TRUE(lady);
+    ASSERT_TRUE(WaitUntil([&] { return lady->CurrentState() == NPCPyromaniac::NPCState::Action; }, 40));
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    driver.Wait(1);
+    View(driver, "nuisance-fire-lady", lady->Position() + Vec3(1.8f, 0, 1.4f), Vec3(lady->Position() + Vec3(0, 1, 0)));
+    driver.Press("Warnings");
+    driver.Wait(1);
+    driver.Screenshot("nuisance-fire-lady-warning");
+    player.CloseScreens();
+
+    const Ref<HotItemPyromaniacInteract> fire = PundoSystem::Existing()->hotItem;
+    ASSERT_TRUE(WaitUntil([&] { return fire->IsProcessActive(); }, 10));
+    driver.Wait(2);
+    View(driver, "nuisance-cart-smoking", {-2.2f, 0, 9.6f},
+         Vec3(Scenes::FindObject("Cart Fire")->Position() + Vec3(0, 0.3f, 0)));
+    ASSERT_TRUE(WaitUntil([&] { return fire->IsBurning(); }, 30));
+    driver.Wait(1);
+    View(driver, "nuisance-cart-on-fire", {-2.2f, 0, 9.6f},
+         Vec3(Scenes::FindObject("Cart Fire")->Position() + Vec3(0, 0.3f, 0)));
+    ASSERT_TRUE(player.DealWithNuisances());
+    EXPECT_FALSE(fire->IsProcessActive()) << "fanned out by the player";
+
+    event.ExecuteEvent();
+    Step(2);
+    lady = event.CurrentLady();
+    ASSERT_TRUE(lady);
+    ASSERT_TRUE(WaitUntil([&] { return lady->CurrentState() == NPCPyromaniac::NPCState::Action; }, 40));
+    player.PunchDown(lady->Object(), [&] { return !lady || lady->HasBeenPunched(); });
+    ASSERT_TRUE(lady && lady->HasBeenPunched());
+    driver.Wait(1);
+    View(driver, "nuisance-fire-lady-down", lady->Position() + Vec3(1.5f, 0, 1.5f), Vec3(lady->Position()));
+    EXPECT_TRUE(WaitUntil([&] { return !lady; }, 10));
+    EXPECT_FALSE(fire->IsProcessActive());
+}
+
+// At night: the Kuntilanak before the stall and her warning, then one driven out by a lit repeller; the Tuyul at the
+// till, and the money it drops when caught on its way back.
+TEST_F(NightVisitorPictures, TheSpiritsAtNightAndTheGhostRepeller) {
+    StartWithTipsRead(4);
+    GameManager::Instance()->AddCurrency(MoneyType::Lp, 12345);
+    SetHour(18.8f);
+    EventKuntilanak& kunti = *GameEventManager::Existing()->GetEvent<EventKuntilanak>();
+    kunti.spawnDelay = 0;
+    kunti.ExecuteEvent();
+    Step(2);
+    Ref<NPCKuntilanak> ghost = kunti.CurrentGhost();
+    ASSERT_TRUE(ghost);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    ASSERT_TRUE(WaitUntil([&] { return ghost->IsScaring(); }, 60));
+    View(driver, "nuisance-kuntilanak", ghost->Position() + Vec3(0.5f, 0, 3.2f),
+         Vec3(ghost->Position() + Vec3(0, 1.3f, 0)));
+    driver.Press("Warnings");
+    driver.Wait(1);
+    driver.Screenshot("nuisance-kuntilanak-warning");
+    player.CloseScreens();
+    ASSERT_TRUE(WaitUntil([&] { return !ghost; }, 5));
+
+    const Ref<PengusirHantu> repeller = Place("ghost-repeller", {-0.6f, 0.75f, 11.6f})->Get<PengusirHantu>();
+    Step(2);
+    driver.Use(repeller->Object());
+    EXPECT_TRUE(repeller->IsActive()) << "lit by the player";
+    kunti.ExecuteEvent();
+    Step(2);
+    ghost = kunti.CurrentGhost();
+    ASSERT_TRUE(WaitUntil([&] { return !ghost || ghost->IsExpelled(); }, 60));
+    driver.Wait(0.3f);
+    View(driver, "nuisance-ghost-repeller", {-0.6f, 0, 9.8f}, Vec3(-0.6f, 0.9f, 11.6f));
+    repeller->Execute();
+
+    EventTuyul& tuyul = *GameEventManager::Existing()->GetEvent<EventTuyul>();
+    tuyul.spawnDelay = 0;
+    tuyul.ExecuteEvent();
+    Step(2);
+    const Ref<NPCTuyul> thief = tuyul.CurrentTuyul();
+    ASSERT_TRUE(thief);
+    ASSERT_TRUE(WaitUntil([&] { return thief->HasStolen(); }, 60));
+    driver.Wait(0.5f);
+    View(driver, "nuisance-tuyul", thief->Position() + Vec3(-1.3f, 0, -1.6f),
+         Vec3(thief->Position() + Vec3(0, 0.5f, 0)));
+    ASSERT_TRUE(WaitUntil([&] { return thief->IsEscaping(); }, 10));
+    driver.Wait(0.6f);
+    thief->GetExpelled();
+    driver.Wait(0.5f);
+    const auto dropped = Scenes::FindAll<FloatingMoney>();
+    ASSERT_EQ(dropped.size(), 1u);
+    View(driver, "nuisance-tuyul-money", dropped[0]->Position() + Vec3(1.2f, 0.2f, 1.2f), Vec3(dropped[0]->Position()));
+}
+
+}  // namespace
+}  // namespace pundo
