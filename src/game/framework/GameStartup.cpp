@@ -31,6 +31,7 @@
 #include "game/kitchen/gas/GasTankSystem.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
+#include "game/minigames/casino/CasinoManager.h"
 #include "game/minigames/farming/PlantSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
@@ -192,7 +193,11 @@ void LoadGoals(OfflineDataManager& save) {
 
 // These run with isFinishLoading set, so a callback that one of them hands to WaitUntilInitialize runs at once.
 void LoadSideActivities(OfflineDataManager& save) {
-    // TODO(minigames): if CasinoManager exists, set counterPlay and counterWin, then LoadClosed(save.casinoClosed)
+    if (const auto casino = CasinoManager::Existing()) {
+        casino->SetCounterPlay(save.casinoCounterPlay);
+        casino->SetCounterWin(save.casinoCounterWin);
+        casino->LoadClosed(save.casinoClosed);
+    }
 
     if (const auto broth = BrothBuffManager::Existing()) broth->Load(save.brothBuffData);
 

@@ -32,6 +32,7 @@
 #include "game/kitchen/gas/GasTankSystem.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
+#include "game/minigames/casino/CasinoManager.h"
 #include "game/minigames/farming/PlantSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
@@ -168,9 +169,12 @@ void GatherGrowth([[maybe_unused]] OfflineDataManager& save) {
         save.randomizedRedeemCodesList = phone->redeemCodePanel->Save();
 }
 
-void GatherStallAndTown([[maybe_unused]] OfflineDataManager& save) {
-    // TODO(minigames): if a CasinoManager exists: casinoCounterPlay = counterPlay; casinoCounterWin = counterWin;
-    // casinoClosed = closed.
+void GatherStallAndTown(OfflineDataManager& save) {
+    if (const auto casino = CasinoManager::Existing()) {
+        save.casinoCounterPlay = casino->CounterPlay();
+        save.casinoCounterWin = casino->CounterWin();
+        save.casinoClosed = casino->IsClosed();
+    }
 
     if (auto broth = BrothBuffManager::Existing()) save.brothBuffData = broth->Save();
 

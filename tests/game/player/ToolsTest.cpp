@@ -230,7 +230,8 @@ TEST_F(PlayerTools, TheTeleporterReachesEveryPlaceAndRestsInBetween) {
     // The plots whose games are still to come are not offered.
     EXPECT_TRUE(driver.SeesText("Soup stall"));
     EXPECT_TRUE(driver.SeesText("Farm"));
-    for (const char* bare : {"Night market", "Casino", "Basketball court"}) EXPECT_FALSE(driver.SeesText(bare));
+    EXPECT_TRUE(driver.SeesText("Casino"));
+    for (const char* bare : {"Night market", "Basketball court"}) EXPECT_FALSE(driver.SeesText(bare));
     driver.TapText("Pond");
     driver.Tap("Teleporter Screen/Window/Body/Go");
     driver.Wait(1);

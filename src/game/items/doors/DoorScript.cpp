@@ -155,6 +155,10 @@ void DoorScript::CloseAndDisableDoor() {
     if (!additionalDoorCollider.empty()) CloseDoor();
 }
 
+bool DoorScript::IsDisabled() const {
+    return onAutomaticDoor && !onAutomaticDoor->Object()->IsActiveSelf();
+}
+
 void DoorScript::EnableDoor() {
     if (!onAutomaticDoor) return;
     for (const Ref<OnAutomaticDoor>& volume : Volumes()) volume->SetActive(true);

@@ -14,6 +14,8 @@ public:
     static void Describe(Type<DoorScript>& type);
 
     bool IsOpen() const { return isOpen; }
+    // Its volumes are switched off, so that it opens for nobody.
+    bool IsDisabled() const;
     void OpenDoor() { Move(true); }
     void CloseDoor() { Move(false); }
     // These switch its volumes off and on.

@@ -1,0 +1,126 @@
+#include "game/minigames/casino/CasinoManager.h"
+
+#include "engine/core/Random.h"
+#include "engine/data/Type.h"
+#include "game/business_day/BusinessManager.h"
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/framework/GameManager.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/items/doors/DoorScript.h"
+#include "game/minigames/playroom/BaseMiniGame.h"
+#include "game/quests/dialogue/QuestDialogScript.h"
+#include "game/save/OfflineDataManager.h"
+
+namespace pundo {
+
+namespace {
+
+constexpr float kOpeningHour = 22;  // a casino found open at start-up keeps its door shut before this hour
+
+int RaidWeight(MiniGameType type) {
+    switch (type) {
+        case MiniGameType::MatchCard: return 2;
+        case MiniGameType::BlackJack: return 3;
+        case MiniGameType::Casiyes: return 5;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void ChancePolice::Describe(Type<ChancePolice>& type) {
+    type.Field("chance", &ChancePolice::chance);
+}
+
+void CasinoManager::Describe(Type<CasinoManager>& type) {
+    using Self = CasinoManager;
+    type.Field("SFX_CALL_POLICE", &Self::SFX_CALL_POLICE).Names("sound");
+    type.Field("limitToPlay", &Self::limitToPlay);
+    type.Field("chancePolice", &Self::chancePolice);
+    type.Field("dialogScript", &Self::dialogScript).Required();
+    type.Field("doorScript", &Self::doorScript).Required();
+    type.Field("OnClosed", &Self::OnClosed);
+    type.Field("OnOpenPlayroom", &Self::OnOpenPlayroom);
+    type.Operation("RollPoliceMatchCard", &Self::RollPoliceMatchCard);
+    type.Operation("RollPoliceBlackJack", &Self::RollPoliceBlackJack);
+    type.Operation("RollPoliceCasiyes", &Self::RollPoliceCasiyes);
+}
+
+void CasinoManager::OnFirstFrame() {
+    GameManager::WaitUntilInitialize({this, &CasinoManager::Initialise});
+}
+
+void CasinoManager::Initialise() {
+    const auto clock = DayNightManager::Instance();
+    clock->OnDayStart.Add(this, &CasinoManager::ResetState);
+    clock->OnNightStartEvent.Add(this, [this] { StartRoutine(OpenAtNightfall()); });
+    clock->OnDayStartEvent.Add(this, [this] { SetOpenPlayroom(false); });
+    // A casino that was saved open at night opens again; any other keeps its door shut until nightfall.
+    if (savedOpen && clock->IsNight()) return SetOpenPlayroom(true);
+    if (closed || clock->timeOfDay < kOpeningHour) doorScript->CloseAndDisableDoor();
+}
+
+// The business shuts the stall on the same event, and the casino opens only for a shut stall: it looks once every
+// listener of nightfall has run, whichever joined first.
+Routine CasinoManager::OpenAtNightfall() {
+    co_await EndOfFrame();
+    SetOpenPlayroom(true);
+}
+
+void CasinoManager::ResetState() {
+    counterPlay = 0;
+    counterWin = 0;
+    closed = true;
+}
+
+void CasinoManager::SetOpenPlayroom(bool status) {
+    if (status) {
+        doorScript->EnableDoor();
+    } else {
+        doorScript->CloseAndDisableDoor();
+    }
+    const auto business = BusinessManager::Existing();
+    closed = business && business->IsBusinessOpen();
+    OnOpenPlayroom.Raise();
+}
+
+void CasinoManager::LoadClosed(bool isClosed) {
+    if (isClosed) closed = true;
+    savedOpen = !isClosed;
+}
+
+void CasinoManager::ForceClosed(MiniGameType type) {
+    counterPlay = limitToPlay;
+    closed = true;
+    OnClosed.Raise();
+    if (const auto games = PlayroomMiniGameManager::Existing()) {
+        for (const Ref<BaseMiniGame>& game : games->MiniGames()) {
+            if (!game || game->miniGameType != type) continue;
+            game->forceClose = true;
+            game->BackToGame();
+        }
+    }
+}
+
+void CasinoManager::CallNPCCasino(MiniGameType type) {
+    if (closed || counterPlay < limitToPlay) return;
+    ForceClosed(type);
+    doorScript->CloseAndDisableDoor();
+    OfflineDataManager::Instance()->SaveAllData(true, false, false, false);
+    dialogScript->StartStartingCutscene("casino-tutup",
+                                        {.additionalSubstituteText = {{"{amount}", std::to_string(counterPlay)}}});
+}
+
+void CasinoManager::RollPolice(MiniGameType type) {
+    if (closed) return;
+    counterWin += RaidWeight(type);
+    const int roll = Random::Int(0, 100);
+    // Past the table's end its last entry holds; without a win, or without a table, no raid.
+    if (counterWin <= 0 || chancePolice.empty()) return;
+    const std::size_t index = std::min<std::size_t>(counterWin - 1, chancePolice.size() - 1);
+    if (chancePolice[index].chance < roll) return;
+    ForceClosed(type);
+    PlaySFX(SFX_CALL_POLICE);
+}
+
+}  // namespace pundo

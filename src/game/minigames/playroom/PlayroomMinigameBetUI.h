@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace pundo {
+
+class BlackJackDeal;
+class Button;
+class Slider;
+class Text;
+class TextField;
+
+// The panel on which the player picks a bet at a card table, in steps between a least and a most.
+class PlayroomMinigameBetUI : public Component {
+public:
+    static void Describe(Type<PlayroomMinigameBetUI>& type);
+
+    float CurrentBet() const { return currentBet; }
+    void Open();
+    void Close();
+    void OnAddBet();
+    void OnReduceBet();
+    void OnConfirmBet();
+    void OnEndEdit(const std::string& typed);
+    void OnSliderChanged(float value);
+
+    float minBet = 50;
+    float maxBet = 1000;
+    float stepBet = 50;
+    Event<float> OnBetConfirmed;
+
+private:
+    void Refresh();
+
+    Ref<SceneObject> betPopup;
+    Ref<Text> playerCurrencyText;
+    Ref<Button> addButton;
+    Ref<Button> reduceButton;
+    Ref<Button> confirmButton;
+    Ref<TextField> inputField;
+    Ref<Slider> betSlider;
+    Ref<Text> sliderValueText;
+    Ref<BlackJackDeal> blackJackDeal;
+    float currentBet = 0;
+    float playerCurrency = 0;
+    float inputBetCache = 0;
+};
+
+}  // namespace pundo
