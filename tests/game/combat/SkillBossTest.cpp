@@ -12,6 +12,7 @@
 #include "game/combat/skills/SkillAreas.h"
 #include "game/player/tools/ToolTypeEnum.h"
 #include "game/player/tools/baton/Pentungan.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 namespace {
@@ -245,6 +246,26 @@ TEST_F(SkillBosses, TheAuraTravelsWithHimAndHurtsOnlyWhileHeLives) {
     StepSeconds(2);
     EXPECT_EQ(Player(), dead);
     ASSERT_TRUE(WaitUntil([&] { return !boss->AuraActive(); }, 3));
+}
+
+// What the story switches on for a fight: the boss's panel, with the orders and the tracked quests out of the way.
+TEST_F(SkillBosses, TheFightsHudGroupShowsTheBossPanelAndMakesRoomForIt) {
+    StartGame();
+    StandInTheStreet();
+    const auto screens = GameUIScreensManager::Instance();
+    const auto panel = screens->bossHealthHUD;
+    const auto tickets = Find("Tickets Region");
+    screens->objectsDuringBossFight.ActivateDeactivateObjects(true);
+    const auto boss = Fight<BossPremanCategoryA>("Lompat", "BossPremanCategoryA: {skills: []}", {4, 0, 0});
+    Step(20);
+    EXPECT_TRUE(boss->IsCombating());
+    EXPECT_TRUE(panel->IsActive());
+    EXPECT_FALSE(tickets->IsActive());
+    EXPECT_FALSE(Find("Tracked Region")->IsActive());
+    EXPECT_TRUE(WaitUntil([&] { return Driver(*this).SeesText("Lompat the Smasher"); }, 2));
+    screens->objectsDuringBossFight.ActivateDeactivateObjects(false);
+    EXPECT_FALSE(panel->IsActive());
+    EXPECT_TRUE(tickets->IsActive());
 }
 
 }  // namespace

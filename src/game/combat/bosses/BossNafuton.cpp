@@ -241,7 +241,7 @@ void BossNafuton::TakeDamage(int value) {
     // A body is beyond harm: one of two bosses must not end their fight by dying twice.
     if (isDead || invincible || !isCombating || IgnoresDamage()) return;
     EnemyBaseClass::TakeDamage(value);
-    if (isDead || !MayFlinch() || !melee.canFlinch) return;
+    if (isDead || !MayFlinch() || !melee._canFlinched) return;
     animController->SetAttacking(false);
     _lastState = _fsm.currentstate;
     _fsm.ChangeState(BossState::Flinched);
@@ -249,7 +249,7 @@ void BossNafuton::TakeDamage(int value) {
 
 void BossNafuton::flinchedEnter() {
     StopMoving(false);
-    melee.canFlinch = false;
+    melee._canFlinched = false;
     animController->SetFlinced();
     _timer = animController->GetAnimationDuration(kFlinchClip);
     skillCounterActive = false;

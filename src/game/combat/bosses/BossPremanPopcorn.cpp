@@ -182,7 +182,7 @@ void BossPremanPopcorn::DealDamage() {
 }
 
 void BossPremanPopcorn::AttackParry(Pentungan& bat) {
-    if (!isDead && melee.canFlinch) Flinch();
+    if (!isDead && melee._canFlinched) Flinch();
     EnemyBaseClass::AttackParry(bat);
 }
 
@@ -194,7 +194,7 @@ bool BossPremanPopcorn::Punched(bool) {
 void BossPremanPopcorn::TakeDamage(int value) {
     if (isDead || invincible || !isCombating || IgnoresDamage()) return;
     EnemyBaseClass::TakeDamage(value);
-    if (!isDead && MayFlinch() && melee.canFlinch) Flinch();
+    if (!isDead && MayFlinch() && melee._canFlinched) Flinch();
 }
 
 bool BossPremanPopcorn::IgnoresDamage() const {
@@ -217,7 +217,7 @@ void BossPremanPopcorn::Flinch() {
 
 void BossPremanPopcorn::flinchedEnter() {
     StopMoving(false);
-    melee.canFlinch = false;
+    melee._canFlinched = false;
     bossAnimator->SetFlinced();
     _timer = bossAnimator->GetAnimationDuration(kFlinchClip);
     PausePotion();

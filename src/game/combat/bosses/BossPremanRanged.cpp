@@ -102,7 +102,7 @@ bool BossPremanRanged::Throw(Ref<SceneObject> from, Ref<SceneObject> at, float r
 
 void BossPremanRanged::OnAttackAnimStart() {
     PlaySound("PunchSwish");
-    if (Throw(projectileShotPoint, target, kShotRise, [this] { DealDamage(); })) melee.canFlinch = true;
+    if (Throw(projectileShotPoint, target, kShotRise, [this] { DealDamage(); })) melee._canFlinched = true;
 }
 
 // No clip event changes the state of a boss that is dead.

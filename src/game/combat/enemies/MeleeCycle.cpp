@@ -7,15 +7,15 @@
 namespace pundo {
 
 void MeleeCycle::Choose(float heavyAttackChance, float attackTime, float& timer) {
-    if (isAttackTypeSet) return;
-    attackType = heavyAttackChance > static_cast<float>(Random::Int(0, 100)) ? 1 : 0;
-    isAttackTypeSet = true;
+    if (_isAttackTypeSet) return;
+    _attackType = heavyAttackChance > static_cast<float>(Random::Int(0, 100)) ? 1 : 0;
+    _isAttackTypeSet = true;
     timer = attackTime;
 }
 
 bool MeleeCycle::Due(bool targetInRange, float& timer) const {
     if (!targetInRange) return false;
-    if (timer <= 0) return isAttackTypeSet;
+    if (timer <= 0) return _isAttackTypeSet;
     timer -= Time::Delta();
     return timer <= 0;
 }
@@ -23,8 +23,8 @@ bool MeleeCycle::Due(bool targetInRange, float& timer) const {
 void MeleeCycle::Impact(EnemyBaseClass& enemy) {
     if (enemy.IsDead()) return;
     if (enemy.DistanceToTarget() < enemy.distanceToTarget) enemy.DealDamage();
-    isAttackTypeSet = false;
-    canFlinch = true;
+    _isAttackTypeSet = false;
+    _canFlinched = true;
 }
 
 }  // namespace pundo

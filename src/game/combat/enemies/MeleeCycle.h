@@ -14,11 +14,11 @@ struct MeleeCycle {
     bool Due(bool targetInRange, float& timer) const;
     // The clip's impact moment: the blow lands on a target within reach, and the enemy may flinch again.
     void Impact(EnemyBaseClass& enemy);
-    bool Heavy() const { return attackType == 1; }
+    bool Heavy() const { return _attackType == 1; }
 
-    int attackType = 0;  // 0 light, 1 heavy
-    bool isAttackTypeSet = false;
-    bool canFlinch = false;  // false until the first impact moment
+    int _attackType = 0;  // 0 light, 1 heavy
+    bool _isAttackTypeSet = false;
+    bool _canFlinched = false;  // false until the first impact moment
 };
 
 }  // namespace pundo

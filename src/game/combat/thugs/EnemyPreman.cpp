@@ -14,6 +14,7 @@
 #include "game/combat/thugs/EnemySpawner.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/localisation/TextFormat.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
 #include "game/player/tools/baton/Pentungan.h"
@@ -60,6 +61,8 @@ void EnemyPreman::Spawn(Ref<SceneObject> spawnPos, Ref<EnemySpawner> newSpawner)
 
 void EnemyPreman::InitializeEnemy(bool reset) {
     EnemyBaseClass::InitializeEnemy(reset);
+    // A thug who only stands about or asks shows no bar over his head; it comes up when the fight does.
+    if (healthDisplay) healthDisplay->HideHealth(true);
     _fsm.Initialize(this, {
                               {EnemyState::Idle},
                               {EnemyState::WalkToDespawn, &Self::walkToDespawnEnter, &Self::walkToDespawnUpdate},
@@ -138,7 +141,7 @@ void EnemyPreman::StartDialogue() {
     animator->SetInDialogue(true);
     CutsceneRequest request;
     const float demand = RequestedPayAmount();
-    request.additionalSubstituteText = {SubstituteText("{money}", static_cast<int>(demand))};
+    request.additionalSubstituteText = {SubstituteText("{money}", TextFormat::CurrencyDigit(demand))};
     if (GameManager::Instance()->GetCurrency(MoneyType::Lp) >= demand) {
         dialogue->StartStartingCutscene(GetRandomStartingDialog(), request);
     } else {
@@ -284,7 +287,7 @@ void EnemyPreman::AttackParry(Pentungan& bat) {
     const float returned = bat.returnDamagePercentage / 100.f * static_cast<float>(bat.batDamage());
     const bool flinches = returned <= static_cast<float>(health);
     EnemyBaseClass::AttackParry(bat);
-    if (flinches && !isDead && melee.canFlinch) Flinch();
+    if (flinches && !isDead && melee._canFlinched) Flinch();
 }
 
 bool EnemyPreman::Punched(bool) {
@@ -314,7 +317,7 @@ void EnemyPreman::TakeDamage(int value) {
     const EnemyState now = _fsm.currentstate;
     if (isDead || now == EnemyState::Regenerating || now == EnemyState::Dead) return;
     if (now == EnemyState::WalkToSpawn) return AttackTarget();
-    if (melee.canFlinch) Flinch();
+    if (melee._canFlinched) Flinch();
 }
 
 void EnemyPreman::Flinch() {
@@ -325,7 +328,7 @@ void EnemyPreman::Flinch() {
 
 void EnemyPreman::flinchedEnter() {
     StopMoving(false);
-    melee.canFlinch = false;
+    melee._canFlinched = false;
     animator->PlayFlincedAnim();
     _timer = animator->GetAnimationDuration(kFlinchClip);
 }
