@@ -62,6 +62,28 @@ TEST_F(FireBosses, NafutonKicksPunchesAndBreathesTheSameFireEachTime) {
     EXPECT_EQ(perCone, (std::vector{3, 3, 3})) << "the third cone deals what the first did";
 }
 
+// Hits before his first blow land but do not flinch him; after it one does, for the length of his own flinch clip.
+TEST_F(FireBosses, NafutonFlinchesOnlyOnceHisBlowHasLanded) {
+    StartGame();
+    StandInTheStreet();
+    const auto boss = Fight<BossNafuton>("Nafuton", "BossNafuton: {heavyAttackChance: 0, skills: []}", {3, 0, 0});
+    const int full = boss->Health();
+    boss->TakeDamage(1);
+    EXPECT_EQ(boss->Health(), full - 1);
+    EXPECT_NE(boss->State(), Fire::Flinched);
+    WaitFor(boss, Fire::Punching, 6);
+    const int before = Player();
+    ASSERT_TRUE(WaitUntil([&] { return Player() < before; }, 2)) << "his punch lands";
+    boss->TakeDamage(1);
+    EXPECT_EQ(boss->State(), Fire::Flinched);
+    boss->TakeDamage(1);
+    EXPECT_EQ(boss->Health(), full - 3) << "a flinching boss is still hurt";
+    StepSeconds(0.5f);
+    EXPECT_EQ(boss->State(), Fire::Flinched) << "the flinch lasts its clip's 0.6 s";
+    StepSeconds(0.2f);
+    EXPECT_NE(boss->State(), Fire::Flinched);
+}
+
 // Also what used to go wrong: damage to a dead boss raised his death again, so that one of two bosses could end their
 // fight alone.
 TEST_F(FireBosses, TwoFireBossesDieApartAndEachOnlyOnce) {
