@@ -1,4 +1,6 @@
 #include "game/customers/FloatingMoney.h"
+#include "game/events/anomaly/PundoAnomalyManager.h"
+#include "game/events/anomaly/PundoAnomalyNpc.h"
 #include "game/events/aura/PengusirHantu.h"
 #include "game/events/aura/PengusirLalat.h"
 #include "game/events/core/GameEventManager.h"
@@ -159,13 +161,39 @@ TEST_F(NightVisitorPictures, TheSpiritsAtNightAndTheGhostRepeller) {
     driver.Wait(0.5f);
     View(driver, "nuisance-tuyul", thief->Position() + Vec3(-1.3f, 0, -1.6f),
          Vec3(thief->Position() + Vec3(0, 0.5f, 0)));
+    driver.Press("Warnings");
+    driver.Wait(1);
+    driver.Screenshot("nuisance-tuyul-warning");
+    player.CloseScreens();
     ASSERT_TRUE(WaitUntil([&] { return thief->IsEscaping(); }, 10));
     driver.Wait(0.6f);
     thief->GetExpelled();
     driver.Wait(0.5f);
     const auto dropped = Scenes::FindAll<FloatingMoney>();
     ASSERT_EQ(dropped.size(), 1u);
-    View(driver, "nuisance-tuyul-money", dropped[0]->Position() + Vec3(1.2f, 0.2f, 1.2f), Vec3(dropped[0]->Position()));
+    View(driver, "nuisance-tuyul-money", dropped[0]->Position() + Vec3(-1.2f, 0.2f, 1.4f),
+         Vec3(dropped[0]->Position()));
+}
+
+// At nightfall on the night market's square: the creature on its round, its fall to the baton and the mask it drops.
+TEST_F(NightVisitorPictures, TheNightAnomalyAndWhatItLeaves) {
+    StartWithTipsRead(4);
+    SetHour(21);
+    PundoAnomalyManager& manager = *Scenes::Find<PundoAnomalyManager>();
+    manager.spawnChance = 100;
+    manager.NightListener();
+    Step(2);
+    const Ref<PundoAnomalyNpc> anomaly = manager.CurrentNpc();
+    ASSERT_TRUE(anomaly);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    driver.Wait(1);
+    View(driver, "nuisance-anomaly", anomaly->Position() + anomaly->Object()->Forward() * 7.f + Vec3(1, 0, 0),
+         Vec3(anomaly->Position() + Vec3(0, 1.4f, 0)));
+    const Ref<SceneObject> hero = PlayerScript::Existing()->Body();
+    while (anomaly && anomaly->CurrentState() != PundoAnomalyNpc::PundoAnomalyState::Dead) anomaly->Hit(hero, 10);
+    driver.Wait(1.5f);
+    View(driver, "nuisance-anomaly-down", anomaly->Position() + Vec3(2, 0, 2), Vec3(anomaly->Position()));
 }
 
 }  // namespace
