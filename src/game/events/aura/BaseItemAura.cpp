@@ -145,18 +145,11 @@ void BaseItemAura::OnFrame() {
 }
 
 void BaseItemAura::OpenCanvas() {
-    if (!useDuration || !durationIndicatorCanvas) return;
-    _canvasClose.Cancel();
-    Tween::CancelAll(durationIndicatorCanvas);
-    durationIndicatorCanvas->SetActive(true);
-    if (canvasAnim) canvasAnim->AnimationOpen();
+    if (useDuration) _canvas.Open(durationIndicatorCanvas, canvasAnim);
 }
 
 void BaseItemAura::HideCanvas() {
-    if (!durationIndicatorCanvas) return;
-    _canvasClose.Cancel();
-    Tween::CancelAll(durationIndicatorCanvas);
-    durationIndicatorCanvas->SetActive(false);
+    _canvas.Hide(durationIndicatorCanvas);
 }
 
 void BaseItemAura::Hovered() {
@@ -164,13 +157,7 @@ void BaseItemAura::Hovered() {
 }
 
 void BaseItemAura::Unhovered() {
-    if (!isActive || !durationIndicatorCanvas || !durationIndicatorCanvas->IsActiveSelf()) return;
-    Tween::CancelAll(durationIndicatorCanvas);
-    _canvasClose.Cancel();
-    _canvasClose = Delay(canvasAutoCloseDelay, [this] {
-        if (!canvasAnim) return durationIndicatorCanvas->SetActive(false);
-        canvasAnim->AnimationClose({.OnDoneAnimating = {this, [this] { durationIndicatorCanvas->SetActive(false); }}});
-    });
+    if (isActive) _canvas.CloseLater(*this, durationIndicatorCanvas, canvasAnim, canvasAutoCloseDelay);
 }
 
 std::string BaseItemAura::GetItemProperties() const {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Tween.h"
+#include "game/events/aura/AuraCanvas.h"
 #include "game/items/interaction/TriggerEventBaseClass.h"
 #include "game/items/inventory/IItemProperties.h"
 #include "game/player/interaction/IHoverableObject.h"
@@ -79,7 +79,7 @@ protected:
     float currentElapsedDuration = 0;  // seconds used
 
 private:
-    Tween _canvasClose;
+    AuraCanvas _canvas;
 };
 
 }  // namespace pundo

@@ -63,19 +63,11 @@ void PengusirLalat::ToggleActivate(bool state) {
         return;
     }
     onDeactivate.Raise();
-    if (durationCanvas) {
-        _canvasClose.Cancel();
-        Tween::CancelAll(durationCanvas->Object());
-        durationCanvas->SetActive(false);
-    }
+    if (durationCanvas) _canvas.Hide(durationCanvas->Object());
 }
 
 void PengusirLalat::OpenCanvas() {
-    if (!durationCanvas) return;
-    _canvasClose.Cancel();
-    Tween::CancelAll(durationCanvas->Object());
-    durationCanvas->SetActive(true);
-    if (canvasAnim) canvasAnim->AnimationOpen();
+    if (durationCanvas) _canvas.Open(durationCanvas->Object(), canvasAnim);
 }
 
 void PengusirLalat::HideIndicator() {
@@ -121,13 +113,8 @@ void PengusirLalat::Hovered() {
 }
 
 void PengusirLalat::Unhovered() {
-    if (!activate || !durationCanvas || !durationCanvas->Object()->IsActiveSelf()) return;
-    Tween::CancelAll(durationCanvas->Object());
-    _canvasClose.Cancel();
-    _canvasClose = Delay(canvasAutoCloseDelay, [this] {
-        if (!canvasAnim) return durationCanvas->SetActive(false);
-        canvasAnim->AnimationClose({.OnDoneAnimating = {this, [this] { durationCanvas->SetActive(false); }}});
-    });
+    if (activate && durationCanvas)
+        _canvas.CloseLater(*this, durationCanvas->Object(), canvasAnim, canvasAutoCloseDelay);
 }
 
 std::string PengusirLalat::GetItemProperties() const {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Tween.h"
+#include "game/events/aura/AuraCanvas.h"
 #include "game/items/inventory/IItemProperties.h"
 #include "game/player/interaction/IHoverableObject.h"
 
@@ -59,7 +59,7 @@ private:
     Vec3 _indicatorOriginalScale{1};
     bool _isPropertiesLoaded = false;
     RoutineHandle _deactivateIndicatorRoutine;
-    Tween _canvasClose;
+    AuraCanvas _canvas;
 };
 
 }  // namespace pundo
