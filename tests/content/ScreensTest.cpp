@@ -24,7 +24,8 @@ TEST_F(Screens, EveryScreenOfTheTownHasItsOwnIdAndIsAScreen) {
           "controlSetupMenu",  "tutorialCollectionScreen", "toolsWheelScreen", "newspaperScreen",
           "dailyReportScreen", "milestoneBoardScreen",     "boostCustScreen",  "permanentPopupPanelScreen",
           "calendarScreen",    "teleporterToolScreen",     "pundoMenuScreen",  "atmScreen",
-          "uiAchievement",     "claimRewardScreen",        "pcOpScreen",       "protectionScreen"}) {
+          "uiAchievement",     "claimRewardScreen",        "pcOpScreen",       "protectionScreen",
+          "uiCustomize"}) {
         EXPECT_TRUE(ids.contains(id)) << "no screen '" << id << "' in the town";
     }
 }

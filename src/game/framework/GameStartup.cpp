@@ -12,6 +12,8 @@
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/business_day/weather/WeatherSystem.h"
 #include "game/customers/CustomerCommentSystem.h"
+#include "game/customisation/banner/CustomizeSystem.h"
+#include "game/customisation/banner/StickerManager.h"
 #include "game/devices/delivery/DeliverySystem.h"
 #include "game/devices/delivery/MailboxSystem.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
@@ -207,9 +209,13 @@ void LoadSideActivities(OfflineDataManager& save) {
 
     if (const auto comments = CustomerCommentSystem::Existing()) comments->Load(save.customerCommentDataList);
 
-    // TODO(customisation): if StickerManager exists, LoadStickers(save.stickerSaveDataList)
+    if (const auto stickers = StickerManager::Existing()) stickers->LoadStickers(save.stickerSaveDataList);
 
-    // TODO(customisation): if CustomizeSystem exists, Load(save.customizeSystemData)
+    if (const auto banner = CustomizeSystem::Existing()) {
+        banner->Load(save.customizeSystemData);
+        banner->LoadListOwnedStudioSign(save.unlockedSignId);
+        banner->LoadEquipedSign(save.equippedSignId);
+    }
 
     if (const auto table = KuahMiniGameTable::Existing()) table->Load(save.kalduTableData);
 

@@ -12,6 +12,9 @@
 #include "game/business_day/weather/WeatherSystem.h"
 #include "game/customers/CustomerCommentSystem.h"
 #include "game/customers/presentation/NPCSkinManager.h"
+#include "game/customisation/banner/CustomizeSystem.h"
+#include "game/customisation/banner/StickerManager.h"
+#include "game/customisation/cosmetics/BuildingCosmeticSystem.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/devices/delivery/DeliverySystem.h"
 #include "game/devices/delivery/MailboxSystem.h"
@@ -187,8 +190,12 @@ void GatherStallAndTown(OfflineDataManager& save) {
 
     if (auto comments = CustomerCommentSystem::Existing()) save.customerCommentDataList = comments->Save();
 
-    // TODO(customisation): if a StickerManager exists, stickerSaveDataList = SaveStickers(); if a CustomizeSystem
-    // exists: equippedSignId = ""; unlockedSignId = SaveListOwnedSign(); customizeSystemData = Save().
+    if (auto stickers = StickerManager::Existing()) save.stickerSaveDataList = stickers->SaveStickers();
+    if (auto banner = CustomizeSystem::Existing()) {
+        save.equippedSignId = banner->SaveEquipedSign();
+        save.unlockedSignId = banner->SaveListOwnedSign();
+        save.customizeSystemData = banner->Save();
+    }
 
     if (auto table = KuahMiniGameTable::Existing()) save.kalduTableData = table->Save();
 
@@ -204,9 +211,16 @@ void GatherStallAndTown(OfflineDataManager& save) {
 }
 
 void GatherLooksAndSecrets(OfflineDataManager& save) {
-    // TODO(customisation): if a BuildingCosmeticSystem has loaded its data and no MainMenuManager exists, the three
-    // unlocked...BuildingCosmeticList = GetSaveListUnlockedCosmetics and the three equipped...BuildingCosmetic =
-    // GetEquippedCosmeticID, for GerobakPundo (Gerobak), AtapRumah (Atap) and PlangRestorant (Plang).
+    if (const auto cosmetics = BuildingCosmeticSystem::Existing();
+        cosmetics && cosmetics->HasLoadData() && !MainMenuManager::HasInstance()) {
+        using Part = BuildingCosmeticTypeEnum;
+        save.unlockedGerobakBuildingCosmeticList = cosmetics->GetSaveListUnlockedCosmetics(Part::GerobakPundo);
+        save.equippedGerobakBuildingCosmetic = cosmetics->GetEquippedCosmeticID(Part::GerobakPundo);
+        save.unlockedAtapBuildingCosmeticList = cosmetics->GetSaveListUnlockedCosmetics(Part::AtapRumah);
+        save.equippedAtapBuildingCosmetic = cosmetics->GetEquippedCosmeticID(Part::AtapRumah);
+        save.unlockedPlangBuildingCosmeticList = cosmetics->GetSaveListUnlockedCosmetics(Part::PlangRestorant);
+        save.equippedPlangBuildingCosmetic = cosmetics->GetEquippedCosmeticID(Part::PlangRestorant);
+    }
 
     // The lists of unlocked skins are the save manager's own already.
     if (!MainMenuManager::HasInstance()) {

@@ -1,0 +1,281 @@
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ColorPicker.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/TextField.h"
+#include "game/customisation/banner/CustomizeSystem.h"
+#include "game/customisation/banner/DraggableSticker.h"
+#include "game/customisation/banner/StickerItemData.h"
+#include "game/customisation/banner/StickerManager.h"
+#include "game/customisation/banner/UICustomize.h"
+#include "game/customisation/banner/UICustomizeBanner.h"
+#include "game/customisation/banner/UIStickerEntry.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/OpenClosePopUp.h"
+#include "support/HeardSounds.h"
+#include "support/game/ShoppingTest.h"
+
+namespace pundo {
+namespace {
+
+using Direction = CustomizeSystem::TextMoveDirection;
+constexpr int kBowl = 1, kChilli = 2, kStar = 3, kCrown = 11;
+
+class Banner : public ShoppingTest {
+protected:
+    void Arrange(const GameStart& start) override {
+        ShoppingTest::Arrange(start);
+        stickers = StickerManager::Instance();
+        banner = CustomizeSystem::Instance();
+        text = stickers->bannerText;
+    }
+    static Ref<UICustomize> App() { return GameUIScreensManager::Instance()->Screen<UICustomize>("uiCustomize"); }
+    static Ref<UICustomizeBanner> Panel() { return Scenes::FindObject("Sticker Panel")->Get<UICustomizeBanner>(); }
+    // Opens the store-name app on the PC as its icon does.
+    void OpenApp() {
+        SitAtPc();
+        ASSERT_TRUE(GameUIScreensManager::Instance()->Open("uiCustomize"));
+        Step(10);
+    }
+    Ref<UIStickerEntry> Entry(int id) {
+        for (const Ref<UIStickerEntry>& entry : Panel()->Entries()) {
+            if (entry->ItemData()->ItemID == id) return entry;
+        }
+        return {};
+    }
+    Vec2 TextAt() const { return text->Get<Rect>()->Offset(); }
+
+    Ref<StickerManager> stickers;
+    Ref<CustomizeSystem> banner;
+    Ref<Text> text;
+};
+
+TEST_F(Banner, ANewGameShowsTheNameSmallestInTheMiddleWithTheTwoDefaultStickersOnceOnly) {
+    StartGame();
+    EXPECT_EQ(text->GetText(), "PUNDO STORE");
+    EXPECT_EQ(TextAt(), Vec2(0));
+    EXPECT_EQ(text->Object()->LocalScale(), Vec3(3));
+    EXPECT_TRUE(stickers->PlacedSticker(kBowl) && stickers->PlacedSticker(kChilli));
+    EXPECT_TRUE(stickers->PreviewSticker(kBowl)) << "the preview shows what the banner shows";
+    SaveAndRestart();
+    EXPECT_EQ(Save().customizeSystemData.textPosition, Vec3(0, 0, 2)) << "an unchanged layout keeps its stored z";
+    EXPECT_EQ(std::ranges::count(Save().stickerSaveDataList, kBowl, &StickerSaveData::stickerID), 1);
+    StickerManager::Instance()->LoadStickers(Save().stickerSaveDataList);
+    EXPECT_EQ(StickerManager::Instance()->Entries().size(), 2u) << "loading again adds nothing";
+    EXPECT_EQ(StickerManager::Instance()->PlacedSticker(kBowl)->Get<Rect>()->Offset(), Vec2(-190, 20));
+}
+
+TEST_F(Banner, TheNameMovesWithinItsBoundsAndScalesInTwoHalves) {
+    StartGame();
+    struct Move {
+        Vec2 from;
+        Direction direction;
+        Vec2 to;
+    };
+    for (const Move& move : {Move{{0, 82}, Direction::Up, {0, 85}}, Move{{0, 85}, Direction::Up, {0, 85}},
+                             Move{{0, 90}, Direction::Down, {0, 85}}, Move{{58, 0}, Direction::Right, {60, 0}},
+                             Move{{-58, -84}, Direction::Left, {-60, -84}}}) {
+        text->Get<Rect>()->SetOffset(move.from);
+        banner->AdjustTextPosition(5, move.direction);
+        EXPECT_EQ(TextAt(), move.to);
+        EXPECT_EQ(banner->CurrentTextPosition, Vec3(move.to, 0));
+    }
+    const std::pair<float, float> scales[] = {{1, 3},   {25.5f, 4.25f}, {50, 5.5f}, {75, 6.75f},
+                                              {100, 8}, {0, 3},         {200, 8}};
+    for (const auto& [input, scale] : scales) {
+        banner->AdjustTextScale(input);
+        EXPECT_NEAR(text->Object()->LocalScale().x, scale, 1e-4f) << input;
+    }
+    banner->AdjustTextScale(49.9f);
+    EXPECT_NEAR(text->Object()->LocalScale().y, 5.495f, 1e-3f);
+    banner->ResetTextPosition();
+    EXPECT_EQ(banner->CurrentTextPosition, Vec3(0));
+    EXPECT_EQ(banner->CurrentTextScale, 49.9f) << "a reset leaves the size";
+    EXPECT_EQ(CustomizeSystem::ParseNameColor("#FF0000"), Color::FromHex("FF0000"));
+    EXPECT_EQ(CustomizeSystem::ParseNameColor("red"), kBlack);
+}
+
+// A sticker is checked against, and paid in, its own money; a refused payment changes nothing.
+TEST_F(Banner, AStickerIsPaidInItsOwnMoneyAndARefusedPaymentChangesNothing) {
+    StartGame({.money = 50000});
+    OpenApp();
+    App()->SelectTab(static_cast<int>(CustomizeOption::ChangeBanner));
+    Game().SetCurrency(MoneyType::Crystal, 4);
+    HeardSounds heard;
+    Panel()->PurchaseSticker(Entry(kCrown));
+    EXPECT_EQ(heard.Count("Duck Fail"), 1);
+    EXPECT_FALSE(Panel()->ConfirmPopup()->Object()->IsActiveSelf()) << "Lp 50.000 does not pay for a Crystal sticker";
+
+    Game().SetCurrency(MoneyType::Crystal, 5);
+    Panel()->PurchaseSticker(Entry(kCrown));
+    ASSERT_TRUE(Panel()->ConfirmPopup()->Object()->IsActiveSelf()) << "a balance equal to the price is enough";
+    Game().SetCurrency(MoneyType::Crystal, 2);  // spent elsewhere while the question was open
+    Panel()->ConfirmPurchase();
+    Step(10);
+    EXPECT_FALSE(Entry(kCrown)->IsOwned());
+    EXPECT_FALSE(stickers->FindEntry(kCrown) && stickers->FindEntry(kCrown)->isUnlocked);
+    EXPECT_EQ(Money(MoneyType::Crystal), 2);
+    EXPECT_EQ(Money(), 50000);
+    EXPECT_FALSE(Contains(notices, std::string("popup-stiker-purchased-successfully")));
+
+    Game().SetCurrency(MoneyType::Crystal, 5);
+    Panel()->PurchaseSticker(Entry(kCrown));
+    Panel()->ConfirmPurchase();
+    Step(10);
+    EXPECT_TRUE(Entry(kCrown)->IsOwned());
+    EXPECT_EQ(Money(MoneyType::Crystal), 0);
+    EXPECT_EQ(Money(), 50000) << "no fee on top of a sticker";
+    EXPECT_TRUE(Contains(notices, std::string("popup-stiker-purchased-successfully")));
+}
+
+TEST_F(Banner, StickersPutOnThePreviewReachTheBannerOnlyWhenConfirmedAndStayAfterARestart) {
+    StartGame({.money = 100000});
+    OpenApp();
+    App()->SelectTab(static_cast<int>(CustomizeOption::ChangeBanner));
+    Panel()->PurchaseSticker(Entry(kStar));
+    Panel()->ConfirmPurchase();
+    Panel()->EquipSticker(Entry(kStar));
+    Panel()->EquipSticker(Entry(kStar));
+    const Ref<SceneObject> preview = stickers->PreviewSticker(kStar);
+    ASSERT_TRUE(preview);
+    const Vec2 landed = preview->Get<Rect>()->Offset();
+    EXPECT_LE(std::abs(landed.x), 2.f);
+    EXPECT_LE(std::abs(landed.y), 2.f);
+    EXPECT_EQ(stickers->PreviewStickerCount(), 3) << "equipping twice adds one";
+    EXPECT_FALSE(stickers->PlacedSticker(kStar));
+
+    preview->Get<Rect>()->SetOffset({100, 30});
+    stickers->PreviewSticker(kChilli)->Get<DraggableSticker>()->OnPointerClick({});
+    stickers->PreviewSticker(kChilli)->FindChild("Take Off")->Get<Button>()->Click();
+    EXPECT_FALSE(stickers->PreviewSticker(kChilli));
+    EXPECT_TRUE(stickers->PlacedSticker(kChilli)) << "until the change is confirmed";
+
+    const float before = Money();
+    App()->ChangeButton();
+    App()->ConfirmPurchase();
+    Step(10);
+    EXPECT_EQ(Money(), before - banner->FeeAmount());
+    EXPECT_FALSE(stickers->PlacedSticker(kChilli));
+    ASSERT_TRUE(stickers->PlacedSticker(kStar));
+    EXPECT_EQ(stickers->PlacedSticker(kStar)->Get<Rect>()->Offset(), Vec2(100, 30));
+
+    RestartGame();
+    const auto again = StickerManager::Instance();
+    ASSERT_TRUE(again->PlacedSticker(kStar));
+    EXPECT_EQ(again->PlacedSticker(kStar)->Get<Rect>()->Offset(), Vec2(100, 30));
+    EXPECT_FALSE(again->PlacedSticker(kChilli));
+    EXPECT_TRUE(again->FindEntry(kChilli)->isUnlocked) << "taken off, still owned";
+}
+
+TEST_F(Banner, DraggingKeepsTheWholeStickerOnThePreview) {
+    StartGame();
+    OpenApp();
+    App()->SelectTab(static_cast<int>(CustomizeOption::ChangeBanner));
+    Step(5);
+    const auto sticker = stickers->PreviewSticker(kBowl)->Get<DraggableSticker>();
+    sticker->OnBeginDrag({});
+    sticker->OnDrag({.delta = Vec2(5000, 5000)});
+    EXPECT_EQ(sticker->Get<Rect>()->Offset(), Vec2(240 - 22, 80 - 22));
+    sticker->OnDrag({.delta = Vec2(-50000, -50000)});
+    EXPECT_EQ(sticker->Get<Rect>()->Offset(), Vec2(-240 + 22, -80 + 22));
+    sticker->OnEndDrag({});
+    EXPECT_EQ(sticker->Get<Rect>()->Offset(), Vec2(-240 + 22, -80 + 22));
+}
+
+TEST_F(Banner, ANamePreviewGoesBackOnClosingAndAConfirmedOneIsPaidOnceAndSaved) {
+    StartGame({.money = 100000});
+    OpenApp();
+    auto app = App();
+    const auto input = app->Object()->FindDescendant("Name Input")->Get<TextField>();
+    input->SetText("WARUNG BU SRI");
+    app->PreviewButton();
+    EXPECT_EQ(text->GetText(), "WARUNG BU SRI");
+    app->CloseMenu();
+    Step(30);
+    EXPECT_EQ(text->GetText(), "PUNDO STORE");
+
+    OpenApp();
+    input->SetText("WARUNG BU SRI");
+    app->Object()->FindDescendant("Name Colour")->Get<ColorPicker>()->SetColor(Color::FromHex("FF0000").value());
+    app->ChangeButton();
+    app->ConfirmPurchase();
+    EXPECT_EQ(Money(), 100000 - banner->FeeAmount());
+    EXPECT_EQ(Save().businessName, "WARUNG BU SRI");
+    EXPECT_EQ(Save().businessNameColor, "#FF0000");
+    EXPECT_EQ(text->GetColor(), Color::FromHex("FF0000").value());
+
+    // An empty name keeps the saved one, and the fee and the colour still go through.
+    app->Object()->FindDescendant("Name Colour")->Get<ColorPicker>()->SetColor(Color::FromHex("00FF00").value());
+    app->ChangeButton();
+    app->ConfirmPurchase();
+    EXPECT_EQ(Money(), 100000 - 2 * banner->FeeAmount());
+    EXPECT_EQ(Save().businessName, "WARUNG BU SRI");
+    EXPECT_EQ(Save().businessNameColor, "#00FF00");
+    RestartGame();
+    EXPECT_EQ(StickerManager::Instance()->bannerText->GetText(), "WARUNG BU SRI");
+}
+
+TEST_F(Banner, ABalanceEqualToTheFeeIsRefused) {
+    StartGame({.money = 25000});
+    OpenApp();
+    HeardSounds heard;
+    App()->ChangeButton();
+    EXPECT_EQ(heard.Count("Duck Fail"), 1);
+    EXPECT_TRUE(Scenes::FindObject("Store Name App")->FindDescendant("No Money")->IsActiveSelf());
+}
+
+// Leaving the layout tab and coming back keeps the layout that closing restores, so an unpaid one never stays.
+TEST_F(Banner, AnUnpaidLayoutGoesBackEvenAfterTheTabWasLeftAndEntered) {
+    StartGame({.money = 100000});
+    OpenApp();
+    auto app = App();
+    const auto layout = static_cast<int>(CustomizeOption::AdjustText);
+    app->SelectTab(layout);
+    for (int i = 0; i < 4; ++i) app->TopTextAdjustment();
+    app->OnScaleValueChange(80);
+    app->SelectTab(static_cast<int>(CustomizeOption::ChangeName));
+    app->SelectTab(layout);
+    app->RightTextAdjustment();
+    EXPECT_EQ(TextAt(), Vec2(5, 20));
+    app->CloseMenu();
+    Step(30);
+    EXPECT_EQ(TextAt(), Vec2(0));
+    EXPECT_EQ(banner->CurrentTextPosition, Vec3(0));
+    EXPECT_EQ(banner->CurrentTextScale, 1);
+    EXPECT_EQ(Money(), 100000);
+
+    OpenApp();
+    app->SelectTab(layout);
+    app->TopTextAdjustment();
+    app->ChangeButton();
+    app->ConfirmPurchase();
+    app->CloseMenu();
+    Step(30);
+    EXPECT_EQ(TextAt(), Vec2(0, 5)) << "a paid layout stays";
+    EXPECT_EQ(Money(), 100000 - banner->FeeAmount());
+}
+
+TEST_F(Banner, TheMainMenuDressesItsBannerFromTheSavedGame) {
+    StartGame({.prepare = [](OfflineDataManager& save) {
+        save.businessName = "KEDAI ANI";
+        save.businessNameColor = "#FF0000";
+        save.customizeSystemData = {100, {10, -20, 0}};
+    }});
+    SaveAndRestart();
+    LaunchToMenu();
+    ASSERT_TRUE(
+        WaitUntil([] { return StickerManager::Existing() && StickerManager::Existing()->PlacedSticker(kBowl); }));
+    const auto menu = StickerManager::Existing();
+    EXPECT_TRUE(menu->IsMainMenuScene());
+    EXPECT_EQ(menu->bannerText->GetText(), "KEDAI ANI");
+    EXPECT_EQ(menu->bannerText->GetColor(), Color::FromHex("FF0000").value());
+    EXPECT_EQ(menu->bannerText->Get<Rect>()->Offset(), Vec2(10, -20));
+    EXPECT_EQ(menu->bannerText->Object()->LocalScale(), Vec3(8));
+    EXPECT_FALSE(menu->PreviewSticker(kBowl)) << "the menu has no preview";
+}
+
+}  // namespace
+}  // namespace pundo
