@@ -69,6 +69,8 @@ void DayNightManager::OnCreate() {
 
 void DayNightManager::Load(float savedTime, int dayEnum) {
     dayID = dayEnum >= 0 && dayEnum < kDaysPerWeek ? static_cast<DayID>(dayEnum) : DayID::MONDAY;
+    // A time outside the day, as a damaged save may hold, is the morning, rather than a day that passes at once.
+    if (!(savedTime >= 0 && savedTime < kHoursPerDay)) savedTime = dayStartsNightEnds;
     if (dayStartsNightEnds < savedTime && savedTime < nightStartsDayEnds) savedTime = dayStartsNightEnds;
     StartANewDay(true, savedTime);
 
