@@ -6,6 +6,7 @@
 #include "game/customisation/banner/StickerItemData.h"
 #include "game/customisation/banner/StickerManager.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/localisation/Localize.h"
 #include "game/save/OfflineDataManager.h"
 
 namespace pundo {
@@ -61,7 +62,7 @@ void CustomizeSystem::Initialize() {
 
 void CustomizeSystem::ApplyWarnetNameText(const std::string& name, const std::string& color) {
     if (!name.empty() && bannerNameText) {
-        bannerNameText->SetText(name);
+        bannerNameText->SetText(ShownName(name));
         bannerNameText->SetColor(ParseNameColor(color));
     }
     Log::Info("Apply Nama TOKO: <color ={}> {} </color>", color, name);

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/customisation/banner/CustomizeSystem.h"
 #include "game/customisation/banner/StickerManager.h"
+#include "game/framework/localisation/Localize.h"
 #include "game/save/OfflineDataManager.h"
 
 namespace pundo {
@@ -40,7 +41,7 @@ void MainMenuSignManager::LoadBannerContent() {
 void MainMenuSignManager::ApplyBannerText(const std::string& name, const std::string& color, float scaleInput, float x,
                                           float y, float) {
     if (!name.empty() && _bannerText) {
-        _bannerText->SetText(name);
+        _bannerText->SetText(ShownName(name));
         _bannerText->SetColor(CustomizeSystem::ParseNameColor(color));
         AdjustWorldBannerTextPosition(x, y);
         AdjustTextScale(scaleInput);

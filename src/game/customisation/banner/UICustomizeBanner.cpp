@@ -58,6 +58,7 @@ void UICustomizeBanner::LoadStickersEntry() {
     }
     for (const Ref<StickerItemData>& item : stickerManager->stickerList) {
         const Ref<UIStickerEntry> entry = Instantiate(stickerItemEntryPrefab, stickerItemRoot);
+        entry->Object()->SetName(item->stickerName);
         entry->Object()->SetActive(true);
         entry->InitEntry(item);
         entry->purchaseButton->onClick.RemoveOwner(this);

@@ -7,6 +7,7 @@
 #include "game/customisation/banner/UICustomize.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
+#include "game/framework/localisation/Localize.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/furnishing/FeaturePriceManager.h"
 #include "game/save/OfflineDataManager.h"
@@ -23,7 +24,7 @@ void ShowUnitPrice(const Ref<BuildItem>& item, const Ref<Text>& text) {
 }
 
 void ShowBusinessName(const Ref<LanguageText>& name) {
-    if (name) name->SetRawText(OfflineDataManager::Instance()->businessName);
+    if (name) name->SetRawText(ShownName(OfflineDataManager::Instance()->businessName));
 }
 
 // A rename on the store-name screen shows at once.

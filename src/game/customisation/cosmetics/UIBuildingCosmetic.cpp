@@ -73,6 +73,7 @@ void UIBuildingCosmetic::BuildEntries() {
         for (const Ref<SignItemData>& item : System().GetAllCosmeticItem(part, false)) {
             const Ref<UIChangeSignEntry> entry =
                 Instantiate(entryPrefab, panel.entryParent ? panel.entryParent : panel.gridParent);
+            entry->Object()->SetName(item->itemID);
             entry->Object()->SetActive(true);
             const bool equipped = System().IsCosmeticItemEquipped(part, item);
             entry->InitEntry(item, System().IsCosmeticUnlocked(part, item), equipped);
