@@ -1,9 +1,13 @@
 #include <cmath>
+#include <functional>
 
 #include "BossArena.h"
 #include "engine/physics/Physics.h"
 #include "game/combat/bosses/BossNafuton.h"
+#include "game/combat/bosses/BossPremanMelee.h"
+#include "game/combat/bosses/BossPremanRanged.h"
 #include "game/combat/bosses/BossVrendel.h"
+#include "game/combat/buffs/BuffManager.h"
 #include "game/combat/skills/SkillAreas.h"
 
 namespace pundo {
@@ -179,6 +183,101 @@ TEST_F(FireBosses, VrendelThrowsFromOneSpotThenAnotherAndHisLobsHurtOnce) {
     const int dead = Player();
     StepSeconds(2);
     EXPECT_EQ(Player(), dead) << "after his death";
+}
+
+// Also what used to go wrong: a player standing higher than the arc's apex was thrown at with no number at all.
+TEST_F(FireBosses, VrendelReachesAPlayerStandingHighAboveHim) {
+    StartGame();
+    StandInTheStreet();
+    const Vec3 feet = Hub().Body()->Position();
+    const auto boss = Fight<BossVrendel>(
+        "Vrendel", "BossVrendel: {projectileHeight: 1, projectileDamage: 6, delayBeforeTeleportRand: [30, 30]}",
+        {0, 0, 0});
+    Build(fmt::format("{{name: Roof, at: [{}, {}, {}], BoxCollider: {{size: [2, 5, 2], center: [0, 2.5, 0]}}}}", feet.x,
+                      feet.y, feet.z));
+    Step(2);
+    Hub().TeleportPlayer(feet + Vec3(0, 6.5f, 0), {0, 90, 0}, true, false);
+    Step(60);
+    ASSERT_GT(Hub().Body()->Position().y - boss->Position().y, 4) << "the player stands on the roof";
+    const int before = Player();
+    ASSERT_TRUE(WaitUntil([&] { return Player() < before; }, 6)) << "a lob reaches him";
+    EXPECT_EQ((before - Player()) % 6, 0);
+}
+
+// After a knock-out the story puts each boss back: at full health, at rest and out of reach of punches, until his
+// fight is switched on again.
+TEST_F(FireBosses, EveryBossIsPutBackToRestAtFullHealth) {
+    StartGame();
+    StandInTheStreet();
+    struct Case {
+        const char* kind;
+        std::function<Ref<BossBaseClass>()> fight;
+        std::function<bool(const Ref<BossBaseClass>&)> resting;
+    };
+    const auto thug = [](const Ref<BossBaseClass>& boss) {
+        return boss->Object()->Get<BossPremanPopcorn>()->State() == BossPremanPopcorn::BossState::Idle;
+    };
+    const auto fire = [](const Ref<BossBaseClass>& boss) {
+        return boss->Object()->Get<BossNafuton>()->State() == Fire::Idle;
+    };
+    const Case cases[] = {
+        {"Lompat",
+         [&] {
+             return Ref<BossBaseClass>(Fight<BossPremanCategoryA>("Lompat", "", {4, 0, 0}));
+         },
+         thug},
+        {"Seruduk",
+         [&] {
+             return Ref<BossBaseClass>(Fight<BossPremanCategoryC>("Seruduk", "", {4, 0, 0}));
+         },
+         thug},
+        {"Lempar",
+         [&] {
+             return Ref<BossBaseClass>(Fight<BossPremanCategoryB>("Lempar", "", {4, 0, 0}));
+         },
+         thug},
+        {"Racun",
+         [&] {
+             return Ref<BossBaseClass>(Fight<BossPremanCategoryD>("Racun", "", {4, 0, 0}));
+         },
+         thug},
+        {"Nafuton",
+         [&] {
+             return Ref<BossBaseClass>(Fight<BossNafuton>("Nafuton", "", {4, 0, 0}));
+         },
+         fire},
+        {"Keriting",
+         [&] {
+             return Ref<BossBaseClass>(Fight<BossKeriting>("Keriting", "", {4, 0, 0}));
+         },
+         fire},
+        {"Vrendel",
+         [&] {
+             return Ref<BossBaseClass>(Fight<BossVrendel>("Vrendel", "", {0, 0, 0}));
+         },
+         [](const Ref<BossBaseClass>& boss) { return boss->Object()->Get<BossVrendel>()->State() == Hidden::Idle; }},
+    };
+    for (const Case& each : cases) {
+        const Ref<BossBaseClass> boss = each.fight();
+        StepSeconds(1);
+        boss->TakeDamage(3);
+        ASSERT_LT(boss->Health(), boss->MaxHealth()) << each.kind;
+        const auto buffs = boss->Object()->Get<BuffManager>();
+        if (buffs) {
+            buffs->ActivateBuff(BuffType::Invincibility, nullptr, nullptr);
+            buffs->ApplyBuffEffect(BuffType::Invincibility);
+            ASSERT_TRUE(boss->isInvincible()) << each.kind;
+        }
+        boss->InitializeEnemy(true);
+        EXPECT_FALSE(boss->isInvincible()) << each.kind << ": the last potion is gone";
+        EXPECT_EQ(boss->Health(), boss->MaxHealth()) << each.kind;
+        EXPECT_TRUE(each.resting(boss)) << each.kind;
+        EXPECT_FALSE(boss->IsPunchable()) << each.kind;
+        fight->SetActive(false);
+        Destroy(fight);
+        Hub().playerHealth->AddHealth(1000);
+        Step(2);
+    }
 }
 
 // Also what used to go wrong: a player standing higher than the arc's apex gave no number at all.

@@ -63,8 +63,15 @@ void BossPremanPopcorn::InitializeEnemy(bool reset) {
     _fsm.ChangeState(BossState::Idle);
     _skillTimer = GetSkillTimer();
     skillCounterActive = true;
+    _canCastSkill = false;
     _isDead = isDead = false;
     _onBuffRemoved = nullptr;
+    // A fight started again after a knock-out starts without the last potion's strength.
+    if (HasBuffEffect) {
+        if (buffManager) buffManager->RemoveAllBuff();
+        if (InvincibleFX) InvincibleFX->Stop();
+        if (hasBuffedBodyBlendshape && bossAnimator->BuffedWeight() > 0) bossAnimator->SetBuffedBody(false);
+    }
     BuffCooldown();
     _initialised = true;
     if (!reset) AttackTarget();
