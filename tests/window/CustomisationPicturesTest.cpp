@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "engine/data/ProjectFolder.h"
 #include "engine/ui/UiQueries.h"
 #include "game/framework/localisation/Language.h"
 #include "support/game/ShoppingTest.h"
@@ -52,6 +55,35 @@ TEST_F(CustomisationPictures, TheClothesShopsMannequinsAndTheNamePlate) {
     driver.LookAt("cook-costume Mannequin/Label");
     driver.Wait(0.8f);
     driver.Screenshot("mannequins-aisle");
+}
+
+// Photo mode in both of its modes, the pose menu, and the picture that it saves, which is copied beside the others.
+TEST_F(CustomisationPictures, PhotoModeAndTheSelfieItSaves) {
+    StartGame();
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    driver.WalkTo("Wardrobe", 1.8f);
+    driver.LookAt("Name Plate");
+    player.TakeOutPhone();
+    player.TapOnPhone({"Camera Tile"});
+    driver.Wait(0.5f);
+    driver.Screenshot("photo-mode-normal");
+    driver.Press("Interact");
+    driver.Press("Tool Wheel");
+    driver.Tap(Find("Photo Pose List")->Children().at(1));
+    driver.Tap(Find("Photo Face List")->Children().at(0));
+    driver.Wait(0.6f);
+    driver.Screenshot("photo-mode-poses");
+    driver.Tap("Pose Close");
+    driver.Wait(0.6f);
+    driver.Screenshot("photo-mode-selfie");
+    driver.Press("Fire");
+    const auto folder = DataFolder() / "Pictures" / "Pundo";
+    driver.WaitUntil("the selfie is saved", [&] { return std::filesystem::exists(folder); });
+    driver.Wait(0.3f);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        std::filesystem::copy_file(entry.path(), ProjectFolder() / "build" / "screenshots" / "photo-mode-saved.png",
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ public:
     void ApplyMainCameras(bool isActive);
 
     bool IsCursorEnabled() const { return cursorEnabledSourceList.IsHeld(); }
+    bool IsCursorHeldBy(std::string_view sourceID) const { return cursorEnabledSourceList.IsHeldBy(sourceID); }
     bool IsGamepadCursorDisabled() const { return gamepadCursorDisabledSourceList.IsHeld(); }
     bool PlayerActionsDisabled() const { return playerActionsDisabled; }
     bool OverrideDisableNavObstacle() const { return overrideDisableNavObstacle; }

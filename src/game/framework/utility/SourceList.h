@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@ public:
     }
 
     bool IsHeld() const { return !sources.empty(); }
+    bool IsHeldBy(std::string_view sourceID) const { return std::ranges::find(sources, sourceID) != sources.end(); }
 
 private:
     std::vector<std::string> sources;

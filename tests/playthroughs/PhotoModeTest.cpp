@@ -1,0 +1,113 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Graphics.h"
+#include "engine/services/Services.h"
+#include "game/customisation/photo/PhotoModeScript.h"
+#include "game/player/PlayerScript.h"
+#include "game/rewards/achievements/AchievementManager.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "support/HeardSounds.h"
+#include "support/game/ShoppingTest.h"
+#include "support/game/play/Stallkeeper.h"
+
+namespace pundo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Photo mode, opened from the phone and the PC as a player does.
+class PhotoMode : public ShoppingTest {
+protected:
+    static Ref<PhotoModeScript> Camera() { return Scenes::Find<PhotoModeScript>(); }
+    static bool IsOpen() { return GameUIScreensManager::Instance()->IsCurrent("photoModeScreen"); }
+    std::vector<fs::path> Pictures() const {
+        std::vector<fs::path> found;
+        const fs::path folder = DataFolder() / "Pictures";
+        if (!fs::exists(folder)) return found;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file()) found.push_back(entry.path());
+        return found;
+    }
+    void OpenFromPhone(Stallkeeper& player) {
+        player.TakeOutPhone();
+        player.TapOnPhone({"Camera Tile"});
+        player.driver.WaitUntil("photo mode is open", [] { return IsOpen(); });
+    }
+    static int Selfies() { return AchievementManager::Instance()->GetCurrAchievementProgress("ach-selfie"); }
+};
+
+TEST_F(PhotoMode, ASelfieWithAPoseIsSavedAsAPictureOfTheWindowsSizeAndCountsOnce) {
+    StartGame();
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    OpenFromPhone(player);
+    EXPECT_FALSE(PlayerScript::Instance()->IsCursorEnabled()) << "the look steers the photo camera";
+    driver.Press("Interact");
+    EXPECT_TRUE(Camera()->IsSelfieMode());
+    EXPECT_TRUE(Find("Photo Poses")->IsActive());
+    driver.Press("Tool Wheel");
+    EXPECT_TRUE(PlayerScript::Instance()->IsCursorEnabled()) << "the pose menu frees the cursor";
+    driver.Tap(Find("Photo Pose List")->Children().at(2));
+    driver.Tap(Find("Photo Face List")->Children().at(0));
+    EXPECT_EQ(Find("Player Model")->Get<Animator>()->GetInt("PhotoModePoseState"), 2);
+    driver.Tap("Pose Close");
+    driver.Wait(0.4f);
+    EXPECT_FALSE(PlayerScript::Instance()->IsCursorEnabled());
+
+    const int before = Selfies();
+    HeardSounds heard;
+    driver.Press("Fire");
+    driver.WaitUntil("the picture is saved", [&] { return !Pictures().empty(); });
+    driver.Wait(0.2f);
+    EXPECT_EQ(heard.Count("Camera Snapshot"), 1);
+    EXPECT_TRUE(Contains(notices, "photo-mode-capture-success"));
+    EXPECT_EQ(Selfies(), before + 1);
+    ASSERT_EQ(Pictures().size(), 1);
+    const fs::path picture = Pictures()[0];
+    EXPECT_EQ(picture.parent_path().filename(), "Pundo");
+    EXPECT_TRUE(picture.filename().string().starts_with("Pundo "));
+    std::ifstream png(picture, std::ios::binary);
+    char header[24] = {};
+    png.read(header, sizeof header);
+    const auto be32 = [&](int at) {
+        return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
+               (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
+    };
+    EXPECT_EQ(be32(16), World<Graphics>().ScreenSize().x);
+    EXPECT_EQ(be32(20), World<Graphics>().ScreenSize().y);
+
+    driver.Press("Interact");
+    driver.Press("Fire");
+    driver.WaitUntil("the second picture is saved", [&] { return Pictures().size() == 2; });
+    EXPECT_EQ(Selfies(), before + 1) << "a picture that is not a selfie";
+    driver.Press("Menu");
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(PhotoMode, OpenedFromThePcAndClosedThePlayerWalksAndLooksAgainAndAFailedSaveIsToldOfButCounts) {
+    StartGame();
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    std::ofstream(DataFolder() / "Pictures") << "not a folder";
+    player.UsePc();
+    driver.Tap("PC Photo");
+    driver.WaitUntil("photo mode is open", [] { return IsOpen(); });
+    driver.Press("Interact");
+    const int before = Selfies();
+    driver.Press("Fire");
+    driver.WaitUntil("the save is answered", [&] { return Contains(notices, "photo-mode-capture-failed"); });
+    EXPECT_EQ(Selfies(), before + 1);
+    driver.Press("Menu");
+    EXPECT_FALSE(IsOpen());
+
+    const auto player_ = PlayerScript::Instance();
+    EXPECT_FALSE(player_->IsCursorEnabled()) << "the cursor is locked again, for the look";
+    const Vec3 start = player_->Body()->Position();
+    driver.Walk({0, -1}, 0.6f);
+    EXPECT_GT(Distance(player_->Body()->Position(), start), 0.3f) << "the player walks";
+}
+
+}  // namespace
+}  // namespace pundo
