@@ -30,10 +30,9 @@ void BossBaseClass::Describe(Type<BossBaseClass>& type) {
     type.Operation("Stunned", &Self::Stunned);
 }
 
+// Each kind's first initialisation starts its attack.
 void BossBaseClass::OnEnable() {
-    if (!InitializeOnEnable) return;
-    InitializeEnemy(false);
-    AttackTarget();
+    if (InitializeOnEnable) InitializeEnemy(false);
 }
 
 float BossBaseClass::GetSkillTimer() const {
