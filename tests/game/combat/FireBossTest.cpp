@@ -9,6 +9,7 @@
 #include "game/combat/bosses/BossVrendel.h"
 #include "game/combat/buffs/BuffManager.h"
 #include "game/combat/skills/SkillAreas.h"
+#include "support/HeardSounds.h"
 
 namespace pundo {
 namespace {
@@ -120,8 +121,10 @@ TEST_F(FireBosses, KeritingsGasHurtsAnywhereInItAndShieldsHim) {
         skills: [{type: AreaDOT, skillRadius: 3, skillDuration: 2.5, dotDamage: 4}]})",
                             {2.5f, 0, 0});
     const auto gas = fight->FindChild("Gas")->Get<AreaDOTSkill>();
+    const HeardSounds heard;
     WaitFor(boss, Fire::GasArea, 4);
     EXPECT_TRUE(gas->IsActive());
+    EXPECT_EQ(heard.Count("Spray"), 1);
     const int health = boss->Health();
     boss->TakeDamage(4);
     EXPECT_EQ(boss->Health(), health) << "not in his gas";
@@ -142,6 +145,7 @@ TEST_F(FireBosses, VrendelThrowsFromOneSpotThenAnotherAndHisLobsHurtOnce) {
     StandInTheStreet();
     const auto boss = Fight<BossVrendel>(
         "Vrendel", "BossVrendel: {delayBetweenProjectileRand: [0.6, 0.7], projectileDamage: 2}", {0, 0, 0});
+    const HeardSounds heard;
     std::vector<int> spots{boss->Spot()};
     std::vector<int> shots;
     for (int visit = 0; visit < 6; ++visit) {
@@ -153,6 +157,7 @@ TEST_F(FireBosses, VrendelThrowsFromOneSpotThenAnotherAndHisLobsHurtOnce) {
     }
     for (const int count : shots) EXPECT_TRUE(count == 2 || count == 3) << count;
     for (size_t i = 1; i < spots.size(); ++i) EXPECT_NE(spots[i], spots[i - 1]);
+    EXPECT_EQ(heard.Count("Teleport"), 6) << "each vanishing is heard";
     const auto spot = fight->FindChild(fmt::format("Spots/Spot{}", boss->Spot()));
     EXPECT_LT(Distance(boss->Position(), spot->Position()), 0.01f) << "he stands on his spot";
     EXPECT_LT(Player(), 100) << "his lobs reach the player";

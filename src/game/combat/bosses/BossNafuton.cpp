@@ -397,6 +397,7 @@ void BossKeriting::SkillAreaDOT() {
     StopMoving(false);
     skillCounterActive = false;
     _fsm.ChangeState(BossState::GasArea);
+    PlaySound("Spray");
     const int tick = config->dotDamage;
     gasAreaDOT->onPlayerInsideGas.Add({this, [this, tick] { DealAbilityDamage(tick); }});
     gasAreaDOT->Activate(Position(), config->skillRadius, config->skillDuration,

@@ -229,6 +229,7 @@ void BossPremanCategoryC::ChargingEnter() {
     }
     SetDestinationToTarget(chargeDestinationPin);
     bossAnimator->SetChargeAnim(true);
+    PlaySound("Dash");
 }
 
 bool BossPremanCategoryC::Arrived() const {

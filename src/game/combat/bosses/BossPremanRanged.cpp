@@ -221,6 +221,7 @@ void BossPremanCategoryD::SkillAreaDOT() {
 }
 
 void BossPremanCategoryD::castingSkillEnter() {
+    PlaySound("Spell Cast");
     bossAnimator->SetCastingSkill(true);
     StopMoving(false);
     PausePotion();

@@ -102,6 +102,7 @@ void BossVrendel::Teleport() {
     currStandingPosIdx = next;
     if (teleportParticle) teleportParticle->SetPosition(Position());
     PlayParticle();
+    PlaySound("Teleport");
     const Ref<SceneObject> spot = standingPosList[next];
     Object()->SetPosition(spot->Position());
     Object()->SetRotation(spot->Rotation());
