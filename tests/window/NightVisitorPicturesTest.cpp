@@ -166,12 +166,12 @@ TEST_F(NightVisitorPictures, TheSpiritsAtNightAndTheGhostRepeller) {
     driver.Screenshot("nuisance-tuyul-warning");
     player.CloseScreens();
     ASSERT_TRUE(WaitUntil([&] { return thief->IsEscaping(); }, 10));
-    driver.Wait(0.6f);
+    driver.Wait(2);
     thief->GetExpelled();
     driver.Wait(0.5f);
     const auto dropped = Scenes::FindAll<FloatingMoney>();
     ASSERT_EQ(dropped.size(), 1u);
-    View(driver, "nuisance-tuyul-money", dropped[0]->Position() + Vec3(-1.2f, 0.2f, 1.4f),
+    View(driver, "nuisance-tuyul-money", dropped[0]->Position() + Vec3(0.6f, 0, -2.2f),
          Vec3(dropped[0]->Position()));
 }
 

@@ -121,13 +121,22 @@ TEST_F(FireLady, OnePunchDuringHerActionSavesTheCart) {
     EXPECT_EQ(Event().State, EventState::Inacative);
 }
 
-// A lady still about at the change of day is taken away with her warning.
-TEST_F(FireLady, TheNightTakesHerAway) {
+// Rolls while she is on her way bring nobody more; a lady still about at the change of day is taken away with her
+// warning. Staff who knock her down earn nothing, and one made unpunchable refuses the punch.
+TEST_F(FireLady, OnlyOneComesAndTheNightTakesHerAway) {
     StartStall();
+    Event().spawnDelay = 2;
+    Event().ExecuteEvent();
+    StepSeconds(1);
+    Event().ExecuteEvent();
+    StepSeconds(1.5f);
     Event().ExecuteEvent();
     Step(2);
+    EXPECT_EQ(Count(Scenes::FindAll<NPCPyromaniac>()), 1);
     const Ref<NPCPyromaniac> lady = Event().CurrentLady();
     ASSERT_TRUE(lady);
+    lady->ClearObstacle();
+    EXPECT_FALSE(lady->Punched(false));
     PassNight();
     EXPECT_FALSE(lady);
     EXPECT_FALSE(Warned());
@@ -147,6 +156,28 @@ TEST_F(FireLady, APlainHealthBarShowsWhatIsLeft) {
     EXPECT_EQ(fill->Value(), 8);
     bar->SetHealth(3);
     EXPECT_EQ(fill->Value(), 3);
+}
+
+TEST_F(FireLady, StaffKnockHerDownForNothingAndRemovingHerEndsTheEvent) {
+    StartStall();
+    Event().ExecuteEvent();
+    Step(2);
+    Ref<NPCPyromaniac> lady = Event().CurrentLady();
+    const float xp = BusinessTierSystem::Existing()->SaveCurrTierXP();
+    lady->OnPunchedStaff(lady->Object());
+    EXPECT_EQ(lady->CurrentState(), NPCPyromaniac::NPCState::Dead);
+    EXPECT_EQ(BusinessTierSystem::Existing()->SaveCurrTierXP(), xp);
+    EXPECT_EQ(BusinessStatTrackingSystem::Existing()->GetDailyStatValue(BusinessStatTypeEnum::PyromaniacLady), 0);
+    ASSERT_TRUE(WaitUntil([&] { return !lady; }, 8));
+    EXPECT_EQ(Event().State, EventState::Inacative);
+
+    Event().ExecuteEvent();
+    Step(2);
+    lady = Event().CurrentLady();
+    ASSERT_TRUE(lady);
+    lady->RemoveNPC();
+    Step(2);
+    EXPECT_FALSE(lady);
 }
 
 }  // namespace

@@ -179,5 +179,33 @@ TEST_F(Spirits, AnOverdrawnPurseLosesNothingAndTheDropTakesNothing) {
     EXPECT_EQ(Money(), -500);
 }
 
+// What configured events may call: the candle drives out a ghost who is about; a Tuyul sent running or let go ends its
+// event.
+TEST_F(Spirits, TheCandleAndTheEscapeCallsEndTheirSpirits) {
+    StartEvening(1000);
+    Kunti().ExecuteEvent();
+    Step(2);
+    const Ref<NPCKuntilanak> ghost = Kunti().CurrentGhost();
+    ASSERT_TRUE(ghost);
+    const float xp = RankXP();
+    Kunti().UseGhostCandle();
+    Step(1);
+    EXPECT_FALSE(ghost);
+    EXPECT_GT(RankXP(), xp);
+    EXPECT_EQ(Kunti().State, EventState::Inacative);
+    Kunti().UseGhostCandle();
+
+    Ref<NPCTuyul> tuyul = TuyulOnItsWay();
+    tuyul->StartEscape();
+    EXPECT_TRUE(tuyul->IsEscaping());
+    ASSERT_TRUE(WaitUntil([&] { return !tuyul; }, 60));
+    EXPECT_EQ(Money(), 1000) << "sent running before the till, it took nothing";
+    tuyul = TuyulOnItsWay();
+    Tuyul().OnTuyulEscaped();
+    Step(1);
+    EXPECT_FALSE(tuyul);
+    EXPECT_FALSE(Warned(PermanentNotifID::Tuyul));
+}
+
 }  // namespace
 }  // namespace pundo

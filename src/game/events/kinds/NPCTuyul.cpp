@@ -39,12 +39,14 @@ bool NPCTuyul::IsWithin(float slack) const {
 
 void NPCTuyul::OnFrame() {
     if (_isExpelled || !_nmAgent || !_nmAgent->IsEnabled()) return;
-    if (!_hasStolen) {
-        if (!IsWithin(kArrivalSlack)) return;
-        SnapToPosition(_targetPoint);
-        return StartStealRoutine();
+    // One that runs, even before the till, runs home.
+    if (_isEscaping) {
+        if (IsWithin(kEscapeSlack)) CompleteEscape();
+        return;
     }
-    if (_isEscaping && IsWithin(kEscapeSlack)) CompleteEscape();
+    if (_hasStolen || !IsWithin(kArrivalSlack)) return;
+    SnapToPosition(_targetPoint);
+    StartStealRoutine();
 }
 
 void NPCTuyul::StartStealRoutine() {
