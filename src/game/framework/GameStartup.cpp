@@ -33,6 +33,7 @@
 #include "game/kitchen/gas/GasTankSystem.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
+#include "game/minigames/birds/BirdPoleManager.h"
 #include "game/minigames/casino/CasinoManager.h"
 #include "game/minigames/farming/PlantSystem.h"
 #include "game/player/PlayerScript.h"
@@ -219,7 +220,7 @@ void LoadSideActivities(OfflineDataManager& save) {
 
     if (const auto table = KuahMiniGameTable::Existing()) table->Load(save.kalduTableData);
 
-    // TODO(minigames): if BirdPoleManager exists, Load(save.birdPoleData)
+    if (const auto poles = BirdPoleManager::Existing()) poles->Load(save.birdPoleData);
 
     if (const auto plants = PlantSystem::Existing()) plants->LoadPlantProgress(save.landPlantList);
 

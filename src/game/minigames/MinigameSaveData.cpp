@@ -14,6 +14,7 @@ void BirdPoleSaveData::Describe(Type<BirdPoleSaveData>& type) {
     type.Field("birdName", &BirdPoleSaveData::birdName);
     type.Field("birdFlying", &BirdPoleSaveData::birdFlying);
     type.Field("currentMaterialAmount", &BirdPoleSaveData::currentMaterialAmount);
+    type.Field("flyingMaterialAmount", &BirdPoleSaveData::flyingMaterialAmount);
 }
 
 }  // namespace pundo

@@ -23,7 +23,8 @@ struct BirdPoleSaveData {
     std::string birdID;  // empty without a bird
     std::string birdName;
     bool birdFlying = false;
-    float currentMaterialAmount = 0;
+    float currentMaterialAmount = 0;  // in the nest, in Lp
+    float flyingMaterialAmount = 0;   // what the bird that is away brings, in Lp
 };
 
 }  // namespace pundo

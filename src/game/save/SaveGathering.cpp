@@ -35,6 +35,7 @@
 #include "game/kitchen/gas/GasTankSystem.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
+#include "game/minigames/birds/BirdPoleManager.h"
 #include "game/minigames/casino/CasinoManager.h"
 #include "game/minigames/farming/PlantSystem.h"
 #include "game/player/PlayerScript.h"
@@ -199,8 +200,8 @@ void GatherStallAndTown(OfflineDataManager& save) {
 
     if (auto table = KuahMiniGameTable::Existing()) save.kalduTableData = table->Save();
 
-    // TODO(minigames): if a BirdPoleManager exists, birdPoleData = Save(); if a PasarMalamManager exists,
-    // pasarMalamDataList = Save().
+    // TODO(minigames): if a PasarMalamManager exists, pasarMalamDataList = Save().
+    if (auto poles = BirdPoleManager::Existing()) save.birdPoleData = poles->Save();
     if (auto plants = PlantSystem::Existing()) save.landPlantList = plants->SavePlantProgress();
 
     if (const auto staff = StaffManager::Existing()) {

@@ -243,6 +243,7 @@ void QuestTutorialDailyChallengeSceneInstance::Describe(Type<QuestTutorialDailyC
 void QuestTutorialFeatureBirdFeeding::Describe(Type<QuestTutorialFeatureBirdFeeding>& type) {
     using Self = QuestTutorialFeatureBirdFeeding;
     type.Base<BaseStorySceneInstance>();
+    type.Operation("TriggerEnterBirdFeedingQ3", &Self::TriggerEnterBirdFeedingQ3);
     type.Operation("DropOffTriggerBirdFeedingQ5", &Self::DropOffTriggerBirdFeedingQ5);
 }
 

@@ -1,0 +1,55 @@
+#include "game/minigames/birds/BirdPoleManager.h"
+
+#include "engine/data/Type.h"
+#include "engine/scene/SceneObject.h"
+#include "game/framework/GameManager.h"
+#include "game/minigames/birds/BirdPole.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
+
+namespace pundo {
+
+void BirdPoleManager::Describe(Type<BirdPoleManager>& type) {
+    type.Field("birdPole", &BirdPoleManager::birdPole);
+    type.Operation("UnlockBirdPole", &BirdPoleManager::UnlockBirdPole);
+    type.Operation("UnlockPoleTest", &BirdPoleManager::UnlockPoleTest);
+}
+
+void BirdPoleManager::OnFirstFrame() {
+    GameManager::WaitUntilInitialize({this, &BirdPoleManager::Initialize});
+}
+
+void BirdPoleManager::Initialize() {
+    const auto upgrades = BusinessUpgradeManager::Existing();
+    if (!upgrades) return;
+    OnFeatureUpgraded(BusinessFeatureIDEnum::Pole);
+    upgrades->OnFeatureUnlocked.Add(this, &BirdPoleManager::OnFeatureUpgraded);
+    upgrades->OnFeatureUpgraded.Add(this, &BirdPoleManager::OnFeatureUpgraded);
+}
+
+void BirdPoleManager::OnFeatureUpgraded(BusinessFeatureIDEnum feature) {
+    if (feature != BusinessFeatureIDEnum::Pole) return;
+    const auto upgrades = BusinessUpgradeManager::Existing();
+    if (!upgrades) return;
+    // An unbought feature reads as tier 0 too; it gives no pole.
+    UnlockBirdPole(upgrades->IsFeatureUnlocked(feature) ? upgrades->GetFeatureCurrTier(feature) + 1 : 0);
+}
+
+void BirdPoleManager::UnlockBirdPole(int count) {
+    poleUnlocked = count;
+    for (int i = 0; i < static_cast<int>(birdPole.size()); ++i) birdPole[i]->Object()->SetActive(i < count);
+}
+
+std::vector<BirdPoleSaveData> BirdPoleManager::Save() const {
+    std::vector<BirdPoleSaveData> saved;
+    for (const Ref<BirdPole>& pole : birdPole) saved.push_back(pole->Save());
+    return saved;
+}
+
+void BirdPoleManager::Load(const std::vector<BirdPoleSaveData>& saved) {
+    for (const Ref<BirdPole>& pole : birdPole) {
+        const auto found = std::ranges::find_if(saved, [&](const auto& each) { return each.poleID == pole->PoleID(); });
+        if (found != saved.end()) pole->Load(*found);
+    }
+}
+
+}  // namespace pundo

@@ -1,0 +1,60 @@
+#include "game/minigames/birds/BirdInfoUI.h"
+#include "game/minigames/birds/BirdPole.h"
+#include "game/minigames/birds/BirdPoleManager.h"
+#include "game/player/PlayerScript.h"
+#include "game/progression/BusinessFeatureIDEnum.h"
+#include "support/driver/Driver.h"
+#include "support/game/GameTest.h"
+
+namespace pundo {
+namespace {
+
+class BirdPictures : public GameTest {};
+
+// Three poles: a dove at home, a canary whose nest is full, and an empty one; then the windows of a pole.
+TEST_F(BirdPictures, ThePolesAndTheirWindows) {
+    StartGame(
+        {.money = 1000000, .rank = 5, .prepare = [](OfflineDataManager& save) {
+             save.businessFeatureUnlockedList.push_back({static_cast<int>(BusinessFeatureIDEnum::Pole), 2});
+             save.birdPoleData = {
+                 {.poleID = "bird-pole-0", .birdID = "perkutut", .birdName = "Budi"},
+                 {.poleID = "bird-pole-1", .birdID = "kenari", .birdName = "Kiki", .currentMaterialAmount = 52000}};
+         }});
+    Driver driver(*this);
+    const auto& poles = BirdPoleManager::Existing()->Poles();
+    const Vec3 middle = poles.at(1)->Object()->Position();
+    PlayerScript::Existing()->TeleportPlayer(middle + Vec3(0.5f, 0, -5.5f), {}, false, true);
+    driver.LookAt(Vec3(middle + Vec3(0, 1.6f, 0)));
+    driver.Wait(1);
+    driver.Screenshot("birds-poles");
+
+    PlayerScript::Existing()->TeleportPlayer(middle + Vec3(0.3f, 0, -1.6f), {}, false, true);
+    driver.LookAt(Vec3(middle + Vec3(0.2f, 2, 0)));
+    driver.Wait(1);
+    driver.Screenshot("birds-pole-near");
+
+    poles.at(2)->ShowBirdInfo();
+    driver.Wait(1);
+    driver.Screenshot("birds-store");
+    Find<BirdInfoUI>("Bird Window 2")->CloseWindow();
+    driver.Wait(0.5f);
+
+    poles.at(0)->ShowBirdInfo();
+    driver.Wait(1);
+    driver.Screenshot("birds-info");
+    Find<BirdInfoUI>("Bird Window 0")->ShowLepaskanConfirmationPanel();
+    driver.Wait(1);
+    driver.Screenshot("birds-release");
+    Find<BirdInfoUI>("Bird Window 0")->HideLepaskanConfirmationPanel();
+    Find<BirdInfoUI>("Bird Window 0")->CloseWindow();
+    driver.Wait(0.5f);
+
+    poles.at(2)->TestAddBird();
+    Find<BirdInfoUI>("Bird Window 2")->ShowUI(nullptr);
+    Find<BirdInfoUI>("Bird Window 2")->ShowBerinamaPanel();
+    driver.Wait(1);
+    driver.Screenshot("birds-naming");
+}
+
+}  // namespace
+}  // namespace pundo
