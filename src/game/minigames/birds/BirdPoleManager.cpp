@@ -19,19 +19,15 @@ void BirdPoleManager::OnFirstFrame() {
 }
 
 void BirdPoleManager::Initialize() {
-    const auto upgrades = BusinessUpgradeManager::Existing();
-    if (!upgrades) return;
-    OnFeatureUpgraded(BusinessFeatureIDEnum::Pole);
-    upgrades->OnFeatureUnlocked.Add(this, &BirdPoleManager::OnFeatureUpgraded);
-    upgrades->OnFeatureUpgraded.Add(this, &BirdPoleManager::OnFeatureUpgraded);
+    if (const auto upgrades = BusinessUpgradeManager::Existing()) {
+        upgrades->FollowFeatureTierCount(BusinessFeatureIDEnum::Pole, this,
+                                         [this](int count) { UnlockBirdPole(count); });
+    }
 }
 
 void BirdPoleManager::OnFeatureUpgraded(BusinessFeatureIDEnum feature) {
-    if (feature != BusinessFeatureIDEnum::Pole) return;
     const auto upgrades = BusinessUpgradeManager::Existing();
-    if (!upgrades) return;
-    // An unbought feature reads as tier 0 too; it gives no pole.
-    UnlockBirdPole(upgrades->IsFeatureUnlocked(feature) ? upgrades->GetFeatureCurrTier(feature) + 1 : 0);
+    if (feature == BusinessFeatureIDEnum::Pole && upgrades) UnlockBirdPole(upgrades->FeatureTierCount(feature));
 }
 
 void BirdPoleManager::UnlockBirdPole(int count) {

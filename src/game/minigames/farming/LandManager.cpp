@@ -25,19 +25,14 @@ void LandManager::Initialize() {
     for (const Ref<Land>& land : lands) land->SetLand(plants->GetLandData(land->LandID()));
     // The plots grow here rather than each on its own, so that the rain of a new morning comes after they dried.
     if (const auto clock = DayNightManager::Existing()) clock->OnChangeDay.Add(this, &LandManager::OnChangeDay);
-    const auto upgrades = BusinessUpgradeManager::Existing();
-    if (!upgrades) return;
-    OnFeatureUpgraded(BusinessFeatureIDEnum::Land);
-    upgrades->OnFeatureUnlocked.Add(this, &LandManager::OnFeatureUpgraded);
-    upgrades->OnFeatureUpgraded.Add(this, &LandManager::OnFeatureUpgraded);
+    if (const auto upgrades = BusinessUpgradeManager::Existing()) {
+        upgrades->FollowFeatureTierCount(BusinessFeatureIDEnum::Land, this, [this](int count) { UnlockLand(count); });
+    }
 }
 
 void LandManager::OnFeatureUpgraded(BusinessFeatureIDEnum feature) {
-    if (feature != BusinessFeatureIDEnum::Land) return;
     const auto upgrades = BusinessUpgradeManager::Existing();
-    if (!upgrades) return;
-    // An unbought feature reads as tier 0 too; it gives no plot.
-    UnlockLand(upgrades->IsFeatureUnlocked(feature) ? upgrades->GetFeatureCurrTier(feature) + 1 : 0);
+    if (feature == BusinessFeatureIDEnum::Land && upgrades) UnlockLand(upgrades->FeatureTierCount(feature));
 }
 
 void LandManager::UnlockLand(int count) {

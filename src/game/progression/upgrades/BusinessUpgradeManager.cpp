@@ -66,6 +66,10 @@ int BusinessUpgradeManager::GetFeatureCurrTier(BusinessFeatureIDEnum featureID) 
     return feature ? feature->currTier : -1;
 }
 
+int BusinessUpgradeManager::FeatureTierCount(BusinessFeatureIDEnum featureID) const {
+    return IsFeatureUnlocked(featureID) ? GetFeatureCurrTier(featureID) + 1 : 0;
+}
+
 float BusinessUpgradeManager::GetFeatureCurrTierValue(BusinessFeatureIDEnum featureID) const {
     const Feature* feature = GetFeature(featureID);
     return feature ? feature->GetCurrTierGenericValue() : -1;

@@ -28,6 +28,19 @@ public:
     bool IsAllFeaturesUnlocked() const;
     bool isFirstFeatureUnlocked() const { return IsFeatureUnlocked(BusinessFeatureIDEnum::Drink); }
     int GetFeatureCurrTier(BusinessFeatureIDEnum featureID) const;
+    // For a feature that gives one of a kind for each tier, such as farm plots: none until it is bought, since an
+    // unbought feature reads as tier 0 too.
+    int FeatureTierCount(BusinessFeatureIDEnum featureID) const;
+    // Calls back with that count now, and again whenever the feature is bought or upgraded.
+    template <class Owner, class Function>
+    void FollowFeatureTierCount(BusinessFeatureIDEnum featureID, const Owner& owner, Function apply) {
+        apply(FeatureTierCount(featureID));
+        const auto changed = [this, featureID, apply](BusinessFeatureIDEnum feature) {
+            if (feature == featureID) apply(FeatureTierCount(featureID));
+        };
+        OnFeatureUnlocked.Add(owner, changed);
+        OnFeatureUpgraded.Add(owner, changed);
+    }
     float GetFeatureCurrTierValue(BusinessFeatureIDEnum featureID) const;
     bool IsFeatureMaxUpgraded(BusinessFeatureIDEnum featureID) const;
 
