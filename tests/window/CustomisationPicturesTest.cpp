@@ -86,5 +86,25 @@ TEST_F(CustomisationPictures, PhotoModeAndTheSelfieItSaves) {
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
+// The stall with painted walls, and the rack of cans at the junk dealer's.
+TEST_F(CustomisationPictures, PaintedWallsAndTheRackOfCans) {
+    StartGame({.prepare = [](OfflineDataManager& save) {
+        save.paintableSurfaceDataList = {{"stall-bedroom-west", "paint-sky"}, {"stall-hall-west", "paint-peach"}};
+    }});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    driver.LookAt("Bedroom Wall");
+    driver.Wait(0.5f);
+    driver.Screenshot("paint-bedroom");
+    driver.WalkTo(Vec3(-2.5f, 0, 11), 0.5f);
+    driver.LookAt("Hall Wall");
+    driver.Wait(0.5f);
+    driver.Screenshot("paint-hall");
+    driver.WalkTo("mint Can", 1.6f);
+    driver.LookAt("Paint Rack");
+    driver.Wait(0.5f);
+    driver.Screenshot("paint-rack");
+}
+
 }  // namespace
 }  // namespace pundo

@@ -14,6 +14,7 @@
 #include "game/customers/CustomerCommentSystem.h"
 #include "game/customisation/banner/CustomizeSystem.h"
 #include "game/customisation/banner/StickerManager.h"
+#include "game/customisation/paint/PaintableSurfaceScript.h"
 #include "game/devices/delivery/DeliverySystem.h"
 #include "game/devices/delivery/MailboxSystem.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
@@ -124,7 +125,7 @@ void LoadPlayer(OfflineDataManager& save) {
 void LoadProperty(OfflineDataManager& save) {
     if (const auto chests = ChestSceneInstance::Existing()) chests->LoadListChest(save.chestDataList);
 
-    // TODO(customisation): if PaintableSurfaceManager exists, Load(save.paintableSurfaceDataList)
+    if (const auto paint = PaintableSurfaceManager::Existing()) paint->Load(save.paintableSurfaceDataList);
 
     if (const auto rank = BusinessTierSystem::Existing()) {
         rank->Load(save.businessCurrTierIdx, save.businessTierCurrXp, save.businessTierChallengeProgress);

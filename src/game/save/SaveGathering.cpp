@@ -1,4 +1,5 @@
 #include "game/save/SaveGathering.h"
+#include "game/customisation/paint/PaintableSurfaceScript.h"
 
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
@@ -97,8 +98,7 @@ void GatherBelongings(OfflineDataManager& save) {
     if (const auto editor = screens ? screens->Screen<ControlSetupMenu>("controlSetupMenu") : nullptr)
         save.controlBtnSaveDataList = editor->SaveControl();
 
-    // TODO(customisation): if (auto paint = PaintableSurfaceManager::Existing())
-    // save.SavePaintableSurfaceData(paint->Save());
+    if (auto paint = PaintableSurfaceManager::Existing()) save.SavePaintableSurfaceData(paint->Save());
 
     if (const auto tools = ToolsManager::Existing()) save.toolsDataList = tools->Save();
 
