@@ -77,10 +77,10 @@ void NPCPyromaniac::OnFrame() {
     currentState = EnumName(_fsm.currentstate);
 }
 
-// Her place is before the cart, on the side it is worked from.
+// Her place is before the cart, on the side it is worked from, on the floor the cart stands on.
 void NPCPyromaniac::WalkToTargetEnter() {
     if (_targetPoint && targetPos) {
-        targetPos->SetPosition(_targetPoint->Position() + _targetPoint->Forward() * seatOffset - Vec3(0, 0.5f, 0));
+        targetPos->SetPosition(_targetPoint->Position() + Flat(_targetPoint->Forward()) * seatOffset);
     }
     SetDestinationToTarget(targetPos ? targetPos : _targetPoint, false, false, 0);
 }
