@@ -231,7 +231,8 @@ TEST_F(PlayerTools, TheTeleporterReachesEveryPlaceAndRestsInBetween) {
     EXPECT_TRUE(driver.SeesText("Soup stall"));
     EXPECT_TRUE(driver.SeesText("Farm"));
     EXPECT_TRUE(driver.SeesText("Casino"));
-    for (const char* bare : {"Night market", "Basketball court"}) EXPECT_FALSE(driver.SeesText(bare));
+    EXPECT_TRUE(driver.SeesText("Basketball court"));
+    EXPECT_FALSE(driver.SeesText("Night market"));
     driver.TapText("Pond");
     driver.Tap("Teleporter Screen/Window/Body/Go");
     driver.Wait(1);

@@ -1,0 +1,87 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/framework/GameInputManager.h"
+#include "game/items/world/PickablesScript.h"
+#include "game/minigames/basketball/BasketParts.h"
+#include "game/minigames/basketball/MinigameBasketSystem.h"
+#include "game/minigames/outdoor/MinigameManager.h"
+#include "game/quests/core/QuestManager.h"
+#include "support/driver/Driver.h"
+#include "support/game/PlayerTest.h"
+
+namespace pundo {
+namespace {
+
+using Phase = MinigameBasketSystem::BasketBallState;
+
+class Basketball : public PlayerTest {
+protected:
+    static MinigameBasketSystem& Court() { return *MinigameBasketSystem::Existing(); }
+
+    // A ball that the player has thrown, dropped through the ring from above.
+    void Basket(const Ref<SceneObject>& ball) {
+        const Vec3 ring = Find("Basketball Court/Ring Volume")->Position();
+        ball->Get<BolaBasketScript>()->OnThrow();
+        ball->SetPosition(ring + Vec3(0, 0.6f, 0));
+        ball->Get<RigidBody>()->SetVelocity({0, -3, 0});
+        StepSeconds(0.6f);
+    }
+};
+
+// Start at the stand by the keys, score within the time, and get a prize on the claim screen; no ball is left over.
+TEST_F(Basketball, BasketsWithinTheTimeGiveAPrizeAndTakeTheBallsAway) {
+    StartGame();
+    Driver driver(*this);
+    const auto stand = Find("Court Start");
+    Stand(stand->Position() + Vec3(0, 0, 1.6f), 180, 20);
+    driver.LookAt(stand);
+    StepSeconds(0.6f);
+    driver.Press("Interact");
+    ASSERT_TRUE(WaitUntil([] { return Court().CurrentState() == Phase::StartingGame; }, 5));
+    EXPECT_LT(FlatDistance(Hub().Body()->Position(), Find("Basketball Court/Throw Line")->Position()), 0.3f);
+    EXPECT_FALSE(Find("Court Start")->IsActive()) << "no second game from the stand";
+    ASSERT_TRUE(WaitUntil([] { return Court().CurrentState() == Phase::InGame; }, 5));
+
+    std::vector<Ref<SceneObject>> balls;
+    for (const auto& pickable : PlacedObjectStorage::Existing()->GroundItems()) {
+        if (pickable->itemToPlace->itemID == "bola-basket") balls.push_back(pickable->Object());
+    }
+    ASSERT_EQ(balls.size(), 5u);
+    for (int i = 0; i < 4; ++i) Basket(balls[i]);
+    EXPECT_EQ(Court().CurrentScore(), 4);
+    balls[0]->SetPosition(Find("Basketball Court/Ring Volume")->Position() + Vec3(0, 0.6f, 0));
+    StepSeconds(0.6f);
+    EXPECT_EQ(Court().CurrentScore(), 4) << "a ball scores once a throw";
+    ASSERT_TRUE(Held().AddObjectToHand(balls[4]));
+
+    ASSERT_TRUE(WaitUntil([] { return Court().CurrentState() == Phase::GameOver; }, 60));
+    ASSERT_TRUE(WaitUntil([] { return GameInputManager::Instance()->isInClaimRewardPanel; }, 15))
+        << "the prize is shown";
+    EXPECT_EQ(InventoryManager::Instance()->GetItemStock("bola-basket", InventoryTypeEnum::Hand), 0);
+    EXPECT_EQ(InventoryManager::Instance()->GetItemStock("bola-basket", InventoryTypeEnum::GlobalBag), 0);
+    EXPECT_TRUE(std::ranges::none_of(balls, [](const Ref<SceneObject>& ball) { return static_cast<bool>(ball); }));
+    EXPECT_TRUE(Find("Court Start")->IsActive());
+}
+
+TEST_F(Basketball, TheScoreChoosesThePrizeTierAndTheRegistrySwitchesTheStandAndOpensAfterTheFirstDay) {
+    StartGame();
+    const auto& court = Court();
+    const int low = court.Low();
+    const int medium = court.Medium();
+    const std::pair<int, int> cases[] = {
+        {0, 3}, {1, 0}, {low, 0}, {low + 1, 1}, {medium, 1}, {medium + 1, 2}, {court.High() + 5, 2}};
+    for (const auto& [score, tier] : cases) EXPECT_EQ(court.PrizeTier(score), tier) << score;
+
+    auto& registry = *MinigameManager::Existing();
+    const auto stand = Find<Collider>("Court Start");
+    registry.MinigamePlayed(MinigameID::MinigameBasket);
+    registry.MinigamePlayed(MinigameID::MinigameBasket);
+    EXPECT_FALSE(stand->IsEnabled());
+    registry.MinigameStopPlayed(MinigameID::MinigameBasket);
+    EXPECT_TRUE(stand->IsEnabled()) << "not counted";
+    EXPECT_TRUE(registry.isMinigameAvailable(MinigameID::MinigameBasket)) << "past the first day";
+    EXPECT_FALSE(registry.isMinigameAvailable(MinigameID::MinigameFishing)) << "no condition is no game";
+}
+
+}  // namespace
+}  // namespace pundo

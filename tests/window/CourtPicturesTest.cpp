@@ -1,0 +1,30 @@
+#include "game/minigames/basketball/MinigameBasketSystem.h"
+#include "game/player/PlayerScript.h"
+#include "support/driver/Driver.h"
+#include "support/game/GameTest.h"
+
+namespace pundo {
+namespace {
+
+class CourtPictures : public GameTest {};
+
+// The court with its stand, then a game from the throw line with the timer and the score.
+TEST_F(CourtPictures, TheCourtAndAGame) {
+    StartGame();
+    Driver driver(*this);
+    const Vec3 stand = Find("Court Start")->Position();
+    PlayerScript::Existing()->TeleportPlayer(stand + Vec3(1.5f, 0, -4), {}, false, true);
+    driver.LookAt(Vec3(stand + Vec3(-2, 1.5f, 6)));
+    driver.Wait(1);
+    driver.Screenshot("court");
+
+    MinigameBasketSystem::Existing()->StartGame();
+    ASSERT_TRUE(WaitUntil([] { return MinigameBasketSystem::Existing()->IsPlaying(); }, 5));
+    driver.Wait(3.6f);
+    MinigameBasketSystem::Existing()->AddScore();
+    driver.Wait(0.5f);
+    driver.Screenshot("court-game");
+}
+
+}  // namespace
+}  // namespace pundo
