@@ -37,6 +37,16 @@ TEST_F(StorePictures, TheStoreGetsANameAStickerAndARoofThatStayAfterARestart) {
     // The name, red.
     driver.Tap("Store Name Icon");
     shoot("name");
+    for (const auto& [language, name] : {std::pair(Language::Indonesia, "indonesian"), {Language::Melayu, "malay"}}) {
+        Save().SetLanguageUsed(language);
+        shoot(std::string("name-") + name);
+        driver.Tap(Part({"Store Name App", "Tab ChangeBanner"}));
+        shoot(std::string("stickers-") + name);
+        driver.Tap(Part({"Store Name App", "Tab AdjustText"}));
+        shoot(std::string("layout-") + name);
+        driver.Tap(Part({"Store Name App", "Tab ChangeName"}));
+    }
+    Save().SetLanguageUsed(Language::English);
     driver.Tap(Part({"Store Name App", "Name Input"}));
     driver.Type("WARUNG BU SRI");
     const Area picker = Part({"Store Name App", "Name Colour"})->Get<Rect>()->ScreenArea();
@@ -105,6 +115,11 @@ TEST_F(StorePictures, TheStoreGetsANameAStickerAndARoofThatStayAfterARestart) {
     shoot("style-roof-preview");
     driver.Tap(Part({"Style App", "Tab sign"}));
     shoot("style-sign");
+    for (const auto& [language, name] : {std::pair(Language::Indonesia, "indonesian"), {Language::Melayu, "malay"}}) {
+        Save().SetLanguageUsed(language);
+        shoot(std::string("style-") + name);
+    }
+    Save().SetLanguageUsed(Language::English);
     driver.Tap("PC Back");
     driver.Wait(0.5f);
     EXPECT_EQ(ShownRoof(), "roof-glazed");
@@ -121,6 +136,13 @@ TEST_F(StorePictures, TheStoreGetsANameAStickerAndARoofThatStayAfterARestart) {
     EXPECT_EQ(StickerManager::Existing()->PlacedSticker(kStar)->Get<Rect>()->Offset(), placed);
     ASSERT_TRUE(WaitUntil([] { return BuildingCosmeticSystem::Existing()->HasLoadData(); }));
     EXPECT_EQ(ShownRoof(), "roof-glazed");
+
+    Restart();
+    LaunchToMenu();
+    ASSERT_TRUE(WaitUntil([] { return BuildingCosmeticSystem::Existing()->HasLoadData(); }));
+    if (driver.SeesText("Choose your language")) driver.TapText("OK");
+    driver.Wait(1);
+    driver.Screenshot("customise-main-menu");
 }
 
 }  // namespace

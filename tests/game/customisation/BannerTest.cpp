@@ -13,6 +13,8 @@
 #include "game/customisation/banner/UICustomize.h"
 #include "game/customisation/banner/UICustomizeBanner.h"
 #include "game/customisation/banner/UIStickerEntry.h"
+#include "game/customisation/cosmetics/BuildingCosmeticSystem.h"
+#include "game/customisation/cosmetics/SignItemData.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "support/HeardSounds.h"
@@ -66,6 +68,8 @@ TEST_F(Banner, ANewGameShowsTheNameSmallestInTheMiddleWithTheTwoDefaultStickersO
     StickerManager::Instance()->LoadStickers(Save().stickerSaveDataList);
     EXPECT_EQ(StickerManager::Instance()->Entries().size(), 2u) << "loading again adds nothing";
     EXPECT_EQ(StickerManager::Instance()->PlacedSticker(kBowl)->Get<Rect>()->Offset(), Vec2(-190, 20));
+    EXPECT_EQ(Save().equippedSignId, "");
+    EXPECT_TRUE(Save().unlockedSignId.empty());
 }
 
 TEST_F(Banner, TheNameMovesWithinItsBoundsAndScalesInTwoHalves) {
@@ -170,6 +174,48 @@ TEST_F(Banner, StickersPutOnThePreviewReachTheBannerOnlyWhenConfirmedAndStayAfte
     EXPECT_TRUE(again->FindEntry(kChilli)->isUnlocked) << "taken off, still owned";
 }
 
+TEST_F(Banner, ARemovalTakesEveryStickerOffAndARefillPutsTheBoughtOnesOnThePreview) {
+    StartGame({.money = 100000});
+    OpenApp();
+    App()->SelectTab(static_cast<int>(CustomizeOption::ChangeBanner));
+    Find("Sticker Panel")->FindDescendant("Remove All")->Get<Button>()->Click();
+    Find("Sticker Reset")->FindDescendant("Yes")->Get<Button>()->Click();
+    EXPECT_FALSE(stickers->PlacedSticker(kBowl) || stickers->PlacedSticker(kChilli));
+    EXPECT_FALSE(stickers->PreviewSticker(kBowl));
+    EXPECT_FALSE(stickers->FindEntry(kBowl)->isEquipped);
+    EXPECT_FALSE(Entry(kBowl)->IsEquipped());
+    EXPECT_TRUE(Entry(kBowl)->IsOwned());
+    const auto saved = Save().stickerSaveDataList;
+    EXPECT_TRUE(std::ranges::none_of(saved, &StickerSaveData::isEquipped)) << "saved at once";
+
+    Panel()->PurchaseSticker(Entry(kStar));
+    Panel()->ConfirmPurchase();
+    Panel()->UpdateBannerCanvas();
+    ASSERT_TRUE(stickers->PreviewSticker(kStar)) << "what was bought in this visit";
+    EXPECT_EQ(stickers->PreviewSticker(kStar)->Get<Rect>()->Offset(), Vec2(0));
+    EXPECT_FALSE(stickers->PreviewSticker(kBowl));
+}
+
+TEST_F(Banner, TheTabActionsLeaveTheLayoutOutAndTheSizeGoesByWholeSteps) {
+    StartGame();
+    OpenApp();
+    auto app = App();
+    app->SelectTab(static_cast<int>(CustomizeOption::AdjustText));
+    app->NextPrevTab(true);
+    EXPECT_EQ(app->CurrentTab(), static_cast<int>(CustomizeOption::ChangeName));
+    app->NextPrevTab(false);
+    EXPECT_EQ(app->CurrentTab(), static_cast<int>(CustomizeOption::ChangeBanner));
+    app->NextPrevTab(true);
+    EXPECT_EQ(app->CurrentTab(), static_cast<int>(CustomizeOption::ChangeName));
+    app->SelectTab(static_cast<int>(CustomizeOption::AdjustText));
+    for (const auto& [value, stepped] : {std::pair(2.5f, 2.f), {3.5f, 4.f}, {80.2f, 80.f}}) {
+        app->OnScaleValueChange(value);
+        EXPECT_EQ(banner->CurrentTextScale, stepped);
+    }
+    app->ResetAllAdjustment();
+    EXPECT_EQ(banner->CurrentTextScale, 1) << "back to the size the tab was entered with";
+}
+
 TEST_F(Banner, DraggingKeepsTheWholeStickerOnThePreview) {
     StartGame();
     OpenApp();
@@ -263,6 +309,7 @@ TEST_F(Banner, TheMainMenuDressesItsBannerFromTheSavedGame) {
         save.businessName = "KEDAI ANI";
         save.businessNameColor = "#FF0000";
         save.customizeSystemData = {100, {10, -20, 0}};
+        save.equippedAtapBuildingCosmetic = "roof-zinc";
     }});
     SaveAndRestart();
     LaunchToMenu();
@@ -275,6 +322,10 @@ TEST_F(Banner, TheMainMenuDressesItsBannerFromTheSavedGame) {
     EXPECT_EQ(menu->bannerText->Get<Rect>()->Offset(), Vec2(10, -20));
     EXPECT_EQ(menu->bannerText->Object()->LocalScale(), Vec3(8));
     EXPECT_FALSE(menu->PreviewSticker(kBowl)) << "the menu has no preview";
+    ASSERT_TRUE(WaitUntil([] { return BuildingCosmeticSystem::Existing()->HasLoadData(); }));
+    const auto roof = BuildingCosmeticSystem::Existing()->GetContainer(BuildingCosmeticTypeEnum::AtapRumah);
+    ASSERT_TRUE(roof->currBuildingCosmetic);
+    EXPECT_EQ(roof->currBuildingCosmetic->buildingCosmeticItemData->itemID, "roof-zinc");
 }
 
 }  // namespace
