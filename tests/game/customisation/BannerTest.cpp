@@ -158,6 +158,7 @@ TEST_F(Banner, StickersPutOnThePreviewReachTheBannerOnlyWhenConfirmedAndStayAfte
     EXPECT_TRUE(stickers->PlacedSticker(kChilli)) << "until the change is confirmed";
 
     const float before = Money();
+    EXPECT_EQ(Panel()->BannerFee(), banner->FeeAmount()) << "the fee that the question names is the one charged";
     App()->ChangeButton();
     App()->ConfirmPurchase();
     Step(10);

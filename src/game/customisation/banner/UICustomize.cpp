@@ -269,8 +269,9 @@ void UICustomize::CloseMenu() {
     System().SetActiveRealtimeCamera(false);
 }
 
+// Also as the scene goes, when the customise system may be gone already.
 void UICustomize::OnDisable() {
-    CheckForPreview();
+    if (CustomizeSystem::Existing()) CheckForPreview();
 }
 
 void UICustomize::CheckForPreview() {

@@ -47,6 +47,7 @@ public:
     Ref<SceneObject> PreviewCanvas() const { return previewCanvas; }
     const std::vector<Ref<UIStickerEntry>>& Entries() const { return _stickerItems; }
     Ref<OpenClosePopUp> ConfirmPopup() const { return confirmPopup; }
+    float BannerFee() const { return customizeBannerPrice.BuyPrice(); }
 
     Event<std::string> OnNameChanged;
 

@@ -98,8 +98,10 @@ void BuildingCosmeticSystem::LoadData() {
             }
         }
     }
+    // A scene may dress only some of the parts, as the main menu's backdrop does.
     for (const Part part : kParts) {
-        BuildingCosmeticContainer* container = GetContainer(part);
+        BuildingCosmeticContainer* container =
+            FindBy(listBuildingCosmeticContainer, &BuildingCosmeticContainer::buildingCosmeticType, part);
         if (!container) continue;
         const Ref<SignItemData> item = GetCosmeticItem(part, *SavedEquipped(save, part));
         if (!item) {
