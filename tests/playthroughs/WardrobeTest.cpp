@@ -125,6 +125,7 @@ TEST_F(Wardrobe, AStaffCostumeIsSoldOnceItsMemberIsHiredAndWornByThatKindAfterAR
     EXPECT_EQ(Money(), 10000);
     EXPECT_FALSE(PlayerSkins()->IsSkinUnlocked("farmers-hat"));
 
+    driver.WalkTo(Vec3(-4.3f, 0, 16.4f), 0.4f);  // into the bedroom, past the door's leaf
     driver.Use("Wardrobe");
     driver.Tap("Wardrobe Cook Tab");
     driver.Tap(Cell("cook-costume"));

@@ -106,5 +106,19 @@ TEST_F(CustomisationPictures, PaintedWallsAndTheRackOfCans) {
     driver.Screenshot("paint-rack");
 }
 
+// The bedroom's television switched on, and the jukebox and the plank for sale beside the paint.
+TEST_F(CustomisationPictures, TheTelevisionAndTheDecorForSale) {
+    StartGame();
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    driver.Use("Television/Set");
+    driver.Wait(0.5f);
+    driver.Screenshot("decor-tv");
+    driver.WalkTo("Plank Offer", 1.8f);
+    driver.LookAt("Jukebox Offer");
+    driver.Wait(0.5f);
+    driver.Screenshot("decor-for-sale");
+}
+
 }  // namespace
 }  // namespace pundo
