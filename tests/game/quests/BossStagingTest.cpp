@@ -1,0 +1,187 @@
+#include "engine/scene/SceneObject.h"
+#include "game/combat/bosses/BossNafuton.h"
+#include "game/framework/GameInputManager.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/health/PlayerHealthSystem.h"
+#include "game/quests/chapters/StoryChapters.h"
+#include "game/quests/core/QuestManager.h"
+#include "game/quests/story/StoryReferenceManager.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "support/driver/Driver.h"
+#include "support/game/PlayerTest.h"
+
+namespace pundo {
+namespace {
+
+// A chapter's fight staged on the street ahead of the player: its three steps, the arena with its bosses, where each
+// stands, and the cutscene that the death starts.
+class BossStaging : public PlayerTest {
+protected:
+    void SetUp() override {
+        Define("Quests/StagedFights", R"(
+          asset: QuestNPCHolder
+          questChainStringID: Story0-desc
+          questNPCs:
+            - {for: {n: 10..14}, QuestID: Story2-$n, markableType: NotMarkable}
+            - {for: {n: 31..35}, QuestID: Story2-$n, markableType: NotMarkable})");
+        StartGame({.money = 5000});
+        StandInTheStreet();
+    }
+
+    template <class Chapter>
+    Ref<Chapter> Stage(std::string_view script, std::string_view first, std::string_view fields, int bosses) {
+        const Vec3 at = Hub().Body()->Position() + Vec3(6, 0, 0);
+        std::string arenas;
+        for (int i = 0; i < bosses; ++i) {
+            arenas += fmt::format(", {{name: Arena {}, active: false, at: [{}, {}, {}], template: "
+                                  "Combat/Bosses/NafutonFight, ./Nafuton: {{BossNafuton: {{skills: []}}}}}}, "
+                                  "{{name: Boss Start {}, at: [{}, {}, {}]}}",
+                                  i, at.x, at.y, at.z + 2.5f * i, i, at.x, at.y, at.z + 2.5f * i);
+        }
+        const auto story = Build<Chapter>(fmt::format(
+            "{{name: Staged, template: Story/Parts/Script, story: staged, first: {}, {}: {{storyID: staged, {}}}, "
+            "children: [{{name: Player Start, at: [{}, {}, {}], rotate: 90}}, {{name: Cutscene, active: "
+            "false}}{}]}}",
+            first, script, fields, at.x - 3, at.y, at.z, arenas));
+        StoryReferenceManager::Instance()->allStorySceneInstance.push_back(story);
+        Step(2);
+        return story;
+    }
+
+    static void Reach(BaseStorySceneInstance& story, std::initializer_list<std::string_view> claimed,
+                      std::string_view fight) {
+        for (const std::string_view step : claimed) {
+            QuestManager::Instance()->StartQuest(step);
+            QuestManager::Instance()->AddQuestProgress(step, 1);
+            QuestManager::Instance()->ClaimCompletedQuest(step);
+        }
+        QuestManager::Instance()->StartQuest(fight);
+    }
+
+    static Ref<BossNafuton> Boss(const Ref<SceneObject>& story, int i) {
+        return story->FindChild(fmt::format("Arena {}/Nafuton", i))->Get<BossNafuton>();
+    }
+
+    static bool FightHudShown() {
+        const auto& group = GameUIScreensManager::Instance()->objectsDuringBossFight.objectsToActivate;
+        return !group.empty() && group.front() && group.front()->IsActiveSelf();
+    }
+
+    static void KnockOut(Driver& driver) {
+        Hub().playerHealth->ReduceHealth(10000);
+        driver.Wait(2);
+        driver.Tap("Dead Screen/Window/Buttons/Yes");
+    }
+
+    Driver driver{*this};
+};
+
+constexpr std::string_view kCh2Pt1Fight =
+    "bossQ13: ./Arena 0/Nafuton, bossBossFightQ13Pos: ./Boss Start 0, playerBossFightQ13Pos: ./Player Start, "
+    "bossFightQ13Stuff: ./Arena 0, objectsDuringBossFightQ13: {objectsToActivate: []}, "
+    "timelineQ13: {timelinePrefab: ./Cutscene}";
+
+TEST_F(BossStaging, AKnockOutSendsThePlayerToHospitalAndTheStoryBackToTheFightsFirstStep) {
+    const auto story = Stage<StoryCh2Pt1SceneInstance>("StoryCh2Pt1SceneInstance", "Story2-10", kCh2Pt1Fight, 1);
+    Reach(*story, {"Story2-10", "Story2-11", "Story2-12"}, "Story2-13");
+    const auto boss = Boss(story->Object(), 0);
+    const Vec3 bossStart = boss->Object()->Position();
+    Hub().playerHealth->ReduceHealth(60);
+
+    story->StartBossFight(false);
+    Step(2);
+    EXPECT_TRUE(story->Object()->FindChild("Arena 0")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(Hub().playerHealth->healthPoint(), Hub().playerHealth->maxHealthPoint()) << "the fight refills";
+    EXPECT_LT(FlatDistance(Hub().Body()->Position(), story->Object()->FindChild("Player Start")->Position()), 0.5f);
+    EXPECT_TRUE(FightHudShown());
+    boss->TakeDamage(boss->MaxHealth() / 2);
+    driver.Wait(1);
+
+    // The story is reset as the player wakes, before the hospital's scene is loaded.
+    const float money = Money();
+    KnockOut(driver);
+    for (const char* step : {"Story2-11", "Story2-12", "Story2-13"}) {
+        EXPECT_FALSE(QuestManager::Instance()->IsQuestStarted(step)) << step;
+    }
+    EXPECT_TRUE(QuestManager::Instance()->IsCompletedQuestClaimed("Story2-10"));
+    EXPECT_EQ(story->CurrQuestID(), "Story2-11");
+    EXPECT_EQ(boss->Health(), boss->MaxHealth());
+    EXPECT_LT(FlatDistance(boss->Object()->Position(), bossStart), 0.1f);
+    EXPECT_FALSE(story->Object()->FindChild("Arena 0")->IsActiveSelf()) << "the fight waits to be switched on";
+    EXPECT_FALSE(FightHudShown());
+
+    FinishLoading();
+    driver.Wait(2);
+    EXPECT_LT(FlatDistance(PlayerScript::Instance()->Body()->Position(), Find("Ward Bed Spot")->Position()), 0.5f);
+    EXPECT_LT(Money(), money) << "fined";
+    const auto health = PlayerScript::Instance()->playerHealth;
+    EXPECT_FLOAT_EQ(health->healthPoint(), health->maxHealthPoint());
+    EXPECT_FALSE(QuestManager::Instance()->IsQuestStarted("Story2-13"));
+}
+
+TEST_F(BossStaging, AWinFadesOnceIntoOneCutsceneAndGivesThePictureBack) {
+    const auto story = Stage<StoryCh2Pt1SceneInstance>("StoryCh2Pt1SceneInstance", "Story2-10", kCh2Pt1Fight, 1);
+    Reach(*story, {"Story2-10", "Story2-11", "Story2-12"}, "Story2-13");
+    const auto boss = Boss(story->Object(), 0);
+    int deaths = 0, cutscenes = 0;
+    boss->onDead.Add(Unowned([&] { story->BossDies(); }));
+    story->OnBossQ13Dies.Add(Unowned([&] {
+        ++deaths;
+        story->StartTimelineOf("Q13");
+    }));
+    story->timelineQ13.OnTimelineStarts.Add(Unowned([&] { ++cutscenes; }));
+    story->StartBossFight(true);
+    driver.Wait(3);
+    EXPECT_TRUE(story->Object()->FindChild("Arena 0")->IsActiveSelf());
+    boss->TakeDamage(boss->Health());
+    boss->TakeDamage(5);
+    driver.Wait(3);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(cutscenes, 1);
+    EXPECT_FALSE(story->Object()->FindChild("Arena 0")->IsActiveSelf());
+    EXPECT_FALSE(FightHudShown());
+    EXPECT_TRUE(GameInputManager::Instance()->IsInTimelineCutscene());
+    story->TimelineFinishedOf("Q13");
+    story->TimelineFinishedOf("Q13");
+    driver.Wait(3);
+    EXPECT_FALSE(GameInputManager::Instance()->IsInTimelineCutscene()) << "finished once, and the picture is back";
+}
+
+TEST_F(BossStaging, OfTwoBossesOnlyTheSecondDeathEndsTheFight) {
+    const std::string fields =
+        "bossQ34: ./Arena 0/Nafuton, boss2Q34: ./Arena 1/Nafuton, bossBossFightQ34Pos: ./Boss Start 0, "
+        "boss2BossFightQ34Pos: ./Boss Start 1, playerBossFightQ34Pos: ./Player Start, "
+        "objectsDuringBossFightQ34: {objectsToActivate: [./Arena 0, ./Arena 1]}, timelineQ35: {timelinePrefab: "
+        "./Cutscene}";
+    const auto story = Stage<StoryCh2Pt2SceneInstance>("StoryCh2Pt2SceneInstance", "Story2-31", fields, 2);
+    Reach(*story, {"Story2-31", "Story2-32", "Story2-33"}, "Story2-34");
+    int ends = 0, cutscenes = 0;
+    for (int i = 0; i < 2; ++i) Boss(story->Object(), i)->onDead.Add(Unowned([&] { story->BossDies(); }));
+    story->OnBossQ34Dies.Add(Unowned([&] {
+        ++ends;
+        story->StartTimelineOf("Q35");
+    }));
+    story->timelineQ35.OnTimelineStarts.Add(Unowned([&] { ++cutscenes; }));
+    story->StartBossFight(false);
+    driver.Wait(1);
+
+    const auto first = Boss(story->Object(), 0);
+    first->TakeDamage(first->Health());
+    driver.Wait(1);
+    first->TakeDamage(5);
+    driver.Wait(2);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(story->BossDiesCount(), 1);
+    EXPECT_TRUE(FightHudShown());
+
+    const auto second = Boss(story->Object(), 1);
+    second->TakeDamage(second->Health());
+    second->TakeDamage(5);
+    driver.Wait(3);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(cutscenes, 1);
+    EXPECT_FALSE(FightHudShown());
+}
+
+}  // namespace
+}  // namespace pundo
