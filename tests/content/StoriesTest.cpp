@@ -231,6 +231,45 @@ TEST_F(StoryContent, TutorialStepsSuitTheirHooks) {
     }
 }
 
+// The steps that the chapters' code completes at a zone or an interaction, as a hook does.
+constexpr std::string_view kHookSteps[] = {
+    "Story1-19", "Story2-11", "Story2-15", "Story2-25", "Story2-27", "Story2-30", "Story2-32", "Story3-10",
+    "Story3-11", "Story3-13", "Story3-17", "Story3-23", "Story3-26", "bendera-8", "bendera-9", "tembok-solo-1"};
+
+// The steps whose id the wiring of the executions hands to a completing hook.
+std::set<std::string> StepsCompletedByWiring(const std::vector<QuestExecutions>& entries) {
+    std::set<std::string> steps;
+    for (const QuestExecutions& entry : entries) {
+        ForEachExecution(entry, [&](const BaseQuestExecution& execution) {
+            const auto* event = dynamic_cast<const GenericEventExecution*>(&execution);
+            if (!event) return;
+            for (const WiredCall& call : event->genericEvent.wired) {
+                if (call.operation && call.constant &&
+                    (call.operation->name == "StartAndAutoCompleteQuest" ||
+                     call.operation->name == "AutoCompleteQuest"))
+                    steps.insert(*static_cast<const std::string*>(call.constant.get()));
+            }
+        });
+    }
+    return steps;
+}
+
+// The story opens by rank and day alone, a hook adds one, and every step is named and told.
+TEST_F(StoryContent, StoryStepsOpenWithoutALevelAndHooksTakeOne) {
+    for (const auto& story : InTown<BaseStorySceneInstance>()) {
+        const Ref<QuestNPCHolder> chain = ChainOf(*story);
+        std::set<std::string> hooks = StepsCompletedByWiring(story->questExecutions);
+        hooks.insert(std::begin(kHookSteps), std::end(kHookSteps));
+        for (const QuestNPC& step : chain->questNPCs) {
+            SCOPED_TRACE(step.QuestID);
+            EXPECT_LE(step.minLevelRequirement, 1);
+            if (hooks.contains(step.QuestID)) {
+                EXPECT_EQ(step.MaxProgress, 1);
+            }
+        }
+    }
+}
+
 // The story's start hides its characters: a step that is a talk brings its character out when the game is loaded at
 // that step, and, in play, already at the step before.
 TEST_F(StoryContent, ACharacterIsOutForEveryTalk) {

@@ -33,10 +33,11 @@ protected:
         const Vec3 at = Hub().Body()->Position() + Vec3(6, 0, 0);
         std::string arenas;
         for (int i = 0; i < bosses; ++i) {
-            arenas += fmt::format(", {{name: Arena {}, active: false, at: [{}, {}, {}], template: "
-                                  "Combat/Bosses/NafutonFight, ./Nafuton: {{BossNafuton: {{skills: []}}}}}}, "
-                                  "{{name: Boss Start {}, at: [{}, {}, {}]}}",
-                                  i, at.x, at.y, at.z + 2.5f * i, i, at.x, at.y, at.z + 2.5f * i);
+            arenas += fmt::format(
+                ", {{name: Arena {}, active: false, at: [{}, {}, {}], template: "
+                "Combat/Bosses/NafutonFight, ./Nafuton: {{BossNafuton: {{skills: []}}}}}}, "
+                "{{name: Boss Start {}, at: [{}, {}, {}]}}",
+                i, at.x, at.y, at.z + 2.5f * i, i, at.x, at.y, at.z + 2.5f * i);
         }
         const auto story = Build<Chapter>(fmt::format(
             "{{name: Staged, template: Story/Parts/Script, story: staged, first: {}, {}: {{storyID: staged, {}}}, "

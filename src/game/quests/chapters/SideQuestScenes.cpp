@@ -105,10 +105,12 @@ void Mivo::Describe(Type<Mivo>& type) {
     type.Field("objectsAfterTimelineQ1Ends", &Mivo::objectsAfterTimelineQ1Ends);
     type.Operation("StartTimelineQ1", &Mivo::StartTimelineQ1);
     type.Operation("TimelineQ1Finished", &Mivo::TimelineQ1Finished);
-    type.Operation("SetObjectsAfterTimelineQ6Starts",
-                   [](Mivo& story, bool active) { story.objectsAfterTimelineQ1Starts.ActivateDeactivateObjects(active); });
-    type.Operation("SetObjectsAfterTimelineQ6Ends",
-                   [](Mivo& story, bool active) { story.objectsAfterTimelineQ1Ends.ActivateDeactivateObjects(active); });
+    type.Operation("SetObjectsAfterTimelineQ6Starts", [](Mivo& story, bool active) {
+        story.objectsAfterTimelineQ1Starts.ActivateDeactivateObjects(active);
+    });
+    type.Operation("SetObjectsAfterTimelineQ6Ends", [](Mivo& story, bool active) {
+        story.objectsAfterTimelineQ1Ends.ActivateDeactivateObjects(active);
+    });
 }
 
 void Mivo::StartTimelineQ1() {

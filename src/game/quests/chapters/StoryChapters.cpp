@@ -24,25 +24,31 @@ using Ch3Pt1 = StoryCh3Pt1SceneInstance;
 using Ch3Pt2 = StoryCh3Pt2SceneInstance;
 using Contoh = ContohQuestSceneInstance;
 
-constexpr NamedTimeline<Ch1> kCh1[] = {
-    {"Q1", &Ch1::timelineQ1}, {"Q2", &Ch1::timelineQ2}, {"Q9", &Ch1::timelineQ9},
-    {"Q10", &Ch1::timelineQ10}, {"Q11", &Ch1::timelineQ11}};
-constexpr NamedTimeline<Ch1Pt2> kCh1Pt2[] = {
-    {"Q16", &Ch1Pt2::timelineQ16}, {"Q24", &Ch1Pt2::timelineQ24}, {"Q25", &Ch1Pt2::timelineQ25},
-    {"Q26", &Ch1Pt2::timelineQ26}, {"Q27", &Ch1Pt2::timelineQ27}};
-constexpr NamedTimeline<Ch2Pt1> kCh2Pt1[] = {
-    {"Q4", &Ch2Pt1::timelineQ4},   {"Q6", &Ch2Pt1::timelineQ6},   {"Q8", &Ch2Pt1::timelineQ8},
-    {"Q11", &Ch2Pt1::timelineQ11}, {"Q12", &Ch2Pt1::timelineQ12}, {"Q13", &Ch2Pt1::timelineQ13},
-    {"Q15", &Ch2Pt1::timelineQ15}};
+constexpr NamedTimeline<Ch1> kCh1[] = {{"Q1", &Ch1::timelineQ1},
+                                       {"Q2", &Ch1::timelineQ2},
+                                       {"Q9", &Ch1::timelineQ9},
+                                       {"Q10", &Ch1::timelineQ10},
+                                       {"Q11", &Ch1::timelineQ11}};
+constexpr NamedTimeline<Ch1Pt2> kCh1Pt2[] = {{"Q16", &Ch1Pt2::timelineQ16},
+                                             {"Q24", &Ch1Pt2::timelineQ24},
+                                             {"Q25", &Ch1Pt2::timelineQ25},
+                                             {"Q26", &Ch1Pt2::timelineQ26},
+                                             {"Q27", &Ch1Pt2::timelineQ27}};
+constexpr NamedTimeline<Ch2Pt1> kCh2Pt1[] = {{"Q4", &Ch2Pt1::timelineQ4},   {"Q6", &Ch2Pt1::timelineQ6},
+                                             {"Q8", &Ch2Pt1::timelineQ8},   {"Q11", &Ch2Pt1::timelineQ11},
+                                             {"Q12", &Ch2Pt1::timelineQ12}, {"Q13", &Ch2Pt1::timelineQ13},
+                                             {"Q15", &Ch2Pt1::timelineQ15}};
 constexpr NamedTimeline<Ch2Pt2> kCh2Pt2[] = {
     {"Q25", &Ch2Pt2::timelineQ25}, {"Q28", &Ch2Pt2::timelineQ28}, {"Q30", &Ch2Pt2::timelineQ30},
     {"Q32", &Ch2Pt2::timelineQ32}, {"Q33", &Ch2Pt2::timelineQ33}, {"Q34", &Ch2Pt2::timelineQ34},
     {"Q35", &Ch2Pt2::timelineQ35}, {"Q36", &Ch2Pt2::timelineQ36}, {"Q37", &Ch2Pt2::timelineQ37}};
 constexpr NamedTimeline<Ch3Pt1> kCh3Pt1[] = {
     {"Q10", &Ch3Pt1::timelineQ10}, {"Q11", &Ch3Pt1::timelineQ11}, {"Q12", &Ch3Pt1::timelineQ12}};
-constexpr NamedTimeline<Ch3Pt2> kCh3Pt2[] = {
-    {"Q15", &Ch3Pt2::timelineQ15}, {"Q17", &Ch3Pt2::timelineQ17}, {"Q18", &Ch3Pt2::timelineQ18},
-    {"Q23", &Ch3Pt2::timelineQ23}, {"Q24", &Ch3Pt2::timelineQ24}};
+constexpr NamedTimeline<Ch3Pt2> kCh3Pt2[] = {{"Q15", &Ch3Pt2::timelineQ15},
+                                             {"Q17", &Ch3Pt2::timelineQ17},
+                                             {"Q18", &Ch3Pt2::timelineQ18},
+                                             {"Q23", &Ch3Pt2::timelineQ23},
+                                             {"Q24", &Ch3Pt2::timelineQ24}};
 
 constexpr float kChapterCompleteDelay = 0.1f;
 
@@ -78,8 +84,8 @@ void ShowChapterPicture(Component& story, ChapterCompleteParts& parts, Callback<
 
 }  // namespace
 
-#define PUNDO_GROUP(Self, field, operation)                                                                           \
-    type.Field(#field, &Self::field);                                                                                 \
+#define PUNDO_GROUP(Self, field, operation) \
+    type.Field(#field, &Self::field);       \
     type.Operation(#operation, [](Self& story, bool active) { story.field.ActivateDeactivateObjects(active); })
 
 void Ch1::Describe(Type<Ch1>& type) {

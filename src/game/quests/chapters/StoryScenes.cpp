@@ -30,7 +30,8 @@ Ref<Display> HudPart(Ref<SceneObject> GameUIScreensManager::*part) {
 }
 
 void ShowFightHud(bool show) {
-    if (const auto screens = GameUIScreensManager::Existing()) screens->objectsDuringBossFight.ActivateDeactivateObjects(show);
+    if (const auto screens = GameUIScreensManager::Existing())
+        screens->objectsDuringBossFight.ActivateDeactivateObjects(show);
 }
 
 void ShowPlayerBar(bool show) {

@@ -54,7 +54,8 @@ void DescribeTimelines(Type<Self>& type) {
                            [](Self& story) { story.TimelineFinishedOf(table[at].name); });
         };
         (one(std::integral_constant<std::size_t, i>()), ...);
-    }(std::make_index_sequence<std::size(table)>());
+    }
+    (std::make_index_sequence<std::size(table)>());
 }
 
 // How the members of the family of boss fights differ from the chapters'.

@@ -40,7 +40,6 @@ void TimelineSignalScript::Describe(Type<TimelineSignalScript>& type) {
         type.Operation(signal, kToManager<Upgrades, &Upgrades::UnlockTimelineFinished>);
     }
 
-
     // The story's timelines, each ending its script's timeline of that name.
     type.Operation("TimelineCh1Q1Finished", [](TimelineSignalScript&) { Finish<StoryCh1SceneInstance>("Q1"); });
     type.Operation("TimelineCh1Q2Finished", [](TimelineSignalScript&) { Finish<StoryCh1SceneInstance>("Q2"); });
@@ -73,8 +72,10 @@ void TimelineSignalScript::Describe(Type<TimelineSignalScript>& type) {
     type.Operation("TimelineCh2Q35Finished", [](TimelineSignalScript&) { Finish<StoryCh2Pt2SceneInstance>("Q35"); });
     type.Operation("TimelineCh2Q36Finished", [](TimelineSignalScript&) { Finish<StoryCh2Pt2SceneInstance>("Q36"); });
     type.Operation("TimelineCh2Q37Finished", [](TimelineSignalScript&) { Finish<StoryCh2Pt2SceneInstance>("Q37"); });
-    type.Operation("TimelineOsloSkilCheckFinished", [](TimelineSignalScript&) { Finish<EasterEggQuestSoloSceneInstance>("Q1"); });
-    type.Operation("TimelineOsloStartBoss", [](TimelineSignalScript&) { Finish<EasterEggQuestSoloSceneInstance>("Q2"); });
+    type.Operation("TimelineOsloSkilCheckFinished",
+                   [](TimelineSignalScript&) { Finish<EasterEggQuestSoloSceneInstance>("Q1"); });
+    type.Operation("TimelineOsloStartBoss",
+                   [](TimelineSignalScript&) { Finish<EasterEggQuestSoloSceneInstance>("Q2"); });
     type.Operation("TimelineOsloEndBoss", [](TimelineSignalScript&) { Finish<EasterEggQuestSoloSceneInstance>("Q4"); });
     type.Operation("TimelineCh3Q10Finished", [](TimelineSignalScript&) { Finish<StoryCh3Pt1SceneInstance>("Q10"); });
     type.Operation("TimelineCh3Q11Finished", [](TimelineSignalScript&) { Finish<StoryCh3Pt1SceneInstance>("Q11"); });
@@ -92,11 +93,16 @@ void TimelineSignalScript::Describe(Type<TimelineSignalScript>& type) {
     type.Operation("TimelineCh3Q18Finished", [](TimelineSignalScript&) { Finish<StoryCh3Pt2SceneInstance>("Q18"); });
     type.Operation("TimelineCh3Q23Finished", [](TimelineSignalScript&) { Finish<StoryCh3Pt2SceneInstance>("Q23"); });
     type.Operation("TimelineCh3Q24Finished", [](TimelineSignalScript&) { Finish<StoryCh3Pt2SceneInstance>("Q24"); });
-    type.Operation("TimelineBenderaMakanPundoFinished", [](TimelineSignalScript&) { Finish<SideQuestBenderaMerahPutih>("MakanPundo"); });
-    type.Operation("TimelineBenderaMakanPundo2Finished", [](TimelineSignalScript&) { Finish<SideQuestBenderaMerahPutih>("MakanPundo2"); });
-    type.Operation("TimelineBendera1Finished", [](TimelineSignalScript&) { Finish<SideQuestBenderaMerahPutih>("Bendera1"); });
-    type.Operation("TimelineBendera2Finished", [](TimelineSignalScript&) { Finish<SideQuestBenderaMerahPutih>("Bendera2"); });
-    type.Operation("TimelineBenderaMenangFinished", [](TimelineSignalScript&) { Finish<SideQuestBenderaMerahPutih>("Menang"); });
+    type.Operation("TimelineBenderaMakanPundoFinished",
+                   [](TimelineSignalScript&) { Finish<SideQuestBenderaMerahPutih>("MakanPundo"); });
+    type.Operation("TimelineBenderaMakanPundo2Finished",
+                   [](TimelineSignalScript&) { Finish<SideQuestBenderaMerahPutih>("MakanPundo2"); });
+    type.Operation("TimelineBendera1Finished",
+                   [](TimelineSignalScript&) { Finish<SideQuestBenderaMerahPutih>("Bendera1"); });
+    type.Operation("TimelineBendera2Finished",
+                   [](TimelineSignalScript&) { Finish<SideQuestBenderaMerahPutih>("Bendera2"); });
+    type.Operation("TimelineBenderaMenangFinished",
+                   [](TimelineSignalScript&) { Finish<SideQuestBenderaMerahPutih>("Menang"); });
     // The example's bare timeline ends by its own signal, as the chapters' do.
     type.Operation("TimelineContohQ15Finished", [](TimelineSignalScript&) {
         if (const auto story = FindStory<ContohQuestSceneInstance>()) story->TimelineQ15Finished();

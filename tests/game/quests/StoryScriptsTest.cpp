@@ -1,0 +1,124 @@
+#include "engine/data/TypeInfo.h"
+#include "game/customisation/skins/PlayerSkinManager.h"
+#include "game/framework/DataManager.h"
+#include "game/framework/GameInputManager.h"
+#include "game/quests/chapters/SideQuestScenes.h"
+#include "game/quests/chapters/StoryChapters.h"
+#include "game/quests/core/QuestManager.h"
+#include "game/quests/story/StoryReferenceManager.h"
+#include "game/quests/story/TimelineSignalScript.h"
+#include "support/driver/Driver.h"
+#include "support/game/GameTest.h"
+
+namespace pundo {
+namespace {
+
+// The chapter and side-quest scripts on chains of their own, built beside the player.
+class StoryScripts : public GameTest {
+protected:
+    void SetUp() override {
+        Define("Quests/ScriptSamples", R"(
+          asset: QuestNPCHolder
+          questChainStringID: Story0-desc
+          questNPCs:
+            - {for: {n: 22..24}, QuestID: Story3-$n, markableType: NotMarkable}
+            - {QuestID: contoh-1, markableType: NotMarkable}
+            - {for: {n: 4..6}, QuestID: pelk-$n, markableType: NotMarkable})");
+        StartGame({.money = 5000});
+    }
+
+    template <class Script>
+    Ref<Script> BuildStory(std::string_view script, std::string_view first, std::string_view fields) {
+        const auto story = Build<Script>(fmt::format(
+            "{{name: Sample, template: Story/Parts/Script, story: sample, first: {}, {}: {{storyID: sample, {}}}, "
+            "children: [{{name: Cutscene, active: false}}, {{name: Picture, active: false}}]}}",
+            first, script, fields));
+        StoryReferenceManager::Instance()->allStorySceneInstance.push_back(story);
+        Step(2);
+        return story;
+    }
+
+    // What an end signal on a timeline object does.
+    void Signal(std::string_view receiver) {
+        const auto timeline = Build<TimelineSignalScript>("{name: Timeline, TimelineSignalScript: {}}");
+        const OperationInfo* operation = TypeRegistry::Find(typeid(TimelineSignalScript))->FindOperation(receiver);
+        ASSERT_TRUE(operation) << receiver;
+        operation->invoke(*operation, *timeline, nullptr);
+    }
+
+    Driver driver{*this};
+};
+
+// The sixth step's signal of the cook's quest ends the fifth step's timeline, once; a skip before it counts alone.
+TEST_F(StoryScripts, AnEndSignalFinishesItsScriptsTimelineOnceEvenAfterASkip) {
+    Signal("TimelineCh2Q13Finished");  // no such chapter here: nothing happens
+    const auto story = BuildStory<SideQuestPelkSceneInstance>("SideQuestPelkSceneInstance", "pelk-4",
+                                                              "timelineQ5: {timelinePrefab: ./Cutscene}");
+    int finished = 0;
+    story->timelineQ5.OnTimelineFinished.Add(Unowned([&] { ++finished; }));
+    story->StartTimelineOf("Q5");
+    driver.Wait(3);
+    EXPECT_TRUE(GameInputManager::Instance()->IsInTimelineCutscene());
+    driver.Press("Skip Timeline");
+    Signal("TimelinePelkQ6Finished");
+    driver.Wait(3);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(GameInputManager::Instance()->IsInTimelineCutscene());
+
+    story->StartTimelineOf("Q5");
+    driver.Wait(3);
+    Signal("TimelinePelkQ6Finished");
+    Signal("TimelinePelkQ6Finished");
+    driver.Wait(3);
+    EXPECT_EQ(finished, 2);
+}
+
+TEST_F(StoryScripts, TheCostumeCheckLetsInOnlyTheRightCostume) {
+    const auto story = BuildStory<StoryCh3Pt2SceneInstance>("StoryCh3Pt2SceneInstance", "Story3-22",
+                                                            "playerSkinToCheck: costume-rider");
+    const auto quests = QuestManager::Instance();
+    quests->StartQuest("Story3-22");
+    quests->AddQuestProgress("Story3-22", 1);
+    quests->ClaimCompletedQuest("Story3-22");
+
+    story->CostumeCheck("Story3-23");
+    driver.WaitForText("only let you in wearing the right costume");
+    EXPECT_FALSE(quests->IsQuestComplete("Story3-23"));
+
+    const auto skins = PlayerSkinManager::Instance();
+    skins->GetEquippedSkinsData().SetEquippedSkin(PlayerSkinItemType::CostumeSet, story->playerSkinToCheck);
+    story->CostumeCheck("Story3-23");
+    driver.Wait(1);
+    EXPECT_TRUE(quests->IsQuestComplete("Story3-23"));
+}
+
+// The example keeps to its own chain: its cutscene without a template goes on at once, its boss's death claims its
+// own step without a word, and its chapter picture holds the player between two fades.
+TEST_F(StoryScripts, TheExampleRunsOnItsOwnChain) {
+    const auto story = BuildStory<ContohQuestSceneInstance>("ContohQuestSceneInstance", "contoh-1",
+                                                            "chapterCompleteImage: ./Picture, chapterCompleteDur: 2");
+    int cutscene = 0, chapter = 0;
+    story->OnQ15CutsceneFinished.Add(Unowned([&] { ++cutscene; }));
+    story->OnChCompleteFinished.Add(Unowned([&] { ++chapter; }));
+    story->StartTimelineQ15();
+    driver.Wait(3);
+    EXPECT_EQ(cutscene, 1);
+
+    QuestManager::Instance()->StartQuest("contoh-1");
+    story->BossDies();
+    driver.Wait(1);
+    EXPECT_TRUE(QuestManager::Instance()->IsCompletedQuestClaimed("contoh-1"));
+    EXPECT_FALSE(QuestManager::Instance()->IsQuestStarted("Story1-15"));
+
+    story->ShowChapterComplete();
+    driver.Wait(1);
+    EXPECT_TRUE(story->chapterCompleteImage->IsActiveSelf());
+    EXPECT_TRUE(GameInputManager::Instance()->IsInTimelineCutscene());
+    driver.Wait(4);
+    EXPECT_EQ(chapter, 1);
+    EXPECT_FALSE(story->chapterCompleteImage->IsActiveSelf());
+    EXPECT_FALSE(GameInputManager::Instance()->IsInTimelineCutscene());
+}
+
+}  // namespace
+}  // namespace pundo
