@@ -2,11 +2,14 @@
 #include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/framework/DataManager.h"
 #include "game/framework/GameInputManager.h"
+#include "game/player/tools/ToolsManager.h"
+#include "game/progression/skills/SkillManager.h"
 #include "game/quests/chapters/SideQuestScenes.h"
 #include "game/quests/chapters/StoryChapters.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/quests/story/TimelineSignalScript.h"
+#include "game/staff/StaffManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
 
@@ -23,7 +26,8 @@ protected:
           questNPCs:
             - {for: {n: 22..24}, QuestID: Story3-$n, markableType: NotMarkable}
             - {QuestID: contoh-1, markableType: NotMarkable}
-            - {for: {n: 4..6}, QuestID: pelk-$n, markableType: NotMarkable})");
+            - {for: {n: 4..6}, QuestID: pelk-$n, markableType: NotMarkable}
+            - {for: {n: 1..4}, QuestID: tembok-solo-$n, markableType: NotMarkable})");
         StartGame({.money = 5000});
     }
 
@@ -31,7 +35,7 @@ protected:
     Ref<Script> BuildStory(std::string_view script, std::string_view first, std::string_view fields) {
         const auto story = Build<Script>(fmt::format(
             "{{name: Sample, template: Story/Parts/Script, story: sample, first: {}, {}: {{storyID: sample, {}}}, "
-            "children: [{{name: Cutscene, active: false}}, {{name: Picture, active: false}}]}}",
+            "children: [{{name: Cutscene, active: false}}, {{name: Picture, active: false}}, {{name: Trigger}}]}}",
             first, script, fields));
         StoryReferenceManager::Instance()->allStorySceneInstance.push_back(story);
         Step(2);
@@ -118,6 +122,46 @@ TEST_F(StoryScripts, TheExampleRunsOnItsOwnChain) {
     EXPECT_EQ(chapter, 1);
     EXPECT_FALSE(story->chapterCompleteImage->IsActiveSelf());
     EXPECT_FALSE(GameInputManager::Instance()->IsInTimelineCutscene());
+}
+
+// The wall sends the player away until every listed skill is bought, and then begins its quest.
+TEST_F(StoryScripts, TheWallWantsEverySkillAndItsWinLeavesTheBatonStronger) {
+    const auto story = BuildStory<EasterEggQuestSoloSceneInstance>(
+        "EasterEggQuestSoloSceneInstance", "tembok-solo-1",
+        "skillsToCheck: [Progression/Skills/DiskonBills1], triggerQ1: ./Trigger");
+    story->timelineQ1.OnTimelineFinished.Add(Unowned([&] { story->OnTimelineQ1Finished(); }));
+    const auto trigger = story->Object()->FindChild("Trigger");
+    SkillManager::Instance()->LoadUnlockedSkills({});
+    story->InteractTrigger();
+    EXPECT_FALSE(trigger->IsActiveSelf()) << "hidden at once";
+    driver.Wait(3);
+    EXPECT_TRUE(trigger->IsActiveSelf()) << "offered again";
+    EXPECT_FALSE(QuestManager::Instance()->IsQuestStarted("tembok-solo-1"));
+
+    SkillManager::Instance()->LoadUnlockedSkills({"DiskonBills1"});
+    story->InteractTrigger();
+    driver.Wait(3);
+    EXPECT_TRUE(QuestManager::Instance()->IsQuestComplete("tembok-solo-1"));
+
+    ToolsManager::Instance()->vrendelPentunganBuff = false;
+    story->SetPentunganBuff();
+    EXPECT_TRUE(ToolsManager::Instance()->vrendelPentunganBuff);
+}
+
+TEST_F(StoryScripts, AStaffQuestsEndHiresItsMemberAndTheDrinksKeeperShowsOneFace) {
+    const auto cook = BuildStory<SideQuestPelkSceneInstance>("SideQuestPelkSceneInstance", "pelk-4", "");
+    EXPECT_FALSE(StaffManager::Instance()->IsStaffUnlocked("cook-staff"));
+    cook->UnlockStaff();
+    EXPECT_TRUE(StaffManager::Instance()->IsStaffUnlocked("cook-staff"));
+
+    const auto teruk = BuildStory<SideQuestTERUKSceneInstance>("SideQuestTERUKSceneInstance", "pelk-5",
+                                                               "terukExpression: [./Cutscene, ./Picture]");
+    const auto faces = teruk->terukExpression;
+    teruk->SetExpression(1);
+    EXPECT_FALSE(faces[0]->IsActiveSelf());
+    EXPECT_TRUE(faces[1]->IsActiveSelf());
+    teruk->SetExpression(2);
+    EXPECT_FALSE(faces[0]->IsActiveSelf() || faces[1]->IsActiveSelf());
 }
 
 }  // namespace
