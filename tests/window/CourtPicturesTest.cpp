@@ -18,6 +18,11 @@ TEST_F(CourtPictures, TheCourtAndAGame) {
     driver.Wait(1);
     driver.Screenshot("court");
 
+    PlayerScript::Existing()->TeleportPlayer(stand + Vec3(0.3f, 0, -2.6f), {}, false, true);
+    driver.LookAt(Find("Court Start"));
+    driver.Wait(1);
+    driver.Screenshot("court-prizes");
+
     MinigameBasketSystem::Existing()->StartGame();
     ASSERT_TRUE(WaitUntil([] { return MinigameBasketSystem::Existing()->IsPlaying(); }, 5));
     driver.Wait(3.6f);

@@ -5,7 +5,9 @@
 #include "game/minigames/basketball/BasketParts.h"
 #include "game/minigames/basketball/MinigameBasketSystem.h"
 #include "game/minigames/outdoor/MinigameManager.h"
+#include "game/minigames/spots/MinigameSpots.h"
 #include "game/quests/core/QuestManager.h"
+#include "game/rewards/carousel/UIMinigameRewardCanvas.h"
 #include "support/driver/Driver.h"
 #include "support/game/PlayerTest.h"
 
@@ -81,6 +83,51 @@ TEST_F(Basketball, TheScoreChoosesThePrizeTierAndTheRegistrySwitchesTheStandAndO
     EXPECT_TRUE(stand->IsEnabled()) << "not counted";
     EXPECT_TRUE(registry.isMinigameAvailable(MinigameID::MinigameBasket)) << "past the first day";
     EXPECT_FALSE(registry.isMinigameAvailable(MinigameID::MinigameFishing)) << "no condition is no game";
+}
+
+// The stand lists what the court's tables may give, each once and in order, while the player looks at it.
+TEST_F(Basketball, TheStandShowsThePrizesWhileLookedAt) {
+    StartGame();
+    const auto lister = Find<MinigameRewardLister>("Court Start");
+    std::vector<std::string> ids;
+    for (const auto& item : lister->Rewards()) ids.push_back(item->itemID);
+    EXPECT_EQ(ids, (std::vector<std::string>{"pisang-goreng", "nasi-bungkus", "tomat", "fish-bowl", "potted-palm",
+                                             "banana-leaf"}));
+    EXPECT_EQ(lister->GetMinigameRewardList().size(), ids.size());
+
+    Driver driver(*this);
+    const auto stand = Find("Court Start");
+    const auto prizes = Find<UIMinigameRewardCanvas>("Court Start/Prizes");
+    EXPECT_FALSE(prizes->IsUIShowed());
+    Stand(stand->Position() + Vec3(0, 0, 1.6f), 180, 20);
+    driver.LookAt(stand);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(prizes->IsUIShowed()) << "open while looked at";
+    EXPECT_EQ(prizes->PlacedCount(), 6);
+    Stand(stand->Position() + Vec3(0, 0, 1.6f), 0, 0);
+    driver.Wait(1);
+    EXPECT_FALSE(prizes->IsUIShowed());
+}
+
+TEST_F(Basketball, ASpotTriggerSwitchesItsPromptMarkerAndCollider) {
+    StartGame();
+    const auto spot = Build<MinigameSpotTrigger>(
+        "{name: Spot, BoxCollider: {size: 1, trigger: true}, MinigameSpotTrigger: {interactPlay: ./Play, spotPointer: "
+        "./Marker},"
+        " children: [{name: Play}, {name: Marker}]}");
+    Step(2);
+    const auto play = Find("Spot/Play");
+    const auto marker = Find("Spot/Marker");
+    EXPECT_FALSE(play->IsActiveSelf());
+    EXPECT_TRUE(marker->IsActiveSelf()) << "at first the marker, without the prompt";
+    spot->EnableInteractPlay(false);
+    EXPECT_TRUE(play->IsActiveSelf());
+    EXPECT_FALSE(marker->IsActiveSelf());
+    spot->DisableInteractPlay(true);
+    EXPECT_FALSE(play->IsActiveSelf());
+    EXPECT_FALSE(marker->IsActiveSelf()) << "the prompt only";
+    spot->EnableTrigger(false);
+    EXPECT_FALSE(Find<Collider>("Spot")->IsEnabled());
 }
 
 }  // namespace
