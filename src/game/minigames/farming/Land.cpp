@@ -70,6 +70,7 @@ void Land::SetLand(LandData* record) {
         ShowHumidity();
         plant->SetPlantModel(State::Unplanted, nullptr);
         plant->ResetState();
+        plant->currentLandData = nullptr;
         plantedSeed = nullptr;
         SetInteraction();
         Ripe = false;
