@@ -28,6 +28,8 @@
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/quests/tutorial/QuestTutorialSceneInstance.h"
 #include "game/rewards/claim/ClaimRewardScript.h"
+#include "game/rewards/exclusive/ExclusiveStoreUIScript.h"
+#include "game/rewards/shops/GenericShopLootboxScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
@@ -74,6 +76,7 @@ void GameUIScreensManager::Describe(Type<GameUIScreensManager>& type) {
     type.Operation("OpenInventoryScreen", &Self::OpenInventoryScreen);
     type.Operation("OpenSettingsScreen", &Self::OpenSettingsScreen);
     type.Operation("OpenPhotoMode", &Self::OpenPhotoMode);
+    type.Operation("OpenShopScreen", [](Self& self) { self.OpenShopScreen(); });
     type.Operation("OpenExclusiveScreen", &Self::OpenExclusiveScreen);
     type.Operation("OpenTutorialCollectionScreen", &Self::OpenTutorialCollectionScreen);
     type.Operation("OpenPermanentPopupPanelScreen", &Self::OpenPermanentPopupPanelScreen);
@@ -306,14 +309,14 @@ void GameUIScreensManager::OpenRewardScreen(const std::vector<RewardData>& data)
     if (const auto rewards = Screen<ClaimRewardScript>("claimRewardScreen")) rewards->Present(data);
 }
 
-void GameUIScreensManager::OpenShopScreen() {
-    Open("lootboxScreen");
-    // TODO(shops): lootboxScreen's OpenShop(the StoreData)
+void GameUIScreensManager::OpenShopScreen(Ref<StoreData> store) {
+    if (!Open("lootboxScreen")) return;
+    if (const auto shop = Screen<GenericShopLootboxScript>("lootboxScreen")) shop->OpenShop(store);
 }
 
 void GameUIScreensManager::OpenExclusiveScreen(int page) {
-    Open("exclusiveStoreScreen");
-    // TODO(shops): exclusiveStoreScreen's SwitchTab(page)
+    if (!Open("exclusiveStoreScreen")) return;
+    if (const auto store = Screen<ExclusiveStoreUIScript>("exclusiveStoreScreen")) store->SwitchTab(page);
 }
 
 // Opens the pause panel first, when it can, for the collection lies over it.

@@ -21,6 +21,7 @@ class LanguageText;
 class Rect;
 struct RewardData;
 class Slider;
+class StoreData;
 struct ControlButtonSaveData;
 enum class ToolTypeEnum;
 
@@ -74,8 +75,8 @@ public:
     void OpenPhotoMode() { Open("photoModeScreen"); }
     // Shows rewards that have been granted already, over any other screen.
     void OpenRewardScreen(const std::vector<RewardData>& data);
-    // TODO(shops): give OpenShopScreen its StoreData
-    void OpenShopScreen();
+    // Without a store, the shop keeps the one that it last showed.
+    void OpenShopScreen(Ref<StoreData> store = {});
     void OpenExclusiveScreen(int page = 0);
     void OpenTutorialCollectionScreen();
     void OpenPermanentPopupPanelScreen() {

@@ -1,6 +1,7 @@
 #include "game/items/interaction/kinds/OnTriggerShopScript.h"
 
 #include "engine/data/Type.h"
+#include "game/rewards/shops/StoreData.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
@@ -8,6 +9,7 @@ namespace pundo {
 
 void OnTriggerShopScript::Describe(Type<OnTriggerShopScript>& type) {
     type.Base<TriggerEventBaseClass>();
+    type.Field("storeData", &OnTriggerShopScript::storeData).Required();
     type.Field("oneTimePopupTypeEnum", &OnTriggerShopScript::oneTimePopupTypeEnum);
 }
 
@@ -19,7 +21,7 @@ void OnTriggerShopScript::Execute() {
 }
 
 void OnTriggerShopScript::OpenShop() {
-    GameUIScreensManager::Instance()->OpenShopScreen();
+    GameUIScreensManager::Instance()->OpenShopScreen(storeData);
 }
 
 }  // namespace pundo

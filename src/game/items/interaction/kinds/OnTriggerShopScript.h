@@ -5,6 +5,7 @@
 namespace pundo {
 
 enum class OneTimePopUpTypeEnum;
+class StoreData;
 
 // A shop's counter. The first time it may explain itself before the shop opens.
 class OnTriggerShopScript : public TriggerEventBaseClass {
@@ -16,7 +17,7 @@ public:
 private:
     void OpenShop();
 
-    // TODO(shops): Ref<StoreData> storeData with its field, passed to OpenShopScreen
+    Ref<StoreData> storeData;
     std::optional<OneTimePopUpTypeEnum> oneTimePopupTypeEnum;
 };
 

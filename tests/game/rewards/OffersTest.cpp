@@ -1,0 +1,177 @@
+#include "engine/core/Lists.h"
+#include "engine/scene/Scenes.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Slider.h"
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/framework/GameManager.h"
+#include "game/progression/level/RatingManager.h"
+#include "game/rewards/exclusive/ExclusiveStoreUIScript.h"
+#include "game/rewards/exclusive/NewItemNotifier.h"
+#include "game/rewards/fridge/KulkasAjaib.h"
+#include "game/rewards/offers/AdvertOffers.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "support/driver/Driver.h"
+#include "support/game/ItemsTest.h"
+
+namespace pundo {
+namespace {
+
+class Offers : public ItemsTest {
+protected:
+    // Past the lesson on the PC's shops, whose blocker would cover the desktop.
+    void Complete(GameStart& start) override {
+        start.claimed.insert(start.claimed.begin(), {"tutor-beli-kursi-1", "tutor-beli-kursi-2"});
+    }
+
+    static bool AdvertReady() { return Services::Adverts().CanShow(AdvertKind::Rewarded); }
+
+    static void SetDay(int day) {
+        BusinessStatTrackingSystem::Instance()->SetTotalStat(BusinessStatTypeEnum::CurrentDay, static_cast<float>(day));
+    }
+
+    std::string Shown(std::string_view path) { return Find(path)->Get<Text>()->GetText(); }
+};
+
+TEST_F(Offers, AdvertMoneyGrowsEverySixthAdvertAndAnUnfinishedOnePaysNothing) {
+    StartGame();
+    Driver driver(*this);
+    driver.WalkTo("PC");
+    driver.LookAt("PC");
+    driver.Press("Interact");
+    driver.Wait(0.6f);
+    driver.Tap("Ads Icon");
+    driver.Wait(0.5f);
+    const auto bar = Find("Ads Level/Bar")->Get<Slider>();
+    EXPECT_EQ(Shown("Ads Level/Number"), "0");
+    EXPECT_EQ(bar->Value(), 0);
+    EXPECT_EQ(Shown("Ads Pay/Amount"), "Lp152");
+
+    float paid = 0;
+    for (int advert = 1; advert <= 6; ++advert) {
+        driver.WaitUntil("an advert is loaded", AdvertReady, 30);
+        driver.Tap("Ads App/Window/Body/Ads Body/Watch");
+        driver.WaitUntil(
+            "the advert is watched", [] { return !Services::Adverts().IsShowing(); }, 30);
+        driver.WaitUntil("the claim", [&] { return driver.SeesText("Claim"); });
+        driver.TapText("Claim");
+        driver.Wait(0.3f);
+        paid += 152;
+        EXPECT_EQ(Money(), paid) << advert;
+        if (advert == 5) {
+            EXPECT_FLOAT_EQ(bar->Value(), 0.8f) << "the bar stands at its fifth step";
+        }
+    }
+    EXPECT_EQ(Save().adLevel, 1);
+    EXPECT_EQ(Save().adProgress, 0);
+    EXPECT_EQ(Shown("Ads Pay/Amount"), "Lp156");
+    EXPECT_EQ(bar->Value(), 0);
+
+    driver.WaitUntil("an advert is loaded", AdvertReady, 30);
+    driver.Tap("Ads App/Window/Body/Ads Body/Watch");
+    driver.Wait(0.2f);
+    Services::Adverts().Skip();
+    driver.Wait(0.5f);
+    EXPECT_EQ(notices.back(), "ad-fail");
+    EXPECT_EQ(Money(), paid) << "an advert closed early pays nothing";
+
+    SaveAndRestart();
+    EXPECT_EQ(Save().adLevel, 1) << "the level is kept";
+}
+
+TEST_F(Offers, ThePresentComesOnEvenDaysAndWhatItGivesStaysWhereItFell) {
+    StartGame({.day = 7});
+    const auto present = Find("Advert Present")->Get<AdsPresent>();
+    SetDay(7);
+    present->CheckCurrentDaySetActive();
+    EXPECT_FALSE(Find("Advert Present/Box")->IsActiveSelf());
+    SetDay(8);
+    present->CheckCurrentDaySetActive();
+    EXPECT_TRUE(Find("Advert Present/Box")->IsActiveSelf());
+
+    const int before = static_cast<int>(Store().GroundItems().size());
+    present->SpawnRewardedAds();
+    Step(3);
+    EXPECT_FALSE(Find("Advert Present/Box")->IsActiveSelf());
+    const int spawned = static_cast<int>(Store().GroundItems().size()) - before;
+    EXPECT_GE(spawned, 1) << "the first table always gives something";
+    SaveAndRestart();
+    WaitForGroundItems();
+    EXPECT_EQ(static_cast<int>(Store().GroundItems().size()), before + spawned)
+        << "its things are there after a restart";
+    EXPECT_FALSE(Find("Advert Present/Box")->IsActiveSelf()) << "claimed today, so still gone";
+}
+
+TEST_F(Offers, TheMagicFridgeGivesOnceADayWhereverItStands) {
+    StartGame({.day = 5});
+    SetDay(5);
+    const auto fridge = Build<KulkasAjaib>("{template: Items/Household/MagicFridge, at: [-2, 0, 11]}");
+    fridge->OnFurniturePlace();
+    Step(2);
+    const int before = static_cast<int>(Store().GroundItems().size());
+    fridge->OnInteract();
+    StepSeconds(0.5f);
+    fridge->OnInteract();
+    EXPECT_TRUE(fridge->IsInteracting()) << "a second go during the glow does nothing";
+    StepSeconds(0.7f);
+    EXPECT_EQ(static_cast<int>(Store().GroundItems().size()), before + 1) << "something pops out after a second";
+    EXPECT_EQ(fridge->GetItemProperties(), "5");
+
+    fridge->OnInteract();
+    EXPECT_EQ(notices.back(), "kuah-minigame-cook-once-aday");
+    const auto moved = Build<KulkasAjaib>("{template: Items/Household/MagicFridge, at: [2, 0, 11]}");
+    moved->SetItemProperties(fridge->GetItemProperties());
+    StepSeconds(4.5f);
+    notices.clear();
+    moved->OnInteract();
+    EXPECT_EQ(notices, std::vector<std::string>{"kuah-minigame-cook-once-aday"}) << "the day goes with the fridge";
+
+    SetDay(6);
+    moved->OnInteract();
+    StepSeconds(1.2f);
+    EXPECT_EQ(moved->GetItemProperties(), "6");
+    moved->SetItemProperties("damaged");
+    EXPECT_EQ(moved->GetItemProperties(), "-1");
+}
+
+TEST_F(Offers, TheExclusiveStoreMarksNewGoodsAndSellsEachOnce) {
+    StartGame({.money = 200000});
+    Driver driver(*this);
+    EXPECT_TRUE(Find("Exclusive Button/New")->IsActiveSelf()) << "new goods show on the button";
+    driver.Press("Exclusive Store");
+    driver.Wait(0.6f);
+    EXPECT_TRUE(GameUIScreensManager::Instance()->IsCurrent("exclusiveStoreScreen"));
+    EXPECT_FALSE(Find("Exclusive Button/New")->IsActiveSelf()) << "seen once the tab is open";
+    EXPECT_TRUE(Contains(Save().genericSavedStringList, std::string("exclusive-good-1")));
+
+    driver.Tap("Exclusive Pages/Decor/Goods/Lamp/Buy");
+    driver.Wait(0.4f);
+    EXPECT_EQ(Money(), 50000);
+    EXPECT_TRUE(Contains(Save().buyableUnlockedList, std::string("1")));
+    EXPECT_TRUE(driver.SeesText("Golden lamp"));
+    driver.TapText("Claim");
+    driver.Tap("Exclusive Pages/Decor/Goods/Grand Banner/Buy");
+    driver.Wait(0.4f);
+    EXPECT_EQ(notices.back(), "popup-no-money");
+
+    driver.Tap("Exclusive Tabs/Crates");
+    driver.Wait(0.3f);
+    driver.Tap("Open Crates");
+    driver.Wait(0.5f);
+    EXPECT_TRUE(Find("Lootbox Screen")->IsActiveSelf()) << "the crate shop opens over the store";
+    driver.Tap("Lootbox Screen/Window/Header/Close");
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Find("Lootbox Screen")->IsActiveSelf());
+    EXPECT_TRUE(GameUIScreensManager::Instance()->IsCurrent("exclusiveStoreScreen")) << "and closes back to it";
+
+    SaveAndRestart();
+    EXPECT_FALSE(Find("Exclusive Button/New")->IsActiveSelf());
+    GameUIScreensManager::Instance()->OpenExclusiveScreen();
+    Step(3);
+    EXPECT_TRUE(Find("Exclusive Pages/Decor/Goods/Lamp/Owned")->IsActiveSelf()) << "bought for good";
+}
+
+}  // namespace
+}  // namespace pundo

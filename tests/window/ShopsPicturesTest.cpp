@@ -1,0 +1,62 @@
+#include "engine/ui/UiQueries.h"
+#include "game/framework/localisation/Language.h"
+#include "game/rewards/shops/GenericShopLootboxScript.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "support/driver/Driver.h"
+#include "support/game/ShoppingTest.h"
+
+namespace pundo {
+namespace {
+
+using ShopsPictures = ShoppingTest;
+
+// The crate shop, its confirmation and its chances, the exclusive store's pages and the advert money app, in each
+// language, with no text cut off.
+TEST_F(ShopsPictures, EveryShopScreenInEveryLanguage) {
+    StartGame({.money = 250000, .rank = 2});
+    Driver driver(*this);
+    const auto shoot = [&](const std::string& name) {
+        for (const auto& [language, suffix] : {std::pair(Language::English, "english"),
+                                               {Language::Indonesia, "indonesian"},
+                                               {Language::Melayu, "malay"}}) {
+            Save().SetLanguageUsed(language);
+            driver.Wait(0.5f);
+            driver.Screenshot(name + "-" + suffix);
+            for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        }
+        Save().SetLanguageUsed(Language::English);
+    };
+    const auto screens = GameUIScreensManager::Instance();
+
+    screens->OpenShopScreen();
+    shoot("shop-crates");
+    driver.Tap("Info");
+    shoot("shop-crates-chances");
+    driver.Tap("Chances/Window/Buttons/Yes");
+    driver.Tap("Spin Ten");
+    shoot("shop-crates-confirm");
+    driver.Tap("Buy Ten/Window/Buttons/No");
+    screens->Screen<GenericShopLootboxScript>("lootboxScreen")->SelectCase(1, false);
+    shoot("shop-crates-advert");
+    driver.Tap("Lootbox Screen/Window/Header/Close");
+    driver.Wait(0.5f);
+
+    screens->OpenExclusiveScreen();
+    shoot("shop-exclusive-decor");
+    driver.Tap("Exclusive Tabs/Crates");
+    shoot("shop-exclusive-crates");
+    driver.Tap("Exclusive Tabs/Offers");
+    shoot("shop-exclusive-offers");
+    driver.Tap("Exclusive Store/Window/Header/Close");
+    driver.Wait(0.5f);
+
+    driver.WalkTo("PC");
+    driver.LookAt("PC");
+    driver.Press("Interact");
+    driver.Wait(0.6f);
+    driver.Tap("Ads Icon");
+    shoot("shop-advert-money");
+}
+
+}  // namespace
+}  // namespace pundo
