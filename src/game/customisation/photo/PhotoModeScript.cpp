@@ -276,6 +276,7 @@ void PhotoModeScript::SaveImageToGallery(const Bitmap& picture) {
                          .name = fmt::format("{} {}", albumTitle, LocalTicks()),
                          .width = picture.size.x,
                          .height = picture.size.y};
+    saved.mimeType = "image/png";
     saved.pixels.reserve(picture.pixels.size() * 4);
     for (int y = picture.size.y - 1; y >= 0; --y) {  // the gallery wants the top row first
         for (int x = 0; x < picture.size.x; ++x) {

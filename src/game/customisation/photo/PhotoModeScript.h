@@ -5,6 +5,7 @@
 
 #include "engine/scene/Layers.h"
 #include "engine/ui/Sprite.h"
+#include "game/framework/activation/ObjectsToActivateDeactivate.h"
 #include "game/framework/pools/PooledComponent.h"
 #include "game/ui/AnimatedScreen.h"
 
@@ -162,8 +163,7 @@ private:
     Ref<AnimationOpenClose> flashAnim;
     Color activeBtnColor = kWhite;
     Ref<Image> crouchBtnIcon;
-    std::vector<Ref<SceneObject>> objectsDuringSelfieModeOn;
-    std::vector<Ref<SceneObject>> objectsDuringSelfieModeOff;
+    ObjectsToActivateDeactivate objectsDuringSelfieMode;  // on in selfie mode, and the others off
     Ref<Slider> zoomSlider;
     Ref<OpenClosePopUp> poseMenu;
     Ref<PhotoModePoseGrid> poseGridPrefab;

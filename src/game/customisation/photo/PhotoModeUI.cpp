@@ -27,8 +27,7 @@ void PhotoModeUI::Describe(Type<PhotoModeUI>& type) {
     type.Field("flashAnim", &Self::flashAnim).Required();
     type.Field("activeBtnColor", &Self::activeBtnColor);
     type.Field("crouchBtnIcon", &Self::crouchBtnIcon).Required();
-    type.Field("objectsDuringSelfieModeOn", &Self::objectsDuringSelfieModeOn);
-    type.Field("objectsDuringSelfieModeOff", &Self::objectsDuringSelfieModeOff);
+    type.Field("objectsDuringSelfieMode", &Self::objectsDuringSelfieMode);
     type.Field("zoomSlider", &Self::zoomSlider).Required();
     type.Field("poseMenu", &Self::poseMenu).Required();
     type.Field("poseGridPrefab", &Self::poseGridPrefab).Required();
@@ -88,9 +87,7 @@ void PhotoModeUI::SetUIElements(bool isActive) {
 }
 
 void PhotoModeUI::RefreshSelfieModeUI() {
-    const bool selfie = photoModeScript->IsSelfieMode();
-    for (const auto& object : objectsDuringSelfieModeOn) object->SetActive(selfie);
-    for (const auto& object : objectsDuringSelfieModeOff) object->SetActive(!selfie);
+    objectsDuringSelfieMode.ActivateDeactivateObjects(photoModeScript->IsSelfieMode());
 }
 
 void PhotoModeUI::SetCrouched(bool crouched) {

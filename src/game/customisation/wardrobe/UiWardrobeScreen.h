@@ -72,7 +72,7 @@ public:
     void OnDragRotateCallback(float degrees);
 
     bool IsPanelOpen() const { return _isPanelOpen; }
-    SkinModelTypeEnum CurrSkinModelType() const { return _currSkinModelType; }
+    SkinModelTypeEnum currSkinModelType() const { return _currSkinModelType; }
     // The working copy of that kind's outfit; none before the first opening.
     const EquippedSkinsData* WorkingOutfit(SkinModelTypeEnum model) const { return _dictEquippedSkins.Find(model); }
     // The first thing in the working outfit that the player does not own, if any.

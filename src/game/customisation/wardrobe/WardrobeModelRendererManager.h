@@ -33,6 +33,8 @@ public:
     // The stage, shown only while the wardrobe is open.
     void SetActiveStage(bool active);
     Ref<Camera> PreviewCamera() const { return _previewCamera; }
+    Ref<SceneObject> UIWardrobePreview() const { return _uiWardrobePreview; }
+    Ref<SceneObject> UIWardrobeModelPivot() const { return _uiWardroveModelPivot; }
     Ref<PlayerSkinApplier> GetModelSkinApplier(SkinModelTypeEnum type);
     void SetActiveModelSkin(SkinModelTypeEnum type, bool active);
     void SetActiveAllModelSkin(bool active);
