@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/combat/thugs/EnemyPreman.h"
 #include "game/combat/thugs/EnemySpawner.h"
 #include "game/framework/GameManager.h"
@@ -9,7 +11,8 @@
 namespace pundo {
 namespace {
 
-class Thugs : public DayTest {
+// The same meetings by keys and mouse, and by the gamepad alone.
+class Thugs : public DayTest, public testing::WithParamInterface<Scheme> {
 protected:
     Ref<SpawnerPreman> Spot() const { return Find<SpawnerPreman>("Thug Spot West"); }
 
@@ -49,16 +52,16 @@ protected:
         ASSERT_TRUE(thug && thug->IsDead());
     }
 
-    Driver driver{*this};
+    Driver driver{*this, GetParam()};
 };
 
-TEST_F(Thugs, APaidThugLeavesForTheDayAndARefusedOneIsBeatenAndGoes) {
+TEST_P(Thugs, APaidThugLeavesForTheDayAndARefusedOneIsBeatenAndGoes) {
     StartGame({.money = 10000});
     const Ref<EnemyPreman> thug = WaitForThug();
     const float demand = thug->RequestedPayAmount();
     MeetThug("This is my street");
     driver.WaitForText("Fine, take it.");
-    driver.Screenshot("thug-demand");
+    driver.Screenshot(fmt::format("thug-demand-{}", testing::PrintToString(GetParam())));
     driver.TapText("Fine, take it.");
     Answer("Mind how you go");
     EXPECT_EQ(Money(), 10000 - demand);
@@ -77,7 +80,7 @@ TEST_F(Thugs, APaidThugLeavesForTheDayAndARefusedOneIsBeatenAndGoes) {
     Answer("Wrong answer");
     driver.WaitUntil("he fights", [&] { return next->State() == EnemyBaseClass::EnemyState::Targeting; });
     PunchUntilDown(next);
-    driver.Screenshot("thug-down");
+    driver.Screenshot(fmt::format("thug-down-{}", testing::PrintToString(GetParam())));
     driver.Wait(next->despawnDelay - 1);
     EXPECT_TRUE(next) << "the body lies for a while";
     driver.WaitUntil(
@@ -85,7 +88,7 @@ TEST_F(Thugs, APaidThugLeavesForTheDayAndARefusedOneIsBeatenAndGoes) {
     EXPECT_EQ(Spot()->SpawnState(), 0);
 }
 
-TEST_F(Thugs, APlayerWhoCannotPayIsFoughtAndWakesInTheHospitalFined) {
+TEST_P(Thugs, APlayerWhoCannotPayIsFoughtAndWakesInTheHospitalFined) {
     StartGame({.money = 1000});
     const Ref<EnemyPreman> thug = WaitForThug();
     MeetThug("costs Lp");
@@ -96,7 +99,7 @@ TEST_F(Thugs, APlayerWhoCannotPayIsFoughtAndWakesInTheHospitalFined) {
     const auto health = PlayerScript::Instance()->playerHealth;
     driver.WaitUntil(
         "the player is knocked out", [&] { return health->isDead(); }, 60);
-    driver.Screenshot("thug-knock-out");
+    driver.Screenshot(fmt::format("thug-knock-out-{}", testing::PrintToString(GetParam())));
     driver.Wait(2);
     driver.Tap("Dead Screen/Window/Buttons/Yes");
     FinishLoading();
@@ -104,6 +107,9 @@ TEST_F(Thugs, APlayerWhoCannotPayIsFoughtAndWakesInTheHospitalFined) {
     driver.WaitForText("100/100");
     EXPECT_LT(Money(), 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(, Thugs, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace pundo
