@@ -50,7 +50,7 @@ void BossPremanPopcorn::RegisterStates() {
                               {BossState::Targeting, &Self::targetingEnter, &Self::targetingUpdate},
                               {BossState::Punching, &Self::punchingEnter, &Self::punchingUpdate},
                               {BossState::HeavyPunching, &Self::heavyPunchingEnter, &Self::heavyPunchingUpdate},
-                              {BossState::ApplyBuff, &Self::applyBuffEnter, nullptr, &Self::applyBuffExit},
+                              {BossState::ApplyBuff, &Self::ApplyBuffEnter, nullptr, &Self::ApplyBuffExit},
                               {BossState::Flinched, &Self::flinchedEnter, &Self::flinchedUpdate},
                               {BossState::Stunned, nullptr, &Self::stunnedUpdate, &Self::stunnedExit},
                               {BossState::Dead},
@@ -244,14 +244,14 @@ void BossPremanPopcorn::flinchedUpdate() {
 
 // The potion
 
-void BossPremanPopcorn::applyBuffEnter() {
+void BossPremanPopcorn::ApplyBuffEnter() {
     StopMoving(false);
     skillCounterActive = false;
     bossAnimator->SetAttacking(false);
     bossAnimator->UsePostion();
 }
 
-void BossPremanPopcorn::applyBuffExit() {
+void BossPremanPopcorn::ApplyBuffExit() {
     if (isDead) return;
     if (buffManager) {
         buffManager->ActivateBuff(BuffType::Invincibility, nullptr,

@@ -90,8 +90,8 @@ protected:
     void heavyPunchingUpdate() override;
     void flinchedEnter() override;
     void flinchedUpdate() override;
-    void applyBuffEnter();
-    void applyBuffExit();
+    void ApplyBuffEnter();
+    void ApplyBuffExit();
     void stunnedUpdate() override;
     void stunnedExit() override;
 
