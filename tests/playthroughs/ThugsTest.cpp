@@ -101,10 +101,12 @@ TEST_P(Thugs, APlayerWhoCannotPayIsFoughtAndWakesInTheHospitalFined) {
         "the player is knocked out", [&] { return health->isDead(); }, 60);
     driver.Screenshot(fmt::format("thug-knock-out-{}", testing::PrintToString(GetParam())));
     driver.Wait(2);
+    driver.Screenshot(fmt::format("thug-dead-screen-{}", testing::PrintToString(GetParam())));
     driver.Tap("Dead Screen/Window/Buttons/Yes");
     FinishLoading();
     EXPECT_LT(FlatDistance(PlayerScript::Instance()->Body()->Position(), Find("Ward Bed Spot")->Position()), 0.5f);
     driver.WaitForText("100/100");
+    driver.Screenshot(fmt::format("thug-hospital-{}", testing::PrintToString(GetParam())));
     EXPECT_LT(Money(), 1000);
 }
 
