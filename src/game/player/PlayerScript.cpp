@@ -15,6 +15,7 @@
 #include "game/devices/phone/SmartphoneSystem.h"
 #include "game/devices/phone/calls/PlayerHandCallingScript.h"
 #include "game/framework/GameManager.h"
+#include "game/minigames/fishing/Fishing.h"
 #include "game/player/PlayerModelController.h"
 #include "game/player/buffs/PlayerBuffManager.h"
 #include "game/player/controller/Player.h"
@@ -44,6 +45,7 @@ void PlayerScript::Describe(Type<PlayerScript>& type) {
     type.Field("mainPlayerHandAnimator", &Self::mainPlayerHandAnimator).Required();
     type.Field("smartphoneSystem", &PlayerScript::smartphoneSystem);
     type.Field("playerHandCallScript", &PlayerScript::playerHandCallScript);
+    type.Field("fishingRod", &PlayerScript::fishingRod);
     type.Field("navMeshObsctacle", &Self::navMeshObsctacle).Required();
     type.Field("teleporterParticle", &Self::teleporterParticle).Required();
     type.Field("toggleF1Objects", &Self::toggleF1Objects);

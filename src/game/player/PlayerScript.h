@@ -14,6 +14,7 @@ namespace pundo {
 class Animator;
 class Camera;
 class CameraDirector;
+class FishingRod;
 class Image;
 class InputManager;
 class NavObstacle;
@@ -126,7 +127,7 @@ public:
     Ref<Animator> mainPlayerHandAnimator;
     Ref<SmartphoneSystem> smartphoneSystem;
     Ref<PlayerHandCallingScript> playerHandCallScript;
-    // TODO(minigames): fishingRod, with its field
+    Ref<FishingRod> fishingRod;
 
     Ref<SceneObject> dialogueCamera;
     Ref<Camera> dialogueCameraComponent;

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace pundo {
+
+class Rect;
+class Slider;
+
+// How hard the reel bar is for a fish of one rarity.
+struct FishingBarDifficulty {
+    static void Describe(Type<FishingBarDifficulty>& type);
+
+    int fishRarity = 0;
+    float greenZoneArea = 0;   // percent of the bar's width
+    float yellowZoneArea = 0;  // percent of the bar's width
+    float deadZoneMargin = 0;  // UI units kept free at each end
+    float pointerSpeedMult = 1;
+    float goodPoint = 0;     // percent of the meter
+    float perfectPoint = 0;  // percent of the meter
+    float badPoint = 0;      // percent of the meter, below zero
+};
+
+// A zone of the bar about its centre, relative to the bar's.
+struct ZoneBounds {
+    float center = 0;
+    float extent = 0;
+};
+
+// The reel: a pointer sweeps the bar, and each press scores by the zone it stops in, filling or draining the catch
+// meter. Every bounce at an end costs a little of the meter.
+class FishingBar : public Component {
+public:
+    enum class PointerPosition { Green, Yellow, Outside };
+
+    static void Describe(Type<FishingBar>& type);
+
+    // Without a setting for the rarity, the setting nearest below it holds (or the first), so that a fish is never
+    // left without a bar.
+    void InitializeBar(int rarity);
+    void StopPointer();
+    void ResetPointer();
+    void SetBar(const FishingBarDifficulty& setting);
+    PointerPosition GetPointerPosition();
+    float Meter() const;
+    bool IsPointerMoving() const { return pointerMoving; }
+    ZoneBounds Yellow() const { return yellowBounds; }
+    ZoneBounds Green() const { return greenBounds; }
+    float PointerX();
+    void SetPointerX(float x);
+
+    std::vector<FishingBarDifficulty> difficulty;
+
+private:
+    void OnFrame() override;
+    void MovePointer();
+    void ChangeMeter(float by);
+    const FishingBarDifficulty* SettingFor(int rarity) const;
+
+    Ref<Rect> pointer;
+    Ref<Rect> bar;
+    Ref<Rect> redZone;
+    Ref<Rect> yellowZone;
+    Ref<Rect> greenZone;
+    Ref<Slider> fishBarFill;
+    ZoneBounds yellowBounds;
+    ZoneBounds greenBounds;
+    float goodPoint = 0;
+    float perfectPoint = 0;
+    float badPoint = 0;
+    float leftLimit = 0;
+    float rightLimit = 0;
+    int direction = 1;
+    float basePointerSpeed = 400;  // UI units a second
+    float pointerSpeed = 0;
+    FishingBarDifficulty currentdiff;
+    bool pointerMoving = false;
+};
+
+}  // namespace pundo

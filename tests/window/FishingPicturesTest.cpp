@@ -1,0 +1,58 @@
+#include "engine/ui/UiQueries.h"
+#include "game/framework/localisation/Language.h"
+#include "game/minigames/fishing/Fishing.h"
+#include "game/minigames/fishing/FishingBar.h"
+#include "support/driver/Driver.h"
+#include "support/game/GameTest.h"
+
+namespace pundo {
+namespace {
+
+using FishingPictures = GameTest;
+
+// A cast off the jetty, a bite and the reel bar, and the catch, in each language.
+TEST_F(FishingPictures, TheJettyTheBiteTheReelBarAndTheCatchInEveryLanguage) {
+    StartGame();
+    Driver driver(*this);
+    const auto shoot = [&](const std::string& name) {
+        driver.Screenshot("fishing-" + name);
+        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+    };
+    const auto inEveryLanguage = [&](const std::string& name) {
+        for (const auto& [language, suffix] : {std::pair(Language::English, "english"),
+                                               {Language::Indonesia, "indonesian"},
+                                               {Language::Melayu, "malay"}}) {
+            Save().SetLanguageUsed(language);
+            driver.Wait(0.05f);
+            shoot(name + "-" + suffix);
+        }
+        Save().SetLanguageUsed(Language::English);
+    };
+    const auto system = Find<FishingSystem>("Fishing System");
+    driver.WalkTo("Jetty Fishing", 1);
+    driver.LookAt("Jetty Fishing");
+    driver.Wait(0.3f);
+    shoot("spot");
+    driver.Press("Interact");
+    driver.WaitUntil("the line is out", [&] { return system->State() == FishingSystem::fishingState::FISHING; });
+    driver.Wait(0.5f);
+    shoot("waiting");
+    driver.WaitUntil("a bite", [&] { return system->State() == FishingSystem::fishingState::FISHON; });
+    driver.Wait(0.3f);
+    inEveryLanguage("bite");
+    driver.Tap("Fishing Screen/Pull");
+    driver.Wait(0.4f);
+    inEveryLanguage("reel");
+    const auto bar = system->Bar();
+    while (system->State() == FishingSystem::fishingState::PULLINGFISH) {
+        bar->SetPointerX(bar->Green().center);
+        driver.Tap("Fishing Screen/Pull");
+        driver.Wait(0.1f);
+    }
+    driver.WaitUntil("the catch", [&] { return Find("Fishing Screen/Catch")->IsActive(); });
+    driver.Wait(0.4f);
+    inEveryLanguage("catch");
+}
+
+}  // namespace
+}  // namespace pundo
