@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/framework/GameInputManager.h"
+#include "game/minigames/gym/Gym.h"
 #include "game/minigames/playroom/ScoreCounterMiniGame.h"
 #include "game/player/PlayerScript.h"
 #include "game/quests/Quests.h"
@@ -185,6 +186,18 @@ void PlayroomMiniGameManager::SetValueScore(float value) {
 
 void PlayroomMiniGameManager::SetSpeed(float value) {
     ForSelected([&](BaseMiniGame& game) { game.SetSpeed(value); });
+}
+
+void PlayroomMiniGameManager::SetGymEnvironment(const OnTriggerInteractGymMiniGame& station) {
+    ForSelected([&](BaseMiniGame& game) {
+        if (auto* gym = dynamic_cast<GymMiniGame*>(&game)) gym->SetGym(station);
+    });
+}
+
+void PlayroomMiniGameManager::SetGymEnvironment(const InteractedGymNPC& station) {
+    for (const Ref<BaseMiniGame>& game : miniGameList) {
+        if (auto* gym = game ? dynamic_cast<GymMiniGame*>(game.Get()) : nullptr) gym->SetGym(station);
+    }
 }
 
 void PlayroomMiniGameManager::SetTimer(float seconds) {

@@ -9,6 +9,8 @@
 
 namespace pundo {
 
+class InteractedGymNPC;
+class OnTriggerInteractGymMiniGame;
 class ScoreCounterMiniGame;
 class Slider;
 class Text;
@@ -93,6 +95,9 @@ public:
     void SetValueScore(float value);
     void SetSpeed(float value);
     void SetTimer(float seconds);
+    // A home station reaches the gym games of the selected type; the trainer's reaches every gym game.
+    void SetGymEnvironment(const OnTriggerInteractGymMiniGame& station);
+    void SetGymEnvironment(const InteractedGymNPC& station);
     // The wrench's target sets up nothing of a game.
     void SetWrenchEnvironment(const Component& target) {}
     const std::vector<Ref<BaseMiniGame>>& MiniGames() const { return miniGameList; }

@@ -27,6 +27,10 @@ public:
     void StartEndingCutscene(std::string_view cutsceneID, const CutsceneRequest& request = {});
     bool HasEndingCutscene(std::string_view cutsceneID) const;
     bool IsRunning() const { return currentMultiNPCCutsceneToComplete.has_value(); }
+    // The id of the conversation that runs, or empty.
+    std::string CurrentCutsceneID() const {
+        return IsRunning() ? currentMultiNPCCutsceneToComplete->questID : std::string();
+    }
 
     // Both are ignored unless the line waits for the player.
     void SkipDialogue();

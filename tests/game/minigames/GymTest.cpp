@@ -1,0 +1,115 @@
+#include "engine/ui/Text.h"
+#include "game/minigames/gym/Gym.h"
+#include "game/minigames/playroom/ScoreCounterMiniGame.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/health/PlayerHealthSystem.h"
+#include "game/quests/dialogue/QuestDialogScript.h"
+#include "support/HeardSounds.h"
+#include "support/game/GameTest.h"
+
+namespace pundo {
+namespace {
+
+struct Gym : GameTest {
+    Ref<GymMiniGame> Game() { return Find<GymMiniGame>("Gym Screen"); }
+    Ref<NPCGym> Trainer() { return Find<NPCGym>("Trainer"); }
+    Ref<InteractedGymNPC> Bench() { return InteractedGymNPC::Existing(); }
+    static PlayerHealthSystem& Health() { return *PlayerScript::Existing()->playerHealth; }
+    // Starts the game at the bench, as the trainer's dialogue does once paid.
+    void Lift() {
+        Trainer()->GivePayment(true);
+        Trainer()->TeleportToDumbell();
+        Trainer()->ExecuteMiniGame();
+        ASSERT_TRUE(WaitUntil([&] { return Game()->miniGameState == BaseMiniGame::MiniGameState::GAME; }, 6));
+    }
+    void TapToTheLimit() {
+        for (int tap = 0; tap < 40 && !Game()->Finished(); ++tap) {
+            Game()->TapObject()->Tap();
+            Step();
+        }
+    }
+};
+
+TEST_F(Gym, APaidLiftToTheLimitRaisesMaximumHealthByTwoOnceADay) {
+    StartGame({.money = 20000});
+    const float before = Health().maxHealthPoint();
+    Lift();
+    EXPECT_EQ(Money(), 15000);
+    TapToTheLimit();
+    EXPECT_TRUE(Game()->Finished());
+    EXPECT_GE(Game()->Score(), 100) << "the last tap may pass the maximum by less than a tap";
+    EXPECT_LT(Game()->Score(), 105);
+    const float score = Game()->Score();
+    Game()->TapObject()->Tap();
+    EXPECT_EQ(Game()->Score(), score) << "later taps are ignored";
+    ASSERT_TRUE(WaitUntil([&] { return Find("Gym Screen/Health")->IsActive(); }, 3));
+    StepSeconds(1.2f);
+    EXPECT_EQ(Find<Text>("Gym Screen/Health/Numbers/Gain")->GetText(), "+ 2");
+    ASSERT_TRUE(WaitUntil([&] { return !Game()->isActive && !Game()->Object()->IsActiveSelf(); }, 8));
+    EXPECT_EQ(Health().maxHealthPoint(), before + 2);
+    EXPECT_TRUE(std::ranges::count(Save().dailyStringList, "gym-trainer"));
+}
+
+TEST_F(Gym, TheTrainerAnswersByTheDayTheMoneyAndTheLimit) {
+    StartGame({.money = 1000});
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::string dialogue;
+    };
+    const Case cases[] = {
+        {"too little money", [] {}, "npc-gym-nomoney-dialogue"},
+        {"enough money", [&] { GameTest::Game().AddCurrency(MoneyType::Lp, 10000); }, "npc-gym-dialogue"},
+        {"at the limit", [&] { Health().AddMaxHealt(Health().maxHealthPointLimit()); }, "npc-gym-temp-limit-dialogue"},
+        {"trained today", [&] { Save().dailyStringList.push_back("gym-trainer"); }, "npc-gym-maaf-dialogue"},
+    };
+    for (const Case& each : cases) {
+        each.arrange();
+        Trainer()->CheckAndStartDialogue();
+        StepSeconds(0.3f);
+        EXPECT_EQ(Find<QuestDialogScript>("Trainer")->CurrentCutsceneID(), each.dialogue) << each.what;
+        Find<QuestDialogScript>("Trainer")->SkipDialogue();
+        StepSeconds(2);
+    }
+}
+
+TEST_F(Gym, WithoutATapTheMeterDrainsAfterASecondAndTheTimeEndsItFailed) {
+    StartGame({.money = 20000});
+    Lift();
+    for (int tap = 0; tap < 6; ++tap) Game()->TapObject()->Tap();
+    const float score = Game()->Score();
+    StepSeconds(0.9f);
+    EXPECT_EQ(Game()->Score(), score);
+    StepSeconds(2.1f);
+    EXPECT_NEAR(Game()->Score(), score - 2, 0.15f) << "a point a second after the first";
+    const float before = Health().maxHealthPoint();
+    ASSERT_TRUE(WaitUntil([&] { return !Game()->isActive && !Game()->Object()->IsActiveSelf(); }, 30));
+    EXPECT_EQ(Game()->miniGameResult, BaseMiniGame::MiniGameResult::FAILED);
+    EXPECT_EQ(Health().maxHealthPoint(), before);
+}
+
+TEST_F(Gym, TheHomeDumbbellWorksOnlyInTheBedroomAndOnceADay) {
+    StartGame();
+    const auto dumbbell = Build<OnTriggerInteractGymMiniGame>(R"(
+- {name: Yard Dumbbell, template: Wares/home-dumbbell, at: [-3.5, 0.05, 11]}
+)");
+    dumbbell->Execute();
+    Step();
+    EXPECT_EQ(notices, (std::vector<std::string>{"popup-gym-home-equipment-cant-do"}));
+
+    notices.clear();
+    dumbbell->Object()->Parent()->SetPosition({-4, 0.05, 18});
+    const float before = Health().maxHealthPoint();
+    dumbbell->Execute();
+    ASSERT_TRUE(WaitUntil([&] { return Game()->miniGameState == BaseMiniGame::MiniGameState::GAME; }, 6));
+    EXPECT_TRUE(std::ranges::count(Save().dailyStringList, "home-dumbbell")) << "spent as it starts";
+    TapToTheLimit();
+    ASSERT_TRUE(WaitUntil([&] { return !Game()->isActive && !Game()->Object()->IsActiveSelf(); }, 10));
+    EXPECT_EQ(Health().maxHealthPoint(), before + 2);
+    dumbbell->Execute();
+    Step();
+    EXPECT_EQ(notices, (std::vector<std::string>{"popup-gym-home-equipment"}));
+}
+
+}  // namespace
+}  // namespace pundo

@@ -1,0 +1,55 @@
+#include "engine/ui/UiQueries.h"
+#include "game/framework/localisation/Language.h"
+#include "game/minigames/gym/Gym.h"
+#include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
+
+namespace pundo {
+namespace {
+
+using GymPictures = GameTest;
+
+// The trainer's offer, a lift at his bench by taps, and the gain in health, in each language.
+TEST_F(GymPictures, TheTrainerTheLiftAndTheGainInEveryLanguage) {
+    StartGame({.money = 20000});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    const auto shoot = [&](const std::string& name) {
+        driver.Screenshot("gym-" + name);
+        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+    };
+    const auto inEveryLanguage = [&](const std::string& name) {
+        for (const auto& [language, suffix] : {std::pair(Language::English, "english"),
+                                               {Language::Indonesia, "indonesian"},
+                                               {Language::Melayu, "malay"}}) {
+            Save().SetLanguageUsed(language);
+            driver.Wait(0.05f);
+            shoot(name + "-" + suffix);
+        }
+        Save().SetLanguageUsed(Language::English);
+    };
+    driver.WalkTo("Trainer", 1.6f);
+    driver.LookAt("Trainer/Talk");
+    driver.Press("Interact");
+    driver.Wait(1.5f);
+    inEveryLanguage("offer");
+    player.Listen(0);
+    EXPECT_EQ(Money(), 15000) << "paid by saying yes";
+    const auto game = Find<GymMiniGame>("Gym Screen");
+    driver.WaitUntil("the lift begins", [&] { return game->miniGameState == BaseMiniGame::MiniGameState::GAME; });
+    for (int tap = 0; tap < 8; ++tap) {
+        driver.Tap("Gym Screen/Tap Area");
+        driver.Wait(0.05f);
+    }
+    inEveryLanguage("lift");
+    while (!game->Finished()) {
+        driver.Tap("Gym Screen/Tap Area");
+        driver.Wait(0.05f);
+    }
+    driver.WaitUntil("the gain shows", [&] { return Find("Gym Screen/Health")->IsActive(); });
+    driver.Wait(1.2f);
+    inEveryLanguage("gain");
+}
+
+}  // namespace
+}  // namespace pundo
