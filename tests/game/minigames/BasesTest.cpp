@@ -1,8 +1,10 @@
 #include "engine/data/Type.h"
 #include "engine/ui/Text.h"
+#include "game/framework/pointer/ClickAndTouchEventHandler.h"
 #include "game/minigames/playroom/BaseMiniGame.h"
 #include "game/minigames/playroom/ScoreCounterMiniGame.h"
 #include "game/minigames/studio/Minigame.h"
+#include "game/minigames/studio/SwipingMinigame.h"
 #include "game/player/tools/simple/MinigameWrench.h"
 #include "support/HeardSounds.h"
 #include "support/game/GameTest.h"
@@ -160,6 +162,82 @@ TEST_F(PlayroomInTutorial, AGameIsRefusedWhileTheTutorialRuns) {
     EXPECT_FALSE(game->isActive);
     EXPECT_FALSE(game->Object()->IsActiveSelf());
     EXPECT_EQ(game->opened, 0);
+}
+
+}  // namespace
+}  // namespace pundo
+
+namespace pundo {
+namespace {
+
+struct SwipeProbe : studio::SwipingMinigame {
+    static void Describe(Type<SwipeProbe>& type) { type.Base<studio::SwipingMinigame>(); }
+    void OnSwipe() override { ++swipes; }
+    int swipes = 0;
+};
+
+using SwipeJudge = AppTest;
+
+TEST_F(SwipeJudge, JudgesFourWaysByTheDetectorAndAFreeAngleWithinItsTolerance) {
+    const auto judge = Build<SwipeProbe>(R"(
+- {name: Gestures, ClickAndTouchEventHandler: {}}
+- {name: Judge, SwipeProbe: {clickController: ~Gestures, targetDirection: Top}}
+)");
+    const auto gestures = Find<ClickAndTouchEventHandler>("Gestures");
+    judge->InitializeSwipeControlls();
+    gestures->OnSwipeUp.Raise();
+    EXPECT_TRUE(judge->IsCorrectSwipe());
+    EXPECT_EQ(judge->swipes, 1);
+    gestures->OnSwipeLeft.Raise();
+    EXPECT_FALSE(judge->IsCorrectSwipe());
+    judge->DeactivateSwipeControlls();
+    gestures->OnSwipeUp.Raise();
+    EXPECT_EQ(judge->swipes, 2) << "no longer listening";
+
+    struct Case {
+        const char* what;
+        Vec3 from, to;
+        float target;
+        bool correct;
+        float angle;
+    };
+    const Case cases[] = {
+        {"left against 100", {100, 0, 0}, {0, 0, 0}, 100, true, 90},
+        {"left against 101", {100, 0, 0}, {0, 0, 0}, 101, false, 90},
+        {"up against 0", {0, 0, 0}, {0, 50, 0}, 0, true, 0},
+        {"right is 270", {0, 0, 0}, {80, 0, 0}, 270, true, 270},
+        {"no movement measures 270", {5, 5, 0}, {5, 5, 0}, 270, true, 270},
+    };
+    for (const Case& each : cases) {
+        judge->targetAngle = each.target;
+        judge->JudgeFreeSwipe(each.from, each.to);
+        EXPECT_EQ(judge->IsCorrectSwipe(), each.correct) << each.what;
+        EXPECT_NEAR(judge->LastAngle(), each.angle, 1e-3f) << each.what;
+    }
+    judge->targetAngle = 5;
+    judge->Swipe(355.0f);
+    EXPECT_TRUE(judge->IsCorrectSwipe()) << "ten degrees across 0";
+    judge->Swipe(studio::SwipingMinigame::SwipeDiraction::Top);
+    EXPECT_TRUE(judge->IsCorrectSwipe());
+}
+
+// The types that no game of the town has yet reach only the games that data gives them.
+TEST_F(PlayroomBases, TypesWithoutAGameInTheTownCallTheirFixtureGames) {
+    const auto registry = Build<PlayroomMiniGameManager>(R"(
+- {name: Tapping, ProbeGame: {miniGameType: Tap}}
+- {name: Bomb, ProbeGame: {miniGameType: CutTheBomb}}
+- {name: Sums, ProbeGame: {miniGameType: Mathertainment}}
+- {name: Pipe Game, ProbeGame: {miniGameType: Wrench}}
+- {name: Playroom, PlayroomMiniGameManager: {miniGameList: [~Tapping, ~Bomb, ~Sums, ~Pipe Game]}}
+)");
+    for (const auto& [type, name] : {std::pair(MiniGameType::Tap, "Tapping"),
+                                     {MiniGameType::CutTheBomb, "Bomb"},
+                                     {MiniGameType::Mathertainment, "Sums"},
+                                     {MiniGameType::Wrench, "Pipe Game"}}) {
+        registry->SetType(type);
+        registry->Call();
+        EXPECT_EQ(Game(name)->opened, 1) << name;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/data/Resources.h"
 #include "engine/services/AdvertService.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/business_day/BusinessManager.h"
@@ -388,6 +389,41 @@ TEST_F(CardTables, MatchingCardsAreWonByEveryPairAndLostOnTime) {
     EXPECT_FALSE(game->WinPanel()->IsActive());
     EXPECT_EQ(Money(), 43000) << "lost on time: no prize";
     EXPECT_TRUE(Find("Matching Screen/Menu")->IsActive()) << "back at the difficulty menu";
+}
+
+}  // namespace
+}  // namespace pundo
+
+namespace pundo {
+namespace {
+
+using PickLayout = AppTest;
+
+TEST_F(PickLayout, PlacesCardsRowByRowFromTheTopLeftAndFallsBackToFourByFive) {
+    Build(R"(
+- name: Screen
+  Canvas: {}
+  children:
+    - name: Board
+      Rect: {anchor: TopLeft, size: [400, 300]}
+      CasiyesGridLayout: {rows: 2, columns: 3, cellSize: [50, 40], spacing: [10, 6], preferredPadding: [20, 30, 0, 0]}
+      children: [{for: 5, name: Card$i, Rect: {}}]
+)");
+    Step(2);
+    const Area board = Find<Rect>("Board")->ScreenArea();
+    const Area fifth = Find<Rect>("Card4")->ScreenArea();
+    EXPECT_NEAR(fifth.min.x - board.min.x, 50 + 20 + 0, 0.01f) << "the second column";
+    EXPECT_NEAR(board.max.y - fifth.max.y, 40 + 30 + 0, 0.01f) << "the second row";
+    EXPECT_NEAR(fifth.Size().x, 50, 0.01f);
+    const Area first = Find<Rect>("Card0")->ScreenArea();
+    EXPECT_NEAR(first.min.x - board.min.x, 20 - 10, 0.01f) << "a spacing before the padding";
+
+    const auto layout = Find<CasiyesGridLayout>("Board");
+    layout->rows = 0;
+    Find<Rect>("Board")->Relayout();
+    Step(2);
+    EXPECT_EQ(layout->rows, 4);
+    EXPECT_EQ(layout->columns, 5);
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ public:
     // The best total: aces count 11 until the hand would pass 21, then 1, one at a time in dealing order.
     int GetPoint();
     int GetMinPoint();  // every ace at 1
+    int Point() { return GetPoint(); }
+    int MinPoint() { return GetMinPoint(); }
     bool HasAceCard() const { return !aList.empty(); }
     const std::vector<Ref<BlackJackCardObject>>& Cards() const { return cards; }
 
@@ -102,6 +104,7 @@ public:
 
     // Draws a card still in the deck at random and gives it to the card.
     void Deal(BlackJackCardObject& card);
+    void GetRandomCard(BlackJackCardObject& card) { Deal(card); }
     int CardsLeft() const { return static_cast<int>(availableIndex.size()); }
 
 private:
@@ -124,6 +127,8 @@ public:
     void OnStartButtonClick();
     void OnExitButtonClick();
     int CurrentBetValue() const { return currentBetValue; }
+    float valueFloat() const { return static_cast<float>(valueAds); }
+    int valueInt() const { return valueAds; }
     Ref<Button> StartButton() const { return startButton; }
 
 private:

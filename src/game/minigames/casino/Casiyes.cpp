@@ -7,6 +7,7 @@
 #include "engine/data/Type.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Lettering.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/framework/GameManager.h"
@@ -321,6 +322,37 @@ void CasiyesMiniGame::BackToGame() {
     infoText->SetActive(false);
     canClick = false;
     CasinoTables::CloseTable(worldCanvasObject, targetCamera);
+}
+
+}  // namespace pundo
+
+namespace pundo {
+
+void CasiyesGridLayout::Describe(Type<CasiyesGridLayout>& type) {
+    using Self = CasiyesGridLayout;
+    type.Base<Layout>();
+    type.Field("rows", &Self::rows);
+    type.Field("columns", &Self::columns);
+    type.Field("cellSize", &Self::cellSize);
+    type.Field("spacing", &Self::spacing);
+    type.Field("preferredPadding", &Self::preferredPadding);
+}
+
+// Without rows or columns it takes four by five. The spacing counts from the second cell, so that the first stands
+// a spacing before the padding.
+void CasiyesGridLayout::Arrange(const Area& inner, std::span<const Ref<Rect>> items) {
+    if (rows == 0 || columns == 0) {
+        rows = 4;
+        columns = 5;
+    }
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const int column = i % columns;
+        const int row = i / columns;
+        const float x = cellSize.x * column + preferredPadding.left + spacing.x * (column - 1);
+        const float y = cellSize.y * row + preferredPadding.top + spacing.y * (row - 1);
+        const Vec2 topLeft{inner.min.x + x, inner.max.y - y};
+        items[i]->PlaceOn({topLeft - Vec2(0, cellSize.y), topLeft + Vec2(cellSize.x, 0)});
+    }
 }
 
 }  // namespace pundo

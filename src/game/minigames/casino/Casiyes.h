@@ -173,3 +173,23 @@ private:
 };
 
 }  // namespace pundo
+
+#include "engine/ui/layout/Layout.h"
+
+namespace pundo {
+
+// Lays a card pick out on a screen: its children in a grid of rows and columns, row by row from the top left.
+class CasiyesGridLayout : public Layout {
+public:
+    static void Describe(Type<CasiyesGridLayout>& type);
+
+    void Arrange(const Area& inner, std::span<const Ref<Rect>> items) override;
+
+    int rows = 0;
+    int columns = 0;
+    Vec2 cellSize{100};
+    Vec2 spacing{0};
+    Insets preferredPadding;
+};
+
+}  // namespace pundo

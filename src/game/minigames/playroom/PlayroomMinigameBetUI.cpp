@@ -30,6 +30,7 @@ void PlayroomMinigameBetUI::Describe(Type<PlayroomMinigameBetUI>& type) {
     type.Field("maxBet", &Self::maxBet);
     type.Field("stepBet", &Self::stepBet);
     type.Field("blackJackDeal", &Self::blackJackDeal);
+    type.Field("casiyesGame", &Self::casiyesGame);
     type.Field("OnBetConfirmed", &Self::OnBetConfirmed);
     type.Operation("Open", &Self::Open);
     type.Operation("Close", &Self::Close);

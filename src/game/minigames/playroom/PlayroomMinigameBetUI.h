@@ -42,6 +42,7 @@ private:
     Ref<Slider> betSlider;
     Ref<Text> sliderValueText;
     Ref<BlackJackDeal> blackJackDeal;
+    Ref<Component> casiyesGame;  // not read
     float currentBet = 0;
     float playerCurrency = 0;
     float inputBetCache = 0;
