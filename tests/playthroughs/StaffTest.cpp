@@ -10,7 +10,7 @@ namespace {
 using Phase = RestockerStaff::StaffRestockStateEnum;
 
 // The staff, hired and paid on the PC as a player does it.
-class StaffPlay : public DayTest {
+class StaffPlay : public DayTest, public testing::WithParamInterface<Scheme> {
 protected:
     void Complete(GameStart& start) override {
         start.claimed.insert(start.claimed.begin(), {"tutor-beli-kursi-1", "tutor-beli-kursi-2"});
@@ -20,14 +20,16 @@ protected:
     }
 };
 
-TEST_F(StaffPlay, AHiredRestockerStrikesAfterSixUnpaidDaysAndWorksAgainForADaysPay) {
+TEST_P(StaffPlay, AHiredRestockerStrikesAfterSixUnpaidDaysAndWorksAgainForADaysPay) {
     StartGame({.money = 400000, .rank = 3});
-    Stallkeeper player(*this);
+    Stallkeeper player(*this, GetParam());
+    const std::string scheme = testing::PrintToString(GetParam());
     Driver& driver = player.driver;
     player.HireStaff("restocker-staff");
     EXPECT_TRUE(StaffManager::Existing()->IsStaffUnlocked("restocker-staff"));
     EXPECT_FLOAT_EQ(Money(), 400000 - Restocker()->unlockPrice);
     EXPECT_EQ(Restocker()->staffRemainingDur, 5);
+    driver.Screenshot("staff-app-hired-" + scheme);
     player.LeavePc();
 
     for (int day = 0; day < 6; ++day) {
@@ -38,20 +40,30 @@ TEST_F(StaffPlay, AHiredRestockerStrikesAfterSixUnpaidDaysAndWorksAgainForADaysP
     EXPECT_EQ(Restocker()->staffRemainingDur, -1);
     EXPECT_EQ(Restocker()->CurrentState(), Phase::Demo);
     EXPECT_LT(Distance(Restocker()->Position(), Find("Restocker Strike")->Position()), 0.1f);
+    driver.WalkTo(Restocker(), 3);
+    driver.LookAt(Restocker());
+    driver.Screenshot("restocker-on-strike-" + scheme);
 
     player.UsePc();
     driver.Tap("Staff Icon");
     driver.Wait(0.7f);
     player.ReadTips();
     EXPECT_TRUE(Quests::Claimed("tutorial-staff-1")) << "the app was opened with a member hired";
+    driver.Tap(Stallkeeper::OnScreen("Staff App", {"cook-staff"}));
+    driver.Screenshot("staff-app-locked-" + scheme);
     driver.Tap(Stallkeeper::OnScreen("Staff App", {"restocker-staff"}));
-    EXPECT_TRUE(driver.SeesText("Unpaid 1 days!"));
-    driver.Screenshot("staff-app-overdue");
+    EXPECT_TRUE(driver.SeesText("Days unpaid: 1!"));
+    driver.Screenshot("staff-app-overdue-" + scheme);
     player.PayStaff();
     EXPECT_EQ(Restocker()->staffRemainingDur, 0);
     EXPECT_NE(Restocker()->CurrentState(), Phase::Demo);
     EXPECT_TRUE(Quests::Claimed("tutorial-staff-2"));
+    driver.Screenshot("staff-app-paid-" + scheme);
 }
+
+// The same by keys and mouse and by the pad alone: a player finds the app, the member and its buttons either way.
+INSTANTIATE_TEST_SUITE_P(, StaffPlay, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace pundo
