@@ -14,6 +14,7 @@
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/framework/localisation/TextFormat.h"
+#include "game/framework/utility/EntityEnumFlag.h"
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/player/PlayerScript.h"
 #include "game/quests/Quests.h"
@@ -289,7 +290,9 @@ TEST_F(BusinessDay, SleepingMovesTheWeekdayButNotTheBusinessDay) {
     EXPECT_EQ(Ledger::Day(), 2);
     EXPECT_FALSE(Business().billSystem->IsBillAvailable());
 
+    // Nowhere to sleep: neither the bedstead nor the back room's floor under the bed.
     Find("Bedstead")->SetActive(false);
+    Destroy(Find("Bedroom Floor")->Get<EntityEnumFlag>());
     Use(driver, "Bed", 1.6f);
     EXPECT_THAT(notices, Contains("cant-sleep-here"));
 }
