@@ -1,10 +1,23 @@
 #include "engine/ui/widgets/Slider.h"
 #include "game/business_day/BusinessManager.h"
+#include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/events/core/GameEventManager.h"
 #include "game/events/hygiene/HygieneBar.h"
+#include "game/events/kinds/EventBowlThief.h"
+#include "game/events/kinds/EventItemThief.h"
+#include "game/events/kinds/EventStockThief.h"
+#include "game/events/kinds/NPCBowlThief.h"
+#include "game/events/kinds/NPCItemThief.h"
+#include "game/events/kinds/NPCStockThief.h"
 #include "game/events/litter/EventChanceSpawnStains.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
+#include "game/events/warnings/PermanentNotifyManager.h"
+#include "game/items/world/PickablesScript.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/player/tools/trash/TrashBagTool.h"
+#include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/game/DiningTest.h"
 #include "support/game/play/Stallkeeper.h"
 
@@ -71,6 +84,88 @@ TEST_F(Nuisances, DinersLeaveStainsAndTrashThatTheBroomAndTheBagClearAndTheSaveK
     EXPECT_EQ(Lying(Stains().spawnList[0].stainObj), stains);
     EXPECT_EQ(Lying(Trash().spawnList[0].trashObj), litter);
     EXPECT_NEAR(Bar(), bar, 0.001f);
+}
+
+// A thief takes the cart's bowls and the cart refuses to make a bowl; the baton brings him down, the bowls he drops go
+// back on the cart, and the next order is made.
+TEST_F(Nuisances, ABowlThiefIsBroughtDownAndTheBowlsGoBackOnTheCart) {
+    StartGame({.rank = 2, .seats = 1, .stock = 14, .gas = 7, .prepare = [](OfflineDataManager& save) {
+                   save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ThiefBowl));
+               }});
+    EventBowlThief& event = *GameEventManager::Existing()->GetEvent<EventBowlThief>();
+    event.spawnDelay = 0;
+    event.ExecuteEvent();
+    Step(2);
+    const Ref<NPCBowlThief> thief = event.CurrentThief();
+    ASSERT_TRUE(thief);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    driver.WaitUntil(
+        "the thief has the bowls", [&] { return thief->HasStolen(); }, 60);
+    const Diner diner = SeatDiner();
+    player.StepUpToCart();
+    EXPECT_EQ(notices.back(), "assembling-bowl-unavailable");
+    EXPECT_FALSE(player.DoNextChore()) << "no bowl, no order";
+
+    EXPECT_TRUE(player.DealWithNuisances());
+    EXPECT_FALSE(thief && !thief->IsDead());
+    EXPECT_TRUE(PundoSystem::Existing()->assemblingSystem->IsBowlAvailable());
+    EXPECT_FALSE(Scenes::FindObject("stolen-bowls"));
+    EXPECT_EQ(BusinessStatTrackingSystem::Existing()->GetDailyStatValue(BusinessStatTypeEnum::BowlThief), 1);
+    EXPECT_TRUE(player.DoNextChore());
+    driver.WaitUntil(
+        "the diner eats", [&] { return diner->CurrentState() == State::Eat; }, 30);
+}
+
+// A thief takes half of a stock and runs for the south side; brought down on the way, he drops the box, and the player
+// puts it back on the cart.
+TEST_F(Nuisances, AStockThiefIsBroughtDownAndTheStockGoesBack) {
+    StartGame({.rank = 3, .seats = 1, .stock = 10, .gas = 7, .prepare = [](OfflineDataManager& save) {
+                   for (const auto tip : {OneTimePopUpTypeEnum::ThiefStock, OneTimePopUpTypeEnum::ToolPentungan})
+                       save.oneTimePopUpShown.push_back(static_cast<int>(tip));
+               }});
+    EventStockThief& event = *GameEventManager::Existing()->GetEvent<EventStockThief>();
+    event.spawnDelay = 0;
+    event.ExecuteEvent();
+    Step(2);
+    const Ref<NPCStockThief> thief = event.CurrentThief();
+    ASSERT_TRUE(thief);
+    Stallkeeper player(*this);
+    player.driver.WaitUntil(
+        "the thief has the stock", [&] { return thief->HasStolen(); }, 60);
+    const Ref<BuildItem> ingredient = thief->SelectedItem();
+    PundoAssemblingSystem& cart = *PundoSystem::Existing()->assemblingSystem;
+    EXPECT_EQ(cart.GetCurrentIngredientStock(ingredient), 5);
+
+    EXPECT_TRUE(player.DealWithNuisances());
+    EXPECT_EQ(cart.GetCurrentIngredientStock(ingredient), 10);
+    EXPECT_EQ(BusinessStatTrackingSystem::Existing()->GetDailyStatValue(BusinessStatTypeEnum::StockThief), 1);
+    EXPECT_FALSE(PermanentNotifyManager::Existing()->IsNotifyCurrentlyShowing(PermanentNotifID::StockThief));
+}
+
+// A thief makes off with something from the dining room; the baton brings him down and the player puts it back.
+TEST_F(Nuisances, AnItemThiefIsBroughtDownAndWhatHeTookGoesBack) {
+    StartGame({.rank = 3, .seats = 1, .prepare = [](OfflineDataManager& save) {
+                   save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ThiefItem));
+               }});
+    SeatDiner();
+    EventItemThief& event = *GameEventManager::Existing()->GetEvent<EventItemThief>();
+    event.spawnDelay = 0;
+    event.ExecuteEvent();
+    Step(2);
+    const Ref<NPCItemThief> thief = event.CurrentThief();
+    ASSERT_TRUE(thief);
+    Stallkeeper player(*this);
+    player.driver.WaitUntil(
+        "the thief has something", [&] { return thief->HasStolen(); }, 60);
+    const Ref<PickablesScript> taken = thief->SelectedItem();
+
+    EXPECT_TRUE(player.DealWithNuisances());
+    EXPECT_FALSE(thief);
+    EXPECT_EQ(BusinessStatTrackingSystem::Existing()->GetDailyStatValue(BusinessStatTypeEnum::ItemThief), 1);
+    ASSERT_TRUE(taken);
+    EXPECT_TRUE(taken->IsPlaced()) << taken->Object()->Name() << " is back in its place";
+    EXPECT_FALSE(PermanentNotifyManager::Existing()->IsNotifyCurrentlyShowing(PermanentNotifID::ItemThief));
 }
 
 }  // namespace

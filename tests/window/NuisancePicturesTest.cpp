@@ -1,8 +1,15 @@
 #include "game/business_day/BusinessManager.h"
 #include "game/events/core/GameEventManager.h"
 #include "game/events/kinds/EventArsonistKid.h"
+#include "engine/physics/Collider.h"
+#include "game/events/kinds/EventBowlThief.h"
+#include "game/events/kinds/EventItemThief.h"
 #include "game/events/kinds/EventCustomerKabur.h"
+#include "game/events/kinds/EventStockThief.h"
 #include "game/events/kinds/NPCArsonistKid.h"
+#include "game/events/kinds/NPCBowlThief.h"
+#include "game/events/kinds/NPCItemThief.h"
+#include "game/events/kinds/NPCStockThief.h"
 #include "game/events/litter/EventChanceSpawnStains.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/player/PlayerScript.h"
@@ -22,6 +29,10 @@ protected:
                            save.oneTimePopUpShown.push_back(static_cast<int>(tip));
                    }});
         Step(2);
+    }
+
+    static float DistanceTo(const Ref<NPCBowlThief>& thief, Vec3 point) {
+        return FlatDistance(thief->Position(), point);
     }
 
     void View(Driver& driver, std::string_view name, Vec3 from, const Target& target) {
@@ -87,6 +98,96 @@ TEST_F(NuisancePictures, ARunawayDinerAndItsWarning) {
     Driver driver(*this);
     driver.Wait(1);
     View(driver, "nuisance-runaway", {0.5f, 0, 5}, Vec3(diner->Position() + Vec3(0, 1, 0)));
+}
+
+TEST_F(NuisancePictures, TheBowlThiefWithTheBowlsHisWarningAndHisFall) {
+    StartGame({.rank = 2, .seats = 1, .stock = 14, .gas = 7, .prepare = [](OfflineDataManager& save) {
+                   save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ThiefBowl));
+               }});
+    EventBowlThief& event = *GameEventManager::Existing()->GetEvent<EventBowlThief>();
+    event.spawnDelay = 0;
+    event.ExecuteEvent();
+    Step(2);
+    const Ref<NPCBowlThief> thief = event.CurrentThief();
+    ASSERT_TRUE(WaitUntil([&] { return DistanceTo(thief, {-3.7f, 0, 6.75f}) < 2.5f; }, 40));
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    View(driver, "nuisance-bowl-thief", {-1.2f, 0, 4.6f}, Vec3(thief->Position() + Vec3(0, 1, 0)));
+    ASSERT_TRUE(WaitUntil([&] { return thief->HasStolen(); }, 10));
+    driver.Wait(1);
+    View(driver, "nuisance-bowl-thief-running", thief->Position() + Vec3(-2, 0, -2.5f),
+         Vec3(thief->Position() + Vec3(0, 1, 0)));
+    driver.Press("Warnings");
+    driver.Wait(1);
+    driver.Screenshot("nuisance-bowl-thief-warning");
+    player.CloseScreens();
+    ASSERT_TRUE(player.ChooseTool("Baton"));
+    player.StrikeDown(thief->Object(), [&] { return !thief || thief->IsDead(); });
+    ASSERT_TRUE(thief && thief->IsDead());
+    driver.Wait(1.5f);
+    // From the road, where no post of the pavement stands in the way.
+    const Vec3 fallen = thief->Position();
+    View(driver, "nuisance-bowl-thief-down", fallen + Vec3(1.2f, 0, fallen.z > 0 ? -2.4f : 2.4f), Vec3(fallen));
+}
+
+TEST_F(NuisancePictures, TheStockThiefWithAShareOfTheStockAndHisFall) {
+    StartGame({.rank = 3, .seats = 1, .stock = 10, .gas = 7, .prepare = [](OfflineDataManager& save) {
+                   for (const auto tip : {OneTimePopUpTypeEnum::ThiefStock, OneTimePopUpTypeEnum::ToolPentungan})
+                       save.oneTimePopUpShown.push_back(static_cast<int>(tip));
+               }});
+    EventStockThief& event = *GameEventManager::Existing()->GetEvent<EventStockThief>();
+    event.spawnDelay = 0;
+    event.ExecuteEvent();
+    Step(2);
+    const Ref<NPCStockThief> thief = event.CurrentThief();
+    ASSERT_TRUE(WaitUntil([&] { return thief->HasStolen(); }, 60));
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    driver.Wait(0.5f);
+    // From the street as he comes, with the box in his hands.
+    View(driver, "nuisance-stock-thief", thief->Position() + Vec3(1.5f, 0, -4.5f),
+         Vec3(thief->Position() + Vec3(0, 0.9f, 0)));
+    driver.Press("Warnings");
+    driver.Wait(1);
+    driver.Screenshot("nuisance-stock-thief-warning");
+    player.CloseScreens();
+    ASSERT_TRUE(player.ChooseTool("Baton"));
+    player.StrikeDown(thief->Object(), [&] { return !thief || thief->IsDead(); });
+    ASSERT_TRUE(thief && thief->IsDead());
+    driver.Wait(1.5f);
+    const Vec3 fallen = thief->Position();
+    View(driver, "nuisance-stock-thief-down", fallen + Vec3(0.6f, 0, 2.8f), Vec3(fallen));
+}
+
+TEST_F(NuisancePictures, TheItemThiefWithAChairAndItsDinerAndHisFall) {
+    StartGame({.rank = 3, .seats = 1, .prepare = [](OfflineDataManager& save) {
+                   save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ThiefItem));
+               }});
+    SeatDiner();
+    const Ref<RestoSeat> seat = Furniture().seats.front();
+    EventItemThief& event = *GameEventManager::Existing()->GetEvent<EventItemThief>();
+    event.spawnDelay = 0;
+    event.ExecuteEvent();
+    Step(2);
+    const Ref<NPCItemThief> thief = event.CurrentThief();
+    thief->TriggerDetection(seat->Object()->Get<Collider>());
+    thief->SetStealItem();
+    ASSERT_TRUE(WaitUntil([&] { return thief->HasStolen(); }, 60));
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    driver.Wait(1.2f);
+    View(driver, "nuisance-item-thief", thief->Position() + Vec3(2.2f, 0, -2.6f),
+         Vec3(thief->Position() + Vec3(0, 1.4f, 0)));
+    driver.Press("Warnings");
+    driver.Wait(1);
+    driver.Screenshot("nuisance-item-thief-warning");
+    player.CloseScreens();
+    ASSERT_TRUE(player.ChooseTool("Baton"));
+    player.StrikeDown(thief->Object(), [&] { return !thief || thief->IsDead(); });
+    ASSERT_TRUE(thief && thief->IsDead());
+    driver.Wait(1.5f);
+    const Vec3 fallen = thief->Position();
+    View(driver, "nuisance-item-thief-down", fallen + Vec3(1.4f, 0, fallen.z > 0 ? -2.4f : 2.4f), Vec3(fallen));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ void EnemyTargetInteractable::Describe(Type<EnemyTargetInteractable>& type) {
 }
 
 void EnemyTargetInteractable::Interacted(const ToolStroke& stroke) {
+    lastSource = stroke.source;
     if (stroke.amount) OnInteract.Raise(*stroke.amount);
 }
 

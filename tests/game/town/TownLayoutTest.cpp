@@ -49,6 +49,19 @@ TEST_F(TownLayout, EveryPlaceCanBeReachedOnceTheRoomsAreOpen) {
     }
 }
 
+// The points that the nuisances' people come from, walk to and run round stand where they can get to.
+TEST_F(TownLayout, EveryNuisancesPointCanBeWalkedTo) {
+    StartGame();
+    for (const Ref<SceneObject>& kind : Find("Random Events")->Children()) {
+        for (const Ref<SceneObject>& point : kind->Children()) {
+            const auto points = point->ChildCount() > 0 ? point->Children() : std::vector{point};
+            for (const Ref<SceneObject>& each : points) {
+                EXPECT_LT(WalkingDistance(Spawn(), each->Position()), 150) << each->Path();
+            }
+        }
+    }
+}
+
 TEST_F(TownLayout, TheWalksOfTheDaysWorkAreShort) {
     StartGame();
     Navigation::Bake();

@@ -377,6 +377,7 @@ protected:
     void ServeDrinks() {
         if (!Fridge()) return;
         for (const Ref<CustomerPundo>& diner : CustomerSpawner::Instance()->GetSpawnedCustomers<CustomerPundo>()) {
+            if (!diner) continue;  // gone while an earlier one was served
             const bool isThirsty = diner->HasDrinkOrder && !diner->IsDrinkOrderGiven && diner->CustomerDrinkOrder;
             const Ref<SceneObject> reach = diner->Object()->FindDescendant("Reach")->FindChild("Drink");
             if (!isThirsty || !reach || !reach->IsActive()) continue;
@@ -386,13 +387,26 @@ protected:
             driver.LookAt(FrontOf(row, "Take"));
             driver.Press("Interact");
             driver.WaitUntil("a drink is in hand", [] { return static_cast<bool>(HeldObject()); });
+            // A diner who has left meanwhile (run off, carried off on a chair, or off in a huff at a burning bowl)
+            // takes nothing.
+            if (!diner) {
+                player.Drop();
+                continue;
+            }
             if (const std::string taken = HeldObject()->Get<PickablesScript>()->itemToPlace->itemID;
                 taken != diner->CustomerDrinkOrder->ItemID())
                 throw DriverError(fmt::format("{} was taken for {}", taken, diner->CustomerDrinkOrder->ItemID()));
-            driver.Use(reach);
+            try {
+                driver.Use(reach);
+            } catch (const DriverError&) {
+                if (diner) throw;
+            }
             driver.Wait(1);
             player.ReadTips();
-            if (HeldObject()) throw DriverError("the diner did not take the drink");
+            if (!HeldObject()) continue;
+            if (diner && diner->HasDrinkOrder && !diner->IsDrinkOrderGiven && reach->IsActive())
+                throw DriverError("the diner did not take the drink");
+            player.Drop();
         }
     }
 

@@ -52,6 +52,7 @@ void PundoAssemblingSystem::Describe(Type<PundoAssemblingSystem>& type) {
     type.Field("ingredientStock", &Self::ingredientStock);
     type.Field("onIngredientStockChange", &Self::onIngredientStockChange);
     type.Operation("InteractAssembling", &Self::InteractAssembling);
+    type.Operation("EnableBowl", &Self::EnableBowl);
     type.Operation("ConfirmAssembling", &Self::ConfirmAssembling);
     type.Operation("ResetAssembling", &Self::ResetAssembling);
     type.Operation("QuitAssembling", &Self::QuitAssembling);

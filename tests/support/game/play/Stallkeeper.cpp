@@ -13,7 +13,10 @@
 #include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/events/kinds/HotItemPyromaniacInteract.h"
 #include "game/events/kinds/NPCArsonistKid.h"
+#include "game/events/kinds/NPCBowlThief.h"
+#include "game/events/kinds/NPCItemThief.h"
 #include "game/events/kinds/NPCPyromaniac.h"
+#include "game/events/kinds/NPCStockThief.h"
 #include "game/events/litter/EventChanceSpawnStains.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/framework/GameInputManager.h"
@@ -45,6 +48,7 @@ namespace {
 constexpr int kMostPresses = 40;
 constexpr const char* kUseHeld = "Main Interact Held Pickable";  // the tool in hand, or a punch
 constexpr Vec3 kBeforeTheCart{-1.6f, 0, 7.1f};
+constexpr Vec3 kDiningMiddle{0.2f, 0, 12};  // where the item thief goes
 constexpr float kAdvertSeconds = 40;
 constexpr float kCutsceneSeconds = 30;
 
@@ -504,16 +508,22 @@ void Stallkeeper::LeaveCart() {
 void Stallkeeper::FetchBowl(Ref<CustomerPundo> diner) {
     const Ref<MangkukPundo> bowl = FindWhere<MangkukPundo>(
         [&](const auto& each) { return each->OrderingCustomer == diner && each->template Get<PickablesScript>(); });
-    if (!bowl) throw DriverError(fmt::format("no bowl was made for diner {}", diner->custNum));
+    if (!bowl) throw DriverError(fmt::format("no bowl was made for diner {}", diner ? diner->custNum : -1));
     PickUp(bowl);
 }
 
 void Stallkeeper::BringBowl(Ref<CustomerPundo> diner) {
     FetchBowl(diner);
-    driver.Use(diner);
-    driver.WaitUntil("the diner eats", [&] { return diner->IsCustomerEating() || !diner->IsWaitingToBeServed(); });
-    // One who ran out of patience on the way leaves the bowl to the bin.
-    if (!diner->IsCustomerEating()) Drop();
+    // One carried off by a thief meanwhile, or who ran out of patience on the way, leaves the bowl to the bin.
+    if (!diner) return Drop();
+    try {
+        driver.Use(diner->Object());  // which the driver tells apart once it is gone
+    } catch (const DriverError&) {
+        if (diner) throw;
+    }
+    driver.WaitUntil("the diner eats",
+                     [&] { return !diner || diner->IsCustomerEating() || !diner->IsWaitingToBeServed(); });
+    if (HeldObject() && (!diner || !diner->IsCustomerEating())) Drop();
 }
 
 // Bowls whose diners are waiting go to them; the rest, whose diners have left, go to the bin.
@@ -573,9 +583,17 @@ bool Stallkeeper::DoNextChore() {
     const auto kitchen = PundoSystem::Instance();
     const OrderTicketPtr ticket = kitchen->SelectedOrder;
     if (!ticket || !ticket->Guest() || !kitchen->assemblingSystem->CanOrderBeMade(ticket->order)) return false;
+    if (!Cart().IsBowlAvailable()) return false;  // a thief has them
     // The cart makes nothing while the table has no room for the bowl.
     if (kitchen->assemblingSystem->servingTable->IsTableFull()) ClearServingTable();
-    Assemble(ticket->order);
+    try {
+        Assemble(ticket->order);
+    } catch (const DriverError&) {
+        // A thief who takes the bowls sends the cook away from the cart.
+        if (Cart().IsBowlAvailable()) throw;
+        if (Cart().IsPlayerInteracting) LeaveCart();
+        return true;
+    }
     if (ticket->Guest() && ticket->Guest()->IsWaitingToBeServed()) BringBowl(ticket->Guest());
     return true;
 }
@@ -652,12 +670,134 @@ void Stallkeeper::PunchDown(Ref<SceneObject> body, const std::function<bool()>& 
     }
 }
 
+void Stallkeeper::StrikeDown(Ref<SceneObject> body, const std::function<bool()>& down) {
+    // He runs: so does the player, who swings as he comes up and keeps the look on him through the swing.
+    driver.sprint = true;
+    for (int tries = 0; tries < kMostPresses && body && !down(); ++tries) {
+        try {
+            driver.WalkTo(body, 1.1f, 30);
+        } catch (const DriverError&) {
+            if (!body || down()) break;
+            driver.sprint = false;
+            throw;
+        }
+        if (!body || down()) break;
+        // The swing lands a moment later: keep after him meanwhile, which keeps the look on him too.
+        driver.Press(kUseHeld);
+        try {
+            driver.WalkTo(body, 0.7f, 0.4f);
+        } catch (const DriverError&) {
+        }
+        if (body) driver.LookAt(body);
+        AwaitHands();
+    }
+    driver.sprint = false;
+}
+
+void Stallkeeper::ReturnBowls() {
+    if (Cart().IsBowlAvailable()) return;
+    Ref<SceneObject> bowls;
+    // They fall on him, and lie still once he is gone.
+    driver.WaitUntil(
+        "the stolen bowls lie still",
+        [&] {
+            bowls = Scenes::FindObject("stolen-bowls");
+            return bowls && bowls->Position().y < 0.5f && Scenes::FindAll<NPCBowlThief>().empty();
+        },
+        12);
+    driver.Wait(0.5f);
+    // Someone passing may take the look: then from another side.
+    for (const Vec3 side : {Vec3(0), Vec3(1.2f, 0, 0), Vec3(-1.2f, 0, 0), Vec3(0, 0, 1.2f)}) {
+        try {
+            if (side != Vec3(0)) driver.WalkTo(bowls->Position() + side, 0.4f, 15);
+            PickUp(bowls);
+            break;
+        } catch (const DriverError&) {
+            if (IsTipShown() || side == Vec3(0, 0, 1.2f)) throw;
+        }
+    }
+    driver.Use("Cart Front");
+    driver.WaitUntil(
+        "the cart has its bowls back", [] { return Cart().IsBowlAvailable(); }, 5);
+}
+
+void Stallkeeper::ReturnStock(Ref<BuildItem> pack, Vec3 near) {
+    // It falls on him, and lies still once he is gone.
+    Ref<SceneObject> box;
+    driver.WaitUntil(
+        "the stolen stock lies still",
+        [&] {
+            for (const Ref<PickablesScript>& item : Scenes::FindAll<PickablesScript>()) {
+                if (PickablesScript::ItemOf(item->Object()) == pack && !item->IsPlaced() && item->Position().y < 0.5f &&
+                    FlatDistance(item->Position(), near) < 4) {
+                    box = item->Object();
+                }
+            }
+            return box && Scenes::FindAll<NPCStockThief>().empty();
+        },
+        12);
+    driver.Wait(0.5f);
+    PickUp(box);
+    driver.Use("Cart Front");
+    driver.WaitUntil(
+        "the stock is back on the cart", [] { return !HeldObject(); }, 5);
+}
+
+void Stallkeeper::PutBack(Ref<SceneObject> item, Vec3 place) {
+    driver.WaitUntil(
+        "what the thief dropped lies still",
+        [&] { return !item || (item->Position().y < 0.5f && Scenes::FindAll<NPCItemThief>().empty()); }, 12);
+    if (!item) return;
+    driver.Wait(0.5f);
+    PickUp(item);
+    try {
+        PutDown(place);
+    } catch (const DriverError&) {
+        if (IsTipShown()) throw;
+        Drop();  // no room there: it stays loose
+    }
+}
+
 bool Stallkeeper::DealWithNuisances() {
     if (HeldObject()) return false;
     for (const Ref<NPCArsonistKid>& kid : Scenes::FindAll<NPCArsonistKid>()) {
         if (kid->HasBeenPunched()) continue;
         onSight("arsonist-kid");
         PunchDown(kid->Object(), [kid] { return !kid || kid->HasBeenPunched(); });
+        return true;
+    }
+    for (const Ref<NPCBowlThief>& thief : Scenes::FindAll<NPCBowlThief>()) {
+        if (thief->IsDead()) continue;
+        onSight("bowl-thief");
+        if (!ChooseTool("Baton")) return false;
+        StrikeDown(thief->Object(), [thief] { return !thief || thief->IsDead(); });
+        PutAwayTool();
+        ReturnBowls();
+        return true;
+    }
+    for (const Ref<NPCStockThief>& thief : Scenes::FindAll<NPCStockThief>()) {
+        if (thief->IsDead()) continue;
+        onSight("stock-thief");
+        if (!ChooseTool("Baton")) return false;
+        StrikeDown(thief->Object(), [thief] { return !thief || thief->IsDead(); });
+        const bool dropped = thief && thief->IsDead() && thief->HasStolen();
+        const Vec3 fell = thief ? thief->Position() : Vec3(0);
+        PutAwayTool();
+        if (dropped) ReturnStock(thief->StolenItem(), fell);
+        return true;
+    }
+    for (const Ref<NPCItemThief>& thief : Scenes::FindAll<NPCItemThief>()) {
+        if (thief->IsDead()) continue;
+        onSight("item-thief");
+        if (!ChooseTool("Baton")) return false;
+        const Ref<PickablesScript> chosen = thief->SelectedItem();
+        const bool taken = thief->HasStolen();
+        const Vec3 stood = chosen && !taken ? chosen->Position() : Vec3(0);
+        StrikeDown(thief->Object(), [thief] { return !thief || thief->IsDead(); });
+        PutAwayTool();
+        // What he let fall goes back where it stood, or as near the middle of the room as there is room for.
+        const Ref<PickablesScript> dropped = thief && thief->HasStolen() ? chosen : Ref<PickablesScript>{};
+        if (dropped) PutBack(dropped->Object(), chosen && !taken ? stood : kDiningMiddle);
         return true;
     }
     for (const Ref<CustomerPundo>& diner : Scenes::FindAll<CustomerPundo>()) {
@@ -675,11 +815,16 @@ bool Stallkeeper::DealWithNuisances() {
         if (diner->CurrentState() != CustomerPundo::CustomerState::WaitForHotBowl) continue;
         onSight("bowl-on-fire");
         if (!ChooseTool("Fan")) return false;
-        const Ref<SceneObject> bowl = diner->Object()->FindChild("Hot Bowl");
-        driver.WalkTo(bowl, 1);
-        for (int fans = 0;
-             fans < kMostPresses && diner && diner->CurrentState() == CustomerPundo::CustomerState::WaitForHotBowl;
-             ++fans) {
+        const auto burning = [&] {
+            return diner && diner->CurrentState() == CustomerPundo::CustomerState::WaitForHotBowl;
+        };
+        const Ref<SceneObject> bowl = burning() ? diner->Object()->FindChild("Hot Bowl") : Ref<SceneObject>{};
+        try {
+            if (bowl) driver.WalkTo(bowl, 1);
+        } catch (const DriverError&) {
+            if (burning()) throw;  // the diner has given up and gone meanwhile
+        }
+        for (int fans = 0; fans < kMostPresses && burning(); ++fans) {
             driver.LookAt(bowl);
             driver.Press(kUseHeld);
             driver.Wait(0.5f);
@@ -717,8 +862,9 @@ bool Stallkeeper::WorkThroughTips(const std::function<bool()>& chore) {
     } catch (const DriverError&) {
         if (!IsTipShown()) throw;
         ReadTips();
-        // A chore at the cart is started again from its beginning.
+        // A chore at the cart or the till is started again from its beginning.
         if (Cart().IsPlayerInteracting) LeaveCart();
+        LeaveCashier();
         return true;
     }
 }

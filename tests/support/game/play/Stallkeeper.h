@@ -141,14 +141,23 @@ public:
     bool Sweep(Ref<SceneObject> piece);
     // Sweeps every stain, and bags every piece of trash.
     void TidyUp();
-    // With empty hands: knocks down a kid with a blowtorch or the fire lady, catches a diner who runs off without
-    // paying, and fans out a bowl or the cart on fire. False when there was nothing to deal with.
+    // With empty hands: knocks down a kid with a blowtorch or the fire lady, brings down a bowl, stock or furniture
+    // thief with the baton and takes back what he dropped, catches a diner who runs off without paying, and fans out a
+    // bowl or the cart on fire. False when there was nothing to deal with.
     bool DealWithNuisances();
     // A nuisance's tip may come up in the middle of a chore and hold the game: the chore is then given up and the tip
     // read, which counts as work done.
     bool WorkThroughTips(const std::function<bool()>& chore);
     // Chases it until one punch lands or the test says it is over.
     void PunchDown(Ref<SceneObject> body, const std::function<bool()>& done);
+    // With the baton in hand: runs after it and strikes until it is down.
+    void StrikeDown(Ref<SceneObject> body, const std::function<bool()>& down);
+    // Takes the bowls that a thief let fall back to the cart.
+    void ReturnBowls();
+    // Puts what an item thief let fall back in its place; it stays loose where there is no room.
+    void PutBack(Ref<SceneObject> item, Vec3 place);
+    // Takes the box of stock that a thief let fall back to the cart's tray.
+    void ReturnStock(Ref<BuildItem> pack, Vec3 near);
 
     Driver driver;
     // Told what is on screen at the moments worth a picture.

@@ -1,0 +1,78 @@
+#include "game/events/kinds/EventStockThief.h"
+
+#include "game/events/kinds/NPCStockThief.h"
+#include "game/events/warnings/PermanentNotifyManager.h"
+#include "game/framework/GameManager.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/station/PundoAssemblingSystem.h"
+#include "game/ui/tips/OneTimePopUpManagers.h"
+
+namespace pundo {
+
+void EventStockThief::Describe(Type<EventStockThief>& type) {
+    using Self = EventStockThief;
+    type.Base<GameEvent>();
+    type.Field("stockThief", &Self::stockThief).Required();
+    type.Field("spawnPosition", &Self::spawnPosition).Required();
+    type.Field("gerobakPosition", &Self::gerobakPosition).Required();
+    type.Field("percentageToSteal", &Self::percentageToSteal).Required();
+}
+
+void EventStockThief::OnFirstFrame() {
+    GameManager::WaitUntilInitialize({this, &EventStockThief::Initialise});
+}
+
+void EventStockThief::Initialise() {
+    if (const auto kitchen = PundoSystem::Existing()) _assemblingSystem = kitchen->assemblingSystem;
+    SubscribeToManager();
+}
+
+// Whether the cart has any of what the thief's template is after.
+bool EventStockThief::StockExist() {
+    itemWithStock.clear();
+    const auto thief = stockThief ? stockThief->Get<NPCStockThief>() : Ref<NPCStockThief>{};
+    if (!thief || !_assemblingSystem) return false;
+    for (const Ref<BuildItem>& item : thief->itemToSteal) {
+        if (item && _assemblingSystem->IsIngredientStockAvailable(item)) itemWithStock.push_back(item);
+    }
+    return !itemWithStock.empty();
+}
+
+void EventStockThief::ExecuteEvent() {
+    GameEvent::ExecuteEvent();
+    EventStart();
+}
+
+void EventStockThief::EventStart() {
+    if (const auto tips = OneTimePopUpManagers::Existing()) tips->TryShowPopUp(OneTimePopUpTypeEnum::ThiefStock);
+    GameEvent::EventStart();
+    StartRoutine(SpawnAfterDelay());
+}
+
+Routine EventStockThief::SpawnAfterDelay() {
+    co_await Seconds(spawnDelay);
+    SpawnStockThief();
+}
+
+void EventStockThief::SpawnStockThief() {
+    if (_currentThief) return;
+    const Ref<SceneObject> thief = Instantiate(stockThief, spawnPosition->Position(), spawnPosition->Rotation());
+    _currentThief = thief->Get<NPCStockThief>();
+    _currentThief->Initialized(gerobakPosition, spawnPosition, percentageToSteal);
+    PermanentNotifyManager::Instance()->AddNotify(PermanentNotifID::StockThief);
+    _currentThief->onDespawn.push_back({this, &EventStockThief::OnThiefDespawned});
+    if (const auto tips = OneTimePopUpManagers::Existing()) tips->TryShowPopUp(OneTimePopUpTypeEnum::ToolPentungan);
+}
+
+void EventStockThief::OnThiefDespawned() {
+    _currentThief = nullptr;
+    EventFinish();
+    EventCleared();
+}
+
+void EventStockThief::EventCleared() {
+    GameEvent::EventCleared();
+    if (const auto warnings = PermanentNotifyManager::Existing()) warnings->RemoveNotify(PermanentNotifID::StockThief);
+}
+
+}  // namespace pundo
