@@ -19,6 +19,7 @@
 #include "game/events/kinds/NPCStockThief.h"
 #include "game/events/litter/EventChanceSpawnStains.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
+#include "game/events/npc/NPCEventBaseClass.h"
 #include "game/framework/GameInputManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/interaction/TriggerEventBaseClass.h"
@@ -589,8 +590,8 @@ bool Stallkeeper::DoNextChore() {
     try {
         Assemble(ticket->order);
     } catch (const DriverError&) {
-        // A thief who takes the bowls sends the cook away from the cart.
-        if (Cart().IsBowlAvailable()) throw;
+        // A thief who takes the bowls, or stands in the way, sends the cook away from the cart until he is dealt with.
+        if (Cart().IsBowlAvailable() && Scenes::FindAll<NPCEventBaseClass>().empty()) throw;
         if (Cart().IsPlayerInteracting) LeaveCart();
         return true;
     }
@@ -664,7 +665,12 @@ void Stallkeeper::PunchDown(Ref<SceneObject> body, const std::function<bool()>& 
             throw;
         }
         if (!body || done()) return;
-        driver.LookAt(body);
+        try {
+            driver.LookAt(body);
+        } catch (const DriverError&) {
+            if (!body || !body->IsActive() || done()) return;  // gone as the look came round
+            throw;
+        }
         driver.Press(kUseHeld);
         driver.Wait(0.4f);
     }
@@ -688,7 +694,11 @@ void Stallkeeper::StrikeDown(Ref<SceneObject> body, const std::function<bool()>&
             driver.WalkTo(body, 0.7f, 0.4f);
         } catch (const DriverError&) {
         }
-        if (body) driver.LookAt(body);
+        try {
+            if (body) driver.LookAt(body);
+        } catch (const DriverError&) {
+            if (body && body->IsActive() && !down()) throw;
+        }
         AwaitHands();
     }
     driver.sprint = false;
