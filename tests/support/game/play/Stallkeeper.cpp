@@ -875,6 +875,8 @@ bool Stallkeeper::WorkThroughTips(const std::function<bool()>& chore) {
         // A chore at the cart or the till is started again from its beginning.
         if (Cart().IsPlayerInteracting) LeaveCart();
         LeaveCashier();
+        // What was in hand for it (a bowl on its way to a diner) is given up with it.
+        if (HeldObject()) Drop();
         return true;
     }
 }
