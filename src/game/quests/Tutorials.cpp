@@ -157,6 +157,34 @@ constexpr Lock kLocks[] = {
 };
 // clang-format on
 
+// A lesson's window: from one step (none: from the start) until the next.
+struct Window {
+    Lesson lesson;
+    std::string_view after;
+    std::string_view until;
+};
+
+using enum Lesson;
+
+// clang-format off
+constexpr Window kLessons[] = {
+    {ChairsOnPc,     "Story0-22",                    "tutor-beli-kursi-1"},
+    {SkillsOnPc,     "tutor-beli-kursi-3",           "tutor-skill-1"},
+    {SkillUpgrade,   "tutor-skill-1",                "tutor-skill-2"},
+    {Achievements,   "tutor-ach-1",                  "tutor-ach-2"},
+    {ToolsOnPc,      "tutor-ach-2",                  "tutor-tools-1"},
+    {BlueprintsOnPc, "tutorial-blueprint-1",         "tutorial-blueprint-2"},
+    {UpgradesOnPc,   "tutorial-blueprint-3",         "tutorial-upgrade-1"},
+    {TablesOnPc,     "tutorial-upgrade-2",           "tutorial-beli-meja-1"},
+    {StaffPaying,    "",                             "tutorial-staff-2"},
+    {DrinksOnPc,     "tutorial-blueprint-3",         "tutor-feature-minuman-1"},
+    {DrinksStock,    "tutor-feature-minuman-2",      "tutor-feature-minuman-3"},
+    {CrackersOnPc,   "tutor-feature-minuman-8",      "tutor-feature-kerupuk-1"},
+    {CrackersStock,  "tutor-feature-kerupuk-2",      "tutor-feature-kerupuk-3"},
+    {BirdFood,       "tutor-feature-bird-feeding-2", "tutor-feature-bird-feeding-3"},
+};
+// clang-format on
+
 std::vector<const Gate*> OpenGates(Deed deed) {
     std::vector<const Gate*> open;
     for (const Gate& gate : kGates) {
@@ -187,6 +215,14 @@ std::string_view Tutorials::FreedBy(TutorialLock lock) {
         if (row.lock == lock) return row.until;
     }
     return {};
+}
+
+bool Tutorials::Due(Lesson lesson) {
+    for (const Window& row : kLessons) {
+        if (row.lesson == lesson)
+            return (row.after.empty() || Quests::Claimed(row.after)) && !Quests::Claimed(row.until);
+    }
+    return false;
 }
 
 }  // namespace pundo

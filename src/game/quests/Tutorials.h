@@ -82,6 +82,25 @@ enum class TutorialLock {
     DailyReport,         // the daily report at the table
 };
 
+// A later lesson's window in which a screen singles out a button or the PC shows the lesson's pop-up, where no deed
+// of the player's is waited for. It runs nothing; its steps are a row of the table beside the tutorials' gates.
+enum class Lesson {
+    ChairsOnPc,      // the PC shows the chair lesson after the first day
+    SkillsOnPc,      // the PC shows the skill lesson
+    SkillUpgrade,    // the skill app waits for the first upgrade
+    Achievements,    // the milestone board and the achievements wait for the first claim
+    ToolsOnPc,       // the PC shows the tools lesson
+    BlueprintsOnPc,  // the PC shows the blueprint lesson
+    UpgradesOnPc,    // the PC shows the stall upgrade lesson
+    TablesOnPc,      // the PC shows the table lesson
+    StaffPaying,     // the staff lesson until its days are paid
+    DrinksOnPc,      // the PC shows the drinks lesson
+    DrinksStock,     // the drinks lesson waits for the first order of drinks
+    CrackersOnPc,    // the PC shows the crackers lesson
+    CrackersStock,   // the crackers lesson waits for the first order of crackers
+    BirdFood,        // the bird lesson waits for the first order of bird food
+};
+
 // How the rest of the game speaks to the tutorials. It only says what has happened; which step that completes, and
 // under what conditions, is known here.
 //
@@ -98,6 +117,11 @@ struct Tutorials {
     static bool Locked(TutorialLock lock);
     // The step whose claim frees it; empty for None.
     static std::string_view FreedBy(TutorialLock lock);
+
+    // While the lesson's first step is claimed (or it has none) and its last is not.
+    //
+    //     if (Tutorials::Due(Lesson::Achievements)) blocker->ActivateBlocker(Blocker::achievementTab);
+    static bool Due(Lesson lesson);
 };
 
 }  // namespace pundo

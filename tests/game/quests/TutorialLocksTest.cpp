@@ -35,11 +35,14 @@ constexpr OldLock kOldLocks[] = {
     {TutorialLock::DailyReport, "Story0-21"},
 };
 
-struct OldWindow {
-    Deed deed;
+// A window of steps as a place spelled it out: from one step (empty: from the start) until the next.
+template <class What>
+struct OldSteps {
+    What what;
     const char* after;
     const char* until;
 };
+using OldWindow = OldSteps<Deed>;
 constexpr OldWindow kOldWindows[] = {
     {Deed::BusinessOpened, "Story0-11", "Story0-12"},
     {Deed::BowlAssembled, "Story0-13", "Story0-14"},
@@ -110,6 +113,42 @@ TEST_F(TutorialLocks, ALaterLessonsScreenWaitsForItsDeedBetweenTheStepsThatItNam
         quests.GetQuestData(until)->isClaimed = true;
         EXPECT_FALSE(Tutorials::Await(deed)) << EnumName(deed) << " after its lesson";
         quests.GetQuestData(after)->isClaimed = quests.GetQuestData(until)->isClaimed = false;
+    }
+}
+
+// The later lessons' windows in which no deed is awaited, and the steps that their places once named; an empty first
+// step is a place that only asked for the last to be unclaimed.
+TEST_F(TutorialLocks, ALessonIsDueBetweenTheStepsThatItsPlacesNamed) {
+    constexpr OldSteps<Lesson> kOldLessons[] = {
+        {Lesson::ChairsOnPc, "Story0-22", "tutor-beli-kursi-1"},
+        {Lesson::SkillsOnPc, "tutor-beli-kursi-3", "tutor-skill-1"},
+        {Lesson::SkillUpgrade, "tutor-skill-1", "tutor-skill-2"},
+        {Lesson::Achievements, "tutor-ach-1", "tutor-ach-2"},
+        {Lesson::ToolsOnPc, "tutor-ach-2", "tutor-tools-1"},
+        {Lesson::BlueprintsOnPc, "tutorial-blueprint-1", "tutorial-blueprint-2"},
+        {Lesson::UpgradesOnPc, "tutorial-blueprint-3", "tutorial-upgrade-1"},
+        {Lesson::TablesOnPc, "tutorial-upgrade-2", "tutorial-beli-meja-1"},
+        {Lesson::StaffPaying, "", "tutorial-staff-2"},
+        {Lesson::DrinksOnPc, "tutorial-blueprint-3", "tutor-feature-minuman-1"},
+        {Lesson::DrinksStock, "tutor-feature-minuman-2", "tutor-feature-minuman-3"},
+        {Lesson::CrackersOnPc, "tutor-feature-minuman-8", "tutor-feature-kerupuk-1"},
+        {Lesson::CrackersStock, "tutor-feature-kerupuk-2", "tutor-feature-kerupuk-3"},
+        {Lesson::BirdFood, "tutor-feature-bird-feeding-2", "tutor-feature-bird-feeding-3"},
+    };
+    EXPECT_EQ(std::size(kOldLessons), EnumValues<Lesson>().size()) << "a lesson without its old steps here";
+
+    QuestManager& quests = *QuestManager::Instance();
+    quests.LoadQuestData({});
+    for (const auto& [lesson, after, until] : kOldLessons) {
+        const std::string_view first = after;
+        ASSERT_TRUE((first.empty() || quests.GetQuestData(after)) && quests.GetQuestData(until)) << EnumName(lesson);
+        EXPECT_EQ(Tutorials::Due(lesson), first.empty()) << EnumName(lesson) << " before its lesson";
+        if (!first.empty()) quests.GetQuestData(after)->isClaimed = true;
+        EXPECT_TRUE(Tutorials::Due(lesson)) << EnumName(lesson) << " in its lesson";
+        quests.GetQuestData(until)->isClaimed = true;
+        EXPECT_FALSE(Tutorials::Due(lesson)) << EnumName(lesson) << " after its lesson";
+        if (!first.empty()) quests.GetQuestData(after)->isClaimed = false;
+        quests.GetQuestData(until)->isClaimed = false;
     }
 }
 

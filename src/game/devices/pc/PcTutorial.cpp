@@ -7,7 +7,6 @@
 #include "game/quests/tutorial/FeatureTutorials.h"
 #include "game/quests/tutorial/SideProductTutorials.h"
 #include "game/save/OfflineDataManager.h"
-#include "game/staff/StaffManager.h"
 
 namespace pundo {
 namespace {
@@ -15,16 +14,17 @@ namespace {
 using Blocker = TutorialUIBlockerIDEnum;
 using Popup = OneTimePopUpTypeEnum;
 
+// The staff lesson waits for the staff app once someone is hired.
 bool IsStaffLessonDue() {
-    return IsAnyStaffHired() && !Quests::Claimed("tutorial-staff-1");
+    return Tutorials::Await(Deed::StaffAppOpened);
 }
 
-bool IsDue(int rank, const char* after, const char* step) {
-    return Ledger::Rank() >= rank && Quests::Between(after, step);
+bool IsDue(int rank, Lesson lesson) {
+    return Ledger::Rank() >= rank && Tutorials::Due(lesson);
 }
 
-bool IsGuided(int rank, const char* after, const char* step, const char* marker) {
-    return IsDue(rank, after, step) && !PcTutorial::IsMarked(marker);
+bool IsGuided(int rank, bool due, const char* marker) {
+    return Ledger::Rank() >= rank && due && !PcTutorial::IsMarked(marker);
 }
 
 template <class Story>
@@ -50,33 +50,33 @@ std::optional<PcLesson> PcTutorial::AdvanceOnUse() {
         Tutorials::Report(Deed::FirstDayPcUsed);
         return std::nullopt;
     }
-    if (Quests::Between("Story0-22", "tutor-beli-kursi-1")) {
+    if (Tutorials::Due(Lesson::ChairsOnPc)) {
         return Advance(&QuestTutorialBeliKursiSceneInstance::OpenPcProgressQ1, Popup::TutorialBeliKursi);
     }
-    if (Quests::Between("tutor-beli-kursi-3", "tutor-skill-1")) {
+    if (Tutorials::Due(Lesson::SkillsOnPc)) {
         return Advance(&QuestTutorialSkillSceneInstance::OpenPcProgressSkillQ1, Popup::TutorialSkill);
     }
-    if (Quests::Between("tutor-ach-2", "tutor-tools-1")) {
+    if (Tutorials::Due(Lesson::ToolsOnPc)) {
         return Advance(&QuestTutorialToolsSceneInstance::OpenPcProgressQ1, Popup::TutorialTools);
     }
-    if (Quests::Between("tutorial-bills-1", "tutorial-bills-2")) return PcLesson{Popup::TutorialBills};
-    if (Quests::Between("tutorial-blueprint-1", "tutorial-blueprint-2")) {
+    if (Tutorials::Await(Deed::BillsAppOpened)) return PcLesson{Popup::TutorialBills};
+    if (Tutorials::Due(Lesson::BlueprintsOnPc)) {
         return Advance(&QuestTutorialBlueprintSceneInstance::OpenPcProgressBlueprintQ2, Popup::TutorialBlueprint);
     }
-    if (Quests::Between("tutorial-blueprint-3", "tutorial-upgrade-1")) {
+    if (Tutorials::Due(Lesson::UpgradesOnPc)) {
         return Advance(&QuestTutorialRestoUpgradeSceneInstance::OpenPcProgressQ1, Popup::TutorialUpgradeResto);
     }
-    if (Quests::Between("tutorial-upgrade-2", "tutorial-beli-meja-1")) {
+    if (Tutorials::Due(Lesson::TablesOnPc)) {
         return Advance(&QuestTutorialBeliMejaSceneInstance::OpenPcProgressQ1, Popup::TutorialMeja);
     }
     if (IsStaffLessonDue()) return PcLesson{.popup = Popup::TutorialStaff, .showAgain = false};
-    if (IsDue(3, "tutorial-blueprint-3", "tutor-feature-minuman-1")) {
+    if (IsDue(3, Lesson::DrinksOnPc)) {
         return Advance(&QuestTutorialFeatureMinuman::OpenPcProgressMinumanQ1, Popup::TutorMinuman);
     }
-    if (IsDue(4, "tutor-feature-minuman-8", "tutor-feature-kerupuk-1")) {
+    if (IsDue(4, Lesson::CrackersOnPc)) {
         return Advance(&QuestTutorialFeatureKerupuk::OpenPcProgressKerupukQ1, Popup::TutorialKerupuk);
     }
-    if (IsDue(5, "tutor-feature-bird-feeding-2", "tutor-feature-bird-feeding-3")) {
+    if (IsDue(5, Lesson::BirdFood)) {
         return Advance(&QuestTutorialFeatureBirdFeeding::TriggerEnterBirdFeedingQ3,
                        Popup::TutorialBirdFeedingMakananBurung);
     }
@@ -89,19 +89,17 @@ std::optional<Blocker> PcTutorial::DesktopBlocker() {
 
     const std::pair<bool, Blocker> steps[] = {
         {Tutorials::Await(Deed::FurnitureOrdered), Blocker::kursiAppBtn},
-        {Quests::Between("tutor-skill-1", "tutor-skill-2"), Blocker::skillApp},
+        {Tutorials::Due(Lesson::SkillUpgrade), Blocker::skillApp},
         {Tutorials::Await(Deed::BillsAppOpened), Blocker::billsAppBtn},
         {Tutorials::Await(Deed::BlueprintBought), Blocker::blueprintAppBtn},
         {Tutorials::Await(Deed::FeatureUpgraded), Blocker::restoUpgradeAppBtn},
         // The furniture store holds the tables too.
-        {IsGuided(1, "tutorial-beli-meja-1", "tutorial-beli-meja-2", kTableMarker), Blocker::kursiAppBtn},
+        {IsGuided(1, Tutorials::Await(Deed::TableOrdered), kTableMarker), Blocker::kursiAppBtn},
         {IsStaffLessonDue(), Blocker::staffApp},
-        {IsGuided(3, "tutor-feature-minuman-1", "tutor-feature-minuman-2", kDrinkFeatureMarker),
-         Blocker::minumanBlueprintApp},
-        {IsGuided(3, "tutor-feature-minuman-2", "tutor-feature-minuman-3", kFridgeMarker), Blocker::minumanSayurApp},
-        {IsGuided(4, "tutor-feature-kerupuk-1", "tutor-feature-kerupuk-2", kCrackerFeatureMarker),
-         Blocker::kerupukFeatureApp},
-        {IsGuided(4, "tutor-feature-kerupuk-2", "tutor-feature-kerupuk-3", kCanMarker), Blocker::kerupukSayurApp},
+        {IsGuided(3, Tutorials::Await(Deed::DrinksFeatureBought), kDrinkFeatureMarker), Blocker::minumanBlueprintApp},
+        {IsGuided(3, Tutorials::Due(Lesson::DrinksStock), kFridgeMarker), Blocker::minumanSayurApp},
+        {IsGuided(4, Tutorials::Await(Deed::CrackersFeatureBought), kCrackerFeatureMarker), Blocker::kerupukFeatureApp},
+        {IsGuided(4, Tutorials::Due(Lesson::CrackersStock), kCanMarker), Blocker::kerupukSayurApp},
         {Tutorials::Await(Deed::ToolUpgraded), Blocker::toolsAppBtn},
     };
     for (const auto& [isPending, blocker] : steps) {

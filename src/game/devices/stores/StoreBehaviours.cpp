@@ -11,6 +11,7 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/items/definitions/BuildItem.h"
+#include "game/quests/Quests.h"
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
 
 namespace pundo {
@@ -10,8 +9,8 @@ struct StoreLessons {
     static bool IsFirstDayStep() { return Tutorials::Locked(TutorialLock::FreeShopping); }
     static bool IsChairStep() { return Tutorials::Await(Deed::FurnitureOrdered); }
     static bool IsTableStep() { return Tutorials::Await(Deed::TableOrdered); }
-    static bool IsDrinksStep() { return Quests::Between("tutor-feature-minuman-2", "tutor-feature-minuman-3"); }
-    static bool IsCrackersStep() { return Quests::Between("tutor-feature-kerupuk-2", "tutor-feature-kerupuk-3"); }
+    static bool IsDrinksStep() { return Tutorials::Due(Lesson::DrinksStock); }
+    static bool IsCrackersStep() { return Tutorials::Due(Lesson::CrackersStock); }
 };
 
 }  // namespace pundo

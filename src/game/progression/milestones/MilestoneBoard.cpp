@@ -42,7 +42,7 @@ void MilestoneBoardUIScript::Describe(Type<MilestoneBoardUIScript>& type) {
 void MilestoneBoardUIScript::OpenMenu() {
     AnimatedScreen::OpenMenu();
     const auto blocker = Blocker();
-    if (blocker && Quests::Between("tutor-ach-1", "tutor-ach-2")) {
+    if (blocker && Tutorials::Due(Lesson::Achievements)) {
         blocker->ActivateBlocker(TutorialUIBlockerIDEnum::achievementTab);
     }
 }

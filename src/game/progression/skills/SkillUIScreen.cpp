@@ -9,7 +9,6 @@
 #include "game/player/input/InputManager.h"
 #include "game/progression/skills/SkillManager.h"
 #include "game/progression/skills/SkillUIGrid.h"
-#include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/widgets/UITabButton.h"
@@ -19,7 +18,7 @@ namespace pundo {
 namespace {
 
 bool IsLessonDue() {
-    return Quests::Between("tutor-skill-1", "tutor-skill-2");
+    return Tutorials::Due(Lesson::SkillUpgrade);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/rewards/achievements/UIAchievementCard.h"
@@ -25,7 +26,7 @@ void UIAchievementScript::OpenMenu() {
     AnimatedScreen::OpenMenu();
     RefreshVisibleAchievement();
     const auto blocker = TutorialUIBlockerScript::OfScreens();
-    if (blocker && Quests::Between("tutor-ach-1", "tutor-ach-2")) {
+    if (blocker && Tutorials::Due(Lesson::Achievements)) {
         blocker->ActivateBlocker(TutorialUIBlockerIDEnum::achievementClaimBtn);
     }
 }

@@ -11,7 +11,6 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/Localize.h"
-#include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
 #include "game/quests/dialogue/NPCIconData.h"
 #include "game/ui/OpenClosePopUp.h"
@@ -311,7 +310,7 @@ void StaffUIScreen::OnClickUnlock() {
     const Ref<BusinessStaffBaseClass> member = Selected();
     if (!member || currSelectedStaff->isUnlocked || !member->IsAllUnlockRequirementFulfilled()) return;
     Confirm("ui-staff-confirm-popup-buy", member->unlockPrice, &StaffUIScreen::ConfirmedUnlock);
-    if (_confirmPopup->Object()->IsActive() && !Quests::Claimed("tutorial-staff-2")) HideBlocker();
+    if (_confirmPopup->Object()->IsActive() && Tutorials::Due(Lesson::StaffPaying)) HideBlocker();
 }
 
 void StaffUIScreen::OnClickBasicUpgrade() {
