@@ -171,8 +171,7 @@ TEST_F(NightVisitorPictures, TheSpiritsAtNightAndTheGhostRepeller) {
     driver.Wait(0.5f);
     const auto dropped = Scenes::FindAll<FloatingMoney>();
     ASSERT_EQ(dropped.size(), 1u);
-    View(driver, "nuisance-tuyul-money", dropped[0]->Position() + Vec3(0.6f, 0, -2.2f),
-         Vec3(dropped[0]->Position()));
+    View(driver, "nuisance-tuyul-money", dropped[0]->Position() + Vec3(0.6f, 0, -2.2f), Vec3(dropped[0]->Position()));
 }
 
 // At nightfall on the night market's square: the creature on its round, its fall to the baton and the mask it drops.

@@ -337,7 +337,8 @@ TEST_F(WorldObjects, AShopCounterExplainsItselfOnceBeforeItOpensTheShop) {
     StepSeconds(0.5f);
     HeardSounds heard;
     const auto shop = StandInScreen("{id: lootboxScreen, pauses: true, sound: Open Exclusive, refusedWhen: Loading}");
-    const auto counter = Build<OnTriggerShopScript>("OnTriggerShopScript: {storeData: Shops/Stores/phone-shop-crates, oneTimePopupTypeEnum: TokoEksklusif}");
+    const auto counter = Build<OnTriggerShopScript>(
+        "OnTriggerShopScript: {storeData: Shops/Stores/phone-shop-crates, oneTimePopupTypeEnum: TokoEksklusif}");
     const auto window = UIUtilityManager::Instance()->popUpWindow->Object();
 
     counter->Execute();
@@ -354,7 +355,9 @@ TEST_F(WorldObjects, AShopCounterExplainsItselfOnceBeforeItOpensTheShop) {
     EXPECT_EQ(heard.Count("Open Exclusive"), 2);
 
     // A tip that only waits in the collection opens nothing, as it calls neither way on.
-    Build<OnTriggerShopScript>("OnTriggerShopScript: {storeData: Shops/Stores/phone-shop-crates, oneTimePopupTypeEnum: TokoBekas}")->Execute();
+    Build<OnTriggerShopScript>(
+        "OnTriggerShopScript: {storeData: Shops/Stores/phone-shop-crates, oneTimePopupTypeEnum: TokoBekas}")
+        ->Execute();
     Step();
     EXPECT_FALSE(window->IsActive());
     EXPECT_EQ(heard.Count("Open Exclusive"), 2);
