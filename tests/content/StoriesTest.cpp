@@ -60,6 +60,9 @@ void ForEachExecution(const QuestExecutionList& list, const std::function<void(c
         if (const auto* branch = dynamic_cast<const HaventStartedOrOnGoingExecution*>(each.get())) {
             ForEachExecution(branch->haventStartedExecution, f);
             ForEachExecution(branch->onGoingExecution, f);
+        } else if (const auto* gate = dynamic_cast<const ChainOpenExecution*>(each.get())) {
+            ForEachExecution(gate->openExecution, f);
+            ForEachExecution(gate->closedExecution, f);
         } else if (const auto* walk = dynamic_cast<const NPCMoveExecution*>(each.get())) {
             ForEachExecution(walk->onNPCArrivedExecution, f);
         }

@@ -4,6 +4,7 @@
 #include "game/items/interaction/kinds/OnTriggerPayMoney.h"
 #include "game/player/PlayerScript.h"
 #include "game/quests/core/QuestManager.h"
+#include "game/quests/core/QuestNPCHolder.h"
 #include "game/quests/people/NPCControllerScript.h"
 #include "game/quests/people/NPCQuestScript.h"
 #include "game/quests/people/NPCQuestUtility.h"
@@ -30,6 +31,18 @@ void HaventStartedOrOnGoingExecution::Describe(Type<HaventStartedOrOnGoingExecut
 void HaventStartedOrOnGoingExecution::Execute(const QuestExecutionContext& context) const {
     Executes(QuestManager::Instance()->IsQuestStarted(context.questID) ? onGoingExecution : haventStartedExecution,
              context);
+}
+
+void ChainOpenExecution::Describe(Type<ChainOpenExecution>& type) {
+    using Self = ChainOpenExecution;
+    type.Base<BaseQuestExecution>();
+    type.Field("openExecution", &Self::openExecution);
+    type.Field("closedExecution", &Self::closedExecution);
+}
+
+void ChainOpenExecution::Execute(const QuestExecutionContext& context) const {
+    const auto chain = QuestManager::Instance()->GetQuestChain(context.questID);
+    Executes(chain && chain->IsFirstQuestAvailable() ? openExecution : closedExecution, context);
 }
 
 void AddRemoveItemExecution::Describe(Type<AddRemoveItemExecution>& type) {

@@ -29,6 +29,16 @@ struct HaventStartedOrOnGoingExecution : BaseQuestExecution {
     QuestExecutionList onGoingExecution;
 };
 
+// Runs one list or the other, by whether the step's chain is open to the player: its rank, its day and the steps it
+// waits for. A chapter's first step shows its character so only once the business has grown to it.
+struct ChainOpenExecution : BaseQuestExecution {
+    static void Describe(Type<ChainOpenExecution>& type);
+    void Execute(const QuestExecutionContext& context) const override;
+
+    QuestExecutionList openExecution;
+    QuestExecutionList closedExecution;
+};
+
 // Gives items, and then takes others.
 struct AddRemoveItemExecution : BaseQuestExecution {
     static void Describe(Type<AddRemoveItemExecution>& type);
