@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"
 #include "game/framework/scenes/PlayerPlacement.h"
@@ -10,7 +11,22 @@ namespace {
 
 using FirstHourPictures = GameTest;
 
-// Run into the walls of the bedroom, the hall and the street, the eye keeps out of them, as far as the body is wide.
+// How much the middle of the view changes from one pixel to the next but two, in grey levels: about nothing for a sheet
+// of one colour, more for a surface that shows its grain.
+float Roughness(const Bitmap& picture) {
+    float sum = 0;
+    int count = 0;
+    for (int y = picture.size.y * 3 / 10; y < picture.size.y * 6 / 10; ++y) {
+        for (int x = picture.size.x * 3 / 10; x < picture.size.x * 7 / 10; ++x, ++count) {
+            const Rgba8 a = picture.At(x, y), b = picture.At(x + 3, y);
+            sum += std::abs(static_cast<float>(a.r + a.g + a.b) - static_cast<float>(b.r + b.g + b.b)) / 3;
+        }
+    }
+    return sum / static_cast<float>(count);
+}
+
+// Run into the walls of the bedroom, the hall and the street, the eye keeps out of them, as far as the body is wide,
+// and sees a wall there: its plaster's grain, not a screen of one flat colour.
 TEST_F(FirstHourPictures, TheEyeStaysOutOfTheWallsItRunsInto) {
     StartGame();
     Stallkeeper player(*this);
@@ -26,6 +42,7 @@ TEST_F(FirstHourPictures, TheEyeStaysOutOfTheWallsItRunsInto) {
         PlacePlayer(run.from, {0, run.yaw, 0}, true);
         driver.Walk({0, 1}, 2.5f);
         driver.Screenshot(fmt::format("wall-{}", run.name));
+        EXPECT_GT(Roughness(World<Graphics>().Screenshot()), 0.5f) << run.name << ": the wall shows its grain";
         const Ref<SceneObject> eye = Scenes::FindObject("Camera Root/Camera");
         const Vec3 ahead = Normalized(Flat(eye->Forward()));
         const RayHit wall = Physics::Raycast({eye->Position(), ahead}, 2, LayerMask::Only(0), Triggers::Ignore);

@@ -2,9 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/model/Pattern.h"
+
 namespace pundo {
 
 namespace {
+
+// The fine grain that surfaces show up close: one design, repeated this many times as often, this much stronger, and
+// faded out over this many metres from the eye.
+constexpr Pattern kGrainPattern = Pattern::Speckled;
+constexpr float kGrainScale = 3, kGrainDepth = 2, kGrainReach = 2.5f;
 
 // In the order of ShaderFeature's bits.
 constexpr const char* kFeatureNames[] = {"INSTANCED", "PATTERNED", "PICTURED", "CUT_OUT",  "LAMPS",
@@ -109,6 +116,13 @@ void main() {
 #endif
 #if PATTERNED
     color *= texture(patterns, surfacePoint).r * (255.0 / 128.0);
+    // A design is made to be seen from metres away; held up to the eye, a surface shows a finer grain of its own, so
+    // that a wall walked into still reads as a wall and not as a sheet of colour.
+    float close = 1.0 - distance(world.xyz, eye.xyz) * (1.0 / GRAIN_REACH);
+    if (close > 0.0 && surfacePoint.z > 0.5) {
+        float grain = texture(patterns, vec3(surfacePoint.xy * GRAIN_SCALE, GRAIN_LAYER)).r * (255.0 / 128.0) - 1.0;
+        color *= 1.0 + grain * GRAIN_DEPTH * close;
+    }
 #endif
     color *= alpha;
 #if PICTURED
@@ -297,6 +311,10 @@ constexpr Sources kSources[] = {{kModelVertex, kModelFragment},
 
 std::string Preamble(unsigned features) {
     std::string text = fmt::format("#version 300 es\n#define LAMPS_PER_DRAW {}\n", kLampsPerDraw);
+    text += fmt::format(
+        "#define GRAIN_LAYER {}.0\n#define GRAIN_SCALE {:.1f}\n#define GRAIN_DEPTH {:.1f}\n#define GRAIN_REACH "
+        "{:.1f}\n",
+        static_cast<int>(kGrainPattern), kGrainScale, kGrainDepth, kGrainReach);
     for (const char* name : kFeatureNames) {
         text += fmt::format("#define {} {}\n", name, features & 1);
         features >>= 1;
