@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "engine/ui/UiQueries.h"
 #include "game/framework/localisation/Language.h"
 #include "game/minigames/fishing/Fishing.h"
@@ -10,7 +11,7 @@ namespace {
 
 using FishingPictures = GameTest;
 
-// A cast off the jetty, a bite and the reel bar, and the catch, in each language.
+// The tip on the first step onto the jetty, a cast off it, a bite and the reel bar, and the catch, in each language.
 TEST_F(FishingPictures, TheJettyTheBiteTheReelBarAndTheCatchInEveryLanguage) {
     StartGame();
     Driver driver(*this);
@@ -29,6 +30,17 @@ TEST_F(FishingPictures, TheJettyTheBiteTheReelBarAndTheCatchInEveryLanguage) {
         Save().SetLanguageUsed(Language::English);
     };
     const auto system = Find<FishingSystem>("Fishing System");
+    driver.WalkTo(Find("Jetty Tip")->Position() - Vec3(0, 0, 2.5f), 0.5f);
+    driver.LookAt("Jetty Fishing");
+    driver.Walk({0, 1}, 1.5f);
+    driver.WaitUntil("the tip on the jetty", [] { return Scenes::FindObject("Paged Window/Window")->IsActive(); });
+    driver.Wait(0.6f);
+    inEveryLanguage("tip-1");
+    driver.Tap("Paged Window/Window/Arrows/Next");
+    driver.Wait(0.6f);
+    inEveryLanguage("tip-2");
+    driver.Tap("Paged Window/Window/Buttons/Yes");
+    driver.Wait(0.6f);
     driver.WalkTo("Jetty Fishing", 1);
     driver.LookAt("Jetty Fishing");
     driver.Wait(0.3f);

@@ -7,6 +7,7 @@
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/localisation/TextFormat.h"
+#include "game/framework/scenes/PlayerPlacement.h"
 #include "game/framework/utility/ProductItemGrid.h"
 #include "game/items/doors/DoorScript.h"
 #include "game/minigames/casino/BlackJack.h"
@@ -145,6 +146,37 @@ TEST_F(Casino, ThePoliceRollReadsTheWinsSoFarAndThePastTheEndRowHolds) {
     EXPECT_EQ(casino->CounterWin(), 9);
     EXPECT_TRUE(casino->IsClosed()) << "the third blackjack win reads the ninth row";
     EXPECT_EQ(casino->CounterPlay(), casino->limitToPlay);
+}
+
+// A raid after a hand lets the player go from the table, and the police see them out of the door; the door is left as
+// it was, and every table refuses until the next night.
+TEST_F(Casino, ARaidPutsThePlayerOutsideAndTheTablesRefuse) {
+    StartGame({.money = 50000});
+    Nightfall();
+    Manager()->chancePolice = {{100}};
+    SitAtBlackjack();
+    const HeardSounds heard;
+    DealHand({10, 8, 23, 7});  // 18 against 17
+    Blackjack()->Stand();
+    WaitForVerdict();
+    Blackjack()->OnOKClick();
+    ASSERT_TRUE(WaitUntil([&] { return Manager()->IsClosed(); }, 3));
+    EXPECT_EQ(heard.Count("Drama"), 1);
+    EXPECT_THAT(notices, testing::Contains("casino-police-raid"));
+    ASSERT_TRUE(
+        WaitUntil([&] { return FlatDistance(FindPlayerBody()->Position(), Find("Raid Exit")->Position()) < 0.5f; }, 3))
+        << "behind the fade the player stands outside";
+    StepSeconds(1.5f);
+    EXPECT_FALSE(Blackjack()->Object()->IsActive()) << "the table deals no more";
+    EXPECT_FALSE(Door()->IsDisabled()) << "a raid leaves the door";
+    EXPECT_GT(Distance(FindPlayerBody()->Position(), Find("Casino Door")->Position()), 2);
+    notices.clear();
+    for (const char* table : {"Blackjack Table", "Card Pick Table", "Matching Table"}) {
+        EXPECT_FALSE(Seat(table)->Object()->IsActiveSelf()) << table << " hides once the casino is shut";
+        Seat(table)->Execute();
+    }
+    Step();
+    EXPECT_EQ(notices, (std::vector<std::string>{"popup-casino-close"}));
 }
 
 TEST_F(Casino, BlackjackPaysAWinTwiceAndATieOnceAndTakesNothingToPlay) {

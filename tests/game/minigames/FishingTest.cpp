@@ -10,7 +10,12 @@
 #include "game/minigames/fishing/FishingBar.h"
 #include "game/minigames/studio/Minigame.h"
 #include "game/player/PlayerScript.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/ui/OpenClosePopUp.h"
+#include "game/ui/UIUtilityManager.h"
+#include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/HeardSounds.h"
+#include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
 
 namespace pundo {
@@ -186,6 +191,56 @@ TEST_F(Fishing, AFullBagStartsNothing) {
     EXPECT_EQ(notices, (std::vector<std::string>{"popup-inventory-full"}));
     EXPECT_EQ(heard.Count("Duck Fail"), 1);
     EXPECT_EQ(System()->State(), FishingSystem::fishingState::IDLE);
+}
+
+TEST_F(Fishing, EveryFifthCatchShowsAnInterstitialAdvert) {
+    StartGame();
+    std::string shown;
+    for (int catchNumber = 1; catchNumber <= 10; ++catchNumber) {
+        ASSERT_TRUE(WaitUntil([] { return Services::Adverts().CanShow(AdvertKind::Interstitial); }, 10));
+        Cast();
+        WaitForBite();
+        System()->FishingInteract();
+        Reel();
+        ASSERT_TRUE(WaitUntil([&] { return AllFish() == catchNumber; }, 5)) << "catch " << catchNumber;
+        shown += Services::Adverts().IsShowing() ? 'A' : '.';
+        if (Services::Adverts().IsShowing()) Services::Adverts().Skip();
+        ASSERT_TRUE(WaitUntil([&] { return Idle(); }, 10)) << "back from catch " << catchNumber;
+    }
+    EXPECT_EQ(shown, "....A....A");
+    EXPECT_EQ(AllFish(), 10);
+}
+
+// The first step onto the jetty explains the rod and the reel, once for each saved game, also after a restart.
+TEST_F(Fishing, TheJettyExplainsFishingOnceForEachSavedGame) {
+    StartGame();
+    const auto shownTip = [] {
+        return Contains(OfflineDataManager::Instance()->oneTimePopUpShown,
+                        static_cast<int>(OneTimePopUpTypeEnum::FishingMinigame));
+    };
+    const auto tipOpen = [] { return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive(); };
+    EXPECT_FALSE(shownTip());
+    const auto stepOntoTheJetty = [&](Driver& driver) {
+        driver.WalkTo(Find("Jetty Tip")->Position() - Vec3(0, 0, 2.5f), 0.5f);
+        driver.LookAt("Jetty Fishing");
+        driver.Walk({0, 1}, 1.5f);
+    };
+    {
+        Driver driver(*this);
+        stepOntoTheJetty(driver);
+        driver.WaitUntil("the tip opens", tipOpen, 3);
+        EXPECT_TRUE(shownTip());
+        driver.Tap("Paged Window/Window/Arrows/Next");
+        driver.Tap("Paged Window/Window/Buttons/Yes");
+        driver.WaitUntil(
+            "the tip closes", [&] { return !tipOpen(); }, 3);
+        driver.Walk({0, -1}, 3);
+    }
+    SaveAndRestart();
+    EXPECT_TRUE(shownTip());
+    Driver driver(*this);
+    stepOntoTheJetty(driver);
+    EXPECT_FALSE(driver.WaitAtMost(1.5f, tipOpen)) << "read once, it stays read";
 }
 
 TEST_F(Fishing, TheDrawComparesTheWholeWeightAndTheSpecialTableWaitsForItsCooldown) {

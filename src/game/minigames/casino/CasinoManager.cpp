@@ -6,10 +6,13 @@
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/scenes/PlayerPlacement.h"
 #include "game/items/doors/DoorScript.h"
 #include "game/minigames/playroom/BaseMiniGame.h"
 #include "game/quests/dialogue/QuestDialogScript.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/ui/UIUtilityManager.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -39,6 +42,7 @@ void CasinoManager::Describe(Type<CasinoManager>& type) {
     type.Field("chancePolice", &Self::chancePolice);
     type.Field("dialogScript", &Self::dialogScript).Required();
     type.Field("doorScript", &Self::doorScript).Required();
+    type.Field("raidExit", &Self::raidExit);
     type.Field("OnClosed", &Self::OnClosed);
     type.Field("OnOpenPlayroom", &Self::OnOpenPlayroom);
     type.Operation("RollPoliceMatchCard", &Self::RollPoliceMatchCard);
@@ -121,6 +125,19 @@ void CasinoManager::RollPolice(MiniGameType type) {
     if (chancePolice[index].chance < roll) return;
     ForceClosed(type);
     PlaySFX(SFX_CALL_POLICE);
+    SendPlayerOut();
+}
+
+// The tables have let the player go; behind a fade the police see them out of the door, which stays as it was.
+void CasinoManager::SendPlayerOut() {
+    Notify("casino-police-raid");
+    if (!raidExit) return;
+    UIUtilityManager::Instance()->FadeTransition({.onFadeInDone = {this, [this] { PlacePlayer(*raidExit, true); }},
+                                                  .fadeInType = Ease::InSine,
+                                                  .fadeOutType = Ease::OutSine,
+                                                  .fadeInDur = 0.4f,
+                                                  .fadeOutStartDelay = 0.6f,
+                                                  .fadeOutDur = 0.4f});
 }
 
 }  // namespace pundo

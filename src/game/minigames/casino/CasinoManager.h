@@ -40,7 +40,7 @@ public:
     void ForceClosed(MiniGameType type);
     // At the end of every play: once the points reach the limit, the closing scene.
     void CallNPCCasino(MiniGameType type);
-    // The raid roll, which the tables' outcome events call with their type.
+    // The raid roll, which the tables' outcome events call with their type. A raid sends the player out of the door.
     void RollPolice(MiniGameType type);
     void RollPoliceMatchCard() { RollPolice(MiniGameType::MatchCard); }
     void RollPoliceBlackJack() { RollPolice(MiniGameType::BlackJack); }
@@ -56,9 +56,11 @@ private:
     void OnFirstFrame() override;
     void Initialise();
     Routine OpenAtNightfall();
+    void SendPlayerOut();
 
     Ref<QuestDialogScript> dialogScript;
     Ref<DoorScript> doorScript;
+    Ref<SceneObject> raidExit;  // where the police leave the player, outside the door
     int counterPlay = 0;
     int counterWin = 0;
     bool closed = true;

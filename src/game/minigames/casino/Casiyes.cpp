@@ -253,12 +253,12 @@ void CasiyesMiniGame::OnStartClick() {
     firstStart = true;
     OfflineDataManager::Instance()->SaveAllData(true, false, false, false);
     casiyesMainMenu->Unset();
-    CasiyesGridGenerator generator(collectionSO);
+    CasiyesGridGenerator cardGridGenerator(collectionSO);
     casiyesGridLayout->GenerateGrid(kGridRows, kGridColumns, 1);
     const int slots = kGridRows * kGridColumns;
     for (const Ref<CasiyesCardObject>& card : objPoolList) {
-        const Ref<CasiyesCardSO> kind = generator.GetRandomAvailableCardSO();
-        const int slot = std::min(generator.GetRandomPositionIndex(), slots - 1);
+        const Ref<CasiyesCardSO> kind = cardGridGenerator.GetRandomAvailableCardSO();
+        const int slot = std::min(cardGridGenerator.GetRandomPositionIndex(), slots - 1);
         card->Object()->SetParent(casiyesGridLayout->Object(), false);
         card->Object()->SetLocalPosition(casiyesGridLayout->GetGridPos(slot));
         card->Object()->SetLocalScale(Vec3(0.2f));

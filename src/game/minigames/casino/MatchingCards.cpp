@@ -298,10 +298,10 @@ void MatchingCardMiniGame::OnStartClick() {
     InitTime(selectedSetting->timer);
     displayText->SetActive(true);
     HideCards();
-    MatchingCardGridGenerator generator(collectionSO, selectedSetting->totalCard);
+    MatchingCardGridGenerator cardGridGenerator(collectionSO, selectedSetting->totalCard);
     cardGridLayout->DestroyGrid();
     cardGridLayout->GenerateGrid(selectedSetting->rows, selectedSetting->columns, 1);
-    const std::vector<Ref<MatchCardSO>> pairs = generator.GenerateShuffledCardPairs();
+    const std::vector<Ref<MatchCardSO>> pairs = cardGridGenerator.GenerateShuffledCardPairs();
     for (int i = 0; i < static_cast<int>(pairs.size()); ++i) {
         const Ref<MatchCardObject> card = CardAt(i);
         card->Object()->SetLocalScale(Vec3(kDealtScale));
