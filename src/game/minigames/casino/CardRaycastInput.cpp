@@ -26,10 +26,15 @@ void CardRaycastInput::OnFrame() {
     if (!input.Pressed(MouseButton::Left) || Ui::ObjectAt(input.PointerPosition())) return;
     const auto player = PlayerScript::Existing();
     if (!player || !player->dialogueCameraComponent) return;
-    const RayHit hit = Physics::Raycast(player->dialogueCameraComponent->ScreenRay(input.PointerPosition()), kReach);
-    if (!hit) return;
-    if (const auto card = hit.object->Get<MatchCardObject>()) return card->Press();
-    if (const auto card = hit.object->Get<CasiyesCardObject>()) card->Press();
+    // The seat's trigger, where the player sat down, lies between the table's view and the near cards: the nearest
+    // card along the ray is the one pressed.
+    const Ray ray = player->dialogueCameraComponent->ScreenRay(input.PointerPosition());
+    for (const RayHit& hit : Physics::RaycastAll(ray, kReach)) {
+        if (hit.collider->IsTrigger()) continue;
+        if (const auto card = hit.object->Get<MatchCardObject>()) return card->Press();
+        if (const auto card = hit.object->Get<CasiyesCardObject>()) return card->Press();
+        return;
+    }
 }
 
 }  // namespace pundo
