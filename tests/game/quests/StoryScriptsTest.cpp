@@ -16,7 +16,7 @@
 namespace pundo {
 namespace {
 
-// The chapter and side-quest scripts on chains of their own, built beside the player.
+// The chapter and side-quest scripts on chains of their own, built beside the player; the wall's are the town's.
 class StoryScripts : public GameTest {
 protected:
     void SetUp() override {
@@ -26,8 +26,7 @@ protected:
           questNPCs:
             - {for: {n: 22..24}, QuestID: Story3-$n, markableType: NotMarkable}
             - {QuestID: contoh-1, markableType: NotMarkable}
-            - {for: {n: 4..6}, QuestID: pelk-$n, markableType: NotMarkable}
-            - {for: {n: 1..4}, QuestID: tembok-solo-$n, markableType: NotMarkable})");
+            - {for: {n: 4..6}, QuestID: pelk-$n, markableType: NotMarkable})");
         StartGame({.money = 5000});
     }
 

@@ -1,0 +1,109 @@
+#include <fmt/format.h>
+
+#include "engine/core/EnumNames.h"
+#include "game/combat/bosses/BossVrendel.h"
+#include "game/framework/GameInputManager.h"
+#include "game/player/tools/ToolsManager.h"
+#include "game/progression/skills/SkillData.h"
+#include "game/progression/skills/SkillManager.h"
+#include "game/quests/Quests.h"
+#include "game/quests/chapters/SideQuestScenes.h"
+#include "game/quests/core/QuestManager.h"
+#include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
+
+namespace pundo {
+namespace {
+
+// The wall of skills behind the gym, found and used as a player does.
+class WallOfSkills : public GameTest {
+protected:
+    Ref<SceneObject> Touch() const { return Find("Wall Of Skills/Touch"); }
+    Ref<BossVrendel> Master() const { return Find<BossVrendel>("Wall Of Skills/Ring/Fight/Vrendel"); }
+    static bool InTimeline() { return GameInputManager::Instance()->IsInTimelineCutscene(); }
+
+    // The skills that the wall asks for, which must be the whole tree.
+    void LearnEverySkill() const {
+        std::vector<std::string> all;
+        for (const auto& skill : Find<EasterEggQuestSoloSceneInstance>("Wall Of Skills")->skillsToCheck)
+            all.push_back(EnumName(skill->skillID));
+        SkillManager::Instance()->LoadUnlockedSkills(all);
+        EXPECT_TRUE(SkillManager::Instance()->IsAllSkillUnlocked());
+    }
+
+    // Touches the wall, and pictures the first and the last of its cutscene.
+    void TouchTheWall(std::string_view picture) {
+        driver.Use(Touch());
+        driver.WaitUntil("the wall's cutscene plays", InTimeline, 5);
+        driver.Wait(2.2f);
+        driver.Screenshot(fmt::format("{}-first", picture));
+        driver.Wait(3);
+        driver.Screenshot(fmt::format("{}-last", picture));
+    }
+
+    // Watches a timeline through, picturing its first and last frames.
+    void WatchTimeline(std::string_view picture, float seconds) {
+        driver.WaitUntil("the cutscene plays", InTimeline, 10);
+        driver.Wait(2.2f);
+        driver.Screenshot(fmt::format("{}-first", picture));
+        driver.Wait(seconds - 2.4f);
+        driver.Screenshot(fmt::format("{}-last", picture));
+        driver.WaitUntil(
+            "the cutscene is over", [] { return !InTimeline(); }, 10);
+    }
+
+    Stallkeeper player{*this};
+    Driver& driver = player.driver;
+};
+
+TEST_F(WallOfSkills, TheMasterWaitsForEverySkillAndHisDefeatLeavesTheBatonStrongerForGood) {
+    StartGame({.money = 10000, .rank = 6});
+    SkillManager::Instance()->LoadUnlockedSkills({"DiskonBills1", "MovementSpeed1"});
+    ToolsManager::Instance()->vrendelPentunganBuff = false;
+    EXPECT_FALSE(Find("Wall Of Skills/Ring/Fight")->IsActiveSelf()) << "nothing of the fight stands about";
+
+    int lines = 0;
+    player.onSight = [&](std::string_view what) {
+        if (what == "line") driver.Screenshot(fmt::format("wall-dialogue-{}", ++lines));
+    };
+    TouchTheWall("wall-check");
+    EXPECT_FALSE(Touch()->IsActiveSelf()) << "not while he speaks";
+    driver.WaitUntil(
+        "the master speaks", [] { return GameInputManager::Instance()->IsInDialogueCutscene(); }, 10);
+    driver.WaitForText("not everything yet");
+    player.Listen();
+    EXPECT_TRUE(Touch()->IsActiveSelf()) << "the wall may be tried again";
+    EXPECT_FALSE(QuestManager::Instance()->IsQuestStarted("tembok-solo-1"));
+
+    LearnEverySkill();
+    TouchTheWall("wall-check-all");
+    driver.WaitForText("not glowed like that", 10);
+    player.Listen();
+    EXPECT_TRUE(Quests::Claimed("tembok-solo-1"));
+    WatchTimeline("wall-start-boss", 7);
+    driver.WaitUntil(
+        "the fight is on", [] { return Quests::Claimed("tembok-solo-2"); }, 3);
+
+    // The fight, with the baton, in the ring east of the casino.
+    const Ref<BossVrendel> master = Master();
+    ASSERT_TRUE(master && master->Object()->IsActive());
+    driver.Wait(2.5f);  // the fade back from the cutscene
+    driver.LookAt(master->Object()->FindChild("Eyes"));
+    driver.Screenshot("wall-fight");
+    ASSERT_TRUE(player.ChooseTool("Baton"));
+    player.StrikeDown(master->Object(), [&] { return master->IsDead(); });
+    ASSERT_TRUE(master->IsDead());
+    WatchTimeline("wall-end-boss", 7.2f);
+    player.ClaimRewards();
+    EXPECT_TRUE(Quests::Claimed("tembok-solo-4"));
+    EXPECT_TRUE(ToolsManager::Instance()->vrendelPentunganBuff);
+    EXPECT_FALSE(Find("Wall Of Skills/Ring/Fight")->IsActiveSelf());
+
+    SaveAndRestart();
+    EXPECT_TRUE(ToolsManager::Instance()->vrendelPentunganBuff) << "given again, since it is not saved";
+    EXPECT_TRUE(Find("Wall Of Skills/Vrendel")->IsActive()) << "back on his stone";
+    EXPECT_FALSE(Touch()->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace pundo
