@@ -139,6 +139,73 @@ TEST_F(TheFirstHour, RunsTheGuideTrailOnlyWhereTheBodyFits) {
     }
 }
 
+// The newspaper's stool stands by a pillar, in the gap that the body would fit through but for it. Walked into from
+// every side, jumped onto, or dropped anywhere on it (its edge against the pillar too), it never holds the body up:
+// the feet come down to the floor, and its newspaper is offered only to the look.
+TEST_F(TheFirstHour, LetsNoStoolHoldThePlayer) {
+    StartGame();
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    const Ref<SceneObject> body = FindPlayerBody();
+    const Vec3 stool = Scenes::FindObject("Newspaper Stool")->Position();
+    const auto expectLetGo = [&](const std::string& how) {
+        driver.Wait(1);
+        const float feet = body->Position().y - 0.9f;
+        EXPECT_LT(feet, 0.05f) << how << ": the feet are held " << feet << " m above the floor at "
+                               << body->Position().x - stool.x << ", " << body->Position().z - stool.z;
+        driver.LookAt(body->Position() + Vec3(0, 10, 0));  // away from the newspaper
+        EXPECT_FALSE(driver.SeesText("Read the newspaper")) << how;
+    };
+    for (int side = 0; side < 8; ++side) {
+        const Vec3 toward{std::sin(Radians(side * 45.f)), 0, std::cos(Radians(side * 45.f))};
+        for (const char* how : {"walked", "jumped", "sprinted and jumped"}) {
+            PlacePlayer(stool - toward * 1.2f + kUp * 0.1f, {0, Yaw(toward), 0}, true);
+            driver.Wait(0.2f);
+            driver.sprint = how[0] == 's';
+            if (how[0] == 'w') {
+                driver.Walk({0, 1}, 1.5f);
+            } else {
+                driver.Walk({0, 1}, 0.15f);
+                driver.Press("Jump");
+                driver.Walk({0, 1}, 0.5f);
+            }
+            driver.sprint = false;
+            expectLetGo(fmt::format("{} into from {} degrees", how, side * 45));
+        }
+    }
+    for (float x = -0.6f; x < 0.65f; x += 0.15f) {
+        for (float z = -0.6f; z < 0.65f; z += 0.15f) {
+            PlacePlayer(stool + Vec3(x, 1.6f, z), {0, 0, 0}, false);
+            expectLetGo(fmt::format("dropped at {:.2f}, {:.2f}", x, z));
+        }
+    }
+}
+
+// Followed as a stranger follows it, at a walk and at a run, the trail from the cart leads past the stool and the pot
+// to the delivery spot without a jump, and nothing on the way holds the body or offers what is not looked at.
+TEST_F(TheFirstHour, TakesAPlayerWhoFollowsTheTrailToTheDeliverySpot) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    FirstDay(player).PlayThrough(7);
+    const Ref<SceneObject> trail = MapStuffSceneInstance::Instance()->markerAgent->Object();
+    const Ref<SceneObject> body = FindPlayerBody();
+    const Vec3 spot = Scenes::FindObject("Delivery Spot")->Position();
+    for (const bool run : {false, true}) {
+        driver.WalkTo("Cart Front", 0.8f);
+        driver.Wait(1.9f);  // the trail starts again from the player
+        driver.sprint = run;
+        for (int leg = 0; leg < 40 && FlatDistance(body->Position(), spot) > 1.5f; ++leg) {
+            ASSERT_TRUE(trail->IsActive());
+            driver.WalkTo(trail->Position(), 0.6f, 5);
+            EXPECT_LT(body->Position().y - 0.9f, 0.05f) << "held above the floor on the way";
+            EXPECT_FALSE(driver.SeesText("Read the newspaper"));
+        }
+        driver.sprint = false;
+        EXPECT_LT(FlatDistance(body->Position(), spot), 1.5f) << (run ? "at a run" : "at a walk");
+    }
+}
+
 // Each step's marker is where that step is done: the cart once the pack is in hand, the diner once the bowl is.
 TEST_F(TheFirstHour, MovesTheMarkerOnToWhereTheThingInHandGoes) {
     StartGame({.tutorial = true});

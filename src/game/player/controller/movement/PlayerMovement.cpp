@@ -292,6 +292,7 @@ void PlayerMovement::Move() {
     AnimateHands();
     if (swimming) SwimVertically();
     if (grounded) FollowGround();
+    if (!GameUtils::IsZero(offProp)) SlideOffProp();
 }
 
 void PlayerMovement::SteerInAir() {

@@ -134,6 +134,8 @@ private:
     void ChooseMaterial();
     void FollowGround();
     void PushGround();
+    Vec3 WayOffProp() const;
+    void SlideOffProp();
 
     void UpdateSlowWalk();
     void UpdateSprint();
@@ -218,6 +220,7 @@ private:
     Vec3 futureDirection{0};        // of the movement, along the surface
     float slopeAngle = 0;           // of that direction, in degrees uphill
     Vec3 steepFace{0};              // level and away from a slope at the feet that is too steep; else zero
+    Vec3 offProp{0};                // level and off a small thing that walkers may not use, under the body; else zero
     float lastOnGroundPositionTime = 0;
 
     // Sprinting, slow walking and dashing

@@ -1,4 +1,5 @@
 // Finding the ground, and following it over steps, slopes and platforms.
+#include "engine/physics/Collider.h"
 #include "game/player/controller/GameUtils.h"
 #include "game/player/controller/movement/PlayerMovement.h"
 
@@ -8,6 +9,11 @@ namespace {
 constexpr float kCastLift = 0.2f;  // metres above the feet from which the ground is sought
 constexpr float kSkin = 0.02f;     // the ground cast is this much thinner than the body, to pass the walls it touches
 constexpr float kWallAngle = 89;   // degrees
+// A stool, a chair or a pot that walkers may not use is no more than this across; the body slides off one at this
+// speed, in metres a second, so that it never rests on its top or on its edge against a wall beside it.
+constexpr float kPropSize = 1.2f;
+constexpr float kSlideOffSpeed = 1.5f;
+constexpr float kPropBeneath = 0.05f;  // how far below the middle of the body's round foot a prop bears it up
 
 // Metres a second: what keeps the feet on the ground, and sends them down a steep slope.
 float DownwardPull() {
@@ -30,6 +36,7 @@ void PlayerMovement::DescribeGround(Type<PlayerMovement>& type) {
 void PlayerMovement::CheckGround(Vec3 dir) {
     slopeAngle = 0;
     grounded = false;
+    offProp = belowWater ? Vec3(0) : WayOffProp();
     if (belowWater) return;
 
     const Ray down{playerBottomPos + kUp * (Radius() + kCastLift), kDown};
@@ -116,7 +123,7 @@ RayHit PlayerMovement::CastDown(Vec3 origin, float reach) const {
 }
 
 void PlayerMovement::ChooseMaterial() {
-    if (!grounded)
+    if (!grounded || !GameUtils::IsZero(offProp))
         capsule->material = flyPhysMaterial;
     else
         capsule->material = Length(moveDirection) > 0.1f ? groundedPhysMaterial : stayPhysMaterial;
@@ -131,6 +138,32 @@ void PlayerMovement::FollowGround() {
     if (ground && ground->IsKinematic() && !swimming && !jumping)
         added += GameUtils::GetVelocityAtPoint(*ground, groundHitInfo.point);
     if (!GameUtils::IsZero(added)) rigidbody->AddForce(added, Push::VelocityChange);
+}
+
+// Level and away from the small things that walkers may not use and that bear the body up, on their tops or on their
+// edges; the ground cast, thinner than the body, may not see an edge that the body leans on.
+Vec3 PlayerMovement::WayOffProp() const {
+    const Vec3 hip = playerBottomPos + kUp * Radius();
+    Vec3 away(0);
+    for (const Ref<Collider>& prop : Physics::OverlapSphere(hip, Radius() + kSkin, groundMask, Triggers::Ignore)) {
+        if (prop->walkable) continue;
+        const Bounds bounds = prop->WorldBounds();
+        const Vec3 size = bounds.Size();
+        if (std::max(size.x, size.z) > kPropSize || size.y > kPropSize) continue;
+        const Vec3 touch = prop->ClosestPoint(hip);
+        if (touch.y > hip.y - kPropBeneath) continue;  // beside the body, not under it
+        Vec3 off = Flat(hip - touch);
+        if (GameUtils::IsZero(off)) off = Flat(hip - bounds.Center());
+        if (GameUtils::IsZero(off)) off = -Flat(Object()->Forward());
+        away += Normalized(off);
+    }
+    return GameUtils::IsZero(away) ? away : Normalized(away);
+}
+
+// Faster than a walk would carry the body back on.
+void PlayerMovement::SlideOffProp() {
+    const float along = Dot(moveDirection, offProp);
+    if (along < kSlideOffSpeed) rigidbody->AddForce(offProp * (kSlideOffSpeed - along), Push::VelocityChange);
 }
 
 void PlayerMovement::PushGround() {
