@@ -75,5 +75,33 @@ TEST_F(FirstHourPictures, TheMarkerKeepsClearOfTheHud) {
     }
 }
 
+// Looking at the stand while the cylinder is carried to it, the marker that points there stays off the gauge's "No
+// gas".
+TEST_F(FirstHourPictures, TheMarkerKeepsClearOfTheSignsOfThePlaceItPointsTo) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    FirstDay(player).PlayThrough(5);  // the cylinder is in hand, for the stand by the cart
+    const Ref<SceneObject> pointer = Scenes::FindObject("Quest Pointer");
+    const Ref<SceneObject> sign = Scenes::FindObject("Gas Stand/Gauge/Empty");
+    ASSERT_TRUE(pointer && sign);
+    const Vec3 stand = Scenes::FindObject("Gas Stand")->Position();
+    const Vec3 ahead = Scenes::FindObject("Gas Spot")->Forward();  // the side that it is used from
+    for (const auto& [side, away] : std::vector<std::pair<float, float>>{{0, 1.5f}, {30, 1.5f}, {15, 2.5f}}) {
+        const Vec3 from = stand + AngleAxis(side, kUp) * ahead * away;
+        PlacePlayer(from, {0, Yaw(stand - from), 0}, true);
+        driver.LookAt(Target(stand + kUp * 0.4f));
+        driver.Wait(0.6f);
+        ASSERT_TRUE(sign->IsActive() && driver.SeesText("No gas")) << "the gauge says the stand is empty";
+        driver.Screenshot(fmt::format("marker-beside-no-gas-{}", RoundToInt(side)));
+        ASSERT_TRUE(pointer->IsActive()) << "the marker points at the stand";
+        const Area gauge = sign->Get<Rect>()->ScreenArea();
+        for (const char* part : {"Disc", "Distance"}) {
+            EXPECT_TRUE(pointer->FindChild(part)->Get<Rect>()->ScreenArea().Intersection(gauge).IsEmpty())
+                << "from " << side << " degrees the marker's " << part << " covers the sign";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pundo

@@ -6,11 +6,25 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiSystem.h"
 
 namespace pundo {
 namespace {
 
 constexpr float kViewMargin = 0.82f;  // the part of the way to the window's edges within which a target is in view
+constexpr float kFaded = 0.05f;       // the opacity below which a sign is as good as gone
+constexpr float kGap = 3;             // pixels left between the pointer and what it keeps clear of
+
+// A sign in the world that the player can read now: in view, and neither faded out nor switched off.
+bool IsShown(const WorldCanvas& sign, const Camera& camera) {
+    if (!sign.Object()->IsActive() || !sign.IsSeenBy(camera)) return false;
+    for (Ref<SceneObject> at = sign.Object(); at; at = at->Parent()) {
+        const Ref<UiGroup> group = at->Get<UiGroup>();
+        if (group && group->Alpha() < kFaded) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -22,6 +36,7 @@ void OnScreenIndicator::Describe(Type<OnScreenIndicator>& type) {
     type.Field("ring", &OnScreenIndicator::ring);
     type.Field("standOff", &OnScreenIndicator::standOff);
     type.Field("keepClearOf", &OnScreenIndicator::keepClearOf);
+    type.Field("signsWithin", &OnScreenIndicator::signsWithin);
 }
 
 void OnScreenIndicator::SetTargetColor(Color color) {
@@ -56,31 +71,43 @@ void OnScreenIndicator::OnLateFrame() {
     }
 
     // Whole units, so that the HUD is not painted anew while the player stands still.
-    pointer->SetOffset(glm::round(KeptClear(offset)));
+    pointer->SetOffset(glm::round(KeptClear(offset, target)));
     arrow->SetLocalEuler({0, 0, Round(-Degrees(std::atan2(heading.x, heading.y)))});
     distanceText->SetText(fmt::format("{} m", RoundToInt(FlatDistance(camera->Position(), target))));
 }
 
-Vec2 OnScreenIndicator::KeptClear(Vec2 offset) {
+Vec2 OnScreenIndicator::KeptClear(Vec2 offset, Vec3 target) {
     pointer->SetOffset(offset);
     const Area shown = pointer->ScreenArea();
     const Ref<Rect> hud = pointer->Object()->Parent()->Get<Rect>();
     if (shown.IsEmpty() || !hud) return offset;
     const Area window = hud->ScreenArea();
     const Vec2 unitsPerPixel = pointer->Size() / shown.Size();
-    // With its distance beneath, the pointer is half again as tall as its disc.
-    Area covered{shown.min - Vec2(0, shown.Size().y * 0.6f), shown.max};
+
+    std::vector<Area> clearOf;
+    for (const Ref<Rect>& region : keepClearOf) {
+        if (region && region->Object()->IsActive()) clearOf.push_back(region->ScreenArea());
+    }
+    // What the place itself says (a gauge's "No gas", a table's bowl ready) is what the player came to read.
+    const Ref<Camera> camera = Camera::Main();
+    for (const WorldCanvas* sign : World<UiSystem>().WorldCanvases()) {
+        if (Distance(sign->Object()->Position(), target) > signsWithin || !IsShown(*sign, *camera)) continue;
+        if (const Area part = sign->GetRect()->ScreenArea(); !part.IsEmpty()) clearOf.push_back(part);
+    }
+
+    // With its distance above.
+    Area covered = shown;
+    if (const Area words = distanceText->GetRect()->ScreenArea(); !words.IsEmpty())
+        covered = {glm::min(covered.min, words.min), glm::max(covered.max, words.max)};
     Vec2 moved(0);
     for (int pass = 0; pass < 2; ++pass) {
-        for (const Ref<Rect>& region : keepClearOf) {
-            if (!region || !region->Object()->IsActive()) continue;
-            const Area part = region->ScreenArea();
+        for (const Area& part : clearOf) {
             if (covered.Intersection(part).IsEmpty()) continue;
             // The shortest way out along one axis that stays in the window.
-            const Vec2 ways[] = {{part.max.x - covered.min.x, 0},
-                                 {part.min.x - covered.max.x, 0},
-                                 {0, part.max.y - covered.min.y},
-                                 {0, part.min.y - covered.max.y}};
+            const Vec2 ways[] = {{part.max.x - covered.min.x + kGap, 0},
+                                 {part.min.x - covered.max.x - kGap, 0},
+                                 {0, part.max.y - covered.min.y + kGap},
+                                 {0, part.min.y - covered.max.y - kGap}};
             std::optional<Vec2> step;
             for (const Vec2 way : ways) {
                 if (!window.Contains(covered.Moved(way))) continue;

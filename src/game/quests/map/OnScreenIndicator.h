@@ -25,14 +25,16 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override;
-    // Moves the pointer, given from the window's middle in canvas units, off every part of the HUD that it would cover.
-    Vec2 KeptClear(Vec2 offset);
+    // Moves the pointer, given from the window's middle in canvas units, off every part of the HUD that it would cover,
+    // and off the signs that stand in the world about the place it points to.
+    Vec2 KeptClear(Vec2 offset, Vec3 target);
 
     Ref<Rect> pointer;       // anchored at the middle of the window
     Ref<SceneObject> arrow;  // points up when it is not turned
     Ref<Text> distanceText;
     std::vector<Ref<Graphic>> tinted;
     std::vector<Ref<Rect>> keepClearOf;  // the HUD's regions, which the pointer never hides behind nor covers
+    float signsWithin = 2.5f;            // metres from its target within which a sign in the world is kept clear of
     Vec2 ring{0.4f, 0.6f};  // its radii, as parts of the way to the window's edges; clear of the HUD's corners
     float standOff = 30;    // canvas units that the pointer floats above a target in view
     Color targetColor;
