@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/services/AdvertService.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/Language.h"
@@ -13,8 +14,10 @@
 #include "game/minigames/casino/BlackJack.h"
 #include "game/minigames/casino/CasinoManager.h"
 #include "game/minigames/casino/Casiyes.h"
+#include "game/minigames/casino/MatchingCards.h"
 #include "game/minigames/fishing/Fishing.h"
 #include "game/minigames/fishing/FishingBar.h"
+#include "game/minigames/gym/Gym.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
 #include "game/ui/OpenClosePopUp.h"
@@ -159,6 +162,19 @@ protected:
         driver.Wait(0.8f);
     }
 
+    static bool IsShown(const char* path) {
+        const Ref<SceneObject> object = Scenes::FindObject(path);
+        return object && object->IsActive();
+    }
+    // The verdict panel that shows, if one does.
+    static Ref<SceneObject> Verdict() {
+        for (const char* panel :
+             {"Blackjack Screen/Verdicts/Win", "Blackjack Screen/Verdicts/Lose", "Blackjack Screen/Verdicts/Tie"}) {
+            if (IsShown(panel)) return Scenes::FindObject(panel);
+        }
+        return {};
+    }
+
     Stallkeeper player{*this};
     Driver& driver = player.driver;
 };
@@ -200,6 +216,172 @@ TEST_F(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimit
     PassNight();
     EXPECT_EQ(Casino()->CounterPlay(), 0);
     EXPECT_EQ(Casino()->CounterWin(), 0);
+}
+
+// Hand after hand, stood on at once, until the raid's chance catches up with the night's wins.
+TEST_F(CasinoNight, BlackjackIsPlayedUntilThePoliceSeeThePlayerOutAndTheTablesRefuse) {
+    StartGame({.money = 5000});
+    Nightfall();
+    SitDown("Blackjack");
+    const auto table = Find<BlackJackMiniGame>("Blackjack Screen");
+    int hands = 0;
+    for (; hands < 40 && !Casino()->IsClosed(); ++hands) {
+        driver.Tap("Blackjack Screen/Deal/Buttons/Start");
+        driver.WaitUntil(
+            "a verdict or a turn", [&] { return IsShown("Blackjack Screen/Play/Buttons/Stand") || Verdict(); }, 8);
+        if (!Verdict()) driver.Tap("Blackjack Screen/Play/Buttons/Stand");
+        driver.WaitUntil(
+            "the verdict", [&] { return static_cast<bool>(Verdict()); }, 8);
+        if (hands == 0) driver.Screenshot("casino-walk-blackjack-verdict");
+        driver.Tap(Verdict()->FindChild("OK"));
+        driver.WaitUntil(
+            "the next deal or the police", [&] { return Casino()->IsClosed() || IsShown("Blackjack Screen/Deal"); }, 8);
+    }
+    ASSERT_TRUE(Casino()->IsClosed()) << "no raid in " << hands << " hands";
+    EXPECT_GT(hands, 1) << "the first win's chance is 2 in 100";
+    driver.WaitUntil(
+        "outside", [&] { return FlatDistance(FindPlayerBody()->Position(), Find("Raid Exit")->Position()) < 0.6f; }, 4);
+    driver.Wait(1.5f);
+    driver.Screenshot("casino-walk-after-raid");
+    EXPECT_FALSE(table->Object()->IsActive());
+    EXPECT_THAT(notices, testing::Contains("casino-police-raid"));
+    EXPECT_FALSE(DoorShut()) << "a raid leaves the door as it was";
+    driver.WalkTo("Blackjack Table", 1.8f);
+    EXPECT_FALSE(Find("Blackjack Table/Seat")->IsActiveSelf()) << "no table takes a game tonight";
+    PassNight();
+    SetHour(19.05f);
+    driver.Wait(1);
+    EXPECT_TRUE(Find("Blackjack Table/Seat")->IsActiveSelf()) << "the next night the tables deal again";
+}
+
+// Each setting won by finding every pair and then lost on time, each on a night of its own; the hard one's two games
+// spend the night's limit.
+TEST_F(CasinoNight, MatchingCardsOfEachSettingAreWonByThePairsAndLostOnTime) {
+    StartGame({.money = 60000});
+    const auto game = Find<MatchingCardMiniGame>("Matching Screen");
+    const Ref<SceneObject> won = Find("Matching Screen")->FindChild("Won");
+    const Ref<SceneObject> menu = Find("Matching Screen")->FindChild("Menu");
+    const auto start = [&](const char* level) {
+        driver.WaitUntil(
+            "the menu", [&] { return menu->IsActive(); }, 8);
+        driver.Tap(fmt::format("Matching Screen/Menu/Window/Levels/{}", level));
+        driver.Tap("Matching Screen/Menu/Window/Start");
+        driver.WaitUntil("the cards are laid", [&] { return game->ShownCards() > 0 && game->CanClick(); });
+        driver.Wait(0.5f);
+    };
+    struct Setting {
+        const char* level;
+        int cards;
+        float seconds;
+        float fee;
+        float prize;
+    };
+    const Setting settings[] = {
+        {"Easy", 8, 30, 2000, 5000}, {"Medium", 12, 45, 5000, 12000}, {"Hard", 16, 60, 10000, 25000}};
+    // A raid is rolled after every win, and would end a night early: here the police stay away.
+    Casino()->chancePolice.clear();
+    for (const Setting& setting : settings) {
+        Nightfall();
+        SitDown("Matching");
+        const float before = Money();
+        start(setting.level);
+        EXPECT_EQ(game->ShownCards(), setting.cards) << setting.level;
+        EXPECT_EQ(Money(), before - setting.fee) << setting.level;
+        const auto cards = game->Cards();
+        for (int i = 0; i < setting.cards; ++i) {
+            if (cards[i]->IsMatched()) continue;
+            for (int j = i + 1; j < setting.cards; ++j) {
+                if (cards[j]->Index() != cards[i]->Index()) continue;
+                driver.Tap(cards[i]->Object());
+                driver.Wait(0.15f);
+                driver.Tap(cards[j]->Object());
+                driver.Wait(0.4f);
+                break;
+            }
+        }
+        driver.WaitUntil(
+            "all pairs found", [&] { return won->IsActive(); }, 3);
+        driver.Screenshot(fmt::format("casino-walk-matching-won-{}", setting.level));
+        EXPECT_EQ(Money(), before - setting.fee + setting.prize) << setting.level;
+        driver.Tap("Matching Screen/Won/OK");
+
+        const float afterWin = Money();
+        start(setting.level);
+        driver.Wait(setting.seconds + 0.5f);
+        EXPECT_FALSE(won->IsActive()) << setting.level;
+        EXPECT_THAT(notices, testing::Contains("casino-matching-time-up")) << setting.level;
+        driver.Wait(1.4f);
+        driver.Screenshot(fmt::format("casino-walk-matching-lost-{}", setting.level));
+        EXPECT_EQ(Money(), afterWin - setting.fee) << "lost on time, the fee is gone: " << setting.level;
+        if (std::string_view(setting.level) == "Hard") {
+            driver.WaitForText(Localize("casino-tutup-1", {{"{amount}", "5"}}), 8);
+            player.Listen();
+            EXPECT_TRUE(Casino()->IsClosed());
+            break;
+        }
+        driver.WaitUntil(
+            "the menu again", [&] { return menu->IsActive(); }, 8);
+        driver.Tap("Leave Matching");
+        driver.Wait(1.5f);
+        driver.Walk({0, -1}, 0.7f);
+        PassNight();
+    }
+}
+
+// The trainer's bench and the dumbbell at home, by keys and mouse.
+class GymVisit : public DayTest {
+protected:
+    static PlayerHealthSystem& Health() { return *PlayerScript::Existing()->playerHealth; }
+    Ref<GymMiniGame> Game() const { return Find<GymMiniGame>("Gym Screen"); }
+
+    void TalkToTheTrainer() {
+        driver.WalkTo("Trainer", 1.6f);
+        driver.LookAt("Trainer/Talk");
+        driver.Press("Interact");
+    }
+    // Taps until the meter is full, then waits for the gain and for the player to be back.
+    void LiftToTheLimit() {
+        driver.WaitUntil(
+            "the lift begins", [&] { return Game()->miniGameState == BaseMiniGame::MiniGameState::GAME; }, 6);
+        for (int tap = 0; tap < 60 && !Game()->Finished(); ++tap) {
+            driver.Tap("Gym Screen/Tap Area");
+            driver.Wait(0.05f);
+        }
+        ASSERT_TRUE(Game()->Finished());
+        driver.WaitUntil("the gain shows", [&] { return Find("Gym Screen/Health")->IsActive(); });
+        driver.Wait(1.2f);
+        EXPECT_EQ(Find<Text>("Gym Screen/Health/Numbers/Gain")->GetText(), "+ 2");
+        driver.WaitUntil(
+            "back from the bench", [&] { return !Game()->Object()->IsActiveSelf(); }, 8);
+        driver.Wait(2.5f);
+    }
+
+    Stallkeeper player{*this};
+    Driver& driver = player.driver;
+};
+
+TEST_F(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed) {
+    StartGame({.money = 20000});
+    const float before = Health().maxHealthPoint();
+    TalkToTheTrainer();
+    player.Listen(0);
+    EXPECT_EQ(Money(), 15000) << "paid by saying yes";
+    LiftToTheLimit();
+    EXPECT_EQ(Health().maxHealthPoint(), before + 2);
+    TalkToTheTrainer();
+    driver.WaitForText(Localize("npc-gym-maaf-dialogue"));
+    player.Listen();
+    EXPECT_EQ(Money(), 15000);
+
+    Build<OnTriggerInteractGymMiniGame>("- {name: Home Dumbbell, template: Wares/home-dumbbell, at: [-4.5, 0.05, 18]}");
+    driver.Use("Home Dumbbell/Lift");
+    LiftToTheLimit();
+    EXPECT_EQ(Health().maxHealthPoint(), before + 4);
+    driver.Walk({0, -1}, 0.6f);
+    driver.Use("Home Dumbbell/Lift");
+    driver.WaitUntil(
+        "refused", [&] { return Contains(notices, std::string("popup-gym-home-equipment")); }, 3);
+    EXPECT_EQ(Health().maxHealthPoint(), before + 4) << "once a day";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Minigames, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),

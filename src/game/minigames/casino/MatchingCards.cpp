@@ -19,6 +19,7 @@
 #include "game/minigames/playroom/ScoreCounterMiniGame.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -448,7 +449,10 @@ void MatchingCardMiniGame::CheckScore() {
 void MatchingCardMiniGame::ExitMiniGame() {
     isActive = false;
     BaseMiniGame::ExitMiniGame();
-    if (miniGameResult == MiniGameResult::FAILED) return PlayAgain();
+    if (miniGameResult == MiniGameResult::FAILED) {
+        Notify("casino-matching-time-up", {.bypassStopNotify = true});
+        return PlayAgain();
+    }
     if (miniGameResult != MiniGameResult::SUCCESS) return;
     winPanel->SetActive(true);
     winTextMoney->SetText(Fee(selectedSetting->reward));
