@@ -375,6 +375,8 @@ TEST_F(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed)
 
     Build<OnTriggerInteractGymMiniGame>("- {name: Home Dumbbell, template: Wares/home-dumbbell, at: [-4.5, 0.05, 18]}");
     driver.Use("Home Dumbbell/Lift");
+    driver.WaitUntil("the lift begins", [&] { return Game()->miniGameState == BaseMiniGame::MiniGameState::GAME; }, 6);
+    driver.Screenshot("gym-walk-home-dumbbell");
     LiftToTheLimit();
     EXPECT_EQ(Health().maxHealthPoint(), before + 4);
     driver.Walk({0, -1}, 0.6f);
