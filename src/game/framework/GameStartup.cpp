@@ -37,6 +37,7 @@
 #include "game/minigames/birds/BirdPoleManager.h"
 #include "game/minigames/casino/CasinoManager.h"
 #include "game/minigames/farming/PlantSystem.h"
+#include "game/minigames/market/NightMarket.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
@@ -225,7 +226,7 @@ void LoadSideActivities(OfflineDataManager& save) {
 
     if (const auto plants = PlantSystem::Existing()) plants->LoadPlantProgress(save.landPlantList);
 
-    // TODO(minigames): if PasarMalamManager exists, Load(save.pasarMalamDataList)
+    if (const auto market = PasarMalamManager::Existing()) market->Load(save.pasarMalamDataList);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "game/minigames/birds/BirdPoleManager.h"
 #include "game/minigames/casino/CasinoManager.h"
 #include "game/minigames/farming/PlantSystem.h"
+#include "game/minigames/market/NightMarket.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
 #include "game/player/input/RebindSaveLoad.h"
@@ -200,7 +201,7 @@ void GatherStallAndTown(OfflineDataManager& save) {
 
     if (auto table = KuahMiniGameTable::Existing()) save.kalduTableData = table->Save();
 
-    // TODO(minigames): if a PasarMalamManager exists, pasarMalamDataList = Save().
+    if (auto market = PasarMalamManager::Existing()) save.pasarMalamDataList = market->Save();
     if (auto poles = BirdPoleManager::Existing()) save.birdPoleData = poles->Save();
     if (auto plants = PlantSystem::Existing()) save.landPlantList = plants->SavePlantProgress();
 

@@ -227,12 +227,11 @@ TEST_F(PlayerTools, TheTeleporterReachesEveryPlaceAndRestsInBetween) {
     TakeTool(ToolTypeEnum::Teleporter);
     driver.Press(kUse);
     driver.WaitForText("Pond");
-    // The plots whose games are still to come are not offered.
     EXPECT_TRUE(driver.SeesText("Soup stall"));
     EXPECT_TRUE(driver.SeesText("Farm"));
     EXPECT_TRUE(driver.SeesText("Casino"));
     EXPECT_TRUE(driver.SeesText("Basketball court"));
-    EXPECT_FALSE(driver.SeesText("Night market"));
+    EXPECT_TRUE(driver.SeesText("Night market"));
     driver.TapText("Pond");
     driver.Tap("Teleporter Screen/Window/Body/Go");
     driver.Wait(1);

@@ -1,0 +1,278 @@
+#include "game/business_day/BusinessManager.h"
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/framework/GameInputManager.h"
+#include "game/items/world/PickablesScript.h"
+#include "game/minigames/market/BallThrow.h"
+#include "game/minigames/market/BalloonDarts.h"
+#include "game/minigames/market/MarketMenus.h"
+#include "game/minigames/market/NightMarket.h"
+#include "game/minigames/market/RingToss.h"
+#include "game/minigames/market/WheelOfFortune.h"
+#include "support/HeardSounds.h"
+#include "support/driver/Driver.h"
+#include "support/game/PlayerTest.h"
+
+namespace pundo {
+namespace {
+
+using MarketState = PasarMalamMinigameBase::PasarMalamMinigameState;
+
+// The night market played as a player plays it: walk up at six in the evening, pay at a stall's menu, play by the
+// keys and the mouse (and once by the pad), and claim what was won.
+class NightMarketPlay : public PlayerTest {
+protected:
+    static PasarMalamManager& Market() { return *PasarMalamManager::Existing(); }
+    template <class Game>
+    static Game& Stall(int i) {
+        return *Market().Stalls().at(i)->Get<Game>();
+    }
+    PasarMalamMainMenu& Menu(std::string_view name) const { return *Find<PasarMalamMainMenu>(name); }
+    MinigamePasarMalamRewardUI& Result() const { return *Find<MinigamePasarMalamRewardUI>("Market Result/Panel"); }
+
+    void Evening(float hour = 17.9f) {
+        DayNightManager::Existing()->timeOfDay = hour;
+        Step(3);
+    }
+
+    void PassNight() {
+        DayNightManager::Existing()->timeOfDay = 22;
+        Step(2);
+        BusinessManager::Existing()->NextDayFadeInDone();
+        Step(3);
+    }
+
+    // Walks up to a stall's counter and opens its menu with the interaction key.
+    void OpenStall(Driver& driver, const std::string& counter, const std::string& menu) {
+        driver.WalkTo(counter, 1.2f);
+        driver.LookAt(counter);
+        driver.Wait(0.3f);
+        driver.Press("Interact");
+        driver.WaitUntil(
+            menu + " opens", [&, this] { return Find<PasarMalamMainMenu>(menu)->IsMenuShown(); }, 3);
+        driver.Wait(0.6f);
+    }
+
+    void WaitForPlay(const PasarMalamMinigameBase& game) {
+        Driver(*this).WaitUntil(
+            "the countdown ends", [&] { return game.State() == MarketState::GAME; }, 10);
+    }
+
+    // Claims what the result panel shows, and waits for the menu to come back.
+    void Claim(Driver& driver) {
+        driver.WaitUntil(
+            "the result", [&] { return Result().IsShown(); }, 45);
+        driver.Wait(1.2f);
+        driver.Tap("Market Result/Panel/Card/Claim");
+        driver.WaitUntil(
+            "the panel goes", [&] { return !Result().IsShown(); }, 3);
+        driver.Wait(0.6f);
+    }
+
+    // Throws rings while the marker is over a peg, until the time is up.
+    static void TossRings(Driver& driver, LemparGelangMinigame& game, Control press) {
+        while (game.State() == MarketState::GAME) {
+            const bool over = game.TargetAt(game.AimIndicator()->Position()) != nullptr;
+            if (game.CanThrow() && over) {
+                driver.PressControl(press);
+            } else {
+                driver.Wait(0.02f);
+            }
+        }
+    }
+
+    std::vector<std::string> OnThePrizeCounter() const {
+        const Vec3 spot = Find("Prize Counter/Prize Spot")->Position();
+        std::vector<std::string> ids;
+        for (const auto& each : PlacedObjectStorage::Existing()->GroundItems()) {
+            if (each->itemToPlace && Distance(each->Object()->Position(), spot) < 1.2f) {
+                ids.push_back(each->itemToPlace->itemID);
+            }
+        }
+        return ids;
+    }
+};
+
+// At six the gate opens. The ring toss costs 1,000, then 2,000, then 4,000, which a restart keeps, and its prize
+// lands on the counter; the next day it costs 1,000 again and offers the next group, and one advert buys three plays.
+TEST_F(NightMarketPlay, TheRingTossDoublesItsFeeDropsItsPrizeAndAnAdvertBuysThreePlays) {
+    StartGame({.money = 10000, .day = 4});
+    ASSERT_TRUE(WaitUntil([] { return PlacedObjectStorage::Existing()->IsFinishLoading(); }, 5));
+    Driver driver(*this);
+    Evening();
+    EXPECT_FALSE(Market().IsOpen());
+    EXPECT_FALSE(Find("Night Market/Open")->IsActiveSelf());
+    Evening(18.02f);
+    ASSERT_TRUE(Market().IsOpen()) << "the gate opens at six";
+
+    auto& game = Stall<LemparGelangMinigame>(0);
+    auto& menu = Menu("Ring Toss Menu");
+    const HeardSounds heard;
+    OpenStall(driver, "Ring Toss Play", "Ring Toss Menu");
+    EXPECT_TRUE(driver.SeesText("Lp1.000"));
+    driver.Tap("Ring Toss Menu/Panel/Pay");
+    EXPECT_EQ(Money(), 9000);
+    WaitForPlay(game);
+    TossRings(driver, game, Key::Space);
+    EXPECT_GE(game.Score(), 600) << "rings were thrown at the pegs";
+    EXPECT_GT(heard.Count("Throw"), 5);
+    Claim(driver);
+    EXPECT_TRUE(Contains(OnThePrizeCounter(), "paper-lantern")) << "the best prize of group A lies on the counter";
+    EXPECT_EQ(menu.CurrentCost(), 2000);
+    EXPECT_TRUE(driver.SeesText("Lp2.000"));
+
+    driver.Tap("Ring Toss Menu/Panel/Pay");
+    EXPECT_EQ(Money(), 7000);
+    WaitForPlay(game);
+    driver.WaitUntil(
+        "the time is up", [&] { return game.State() == MarketState::END; }, 40);
+    Claim(driver);
+    EXPECT_TRUE(Contains(OnThePrizeCounter(), "empty-bottle")) << "no score: the consolation item";
+    EXPECT_EQ(menu.CurrentCost(), 4000);
+    driver.Tap("Ring Toss Menu/Panel/Leave");
+    driver.Wait(1);
+
+    SaveAndRestart();
+    EXPECT_EQ(Menu("Ring Toss Menu").CurrentCost(), 4000) << "the price survives a restart";
+    PassNight();
+    Evening(18.02f);
+    auto& nextDay = Stall<LemparGelangMinigame>(0);
+    EXPECT_EQ(Menu("Ring Toss Menu").CurrentCost(), 1000);
+    EXPECT_EQ(nextDay.CurrentPrizeGroup()->prizeGroupName, PrizeGroupName::B);
+
+    Driver again(*this);
+    OpenStall(again, "Ring Toss Play", "Ring Toss Menu");
+    const float money = Money();
+    int starts = 0;
+    nextDay.onMinigameStart.Add(nextDay.Object(), [&] { ++starts; });
+    for (int play = 0; play < 3; ++play) {
+        again.Tap("Ring Toss Menu/Panel/Advert");
+        WaitForPlay(nextDay);
+        again.WaitUntil(
+            "the time is up", [&] { return nextDay.State() == MarketState::END; }, 40);
+        Claim(again);
+    }
+    EXPECT_EQ(starts, 3);
+    EXPECT_EQ(Money(), money) << "the advert paid for three plays";
+    EXPECT_EQ(Menu("Ring Toss Menu").CurrentCost(), 8000);
+}
+
+// Balloon darts by the mouse: each tapped balloon sends a dart, and its worth counts when the dart arrives.
+TEST_F(NightMarketPlay, BalloonDartsPopWhatIsTapped) {
+    StartGame({.money = 10000, .day = 4});
+    Driver driver(*this);
+    Evening(18.5f);
+    auto& game = Stall<MinigamePanahBalon>(1);
+    const HeardSounds heard;
+    OpenStall(driver, "Balloon Darts Play", "Balloon Darts Menu");
+    driver.Tap("Balloon Darts Menu/Panel/Pay");
+    EXPECT_EQ(Money(), 8000);
+    WaitForPlay(game);
+    int taps = 0;
+    while (game.State() == MarketState::GAME && taps < 12) {
+        Ref<PanahBalonBalloon> balloon;
+        for (const auto& each : game.ActiveBalloons()) {
+            if (each && !each->IsReserved() && each->BalloonData() && each->BalloonData()->scoreValue > 0)
+                balloon = each;
+        }
+        if (!balloon) {
+            driver.Wait(0.1f);
+            continue;
+        }
+        driver.Tap(balloon->Object());
+        ++taps;
+        driver.Wait(0.5f);
+    }
+    EXPECT_GE(game.Successes(), 6);
+    EXPECT_GT(game.Score(), 0);
+    EXPECT_GE(heard.Count("Arrow"), 6);
+    EXPECT_GE(heard.Count("Balloon Pop"), 6);
+    Claim(driver);
+}
+
+// The ball throw by the mouse: held until the needle is in the green, let go, and the ball drops in the bucket.
+TEST_F(NightMarketPlay, TheBallThrowScoresWhenLetGoInTheZone) {
+    StartGame({.money = 10000, .day = 4});
+    Driver driver(*this);
+    Evening(18.5f);
+    auto& game = Stall<MinigameLemparBola>(2);
+    const HeardSounds heard;
+    OpenStall(driver, "Ball Throw Play", "Ball Throw Menu");
+    driver.Tap("Ball Throw Menu/Panel/Pay");
+    WaitForPlay(game);
+    int throws = 0;
+    while (game.State() == MarketState::GAME && throws < 8) {
+        if (!game.IsReadyToThrow()) {
+            driver.Wait(0.05f);
+            continue;
+        }
+        driver.SetPointerHeld(true);
+        const float middle = (game.ZoneLow() + game.ZoneHigh()) / 2;
+        driver.WaitUntil(
+            "the needle in the zone", [&] { return game.CurrentTiming() >= middle; }, 3);
+        driver.SetPointerHeld(false);
+        ++throws;
+        driver.Wait(1.2f);
+    }
+    EXPECT_GE(game.Successes(), 6);
+    EXPECT_GE(game.Score(), 260) << "10, 10, then 50 a goal from the third in a row";
+    EXPECT_GE(heard.Count("Bola Masuk"), 6);
+    EXPECT_GE(heard.Count("Combo 2"), 1);
+    Claim(driver);
+}
+
+// The wheel takes a ticket, turns, and leaves its prize on the counter or gives it.
+TEST_F(NightMarketPlay, TheWheelTakesATicketAndLeavesItsPrizeAtTheCounter) {
+    StartGame({.day = 4, .prepare = [](OfflineDataManager& save) { save.moneyTicket = 1; }});
+    ASSERT_TRUE(WaitUntil([] { return PlacedObjectStorage::Existing()->IsFinishLoading(); }, 5));
+    Driver driver(*this);
+    Evening(19);
+    auto& wheel = *Find<MinigameWheelFortune>("Wheel Stall");
+    const HeardSounds heard;
+    OpenStall(driver, "Wheel Play", "Wheel Menu");
+    const float lp = Money();
+    driver.Tap("Wheel Menu/Panel/Pay");
+    EXPECT_EQ(Money(MoneyType::Ticket), 0) << "one ticket";
+    EXPECT_TRUE(wheel.IsSpinning());
+    EXPECT_TRUE(GameInputManager::Instance()->isEscapeDisabled);
+    driver.WaitUntil(
+        "the wheel stops", [&] { return !wheel.IsSpinning(); }, 8);
+    ASSERT_NE(wheel.LastDraw(), nullptr);
+    const RewardData prize = Result().CurrentReward();
+    EXPECT_EQ(heard.Count("Wheel Spin"), 1);
+    driver.Wait(0.5f);
+    if (prize.RewardType == RewardTypeEnum::Item) {
+        EXPECT_TRUE(Contains(OnThePrizeCounter(), prize.RewardID));
+    } else if (prize.RewardType == RewardTypeEnum::Lp) {
+        EXPECT_EQ(Money(), lp + prize.RewardAmount);
+    } else {
+        EXPECT_EQ(Money(MoneyType::Ticket), prize.RewardAmount);
+    }
+    Claim(driver);
+    EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
+    driver.Tap("Wheel Menu/Panel/Pay");
+    EXPECT_TRUE(Find("Wheel Menu/No Money")->IsActiveSelf()) << "no ticket left";
+    driver.Tap("Wheel Menu/No Money/Window/Buttons/Yes");
+    EXPECT_TRUE(Menu("Wheel Menu").IsMenuShown());
+}
+
+// The ring toss by the pad alone: the counter, the menu's pay button, and the throws.
+TEST_F(NightMarketPlay, TheRingTossIsPlayedByThePad) {
+    StartGame({.money = 5000, .day = 4});
+    Driver driver(*this, Scheme::Gamepad);
+    Evening(18.5f);
+    auto& game = Stall<LemparGelangMinigame>(0);
+    OpenStall(driver, "Ring Toss Play", "Ring Toss Menu");
+    driver.Tap("Ring Toss Menu/Panel/Pay");
+    EXPECT_EQ(Money(), 4000);
+    WaitForPlay(game);
+    TossRings(driver, game, GamepadButton::South);
+    EXPECT_GT(game.Successes(), 3);
+    Claim(driver);
+    driver.Tap("Ring Toss Menu/Panel/Leave");
+    driver.WaitUntil(
+        "the menu closes", [&] { return !Menu("Ring Toss Menu").IsMenuShown(); }, 3);
+    EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
+}
+
+}  // namespace
+}  // namespace pundo
