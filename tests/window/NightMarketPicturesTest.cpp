@@ -1,3 +1,4 @@
+#include "engine/render/Graphics.h"
 #include "engine/ui/UiQueries.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/localisation/Language.h"
@@ -59,8 +60,16 @@ TEST_F(NightMarketPictures, TheMarketAndEveryStallInEveryLanguage) {
     DayNightManager::Instance()->timeOfDay = 20;
     driver.Wait(1);
     Shoot(driver, "by-night");
+    // Open, with its keepers and lamps, the market stays within the town's budget of a view.
+    const auto cost = [] { return World<Graphics>().LastStatistics().triangles; };
+    EXPECT_LE(cost(), 100'000);
     player->TeleportPlayer({7, 0, -38}, {6, 150, 0}, false, true);
     Shoot(driver, "by-night-east");
+    EXPECT_LE(cost(), 100'000);
+    player->TeleportPlayer({0, 0, -23}, {2, 180, 0}, false, true);
+    Shoot(driver, "by-night-gate");
+    EXPECT_LE(cost(), 100'000);
+    fmt::print("The open market costs {} triangles from the gate\n", cost());
 
     const std::pair<const char*, const char*> stalls[] = {{"Ring Toss", "ring-toss"},
                                                           {"Balloon Darts", "balloon-darts"},

@@ -4,6 +4,7 @@
 #include "game/items/world/PickablesScript.h"
 #include "game/minigames/basketball/BasketParts.h"
 #include "game/minigames/basketball/MinigameBasketSystem.h"
+#include "game/minigames/fishing/Fishing.h"
 #include "game/minigames/outdoor/MinigameManager.h"
 #include "game/minigames/spots/MinigameSpots.h"
 #include "game/quests/core/QuestManager.h"
@@ -107,6 +108,33 @@ TEST_F(Basketball, TheStandShowsThePrizesWhileLookedAt) {
     Stand(stand->Position() + Vec3(0, 0, 1.6f), 0, 0);
     driver.Wait(1);
     EXPECT_FALSE(prizes->IsUIShowed());
+}
+
+// A fishing spot lists each fish of its tables once, in order, and a row of its own list by its picture; it wins over a
+// court on the same object.
+TEST_F(Basketball, AFishingSpotListsEachFishOnceAndARowsOwnPicture) {
+    StartGame();
+    const auto ids = [](const MinigameRewardLister& lister) {
+        std::vector<std::string> found;
+        for (const auto& item : lister.Rewards()) found.push_back(item->itemID);
+        return found;
+    };
+    const auto jetty = Find<MinigameRewardLister>("Jetty Fishing");
+    EXPECT_EQ(ids(*jetty), (std::vector<std::string>{"ikan-mujair", "ikan-sepat", "ikan-nila", "ikan-lele",
+                                                     "ikan-gurame", "ikan-arwana"}));
+
+    // The same fish again in a second table, and a row that stands for a list of its own.
+    auto& tables = Find<FishingSpot>("Jetty Fishing")->fishChances;
+    tables.push_back(tables.at(0));
+    tables.back().itemChances.push_back({.useSpecificItemList = true, .specificRewardSprite = "🎣"});
+    tables.at(0).itemChances.push_back({.useSpecificItemList = true, .specificRewardSprite = "🎣"});
+    const auto lister = jetty;
+    lister->ListMinigameRewards();
+    EXPECT_EQ(ids(*lister), (std::vector<std::string>{"ikan-mujair", "ikan-sepat", "ikan-nila", "ikan-lele",
+                                                      "ikan-gurame", "ikan-arwana"}));
+    const std::vector<Sprite> shown = lister->GetMinigameRewardList();
+    ASSERT_EQ(shown.size(), 7u) << "six fish and the picture once";
+    EXPECT_EQ(shown.back(), Sprite("🎣"));
 }
 
 TEST_F(Basketball, ASpotTriggerSwitchesItsPromptMarkerAndCollider) {

@@ -11,6 +11,8 @@ void Chances::Describe(Type<Chances>& type) {
     type.Field("chance", &Chances::chance);
     type.Field("trueChance", &Chances::trueChance);
     type.Field("rarity", &Chances::rarity);
+    type.Field("useSpecificItemList", &Chances::useSpecificItemList);
+    type.Field("specificRewardSprite", &Chances::specificRewardSprite);
 }
 
 Ref<BuildItem> Chances::PickItem() const {

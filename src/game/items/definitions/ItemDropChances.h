@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Sprite.h"
 
 namespace pundo {
 
@@ -21,6 +22,9 @@ struct Chances {
     int chance = 0;        // the row is chosen when what is left of the roll is at most this
     float trueChance = 0;  // its share of the total, taken off the roll when the row is passed
     int rarity = 0;
+    // A row that stands for a list of its own shows this picture among a spot's prizes.
+    bool useSpecificItemList = false;
+    Sprite specificRewardSprite;
 };
 
 // Weighted rows of items to draw one from.

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/minigames/basketball/MinigameBasketSystem.h"
+#include "game/minigames/fishing/Fishing.h"
 #include "game/rewards/carousel/UIMinigameRewardCanvas.h"
 
 namespace pundo {
@@ -66,9 +67,18 @@ void MinigameRewardLister::ListMinigameRewards() {
     const auto add = [this](const Ref<BuildItem>& item) {
         if (item && !Contains(rewards, item)) rewards.push_back(item);
     };
-    // TODO(minigames): when the object carries a FishingSpot, walk its fishChances tables and their rows in order: a
-    // row with useSpecificItemList adds its specificRewardSprite to specificRewardSprite once, every row adds its
-    // items once; then stop, since a fishing spot wins over a court.
+    // A fishing spot wins over a court on the same object.
+    if (const auto spot = minigameRewardManager->Get<FishingSpot>()) {
+        for (const FishChances& table : spot->fishChances) {
+            for (const Chances& row : table.itemChances) {
+                if (row.useSpecificItemList && !Contains(specificRewardSprite, row.specificRewardSprite)) {
+                    specificRewardSprite.push_back(row.specificRewardSprite);
+                }
+                for (const Ref<BuildItem>& item : row.item) add(item);
+            }
+        }
+        return;
+    }
     if (const auto court = minigameRewardManager->Get<MinigameBasketSystem>()) {
         for (const MinigameBasketPrizes& tier : court->Rewards()) {
             for (const Chances& row : tier.prizes.itemChances) {
