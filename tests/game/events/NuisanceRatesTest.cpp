@@ -1,0 +1,79 @@
+#include <map>
+
+#include "game/events/core/GameEventManager.h"
+#include "support/game/DayTest.h"
+
+namespace pundo {
+namespace {
+
+// How often the town's nuisances come, with every kind unlocked, over sixty business days: each kind about one day in
+// fourteen, so that about one day in two brings one. The days are played
+// by the event core's own countdown and roll, a game minute to the second: open from 07:00 to 19:00 with a diner in
+// the stall, and then the night until the next morning. A kind is counted on a day when one of its rolls succeeds.
+class NuisanceRates : public DayTest {
+protected:
+    static constexpr int kDays = 60;
+
+    struct Stretch {
+        float from, to;  // hours
+        bool open;
+    };
+
+    // Counts down every idle timed event that is available now, a second at a time, as the manager does in its frames.
+    void Pass(const Stretch& stretch, std::map<std::string, bool>& came) {
+        if (Business().IsBusinessOpen() != stretch.open) Business().SetIsBusinessOpen(stretch.open);
+        SetHour(stretch.from);
+        const int seconds = static_cast<int>((stretch.to - stretch.from) * 60);
+        for (int second = 0; second < seconds; ++second) {
+            for (const Ref<GameEvent>& event : GameEventManager::Existing()->Events()) {
+                if (!event || event->triggerType != TriggerType::TimeInterval) continue;
+                if (!event->IsEventAvailable() || !event->enable || event->chances <= 0) continue;
+                if (!event->IsRankingAvailable()) continue;
+                const float left = event->CurrentTriggerTimer() - 1;
+                if (left > 0) {
+                    event->LoadEventData(left, event->CurrentDayCounter());
+                    continue;
+                }
+                event->LoadEventData(event->GetEventTimeInterval(), event->CurrentDayCounter());
+                if (event->RollChances()) came[event->eventID] = true;
+            }
+        }
+    }
+};
+
+TEST_F(NuisanceRates, EachKindComesNowAndThenAndAboutOneDayInTwoBringsOne) {
+    StartGame({.day = 6, .rank = 5, .seats = 4});
+    GameEventManager::Existing()->SetActiveManager(false);  // the days below are counted here alone
+    SeatDiner();                                            // a diner in the stall all day, as a working day has
+    std::map<std::string, int> days;
+    for (const Ref<GameEvent>& event : GameEventManager::Existing()->Events()) {
+        if (event->triggerType == TriggerType::TimeInterval) days[event->eventID] = 0;
+    }
+    ASSERT_GE(days.size(), 9u);
+    int withAny = 0;
+    int total = 0;
+    for (int day = 0; day < kDays; ++day) {
+        std::map<std::string, bool> came;
+        for (const Stretch& stretch :
+             {Stretch{7, 18, true}, Stretch{18, 19, true}, Stretch{19, 24, false}, Stretch{0, 7, false}}) {
+            Pass(stretch, came);
+        }
+        for (const auto& [id, yes] : came) days[id] += yes ? 1 : 0;
+        total += static_cast<int>(came.size());
+        withAny += came.empty() ? 0 : 1;
+    }
+    std::string report = "days in sixty:";
+    for (const auto& [id, count] : days) {
+        report += fmt::format(" {} {}%", id, count * 100 / kDays);
+        EXPECT_LE(count, kDays / 6) << id << " comes more often than one day in six";
+        EXPECT_GE(count, 1) << id << " never comes";
+    }
+    report += fmt::format("; days with one {}%, kinds a day {:.2f}", withAny * 100 / kDays,
+                          static_cast<float>(total) / kDays);
+    std::puts(report.c_str());
+    EXPECT_LE(withAny, kDays * 6 / 10) << report;
+    EXPECT_GE(withAny, kDays * 3 / 10) << report;
+}
+
+}  // namespace
+}  // namespace pundo
