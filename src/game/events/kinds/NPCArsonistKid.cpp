@@ -1,37 +1,21 @@
 #include "game/events/kinds/NPCArsonistKid.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/physics/RigidBody.h"
 #include "game/business_day/BusinessStatTypeEnum.h"
-#include "game/combat/EnemyHealthDisplay.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/events/kinds/EventArsonistKid.h"
-#include "game/framework/audio/AudioManager.h"
-#include "game/player/PlayerScript.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
-#include "game/ui/animation/RagdollController.h"
 
 namespace pundo {
 
 namespace {
-constexpr float kFallForce = 10;
-constexpr float kFallImpulse = 100;
-constexpr float kEffectLife = 3;  // seconds
 constexpr int kTorchingAnim = 0;
 }  // namespace
 
 void NPCArsonistKid::Describe(Type<NPCArsonistKid>& type) {
     using Self = NPCArsonistKid;
-    type.Base<NPCEventBaseClass>();
-    type.Field("maxHealth", &Self::maxHealth);
-    type.Field("healthDisplay", &Self::healthDisplay);
-    type.Field("ragdollController", &Self::ragdollController);
-    type.Field("ragdollHips", &Self::ragdollHips);
-    type.Field("deathEffectTemplate", &Self::deathEffectTemplate);
-    type.Field("despawnAudioSource", &Self::despawnAudioSource);
+    type.Base<PunchableEventNPC>();
     type.Field("torchObject", &Self::torchObject);
     type.Field("OnEventStarted", &Self::OnEventStarted);
     type.Field("OnEventFinished", &Self::OnEventFinished);
@@ -55,13 +39,7 @@ void NPCArsonistKid::SpawnNPC(Ref<SceneObject> spawnPos, Ref<SceneObject> destin
     _targetPoint = destination;
     _targetCustomer = customer;
     TeleportToPos(spawnPos);
-    if (const auto player = PlayerScript::Existing()) playerTransform = player->Body();
-    currentHealth = maxHealth;
-    if (!healthDisplay) healthDisplay = GetInChildren<EnemyHealthDisplay>(Search::WithInactive);
-    if (healthDisplay) {
-        healthDisplay->SetHP(static_cast<float>(maxHealth));
-        healthDisplay->HideHealth(true);
-    }
+    PrepareToBeHit();
     Init();
     _fsm.ChangeState(NPCState::WalkToTarget);
 }
@@ -120,60 +98,20 @@ void NPCArsonistKid::WalkToDespawnUpdate() {
     Despawn();
 }
 
-bool NPCArsonistKid::Punched(bool is1HitPunch) {
-    if (_hasBeenPunched || !_isPunchable) return false;
-    _is1HitPunch = is1HitPunch;
-    OnPunched(playerTransform, maxHealth);
-    return true;
-}
-
-void NPCArsonistKid::OnPunched(Ref<SceneObject> punchPosition, int damage) {
-    if (_hasBeenPunched || !_isPunchable || !punchPosition) return;
-    _hitPos = punchPosition;
-    currentHealth -= damage;
-    if (currentHealth > 0) {
-        AudioManager::Instance()->PlaySFXAtPoint("Hit Enemy", Position());
-        if (healthDisplay) {
-            healthDisplay->DisplayHealth();
-            healthDisplay->UpdateHealthUI(static_cast<float>(currentHealth));
-        }
-        return;
-    }
-    _hasBeenPunched = true;
+void NPCArsonistKid::KnockedDown() {
     Ledger::AddRankXP(static_cast<float>(BusinessTierSystem::Instance()->xp_obstacleArsonist));
     Ledger::AddStat(BusinessStatTypeEnum::ArsonistKid);
     _fsm.ChangeState(NPCState::Dead);
 }
 
 void NPCArsonistKid::DeadEnter() {
-    if (healthDisplay) healthDisplay->HideHealth(true);
-    StopMoving(false);
-    _isPunchable = false;
-    if (_anim && _anim->animController) {
-        _anim->animController->Pose();
-        _anim->animController->SetEnabled(false);
-    }
-    if (ragdollController) {
-        ragdollController->SetRagdoll(true, Object(), kFallForce);
-        const Vec3 away = _hitPos ? Flat(Position() - _hitPos->Position()) : Vec3{0};
-        if (Length(away) > 0.00001f && ragdollController->BodyRigid()) {
-            ragdollController->BodyRigid()->AddForce(Normalized(away) * kFallImpulse, Push::Impulse);
-        }
-    }
+    FallDown(_hitPos, false, false);
     _removalCountdown = 0;
 }
 
 void NPCArsonistKid::DeadUpdate() {
     if ((_removalCountdown += Time::Delta()) < kRemovalDelay) return;
-    const Vec3 body = (ragdollHips ? ragdollHips->Position() : Position()) + Vec3(0, 1, 0);
-    if (deathEffectTemplate) Destroy(Instantiate(deathEffectTemplate, body, kNoRotation), kEffectLife);
-    if (despawnAudioSource) {
-        // It outlives the kid long enough to be heard.
-        despawnAudioSource->Object()->SetParent({});
-        despawnAudioSource->Object()->SetPosition(body);
-        despawnAudioSource->Play();
-        Destroy(despawnAudioSource->Object(), kEffectLife);
-    }
+    LeaveDeathEffect((ragdollHips ? ragdollHips->Position() : Position()) + Vec3(0, 1, 0));
     OnEventFinished.Raise();
     Despawn();
 }

@@ -20,7 +20,7 @@ namespace pundo {
 
 void NPCBowlThief::Describe(Type<NPCBowlThief>& type) {
     using Self = NPCBowlThief;
-    type.Base<NPCEventBaseClass>();
+    type.Base<BatonThief>();
     type.Field("maxHealth", &Self::maxHealth);
     type.Field("healthDisplay", &Self::healthDisplay);
     type.Field("bowlItem", &Self::bowlItem).Required();
@@ -97,22 +97,12 @@ void NPCBowlThief::RunToPositionUpdate() {
 }
 
 void NPCBowlThief::OnHit(int damage) {
-    Ref<SceneObject> attacker = toolTarget ? toolTarget->LastSource() : Ref<SceneObject>{};
-    if (!attacker) {
-        if (const auto player = PlayerScript::Existing()) attacker = player->Body();
-    }
-    Hitted(attacker, damage);
+    Hitted(Striker(toolTarget), damage);
 }
 
 void NPCBowlThief::Hitted(Ref<SceneObject> attacker, int damage) {
     if (isDead || !attacker) return;
-    currentHealth -= static_cast<float>(damage);
-    if (healthDisplay) {
-        AudioManager::Instance()->PlaySFXAtPoint("Hit Enemy", Position());
-        healthDisplay->DisplayHealth();
-        healthDisplay->UpdateHealthUI(currentHealth);
-    }
-    if (currentHealth > 0) return;
+    if (!TakeBlow(healthDisplay, currentHealth, damage)) return;
     Death(attacker);
     if (hasStole && bowlItem && bowlItem->Prefab()) {
         Instantiate(bowlItem->Prefab(), Position() + Vec3(0, kBowlDropHeight, 0), kNoRotation);
@@ -124,26 +114,14 @@ void NPCBowlThief::Death(Ref<SceneObject> attacker) {
     isDead = true;
     if (healthDisplay) healthDisplay->Object()->SetActive(false);
     thiefState.ChangeState(ThiefState::Despawn);
-    StopMoving(false);
-    if (_nmAgent) _nmAgent->ResetPath();
-    if (_anim && _anim->animController) {
-        _anim->animController->Pose();
-        _anim->animController->SetEnabled(false);
-    }
-    if (ragdollController) ragdollController->SetRagdoll(true, attacker, ragDollForce);
+    FallLimp(ragdollController, attacker, ragDollForce);
     Ledger::AddRankXP(static_cast<float>(BusinessTierSystem::Instance()->xp_obstacleBowlThief));
     Ledger::AddStat(BusinessStatTypeEnum::BowlThief);
     Delay(despawnDelay, &NPCBowlThief::Despawn);
 }
 
 void NPCBowlThief::Despawn() {
-    for (const Callback<>& call : std::vector(onDespawn)) call();
-    onDespawn.clear();
-    if (const auto warnings = PermanentNotifyManager::Existing()) warnings->RemoveNotify(PermanentNotifID::BowlThief);
-    if (deathParticle) {
-        const Vec3 at = particlePosition ? particlePosition->Position() : Position();
-        Destroy(Instantiate(deathParticle, at, kNoRotation), kParticleLife);
-    }
+    LeaveInAPuff(onDespawn, PermanentNotifID::BowlThief, deathParticle, particlePosition, kParticleLife);
     Destroy(Object());
 }
 

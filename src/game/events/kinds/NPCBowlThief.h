@@ -4,7 +4,7 @@
 
 #include "engine/core/Callback.h"
 #include "game/events/kinds/ThiefState.h"
-#include "game/events/npc/NPCEventBaseClass.h"
+#include "game/events/npc/BatonThief.h"
 #include "game/framework/simpleFSM.h"
 
 namespace pundo {
@@ -16,7 +16,7 @@ class PundoAssemblingSystem;
 class RagdollController;
 
 // Walks up to the cart, takes its bowls and runs a loop of the town with them, for ever; the baton ends it.
-class NPCBowlThief : public NPCEventBaseClass {
+class NPCBowlThief : public BatonThief {
 public:
     static constexpr float kReach = 0.5f;        // metres, to the cart and to each running point
     static constexpr float kBowlDropHeight = 2;  // metres above where he falls

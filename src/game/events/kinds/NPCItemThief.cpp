@@ -26,7 +26,7 @@ namespace pundo {
 
 void NPCItemThief::Describe(Type<NPCItemThief>& type) {
     using Self = NPCItemThief;
-    type.Base<NPCEventBaseClass>();
+    type.Base<BatonThief>();
     type.Field("maxHealth", &Self::maxHealth);
     type.Field("healthDisplay", &Self::healthDisplay);
     type.Field("toolTarget", &Self::toolTarget);
@@ -180,22 +180,12 @@ void NPCItemThief::ToSpawnUpdate() {
 }
 
 void NPCItemThief::OnHit(int damage) {
-    Ref<SceneObject> attacker = toolTarget ? toolTarget->LastSource() : Ref<SceneObject>{};
-    if (!attacker) {
-        if (const auto player = PlayerScript::Existing()) attacker = player->Body();
-    }
-    GetDamaged(attacker, damage);
+    GetDamaged(Striker(toolTarget), damage);
 }
 
 void NPCItemThief::GetDamaged(Ref<SceneObject> attacker, int damage) {
     if (isDead || !attacker) return;
-    currentHealth -= static_cast<float>(damage);
-    if (healthDisplay) {
-        AudioManager::Instance()->PlaySFXAtPoint("Hit Enemy", Position());
-        healthDisplay->DisplayHealth();
-        healthDisplay->UpdateHealthUI(currentHealth);
-    }
-    if (currentHealth > 0) return;
+    if (!TakeBlow(healthDisplay, currentHealth, damage)) return;
     if (hasStole && selectedPickable) {
         // It falls where he does, and lies there unplaced until the player sees to it.
         const Ref<SceneObject> item = selectedPickable->Object();
@@ -218,14 +208,8 @@ void NPCItemThief::Death(Ref<SceneObject> attacker) {
     isDead = true;
     if (healthDisplay) healthDisplay->Object()->SetActive(false);
     thiefState.ChangeState(ItemThiefState::Despawn);
-    StopMoving(false);
-    if (_nmAgent) _nmAgent->ResetPath();
-    if (_anim && _anim->animController) {
-        _anim->animController->Pose();
-        _anim->animController->SetEnabled(false);
-    }
     if (detectCollider) detectCollider->SetActive(false);
-    if (ragdollController) ragdollController->SetRagdoll(true, attacker, ragdollForce);
+    FallLimp(ragdollController, attacker, ragdollForce);
     Ledger::AddRankXP(static_cast<float>(BusinessTierSystem::Instance()->xp_obstacleItemThief));
     Ledger::AddStat(BusinessStatTypeEnum::ItemThief);
     Delay(despawnDelay, &NPCItemThief::Despawn);
@@ -233,13 +217,7 @@ void NPCItemThief::Death(Ref<SceneObject> attacker) {
 
 // An item still in his hands goes with him.
 void NPCItemThief::Despawn() {
-    for (const Callback<>& call : std::vector(onDespawn)) call();
-    onDespawn.clear();
-    if (const auto warnings = PermanentNotifyManager::Existing()) warnings->RemoveNotify(PermanentNotifID::ItemThief);
-    if (deathParticle) {
-        const Vec3 at = particlePosition ? particlePosition->Position() : Position();
-        Destroy(Instantiate(deathParticle, at, kNoRotation), kParticleLife);
-    }
+    LeaveInAPuff(onDespawn, PermanentNotifID::ItemThief, deathParticle, particlePosition, kParticleLife);
     thiefState.States.clear();
     thiefState.StateInitialized = false;
     Destroy(Object());

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
-#include "game/events/npc/NPCEventBaseClass.h"
+#include "game/events/npc/BatonThief.h"
 #include "game/framework/simpleFSM.h"
 
 namespace pundo {
@@ -18,7 +18,7 @@ class RestoTable;
 
 // Walks to a spot in the stall, looks over the items about it and makes off with one: a chair with a diner on it, a
 // table, a decoration. What he gets out with is gone; the baton makes him drop it.
-class NPCItemThief : public NPCEventBaseClass {
+class NPCItemThief : public BatonThief {
 public:
     enum class ItemThiefState { WalkToTarget, WalkToItem, RunToSpawn, WalkToSpawn, Despawn };
 

@@ -1,39 +1,23 @@
 #include "game/events/kinds/NPCPyromaniac.h"
 
-#include "engine/animation/Animator.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/physics/RigidBody.h"
 #include "game/business_day/BusinessStatTypeEnum.h"
-#include "game/combat/EnemyHealthDisplay.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/events/kinds/EventPyromaniac.h"
 #include "game/events/kinds/HotItemPyromaniacInteract.h"
-#include "game/framework/audio/AudioManager.h"
 #include "game/kitchen/orders/PundoSystem.h"
-#include "game/player/PlayerScript.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
-#include "game/ui/animation/RagdollController.h"
 
 namespace pundo {
 
 namespace {
-constexpr float kFallForce = 10;
-constexpr float kFallImpulse = 100;
-constexpr float kEffectLife = 3;  // seconds
 constexpr int kLightingAnim = 1;  // handling things
 }  // namespace
 
 void NPCPyromaniac::Describe(Type<NPCPyromaniac>& type) {
     using Self = NPCPyromaniac;
-    type.Base<NPCEventBaseClass>();
-    type.Field("maxHealth", &Self::maxHealth);
+    type.Base<PunchableEventNPC>();
     type.Field("seatOffset", &Self::seatOffset);
-    type.Field("healthDisplay", &Self::healthDisplay);
-    type.Field("ragdollController", &Self::ragdollController);
-    type.Field("ragdollHips", &Self::ragdollHips);
-    type.Field("deathEffectTemplate", &Self::deathEffectTemplate);
-    type.Field("despawnAudioSource", &Self::despawnAudioSource);
     type.Field("lighterObject", &Self::lighterObject);
     type.Field("OnEventFinished", &Self::OnEventFinished);
     type.Field("OnEventStarted", &Self::OnEventStarted);
@@ -60,13 +44,7 @@ void NPCPyromaniac::SpawnNPC(Ref<SceneObject> spawnPos, Ref<SceneObject> destina
     targetPos = manager ? manager->ActionPos() : nullptr;
     _targetGerobak = soup;
     TeleportToPos(spawnPos);
-    if (const auto player = PlayerScript::Existing()) playerTransform = player->Body();
-    currentHealth = maxHealth;
-    if (!healthDisplay) healthDisplay = GetInChildren<EnemyHealthDisplay>(Search::WithInactive);
-    if (healthDisplay) {
-        healthDisplay->SetHP(static_cast<float>(maxHealth));
-        healthDisplay->HideHealth(true);
-    }
+    PrepareToBeHit();
     Init();
     _fsm.ChangeState(NPCState::WalkToTarget);
 }
@@ -127,26 +105,7 @@ void NPCPyromaniac::WalkToDespawnUpdate() {
     Despawn();
 }
 
-bool NPCPyromaniac::Punched(bool is1HitPunch) {
-    if (_hasBeenPunched || !_isPunchable) return false;
-    _is1HitPunch = is1HitPunch;
-    OnPunched(playerTransform, maxHealth);
-    return true;
-}
-
-void NPCPyromaniac::OnPunched(Ref<SceneObject> punchPosition, int damage) {
-    if (_hasBeenPunched || !_isPunchable || !punchPosition) return;
-    _hitPos = punchPosition;
-    currentHealth -= damage;
-    if (currentHealth > 0) {
-        AudioManager::Instance()->PlaySFXAtPoint("Hit Enemy", Position());
-        if (healthDisplay) {
-            healthDisplay->DisplayHealth();
-            healthDisplay->UpdateHealthUI(static_cast<float>(currentHealth));
-        }
-        return;
-    }
-    _hasBeenPunched = true;
+void NPCPyromaniac::KnockedDown() {
     Ledger::AddRankXP(static_cast<float>(BusinessTierSystem::Instance()->xp_obstaclePyromaniac));
     Ledger::AddStat(BusinessStatTypeEnum::PyromaniacLady);
     _fsm.ChangeState(NPCState::Dead);
@@ -160,36 +119,13 @@ void NPCPyromaniac::OnPunchedStaff(Ref<SceneObject> punchPosition) {
 }
 
 void NPCPyromaniac::DeadEnter() {
-    if (healthDisplay) healthDisplay->HideHealth(true);
-    StopMoving(true, true);
-    _isPunchable = false;
-    if (_anim && _anim->animController) {
-        _anim->animController->Pose();
-        _anim->animController->SetEnabled(false);
-    }
-    if (ragdollController) {
-        ragdollController->SetRagdoll(true, Object(), kFallForce);
-        const Vec3 away = playerTransform ? Flat(Position() - playerTransform->Position()) : Vec3{0};
-        if (Length(away) > 0.00001f && ragdollController->BodyRigid()) {
-            ragdollController->BodyRigid()->AddForce(Normalized(away) * kFallImpulse, Push::Impulse);
-        }
-    }
+    FallDown(playerTransform, true, true);
     _timer = 0;
 }
 
 void NPCPyromaniac::DeadUpdate() {
     if ((_timer += Time::Delta()) < kRemovalDelay) return;
-    if (deathEffectTemplate && ragdollHips) {
-        const Vec3 body = ragdollHips->Position() + Vec3(0, 1, 0);
-        Destroy(Instantiate(deathEffectTemplate, body, kNoRotation), kEffectLife);
-        if (despawnAudioSource) {
-            // It outlives her long enough to be heard.
-            despawnAudioSource->Object()->SetParent({});
-            despawnAudioSource->Object()->SetPosition(body);
-            despawnAudioSource->Play();
-            Destroy(despawnAudioSource->Object(), kEffectLife);
-        }
-    }
+    if (deathEffectTemplate && ragdollHips) LeaveDeathEffect(ragdollHips->Position() + Vec3(0, 1, 0));
     Despawn();
     OnEventFinished.Raise();
 }

@@ -23,7 +23,7 @@ namespace pundo {
 
 void NPCStockThief::Describe(Type<NPCStockThief>& type) {
     using Self = NPCStockThief;
-    type.Base<NPCEventBaseClass>();
+    type.Base<BatonThief>();
     type.Field("maxHealth", &Self::maxHealth);
     type.Field("healthDisplay", &Self::healthDisplay);
     type.Field("toolTarget", &Self::toolTarget);
@@ -130,22 +130,12 @@ void NPCStockThief::RuntoPosition(Ref<SceneObject> position, bool isRunning) {
 }
 
 void NPCStockThief::OnHit(int damage) {
-    Ref<SceneObject> attacker = toolTarget ? toolTarget->LastSource() : Ref<SceneObject>{};
-    if (!attacker) {
-        if (const auto player = PlayerScript::Existing()) attacker = player->Body();
-    }
-    GetDamaged(attacker, damage);
+    GetDamaged(Striker(toolTarget), damage);
 }
 
 void NPCStockThief::GetDamaged(Ref<SceneObject> attacker, int damage) {
     if (isDead || !attacker) return;
-    currentHealth -= static_cast<float>(damage);
-    if (healthDisplay) {
-        AudioManager::Instance()->PlaySFXAtPoint("Hit Enemy", Position());
-        healthDisplay->DisplayHealth();
-        healthDisplay->UpdateHealthUI(currentHealth);
-    }
-    if (currentHealth > 0) return;
+    if (!TakeBlow(healthDisplay, currentHealth, damage)) return;
     Death(attacker);
     if (!hasStole || !currentStealItems || !currentStealItems->Prefab()) return;
     const Ref<SceneObject> box =
@@ -158,26 +148,14 @@ void NPCStockThief::Death(Ref<SceneObject> attacker) {
     if (healthDisplay) healthDisplay->HideHealth(true);
     if (stockBuildPosition) stockBuildPosition->SetActive(false);
     thiefState.ChangeState(ThiefState::Despawn);
-    StopMoving(false);
-    if (_nmAgent) _nmAgent->ResetPath();
-    if (_anim && _anim->animController) {
-        _anim->animController->Pose();
-        _anim->animController->SetEnabled(false);
-    }
-    if (ragdollController) ragdollController->SetRagdoll(true, attacker, ragDollForce);
+    FallLimp(ragdollController, attacker, ragDollForce);
     Ledger::AddRankXP(static_cast<float>(BusinessTierSystem::Instance()->xp_obstacleStockThief));
     Ledger::AddStat(BusinessStatTypeEnum::StockThief);
     Delay(despawnDelay, &NPCStockThief::Despawn);
 }
 
 void NPCStockThief::Despawn() {
-    for (const Callback<>& call : std::vector(onDespawn)) call();
-    onDespawn.clear();
-    if (const auto warnings = PermanentNotifyManager::Existing()) warnings->RemoveNotify(PermanentNotifID::StockThief);
-    if (deathParticle) {
-        const Vec3 at = particlePosition ? particlePosition->Position() : Position();
-        Destroy(Instantiate(deathParticle, at, kNoRotation), kParticleLife);
-    }
+    LeaveInAPuff(onDespawn, PermanentNotifID::StockThief, deathParticle, particlePosition, kParticleLife);
     thiefState.States.clear();
     thiefState.StateInitialized = false;
     Destroy(Object());

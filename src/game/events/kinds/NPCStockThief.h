@@ -4,7 +4,7 @@
 
 #include "engine/core/Callback.h"
 #include "game/events/kinds/ThiefState.h"
-#include "game/events/npc/NPCEventBaseClass.h"
+#include "game/events/npc/BatonThief.h"
 #include "game/framework/simpleFSM.h"
 
 namespace pundo {
@@ -17,7 +17,7 @@ class RagdollController;
 
 // Walks up to the cart, takes a share of one ingredient's stock and runs off with a box of it; the baton makes him
 // drop it.
-class NPCStockThief : public NPCEventBaseClass {
+class NPCStockThief : public BatonThief {
 public:
     static constexpr float kReach = 0.5f;         // metres, to the cart
     static constexpr float kExitReach = 1;        // metres, to the spawn point
