@@ -1,6 +1,8 @@
+#include "engine/ui/Text.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/GameInputManager.h"
+#include "game/framework/localisation/LanguageText.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/minigames/market/BallThrow.h"
 #include "game/minigames/market/BalloonDarts.h"
@@ -115,6 +117,9 @@ TEST_F(NightMarketPlay, TheRingTossDoublesItsFeeDropsItsPrizeAndAnAdvertBuysThre
     TossRings(driver, game, Key::Space);
     EXPECT_GE(game.Score(), 600) << "rings were thrown at the pegs";
     EXPECT_GT(heard.Count("Throw"), 5);
+    driver.WaitUntil(
+        "the result", [&] { return Result().IsShown(); }, 5);
+    EXPECT_EQ(Find<LanguageText>("Market Result/Panel/Card/Title")->StringID(), "market-result-title");
     Claim(driver);
     EXPECT_TRUE(Contains(OnThePrizeCounter(), "paper-lantern")) << "the best prize of group A lies on the counter";
     EXPECT_EQ(menu.CurrentCost(), 2000);
@@ -125,6 +130,7 @@ TEST_F(NightMarketPlay, TheRingTossDoublesItsFeeDropsItsPrizeAndAnAdvertBuysThre
     WaitForPlay(game);
     driver.WaitUntil(
         "the time is up", [&] { return game.State() == MarketState::END; }, 40);
+    EXPECT_EQ(Find<LanguageText>("Market Result/Panel/Card/Title")->StringID(), "market-result-consolation");
     Claim(driver);
     EXPECT_TRUE(Contains(OnThePrizeCounter(), "empty-bottle")) << "no score: the consolation item";
     EXPECT_EQ(menu.CurrentCost(), 4000);
@@ -199,8 +205,15 @@ TEST_F(NightMarketPlay, TheBallThrowScoresWhenLetGoInTheZone) {
     OpenStall(driver, "Ball Throw Play", "Ball Throw Menu");
     driver.Tap("Ball Throw Menu/Panel/Pay");
     WaitForPlay(game);
+    const auto& combo = *Find<PasarMalamComboListener>("Ball Throw Stall/Combo");
+    const auto floats = [&](std::string_view label) {
+        return std::ranges::any_of(combo.Floating(),
+                                   [&](const Ref<Text>& text) { return text && text->GetText() == label; });
+    };
+    bool third = false;
     int throws = 0;
     while (game.State() == MarketState::GAME && throws < 8) {
+        third = third || floats("combo: 3");
         if (!game.IsReadyToThrow()) {
             driver.Wait(0.05f);
             continue;
@@ -217,6 +230,7 @@ TEST_F(NightMarketPlay, TheBallThrowScoresWhenLetGoInTheZone) {
     EXPECT_GE(game.Score(), 260) << "10, 10, then 50 a goal from the third in a row";
     EXPECT_GE(heard.Count("Bola Masuk"), 6);
     EXPECT_GE(heard.Count("Combo 2"), 1);
+    EXPECT_TRUE(third) << "the third goal in a row floats up its combo";
     Claim(driver);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/GameInputManager.h"
@@ -288,6 +289,36 @@ TEST_F(NightMarket, TheFeeDoublesWithEachPlayAndAnAdvertBuysThreePlays) {
     PassNight();
     EXPECT_EQ(menu.CurrentCost(), 1000);
     EXPECT_EQ(menu.CurrentPlayCount(), 2);
+}
+
+// The timer reads the whole seconds with a colon before the last two digits, which is not minutes and seconds.
+TEST_F(NightMarket, TheTimerShowsTheSecondsWithAColonBeforeTheLastTwo) {
+    StartGame();
+    auto& hud = *Find<MinigamePasarMalamUI>("Throw HUD/Scores");
+    const auto label = Find<Text>("Throw HUD/Scores/Row/Time");
+    const std::pair<float, const char*> cases[] = {{300, "03:00"}, {125, "01:25"}, {59.6f, "00:60"}, {0.4f, "00:00"}};
+    for (const auto& [seconds, shown] : cases) {
+        hud.SetTimeSlider(0.5f, seconds);
+        EXPECT_EQ(label->GetText(), shown) << seconds;
+    }
+}
+
+// The balloon darts' own start takes its entry fee, or refuses with too little money.
+TEST_F(NightMarket, TheBalloonDartsCanBeStartedForTheirEntryFee) {
+    StartGame({.money = 1500, .prepare = [](OfflineDataManager& save) { save.currTime = 19; }});
+    auto& darts = Darts();
+    darts.StartMinigameWithFee();
+    EXPECT_EQ(Money(), 500);
+    EXPECT_EQ(darts.State(), MarketState::START);
+    ASSERT_TRUE(WaitUntil([&] { return darts.State() == MarketState::GAME; }, 6));
+    EXPECT_EQ(Count(darts.ActiveBalloons()), 5) << "the first wave";
+    darts.EndMinigame();
+    Find<MinigamePasarMalamRewardUI>("Market Result/Panel")->ClaimedPrize();
+    EXPECT_TRUE(darts.ActiveBalloons().empty()) << "the board is cleared";
+    darts.StartMinigameWithFee();
+    EXPECT_EQ(Money(), 500);
+    EXPECT_EQ(notices.back(), "popup-no-money");
+    EXPECT_NE(darts.State(), MarketState::START);
 }
 
 }  // namespace

@@ -153,6 +153,9 @@ void MinigamePasarMalamRewardUI::Describe(Type<MinigamePasarMalamRewardUI>& type
     type.Field("failedPanel", &Self::failedPanel);
     type.Field("successPanel", &Self::successPanel);
     type.Field("trashBuildItem", &Self::trashBuildItem).Required();
+    type.Field("successTitle", &Self::successTitle);
+    type.Field("prizeTitleID", &Self::prizeTitleID).Names("text");
+    type.Field("consolationTitleID", &Self::consolationTitleID).Names("text");
     type.Operation("ClaimedPrize", &Self::ClaimedPrize);
 }
 
@@ -160,7 +163,12 @@ bool MinigamePasarMalamRewardUI::IsShown() const {
     return resultCG->Object()->IsActiveSelf() && !isClaimed;
 }
 
+void MinigamePasarMalamRewardUI::SetTitle(const std::string& id) {
+    if (successTitle && !id.empty()) successTitle->SetStringIDText(id);
+}
+
 void MinigamePasarMalamRewardUI::Present(const RewardData& prize, const std::string& scoreLine) {
+    SetTitle(prizeTitleID);
     currentRewardData = prize;
     resultImage->SetSprite(prize.spriteImg());
     itemName->SetRawText(prize.nameFinal());
@@ -184,6 +192,7 @@ void MinigamePasarMalamRewardUI::GiveTrashItem(int score, Ref<SceneObject> spawn
     if (trashBuildItem->Prefab() && spawnPoint) {
         PlacedObjectStorage::Spawn(*trashBuildItem, spawnPoint->Position(), spawnPoint->Rotation());
     }
+    SetTitle(consolationTitleID);
     currentRewardData = {.RewardType = RewardTypeEnum::Item, .RewardAmount = 1, .RewardID = trashBuildItem->itemID};
     resultImage->SetSprite(trashBuildItem->ItemSprite());
     itemName->SetRawText(Localize(trashBuildItem->itemNameID));

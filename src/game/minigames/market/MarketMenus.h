@@ -92,6 +92,7 @@ public:
 private:
     void Present(const RewardData& prize, const std::string& scoreLine);
     void FadeIn();
+    void SetTitle(const std::string& id);
 
     Ref<UiGroup> resultCG;
     Ref<Image> resultImage;
@@ -101,6 +102,10 @@ private:
     Ref<SceneObject> failedPanel;
     Ref<SceneObject> successPanel;
     Ref<BuildItem> trashBuildItem;
+    // The heading over what is shown: a prize is won, the consolation item only given.
+    Ref<LanguageText> successTitle;
+    std::string prizeTitleID;
+    std::string consolationTitleID;
     RewardData currentRewardData;
     bool isClaimed = true;
 };
