@@ -10,6 +10,7 @@
 #include "game/framework/DataManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/staff/StaffManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "support/HeardSounds.h"
@@ -93,7 +94,7 @@ TEST_F(Wardrobe, RevertAndClosingWithoutChangeLeaveTheRealOutfitAndTheTabsFollow
 }
 
 TEST_F(Wardrobe, AStaffCostumeIsSoldOnceItsMemberIsHiredAndWornByThatKindAfterARestart) {
-    StartGame({.money = 2'000'000, .rank = 3});
+    StartGame({.money = 2'000'000, .rank = 3, .claimed = {"sari-1", "sari-2", "sari-3", "sari-4", "sari-5", "sari-6"}});
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     const auto label = [&](std::string_view mannequin, std::string_view part) {
@@ -105,8 +106,13 @@ TEST_F(Wardrobe, AStaffCostumeIsSoldOnceItsMemberIsHiredAndWornByThatKindAfterAR
     EXPECT_FALSE(Find("cook-costume Mannequin/Buy")->IsActive()) << "not for sale while no cook is hired";
     EXPECT_TRUE(Find("cap-red Mannequin/Buy")->IsActive()) << "the player's own clothes need nobody";
 
-    player.HireStaff("cook-staff");
-    player.LeavePc();
+    // The cook comes with the last step of Bu Sari's favour.
+    driver.Use("Sari Favour/Sari/Talk");
+    player.Listen();
+    driver.WaitUntil(
+        "the favour ends with the cook hired", [] { return StaffManager::Existing()->IsStaffUnlocked("cook-staff"); },
+        40);
+    player.ClaimRewards();
     EXPECT_FALSE(label("cook-costume", "Locked")->IsActive());
     EXPECT_TRUE(Find("cook-costume Mannequin/Buy")->IsActive());
 

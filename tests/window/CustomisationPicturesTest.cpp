@@ -13,7 +13,8 @@ using CustomisationPictures = ShoppingTest;
 
 // The wardrobe in each language, with a locked cap tried on, a hired member's tab and the figure turned.
 TEST_F(CustomisationPictures, TheWardrobeDressesTheFigureInEveryLanguageWithNoTextCutOff) {
-    StartGame({.money = 2'000'000, .rank = 3});
+    StartGame(
+        {.money = 2'000'000, .rank = 3, .staff = {{.staffID = "cook-staff", .isUnlocked = true, .remainingDur = 5}}});
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     const auto shoot = [&](const std::string& name) {
@@ -21,8 +22,6 @@ TEST_F(CustomisationPictures, TheWardrobeDressesTheFigureInEveryLanguageWithNoTe
         driver.Screenshot("wardrobe-" + name);
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
     };
-    player.HireStaff("cook-staff");
-    player.LeavePc();
     driver.Use("Wardrobe");
     shoot("player");
     driver.Tap(Find("Wardrobe Screen")->FindDescendant("cap-red"));

@@ -36,7 +36,9 @@ protected:
             "{{name: Sample, template: Story/Parts/Script, story: sample, first: {}, {}: {{storyID: sample, {}}}, "
             "children: [{{name: Cutscene, active: false}}, {{name: Picture, active: false}}, {{name: Trigger}}]}}",
             first, script, fields));
-        StoryReferenceManager::Instance()->allStorySceneInstance.push_back(story);
+        // Ahead of the town's own script of that class, which the signals would otherwise find first.
+        auto& stories = StoryReferenceManager::Instance()->allStorySceneInstance;
+        stories.insert(stories.begin(), story);
         Step(2);
         return story;
     }
@@ -161,6 +163,20 @@ TEST_F(StoryScripts, AStaffQuestsEndHiresItsMemberAndTheDrinksKeeperShowsOneFace
     EXPECT_TRUE(faces[1]->IsActiveSelf());
     teruk->SetExpression(2);
     EXPECT_FALSE(faces[0]->IsActiveSelf() || faces[1]->IsActiveSelf());
+}
+
+// The flag quest's operations are named from its timelines' names: the data binds each by that name.
+TEST(StoryScriptNames, TheFlagQuestOffersEachTimelinesStartAndFinishAndItsFight) {
+    const TypeInfo* flag = TypeRegistry::Find(typeid(SideQuestBenderaMerahPutih));
+    ASSERT_TRUE(flag);
+    for (const char* timeline : {"MakanPundo", "MakanPundo2", "Bendera1", "Bendera2", "Menang"}) {
+        EXPECT_TRUE(flag->FindOperation(fmt::format("Timeline{}", timeline))) << timeline;
+        EXPECT_TRUE(flag->FindOperation(fmt::format("Timeline{}Finished", timeline))) << timeline;
+    }
+    for (const char* operation : {"InteractBendera8", "InteractBendera9", "StartBossFightQBendera", "BossFightQ34",
+                                  "BossBenderaDies", "BossFightPlayerDies", "InitializeBenderaQuest"}) {
+        EXPECT_TRUE(flag->FindOperation(operation)) << operation;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,217 @@
+#include <fmt/format.h>
+
+#include "engine/scene/Scenes.h"
+#include "engine/ui/UiQueries.h"
+#include "game/combat/bosses/BossNafuton.h"
+#include "game/framework/GameInputManager.h"
+#include "game/framework/localisation/Language.h"
+#include "game/framework/localisation/Localize.h"
+#include "game/quests/Quests.h"
+#include "game/staff/StaffManager.h"
+#include "support/game/DayTest.h"
+#include "support/game/play/Stallkeeper.h"
+
+namespace pundo {
+namespace {
+
+struct Sitting {
+    Language language;
+    std::string_view name;  // of the pictures
+};
+
+// Every favour and the flag quest played to its end in one language: the first line of each talk, and the first and
+// last frame of each cutscene, pictured; no line of any talk or cutscene cut off.
+class SideQuestPictures : public DayTest, public testing::WithParamInterface<Sitting> {
+protected:
+    void Complete(GameStart& start) override {
+        start.claimed.insert(start.claimed.begin(), {"tutor-beli-kursi-1", "tutor-beli-kursi-2"});
+        start.prepare = [language = GetParam().language](OfflineDataManager& save) { save.languageUsed = language; };
+    }
+
+    void Start() {
+        StartGame({.money = 100000, .rank = 4});
+        driver.sprint = true;  // the favours lie all over the town
+        player.onSight = [&](std::string_view) {
+            ExpectNothingCutOff();
+            if (!talkPictured) driver.Screenshot(Name("talk"));
+            talkPictured = true;
+        };
+    }
+
+    std::string Name(std::string_view what) const {
+        return fmt::format("favour-{}-{}-{}", step, what, GetParam().name);
+    }
+
+    void ExpectNothingCutOff() const {
+        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << step << ": " << text.text;
+    }
+
+    void Claimed(std::string_view id) {
+        driver.WaitUntil(
+            fmt::format("{} is claimed", id), [&] { return Quests::Claimed(id); }, 40);
+    }
+
+    // A tip may come up on the way, as the player passes a shop: it is read, and the way taken again.
+    void Going(const std::function<void()>& go) {
+        try {
+            go();
+        } catch (const DriverError&) {
+            player.ReadTips();
+            go();
+        }
+    }
+
+    void Talk(const std::string& who, std::string_view id) {
+        step = id;
+        talkPictured = false;
+        Going([&] { driver.Use(who + "/Talk"); });
+        player.Listen();
+    }
+
+    void TalkAndClaim(const std::string& who, std::string_view id) {
+        Talk(who, id);
+        Claimed(id);
+    }
+
+    void Use(const std::string& target, std::string_view id) {
+        step = id;
+        Going([&] { driver.Use(target); });
+        Claimed(id);
+    }
+
+    void WalkInto(const std::string& zone, std::string_view id) {
+        step = id;
+        Going([&] { driver.WalkTo(Find(zone), 0.6f); });
+        Claimed(id);
+    }
+
+    // From the picture's first frame to the last, which ends by its own signal.
+    void Cutscene(std::string_view id) {
+        step = id;
+        const auto input = GameInputManager::Instance();
+        driver.WaitUntil("the cutscene plays", [&] { return input->IsInTimelineCutscene(); });
+        driver.Wait(2.6f);
+        ExpectNothingCutOff();
+        driver.Screenshot(Name("cutscene-first"));
+        driver.WaitUntil(
+            "its last lines",
+            [&] {
+                const Ref<SceneObject> last = Scenes::FindObject("Bottom Bar/Line2");
+                return !last || last->IsActive();
+            },
+            20);
+        driver.Wait(1);
+        ExpectNothingCutOff();
+        driver.Screenshot(Name("cutscene-last"));
+        driver.WaitUntil(
+            "the cutscene ends by itself", [&] { return !input->IsInTimelineCutscene(); }, 20);
+        Claimed(id);
+        driver.Wait(3.5f);
+    }
+
+    void Hired(std::string_view staffID) {
+        player.ClaimRewards();
+        EXPECT_TRUE(StaffManager::Existing()->IsStaffUnlocked(std::string(staffID))) << staffID;
+    }
+
+    Stallkeeper player{*this};
+    Driver& driver = player.driver;
+    std::string step;
+    bool talkPictured = false;
+};
+
+TEST_P(SideQuestPictures, EveryFavourAndTheFlagQuestToTheirEnds) {
+    Start();
+    Talk("Teruk Favour/Teruk", "teruk-1");  // and the push that leads into the cutscene
+    Cutscene("teruk-2");
+    WalkInto("Teruk Favour/Junk Zone", "teruk-3");
+    Use("Teruk Favour/Scrap Heap/Take Wheel", "teruk-4");
+    TalkAndClaim("Teruk Favour/Teruk", "teruk-5");
+    WalkInto("Teruk Favour/Ice Zone", "teruk-6");
+    Use("Teruk Favour/Ice Box/Take Ice", "teruk-7");
+    Talk("Teruk Favour/Teruk", "teruk-8");
+    Cutscene("teruk-9");
+    Hired("drink-staff");
+
+    Talk("Ucok Favour/Ucok", "ucok-1");
+    Cutscene("ucok-1");
+    TalkAndClaim("Ucok Favour/Ucok", "ucok-2");
+    Use("Ucok Favour/Pawnshop/Redeem", "ucok-3");
+    TalkAndClaim("Ucok Favour/Ucok", "ucok-4");
+    WalkInto("Ucok Favour/Corner Zone", "ucok-5");
+    Talk("Ucok Favour/Ucok", "ucok-6");
+    Hired("pengamen");
+
+    Talk("Wusta Favour/Wusta", "wusta-1");
+    Cutscene("wusta-1");
+    TalkAndClaim("Wusta Favour/Wusta", "wusta-2");
+    Use("Wusta Favour/Box", "wusta-3");
+    Use("Wusta Favour/Motor", "wusta-4");
+    Use("Wusta Favour/Treadmill", "wusta-5");
+    WalkInto("Wusta Favour/Court Zone", "wusta-6");
+    Talk("Wusta Favour/Wusta", "wusta-7");
+    Cutscene("wusta-8");
+    Hired("cleaner-staff");
+
+    TalkAndClaim("Vanek Favour/Vanek", "vanek-1");
+    WalkInto("Vanek Favour/Poles Ring/Zone", "vanek-2");
+    WalkInto("Vanek Favour/Farm Ring/Zone", "vanek-3");
+    WalkInto("Vanek Favour/Finish Ring/Zone", "vanek-4");
+    TalkAndClaim("Vanek Favour/Vanek", "vanek-5");
+    Talk("Vanek Favour/Vanek", "vanek-6");
+    Hired("server-staff");
+
+    TalkAndClaim("Sari Favour/Sari", "sari-1");
+    TalkAndClaim("Sari Favour/Darto", "sari-2");
+    Use("Sari Favour/Ladle", "sari-3");
+    Talk("Sari Favour/Sari", "sari-4");
+    Cutscene("sari-5");
+    Talk("Sari Favour/Darto", "sari-6");
+    Cutscene("sari-7");
+    Hired("cook-staff");
+
+    TalkAndClaim("Zoke Favour/Zoke", "zoke-1");
+    Use("Zoke Favour/Bench/Purse", "zoke-2");
+    TalkAndClaim("Zoke Favour/Zoke", "zoke-3");
+    Use("Zoke Favour/Zoke Table/Check Ledger", "zoke-4");
+    TalkAndClaim("Zoke Favour/Zoke", "zoke-5");
+    Talk("Zoke Favour/Zoke", "zoke-6");
+    Hired("cashier-staff");
+
+    TalkAndClaim("Flag Day/Hasan", "bendera-1");
+    Talk("Flag Day/Somad", "bendera-2");
+    Cutscene("bendera-2");
+    Talk("Flag Day/Hasan", "bendera-3");
+    Cutscene("bendera-4");
+    TalkAndClaim("Flag Day/Hasan", "bendera-5");
+    Use("Flag Day/Flag Chest", "bendera-6");
+    Talk("Flag Day/Hasan", "bendera-7");
+    Cutscene("bendera-7");
+    Use("Flag Day/Flagpole/Rope", "bendera-8");
+    driver.WaitForText(Localize("bendera-stolen").substr(0, 12));
+    driver.Wait(0.6f);
+    ExpectNothingCutOff();
+    driver.Screenshot(Name("notice"));
+    player.ReadTips();
+    Use("Flag Day/Keriting/Confront", "bendera-9");
+    step = "bendera-10";
+    talkPictured = false;
+    player.Listen();
+    Cutscene("bendera-10");
+    const auto boss = Find("Flag Day/Flag Fight/Keriting")->Get<BossKeriting>();
+    driver.WaitUntil("the fight is on", [&] { return Find("Flag Day/Flag Fight")->IsActive(); });
+    // The fight itself is played by keys and by pad among the playthroughs; here it only leads to its last cutscene.
+    boss->TakeDamage(boss->MaxHealth());
+    Cutscene("bendera-11");
+    Talk("Flag Day/Hasan", "bendera-12");
+    player.ClaimRewards();
+    EXPECT_TRUE(Quests::Claimed("bendera-12"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SideQuestPictures,
+                         testing::Values(Sitting{Language::English, "en"}, Sitting{Language::Indonesia, "id"},
+                                         Sitting{Language::Melayu, "ms"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pundo
