@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "engine/scene/Scenes.h"
 #include "engine/ui/UiQueries.h"
 #include "game/combat/bosses/BossNafuton.h"
 #include "game/framework/GameInputManager.h"
@@ -90,17 +89,10 @@ protected:
         step = id;
         const auto input = GameInputManager::Instance();
         driver.WaitUntil("the cutscene plays", [&] { return input->IsInTimelineCutscene(); });
-        driver.Wait(2.6f);
+        driver.Wait(2.1f);  // past the fade, with the first line up
         ExpectNothingCutOff();
         driver.Screenshot(Name("cutscene-first"));
-        driver.WaitUntil(
-            "its last lines",
-            [&] {
-                const Ref<SceneObject> last = Scenes::FindObject("Bottom Bar/Line2");
-                return !last || last->IsActive();
-            },
-            20);
-        driver.Wait(1);
+        driver.Wait(5.6f);  // to the last line, just before the end signal of the shortest
         ExpectNothingCutOff();
         driver.Screenshot(Name("cutscene-last"));
         driver.WaitUntil(
