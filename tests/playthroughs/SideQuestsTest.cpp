@@ -2,8 +2,11 @@
 
 #include "game/combat/bosses/BossNafuton.h"
 #include "game/framework/GameInputManager.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/health/PlayerHealthSystem.h"
 #include "game/quests/Quests.h"
 #include "game/quests/chapters/SideQuestScenes.h"
+#include "game/quests/core/QuestManager.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/staff/BusinessStaffBaseClass.h"
 #include "game/staff/StaffManager.h"
@@ -135,6 +138,33 @@ TEST_P(SideQuests, TheFlagQuestsCutscenesEndByThemselvesAndKeritingIsBeatenForTh
     EXPECT_EQ(story->CurrQuestID(), "");
     RestartGame();
     EXPECT_TRUE(Find("Flag Day/Flagpole/Flag Top")->IsActive()) << "the flag stays up";
+}
+
+// Knocked out by Keriting: the player wakes in the hospital, and the story is back at the confrontation, with Keriting
+// and the flag where the player found them and the fight switched off.
+TEST_P(SideQuests, AKnockOutByKeritingSendsTheFlagQuestBackToTheConfrontation) {
+    std::vector<std::string> before;
+    for (int n = 1; n <= 8; ++n) before.push_back(fmt::format("bendera-{}", n));
+    StartGame({.money = 100000, .rank = 3, .claimed = before});
+    driver.Use("Flag Day/Keriting/Confront");
+    AwaitClaimed("bendera-9");
+    player.Listen();
+    WatchCutscene("bendera-10");
+    driver.WaitUntil("the fight is on", [&] { return Find("Flag Day/Flag Fight")->IsActive(); });
+    const auto health = PlayerScript::Instance()->playerHealth;
+    health->ReduceHealth(10000);
+    driver.Wait(2);
+    driver.Tap("Dead Screen/Window/Buttons/Yes");
+    for (const char* step : {"bendera-9", "bendera-10", "bendera-11"}) {
+        EXPECT_FALSE(QuestManager::Instance()->IsQuestStarted(step)) << step;
+    }
+    const auto story = StoryReferenceManager::Instance()->GetStoryInstance<SideQuestBenderaMerahPutih>();
+    EXPECT_EQ(story->CurrQuestID(), "bendera-9");
+    EXPECT_TRUE(Find("Flag Day/Keriting")->IsActiveSelf());
+    EXPECT_TRUE(Find("Flag Day/Keriting/Confront")->IsActiveSelf());
+    EXPECT_FALSE(Find("Flag Day/Flag Fight")->IsActiveSelf());
+    FinishLoading();
+    EXPECT_LT(FlatDistance(PlayerScript::Instance()->Body()->Position(), Find("Ward Bed Spot")->Position()), 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SideQuests, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
