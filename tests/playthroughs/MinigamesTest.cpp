@@ -207,12 +207,18 @@ TEST_F(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimit
     player.Listen();
     EXPECT_TRUE(Casino()->IsClosed());
     EXPECT_TRUE(DoorShut());
-    notices.clear();
-    driver.Walk({0, -1}, 0.5f);
-    driver.WalkTo("Raid Exit", 0.6f);
+    driver.WaitUntil(
+        "seen out of the door",
+        [&] { return FlatDistance(FindPlayerBody()->Position(), Find("Raid Exit")->Position()) < 0.6f; }, 4);
     SaveAndRestart();
     EXPECT_TRUE(Casino()->IsClosed()) << "shut for the night, also after a restart";
     EXPECT_EQ(Casino()->CounterPlay(), 5);
+    EXPECT_TRUE(DoorShut());
+    driver.Screenshot("casino-walk-shut-after-restart");
+    driver.Use("Casino Door");
+    driver.Wait(1);
+    driver.Screenshot("casino-walk-shut-door");
+    EXPECT_THROW(driver.WalkTo("Card Pick Table/Seat", 1.2f, 20), DriverError) << "the shut door keeps the player out";
     PassNight();
     EXPECT_EQ(Casino()->CounterPlay(), 0);
     EXPECT_EQ(Casino()->CounterWin(), 0);
@@ -375,7 +381,8 @@ TEST_F(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed)
 
     Build<OnTriggerInteractGymMiniGame>("- {name: Home Dumbbell, template: Wares/home-dumbbell, at: [-4.5, 0.05, 18]}");
     driver.Use("Home Dumbbell/Lift");
-    driver.WaitUntil("the lift begins", [&] { return Game()->miniGameState == BaseMiniGame::MiniGameState::GAME; }, 6);
+    driver.WaitUntil(
+        "the lift begins", [&] { return Game()->miniGameState == BaseMiniGame::MiniGameState::GAME; }, 6);
     driver.Screenshot("gym-walk-home-dumbbell");
     LiftToTheLimit();
     EXPECT_EQ(Health().maxHealthPoint(), before + 4);

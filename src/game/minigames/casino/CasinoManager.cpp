@@ -111,8 +111,10 @@ void CasinoManager::CallNPCCasino(MiniGameType type) {
     ForceClosed(type);
     doorScript->CloseAndDisableDoor();
     OfflineDataManager::Instance()->SaveAllData(true, false, false, false);
+    // The host then sees the player out of the door that he has just shut.
     dialogScript->StartStartingCutscene("casino-tutup",
-                                        {.additionalSubstituteText = {{"{amount}", std::to_string(counterPlay)}}});
+                                        {.OnCutsceneFinish = {this, &CasinoManager::SendPlayerOut},
+                                         .additionalSubstituteText = {{"{amount}", std::to_string(counterPlay)}}});
 }
 
 void CasinoManager::RollPolice(MiniGameType type) {
@@ -125,12 +127,12 @@ void CasinoManager::RollPolice(MiniGameType type) {
     if (chancePolice[index].chance < roll) return;
     ForceClosed(type);
     PlaySFX(SFX_CALL_POLICE);
+    Notify("casino-police-raid");
     SendPlayerOut();
 }
 
-// The tables have let the player go; behind a fade the police see them out of the door, which stays as it was.
+// The tables have let the player go; behind a fade the police or the host see them out of the door.
 void CasinoManager::SendPlayerOut() {
-    Notify("casino-police-raid");
     if (!raidExit) return;
     UIUtilityManager::Instance()->FadeTransition({.onFadeInDone = {this, [this] { PlacePlayer(*raidExit, true); }},
                                                   .fadeInType = Ease::InSine,

@@ -38,7 +38,7 @@ public:
     // A saved shut casino stays shut; one saved open opens again if it is night when the game starts.
     void LoadClosed(bool isClosed);
     void ForceClosed(MiniGameType type);
-    // At the end of every play: once the points reach the limit, the closing scene.
+    // At the end of every play: once the points reach the limit, the closing scene, after which the player is outside.
     void CallNPCCasino(MiniGameType type);
     // The raid roll, which the tables' outcome events call with their type. A raid sends the player out of the door.
     void RollPolice(MiniGameType type);
@@ -60,7 +60,7 @@ private:
 
     Ref<QuestDialogScript> dialogScript;
     Ref<DoorScript> doorScript;
-    Ref<SceneObject> raidExit;  // where the police leave the player, outside the door
+    Ref<SceneObject> raidExit;  // where the police, or the host at closing, leave the player: outside the door
     int counterPlay = 0;
     int counterWin = 0;
     bool closed = true;
