@@ -65,7 +65,7 @@ TEST_P(SideQuests, KohZokesTestEndsWithTheCashierHiredForNothing) {
     player.ReadTips();
     driver.Tap(Stallkeeper::OnScreen("Staff App", {"cashier-staff"}));
     driver.Wait(0.5f);
-    EXPECT_TRUE(driver.SeesText("Pass Koh Zoke's test (a favour from rank 2)"));
+    EXPECT_TRUE(driver.SeesText("Pass Koh Zoke's test (rank 2)"));
     EXPECT_FALSE(driver.SeesText("Hire Lp")) << "a member given by a favour is not for sale";
     driver.Screenshot("favour-staff-app-locked");
     player.LeavePc();

@@ -23,12 +23,15 @@ TEST_F(StaffPictures, TheStaffAppHiresAndUpgradesInEveryLanguageWithNoTextCutOff
     driver.Wait(0.6f);
     driver.Tap("Staff Icon");
     if (driver.SeesText("Tutorial")) driver.TapText("OK");
+    // The cook comes with Bu Sari's favour, and is not for sale.
     driver.Tap(Part({"Staff App", "cook-staff"}));
     shoot("locked");
+    EXPECT_FALSE(driver.SeesText("Hire Lp"));
+    driver.Tap(Part({"Staff App", "restocker-staff"}));
     driver.Tap(Part({"Staff Hire", "Hire"}));
     shoot("hire-confirm");
     driver.Tap(Part({"Staff Confirm", "Yes"}));
-    EXPECT_TRUE(StaffManager::Existing()->IsStaffUnlocked("cook-staff"));
+    EXPECT_TRUE(StaffManager::Existing()->IsStaffUnlocked("restocker-staff"));
     shoot("hired");
     driver.Tap(Part({"Staff Basic", "Upgrade"}));
     driver.Tap(Part({"Staff Confirm", "Yes"}));
