@@ -203,6 +203,7 @@ TEST_F(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimit
     }
     driver.Tap("Card Pick Screen/Paid/Window/OK");
     driver.WaitForText(Localize("casino-tutup-1", {{"{amount}", "5"}}), 8);
+    driver.Wait(2);
     driver.Screenshot("casino-walk-host-closes");
     player.Listen();
     EXPECT_TRUE(Casino()->IsClosed());
