@@ -1,10 +1,15 @@
+#include <fmt/format.h>
+
+#include <map>
 #include <set>
 
 #include "content/ContentTest.h"
+#include "engine/animation/Timeline.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeInfo.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/framework/components/EventRelays.h"
+#include "game/framework/localisation/LanguageLibraryManager.h"
 #include "game/quests/core/QuestNPCHolder.h"
 #include "game/quests/dialogue/QuestDialogScript.h"
 #include "game/quests/executions/ExecutionKinds.h"
@@ -13,6 +18,7 @@
 #include "game/quests/people/NPCQuestScript.h"
 #include "game/quests/people/NPCQuestUtility.h"
 #include "game/quests/story/StoryReferenceManager.h"
+#include "game/quests/story/TimelineSignalScript.h"
 #include "game/quests/triggers/QuestTriggers.h"
 
 namespace pundo {
@@ -295,6 +301,103 @@ TEST_F(StoryContent, ACharacterIsOutForEveryTalk) {
     EXPECT_GE(talks, 3);
 }
 
+// The story's chains, their steps and their journal lines are named in the text table, which has them in three
+// languages. A chain's title is its own name unless it is given one.
+TEST_F(StoryContent, EveryChainAndStepOfTheStoryHasItsTexts) {
+    for (const auto& story : InTown<BaseStorySceneInstance>()) {
+        const Ref<QuestNPCHolder> chain = ChainOf(*story);
+        SCOPED_TRACE(story->StoryID());
+        for (const std::string& id : {chain->questChainStringID, chain->questChainDescStringID}) {
+            EXPECT_TRUE(LanguageLibraryManager::ContainKey(id)) << "the chain's text '" << id << "'";
+        }
+        for (const QuestNPC& step : chain->questNPCs) {
+            for (const std::string& id : {step.questNameStringID, step.questDescStringID}) {
+                EXPECT_TRUE(!id.empty() && LanguageLibraryManager::ContainKey(id))
+                    << step.QuestID << ": '" << id << "'";
+            }
+        }
+    }
+}
+
+// A timeline field of a story script, by the name its operations take ("Q12" of timelineQ12).
+struct StoryTimeline {
+    std::string name;
+    const QuestTimelineContainer* container;
+};
+
+std::vector<StoryTimeline> TimelinesOf(const BaseStorySceneInstance& story) {
+    std::vector<StoryTimeline> timelines;
+    const TypeInfo* type = TypeRegistry::Find(typeid(story));
+    const TypeInfo* container = TypeRegistry::Find(typeid(QuestTimelineContainer));
+    const void* self = dynamic_cast<const void*>(&story);
+    for (const FieldInfo& field : type->fields) {
+        if (field.type->kind != ValueType::Kind::Record || &field.type->record() != container) continue;
+        timelines.push_back({field.name.substr(std::string_view("timeline").size()),
+                             static_cast<const QuestTimelineContainer*>(field.In(self))});
+    }
+    return timelines;
+}
+
+// The signal that ends a story's timeline of that name: "TimelineCh1Q1Finished" for timelineQ1 of chapter 1.
+std::string EndSignalOf(const BaseStorySceneInstance& story, const std::string& timeline) {
+    static const std::map<std::string, std::string, std::less<>> kStories = {
+        {"StoryCh1SceneInstance", "Ch1"},         {"StoryCh1Pt2SceneInstance", "Ch1"},
+        {"StoryCh2Pt1SceneInstance", "Ch2"},      {"StoryCh2Pt2SceneInstance", "Ch2"},
+        {"StoryCh3Pt1SceneInstance", "Ch3"},      {"StoryCh3Pt2SceneInstance", "Ch3"},
+        {"SideQuestPelkSceneInstance", "Pelk"},   {"SideQuestWustaSceneInstance", "Wusta"},
+        {"SideQuestBenderaMerahPutih", "Bendera"}};
+    // Where a signal's name is not the timeline's own.
+    static const std::map<std::string, std::string, std::less<>> kOdd = {
+        {"PelkQ5", "TimelinePelkQ6Finished"},
+        {"EasterEggQuestSoloSceneInstance Q1", "TimelineOsloSkilCheckFinished"},
+        {"EasterEggQuestSoloSceneInstance Q2", "TimelineOsloStartBoss"},
+        {"EasterEggQuestSoloSceneInstance Q4", "TimelineOsloEndBoss"}};
+    const std::string type = TypeRegistry::Find(typeid(story))->name;
+    const auto known = kStories.find(type);
+    const std::string own = known == kStories.end() ? type + " " + timeline : known->second + timeline;
+    if (const auto odd = kOdd.find(own); odd != kOdd.end()) return odd->second;
+    return known == kStories.end() ? "" : "Timeline" + own + "Finished";
+}
+
+// Whether the template is a timeline whose last event is the signal, on its own signal script. "" takes any signal.
+::testing::AssertionResult EndsInItsSignal(const Ref<SceneObject>& root, const std::string& signal) {
+    const Ref<Timeline> timeline = root ? root->Get<Timeline>() : nullptr;
+    if (!timeline) return ::testing::AssertionFailure() << "it has no timeline";
+    if (!root->Get<TimelineSignalScript>()) return ::testing::AssertionFailure() << "it has no signal script";
+    const FieldInfo* field = TypeRegistry::Find(typeid(Timeline))->FindField("signals");
+    const auto& signals =
+        *static_cast<const OrderedMap<float, Event<>>*>(field->In(dynamic_cast<const void*>(timeline.Get())));
+    const auto last = std::ranges::max_element(signals, {}, [](const auto& entry) { return entry.first; });
+    if (last == signals.end()) return ::testing::AssertionFailure() << "it has no signal";
+    if (last->first < timeline->Duration()) {
+        return ::testing::AssertionFailure()
+               << "it goes on for " << timeline->Duration() - last->first << " s after its last signal";
+    }
+    for (const WiredCall& call : last->second.wired) {
+        if (call.operation &&
+            (signal.empty() ? call.operation->name.ends_with("Finished") : call.operation->name == signal))
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "its last signal is not " << (signal.empty() ? "a finish" : signal);
+}
+
+// Each timeline of a story is a template that ends in the signal that finishes that timeline of that script; an
+// empty one would only skip its cutscene.
+TEST_F(StoryContent, EveryTimelineEndsInItsSignal) {
+    int timelines = 0;
+    for (const auto& story : InTown<BaseStorySceneInstance>()) {
+        for (const StoryTimeline& timeline : TimelinesOf(*story)) {
+            SCOPED_TRACE(story->StoryID() + " timeline" + timeline.name);
+            ++timelines;
+            EXPECT_TRUE(timeline.container->timelinePrefab) << "no template";
+            if (timeline.container->timelinePrefab) {
+                EXPECT_TRUE(EndsInItsSignal(timeline.container->timelinePrefab, EndSignalOf(*story, timeline.name)));
+            }
+        }
+    }
+    EXPECT_GE(timelines, 10);
+}
+
 TEST_F(StoryContent, ATalkOrTriggerThatGivesItemsAsksForTheRoom) {
     for (const auto& story : InTown<BaseStorySceneInstance>()) {
         const Ref<QuestNPCHolder> chain = ChainOf(*story);
@@ -337,6 +440,22 @@ TEST(StoryContentCheck, CatchesATalkThatGivesItemsWithoutAskingForTheRoom) {
     EXPECT_THAT(StepsGivingItemsUnasked(steps, entries, {}, 0), testing::ElementsAre("a-2"));
     entries[0].finishQuest.push_back(asking(2));
     EXPECT_THAT(StepsGivingItemsUnasked(steps, entries, {}, 0), testing::IsEmpty());
+}
+
+// The signal check on small timelines: one that ends in its signal, one that goes on after it, one with another's.
+TEST_F(ContentTest, TheSignalCheckCatchesATimelineThatDoesNotEndInItsOwn) {
+    const auto build = [this](std::string_view signals) {
+        return Build(fmt::format(R"(
+          name: Cut
+          TimelineSignalScript: {{}}
+          Timeline: {{tracks: {{Box.active: {{0: false, 2: true}}}}, signals: {{{}}}}}
+          children: [{{name: Box}}])",
+                                 signals));
+    };
+    EXPECT_TRUE(EndsInItsSignal(build("3: TimelineSignalScript.TimelineCh1Q1Finished"), "TimelineCh1Q1Finished"));
+    EXPECT_FALSE(EndsInItsSignal(build("1: TimelineSignalScript.TimelineCh1Q1Finished"), "TimelineCh1Q1Finished"));
+    EXPECT_FALSE(EndsInItsSignal(build("3: TimelineSignalScript.TimelineCh1Q2Finished"), "TimelineCh1Q1Finished"));
+    EXPECT_FALSE(EndsInItsSignal(build(""), ""));
 }
 
 }  // namespace
