@@ -1,10 +1,16 @@
 #include <fmt/format.h>
 
+#include "engine/animation/Timeline.h"
+#include "engine/data/Resources.h"
+#include "engine/ui/UiQueries.h"
 #include "game/framework/GameInputManager.h"
+#include "game/framework/localisation/LanguageText.h"
 #include "game/player/PlayerScript.h"
 #include "game/quests/Quests.h"
 #include "game/quests/chapters/StoryChapters.h"
 #include "game/quests/core/QuestManager.h"
+#include "game/quests/dialogue/QuestDialogScript.h"
+#include "game/save/OfflineDataManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
 
@@ -135,6 +141,83 @@ TEST_P(ChapterOne, EndsWithTheChapterPicture) {
     EXPECT_GT(FlatDistance(body->Position(), stood), 0.3f) << "free again";
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(bibi->IsActive());
+}
+
+using ChapterOnePictures = DayTest;
+
+// Each cutscene at its first and its last moment, in the three languages: its captions show whole, and the picture
+// is the town's. The copies are left before their end signal, so that the story stays where it is.
+TEST_F(ChapterOnePictures, EveryCutsceneShowsItsCaptionsWholeAtItsFirstAndLastMoment) {
+    StartGame();
+    Driver driver(*this);
+    // As the story plays them: the HUD away.
+    GameInputManager::Instance()->SetIsInTimelineCutscene(true);
+    Step(40);
+    for (const char* name : {"Q1", "Q2", "Q9", "Q10", "Q11", "Q16", "Q24", "Q25", "Q26", "Q27"}) {
+        const auto source = Resources::Load<SceneObject>(fmt::format("Scenes/Town/Places/Stories/Chapter1/{}", name));
+        ASSERT_TRUE(source) << name;
+        for (const Language language : {Language::English, Language::Indonesia, Language::Melayu}) {
+            SCOPED_TRACE(fmt::format("{} in {}", name, EnumName(language)));
+            Save().SetLanguageUsed(language);
+            const Ref<SceneObject> cut = Instantiate(source);
+            const Ref<Timeline> timeline = cut->Get<Timeline>();
+            const int lines = static_cast<int>(
+                cut->FindChild("Captions")->GetAllInChildren<LanguageText>(Search::WithInactive).size());
+            // Each a little before the moment, so that the people have taken up their clips.
+            for (const float at : {1.2f, timeline->Duration() - 0.6f}) {
+                timeline->JumpTo(at);
+                Step(15);
+                const std::vector<VisibleText> texts = Ui::VisibleTexts();
+                const auto caption = std::ranges::find_if(texts, [&](const VisibleText& text) {
+                    return text.component->Object()->Name().starts_with("Line") &&
+                           text.component->Object()->IsWithin(*cut);
+                });
+                ASSERT_NE(caption, texts.end()) << "a caption shows at " << at << " s";
+                EXPECT_FALSE(caption->cutOff) << caption->text;
+                if (language == Language::English || at > 2) {
+                    driver.Screenshot(fmt::format("ch1-{}-{}-{}", name, at > 2 ? "last" : "first", EnumName(language)));
+                }
+            }
+            EXPECT_GE(lines, 2);
+            Destroy(cut);
+            Step(2);
+        }
+    }
+}
+
+// Every line of the chapter's talks fits the dialogue box in each language, with the longest name the player may take.
+TEST_F(ChapterOnePictures, EveryLineFitsTheDialogueBoxInEachLanguage) {
+    StartGame();
+    Driver driver(*this);
+    const Ref<SceneObject> window = Find("Dialogue Box/Window");
+    window->SetActive(true);
+    const Ref<LanguageText> spoken = Find<LanguageText>("Spoken Line");
+    std::vector<std::string> ids;
+    for (const char* script : {"Chapter 1", "Chapter 1 Part 2"}) {
+        const auto dialogues = Find<QuestDialogScript>(script);
+        for (const auto* cutscenes :
+             {&dialogues->startingQuestMultiNPCCutscenes, &dialogues->finishQuestMultiNPCCutscenes}) {
+            for (const MultiNPCCutsceneStuff& cutscene : *cutscenes) {
+                for (const MultiNPCCutsceneDialogue& line : cutscene.dialogues) ids.push_back(line.dialogueStringID);
+            }
+        }
+    }
+    EXPECT_GE(ids.size(), 50u);
+    for (const Language language : {Language::English, Language::Indonesia, Language::Melayu}) {
+        Save().SetLanguageUsed(language);
+        for (const std::string& id : ids) {
+            spoken->SetStringIDText(id, {{"{player-name}", "Kartikasari"}});
+            Step(2);
+            const std::vector<VisibleText> texts = Ui::VisibleTexts();
+            const auto shown =
+                std::ranges::find_if(texts, [&](const VisibleText& text) { return text.component == spoken; });
+            ASSERT_NE(shown, texts.end()) << id;
+            EXPECT_FALSE(shown->cutOff) << EnumName(language) << " " << id << ": " << shown->text;
+        }
+        spoken->SetStringIDText("ch1-somad-7-2");
+        Step(2);
+        driver.Screenshot(fmt::format("ch1-dialogue-song-{}", EnumName(language)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChapterOne, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
