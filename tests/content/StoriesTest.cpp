@@ -354,7 +354,11 @@ std::string EndSignalOf(const BaseStorySceneInstance& story, const std::string& 
         {"EasterEggQuestSoloSceneInstance Q4", "TimelineOsloEndBoss"}};
     const std::string type = TypeRegistry::Find(typeid(story))->name;
     const auto known = kStories.find(type);
-    const std::string own = known == kStories.end() ? type + " " + timeline : known->second + timeline;
+    // The flag quest's own names already say so: timelineBendera1 ends in TimelineBendera1Finished.
+    const bool named = known != kStories.end() && timeline.starts_with(known->second);
+    const std::string own = known == kStories.end() ? type + " " + timeline
+                            : named                 ? timeline
+                                                    : known->second + timeline;
     if (const auto odd = kOdd.find(own); odd != kOdd.end()) return odd->second;
     return known == kStories.end() ? "" : "Timeline" + own + "Finished";
 }
