@@ -9,8 +9,10 @@
 #include "game/customers/ride/MechanicalRideMachine.h"
 #include "game/customers/spawning/CustomerSpawner.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/localisation/TextFormat.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/tools/base/GenericTargets.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -127,6 +129,9 @@ void CustomerMechanicalRide::RiddingExit() {
     GameManager::Instance()->AddCurrency(MoneyType::Crystal, machine->Payment());
     canvas->ShowPayDialogue(CustomerCanvasDialogueIdEnum::WahanaMangkukPay,
                             {.pay = machine->Payment(), .currency = MoneyType::Crystal, .includeCurrencyName = false});
+    // The ride may be out of sight, and the gem that arrives says where it came from.
+    Notify("customer-ride-paid",
+           {.substituteText = {{"{value}", TextFormat::CurrencyMoney(machine->Payment(), MoneyType::Crystal)}}});
     Object()->SetParent(CustomerSpawner::Instance()->customerSpawnParent);
     TeleportToPos(*machine->customerStandPos);
 }
