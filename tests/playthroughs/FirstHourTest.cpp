@@ -6,6 +6,7 @@
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customers/dining/RestoSeat.h"
 #include "game/devices/delivery/DeliveryCrate.h"
+#include "game/framework/GameManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
 #include "game/progression/Ledger.h"
@@ -17,6 +18,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
+#include "support/driver/Hands.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/FirstDay.h"
 
@@ -206,6 +208,19 @@ TEST_F(TheFirstHour, TakesAPlayerWhoFollowsTheTrailToTheDeliverySpot) {
     }
 }
 
+// The gem that a child pays for the ride while the first shift is served comes with a word of where it came from.
+TEST_F(TheFirstHour, SaysWhereTheGemOfTheFirstDayCameFrom) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    const auto game = GameManager::Instance();
+    size_t noticesWhenPaid = 0;
+    game->OnCrystalChange.Add(game, [&](float) { noticesWhenPaid = notices.size(); });
+    FirstDay(player).PlayThrough();
+    ASSERT_GT(game->GetCurrency(MoneyType::Crystal), 0) << "a child rode the bowl";
+    ASSERT_GT(notices.size(), noticesWhenPaid);
+    EXPECT_EQ(notices[noticesWhenPaid], "customer-ride-paid");
+}
+
 // Each step's marker is where that step is done: the cart once the pack is in hand, the diner once the bowl is.
 TEST_F(TheFirstHour, MovesTheMarkerOnToWhereTheThingInHandGoes) {
     StartGame({.tutorial = true});
@@ -326,6 +341,42 @@ TEST_F(TheFirstHour, DrivesTheTipsTheAnswersAndTheWarningsByKeys) {
     driver.Wait(0.5f);
     EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
 }
+
+// Enter on the keyboard and the pad's button alike turn a tip's pages while some are unread, and then press OK; the
+// tip never leads back to its first page.
+class TheFirstHourByEnter : public GameTest, public testing::WithParamInterface<Scheme> {};
+
+TEST_P(TheFirstHourByEnter, TurnsAndClosesATip) {
+    {
+        StartGame({.tutorial = true});
+        Stallkeeper player(*this, GetParam());
+        Driver& driver = player.driver;
+        FirstDay(player).PlayThrough(3);
+        player.PutDown(Scenes::FindObject("Stool Ring")->Position());
+        const Ref<SceneObject> tip = UIUtilityManager::Instance()->popUpWindow->Object();
+        const auto pageShown = [&] {
+            for (int page = 0; page < 6; ++page) {
+                if (tip->FindDescendant(fmt::format("Page{}", page))->IsActive()) return page;
+            }
+            return -1;
+        };
+        driver.WaitUntil("a tip of pages", [&] { return tip->IsActive(); });
+        driver.Wait(0.5f);
+        std::vector<int> pages{pageShown()};
+        for (int press = 0; tip->IsActive() && press < 8; ++press) {
+            driver.Press("Submit");
+            driver.Wait(0.4f);
+            if (tip->IsActive()) pages.push_back(pageShown());
+        }
+        EXPECT_FALSE(tip->IsActive()) << "the press after the last page closes the tip";
+        std::vector<int> inOrder(std::max<size_t>(pages.size(), 2));
+        std::iota(inOrder.begin(), inOrder.end(), 0);
+        EXPECT_EQ(pages, inOrder) << "one page a press, from the first to the last of more than one";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, TheFirstHourByEnter, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
 
 // Looking at Bibi while she has nothing to say looks at her, not at the palm that stands behind her.
 TEST_F(TheFirstHour, StopsTheLookAtBibiBeforeThePalmBehindHer) {

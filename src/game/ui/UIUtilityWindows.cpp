@@ -1,5 +1,6 @@
 // The three modal windows of the UIUtilityManager. Their buttons close them by wiring, before the caller's action runs.
 
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/TextField.h"
 #include "game/framework/GameInputManager.h"
@@ -77,8 +78,12 @@ void UIUtilityManager::NavigatePopUpContentPage(bool isNext) {
 void UIUtilityManager::ShowPage(int index) {
     currPopUpPageIdx = index;
     for (int i = 0; i < Count(popUpWindowPages); ++i) popUpWindowPages[i]->SetActive(i == index);
+    const bool wasRead = Count(pagesSeen) >= popUpPageLength;
     if (!Contains(pagesSeen, index)) pagesSeen.push_back(index);
     if (Count(pagesSeen) >= popUpPageLength) SetOkButtonsShown(true);
+    // The focus that turned the last page goes on to OK, so that the next press of Enter or the pad's button closes.
+    if (!wasRead && Count(pagesSeen) >= popUpPageLength && !popUpWindowOkButton.empty() && popUpWindowOkButton[0])
+        World<UiSystem>().focus.Focus(popUpWindowOkButton[0]);
     popUpWindowPageNum->SetText(fmt::format("{}/{}", index + 1, popUpPageLength));
     // Once every page has been read, the key that turns the pages presses OK, rather than leading back to the first.
     const Ref<SceneObject> next = popUpWindowPageNavBtns ? popUpWindowPageNavBtns->FindDescendant("Next") : nullptr;

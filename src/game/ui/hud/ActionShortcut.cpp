@@ -1,6 +1,7 @@
 #include "game/ui/hud/ActionShortcut.h"
 
 #include "engine/ui/UiQueries.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/player/input/InputManager.h"
 
@@ -30,9 +31,9 @@ void ActionShortcut::OnFrame() {
 
 bool ActionShortcut::IsAnyActionPressed() const {
     const auto input = InputManager::Instance();
-    const bool isGamepad = InputManager::IsGamepad();
+    const bool focusAnswers = InputManager::IsGamepad() || World<UiSystem>().focus.Focused();
     return input && std::ranges::any_of(actions, [&](const std::string& name) {
-               if (isGamepad && std::ranges::find(notOnGamepad, name) != notOnGamepad.end()) return false;
+               if (focusAnswers && std::ranges::find(notOnGamepad, name) != notOnGamepad.end()) return false;
                const InputAction* action = input->InputActions()->FindAction(name);
                return action && action->Pressed();
            });

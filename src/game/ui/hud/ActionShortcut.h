@@ -21,8 +21,10 @@ private:
     bool IsAnyActionPressed() const;
 
     std::vector<std::string> actions;
-    std::vector<std::string> notOnGamepad;  // of those, the ones whose gamepad buttons also move the focus
-    int shownOnFrame = 0;                   // the key that brought the widget up must not also press it
+    // Of those, the ones that the focus answers to as well (their gamepad buttons, or Enter): they stand aside on the
+    // gamepad and wherever the focus shows, so that one press does not set off two widgets.
+    std::vector<std::string> notOnGamepad;
+    int shownOnFrame = 0;  // the key that brought the widget up must not also press it
 };
 
 }  // namespace pundo
