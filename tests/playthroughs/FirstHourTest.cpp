@@ -2,6 +2,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Widget.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customers/dining/RestoSeat.h"
@@ -377,6 +379,37 @@ TEST_P(TheFirstHourByEnter, TurnsAndClosesATip) {
 
 INSTANTIATE_TEST_SUITE_P(Schemes, TheFirstHourByEnter, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
                          testing::PrintToStringParamName());
+
+// By the pad, the focus is on the first of Bibi's answers as soon as she asks, not on the whole window; the d-pad
+// moves it to the next and the pad's button takes that one.
+TEST_F(TheFirstHour, ShowsThePadsFocusOnTheAnswers) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this, Scheme::Gamepad);
+    Driver& driver = player.driver;
+    FirstDay(player).PlayThrough(1);
+    const auto box = DialogueSceneInstance::Instance();
+    driver.Use("Bibi/Talk");
+    driver.WaitUntil("someone speaks", [&] { return box->IsDialogueActive(); });
+    for (int line = 0; !Scenes::FindObject("Dialogue Box/Window/Answers") && line < 6; ++line) {
+        driver.WaitUntil("the line is typed", [&] { return !box->IsTyping(); });
+        driver.Wait(0.3f);
+        if (!Scenes::FindObject("Dialogue Box/Window/Answers")) driver.Press("Interact");
+        driver.Wait(0.3f);
+    }
+    ASSERT_TRUE(Scenes::FindObject("Dialogue Box/Window/Answers")) << "she asks";
+    driver.Wait(0.3f);
+    const auto focused = [] {
+        const Ref<Widget> widget = World<UiSystem>().focus.Focused();
+        return widget ? widget->Object()->Name() : std::string("nothing");
+    };
+    EXPECT_EQ(focused(), "Answer0");
+    driver.Press("FoldingDown");
+    driver.Wait(0.3f);
+    EXPECT_EQ(focused(), "Answer1");
+    driver.Press("Submit");
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Scenes::FindObject("Dialogue Box/Window/Answers")) << "the answer is taken";
+}
 
 // Looking at Bibi while she has nothing to say looks at her, not at the palm that stands behind her.
 TEST_F(TheFirstHour, StopsTheLookAtBibiBeforeThePalmBehindHer) {
