@@ -1,3 +1,5 @@
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Widget.h"
 #include "game/quests/Quests.h"
 #include "game/staff/StaffManager.h"
 #include "game/staff/kinds/RestockerStaff.h"
@@ -30,6 +32,10 @@ TEST_P(StaffPlay, AHiredRestockerStrikesAfterSixUnpaidDaysAndWorksAgainForADaysP
     EXPECT_FLOAT_EQ(Money(), 400000 - Restocker()->unlockPrice);
     EXPECT_EQ(Restocker()->staffRemainingDur, 5);
     driver.Screenshot("staff-app-hired-" + scheme);
+    if (GetParam() == Scheme::Gamepad) {
+        const Ref<Widget> focused = World<UiSystem>().focus.Focused();
+        EXPECT_TRUE(focused && focused->Object()->IsWithin(*Find("Staff App"))) << "the focus stays in the app";
+    }
     player.LeavePc();
 
     for (int day = 0; day < 6; ++day) {

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/data/Type.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/framework/GameManager.h"
@@ -360,6 +361,12 @@ void StaffUIScreen::AfterAction() {
     RefreshUI();
     SelectStaff(currSelectedStaffId);
     if (_confirmPopup->Object()->IsActive()) _confirmPopup->CloseMenu();
+    // The button that was pressed may have gone with the hire: the focus comes back to the member's row, not to
+    // whatever on the desktop it rested on before the app opened.
+    for (int i = 0; i < activeGrids.Count(); ++i) {
+        if (activeGrids[i]->Object()->Name() == currSelectedStaffId)
+            World<UiSystem>().focus.Focus(activeGrids[i]->Get<Widget>());
+    }
 }
 
 }  // namespace pundo
