@@ -30,6 +30,20 @@ namespace {
 // What a new player meets in the first hour, played as a stranger would.
 using TheFirstHour = GameTest;
 
+// Goes through her lines, by Interact, until she offers answers.
+bool TalkToBibiUntilSheAsks(Driver& driver) {
+    const auto box = DialogueSceneInstance::Instance();
+    driver.Use("Bibi/Talk");
+    driver.WaitUntil("someone speaks", [&] { return box->IsDialogueActive(); });
+    for (int line = 0; !Scenes::FindObject("Dialogue Box/Window/Answers") && line < 6; ++line) {
+        driver.WaitUntil("the line is typed", [&] { return !box->IsTyping(); });
+        driver.Wait(0.3f);
+        if (!Scenes::FindObject("Dialogue Box/Window/Answers")) driver.Press("Interact");
+        driver.Wait(0.3f);
+    }
+    return static_cast<bool>(Scenes::FindObject("Dialogue Box/Window/Answers"));
+}
+
 // The first shift waits for the player: the clock stands through every taught step, however slowly they are played,
 // and no pause lets it run on, whatever is opened and shut over the pause panel.
 TEST_F(TheFirstHour, KeepsTheClockForASlowPlayerAndStopsItForAPause) {
@@ -305,16 +319,7 @@ TEST_F(TheFirstHour, DrivesTheTipsTheAnswersAndTheWarningsByKeys) {
     Driver& driver = player.driver;
     FirstDay day(player);
     day.PlayThrough(1);
-    const auto box = DialogueSceneInstance::Instance();
-    driver.Use("Bibi/Talk");
-    driver.WaitUntil("someone speaks", [&] { return box->IsDialogueActive(); });
-    for (int line = 0; !Scenes::FindObject("Dialogue Box/Window/Answers") && line < 6; ++line) {
-        driver.WaitUntil("the line is typed", [&] { return !box->IsTyping(); });
-        driver.Wait(0.3f);
-        if (!Scenes::FindObject("Dialogue Box/Window/Answers")) driver.Press("Interact");
-        driver.Wait(0.3f);
-    }
-    ASSERT_TRUE(Scenes::FindObject("Dialogue Box/Window/Answers")) << "she asks";
+    ASSERT_TRUE(TalkToBibiUntilSheAsks(driver)) << "she asks";
     driver.Press("Dialogue2Select");
     driver.Wait(0.5f);
     EXPECT_FALSE(Scenes::FindObject("Dialogue Box/Window/Answers")) << "the second answer is taken";
@@ -334,7 +339,6 @@ TEST_F(TheFirstHour, DrivesTheTipsTheAnswersAndTheWarningsByKeys) {
     driver.Press("NextTab");
     driver.Wait(0.5f);
     EXPECT_FALSE(tip->IsActive()) << "the page key closes the last page";
-    ASSERT_TRUE(box);
 
     driver.Press("Warnings");
     driver.Wait(0.5f);
@@ -387,16 +391,7 @@ TEST_F(TheFirstHour, ShowsThePadsFocusOnTheAnswers) {
     Stallkeeper player(*this, Scheme::Gamepad);
     Driver& driver = player.driver;
     FirstDay(player).PlayThrough(1);
-    const auto box = DialogueSceneInstance::Instance();
-    driver.Use("Bibi/Talk");
-    driver.WaitUntil("someone speaks", [&] { return box->IsDialogueActive(); });
-    for (int line = 0; !Scenes::FindObject("Dialogue Box/Window/Answers") && line < 6; ++line) {
-        driver.WaitUntil("the line is typed", [&] { return !box->IsTyping(); });
-        driver.Wait(0.3f);
-        if (!Scenes::FindObject("Dialogue Box/Window/Answers")) driver.Press("Interact");
-        driver.Wait(0.3f);
-    }
-    ASSERT_TRUE(Scenes::FindObject("Dialogue Box/Window/Answers")) << "she asks";
+    ASSERT_TRUE(TalkToBibiUntilSheAsks(driver)) << "she asks";
     driver.Wait(0.3f);
     const auto focused = [] {
         const Ref<Widget> widget = World<UiSystem>().focus.Focused();
