@@ -98,6 +98,49 @@ TEST_F(InputManagerTest, NoTwoRebindableActionsShareADefaultKey) {
     }
 }
 
+// The maps that are on together while the player plays (UI answers only while a screen holds the controls, and Main
+// only while none does). Each button that two of their actions share is listed here with why they never both act.
+TEST_F(InputManagerTest, NoTwoActionsThatCanHappenTogetherShareAPadButton) {
+    using Shares = std::map<std::string, std::set<std::string>>;
+    const std::vector<std::pair<std::vector<std::string>, Shares>> allowed{
+        {{"Main", "Interactive Mode"},
+         {// Inspect is offered only for a held thing to look at, which is no tool and has no second use.
+          {"<Gamepad>/leftTrigger", {"Inspect", "Secondary Interact Held Pickable"}},
+          // The look stands still while the inspection turns the item.
+          {"<Gamepad>/rightStick", {"Controller Look", "Investigate Rotation"}},
+          // Fire only keeps the head from bobbing while the main use is held.
+          {"<Gamepad>/rightTrigger", {"Fire", "Main Interact Held Pickable"}}}},
+        {{"Main", "Build Mode"},
+         {// Nothing is picked up while the hands hold what is being placed, and nothing is used in build mode.
+          {"<Gamepad>/buttonNorth", {"Pickup", "Rotate Positive"}},
+          {"<Gamepad>/buttonWest", {"Interact", "Rotate Negative"}},
+          // Inspection is refused in build mode.
+          {"<Gamepad>/leftTrigger", {"Inspect", "Rotate Pickup"}},
+          {"<Gamepad>/rightStick", {"Controller Look", "Investigate Rotation"}},
+          {"<Gamepad>/rightTrigger", {"Fire", "Place"}}}},
+        {{"UI"},
+         {// Two names for closing, each read by other screens.
+          {"<Gamepad>/buttonEast", {"Cancel", "CloseMenu"}},
+          // A cutscene's skip and a screen's second confirm never show together.
+          {"<Gamepad>/buttonNorth", {"AdditionalUiConfirm", "Skip Timeline"}},
+          // The folding steps are the navigation's steps under other names.
+          {"<Gamepad>/dpad/left", {"NavigateLeft", "FoldingLeft"}},
+          {"<Gamepad>/dpad/right", {"NavigateRight", "FoldingRight"}}}}};
+    InputActionSet& set = *controls->InputActions();
+    for (const auto& [together, expected] : allowed) {
+        Shares owners;
+        for (InputAction* action : set.AllActions()) {
+            if (std::ranges::find(together, set.MapOf(*action)->name) == together.end()) continue;
+            for (const InputBinding& binding : action->Bindings()) {
+                if (binding.path && binding.path.Device() == InputDevice::Gamepad)
+                    owners[binding.path.Path()].insert(action->Name());
+            }
+        }
+        std::erase_if(owners, [](const auto& owner) { return owner.second.size() < 2; });
+        EXPECT_EQ(owners, expected) << fmt::format("{}", fmt::join(together, " and "));
+    }
+}
+
 class Rebinding : public InputManagerTest {
 protected:
     Rebinding() {
