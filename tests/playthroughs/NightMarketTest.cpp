@@ -279,6 +279,7 @@ TEST_F(NightMarketPlay, TheRingTossIsPlayedByThePad) {
     driver.Tap("Ring Toss Menu/Panel/Pay");
     EXPECT_EQ(Money(), 4000);
     WaitForPlay(game);
+    EXPECT_TRUE(driver.SeesText("Press A to throw")) << "the hint speaks of the pad";
     TossRings(driver, game, GamepadButton::South);
     EXPECT_GT(game.Successes(), 3);
     Claim(driver);
