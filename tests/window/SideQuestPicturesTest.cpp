@@ -116,9 +116,17 @@ TEST_P(SideQuestPictures, EveryFavourAndTheFlagQuestToTheirEnds) {
     Start();
     Talk("Teruk Favour/Teruk", "teruk-1");  // and the push that leads into the cutscene
     Cutscene("teruk-2");
+    // His faces follow his cart: glum while it stands on one wheel, and grinning again from the new one on.
+    const auto face = [&](const char* name) {
+        return Find("Teruk Favour/Teruk")->FindDescendant(name)->IsActiveSelf();
+    };
+    EXPECT_TRUE(face("Glum") && !face("Grin"));
+    EXPECT_FALSE(Find("Teruk Favour/Teruk/Cart/Wheel")->IsActiveSelf());
     WalkInto("Teruk Favour/Junk Zone", "teruk-3");
     Use("Teruk Favour/Scrap Heap/Take Wheel", "teruk-4");
     TalkAndClaim("Teruk Favour/Teruk", "teruk-5");
+    EXPECT_TRUE(face("Grin") && !face("Glum") && !face("Shock"));
+    EXPECT_TRUE(Find("Teruk Favour/Teruk/Cart/Wheel")->IsActiveSelf());
     WalkInto("Teruk Favour/Ice Zone", "teruk-6");
     Use("Teruk Favour/Ice Box/Take Ice", "teruk-7");
     Talk("Teruk Favour/Teruk", "teruk-8");
