@@ -13,17 +13,11 @@
 namespace pundo {
 namespace {
 
-// A chapter's fight staged on the street ahead of the player: its three steps, the arena with its bosses, where each
-// stands, and the cutscene that the death starts.
+// A chapter's fight staged on the street ahead of the player, on the chapter's own steps: the arena with its bosses,
+// where each stands, and the cutscene that the death starts.
 class BossStaging : public PlayerTest {
 protected:
     void SetUp() override {
-        Define("Quests/StagedFights", R"(
-          asset: QuestNPCHolder
-          questChainStringID: Story0-desc
-          questNPCs:
-            - {for: {n: 10..14}, QuestID: Story2-$n, markableType: NotMarkable}
-            - {for: {n: 31..35}, QuestID: Story2-$n, markableType: NotMarkable})");
         StartGame({.money = 5000});
         StandInTheStreet();
     }
