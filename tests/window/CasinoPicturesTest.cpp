@@ -3,7 +3,9 @@
 #include "engine/ui/UiQueries.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/localisation/Language.h"
+#include "game/framework/scenes/PlayerPlacement.h"
 #include "game/minigames/casino/BlackJack.h"
+#include "game/minigames/casino/CasinoManager.h"
 #include "game/minigames/casino/Casiyes.h"
 #include "game/minigames/casino/MatchingCards.h"
 #include "support/driver/Driver.h"
@@ -50,6 +52,18 @@ TEST_F(CasinoPictures, TheBlackjackTableDealsAndSettlesInEveryLanguage) {
     for (const auto& [language, name] : languages) {
         Save().SetLanguageUsed(language);
         shoot(std::string("blackjack-verdict-") + name);
+    }
+
+    // The police come after this hand, and the player stands outside under their notice.
+    Save().SetLanguageUsed(Language::English);
+    CasinoManager::Existing()->chancePolice = {{100}};
+    driver.Tap("Blackjack Screen/Verdicts/Lose/OK");
+    driver.WaitUntil("outside",
+                     [&] { return FlatDistance(FindPlayerBody()->Position(), Find("Raid Exit")->Position()) < 0.6f; });
+    driver.Wait(0.6f);
+    for (const auto& [language, name] : languages) {
+        Save().SetLanguageUsed(language);
+        shoot(std::string("raid-") + name);
     }
 }
 
