@@ -208,6 +208,25 @@ TEST_P(SideQuestPictures, EveryFavourAndTheFlagQuestToTheirEnds) {
     EXPECT_TRUE(Quests::Claimed("bendera-12"));
 }
 
+// The journal's side tab with every favour and the flag quest open, and one of them chosen, its steps described.
+TEST_P(SideQuestPictures, TheJournalListsTheFavoursAndTheirSteps) {
+    Start();
+    Talk("Teruk Favour/Teruk", "teruk-1");
+    Cutscene("teruk-2");
+    step = "journal";
+    driver.Press("Quest Journal");
+    driver.Tap("Side Tab");
+    driver.Wait(0.6f);
+    ExpectNothingCutOff();
+    driver.Screenshot(Name("side"));
+    for (const char* chain : {"teruk-quest", "bendera-quest"}) {
+        driver.TapText(Localize(chain));
+        driver.Wait(0.6f);
+        ExpectNothingCutOff();
+        driver.Screenshot(Name(chain));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SideQuestPictures,
                          testing::Values(Sitting{Language::English, "en"}, Sitting{Language::Indonesia, "id"},
                                          Sitting{Language::Melayu, "ms"}),
