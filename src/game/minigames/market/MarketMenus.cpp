@@ -79,6 +79,7 @@ void MinigamePasarMalamRewardListUI::Describe(Type<MinigamePasarMalamRewardListU
 void MinigamePasarMalamRewardListUI::ShowRewardList(const PrizeGroup* group) {
     if (!group) return;
     FadeIn(rewardCG, kListFadeSeconds);
+    currentPrizeContainers.clear();
     const PrizeContainer* top = nullptr;
     for (const PrizeContainer& each : group->prizeContainers) {
         currentPrizeContainers.push_back(each);
