@@ -63,7 +63,14 @@ TEST_P(ChapterOne, OpensOnTheSecondDayAndItsFirstCutsceneEndsAlikeWatchedOrSkipp
         const auto story = Find<StoryCh1SceneInstance>("Chapter 1");
         int finishes = 0;
         story->timelineQ1.OnTimelineFinished.Add(story, [&] { ++finishes; });
-        driver.WalkTo(Find("Chapter 1/Darto Corner")->Position(), 0.4f);
+        const Vec3 corner = Find("Chapter 1/Darto Corner")->Position();
+        if (!skip) {
+            // The lane behind the stall, as the journal leads there.
+            driver.WalkTo(corner, 3);
+            driver.LookAt(corner);
+            driver.Screenshot(Name("corner"));
+        }
+        driver.WalkTo(corner, 0.4f);
         driver.WaitUntil("the cutscene plays", InCutscene, 3);
         if (!skip) {
             driver.WaitForText("An old man comes down the lane", 4);
