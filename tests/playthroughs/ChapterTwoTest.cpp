@@ -149,6 +149,21 @@ TEST_P(ChapterTwo, WinningTheAlleyFightPlaysTheNextCutsceneOnceAndBringsTheRadio
     EXPECT_TRUE(Find("Chapter 2/Darto")->IsActive()) << "Pak Darto waits in the alley";
 }
 
+// The game is left in the middle of the fight, and taken up again at the chase, with nothing of the fight staged.
+TEST_P(ChapterTwo, AGameLeftMidFightStartsAgainAtTheChase) {
+    StartAt(11);
+    WalkIntoTheFight(kAlleyLookout, kAlley, "Chapter 2/Follow Zone", "Story2-13",
+                     "ch2-alley-left-" + testing::PrintToString(GetParam()));
+    EXPECT_TRUE(Quests::Claimed("Story2-12")) << "saved as it was claimed";
+    RestartGame();
+    driver.Wait(2);
+    EXPECT_EQ(PartOne()->CurrQuestID(), "Story2-11");
+    for (const char* step : {"Story2-11", "Story2-12", "Story2-13"}) EXPECT_FALSE(Started(step)) << step;
+    EXPECT_TRUE(Find("Chapter 2/Follow Zone")->IsActive());
+    EXPECT_FALSE(Find("Chapter 2/Alley Fight")->IsActive());
+    EXPECT_TRUE(Find("Tracked Region")->IsActiveSelf()) << "the tracked step shows, as out of a fight";
+}
+
 // One brother down and struck again changes nothing; the second ends the fight with one fade and one cutscene.
 TEST_P(ChapterTwo, AtTheGarageOnlyTheSecondBrotherEndsTheFight) {
     StartAt(32);
