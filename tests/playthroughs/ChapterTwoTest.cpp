@@ -200,6 +200,32 @@ TEST_P(ChapterTwo, AtTheGarageOnlyTheSecondBrotherEndsTheFight) {
     EXPECT_FALSE(Find("Chapter 2 Part 2/Garage Fights")->IsActive());
 }
 
+// Beaten by the two brothers, the player wakes in the ward, and the garage waits with both of them on their feet.
+TEST_P(ChapterTwo, LosingAtTheGarageSendsTheStoryBackToTheGarage) {
+    StartAt(32);
+    const auto story = PartTwo();
+    WalkIntoTheFight(kGarageLookout, kGarage, "Chapter 2 Part 2/Garage Zone", "Story2-34",
+                     "ch2-garage-lost-" + testing::PrintToString(GetParam()));
+    driver.WaitUntil(
+        "the brothers knock the player out", [&] { return Health().isDead(); }, 60);
+    driver.Wait(2);
+    driver.Tap("Dead Screen/Window/Buttons/Yes");
+    for (const char* step : {"Story2-32", "Story2-33", "Story2-34"}) EXPECT_FALSE(Started(step)) << step;
+    EXPECT_EQ(story->CurrQuestID(), "Story2-32");
+    for (const auto& [boss, start] : {std::pair{story->bossQ34, story->bossBossFightQ34Pos},
+                                      std::pair{story->boss2Q34, story->boss2BossFightQ34Pos}}) {
+        EXPECT_EQ(boss->Health(), boss->MaxHealth());
+        EXPECT_LT(FlatDistance(boss->Object()->Position(), start->Position()), 0.1f);
+    }
+    FinishLoading();
+    driver.Use("Way Out");
+    FinishLoading();
+    driver.Wait(2);
+    EXPECT_EQ(PartTwo()->CurrQuestID(), "Story2-32");
+    EXPECT_TRUE(Find("Chapter 2 Part 2/Garage Zone")->IsActive());
+    EXPECT_TRUE(Find("Chapter 2 Part 2/Scooters")->IsActive()) << "the brothers are still about";
+}
+
 INSTANTIATE_TEST_SUITE_P(, ChapterTwo, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
                          testing::PrintToStringParamName());
 
