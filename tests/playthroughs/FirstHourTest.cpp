@@ -11,6 +11,7 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
+#include "game/player/PlayerScript.h"
 #include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
 #include "game/quests/dialogue/DialogueSceneInstance.h"
@@ -350,9 +351,9 @@ TEST_F(TheFirstHour, DrivesTheTipsTheAnswersAndTheWarningsByKeys) {
 
 // Enter on the keyboard and the pad's button alike turn a tip's pages while some are unread, and then press OK; the
 // tip never leads back to its first page.
-class TheFirstHourByEnter : public GameTest, public testing::WithParamInterface<Scheme> {};
+class TheFirstHourByKeysAndPad : public GameTest, public testing::WithParamInterface<Scheme> {};
 
-TEST_P(TheFirstHourByEnter, TurnsAndClosesATip) {
+TEST_P(TheFirstHourByKeysAndPad, TurnsAndClosesATip) {
     {
         StartGame({.tutorial = true});
         Stallkeeper player(*this, GetParam());
@@ -381,7 +382,33 @@ TEST_P(TheFirstHourByEnter, TurnsAndClosesATip) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemes, TheFirstHourByEnter, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+// The key or the pad's button that opens a panel from the HUD closes it again, back to the game. On the pad the tool
+// wheel and the bag keep their d-pad buttons for moving about in them, and the tips are reached through the phone.
+TEST_P(TheFirstHourByKeysAndPad, ClosesEachPanelByTheKeyThatOpenedIt) {
+    StartGame({.day = 2});
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
+    const bool pad = GetParam() == Scheme::Gamepad;
+    std::vector<const char*> actions{"Quest Journal", "Tablet", "Warnings", "Menu"};
+    if (!pad) actions.insert(actions.end(), {"Tool Wheel", "Inventory", "Tutorial Collection", "Exclusive Store"});
+    const auto open = [] {
+        return GameUIScreensManager::Instance()->IsScreenOpen() || PlayerScript::Instance()->IsPhoneOpen();
+    };
+    for (const char* action : actions) {
+        driver.Press(action);
+        driver.Wait(0.8f);
+        EXPECT_TRUE(open()) << action << " opens a panel";
+        driver.Press(action);
+        driver.Wait(0.8f);
+        EXPECT_FALSE(open()) << action << " closes it";
+        for (int tries = 0; open() && tries < 3; ++tries) {
+            driver.Press("CloseMenu");
+            driver.Wait(0.6f);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, TheFirstHourByKeysAndPad, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
                          testing::PrintToStringParamName());
 
 // By the pad, the focus is on the first of Bibi's answers as soon as she asks, not on the whole window; the d-pad

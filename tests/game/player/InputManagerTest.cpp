@@ -114,8 +114,9 @@ TEST_F(InputManagerTest, NoTwoActionsThatCanHappenTogetherShareAPadButton) {
          {// Nothing is picked up while the hands hold what is being placed, and nothing is used in build mode.
           {"<Gamepad>/buttonNorth", {"Pickup", "Rotate Positive"}},
           {"<Gamepad>/buttonWest", {"Interact", "Rotate Negative"}},
-          // Inspection is refused in build mode.
+          // Inspection is refused in build mode, and the warnings' button stands aside.
           {"<Gamepad>/leftTrigger", {"Inspect", "Rotate Pickup"}},
+          {"<Gamepad>/dpad/up", {"Warnings", "Toggle Snap Grid"}},
           {"<Gamepad>/rightStick", {"Controller Look", "Investigate Rotation"}},
           {"<Gamepad>/rightTrigger", {"Fire", "Place"}}}},
         {{"UI"},

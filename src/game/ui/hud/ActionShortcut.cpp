@@ -3,6 +3,8 @@
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/input/InputManager.h"
 
 namespace pundo {
@@ -17,6 +19,7 @@ struct LastShortcut {
 void ActionShortcut::Describe(Type<ActionShortcut>& type) {
     type.Field("actions", &ActionShortcut::actions).Required();
     type.Field("notOnGamepad", &ActionShortcut::notOnGamepad);
+    type.Field("notWhileBuilding", &ActionShortcut::notWhileBuilding);
     type.Field("onPressed", &ActionShortcut::onPressed);
 }
 
@@ -24,6 +27,8 @@ void ActionShortcut::OnFrame() {
     int& lastFrame = World<LastShortcut>().frame;
     if (Time::Frame() == shownOnFrame || Time::Frame() == lastFrame || !IsAnyActionPressed()) return;
     if (!Get<Widget>()->IsInteractable() || !Ui::PressPoint(*Object())) return;
+    const auto player = PlayerScript::Existing();
+    if (notWhileBuilding && player && player->pickupScript->isBuildMode) return;
     lastFrame = Time::Frame();
     if (const auto button = Get<Button>()) button->Click();
     onPressed.Raise();
