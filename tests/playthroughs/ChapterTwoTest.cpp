@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Scenes.h"
 #include "game/combat/bosses/BossNafuton.h"
 #include "game/framework/GameInputManager.h"
 #include "game/player/PlayerScript.h"
@@ -45,11 +46,15 @@ protected:
     }
     static bool InCutscene() { return GameInputManager::Instance()->IsInTimelineCutscene(); }
     static bool Started(std::string_view step) { return QuestManager::Instance()->IsQuestStarted(step); }
+    static bool SkipShown() {
+        const Ref<SceneObject> button = Scenes::FindObject("Skip Cutscene");
+        return button && button->IsActive();
+    }
 
     // Up to a point short of the arena, for a look at it, then into the zone, through the cutscenes that it starts,
     // until the fight has begun and the picture is back.
     void WalkIntoTheFight(Vec3 lookout, Vec3 arena, std::string_view zone, std::string_view fightStep,
-                          std::string_view picture) {
+                          std::string_view picture, bool skipCutscenes = false) {
         driver.sprint = true;
         driver.WalkTo(lookout, 0.5f, 60);
         driver.LookAt(arena);
@@ -57,6 +62,16 @@ protected:
         driver.WalkTo(Find(zone)->Position(), 0.3f, 20);
         driver.sprint = false;
         driver.WaitUntil("the cutscene plays", InCutscene, 5);
+        // Each cutscene skipped as soon as its button shows goes on to what follows it as a watched one does.
+        while (skipCutscenes && !Started(fightStep)) {
+            driver.WaitUntil(
+                "the skip button shows", [&] { return Started(fightStep) || SkipShown(); }, 10);
+            if (Started(fightStep)) break;
+            driver.Press("Skip Timeline");
+            ++skipped;
+            driver.WaitUntil(
+                "it is skipped", [] { return !SkipShown(); }, 2);
+        }
         driver.WaitUntil(
             "the fight begins", [&] { return Started(fightStep) && !InCutscene(); }, 30);
         driver.Wait(2.5f);  // the picture fades back in
@@ -70,6 +85,7 @@ protected:
 
     PlayerHealthSystem& Health() const { return *PlayerScript::Instance()->playerHealth; }
 
+    int skipped = 0;  // cutscenes
     Stallkeeper player{*this, GetParam()};
     Driver& driver = player.driver;
 };
@@ -200,12 +216,15 @@ TEST_P(ChapterTwo, AtTheGarageOnlyTheSecondBrotherEndsTheFight) {
     EXPECT_FALSE(Find("Chapter 2 Part 2/Garage Fights")->IsActive());
 }
 
-// Beaten by the two brothers, the player wakes in the ward, and the garage waits with both of them on their feet.
+// With their entrance and the stand-off skipped, the two brothers beat the player, who wakes in the ward; the garage
+// waits with both of them back on their feet.
 TEST_P(ChapterTwo, LosingAtTheGarageSendsTheStoryBackToTheGarage) {
     StartAt(32);
     const auto story = PartTwo();
     WalkIntoTheFight(kGarageLookout, kGarage, "Chapter 2 Part 2/Garage Zone", "Story2-34",
-                     "ch2-garage-lost-" + testing::PrintToString(GetParam()));
+                     "ch2-garage-lost-" + testing::PrintToString(GetParam()), true);
+    EXPECT_EQ(skipped, 2) << "the brothers' entrance and the stand-off";
+    EXPECT_TRUE(Quests::Claimed("Story2-33")) << "the skipped stand-off is done";
     driver.WaitUntil(
         "the brothers knock the player out", [&] { return Health().isDead(); }, 60);
     driver.Wait(2);
