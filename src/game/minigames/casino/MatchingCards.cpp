@@ -20,6 +20,7 @@
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/ui/widgets/UITabButton.h"
 
 namespace pundo {
 
@@ -172,6 +173,7 @@ void MatchingCardMainMenu::Describe(Type<MatchingCardMainMenu>& type) {
     type.Field("startButton", &MatchingCardMainMenu::startButton).Required();
     type.Field("moneyPlayer", &MatchingCardMainMenu::moneyPlayer);
     type.Field("amountText", &MatchingCardMainMenu::amountText);
+    type.Field("levelTabs", &MatchingCardMainMenu::levelTabs);
 }
 
 void MatchingCardMainMenu::Set(Ref<MatchingCardMiniGame> owner, Ref<MatchCardSettingSO> setting) {
@@ -182,6 +184,9 @@ void MatchingCardMainMenu::Set(Ref<MatchingCardMiniGame> owner, Ref<MatchCardSet
     money->OnLpChange.Add(this, [this](float) { Refresh(); });
     Object()->SetActive(true);
     if (amountText) amountText->SetText(Fee(settingSO->amountToPay));
+    for (std::size_t i = 0; i < levelTabs.size(); ++i) {
+        if (levelTabs[i]) levelTabs[i]->SetSelected(static_cast<int>(i) == static_cast<int>(settingSO->difficulty));
+    }
     Refresh();
 }
 

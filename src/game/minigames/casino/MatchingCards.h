@@ -9,6 +9,8 @@
 
 namespace pundo {
 
+class UITabButton;
+
 class Button;
 class LanguageText;
 class Lettering;
@@ -122,6 +124,7 @@ private:
     Ref<Button> startButton;
     Ref<Text> moneyPlayer;
     Ref<Text> amountText;
+    std::vector<Ref<UITabButton>> levelTabs;  // by difficulty: the chosen one is marked
     Ref<MatchingCardMiniGame> game;
     Ref<MatchCardSettingSO> settingSO;
 };
