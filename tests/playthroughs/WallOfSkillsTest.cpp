@@ -41,17 +41,6 @@ protected:
         driver.Screenshot(fmt::format("{}-last", picture));
     }
 
-    // Watches a timeline through, picturing its first and last frames.
-    void WatchTimeline(std::string_view picture, float seconds) {
-        driver.WaitUntil("the cutscene plays", InTimeline, 10);
-        driver.Wait(2.2f);
-        driver.Screenshot(fmt::format("{}-first", picture));
-        driver.Wait(seconds - 2.4f);
-        driver.Screenshot(fmt::format("{}-last", picture));
-        driver.WaitUntil(
-            "the cutscene is over", [] { return !InTimeline(); }, 10);
-    }
-
     Stallkeeper player{*this};
     Driver& driver = player.driver;
 };
@@ -80,20 +69,19 @@ TEST_F(WallOfSkills, TheMasterWaitsForEverySkillAndHisDefeatLeavesTheBatonStrong
     driver.WaitForText("not glowed like that", 10);
     player.Listen();
     EXPECT_TRUE(Quests::Claimed("tembok-solo-1"));
-    WatchTimeline("wall-start-boss", 7);
+    player.WatchCutscene("wall-start-boss", 7);
     driver.WaitUntil(
         "the fight is on", [] { return Quests::Claimed("tembok-solo-2"); }, 3);
 
     // The fight, with the baton, in the ring east of the casino.
     const Ref<BossVrendel> master = Master();
     ASSERT_TRUE(master && master->Object()->IsActive());
-    driver.Wait(2.5f);  // the fade back from the cutscene
     driver.LookAt(master->Object()->FindChild("Eyes"));
     driver.Screenshot("wall-fight");
     ASSERT_TRUE(player.ChooseTool("Baton"));
     player.StrikeDown(master->Object(), [&] { return master->IsDead(); });
     ASSERT_TRUE(master->IsDead());
-    WatchTimeline("wall-end-boss", 7.2f);
+    player.WatchCutscene("wall-end-boss", 7.2f);
     player.ClaimRewards();
     EXPECT_TRUE(Quests::Claimed("tembok-solo-4"));
     EXPECT_TRUE(ToolsManager::Instance()->vrendelPentunganBuff);

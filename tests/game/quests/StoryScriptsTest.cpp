@@ -10,13 +10,15 @@
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/quests/story/TimelineSignalScript.h"
 #include "game/staff/StaffManager.h"
+#include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
 
 namespace pundo {
 namespace {
 
-// The chapter and side-quest scripts on chains of their own, built beside the player; the wall's are the town's.
+// The chapter and side-quest scripts on chains of their own, built beside the player; the wall's and chapter 3's
+// chains are the town's.
 class StoryScripts : public GameTest {
 protected:
     void SetUp() override {
@@ -24,7 +26,6 @@ protected:
           asset: QuestNPCHolder
           questChainStringID: Story0-desc
           questNPCs:
-            - {for: {n: 22..24}, QuestID: Story3-$n, markableType: NotMarkable}
             - {QuestID: contoh-1, markableType: NotMarkable}
             - {for: {n: 4..6}, QuestID: pelk-$n, markableType: NotMarkable})");
         StartGame({.money = 5000});
@@ -86,8 +87,10 @@ TEST_F(StoryScripts, TheCostumeCheckLetsInOnlyTheRightCostume) {
     quests->AddQuestProgress("Story3-22", 1);
     quests->ClaimCompletedQuest("Story3-22");
 
+    const HeardSounds heard;
     story->CostumeCheck("Story3-23");
-    driver.WaitForText("only let you in wearing the right costume");
+    driver.WaitForText("Wedding Guest costume");
+    EXPECT_EQ(heard.Count("Duck Fail"), 1);
     EXPECT_FALSE(quests->IsQuestComplete("Story3-23"));
 
     const auto skins = PlayerSkinManager::Instance();

@@ -254,7 +254,7 @@ void Ch3Pt2::CostumeCheck(const std::string& questID) {
         StartAndAutoCompleteQuest(questID);
         return;
     }
-    Notify("ch3-wrong-skin-popup", {.duration = 3});  // with "Duck Fail"
+    Refuse("ch3-wrong-skin-popup", {.duration = 3});
 }
 
 #undef PUNDO_GROUP

@@ -171,6 +171,19 @@ void Stallkeeper::Listen(int answer) {
     driver.Wait(0.4f);
 }
 
+void Stallkeeper::WatchCutscene(std::string_view picture, float seconds, bool anotherFollows) {
+    const auto playing = [] { return GameInputManager::Instance()->IsInTimelineCutscene(); };
+    driver.WaitUntil("the cutscene plays", playing, 10);
+    // Its picture comes back from black 2 s after it has begun.
+    driver.Wait(2.2f);
+    driver.Screenshot(fmt::format("{}-first", picture));
+    driver.Wait(seconds - 2.5f);
+    driver.Screenshot(fmt::format("{}-last", picture));
+    driver.WaitUntil(
+        "the cutscene is over", [&] { return !playing(); }, 10);
+    driver.Wait(2.2f);
+}
+
 void Stallkeeper::FollowTheMask(std::string_view step) {
     for (int press = 0; press < kMostPresses; ++press) {
         driver.Wait(0.7f);

@@ -33,6 +33,10 @@ public:
     void ClaimRewards();
     // Hears the running dialogue out, always giving that answer.
     void Listen(int answer = 0);
+    // Watches the story's cutscene that is starting to its end, of about that many seconds, and pictures its first and
+    // last frames as build/screenshots/<picture>-first.png and -last.png. Unless another cutscene follows at once, it
+    // returns when the picture is back from black.
+    void WatchCutscene(std::string_view picture, float seconds, bool anotherFollows = false);
     // Presses whatever a tutorial's mask leaves open, until the step is claimed.
     void FollowTheMask(std::string_view step);
     // Claims the reward of each screen that is up, and closes the rest.

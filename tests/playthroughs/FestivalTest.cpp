@@ -1,0 +1,244 @@
+#include <fmt/format.h>
+
+#include "game/customisation/skins/PlayerSkinManager.h"
+#include "game/framework/GameInputManager.h"
+#include "game/framework/localisation/Language.h"
+#include "game/quests/Quests.h"
+#include "game/quests/chapters/StoryChapters.h"
+#include "game/quests/core/QuestManager.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/tips/OneTimePopUpTypeEnum.h"
+#include "support/HeardSounds.h"
+#include "support/game/DayTest.h"
+#include "support/game/play/Stallkeeper.h"
+
+namespace pundo {
+namespace {
+
+std::vector<std::string> Steps(int first, int last) {
+    std::vector<std::string> steps;
+    for (int step = first; step <= last; ++step) steps.push_back(fmt::format("Story3-{}", step));
+    return steps;
+}
+
+// Chapter 3 played as a player plays it: the talks, the places and the cutscenes of both parts.
+class Festival : public DayTest, public testing::WithParamInterface<Scheme> {
+protected:
+    // The shops' tips are read once, long before the festival.
+    void Complete(GameStart& start) override {
+        DayTest::Complete(start);
+        start.prepare = [then = start.prepare](OfflineDataManager& save) {
+            for (const auto tip : {OneTimePopUpTypeEnum::TokoBuku, OneTimePopUpTypeEnum::TokoPakaian})
+                save.oneTimePopUpShown.push_back(static_cast<int>(tip));
+            if (then) then(save);
+        };
+    }
+
+    // The day's street thugs are met in tests of their own.
+    void Arrange(const GameStart& start) override {
+        DayTest::Arrange(start);
+        Find("Thugs")->SetActive(false);
+    }
+
+    static bool InTimeline() { return GameInputManager::Instance()->IsInTimelineCutscene(); }
+    static bool Done(int step) { return Quests::Claimed(fmt::format("Story3-{}", step)); }
+
+    // Walks up to the character of the chapter's part, hears them out, and takes what the step gives.
+    void Talk(std::string_view part, std::string_view who, int step, bool reward = false) {
+        driver.sprint = true;
+        driver.Use(fmt::format("{}/{}/Talk", part, who));
+        driver.sprint = false;
+        PictureLines(fmt::format("{}-{}", step, who));
+        player.Listen(answer);
+        player.onSight = [](std::string_view) {};
+        if (reward) player.ClaimRewards();
+        driver.WaitUntil(
+            fmt::format("step {} is done", step), [&] { return Done(step); }, 5);
+    }
+
+    // Into a place of the chapter, until that step is done.
+    void Enter(const std::string& zone, int step) {
+        driver.WaitUntil(
+            fmt::format("{} is there", zone), [&] { return Find(zone)->IsActive(); }, 5);
+        // To its middle: the zone goes with its step, and the walk with it.
+        driver.sprint = true;
+        driver.WalkTo(Find(zone)->Position(), 0.3f);
+        driver.sprint = false;
+        driver.WaitUntil(
+            fmt::format("step {} is done", step), [&] { return Done(step); }, 5);
+    }
+
+    void Watch(std::string_view picture, float seconds, bool another = false) {
+        player.WatchCutscene(fmt::format("festival-{}", picture), seconds, another);
+    }
+
+    void PictureLines(std::string_view name) {
+        int line = 0;
+        player.onSight = [this, name, line](std::string_view what) mutable {
+            if (what == "line") driver.Screenshot(fmt::format("festival-{}-{}", name, ++line));
+        };
+    }
+
+    Stallkeeper player{*this, GetParam()};
+    Driver& driver = player.driver;
+    int answer = 0;
+};
+
+using FestivalByKeys = Festival;
+
+TEST_P(FestivalByKeys, PartOneGathersWhatMbahKartoCookedWith) {
+    StartGame({.money = 10000, .rank = 6, .claimed = {"Story2-37"}});
+    ASSERT_TRUE(Find("Chapter 3/Bibi")->IsActive()) << "out at once on a load past chapter 2 at the chapter's rank";
+    Save().SetLanguageUsed(Language::Melayu);  // the longest words, and then the other language
+    Talk("Chapter 3", "Bibi", 1);
+    Talk("Chapter 3", "Hasan", 2);
+    Talk("Chapter 3", "Darto", 3);
+    EXPECT_TRUE(Find("Chapter 3/Market Coop")->IsActive());
+    Talk("Chapter 3", "Teruk", 4);
+    answer = 1;
+    Talk("Chapter 3", "Bram", 5);
+    answer = 0;
+    Talk("Chapter 3", "Teruk", 6, true);
+    Save().SetLanguageUsed(Language::Indonesia);
+    Talk("Chapter 3", "Bibi", 7, true);
+    EXPECT_FALSE(Find("Chapter 3/Market Coop")->IsActive());
+    EXPECT_TRUE(Find("Chapter 3/Stall Chicken Basket")->IsActive());
+    Talk("Chapter 3", "Darto", 8);
+    Talk("Chapter 3", "Sari", 9);
+    Enter("Chapter 3/Shallot Zone", 10);
+    Watch("shallots", 7.4f);
+    Enter("Chapter 3/Galangal Zone", 11);
+    Watch("galangal", 7.4f);
+    driver.Use("Chapter 3/Bibi/Talk");
+    PictureLines("12-Bibi");
+    player.Listen();
+    Watch("first-pot", 8.6f);
+    player.ClaimRewards();
+    EXPECT_TRUE(Done(12)) << "at the end of the first pot";
+    EXPECT_FALSE(Find("Chapter 3/Shallot Stall")->IsActiveSelf());
+    EXPECT_FALSE(Find("Chapter 3 Part 2/Festival Ground")->IsActive()) << "part 2 waits for the morning";
+
+    PassNight();
+    EXPECT_TRUE(Find("Chapter 3 Part 2/Festival Ground")->IsActive());
+    EXPECT_TRUE(QuestManager::Instance()->GetQuestChain("Story3-13")->IsFirstQuestAvailable());
+}
+
+// Part 2 up to the festival's morning: the entry form, the judge, Bram's truck, the rehearsal, Bu Sari's ladle, the
+// dress code, and a night's sleep.
+TEST_P(FestivalByKeys, PartTwoGetsTheStallReadyForTheFestival) {
+    StartGame({.money = 10000, .rank = 6, .claimed = Steps(1, 12)});
+    ASSERT_TRUE(Find("Chapter 3 Part 2/Festival Ground")->IsActive());
+    Save().SetLanguageUsed(Language::Indonesia);
+    driver.sprint = true;
+    driver.Use("Chapter 3 Part 2/Festival Ground/Festival Tent/Form");
+    PictureLines("13-Hasan");
+    player.Listen();
+    driver.WaitUntil(
+        "step 13 is done", [] { return Done(13); }, 5);
+    EXPECT_FALSE(Find("Chapter 3 Part 2/Festival Ground/Festival Tent/Desk Hasan")->IsActiveSelf());
+    Talk("Chapter 3 Part 2", "Laras", 14);
+    Talk("Chapter 3 Part 2", "Bram", 15);
+    Watch("truck", 7.2f);
+    Talk("Chapter 3 Part 2", "Bibi", 16, true);
+    Enter("Chapter 3 Part 2/Rehearsal Zone", 17);
+    Watch("rehearsal", 7.4f);
+    Save().SetLanguageUsed(Language::Melayu);
+    Talk("Chapter 3 Part 2", "Sari", 18);
+    Watch("ladle", 7.4f);
+    EXPECT_TRUE(Find("Chapter 3 Part 2/Festival Ground/Festival Bunting")->IsActive());
+    Talk("Chapter 3 Part 2", "Hasan", 19);
+    Talk("Chapter 3 Part 2", "Ucok", 20);
+
+    // To bed, in the back room.
+    driver.WalkTo(Vec3(-4.3f, 0, 16.4f), 0.4f);
+    driver.Use("Bed");
+    driver.WaitUntil(
+        "the night before has passed", [] { return Done(21); }, 10);
+    driver.WaitUntil(
+        "the hands are back", [] { return !GameInputManager::Instance()->IsInCutscene(); }, 5);
+    driver.Wait(2.5f);
+    Talk("Chapter 3 Part 2", "Bibi", 22);
+    EXPECT_FALSE(Find("Chapter 3 Part 2/Festival Ground/Festival Bunting")->IsActive());
+    EXPECT_TRUE(Find("Chapter 3 Part 2/Festival Crowd")->IsActive());
+    EXPECT_TRUE(Find("Chapter 3 Part 2/Gate Zone")->IsActive());
+}
+
+// The contestants' gate refuses any other costume, and the cook-off runs on to the end of the story.
+TEST_P(FestivalByKeys, TheGateLetsInOnlyTheWeddingGuestAndTheStoryEndsOnTheStage) {
+    StartGame({.money = 600000, .rank = 6, .claimed = Steps(1, 22)});
+    const std::string gate = "Chapter 3 Part 2/Gate Zone";
+    ASSERT_TRUE(Find(gate)->IsActive());
+    const HeardSounds heard;
+    driver.sprint = true;
+    driver.WalkTo(gate, 0.3f);
+    driver.WaitForText("Wedding Guest costume", 5);
+    driver.Screenshot("festival-wrong-costume");
+    EXPECT_EQ(heard.Count("Duck Fail"), 1);
+    EXPECT_FALSE(Done(23));
+    EXPECT_TRUE(Find(gate)->IsActive()) << "it may be tried again";
+
+    // The costume, bought at the clothes shop and put on at the wardrobe.
+    driver.Use("costume-festive Mannequin/Buy");
+    EXPECT_TRUE(PlayerSkinManager::Instance()->IsSkinUnlocked("costume-festive"));
+    driver.WalkTo(Vec3(-4.3f, 0, 16.4f), 0.4f);  // into the bedroom, past the door's leaf
+    driver.Use("Wardrobe");
+    driver.Tap(Find("Wardrobe Screen")->FindDescendant("costume-festive"));
+    driver.Tap("Wardrobe Change");
+    driver.Tap("Wardrobe Save");
+
+    Enter(gate, 23);
+    EXPECT_EQ(heard.Count("Duck Fail"), 1) << "let in without a word";
+    Watch("lineup", 7.4f, true);
+    Watch("cooking", 7.6f);
+    Talk("Chapter 3 Part 2", "Laras", 24, true);
+    Talk("Chapter 3 Part 2", "Bram", 25);
+
+    // Up the stage's steps, where the winner is called.
+    PictureLines("winner");
+    driver.WalkTo("Chapter 3 Part 2/Steps Zone", 0.3f);
+    player.Listen();
+    driver.WaitUntil("the story's last picture",
+                     [] { return GameUIScreensManager::Instance()->IsCurrent("storyEndScreen"); });
+    driver.Wait(2);  // the talk's fade back
+    driver.Screenshot("festival-end");
+    driver.Tap("Story End Screen/Window/Body/End Continue");
+    driver.WaitUntil(
+        "back to the stall", [] { return !GameUIScreensManager::Instance()->IsScreenOpen(); }, 3);
+    EXPECT_TRUE(Done(26));
+    EXPECT_FALSE(Find("Chapter 3 Part 2/Festival Crowd")->IsActiveSelf());
+
+    SaveAndRestart();
+    EXPECT_TRUE(Find("Chapter 3 Part 2/Festival Ground")->IsActive()) << "the ground stays, with its pennants";
+    EXPECT_TRUE(Find("Chapter 3 Part 2/Festival Ground/Festival Pennants")->IsActive());
+    EXPECT_FALSE(Find("Chapter 3 Part 2/Festival Crowd")->IsActiveSelf());
+    EXPECT_FALSE(Find("Chapter 3 Part 2/Bram")->IsActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FestivalByKeys, testing::Values(Scheme::KeyboardAndMouse),
+                         testing::PrintToStringParamName());
+
+using FestivalByPad = Festival;
+
+// The same gate by the gamepad: refused in the player's own clothes, let in in the Wedding Guest.
+TEST_P(FestivalByPad, TheGateRefusesAnyOtherCostume) {
+    StartGame({.rank = 6, .claimed = Steps(1, 22)});
+    const std::string gate = "Chapter 3 Part 2/Gate Zone";
+    ASSERT_TRUE(Find(gate)->IsActive());
+    const HeardSounds heard;
+    driver.WalkTo(gate, 0.3f);
+    driver.WaitForText("Wedding Guest costume", 5);
+    EXPECT_EQ(heard.Count("Duck Fail"), 1);
+    driver.Walk({0, -1}, 1.5f);
+    EXPECT_FALSE(Done(23));
+
+    const auto skins = PlayerSkinManager::Instance();
+    skins->GetEquippedSkinsData().SetEquippedSkin(
+        PlayerSkinItemType::CostumeSet, Find<StoryCh3Pt2SceneInstance>("Chapter 3 Part 2")->playerSkinToCheck);
+    Enter(gate, 23);
+    Watch("lineup-pad", 7.4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FestivalByPad, testing::Values(Scheme::Gamepad), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace pundo
