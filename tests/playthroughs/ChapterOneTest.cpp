@@ -244,6 +244,8 @@ TEST_F(ChapterOneThrough, FromTheStoolBehindTheStallToTheChapterPicture) {
     ExpectClaimed(28);
     driver.WaitUntil(
         "the picture fades", [] { return !InCutscene(); }, 12);
+    driver.Wait(2);
+    driver.Screenshot("ch1-after-the-chapter");
     EXPECT_FALSE(Find("Chapter 1 Part 2/Recipe")->IsActive());
     EXPECT_FALSE(Find("Chapter 1 Part 2/Drying Line")->IsActive());
 

@@ -78,6 +78,21 @@ TEST_F(Tracking, ATrackedQuestShowsOnTheHudTheMinimapAndTheGuidePathAndMovesOnWh
     EXPECT_FALSE(Shows("Tracked Quest"));
 }
 
+// A step that leads into a chain that has yet to open, as the last of one chapter does into the next, leaves nothing
+// marked; once that chain is open, the marker moves on to it.
+TEST_F(Tracking, AChainLedIntoIsMarkedOnlyOnceItIsOpen) {
+    StartGame();
+    Book().StartQuest("errand-3");
+    EXPECT_EQ(Save().playerMarkedQuestID, "errand-3");
+    Book().MarkNextQuest("errand-3", "sequel-1", true);
+    EXPECT_EQ(Save().playerMarkedQuestID, "") << "the sequel waits for the errand";
+
+    Book().AddQuestProgress("errand-3", 1);
+    Book().ClaimCompletedQuest("errand-3");
+    Book().MarkNextQuest("errand-3", "sequel-1", true);
+    EXPECT_EQ(Save().playerMarkedQuestID, "sequel-1");
+}
+
 TEST_F(Tracking, QuestsAndTutorialsAreGuidedApartAndANightStepShowsNoTrailByDay) {
     StartGame();
     StandAt(0, 0);

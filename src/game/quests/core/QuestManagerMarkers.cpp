@@ -61,7 +61,15 @@ void QuestManager::MarkNextQuest(std::string_view prevQuestID, std::string_view 
         const std::string& tracked = TrackedID(previous->questType);
         if (!tracked.empty() && tracked != prevQuestID) return;
     }
-    if (const QuestNPC* next = GetQuestNPC(nextQuestID); next && next->IsMarkable()) Track(*next);
+    const QuestNPC* next = GetQuestNPC(nextQuestID);
+    if (!next || !next->IsMarkable()) return;
+    // A chain that this step leads into but that has yet to open is marked when it opens, not before.
+    const auto chain = GetQuestChain(nextQuestID);
+    if (chain && chain->First().QuestID == next->QuestID && !chain->IsFirstQuestAvailable()) {
+        CheckClearQuestMarker(prevQuestID, true);
+        return;
+    }
+    Track(*next);
 }
 
 void QuestManager::MarkQuestChain(const QuestNPCHolder& chain) {
