@@ -3,6 +3,7 @@
 #include "engine/data/ProjectFolder.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/UiQueries.h"
+#include "engine/ui/widgets/Widget.h"
 #include "game/framework/DataManager.h"
 #include "game/framework/Launch.h"
 #include "game/framework/menu/MainMenuManager.h"
@@ -11,6 +12,7 @@
 #include "game/quests/Quests.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
+#include "support/driver/Hands.h"
 #include "support/game/GameTest.h"
 
 namespace pundo {
@@ -222,6 +224,25 @@ TEST_F(MainMenu, AGamepadAloneCanQuit) {
     gamepad.Tap("Exit Button");
     gamepad.Tap("Exit/Window/Buttons/Yes");
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+// The pad alone: the slots show its focus, its back button closes them, and its press takes another slot.
+TEST_F(MainMenu, AGamepadAloneChoosesASlot) {
+    LaunchWithSavedGame();
+    Driver gamepad(*this, Scheme::Gamepad);
+    gamepad.Tap("Slots Button");
+    gamepad.Wait(0.5f);
+    const Ref<Widget> focused = Ui::Focused();
+    ASSERT_TRUE(focused && focused->Object()->IsWithin(*Find("Save Slots"))) << "the focus shows on the slots";
+    gamepad.Screenshot("main-menu-slots-gamepad");
+    gamepad.PressControl(GamepadButton::East);
+    gamepad.Wait(0.6f);
+    EXPECT_FALSE(Find("Save Slots")->IsActive()) << "the pad's back button closes them";
+    const Ref<MainMenuManager> firstMenu = MainMenuManager::Instance();
+    gamepad.Tap("Slots Button");
+    gamepad.Tap("Slot 2");
+    gamepad.WaitUntil("the menu starts again", [&] { return !firstMenu; });
+    EXPECT_EQ(Save().currUsedSlot, 1);
 }
 
 }  // namespace pundo
