@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
 #include "engine/services/AdvertService.h"
 #include "engine/services/Services.h"
 #include "game/framework/CooldownManager.h"
@@ -135,12 +137,16 @@ TEST_F(Fishing, PullingBeforeABiteCatchesNothing) {
     EXPECT_EQ(studio::MinigameManager::Existing()->GetMinigame<FishingSystem>(), System()) << "it joined the registry";
     Cast();
     EXPECT_TRUE(PlayerScript::Existing()->fishingRod->IsLineActive());
+    const auto view = PlayerScript::Existing()->dialogueCameraComponent;
+    EXPECT_TRUE(view->Sees(Layers::Index("PlayerModel")))
+        << "the fishing camera shows the player, the rod and the line";
     System()->FishingInteract();
     ASSERT_TRUE(WaitUntil([&] { return Idle(); }, 8));
     Step();
     EXPECT_EQ(notices, (std::vector<std::string>{"minigame-fishing-catch-nothing"}));
     EXPECT_EQ(AllFish(), 0);
     EXPECT_FALSE(PlayerScript::Existing()->fishingRod->Object()->IsActiveSelf());
+    EXPECT_FALSE(view->Sees(Layers::Index("PlayerModel"))) << "and a talk afterwards starts from the usual view";
 }
 
 TEST_F(Fishing, AMissedBiteComesAgainWithTheSameFishAndAFullMeterLandsIt) {
