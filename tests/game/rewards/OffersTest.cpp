@@ -146,11 +146,13 @@ TEST_F(Offers, TheExclusiveStoreMarksNewGoodsAndSellsEachOnce) {
     EXPECT_FALSE(Find("Exclusive Button/New")->IsActiveSelf()) << "seen once the tab is open";
     EXPECT_TRUE(Contains(Save().genericSavedStringList, std::string("exclusive-good-1")));
 
+    const float plain = RatingManager::Instance()->currXPIncrease();
     driver.Tap("Exclusive Pages/Decor/Goods/Lamp/Buy");
     driver.Wait(0.4f);
     EXPECT_EQ(Money(), 50000);
     EXPECT_TRUE(Contains(Save().buyableUnlockedList, std::string("1")));
     EXPECT_TRUE(driver.SeesText("Golden lamp"));
+    EXPECT_EQ(RatingManager::Instance()->currXPIncrease(), plain + 1) << "the lamp brings popularity";
     driver.TapText("Claim");
     driver.Tap("Exclusive Pages/Decor/Goods/Grand Banner/Buy");
     driver.Wait(0.4f);
@@ -168,8 +170,12 @@ TEST_F(Offers, TheExclusiveStoreMarksNewGoodsAndSellsEachOnce) {
 
     SaveAndRestart();
     EXPECT_FALSE(Find("Exclusive Button/New")->IsActiveSelf());
+    EXPECT_FALSE(Find("Exclusive Store")->IsActiveSelf());
+    const float restarted = RatingManager::Instance()->currXPIncrease();
     GameUIScreensManager::Instance()->OpenExclusiveScreen();
     Step(3);
+    EXPECT_EQ(RatingManager::Instance()->currXPIncrease(), restarted)
+        << "the lamp's popularity counted before the store opened, and counts once";
     EXPECT_TRUE(Find("Exclusive Pages/Decor/Goods/Lamp/Owned")->IsActiveSelf()) << "bought for good";
 }
 

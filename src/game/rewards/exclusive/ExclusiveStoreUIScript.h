@@ -40,12 +40,14 @@ public:
 
     void BuyUnlockabkle();
     void SetLocked(bool bought);
+    // Shows the saved state: sold out, or its price. A good bought in an earlier game registers its popularity here,
+    // which the store's tabs do at load, so that the bonus counts before the store is ever opened.
+    void ShowSavedState();
     // The good's saved key: its number as text.
     std::string Key() const { return std::to_string(nameProduct); }
 
 private:
     void OnFirstFrame() override;
-    void ShowSavedState();
 
     Ref<Image> priceImage;
     Ref<Text> priceText;

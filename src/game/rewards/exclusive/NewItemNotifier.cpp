@@ -3,6 +3,7 @@
 #include "engine/core/Lists.h"
 #include "engine/data/Type.h"
 #include "game/framework/WhenSaveLoaded.h"
+#include "game/rewards/exclusive/ExclusiveStoreUIScript.h"
 #include "game/save/OfflineDataManager.h"
 
 namespace pundo {
@@ -110,6 +111,13 @@ void ExclusiveStoreProductList::OnCreate() {
 void ExclusiveStoreProductList::InitialCheckAllProductTab() {
     for (ExclusiveStoreTab& tab : exclusiveStoreTab) tab.InitializeTab(this);
     CheckForNewItemInStore();
+    // The goods lie on the store's closed screen, which wakes only when opened: what was bought counts from the start.
+    for (const ExclusiveStoreTab& tab : exclusiveStoreTab) {
+        for (const Ref<NewItemNotifier>& notifier : tab.itemsIndicator) {
+            if (!notifier) continue;
+            if (const auto good = notifier->GetInParents<ExclusiveUnlockUIScript>()) good->ShowSavedState();
+        }
+    }
 }
 
 void ExclusiveStoreProductList::CheckForNewItemInStore() {
