@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/scene/Scenes.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/Language.h"
@@ -189,7 +190,17 @@ TEST_P(FestivalByKeys, TheGateLetsInOnlyTheWeddingGuestAndTheStoryEndsOnTheStage
     Enter(gate, 23);
     EXPECT_EQ(heard.Count("Duck Fail"), 1) << "let in without a word";
     Watch("lineup", 7.4f, true);
-    Watch("cooking", 7.6f);
+    // The cooking follows the line-up at once, from the same black, and is already under way when the line-up's end
+    // is seen.
+    driver.WaitUntil(
+        "the cooking is shown", [] { return static_cast<bool>(Scenes::FindObject("CookingCutscene")); }, 5);
+    driver.Wait(1.2f);
+    driver.Screenshot("festival-cooking-first");
+    driver.Wait(4);
+    driver.Screenshot("festival-cooking-last");
+    driver.WaitUntil(
+        "the cooking is over", [] { return !InTimeline(); }, 10);
+    driver.Wait(2.2f);
     Talk("Chapter 3 Part 2", "Laras", 24, true);
     Talk("Chapter 3 Part 2", "Bram", 25);
 

@@ -3,6 +3,9 @@
 #include "engine/core/EnumNames.h"
 #include "game/combat/bosses/BossVrendel.h"
 #include "game/framework/GameInputManager.h"
+#include "game/framework/localisation/Language.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/health/PlayerHealthSystem.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/progression/skills/SkillData.h"
 #include "game/progression/skills/SkillManager.h"
@@ -41,6 +44,18 @@ protected:
         driver.Screenshot(fmt::format("{}-last", picture));
     }
 
+    // Through the wall, its dialogue and the cutscene, into the fight.
+    void IntoTheRing() {
+        LearnEverySkill();
+        driver.Use(Touch());
+        driver.WaitUntil(
+            "the master speaks", [] { return GameInputManager::Instance()->IsInDialogueCutscene(); }, 15);
+        player.Listen();
+        player.WatchCutscene("wall-start-boss-again", 7);
+        driver.WaitUntil(
+            "the fight is on", [] { return Quests::Claimed("tembok-solo-2"); }, 3);
+    }
+
     Stallkeeper player{*this};
     Driver& driver = player.driver;
 };
@@ -65,10 +80,13 @@ TEST_F(WallOfSkills, TheMasterWaitsForEverySkillAndHisDefeatLeavesTheBatonStrong
     EXPECT_FALSE(QuestManager::Instance()->IsQuestStarted("tembok-solo-1"));
 
     LearnEverySkill();
+    Save().SetLanguageUsed(Language::Melayu);
     TouchTheWall("wall-check-all");
-    driver.WaitForText("not glowed like that", 10);
+    driver.WaitUntil(
+        "the master speaks", [] { return GameInputManager::Instance()->IsInDialogueCutscene(); }, 10);
     player.Listen();
     EXPECT_TRUE(Quests::Claimed("tembok-solo-1"));
+    Save().SetLanguageUsed(Language::English);
     player.WatchCutscene("wall-start-boss", 7);
     driver.WaitUntil(
         "the fight is on", [] { return Quests::Claimed("tembok-solo-2"); }, 3);
@@ -91,6 +109,32 @@ TEST_F(WallOfSkills, TheMasterWaitsForEverySkillAndHisDefeatLeavesTheBatonStrong
     EXPECT_TRUE(ToolsManager::Instance()->vrendelPentunganBuff) << "given again, since it is not saved";
     EXPECT_TRUE(Find("Wall Of Skills/Vrendel")->IsActive()) << "back on his stone";
     EXPECT_FALSE(Touch()->IsActiveSelf());
+}
+
+// Knocked out in the ring, the player wakes in the ward, and the story is back at the wall with the master on his
+// stone.
+TEST_F(WallOfSkills, AKnockOutInTheRingSendsTheStoryBackToTheWall) {
+    StartGame({.money = 10000, .rank = 6});
+    IntoTheRing();
+    const Ref<BossVrendel> master = Master();
+    const auto health = PlayerScript::Instance()->playerHealth;
+    health->ReduceHealth(health->healthPoint() - 3);
+    driver.WaitUntil(
+        "a lob knocks the player out", [&] { return health->isDead(); }, 40);
+    driver.Wait(2);
+    driver.Tap("Dead Screen/Window/Buttons/Yes");
+    for (const char* step : {"tembok-solo-1", "tembok-solo-2", "tembok-solo-3"})
+        EXPECT_FALSE(QuestManager::Instance()->IsQuestStarted(step)) << step;
+    EXPECT_EQ(Find<EasterEggQuestSoloSceneInstance>("Wall Of Skills")->CurrQuestID(), "tembok-solo-1");
+    EXPECT_EQ(master->Health(), master->MaxHealth());
+    EXPECT_FALSE(Find("Wall Of Skills/Ring/Fight")->IsActiveSelf()) << "the ring is left empty";
+    FinishLoading();
+    driver.Use("Way Out");
+    FinishLoading();
+    driver.Wait(2);
+    EXPECT_TRUE(Touch()->IsActive()) << "the wall may be touched again";
+    EXPECT_TRUE(Find("Wall Of Skills/Vrendel")->IsActive());
+    EXPECT_FALSE(ToolsManager::Instance()->vrendelPentunganBuff);
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ void Stallkeeper::WatchCutscene(std::string_view picture, float seconds, bool an
     // Its picture comes back from black 2 s after it has begun.
     driver.Wait(2.2f);
     driver.Screenshot(fmt::format("{}-first", picture));
-    driver.Wait(seconds - 2.5f);
+    driver.Wait(seconds - 3);  // its last still, before the signal's fade
     driver.Screenshot(fmt::format("{}-last", picture));
     driver.WaitUntil(
         "the cutscene is over", [&] { return !playing(); }, 10);
