@@ -8,8 +8,12 @@
 #include "engine/data/Resources.h"
 #include "engine/data/TypeInfo.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/combat/bosses/BossNafuton.h"
+#include "game/combat/bosses/BossVrendel.h"
 #include "game/framework/components/EventRelays.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
+#include "game/quests/chapters/SideQuestScenes.h"
+#include "game/quests/chapters/StoryChapters.h"
 #include "game/quests/core/QuestNPCHolder.h"
 #include "game/quests/dialogue/QuestDialogScript.h"
 #include "game/quests/executions/ExecutionKinds.h"
@@ -20,6 +24,7 @@
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/quests/story/TimelineSignalScript.h"
 #include "game/quests/triggers/QuestTriggers.h"
+#include "game/staff/StaffManager.h"
 
 namespace pundo {
 namespace {
@@ -400,6 +405,105 @@ TEST_F(StoryContent, EveryTimelineEndsInItsSignal) {
         }
     }
     EXPECT_GE(timelines, 10);
+}
+
+// Whether a boss's death is wired to its story's death operation.
+template <class Boss>
+::testing::AssertionResult DeathReaches(const Ref<Boss>& boss, std::string_view dies) {
+    if (!boss) return ::testing::AssertionFailure() << "no boss";
+    for (const WiredCall& call : boss->onDead.wired) {
+        if (call.target && call.operation && call.operation->name == dies) return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "its death does not call " << dies;
+}
+
+// A boss fight of a story: every boss's death reaches the story, the story's event after the death starts what
+// follows (or the screen stays black), and a game loaded at the fight step stages the fight's first step again.
+TEST_F(StoryContent, EveryBossFightIsWiredToItsStory) {
+    struct Fight {
+        const BaseStorySceneInstance* story;
+        std::vector<::testing::AssertionResult> deaths;
+        const Event<>* afterDeath;
+        std::string_view step, initialize;
+    };
+    std::vector<Fight> fights;
+    for (const auto& story : InTown<BaseStorySceneInstance>()) {
+        if (const auto* ch2 = dynamic_cast<const StoryCh2Pt1SceneInstance*>(story.Get())) {
+            fights.push_back(
+                {ch2, {DeathReaches(ch2->bossQ13, "BossQ13Dies")}, &ch2->OnBossQ13Dies, "Story2-13", "InitializeQ13"});
+        } else if (const auto* pt2 = dynamic_cast<const StoryCh2Pt2SceneInstance*>(story.Get())) {
+            fights.push_back({pt2,
+                              {DeathReaches(pt2->bossQ34, "BossQ34Dies"), DeathReaches(pt2->boss2Q34, "BossQ34Dies")},
+                              &pt2->OnBossQ34Dies,
+                              "Story2-34",
+                              "InitializeQ34"});
+        } else if (const auto* flag = dynamic_cast<const SideQuestBenderaMerahPutih*>(story.Get())) {
+            fights.push_back({flag,
+                              {DeathReaches(flag->bossBendera, "BossBenderaDies")},
+                              &flag->OnBossQ34Dies,
+                              "bendera-11",
+                              "InitializeBenderaQuest"});
+        } else if (const auto* wall = dynamic_cast<const EasterEggQuestSoloSceneInstance*>(story.Get())) {
+            fights.push_back({wall,
+                              {DeathReaches(wall->bossQ3, "BossQ3Dies")},
+                              &wall->OnBossQ3Dies,
+                              "tembok-solo-3",
+                              "InitializeQ3"});
+        }
+    }
+    EXPECT_EQ(fights.size(), 4u);
+    for (const Fight& fight : fights) {
+        SCOPED_TRACE(fight.story->StoryID());
+        for (const auto& death : fight.deaths) EXPECT_TRUE(death);
+        EXPECT_FALSE(fight.afterDeath->wired.empty()) << "nothing follows the boss's death";
+        for (const WiredCall& call : fight.afterDeath->wired) EXPECT_TRUE(call.target && call.operation);
+        const QuestExecutions* entry = FindBy(fight.story->questExecutions, &QuestExecutions::questID, fight.step);
+        ASSERT_TRUE(entry) << fight.step;
+        EXPECT_TRUE(Calls(entry->initializeQuest, fight.initialize)) << fight.step;
+    }
+}
+
+// Each staff favour's last step hires its member, and the staff register names that step, so that a game saved
+// after it brings the member back. The baton's buff is not saved, so it is given again after the finish.
+TEST_F(StoryContent, StaffFavoursEndInTheirHireAndTheBatonKeepsItsBuff) {
+    static const std::map<std::string, std::string, std::less<>> kStaffOf = {
+        {"SideQuestTERUKSceneInstance", "drink-staff"},   {"SideQuestMivoSceneInstance", "pengamen"},
+        {"SideQuestWustaSceneInstance", "cleaner-staff"}, {"SideQuestVanekSceneInstance", "server-staff"},
+        {"SideQuestPelkSceneInstance", "cook-staff"},     {"SideQuestZokeSceneInstance", "cashier-staff"}};
+    const auto staff = InTown<StaffManager>().at(0);
+    int favours = 0;
+    for (const auto& story : InTown<BaseStorySceneInstance>()) {
+        SCOPED_TRACE(story->StoryID());
+        int buffs = 0, keptBuffs = 0;
+        for (const QuestExecutions& entry : story->questExecutions) {
+            ForEachExecution(entry, [&](const BaseQuestExecution& execution) {
+                const auto* event = dynamic_cast<const GenericEventExecution*>(&execution);
+                for (const WiredCall& call : event ? event->genericEvent.wired : std::vector<WiredCall>{}) {
+                    buffs += call.operation && call.operation->name == "SetPentunganBuff";
+                }
+            });
+            keptBuffs += Calls(entry.persistentAfterFinishExecution, "SetPentunganBuff");
+        }
+        EXPECT_TRUE(buffs == 0 || keptBuffs > 0) << "the buff is lost on a restart";
+
+        const auto kind = kStaffOf.find(TypeRegistry::Find(typeid(*story))->name);
+        if (kind == kStaffOf.end()) continue;
+        ++favours;
+        const std::string& last = ChainOf(*story)->questNPCs.back().QuestID;
+        const auto* member = FindBy(staff->staffList, &StaffManager::StaffContainer::staffID, kind->second);
+        ASSERT_TRUE(member) << kind->second;
+        EXPECT_EQ(member->questIDToUnlock, last);
+        const QuestExecutions* entry = FindBy(story->questExecutions, &QuestExecutions::questID, last);
+        ASSERT_TRUE(entry) << last;
+        EXPECT_TRUE(Calls(entry->finishQuest, "UnlockStaff")) << last;
+        for (const QuestExecutions& other : story->questExecutions) {
+            if (other.questID == last) continue;
+            EXPECT_FALSE(Calls(other.startQuest, "UnlockStaff") || Calls(other.finishQuest, "UnlockStaff") ||
+                         Calls(other.initializeQuest, "UnlockStaff"))
+                << other.questID << " hires before the favour's end";
+        }
+    }
+    EXPECT_EQ(favours, 6);
 }
 
 TEST_F(StoryContent, ATalkOrTriggerThatGivesItemsAsksForTheRoom) {
