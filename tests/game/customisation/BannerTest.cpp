@@ -1,4 +1,6 @@
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -191,7 +193,7 @@ TEST_F(Banner, ARemovalTakesEveryStickerOffAndARefillPutsTheBoughtOnesOnThePrevi
 
     Panel()->PurchaseSticker(Entry(kStar));
     Panel()->ConfirmPurchase();
-    Panel()->UpdateBannerCanvas();
+    Find("Sticker Panel")->FindDescendant("New Only")->Get<Button>()->Click();
     ASSERT_TRUE(stickers->PreviewSticker(kStar)) << "what was bought in this visit";
     EXPECT_EQ(stickers->PreviewSticker(kStar)->Get<Rect>()->Offset(), Vec2(0));
     EXPECT_FALSE(stickers->PreviewSticker(kBowl));
@@ -240,6 +242,14 @@ TEST_F(Banner, ANamePreviewGoesBackOnClosingAndAConfirmedOneIsPaidOnceAndSaved) 
     input->SetText("WARUNG BU SRI");
     app->PreviewButton();
     EXPECT_EQ(text->GetText(), "WARUNG BU SRI");
+    // The sticker tab's eye shows the saved name again, on the banner and on the tab's own preview.
+    app->SelectTab(static_cast<int>(CustomizeOption::ChangeBanner));
+    Step(10);
+    Find("Sticker Panel")->FindDescendant("Saved Name")->Get<Button>()->Click();
+    EXPECT_EQ(text->GetText(), "PUNDO STORE");
+    EXPECT_EQ(Find("Sticker Preview")->FindDescendant("Banner Name")->Get<Text>()->GetText(), "PUNDO STORE");
+    app->SelectTab(static_cast<int>(CustomizeOption::ChangeName));
+    app->PreviewButton();
     app->CloseMenu();
     Step(30);
     EXPECT_EQ(text->GetText(), "PUNDO STORE");
@@ -263,6 +273,20 @@ TEST_F(Banner, ANamePreviewGoesBackOnClosingAndAConfirmedOneIsPaidOnceAndSaved) 
     EXPECT_EQ(Save().businessNameColor, "#00FF00");
     RestartGame();
     EXPECT_EQ(StickerManager::Instance()->bannerText->GetText(), "WARUNG BU SRI");
+}
+
+// The banner is read from down the street, not only from the stall's front.
+TEST_F(Banner, TheBannerIsSeenFromTheFarEndOfTheStreet) {
+    StartGame({});
+    const Ref<Camera> camera = Camera::Main();
+    ASSERT_TRUE(camera);
+    const Vec3 board = text->Object()->Parent()->Position();
+    for (const Vec3 eye : {board + Vec3(0, -3.3f, -25), board + Vec3(45, -3.3f, -45), board + Vec3(-60, -3.3f, -40)}) {
+        camera->Object()->SetPosition(eye);
+        camera->Object()->LookAt(board);
+        EXPECT_TRUE(text->Object()->Parent()->Get<WorldCanvas>()->IsSeenBy(*camera))
+            << Distance(eye, board) << " m away";
+    }
 }
 
 TEST_F(Banner, ABalanceEqualToTheFeeIsRefused) {
