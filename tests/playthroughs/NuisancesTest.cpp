@@ -3,9 +3,12 @@
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/events/core/GameEventManager.h"
 #include "game/events/hygiene/HygieneBar.h"
+#include "game/events/kinds/BomBombi.h"
+#include "game/events/kinds/EventBombi.h"
 #include "game/events/kinds/EventBowlThief.h"
 #include "game/events/kinds/EventItemThief.h"
 #include "game/events/kinds/EventStockThief.h"
+#include "game/events/kinds/NPCBombi.h"
 #include "game/events/kinds/NPCBowlThief.h"
 #include "game/events/kinds/NPCItemThief.h"
 #include "game/events/kinds/NPCStockThief.h"
@@ -29,6 +32,19 @@ protected:
     static EventChanceSpawnStains& Stains() { return *BusinessManager::Existing()->spawnStainManager; }
     static EventChanceSpawnTrash& Trash() { return *BusinessManager::Existing()->spawnTrashManager; }
     static float Bar() { return Scenes::FindObject("Hygiene Plate/Bar")->Get<HygieneBar>()->fillBar->Value(); }
+
+    // A diner at the one seat, and a bomb carrier on his way to it, with his tip read.
+    Diner SeatDinerForABombCarrier() {
+        StartGame({.rank = 5, .seats = 1, .prepare = [](OfflineDataManager& save) {
+                       save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::TutorialBombi));
+                   }});
+        const Diner diner = SeatDiner();
+        EventBombi& event = *GameEventManager::Existing()->GetEvent<EventBombi>();
+        event.spawnDelay = 0;
+        event.ExecuteEvent();
+        Step(2);
+        return diner;
+    }
 
     static std::vector<std::string> Lying(const std::vector<Ref<SceneObject>>& pieces) {
         std::vector<std::string> names;
@@ -166,6 +182,44 @@ TEST_F(Nuisances, AnItemThiefIsBroughtDownAndWhatHeTookGoesBack) {
     ASSERT_TRUE(taken);
     EXPECT_TRUE(taken->IsPlaced()) << taken->Object()->Name() << " is back in its place";
     EXPECT_FALSE(PermanentNotifyManager::Existing()->IsNotifyCurrentlyShowing(PermanentNotifID::ItemThief));
+}
+
+// The bomb carrier walks in for a seat; one punch by keys knocks him down before he has planted anything, and the
+// diner eats on.
+TEST_F(Nuisances, TheBombCarrierIsPunchedDownBeforeHePlants) {
+    const Diner diner = SeatDinerForABombCarrier();
+    EventBombi& event = *GameEventManager::Existing()->GetEvent<EventBombi>();
+    const Ref<NPCBombi> carrier = event.CurrentCarrier();
+    ASSERT_TRUE(carrier);
+    EXPECT_TRUE(PermanentNotifyManager::Existing()->IsNotifyCurrentlyShowing(PermanentNotifID::BombiSpotted));
+    Stallkeeper player(*this);
+    EXPECT_TRUE(player.DealWithNuisances());
+    EXPECT_TRUE(!carrier || carrier->HasBeenPunched());
+    EXPECT_EQ(BusinessStatTrackingSystem::Existing()->GetDailyStatValue(BusinessStatTypeEnum::Bombi), 1);
+    EXPECT_FALSE(PermanentNotifyManager::Existing()->IsNotifyCurrentlyShowing(PermanentNotifID::BombiSpotted));
+    player.driver.Wait(NPCBombi::PUT_BOMB_DUR + 2);
+    EXPECT_TRUE(Scenes::FindAll<BomBombi>().empty()) << "he had planted nothing";
+    EXPECT_TRUE(diner->IsAlive());
+}
+
+// Left alone he plants his bomb and runs off; picked up by the pad before the fifteen seconds are out, it stops, and
+// the diner beside it lives.
+TEST_F(Nuisances, APlantedBombIsPickedUpByThePadInTime) {
+    const Diner diner = SeatDinerForABombCarrier();
+    EventBombi& event = *GameEventManager::Existing()->GetEvent<EventBombi>();
+    const Ref<NPCBombi> carrier = event.CurrentCarrier();
+    ASSERT_TRUE(carrier);
+    Stallkeeper player(*this, Scheme::Gamepad);
+    player.driver.WaitUntil(
+        "the bomb is planted", [&] { return static_cast<bool>(carrier->PlantedBomb()); }, 60);
+    const Ref<BomBombi> bomb = carrier->PlantedBomb();
+    EXPECT_TRUE(player.DealWithNuisances());
+    ASSERT_TRUE(bomb);
+    EXPECT_EQ(bomb->currentState, BomBombi::BombState::Idle);
+    EXPECT_FALSE(event.HasPlantedBomb);
+    player.driver.Wait(NPCBombi::BOMB_COUNTDOWN_TIME);
+    EXPECT_TRUE(bomb) << "defused";
+    EXPECT_TRUE(diner->IsAlive());
 }
 
 }  // namespace

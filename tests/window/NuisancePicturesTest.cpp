@@ -1,12 +1,15 @@
 #include "engine/physics/Collider.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/events/core/GameEventManager.h"
+#include "game/events/kinds/BomBombi.h"
 #include "game/events/kinds/EventArsonistKid.h"
+#include "game/events/kinds/EventBombi.h"
 #include "game/events/kinds/EventBowlThief.h"
 #include "game/events/kinds/EventCustomerKabur.h"
 #include "game/events/kinds/EventItemThief.h"
 #include "game/events/kinds/EventStockThief.h"
 #include "game/events/kinds/NPCArsonistKid.h"
+#include "game/events/kinds/NPCBombi.h"
 #include "game/events/kinds/NPCBowlThief.h"
 #include "game/events/kinds/NPCItemThief.h"
 #include "game/events/kinds/NPCStockThief.h"
@@ -188,6 +191,54 @@ TEST_F(NuisancePictures, TheItemThiefWithAChairAndItsDinerAndHisFall) {
     driver.Wait(1.5f);
     const Vec3 fallen = thief->Position();
     View(driver, "nuisance-item-thief-down", fallen + Vec3(1.4f, 0, fallen.z > 0 ? -2.4f : 2.4f), Vec3(fallen));
+}
+
+// The bomb carrier's tip, him on his way and at the seat, his warning, the bomb that he leaves and its blast, in each
+// language where there is text; and the next one punched down.
+TEST_F(NuisancePictures, TheBombCarrierHisBombItsBlastAndHisFall) {
+    StartGame({.rank = 5, .seats = 2});
+    const Diner diner = SeatDiner();
+    EventBombi& event = *GameEventManager::Existing()->GetEvent<EventBombi>();
+    event.spawnDelay = 0;
+    event.ExecuteEvent();
+    Step(2);
+    const Ref<NPCBombi> carrier = event.CurrentCarrier();
+    ASSERT_TRUE(carrier);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    driver.Wait(0.5f);
+    ScreenshotInEveryLanguage(driver, "nuisance-bomb-carrier-tip");
+    player.ReadTips();
+    driver.Wait(1);
+    View(driver, "nuisance-bomb-carrier", carrier->Position() + Vec3(2, 0, 2),
+         Vec3(carrier->Position() + Vec3(0, 1, 0)));
+    ASSERT_TRUE(WaitUntil([&] { return carrier->CurrentState() == NPCBombi::BombiState::PlantingBomb; }, 40));
+    driver.Wait(1.5f);
+    View(driver, "nuisance-bomb-carrier-planting", carrier->Position() + Vec3(1.6f, 0, -1.6f),
+         Vec3(carrier->Position() + Vec3(0, 0.6f, 0)));
+    driver.Press("Warnings");
+    driver.Wait(1);
+    ScreenshotInEveryLanguage(driver, "nuisance-bomb-carrier-warning");
+    player.CloseScreens();
+    ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(carrier->PlantedBomb()); }, 10));
+    const Ref<BomBombi> bomb = carrier->PlantedBomb();
+    View(driver, "nuisance-bomb", bomb->Position() + Vec3(0.6f, 0, -0.6f), Vec3(bomb->Position() + Vec3(0, 0.07f, 0)));
+    ScreenshotInEveryLanguage(driver, "nuisance-bomb-looked-at");
+    ASSERT_TRUE(WaitUntil([&] { return !bomb; }, 16));
+    driver.Wait(0.25f);
+    driver.Screenshot("nuisance-bomb-blast");
+    EXPECT_FALSE(diner->IsAlive());
+    ASSERT_TRUE(WaitUntil([&] { return !carrier; }, 40));
+
+    // The next one is punched down on his way.
+    event.ExecuteEvent();
+    Step(2);
+    const Ref<NPCBombi> next = event.CurrentCarrier();
+    ASSERT_TRUE(next);
+    player.PunchDown(next->Object(), [&] { return !next || next->HasBeenPunched(); });
+    ASSERT_TRUE(next && next->HasBeenPunched());
+    driver.Wait(0.8f);
+    View(driver, "nuisance-bomb-carrier-down", next->Position() + Vec3(1.5f, 0, -1.5f), Vec3(next->Position()));
 }
 
 }  // namespace

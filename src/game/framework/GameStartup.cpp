@@ -19,6 +19,7 @@
 #include "game/devices/delivery/MailboxSystem.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/devices/phone/redeem/RedeemCodeScript.h"
+#include "game/events/backroom/EasterEggBackroom.h"
 #include "game/events/litter/EventChanceSpawnStains.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/framework/CooldownManager.h"
@@ -227,6 +228,8 @@ void LoadSideActivities(OfflineDataManager& save) {
     if (const auto plants = PlantSystem::Existing()) plants->LoadPlantProgress(save.landPlantList);
 
     if (const auto market = PasarMalamManager::Existing()) market->Load(save.pasarMalamDataList);
+
+    if (const auto backroom = EasterEggBackroom::Existing()) backroom->OnGameInitialized();
 }
 
 }  // namespace

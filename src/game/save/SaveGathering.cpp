@@ -1,4 +1,5 @@
 #include "game/save/SaveGathering.h"
+
 #include "game/customisation/paint/PaintableSurfaceScript.h"
 
 #include "game/business_day/BusinessManager.h"
@@ -21,6 +22,7 @@
 #include "game/devices/delivery/MailboxSystem.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/devices/phone/redeem/RedeemCodeScript.h"
+#include "game/events/backroom/EasterEggBackroom.h"
 #include "game/events/litter/EventChanceSpawnStains.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/framework/CooldownManager.h"
@@ -234,8 +236,7 @@ void GatherLooksAndSecrets(OfflineDataManager& save) {
         }
     }
 
-    // TODO(events): if an EasterEggBackroom exists, its GetSaveString() replaces the first entry of dailyStringList
-    // that starts with its ITEM_PURCHASE_COUNT_ID, or is appended when there is none.
+    if (const auto backroom = EasterEggBackroom::Existing()) backroom->GatherInto(save.dailyStringList);
 }
 
 }  // namespace

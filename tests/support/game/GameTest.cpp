@@ -12,6 +12,7 @@
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/PopupTextManager.h"
 #include "game/ui/notices/TopPopupNotifier.h"
+#include "support/driver/Driver.h"
 
 namespace pundo {
 namespace {
@@ -133,6 +134,16 @@ void GameTest::ExpectNoMissingTexts() {
     const auto texts = LanguageLibraryManager::Existing();
     if (!texts) return;
     for (const std::string& id : texts->MissingIds()) ADD_FAILURE() << "no text has the id '" << id << "'";
+}
+
+void GameTest::ScreenshotInEveryLanguage(Driver& driver, const std::string& name) {
+    for (const auto& [language, suffix] :
+         {std::pair(Language::English, "english"), {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}}) {
+        Save().SetLanguageUsed(language);
+        driver.Wait(0.2f);
+        driver.Screenshot(name + "-" + suffix);
+    }
+    Save().SetLanguageUsed(Language::English);
 }
 
 }  // namespace pundo

@@ -39,6 +39,8 @@ struct GameStart {
 // The real game on its real data, without a window. A text id that is asked for and missing fails the test.
 //
 //     StartGame({.money = 5000, .day = 3, .prepare = [](OfflineDataManager& save) { save.currTime = 17; }});
+class Driver;
+
 class GameTest : public AppTest {
 protected:
     // Goes straight into the scene, past the splash, the menu and the loading screen. It returns when the managers
@@ -53,6 +55,10 @@ protected:
     void LaunchToMenu();
     // Steps until the loading screen has come and gone.
     void FinishLoading();
+
+    // A picture of what is on screen in each language, as name-english, name-indonesian and name-malay; English again
+    // afterwards.
+    static void ScreenshotInEveryLanguage(Driver& driver, const std::string& name);
 
     static OfflineDataManager& Save() { return *OfflineDataManager::Instance(); }
     static GameManager& Game() { return *GameManager::Existing(); }

@@ -11,8 +11,10 @@
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/devices/delivery/DeliveryCrate.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
+#include "game/events/kinds/BomBombi.h"
 #include "game/events/kinds/HotItemPyromaniacInteract.h"
 #include "game/events/kinds/NPCArsonistKid.h"
+#include "game/events/kinds/NPCBombi.h"
 #include "game/events/kinds/NPCBowlThief.h"
 #include "game/events/kinds/NPCItemThief.h"
 #include "game/events/kinds/NPCPyromaniac.h"
@@ -783,6 +785,28 @@ void Stallkeeper::PutBack(Ref<SceneObject> item, Vec3 place) {
 
 bool Stallkeeper::DealWithNuisances() {
     if (HeldObject()) return false;
+    // A planted bomb first: picked up, it stops, and it is let fall where the player stands. The bomb and its carrier
+    // do not wait for a bowl half made at the cart.
+    for (const Ref<BomBombi>& bomb : Scenes::FindAll<BomBombi>()) {
+        if (bomb->currentState != BomBombi::BombState::Countdown || bomb->IsHeld()) continue;
+        onSight("bomb");
+        if (Cart().IsPlayerInteracting) LeaveCart();
+        try {
+            PickUp(bomb->Object());
+        } catch (const DriverError&) {
+            if (bomb) throw;  // it went off meanwhile
+            return true;
+        }
+        Drop();
+        return true;
+    }
+    for (const Ref<NPCBombi>& carrier : Scenes::FindAll<NPCBombi>()) {
+        if (carrier->HasBeenPunched()) continue;
+        onSight("bomb-carrier");
+        if (Cart().IsPlayerInteracting) LeaveCart();
+        PunchDown(carrier->Object(), [carrier] { return !carrier || carrier->HasBeenPunched(); });
+        return true;
+    }
     for (const Ref<NPCArsonistKid>& kid : Scenes::FindAll<NPCArsonistKid>()) {
         if (kid->HasBeenPunched()) continue;
         onSight("arsonist-kid");

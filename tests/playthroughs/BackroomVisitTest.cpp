@@ -1,0 +1,72 @@
+#include "game/events/backroom/BackroomCreatureParent.h"
+#include "game/events/backroom/EasterEggBackroom.h"
+#include "game/items/inventory/InventoryManager.h"
+#include "game/player/PlayerScript.h"
+#include "game/quests/dialogue/QuestDialogScript.h"
+#include "game/save/OfflineDataManager.h"
+#include "support/driver/Driver.h"
+#include "support/game/ItemsTest.h"
+
+namespace pundo {
+namespace {
+
+class BackroomVisit : public ItemsTest {
+protected:
+    // The room lies far beyond the edge of the town.
+    static bool InTheRoom() { return Length(PlayerScript::Existing()->Body()->Position()) > 150; }
+};
+
+// On the third day a door stands in the back of the old garage. Behind it one thing may be bought; the second brings
+// the grey man, who catches the player, says his piece, takes his fine and puts the player out.
+TEST_F(BackroomVisit, TheDoorInTheOldGarageTheGoodsAndTheGreyMansFine) {
+    StartGame({.money = 500000, .day = 3});
+    Driver driver(*this);
+    driver.WalkTo("Old Garage/Out Of The Backroom", 0.6f);
+    driver.LookAt("Old Garage/Backroom Door/Use");
+    driver.Wait(0.4f);
+    ScreenshotInEveryLanguage(driver, "backroom-door");
+    driver.Press("Interact");
+    driver.WaitUntil(
+        "the player is in the room", [] { return InTheRoom(); }, 5);
+    driver.Wait(1);
+    driver.Screenshot("backroom-inside");
+
+    driver.Use("Backroom/Room/Goods/Lantern", "Interact");
+    driver.Wait(0.5f);
+    EXPECT_EQ(Inventory().GetItemStock("paper-lantern", InventoryTypeEnum::GlobalBag), 1);
+    driver.LookAt("Backroom/Room/Goods/Teapot");
+    driver.Wait(0.3f);
+    ScreenshotInEveryLanguage(driver, "backroom-goods");
+    driver.Press("Interact");
+    driver.Wait(0.5f);
+    EXPECT_EQ(Money(), 500000 - 40000 - 150000);
+    EXPECT_FALSE(Find("Old Garage/Backroom Door")->IsActiveSelf()) << "the door has shut";
+
+    const Ref<QuestDialogScript> talk = Find("Backroom/Room/Grey Man/Creature")->Get<QuestDialogScript>();
+    driver.WaitUntil(
+        "the grey man has caught the player", [&] { return talk->IsRunning(); }, 40);
+    driver.Wait(1.5f);
+    // Each line in a language of its own, since a line keeps the language it was shown in.
+    const std::pair<Language, const char*> languages[] = {
+        {Language::English, "english"}, {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}};
+    for (int line = 0; line < 3; ++line) {
+        driver.Screenshot(fmt::format("backroom-caught-{}-{}", line + 1, languages[line].second));
+        if (line < 2) Save().SetLanguageUsed(languages[line + 1].first);
+        driver.Press("Interact");
+        driver.Wait(1);
+    }
+    Save().SetLanguageUsed(Language::English);
+    for (int more = 0; more < 3 && talk->IsRunning(); ++more) {
+        driver.Press("Interact");
+        driver.Wait(1);
+    }
+    EXPECT_FALSE(talk->IsRunning());
+    driver.WaitUntil(
+        "the player is out of the room", [] { return !InTheRoom(); }, 5);
+    EXPECT_EQ(Money(), 500000 - 40000 - 150000 - 100000);
+    driver.Wait(1);
+    driver.Screenshot("backroom-thrown-out");
+}
+
+}  // namespace
+}  // namespace pundo
