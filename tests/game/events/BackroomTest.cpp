@@ -100,5 +100,18 @@ TEST_F(Backroom, TheDaysPurchasesSurviveARestart) {
     EXPECT_FALSE(DoorStands()) << "day 4";
 }
 
+// Forwards the loop goes round; one set going backwards heads for the last waypoint first, and forwards from there.
+TEST_F(Backroom, TheGreyManWalksHisLoopForwardsOnceHeHasTurned) {
+    StartGame({.day = 3});
+    BackroomCreatureNPC& man = *Room().Creatures().front()->CreatureNPC();
+    const auto& corners = Room().Creatures().front()->Waypoints();
+    const auto next = [&] { return std::ranges::find(corners, man.GetNextWaypoint()) - corners.begin(); };
+    man.currTargetIdx = 0;
+    EXPECT_EQ((std::vector<long>{next(), next(), next(), next()}), (std::vector<long>{1, 2, 3, 0}));
+    man.isReverse = true;
+    EXPECT_EQ((std::vector<long>{next(), next(), next()}), (std::vector<long>{3, 0, 1}));
+    EXPECT_FALSE(man.isReverse);
+}
+
 }  // namespace
 }  // namespace pundo

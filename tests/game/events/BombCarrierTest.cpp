@@ -166,5 +166,18 @@ TEST_F(BombCarrier, WithNoSeatInTheDiningRoomNobodyComes) {
     EXPECT_EQ(Event().State, EventState::Inacative);
 }
 
+// While one is on his way, a second roll brings nobody.
+TEST_F(BombCarrier, OnlyOneComesAtATime) {
+    StartStall();
+    Event().spawnDelay = 2;
+    Event().ExecuteEvent();
+    StepSeconds(1);
+    Event().ExecuteEvent();
+    StepSeconds(1.5f);
+    Event().ExecuteEvent();
+    Step(2);
+    EXPECT_EQ(Count(Scenes::FindAll<NPCBombi>()), 1);
+}
+
 }  // namespace
 }  // namespace pundo
