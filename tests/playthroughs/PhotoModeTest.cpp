@@ -38,9 +38,14 @@ protected:
     static int Selfies() { return AchievementManager::Instance()->GetCurrAchievementProgress("ach-selfie"); }
 };
 
-TEST_F(PhotoMode, ASelfieWithAPoseIsSavedAsAPictureOfTheWindowsSizeAndCountsOnce) {
+// By the keys and the mouse, and again by the pad alone.
+class PhotoModeBy : public PhotoMode, public testing::WithParamInterface<Scheme> {};
+INSTANTIATE_TEST_SUITE_P(, PhotoModeBy, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
+
+TEST_P(PhotoModeBy, ASelfieWithAPoseIsSavedAsAPictureOfTheWindowsSizeAndCountsOnce) {
     StartGame();
-    Stallkeeper player(*this);
+    Stallkeeper player(*this, GetParam());
     Driver& driver = player.driver;
     OpenFromPhone(player);
     EXPECT_FALSE(PlayerScript::Instance()->IsCursorEnabled()) << "the look steers the photo camera";
@@ -49,6 +54,7 @@ TEST_F(PhotoMode, ASelfieWithAPoseIsSavedAsAPictureOfTheWindowsSizeAndCountsOnce
     EXPECT_TRUE(Find("Photo Poses")->IsActive());
     driver.Press("Tool Wheel");
     EXPECT_TRUE(PlayerScript::Instance()->IsCursorEnabled()) << "the pose menu frees the cursor";
+    driver.Wait(0.4f);  // the menu fades in before the pad can reach it
     driver.Tap(Find("Photo Pose List")->Children().at(2));
     driver.Tap(Find("Photo Face List")->Children().at(0));
     EXPECT_EQ(Find("Player Model")->Get<Animator>()->GetInt("PhotoModePoseState"), 2);

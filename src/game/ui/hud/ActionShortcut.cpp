@@ -19,6 +19,7 @@ struct LastShortcut {
 void ActionShortcut::Describe(Type<ActionShortcut>& type) {
     type.Field("actions", &ActionShortcut::actions).Required();
     type.Field("notOnGamepad", &ActionShortcut::notOnGamepad);
+    type.Field("notWhileFocused", &ActionShortcut::notWhileFocused);
     type.Field("notWhileBuilding", &ActionShortcut::notWhileBuilding);
     type.Field("onPressed", &ActionShortcut::onPressed);
 }
@@ -36,9 +37,11 @@ void ActionShortcut::OnFrame() {
 
 bool ActionShortcut::IsAnyActionPressed() const {
     const auto input = InputManager::Instance();
-    const bool focusAnswers = InputManager::IsGamepad() || World<UiSystem>().focus.Focused();
+    const bool focused = static_cast<bool>(World<UiSystem>().focus.Focused());
+    const bool focusAnswers = InputManager::IsGamepad() || focused;
     return input && std::ranges::any_of(actions, [&](const std::string& name) {
                if (focusAnswers && std::ranges::find(notOnGamepad, name) != notOnGamepad.end()) return false;
+               if (focused && std::ranges::find(notWhileFocused, name) != notWhileFocused.end()) return false;
                const InputAction* action = input->InputActions()->FindAction(name);
                return action && action->Pressed();
            });

@@ -24,6 +24,8 @@ private:
     // Of those, the ones that the focus answers to as well (their gamepad buttons, or Enter): they stand aside on the
     // gamepad and wherever the focus shows, so that one press does not set off two widgets.
     std::vector<std::string> notOnGamepad;
+    // Left to the focus while a widget holds it, as when the pad's d-pad walks a menu that this action opened.
+    std::vector<std::string> notWhileFocused;
     bool notWhileBuilding = false;  // build mode gives its button to another action
     int shownOnFrame = 0;           // the key that brought the widget up must not also press it
 };
