@@ -3,6 +3,7 @@
 #include "game/quests/Quests.h"
 #include "game/staff/StaffManager.h"
 #include "game/staff/kinds/RestockerStaff.h"
+#include "game/staff/kinds/StaffDrink.h"
 #include "support/game/DayTest.h"
 #include "support/game/play/Stallkeeper.h"
 
@@ -65,6 +66,34 @@ TEST_P(StaffPlay, AHiredRestockerStrikesAfterSixUnpaidDaysAndWorksAgainForADaysP
     EXPECT_NE(Restocker()->CurrentState(), Phase::Demo);
     EXPECT_TRUE(Quests::Claimed("tutorial-staff-2"));
     driver.Screenshot("staff-app-paid-" + scheme);
+}
+
+// A drinks staff loaded on strike holds up its placard with its tray of counts put away, and takes the tray up
+// again once a day's pay is given on the PC.
+TEST_P(StaffPlay, ADrinksStaffOnStrikePutsItsTrayAwayUntilItIsPaid) {
+    StartGame(
+        {.money = 100000, .rank = 3, .staff = {{.staffID = "drink-staff", .isUnlocked = true, .remainingDur = -1}}});
+    Stallkeeper player(*this, GetParam());
+    const std::string scheme = testing::PrintToString(GetParam());
+    Driver& driver = player.driver;
+    const Ref<StaffDrink> drinks = StaffManager::Existing()->GetStaff<StaffDrink>(StaffTypeEnum::StaffDrink);
+    const Ref<SceneObject> tray = drinks->Object()->FindChild("Tray");
+    ASSERT_TRUE(tray);
+    ASSERT_TRUE(WaitUntil([&] { return drinks->CurrentState() == StaffDrink::StaffState::Demo; }, 10));
+    EXPECT_LT(Distance(drinks->Position(), Find("Drinks Strike")->Position()), 0.1f);
+    EXPECT_FALSE(tray->IsActive()) << "no counts over a member that does not work";
+    driver.WalkTo(drinks, 3);
+    driver.LookAt(drinks);
+    driver.Screenshot("drinks-on-strike-" + scheme);
+
+    player.UsePc();
+    player.OpenApp("Staff");
+    player.ReadTips();
+    driver.Tap(Stallkeeper::OnScreen("Staff App", {"drink-staff"}));
+    player.PayStaff();
+    player.LeavePc();
+    ASSERT_TRUE(WaitUntil([&] { return drinks->CurrentState() != StaffDrink::StaffState::Demo; }, 5));
+    EXPECT_TRUE(tray->IsActive()) << "the counts are back over a member at work";
 }
 
 // The same by keys and mouse and by the pad alone: a player finds the app, the member and its buttons either way.
