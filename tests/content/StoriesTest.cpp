@@ -324,6 +324,27 @@ TEST_F(StoryContent, EveryChainAndStepOfTheStoryHasItsTexts) {
     }
 }
 
+// Everyone who speaks in the story's talks is shown in the dialogue box by name and portrait.
+TEST_F(StoryContent, EverySpeakerOfTheStoryHasANameAndAPortrait) {
+    std::set<std::string> speakers;
+    for (const auto& story : InTown<BaseStorySceneInstance>()) {
+        const auto& talks = *story->Get<QuestDialogScript>();
+        for (const auto* cutscenes : {&talks.startingQuestMultiNPCCutscenes, &talks.finishQuestMultiNPCCutscenes}) {
+            for (const MultiNPCCutsceneStuff& cutscene : *cutscenes) {
+                for (const MultiNPCCutsceneDialogue& line : cutscene.dialogues) {
+                    const Ref<NPCIconData>& speaker = line.dialogueData.NPCData;
+                    if (!speaker) continue;
+                    speakers.insert(speaker->nameStringID);
+                    EXPECT_TRUE(speaker->iconNPC) << story->StoryID() << " " << cutscene.questID << ": "
+                                                  << speaker->nameStringID << " has no portrait";
+                    EXPECT_TRUE(LanguageLibraryManager::ContainKey(speaker->nameStringID)) << speaker->nameStringID;
+                }
+            }
+        }
+    }
+    EXPECT_GE(speakers.size(), 10u);
+}
+
 // A timeline field of a story script, by the name its operations take ("Q12" of timelineQ12).
 struct StoryTimeline {
     std::string name;
