@@ -1,3 +1,4 @@
+#include "engine/animation/Timeline.h"
 #include "engine/data/TypeInfo.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/framework/DataManager.h"
@@ -77,6 +78,22 @@ TEST_F(StoryScripts, AnEndSignalFinishesItsScriptsTimelineOnceEvenAfterASkip) {
     Signal("TimelinePelkQ6Finished");
     driver.Wait(3);
     EXPECT_EQ(finished, 2);
+}
+
+// A timeline's controller leaps it to its set moment, once it has a timeline, and keeps that it did.
+TEST_F(StoryScripts, AControllerLeapsItsTimelineToItsMoment) {
+    const auto idle = Build<TimelineController>("{name: Idle, TimelineController: {timeToSkip: 4}}");
+    idle->SkipTo();
+    EXPECT_FALSE(idle->HasSkipped());
+
+    const auto controller = Build<TimelineController>(R"(
+      name: Cut
+      Timeline: {tracks: {Box.active: {0: false, 6: true}}}
+      TimelineController: {playableDirector: ., timeToSkip: 4}
+      children: [{name: Box}])");
+    controller->SkipTo();
+    EXPECT_FLOAT_EQ(controller->Get<Timeline>()->CurrentTime(), 4);
+    EXPECT_TRUE(controller->HasSkipped());
 }
 
 TEST_F(StoryScripts, TheCostumeCheckLetsInOnlyTheRightCostume) {

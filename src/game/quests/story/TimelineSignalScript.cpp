@@ -8,6 +8,7 @@
 #include "game/quests/chapters/SideQuestScenes.h"
 #include "game/quests/chapters/StoryChapters.h"
 #include "game/quests/story/StoryReferenceManager.h"
+#include "game/ui/animation/AnimationOpenClose.h"
 
 namespace pundo {
 
@@ -113,11 +114,16 @@ void TimelineController::Describe(Type<TimelineController>& type) {
     using Self = TimelineController;
     type.Field("playableDirector", &Self::playableDirector);
     type.Field("timeToSkip", &Self::timeToSkip);
+    type.Field("buttonShowSkip", &Self::buttonShowSkip);
+    type.Field("btnClickToShowHide", &Self::btnClickToShowHide);
+    type.Field("hasShownCursor", &Self::hasShownCursor);
+    type.Field("hasSkipped", &Self::hasSkipped);
     type.Operation("HideCursor", &Self::HideCursor);
     type.Operation("SkipTo", &Self::SkipTo);
 }
 
 void TimelineController::HideCursor() {
+    hasShownCursor = false;
     World<Input>().SetCursorLocked(true);
 }
 
@@ -125,6 +131,7 @@ void TimelineController::SkipTo() {
     if (!playableDirector) return;
     playableDirector->JumpTo(timeToSkip);
     HideCursor();
+    hasSkipped = true;
 }
 
 }  // namespace pundo

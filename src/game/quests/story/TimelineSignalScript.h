@@ -4,6 +4,8 @@
 
 namespace pundo {
 
+class AnimationOpenClose;
+class SceneObject;
 class Timeline;
 
 // Takes a timeline's signals to the manager or story script that is waiting for them, which a template cannot name.
@@ -21,9 +23,16 @@ public:
     void HideCursor();
     void SkipTo();
 
+    bool HasSkipped() const { return hasSkipped; }
+
 private:
     Ref<Timeline> playableDirector;
     float timeToSkip = 0;  // seconds
+    // The timeline's own skip button, which its tracks show and hide.
+    Ref<AnimationOpenClose> buttonShowSkip;
+    Ref<SceneObject> btnClickToShowHide;
+    bool hasShownCursor = false;
+    bool hasSkipped = false;
 };
 
 }  // namespace pundo
