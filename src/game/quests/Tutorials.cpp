@@ -182,6 +182,7 @@ constexpr Window kLessons[] = {
     {CrackersOnPc,   "tutor-feature-minuman-8",      "tutor-feature-kerupuk-1"},
     {CrackersStock,  "tutor-feature-kerupuk-2",      "tutor-feature-kerupuk-3"},
     {BirdFood,       "tutor-feature-bird-feeding-2", "tutor-feature-bird-feeding-3"},
+    {GachaLootbox,   "tutorial-gacha-1",             "tutorial-gacha-2"},
 };
 // clang-format on
 

@@ -99,6 +99,7 @@ enum class Lesson {
     CrackersOnPc,    // the PC shows the crackers lesson
     CrackersStock,   // the crackers lesson waits for the first order of crackers
     BirdFood,        // the bird lesson waits for the first order of bird food
+    GachaLootbox,    // the exclusive store singles out the lootbox button
 };
 
 // How the rest of the game speaks to the tutorials. It only says what has happened; which step that completes, and

@@ -134,6 +134,7 @@ TEST_F(TutorialLocks, ALessonIsDueBetweenTheStepsThatItsPlacesNamed) {
         {Lesson::CrackersOnPc, "tutor-feature-minuman-8", "tutor-feature-kerupuk-1"},
         {Lesson::CrackersStock, "tutor-feature-kerupuk-2", "tutor-feature-kerupuk-3"},
         {Lesson::BirdFood, "tutor-feature-bird-feeding-2", "tutor-feature-bird-feeding-3"},
+        {Lesson::GachaLootbox, "tutorial-gacha-1", "tutorial-gacha-2"},
     };
     EXPECT_EQ(std::size(kOldLessons), EnumValues<Lesson>().size()) << "a lesson without its old steps here";
 
@@ -141,6 +142,12 @@ TEST_F(TutorialLocks, ALessonIsDueBetweenTheStepsThatItsPlacesNamed) {
     quests.LoadQuestData({});
     for (const auto& [lesson, after, until] : kOldLessons) {
         const std::string_view first = after;
+        if (!quests.GetQuestData(after) && !quests.GetQuestData(until)) {
+            // The exclusive store's lesson names steps that no quest chain of the town has: it is never due.
+            EXPECT_EQ(lesson, Lesson::GachaLootbox);
+            EXPECT_FALSE(Tutorials::Due(lesson)) << EnumName(lesson);
+            continue;
+        }
         ASSERT_TRUE((first.empty() || quests.GetQuestData(after)) && quests.GetQuestData(until)) << EnumName(lesson);
         EXPECT_EQ(Tutorials::Due(lesson), first.empty()) << EnumName(lesson) << " before its lesson";
         if (!first.empty()) quests.GetQuestData(after)->isClaimed = true;

@@ -15,6 +15,7 @@
 #include "game/progression/Ledger.h"
 #include "game/progression/level/LevelXPManager.h"
 #include "game/progression/level/RatingManager.h"
+#include "game/quests/Tutorials.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "game/rewards/RewardData.h"
@@ -31,12 +32,6 @@ namespace {
 bool InTutorial() {
     const auto quests = QuestManager::Existing();
     return quests && quests->isInTutorial;
-}
-
-bool IsClaimed(std::string_view quest) {
-    const auto quests = QuestManager::Existing();
-    const QuestData* data = quests ? quests->GetQuestData(quest) : nullptr;
-    return data && data->isClaimed;
 }
 
 }  // namespace
@@ -194,7 +189,7 @@ void ExclusiveStoreUIScript::OpenLootboxScreen(int) {
 void ExclusiveStoreUIScript::OpenScreen(Ref<AnimatedScreen> screen) {
     screen->OpenMenu();
     _currOpenScreen = screen;
-    if (InTutorial() || !IsClaimed("tutorial-gacha-1") || IsClaimed("tutorial-gacha-2")) return;
+    if (InTutorial() || !Tutorials::Due(Lesson::GachaLootbox)) return;
     if (const auto blocker = TutorialUIBlockerScript::OfScreens()) {
         blocker->ActivateBlocker(TutorialUIBlockerIDEnum::GachaTutorialLootboxBtn);
     }
