@@ -12,6 +12,7 @@
 #include "game/combat/bosses/BossVrendel.h"
 #include "game/framework/components/EventRelays.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
+#include "game/progression/skills/SkillData.h"
 #include "game/quests/chapters/SideQuestScenes.h"
 #include "game/quests/chapters/StoryChapters.h"
 #include "game/quests/core/QuestNPCHolder.h"
@@ -482,6 +483,19 @@ TEST_F(StoryContent, EveryBossFightIsWiredToItsStory) {
         ASSERT_TRUE(entry) << fight.step;
         EXPECT_TRUE(Calls(entry->initializeQuest, fight.initialize)) << fight.step;
     }
+}
+
+// The wall of skills tests the player on every skill there is to buy, so that a skill added later is asked for too.
+TEST_F(StoryContent, TheWallOfSkillsAsksForEverySkill) {
+    const auto walls = InTown<EasterEggQuestSoloSceneInstance>();
+    ASSERT_EQ(walls.size(), 1u);
+    std::set<std::string> asked, all;
+    for (const auto& skill : walls[0]->skillsToCheck) asked.insert(std::string(EnumName(skill->skillID)));
+    for (const auto& skill : Resources::LoadAll<SkillData>("Progression/Skills")) {
+        all.insert(std::string(EnumName(skill->skillID)));
+    }
+    EXPECT_GE(all.size(), 20u);
+    EXPECT_EQ(asked, all);
 }
 
 // Each staff favour's last step hires its member, and the staff register names that step, so that a game saved
