@@ -1,7 +1,11 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Widget.h"
+#include "game/customers/CustomerData.h"
+#include "game/framework/localisation/LanguageText.h"
+#include "game/kitchen/products/ProductContainers.h"
 #include "game/quests/Quests.h"
 #include "game/staff/StaffManager.h"
+#include "game/staff/kinds/CashierStaff.h"
 #include "game/staff/kinds/RestockerStaff.h"
 #include "game/staff/kinds/StaffDrink.h"
 #include "support/game/DayTest.h"
@@ -94,6 +98,63 @@ TEST_P(StaffPlay, ADrinksStaffOnStrikePutsItsTrayAwayUntilItIsPaid) {
     player.LeavePc();
     ASSERT_TRUE(WaitUntil([&] { return drinks->CurrentState() != StaffDrink::StaffState::Demo; }, 5));
     EXPECT_TRUE(tray->IsActive()) << "the counts are back over a member at work";
+}
+
+// An upgraded cashier takes the payment of a diner, 1.6 s a step and with a larger tip, and keeps the player from its
+// register.
+TEST_P(StaffPlay, AnUpgradedCashierWorksTheRegisterAndTurnsThePlayerAway) {
+    StartGame({.rank = 3,
+               .seats = 1,
+               .staff = {{.staffID = "cashier-staff", .isUnlocked = true, .remainingDur = 5, .basicUpgradeLvl = 1}}});
+    Stallkeeper player(*this, GetParam());
+    const std::string scheme = testing::PrintToString(GetParam());
+    Driver& driver = player.driver;
+    const auto member = [] { return StaffManager::Existing()->GetStaff<CashierStaff>(StaffTypeEnum::Cashier); };
+    ASSERT_TRUE(WaitUntil([&] { return member()->CurrentState() == StaffRegisterStateEnum::Idle; }, 20));
+    EXPECT_FLOAT_EQ(member()->PayDuration(), 1.6f);
+
+    const Diner diner = SeatDiner();
+    Serve(diner);
+    WaitFor(diner, State::WaitForPayment, 90);
+    ASSERT_TRUE(WaitUntil([&] { return member()->CurrentState() == StaffRegisterStateEnum::ServingCustomer; }, 20));
+    const float start = Time::Now();
+    const float before = Money();
+    driver.WalkTo(Cashier()->Object()->FindChild("Counter"));
+    driver.LookAt(member());
+    driver.Screenshot("cashier-at-work-" + scheme);
+    ASSERT_TRUE(WaitUntil([&] { return Money() > before; }, 10));
+    EXPECT_NEAR(Time::Now() - start, 3.2f, 0.1f) << "two steps of 1.6 s";
+    EXPECT_GE(Money() - before - diner->CustomerOrder->CurrentPrice(), diner->stat->minTipMobile + 2500);
+
+    // The player at the register is turned away: by keys in English, by pad in Malay, the longest words.
+    const bool byPad = GetParam() == Scheme::Gamepad;
+    Save().SetLanguageUsed(byPad ? Language::Melayu : Language::English);
+    driver.Use(Cashier()->Object()->FindChild("Counter"));
+    driver.WaitForText(byPad ? "Juruwang anda sedang bertugas di sini" : "Your cashier is working here", 8);
+    EXPECT_FALSE(Cashier()->IsPlayerInteractingCashier());
+    driver.Screenshot("cashier-refuses-the-player-" + scheme);
+    Save().SetLanguageUsed(Language::English);
+}
+
+// A striking cashier loaded from the file stays at its strike spot with its upgraded times, and the register is the
+// player's to work.
+TEST_P(StaffPlay, AStrikingCashierLoadedFromTheFileLeavesTheRegisterToThePlayer) {
+    StartGame({.rank = 3,
+               .seats = 1,
+               .staff = {{.staffID = "cashier-staff", .isUnlocked = true, .remainingDur = -1, .basicUpgradeLvl = 1}}});
+    Stallkeeper again(*this, GetParam());
+    const std::string scheme = testing::PrintToString(GetParam());
+    const auto member = [] { return StaffManager::Existing()->GetStaff<CashierStaff>(StaffTypeEnum::Cashier); };
+    ASSERT_TRUE(WaitUntil([&] { return member()->CurrentState() == StaffRegisterStateEnum::Demo; }, 10));
+    EXPECT_FLOAT_EQ(member()->PayDuration(), 1.6f) << "the upgraded times hold";
+    EXPECT_LT(Distance(member()->Position(), Find("Cashier Strike")->Position()), 0.1f);
+    again.driver.WalkTo(member(), 3);
+    again.driver.LookAt(member());
+    again.driver.Screenshot("cashier-on-strike-" + scheme);
+    again.EnterCashier();
+    EXPECT_TRUE(Cashier()->IsPlayerInteractingCashier()) << "the register is the player's again";
+    again.LeaveCashier();
+    EXPECT_LT(Distance(member()->Position(), Find("Cashier Strike")->Position()), 0.1f);
 }
 
 // The same by keys and mouse and by the pad alone: a player finds the app, the member and its buttons either way.
