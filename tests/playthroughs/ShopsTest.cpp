@@ -1,6 +1,12 @@
+#include "engine/services/Services.h"
+#include "engine/ui/Rect.h"
+#include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/framework/GameInputManager.h"
 #include "game/items/inventory/InventoryManager.h"
+#include "game/player/PlayerScript.h"
 #include "game/player/hands/HeldObject.h"
+#include "game/player/hands/PickupPlaceScript.h"
+#include "game/rewards/fridge/KulkasAjaib.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/HeardSounds.h"
@@ -98,6 +104,11 @@ TEST_F(CrateShop, ACrateTooDearIsRefusedAndOneThatIsPaidForDropsOpensAndStays) {
     driver.WaitForText("You won", 12);
     driver.Wait(1.8f);
     driver.Screenshot("lootbox-won-one");
+    const Area window = Find("Gained One/Window")->Get<Rect>()->ScreenArea();
+    const auto cards = Find("Gained One/Window/Body/Cards")->GetAllInChildren<Rect>();
+    ASSERT_GT(cards.size(), 1u);
+    const Area card = cards[1]->ScreenArea();  // the first card, after the row itself
+    EXPECT_NEAR(card.Center().x, window.Center().x, 2.f) << "what was won sits in the middle of its pop-up";
     EXPECT_EQ(Money(), 500);
     EXPECT_FALSE(GameInputManager::Instance()->IsInTimelineCutscene());
     driver.Tap("Gained One/Window/Buttons/Yes");
@@ -109,6 +120,129 @@ TEST_F(CrateShop, ACrateTooDearIsRefusedAndOneThatIsPaidForDropsOpensAndStays) {
     EXPECT_EQ(BagCount(), after);
     EXPECT_GE(after, before);
 }
+
+}  // namespace
+}  // namespace pundo
+
+namespace pundo {
+namespace {
+
+class ShopsByHand : public Shops, public testing::WithParamInterface<Scheme> {
+protected:
+    static PickupPlaceScript& Hands() { return *PlayerScript::Existing()->pickupScript; }
+    static int Lying() { return static_cast<int>(Store().GroundItems().size()); }
+    static Vec3 Feet() { return PlayerScript::Existing()->Object()->Position(); }
+
+    // From the bag into the hand, through the bag's screen.
+    static void TakeFromTheBag(Driver& driver, std::string_view id) {
+        const auto& bag = Inventory().GetListInventory(InventoryTypeEnum::GlobalBag);
+        const auto slot = std::ranges::find_if(
+            bag, [&](const auto& each) { return !each.IsEmpty() && each.ItemData && each.ItemData->itemID == id; });
+        ASSERT_NE(slot, bag.end());
+        driver.Press("Inventory");
+        driver.Wait(0.4f);
+        driver.Tap(fmt::format("Bag Slots/Slot{}", slot - bag.begin()));
+        driver.Tap("Hand Slots/Slot0");
+        driver.Wait(0.3f);
+        driver.Tap("Bag/Window/Header/Close");
+        driver.Wait(0.5f);
+    }
+
+    // Down on the ground where the player looks, a step and a half away from the stand.
+    static void PutDown(Driver& driver, Vec3 awayFrom) {
+        const Vec3 way = Feet() - awayFrom;
+        const Vec3 spot = Feet() + Normalized(Vec3(way.x, 0, way.z)) * 2.2f;
+        driver.LookAt(Vec3(spot.x, 0, spot.z));
+        driver.Press("Build Mode");
+        driver.Wait(0.5f);
+        driver.Press("Place");
+        driver.Wait(0.5f);
+    }
+
+    // Before its door, which is where it opens.
+    static void OpenTheFridge(Driver& driver, const Ref<KulkasAjaib>& fridge) {
+        const Ref<SceneObject> body = fridge->Object();
+        driver.WalkTo(body->Position() + body->Forward() * 1.1f, 0.3f);
+        driver.LookAt(body->FindChild("Handle"));
+        driver.Wait(0.3f);
+        driver.Press("Interact");
+    }
+
+    static Ref<KulkasAjaib> TheFridge() {
+        for (const auto& placed : Store().GroundItems()) {
+            if (const auto fridge = placed->Object()->Get<KulkasAjaib>()) return fridge;
+        }
+        return {};
+    }
+};
+
+// The present on an even day and the magic fridge from the flea stand, as a new player finds them, by keys and by pad.
+// Only the next day is set by hand: sleeping through the night is played elsewhere.
+TEST_P(ShopsByHand, ThePresentsThingsStayWhereTheyFellAndTheFridgeGivesOnceADayWhereverItStands) {
+    StartGame({.money = 200000, .day = 8});
+    {
+        Driver driver(*this, GetParam());
+        ASSERT_TRUE(Find("Advert Present/Box")->IsActiveSelf()) << "a present stands there on an even day";
+        driver.WaitUntil(
+            "an advert is loaded", [] { return Services::Adverts().CanShow(AdvertKind::Rewarded); }, 30);
+        const int before = Lying();
+        Use(driver, "Advert Present/Box");
+        driver.Screenshot(fmt::format("present-ask-{}", testing::PrintToString(GetParam())));
+        driver.TapText("Yes");
+        driver.WaitUntil(
+            "the present bursts", [this] { return !Find("Advert Present/Box")->IsActiveSelf(); }, 40);
+        driver.Wait(1.5f);
+        driver.Screenshot(fmt::format("present-burst-{}", testing::PrintToString(GetParam())));
+        const int spawned = Lying() - before;
+        EXPECT_GE(spawned, 1) << "the first table always gives something";
+        SaveAndRestart();
+        WaitForGroundItems();
+        EXPECT_EQ(Lying(), before + spawned) << "what it gave lies there after a restart";
+        EXPECT_FALSE(Find("Advert Present/Box")->IsActiveSelf()) << "opened today";
+    }
+
+    Driver driver(*this, GetParam());
+    Use(driver, "Flea Stand Plot/Fridge");
+    ASSERT_EQ(Inventory().GetItemStock("magic-fridge", InventoryTypeEnum::GlobalBag), 1);
+    TakeFromTheBag(driver, "magic-fridge");
+    ASSERT_EQ(Hands().GetCurrHeldItemData(), Item("magic-fridge"));
+    const Vec3 stand = Find("Flea Stand Plot/Fridge")->Position();
+    PutDown(driver, stand);
+    ASSERT_FALSE(HeldObject());
+    Ref<KulkasAjaib> fridge = TheFridge();
+    ASSERT_TRUE(fridge);
+
+    const int before = Lying();
+    OpenTheFridge(driver, fridge);
+    driver.Wait(0.3f);
+    EXPECT_EQ(Lying(), before) << "it glows first";
+    driver.Wait(1);
+    EXPECT_EQ(Lying(), before + 1) << "and after a second something pops out";
+    driver.Screenshot(fmt::format("fridge-gave-{}", testing::PrintToString(GetParam())));
+    OpenTheFridge(driver, fridge);
+    EXPECT_EQ(notices.back(), "kuah-minigame-cook-once-aday");
+
+    // From its side, away from the door that opens it.
+    driver.WalkTo(fridge->Object()->Position() + fridge->Object()->Right() * 1.1f, 0.3f);
+    driver.LookAt(fridge->Object());
+    driver.Hold("Pickup", 2);
+    ASSERT_EQ(HeldObject(), fridge->Object());
+    PutDown(driver, stand);
+    ASSERT_FALSE(HeldObject());
+    fridge = TheFridge();
+    notices.clear();
+    OpenTheFridge(driver, fridge);
+    EXPECT_EQ(notices, std::vector<std::string>{"kuah-minigame-cook-once-aday"}) << "the day goes with the fridge";
+
+    BusinessStatTrackingSystem::Instance()->SetTotalStat(BusinessStatTypeEnum::CurrentDay, 9);
+    const int nextDay = Lying();
+    OpenTheFridge(driver, fridge);
+    driver.Wait(1.3f);
+    EXPECT_EQ(Lying(), nextDay + 1) << "the next day it gives again";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShopsByHand, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace pundo
