@@ -1,5 +1,9 @@
+#include <set>
+
+#include "engine/scene/Scenes.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/framework/GameInputManager.h"
 #include "game/items/inventory/InventoryManager.h"
@@ -7,6 +11,9 @@
 #include "game/player/hands/HeldObject.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/rewards/fridge/KulkasAjaib.h"
+#include "game/rewards/lootbox/LootboxController.h"
+#include "game/rewards/lootbox/TimelineLootboxScript.h"
+#include "game/rewards/shops/GenericShopLootboxScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/HeardSounds.h"
@@ -67,6 +74,10 @@ protected:
         Use(driver, "Crate Counter");
         driver.WaitUntil("the crate shop", [] { return GameUIScreensManager::Instance()->IsCurrent("lootboxScreen"); });
         driver.Wait(0.4f);
+    }
+
+    static LootboxController& LootboxOf() {
+        return *GameUIScreensManager::Instance()->Screen<GenericShopLootboxScript>("lootboxScreen")->Controller();
     }
 
     static int BagCount() {
@@ -242,6 +253,83 @@ TEST_P(ShopsByHand, ThePresentsThingsStayWhereTheyFellAndTheFridgeGivesOnceADayW
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShopsByHand, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace pundo
+
+namespace pundo {
+namespace {
+
+class CratesByHand : public CrateShop, public testing::WithParamInterface<Scheme> {
+protected:
+    static Ref<TimelineLootboxScript> Crates() {
+        return Scenes::FindObject("/Places/Crate Stage", Search::WithInactive)->Get<TimelineLootboxScript>();
+    }
+    static bool InCutscene() { return GameInputManager::Instance()->IsInTimelineCutscene(); }
+
+    static void Buy(Driver& driver, const char* spin, const char* confirm) {
+        driver.Tap(spin);
+        driver.Wait(0.4f);
+        driver.Tap(confirm);
+        driver.Wait(0.5f);
+    }
+};
+
+// Ten openings skipped in their end's fade, then every piece of clothing of the unique case, by keys and by pad.
+TEST_P(CratesByHand, TenOpeningsEndOnceWhenSkippedInTheFadeAndAUniqueCaseGivesEachOfItsClothesOnce) {
+    StartGame({.money = 400000});
+    Driver driver(*this, GetParam());
+    OpenTheCounter(driver);
+    const std::string scheme = testing::PrintToString(GetParam());
+
+    Buy(driver, "Spin Ten", "Buy Ten/Window/Buttons/Yes");
+    int ends = 0;
+    Crates()->onTimelineDone.Add(Crates(), [&] { ++ends; });
+    EXPECT_EQ(Money(), 390000);
+    ASSERT_TRUE(InCutscene());
+    driver.Wait(2);
+    driver.Screenshot("crates-ten-" + scheme);
+    driver.WaitUntil(
+        "the last crate's fade", [] { return Crates()->Index() >= 10 || !InCutscene(); }, 120);
+    driver.Wait(0.05f);
+    driver.Press("Submit");
+    driver.WaitUntil(
+        "the shop is back", [] { return !Crates()->IsPlaying(); }, 10);
+    driver.Wait(1.6f);
+    EXPECT_EQ(ends, 1) << "the skip in the fade ends the openings once";
+    EXPECT_TRUE(Find("Gained Ten")->IsActiveSelf()) << "with one pop-up of what was won";
+    EXPECT_FALSE(Find("Gained One")->IsActiveSelf());
+    driver.Screenshot("crates-ten-won-" + scheme);
+    driver.Tap("Gained Ten/Window/Buttons/Yes");
+    driver.Wait(0.4f);
+
+    // The unique case, under the second tab: six pieces, none twice, and then no more to buy.
+    driver.Tap(Find("Lootbox Tabs")->Child(1));
+    driver.Wait(0.3f);
+    driver.Tap(Find("Lootbox Cases/Content")->Child(0));
+    driver.Wait(0.3f);
+    EXPECT_FALSE(Find("Spin Ten")->IsActiveSelf()) << "a unique case sells single openings";
+    std::set<std::string> won;
+    for (int opening = 0; opening < 6; ++opening) {
+        ASSERT_TRUE(Find("Spin One")->IsActiveSelf()) << opening;
+        Buy(driver, "Spin One", "Buy One/Window/Buttons/Yes");
+        driver.WaitUntil(
+            "the crate is opened", [] { return !Crates()->IsPlaying(); }, 40);
+        driver.Wait(1.6f);
+        const auto& items = LootboxOf().SelectedItems();
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_TRUE(won.insert(items.front().RewardID).second) << "no piece twice: " << items.front().RewardID;
+        driver.Tap("Gained One/Window/Buttons/Yes");
+        driver.Wait(0.4f);
+    }
+    EXPECT_FALSE(Find("Spin One")->IsActiveSelf());
+    EXPECT_TRUE(Find("Got All")->IsActiveSelf());
+    EXPECT_TRUE(driver.SeesText(Find("Got All")->Get<Text>()->GetText()));
+    driver.Screenshot("crates-unique-all-" + scheme);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CratesByHand, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
                          testing::PrintToStringParamName());
 
 }  // namespace
