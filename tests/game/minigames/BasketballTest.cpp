@@ -9,6 +9,10 @@
 #include "game/minigames/spots/MinigameSpots.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/rewards/carousel/UIMinigameRewardCanvas.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/ui/OpenClosePopUp.h"
+#include "game/ui/UIUtilityManager.h"
+#include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/driver/Driver.h"
 #include "support/game/PlayerTest.h"
 
@@ -20,6 +24,12 @@ using Phase = MinigameBasketSystem::BasketBallState;
 class Basketball : public PlayerTest {
 protected:
     static MinigameBasketSystem& Court() { return *MinigameBasketSystem::Existing(); }
+
+    // The court's tip, read before, so that it does not open over the game.
+    static void TipRead() {
+        OfflineDataManager::Instance()->oneTimePopUpShown.push_back(
+            static_cast<int>(OneTimePopUpTypeEnum::BasketMinigame));
+    }
 
     // A ball that the player has thrown, dropped through the ring from above.
     void Basket(const Ref<SceneObject>& ball) {
@@ -34,6 +44,7 @@ protected:
 // Start at the stand by the keys, score within the time, and get a prize on the claim screen; no ball is left over.
 TEST_F(Basketball, BasketsWithinTheTimeGiveAPrizeAndTakeTheBallsAway) {
     StartGame();
+    TipRead();
     Driver driver(*this);
     const auto stand = Find("Court Start");
     Stand(stand->Position() + Vec3(0, 0, 1.6f), 180, 20);
@@ -66,6 +77,39 @@ TEST_F(Basketball, BasketsWithinTheTimeGiveAPrizeAndTakeTheBallsAway) {
     EXPECT_TRUE(Find("Court Start")->IsActive());
 }
 
+// The first step onto the court explains the game, once for each saved game, also after a restart.
+TEST_F(Basketball, TheCourtExplainsTheGameOnceForEachSavedGame) {
+    StartGame();
+    const auto shownTip = [] {
+        return Contains(OfflineDataManager::Instance()->oneTimePopUpShown,
+                        static_cast<int>(OneTimePopUpTypeEnum::BasketMinigame));
+    };
+    const auto tipOpen = [] { return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive(); };
+    EXPECT_FALSE(shownTip());
+    // From the path south of the stand, straight onto the court past it.
+    const auto stepOntoTheCourt = [&](Driver& driver) {
+        const Vec3 court = Find("Basketball Court")->Position();
+        driver.WalkTo(court + Vec3(-2, 0, -11), 0.5f);
+        driver.LookAt(court);
+        driver.Walk({0, 1}, 2.5f);
+    };
+    {
+        Driver driver(*this);
+        stepOntoTheCourt(driver);
+        driver.WaitUntil("the tip opens", tipOpen, 3);
+        EXPECT_TRUE(shownTip());
+        driver.Tap("Paged Window/Window/Buttons/Yes");
+        driver.WaitUntil(
+            "the tip closes", [&] { return !tipOpen(); }, 3);
+        driver.Walk({0, -1}, 3);
+    }
+    SaveAndRestart();
+    EXPECT_TRUE(shownTip());
+    Driver driver(*this);
+    stepOntoTheCourt(driver);
+    EXPECT_FALSE(driver.WaitAtMost(1.5f, tipOpen)) << "read once, it stays read";
+}
+
 TEST_F(Basketball, TheScoreChoosesThePrizeTierAndTheRegistrySwitchesTheStandAndOpensAfterTheFirstDay) {
     StartGame();
     const auto& court = Court();
@@ -89,6 +133,7 @@ TEST_F(Basketball, TheScoreChoosesThePrizeTierAndTheRegistrySwitchesTheStandAndO
 // The stand lists what the court's tables may give, each once and in order, while the player looks at it.
 TEST_F(Basketball, TheStandShowsThePrizesWhileLookedAt) {
     StartGame();
+    TipRead();
     const auto lister = Find<MinigameRewardLister>("Court Start");
     std::vector<std::string> ids;
     for (const auto& item : lister->Rewards()) ids.push_back(item->itemID);
