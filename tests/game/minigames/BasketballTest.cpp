@@ -10,8 +10,6 @@
 #include "game/quests/core/QuestManager.h"
 #include "game/rewards/carousel/UIMinigameRewardCanvas.h"
 #include "game/save/OfflineDataManager.h"
-#include "game/ui/OpenClosePopUp.h"
-#include "game/ui/UIUtilityManager.h"
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/driver/Driver.h"
 #include "support/game/PlayerTest.h"
@@ -80,34 +78,13 @@ TEST_F(Basketball, BasketsWithinTheTimeGiveAPrizeAndTakeTheBallsAway) {
 // The first step onto the court explains the game, once for each saved game, also after a restart.
 TEST_F(Basketball, TheCourtExplainsTheGameOnceForEachSavedGame) {
     StartGame();
-    const auto shownTip = [] {
-        return Contains(OfflineDataManager::Instance()->oneTimePopUpShown,
-                        static_cast<int>(OneTimePopUpTypeEnum::BasketMinigame));
-    };
-    const auto tipOpen = [] { return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive(); };
-    EXPECT_FALSE(shownTip());
     // From the path south of the stand, straight onto the court past it.
-    const auto stepOntoTheCourt = [&](Driver& driver) {
+    ExpectTipOncePerSave(OneTimePopUpTypeEnum::BasketMinigame, [&](Driver& driver) {
         const Vec3 court = Find("Basketball Court")->Position();
         driver.WalkTo(court + Vec3(-2, 0, -11), 0.5f);
         driver.LookAt(court);
         driver.Walk({0, 1}, 2.5f);
-    };
-    {
-        Driver driver(*this);
-        stepOntoTheCourt(driver);
-        driver.WaitUntil("the tip opens", tipOpen, 3);
-        EXPECT_TRUE(shownTip());
-        driver.Tap("Paged Window/Window/Buttons/Yes");
-        driver.WaitUntil(
-            "the tip closes", [&] { return !tipOpen(); }, 3);
-        driver.Walk({0, -1}, 3);
-    }
-    SaveAndRestart();
-    EXPECT_TRUE(shownTip());
-    Driver driver(*this);
-    stepOntoTheCourt(driver);
-    EXPECT_FALSE(driver.WaitAtMost(1.5f, tipOpen)) << "read once, it stays read";
+    });
 }
 
 TEST_F(Basketball, TheScoreChoosesThePrizeTierAndTheRegistrySwitchesTheStandAndOpensAfterTheFirstDay) {

@@ -220,33 +220,14 @@ TEST_F(Fishing, EveryFifthCatchShowsAnInterstitialAdvert) {
 // The first step onto the jetty explains the rod and the reel, once for each saved game, also after a restart.
 TEST_F(Fishing, TheJettyExplainsFishingOnceForEachSavedGame) {
     StartGame();
-    const auto shownTip = [] {
-        return Contains(OfflineDataManager::Instance()->oneTimePopUpShown,
-                        static_cast<int>(OneTimePopUpTypeEnum::FishingMinigame));
-    };
-    const auto tipOpen = [] { return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive(); };
-    EXPECT_FALSE(shownTip());
-    const auto stepOntoTheJetty = [&](Driver& driver) {
-        driver.WalkTo(Find("Jetty Tip")->Position() - Vec3(0, 0, 2.5f), 0.5f);
-        driver.LookAt("Jetty Fishing");
-        driver.Walk({0, 1}, 1.5f);
-    };
-    {
-        Driver driver(*this);
-        stepOntoTheJetty(driver);
-        driver.WaitUntil("the tip opens", tipOpen, 3);
-        EXPECT_TRUE(shownTip());
-        driver.Tap("Paged Window/Window/Arrows/Next");
-        driver.Tap("Paged Window/Window/Buttons/Yes");
-        driver.WaitUntil(
-            "the tip closes", [&] { return !tipOpen(); }, 3);
-        driver.Walk({0, -1}, 3);
-    }
-    SaveAndRestart();
-    EXPECT_TRUE(shownTip());
-    Driver driver(*this);
-    stepOntoTheJetty(driver);
-    EXPECT_FALSE(driver.WaitAtMost(1.5f, tipOpen)) << "read once, it stays read";
+    ExpectTipOncePerSave(
+        OneTimePopUpTypeEnum::FishingMinigame,
+        [&](Driver& driver) {
+            driver.WalkTo(Find("Jetty Tip")->Position() - Vec3(0, 0, 2.5f), 0.5f);
+            driver.LookAt("Jetty Fishing");
+            driver.Walk({0, 1}, 1.5f);
+        },
+        2);
 }
 
 TEST_F(Fishing, TheDrawComparesTheWholeWeightAndTheSpecialTableWaitsForItsCooldown) {

@@ -136,6 +136,28 @@ void GameTest::ExpectNoMissingTexts() {
     for (const std::string& id : texts->MissingIds()) ADD_FAILURE() << "no text has the id '" << id << "'";
 }
 
+void GameTest::ExpectTipOncePerSave(OneTimePopUpTypeEnum tip, const std::function<void(Driver&)>& stepOn, int pages) {
+    const auto shown = [tip] { return Contains(Save().oneTimePopUpShown, static_cast<int>(tip)); };
+    const auto open = [] { return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive(); };
+    EXPECT_FALSE(shown());
+    {
+        Driver driver(*this);
+        stepOn(driver);
+        driver.WaitUntil("the tip opens", open, 3);
+        EXPECT_TRUE(shown());
+        for (int page = 1; page < pages; ++page) driver.Tap("Paged Window/Window/Arrows/Next");
+        driver.Tap("Paged Window/Window/Buttons/Yes");
+        driver.WaitUntil(
+            "the tip closes", [&] { return !open(); }, 3);
+        driver.Walk({0, -1}, 3);
+    }
+    SaveAndRestart();
+    EXPECT_TRUE(shown());
+    Driver driver(*this);
+    stepOn(driver);
+    EXPECT_FALSE(driver.WaitAtMost(1.5f, open)) << "read once, it stays read";
+}
+
 void GameTest::ScreenshotInEveryLanguage(Driver& driver, const std::string& name) {
     for (const auto& [language, suffix] :
          {std::pair(Language::English, "english"), {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}}) {

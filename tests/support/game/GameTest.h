@@ -9,6 +9,7 @@
 #include "game/progression/rank/BusinessTierObjTypeEnum.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/staff/StaffSaveData.h"
+#include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/TestApp.h"
 
 namespace pundo {
@@ -59,6 +60,10 @@ protected:
     // A picture of what is on screen in each language, as name-english, name-indonesian and name-malay; English again
     // afterwards.
     static void ScreenshotInEveryLanguage(Driver& driver, const std::string& name);
+
+    // Walks onto a one-time tip by `stepOn`, reads its pages through, walks back, and does it all again after a save
+    // and a restart: the tip must open the first time only.
+    void ExpectTipOncePerSave(OneTimePopUpTypeEnum tip, const std::function<void(Driver&)>& stepOn, int pages = 1);
 
     static OfflineDataManager& Save() { return *OfflineDataManager::Instance(); }
     static GameManager& Game() { return *GameManager::Existing(); }
