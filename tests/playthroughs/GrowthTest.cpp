@@ -34,28 +34,24 @@ protected:
 
     static std::string TextOf(Ref<SceneObject> label) { return label->Get<Text>()->GetText(); }
 
+    // The PC on, from wherever the player is, and one of its apps open past its lesson's tip.
     void OpenApp(std::string_view app) {
-        if (!Scenes::FindObject("PC Desktop")) driver.Use("PC Desk/PC");
-        driver.WaitUntil("the PC is on", [] { return static_cast<bool>(Scenes::FindObject("PC Desktop")); });
-        driver.Tap(fmt::format("{} Icon", app));
-        driver.Wait(0.7f);
-        if (driver.SeesText("Tutorial")) driver.TapText("OK");
+        if (!Scenes::FindObject("PC Desktop")) player.UsePc();
+        player.OpenApp(app);
+        player.ReadTips();
     }
 
     // Its buy button, then the confirmation's.
     void BuyOnRow(std::string_view app, std::initializer_list<std::string_view> button) {
         driver.Tap(Stallkeeper::OnScreen(app, button));
-        driver.Wait(0.4f);
         driver.Tap(Stallkeeper::OnScreen(app, {"Confirm", "Yes"}));
     }
 
-    // The purchase closes the PC and may show what it built.
+    // The purchase closes the PC and shows what it built.
     void SitOutTheCutscene() {
-        const auto inCutscene = [] { return GameInputManager::Instance()->IsInTimelineCutscene(); };
-        driver.WaitUntil("the cutscene has begun", inCutscene, 3);
         driver.WaitUntil(
-            "the game is back", [&] { return !inCutscene(); }, 30);
-        driver.Wait(2.5f);
+            "the cutscene has begun", [] { return GameInputManager::Instance()->IsInTimelineCutscene(); }, 3);
+        player.LeaveTheCutscene();
         EXPECT_FALSE(GameInputManager::Instance()->IsInTimelineCutscene());
         EXPECT_FALSE(Scenes::FindObject("PC Desktop"));
     }
@@ -138,10 +134,9 @@ TEST_F(Growth, TheBillSkillsCutTheNextBillsAndABookKeepsTheStallOpenLonger) {
     for (const char* skill : {"DiskonBills1", "DiskonBills2"}) {
         driver.Tap(Stallkeeper::OnScreen("Skill App", {skill}));
         driver.Tap(Stallkeeper::OnScreen("Skill App", {"Learn"}));
-        driver.Wait(0.4f);
         driver.Tap(Stallkeeper::OnScreen("Skill App", {"Confirm", "Yes"}));
-        driver.Wait(0.4f);
-        EXPECT_TRUE(SkillManager::Instance()->IsSkillUnlocked(*ParseEnum<SkillIDEnum>(skill))) << skill;
+        driver.WaitUntil(fmt::format("{} is learnt", skill),
+                         [&] { return SkillManager::Instance()->IsSkillUnlocked(*ParseEnum<SkillIDEnum>(skill)); });
         EXPECT_EQ(Business().billReduction, skill == std::string_view("DiskonBills1") ? 10 : 20);
     }
     driver.Screenshot("growth-skill-bought");
@@ -154,9 +149,10 @@ TEST_F(Growth, TheBillSkillsCutTheNextBillsAndABookKeepsTheStallOpenLonger) {
     driver.LookAt(book);
     driver.Screenshot("growth-bookshop-prompt");
     driver.Press("Interact");
-    driver.Wait(0.5f);
+    driver.WaitUntil("the book is read", [] {
+        return TokoBukuTeknikManager::Existing()->GetTeknikCurrLevel(TokoBukuTeknikTypeEnum::JamKerja) == 1;
+    });
     driver.Screenshot("growth-bookshop");
-    EXPECT_EQ(TokoBukuTeknikManager::Existing()->GetTeknikCurrLevel(TokoBukuTeknikTypeEnum::JamKerja), 1);
     EXPECT_EQ(Clock().nightStartsDayEnds,
               closing + TokoBukuTeknikManager::Existing()->GetCurrValue(TokoBukuTeknikTypeEnum::JamKerja));
     EXPECT_GT(Clock().nightStartsDayEnds, closing);
@@ -181,11 +177,8 @@ TEST_F(Growth, AFlyerHiredForThreeDaysIsPaidShownFeltAndGoneAfterTheThirdNight) 
 
     OpenApp("Marketing");
     driver.Tap(Stallkeeper::OnScreen("Marketing App", {"flyer-plain", "Hire"}));
-    driver.Wait(0.6f);
     driver.Tap("Spot A");
-    driver.Wait(0.6f);
     driver.Tap(Stallkeeper::OnScreen("Spot Details", {"ThreeDays", "Hire"}));
-    driver.Wait(0.6f);
     driver.Tap(Stallkeeper::OnScreen("Marketing App/Confirm", {"Yes"}));
     SitOutTheCutscene();
     EXPECT_EQ(Money(), 500'000 - 3 * flyer->hirePrice);
