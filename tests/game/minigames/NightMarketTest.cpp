@@ -321,5 +321,21 @@ TEST_F(NightMarket, TheBalloonDartsCanBeStartedForTheirEntryFee) {
     EXPECT_NE(darts.State(), MarketState::START);
 }
 
+// The combo that floats up from the third goal in a row reads in the player's language.
+TEST_F(NightMarket, TheBallThrowsComboIsWordedInThePlayersLanguage) {
+    StartGame();
+    auto& combo = *Find<PasarMalamComboListener>("Ball Throw Stall/Combo");
+    const auto floats = [&](std::string_view label) {
+        return std::ranges::any_of(combo.Floating(),
+                                   [&](const Ref<Text>& text) { return text && text->GetText() == label; });
+    };
+    Save().SetLanguageUsed(Language::Indonesia);
+    for (int goal = 0; goal < 3; ++goal) combo.OnThrowSucces();
+    EXPECT_TRUE(floats("kombo: 3"));
+    Save().SetLanguageUsed(Language::English);
+    combo.OnThrowSucces();
+    EXPECT_TRUE(floats("combo: 4"));
+}
+
 }  // namespace
 }  // namespace pundo

@@ -10,6 +10,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "game/framework/localisation/Localize.h"
 #include "game/minigames/market/MarketMenus.h"
 
 namespace pundo {
@@ -225,7 +226,7 @@ void PasarMalamComboListener::OnThrowSucces() {
         succesParticle->Play();
     }
     ++comboCounter;
-    const std::string label = fmt::format("combo: {}", comboCounter);
+    const std::string label = Localize("minigame-ball-throw-combo", {{"{count}", std::to_string(comboCounter)}});
     if (comboCounter >= kYellowCombo) {
         ShowComboText(label, {1, 0.92156863f, 0.015686275f, 1});
     } else if (comboCounter >= kGreenCombo) {
