@@ -1,10 +1,12 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Widget.h"
+#include "game/business_day/products/BusinessProductManager.h"
 #include "game/customers/CustomerData.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/kitchen/products/ProductContainers.h"
 #include "game/quests/Quests.h"
 #include "game/staff/StaffManager.h"
+#include "game/staff/StaffWork.h"
 #include "game/staff/kinds/CashierStaff.h"
 #include "game/staff/kinds/RestockerStaff.h"
 #include "game/staff/kinds/StaffDrink.h"
@@ -155,6 +157,37 @@ TEST_P(StaffPlay, AStrikingCashierLoadedFromTheFileLeavesTheRegisterToThePlayer)
     EXPECT_TRUE(Cashier()->IsPlayerInteractingCashier()) << "the register is the player's again";
     again.LeaveCashier();
     EXPECT_LT(Distance(member()->Position(), Find("Cashier Strike")->Position()), 0.1f);
+}
+
+// Three drinks picked up and handed to the drinks staff one by one, each where the look rests on the member: a served
+// order leaves two, also after a restart.
+TEST_P(StaffPlay, ThreeDrinksHandedToTheDrinksStaffLeaveTwoAfterAnOrderAndARestart) {
+    StartGame({.rank = 3, .seats = 2, .staff = {{.staffID = "drink-staff", .isUnlocked = true, .remainingDur = 5}}});
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
+    const auto member = [] { return StaffManager::Existing()->GetStaff<StaffDrink>(StaffTypeEnum::StaffDrink); };
+    const auto count = [&] { return member()->GetInventorySlot("drink-qamua")->CurrentCapacity(); };
+    ASSERT_TRUE(WaitUntil([&] { return member()->CurrentState() == StaffDrink::StaffState::Idle; }, 20));
+    std::vector<Ref<SceneObject>> drinks;
+    for (int i = 0; i < 3; ++i)
+        drinks.push_back(Place("drink-qamua", member()->Position() + Vec3{1.2f + 0.4f * i, 0, -1.2f}));
+    for (int given = 1; given <= 3; ++given) {
+        player.PickUp(drinks[given - 1]);
+        driver.Use(member()->Object()->FindChild("Restock"));
+        driver.WaitUntil("the drink is taken", [&] { return count() == given; });
+    }
+
+    const Diner diner = SeatDiner();
+    diner->HasDrinkOrder = true;
+    diner->IsDrinkOrderGiven = false;
+    diner->CustomerDrinkOrder = BusinessProductManager::Instance()->GetProductContainer("drink-qamua");
+    StaffWork::AskDrinkStaff();
+    ASSERT_TRUE(WaitUntil([&] { return diner->IsDrinkOrderGiven; }, 20));
+    EXPECT_EQ(count(), 2);
+
+    Business().SetIsBusinessOpen(false);
+    SaveAndRestart();
+    EXPECT_EQ(count(), 2) << "the count is saved";
 }
 
 // The same by keys and mouse and by the pad alone: a player finds the app, the member and its buttons either way.
