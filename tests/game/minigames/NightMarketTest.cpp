@@ -321,8 +321,8 @@ TEST_F(NightMarket, TheBalloonDartsCanBeStartedForTheirEntryFee) {
     EXPECT_NE(darts.State(), MarketState::START);
 }
 
-// The combo that floats up from the third goal in a row reads in the player's language.
-TEST_F(NightMarket, TheBallThrowsComboIsWordedInThePlayersLanguage) {
+// The combo that floats up from the third goal in a row, and a stall's score, read in the player's language.
+TEST_F(NightMarket, TheBallThrowsComboAndTheScoresAreWordedInThePlayersLanguage) {
     StartGame();
     auto& combo = *Find<PasarMalamComboListener>("Ball Throw Stall/Combo");
     const auto floats = [&](std::string_view label) {
@@ -332,9 +332,14 @@ TEST_F(NightMarket, TheBallThrowsComboIsWordedInThePlayersLanguage) {
     Save().SetLanguageUsed(Language::Indonesia);
     for (int goal = 0; goal < 3; ++goal) combo.OnThrowSucces();
     EXPECT_TRUE(floats("kombo: 3"));
+    const auto result = Find<MinigamePasarMalamRewardUI>("Market Result/Panel");
+    result->ShowFailedPanel(120);
+    EXPECT_EQ(Find<Text>("Market Result/Panel/Failed/Score")->GetText(), "120 poin");
     Save().SetLanguageUsed(Language::English);
     combo.OnThrowSucces();
     EXPECT_TRUE(floats("combo: 4"));
+    result->ShowFailedPanel(120);
+    EXPECT_EQ(Find<Text>("Market Result/Panel/Failed/Score")->GetText(), "120 Pt");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void SetLabel(const Ref<Text>& label, const std::string& text) {
 }
 
 std::string Points(int score) {
-    return fmt::format("{} Pt", score);
+    return Localize("minigame-market-points", {{"{points}", std::to_string(score)}});
 }
 
 // Fades a group to nothing and then switches its object off.
