@@ -1,4 +1,6 @@
 #include <fmt/format.h>
+#include "game/items/interaction/TriggerEventBaseClass.h"
+#include "game/player/interaction/PlayerInteractScript.h"
 
 #include <map>
 
@@ -397,7 +399,7 @@ protected:
                 taken != diner->CustomerDrinkOrder->ItemID())
                 throw DriverError(fmt::format("{} was taken for {}", taken, diner->CustomerDrinkOrder->ItemID()));
             try {
-                driver.Use(reach);
+                GiveTo(reach);
             } catch (const DriverError&) {
                 if (diner) throw;
             }
@@ -408,6 +410,20 @@ protected:
                 throw DriverError("the diner did not take the drink");
             player.Drop();
         }
+    }
+
+    // Someone walking past can shove the player out of reach while the view turns to the diner: the player steps back
+    // until the diner's reach is the prompt shown, and gives the drink then.
+    void GiveTo(const Ref<SceneObject>& reach) {
+        constexpr int kTries = 3;
+        for (int tries = 1;; ++tries) {
+            driver.WalkTo(reach);
+            driver.LookAt(reach);
+            const auto first = Scenes::Find<PlayerInteractScript>()->FirstTrigger();
+            const bool isShown = first && (first->Object() == reach || first->Object() == reach->Parent());
+            if (isShown || tries == kTries) break;
+        }
+        driver.Press("Interact");
     }
 
     // A new broth as the last runs out, when the guide has shown how.
