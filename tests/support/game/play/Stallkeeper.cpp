@@ -274,7 +274,6 @@ void Stallkeeper::BuyFeature(std::string_view feature) {
     OpenApp("Blueprint");
     driver.Tap(OnScreen("Blueprint App", {"Tab features"}));
     driver.Tap(OnScreen("Feature List", {feature, "Buy"}));
-    driver.Wait(0.5f);
     driver.Tap(OnScreen("Blueprint App", {"Confirm", "Yes"}));
     driver.Wait(1);
 }
@@ -284,7 +283,6 @@ void Stallkeeper::BuyOnApp(std::string_view app, std::initializer_list<std::stri
     OpenApp(app);
     const std::string screen = fmt::format("{} App", app);
     driver.Tap(OnScreen(screen, button));
-    driver.Wait(0.5f);
     driver.Tap(OnScreen(screen, {"Confirm", "Yes"}));
     LeaveTheCutscene();
 }
@@ -295,9 +293,8 @@ void Stallkeeper::HireStaff(std::string_view staffID) {
     ReadTips();
     driver.Tap(OnScreen("Staff App", {staffID}));
     driver.Tap(OnScreen("Staff Hire", {"Hire"}));
-    driver.Wait(0.5f);
     driver.Tap(OnScreen("Staff Confirm", {"Yes"}));
-    driver.Wait(0.5f);
+    driver.WaitUntil("the hire is confirmed", [] { return !IsShown("Staff Confirm"); });
 }
 
 void Stallkeeper::PayStaff() {
