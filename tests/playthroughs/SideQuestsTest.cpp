@@ -8,8 +8,10 @@
 #include "game/quests/chapters/SideQuestScenes.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/story/StoryReferenceManager.h"
+#include "game/save/OfflineDataManager.h"
 #include "game/staff/BusinessStaffBaseClass.h"
 #include "game/staff/StaffManager.h"
+#include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/game/DayTest.h"
 #include "support/game/play/Stallkeeper.h"
 
@@ -21,6 +23,12 @@ class SideQuests : public DayTest, public testing::WithParamInterface<Scheme> {
 protected:
     void Complete(GameStart& start) override {
         start.claimed.insert(start.claimed.begin(), {"tutor-beli-kursi-1", "tutor-beli-kursi-2"});
+    }
+
+    // The court explains basketball on the first step onto it; these games have read that tip long ago.
+    static void ReadTheCourtsTip() {
+        OfflineDataManager::Instance()->oneTimePopUpShown.push_back(
+            static_cast<int>(OneTimePopUpTypeEnum::BasketMinigame));
     }
 
     void TalkTo(const std::string& who) {
@@ -96,6 +104,7 @@ TEST_P(SideQuests, KohZokesTestEndsWithTheCashierHiredForNothing) {
 // with the skip button never pressed, and Keriting, staged on the court, is beaten with the baton.
 TEST_P(SideQuests, TheFlagQuestsCutscenesEndByThemselvesAndKeritingIsBeatenForTheFlag) {
     StartGame({.money = 100000, .rank = 3});
+    ReadTheCourtsTip();
     const auto story = StoryReferenceManager::Instance()->GetStoryInstance<SideQuestBenderaMerahPutih>();
     ASSERT_TRUE(story);
     TalkTo("Flag Day/Hasan");
@@ -146,6 +155,7 @@ TEST_P(SideQuests, AKnockOutByKeritingSendsTheFlagQuestBackToTheConfrontation) {
     std::vector<std::string> before;
     for (int n = 1; n <= 8; ++n) before.push_back(fmt::format("bendera-{}", n));
     StartGame({.money = 100000, .rank = 3, .claimed = before});
+    ReadTheCourtsTip();
     driver.Use("Flag Day/Keriting/Confront");
     AwaitClaimed("bendera-9");
     player.Listen();
