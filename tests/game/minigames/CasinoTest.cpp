@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/data/Resources.h"
 #include "engine/services/AdvertService.h"
 #include "engine/services/Services.h"
@@ -146,6 +147,17 @@ TEST_F(Casino, ThePoliceRollReadsTheWinsSoFarAndThePastTheEndRowHolds) {
     EXPECT_EQ(casino->CounterWin(), 9);
     EXPECT_TRUE(casino->IsClosed()) << "the third blackjack win reads the ninth row";
     EXPECT_EQ(casino->CounterPlay(), casino->limitToPlay);
+
+    // The police roll on a stream of their own: the deck and the town draw the same with or without them.
+    casino->ResetState();
+    casino->SetOpenPlayroom(true);
+    casino->chancePolice = {{-1}};
+    Random::Seed(7);
+    const int alone = Random::Int(0, 1 << 30);
+    Random::Seed(7);
+    for (int i = 0; i < 3; ++i) casino->RollPolice(MiniGameType::BlackJack);
+    EXPECT_FALSE(casino->IsClosed());
+    EXPECT_EQ(Random::Int(0, 1 << 30), alone) << "a raid roll took a draw from the game's own random";
 }
 
 // A raid after a hand lets the player go from the table, and the police see them out of the door; the door is left as

@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "game/framework/scenes/PlayerPlacement.h"
 #include "game/minigames/gym/Gym.h"
 #include "game/minigames/playroom/ScoreCounterMiniGame.h"
 #include "game/player/PlayerScript.h"
@@ -109,6 +110,24 @@ TEST_F(Gym, TheHomeDumbbellWorksOnlyInTheBedroomAndOnceADay) {
     dumbbell->Execute();
     Step();
     EXPECT_EQ(notices, (std::vector<std::string>{"popup-gym-home-equipment"}));
+}
+
+// Set down with its back to the bedroom's wall, the dumbbell is lifted from where the player stands, not from behind
+// it.
+TEST_F(Gym, TheHomeDumbbellAgainstAWallIsSeenFromThePlayersPlaceInTheRoom) {
+    StartGame();
+    const auto dumbbell = Build<OnTriggerInteractGymMiniGame>(R"(
+- {name: Wall Dumbbell, template: Wares/home-dumbbell, at: [-4.2, 0.05, 15.3]}
+)");
+    PlacePlayer({-4.2f, 0, 16.9f}, {40, 180, 0});
+    Step(2);
+    dumbbell->Execute();
+    ASSERT_TRUE(WaitUntil([&] { return Game()->miniGameState == BaseMiniGame::MiniGameState::GAME; }, 6));
+    const Vec3 eye = Find("Wall Dumbbell/Camera")->Position();
+    EXPECT_TRUE(eye.x > -6 && eye.x < -1 && eye.z > 15 && eye.z < 20) << "the view is from the hall, behind the wall";
+    const Ref<SceneObject> weights = Find("Wall Dumbbell")->FindDescendant("Weights");
+    ASSERT_TRUE(weights && weights->IsActive());
+    EXPECT_GT(Dot(weights->Position() - eye, Find("Wall Dumbbell/Camera")->Forward()), 0.3f) << "the weights in view";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "game/minigames/casino/CasinoManager.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/data/Type.h"
+#include "engine/scene/Application.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/GameManager.h"
@@ -19,6 +21,13 @@ namespace pundo {
 namespace {
 
 constexpr float kOpeningHour = 22;  // a casino found open at start-up keeps its door shut before this hour
+constexpr std::uint64_t kRaidStreamSalt = 0x706F6C697365u;
+
+// The police roll from a stream of their own: how many hands come before a raid does not hang on the cards dealt, and
+// a night at the tables leaves the rest of the town's chances as they were.
+struct RaidStream {
+    RandomStream stream{Application::Options().seed ^ kRaidStreamSalt};
+};
 
 int RaidWeight(MiniGameType type) {
     switch (type) {
@@ -120,7 +129,7 @@ void CasinoManager::CallNPCCasino(MiniGameType type) {
 void CasinoManager::RollPolice(MiniGameType type) {
     if (closed) return;
     counterWin += RaidWeight(type);
-    const int roll = Random::Int(0, 100);
+    const int roll = World<RaidStream>().stream.Int(0, 100);
     // Past the table's end its last entry holds; without a win, or without a table, no raid.
     if (counterWin <= 0 || chancePolice.empty()) return;
     const std::size_t index = std::min<std::size_t>(counterWin - 1, chancePolice.size() - 1);
