@@ -20,6 +20,7 @@
 #include "game/minigames/gym/Gym.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
+#include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "support/driver/Driver.h"
@@ -126,8 +127,8 @@ TEST_P(Minigames, TheJettyExplainsFishingOnceAndAFullMeterLandsAFishWithAnAdvert
     EXPECT_EQ(AllFish(), 5);
 }
 
-// A night at the casino by keys and mouse.
-class CasinoNight : public DayTest {
+// A night at the casino, by keys and mouse and by the gamepad alone.
+class CasinoNight : public DayTest, public testing::WithParamInterface<Scheme> {
 protected:
     static Ref<CasinoManager> Casino() { return CasinoManager::Existing(); }
     Ref<CasiyesMiniGame> Pick() const { return Find<CasiyesMiniGame>("Card Pick Screen"); }
@@ -143,13 +144,15 @@ protected:
         driver.Wait(1.5f);
     }
     // Starts a pick, sits through its advert, and turns the card of that multiple.
-    void PlayAPick(float multiple) {
+    void PlayAPick(float multiple, bool pictured = false) {
         driver.WaitUntil(
             "an advert is ready", [] { return Services::Adverts().CanShow(AdvertKind::Rewarded); }, 20);
+        if (pictured) Shot("pick-menu");
         driver.Tap("Card Pick Screen/Menu/Window/Start");
         player.SitThroughAdvert();
         driver.WaitUntil(
             "the cards are laid", [&] { return Pick()->CanClick(); }, 45);
+        if (pictured) Shot("pick-cards-laid");
         for (const Ref<CasiyesCardObject>& card : Pick()->Cards()) {
             if (card->Multiplier() != multiple) continue;
             driver.Wait(0.6f);
@@ -160,11 +163,21 @@ protected:
         const Ref<SceneObject> paid = Find("Card Pick Screen/Paid")->FindChild("Window");
         driver.WaitUntil("the payout shows", [&] { return paid->IsActive(); });
         driver.Wait(0.8f);
+        if (pictured) Shot("pick-paid");
     }
 
     static bool IsShown(const char* path) {
         const Ref<SceneObject> object = Scenes::FindObject(path);
         return object && object->IsActive();
+    }
+    // Gets up from a table: its close button by the mouse, the button that closes menus on the pad.
+    void Leave(const std::string& table) {
+        if (GetParam() == Scheme::Gamepad) return driver.Press("CloseMenu");
+        driver.Tap("Leave " + table);
+    }
+    // A picture of this step, named for the device it is played with.
+    void Shot(std::string_view step) const {
+        driver.Screenshot(fmt::format("casino-walk-{}-{}", step, testing::PrintToString(GetParam())));
     }
     // The verdict panel that shows, if one does.
     static Ref<SceneObject> Verdict() {
@@ -175,26 +188,33 @@ protected:
         return {};
     }
 
-    Stallkeeper player{*this};
+    Stallkeeper player{*this, GetParam()};
     Driver& driver = player.driver;
 };
 
-TEST_F(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimitShutsTheCasinoUntilMorning) {
+TEST_P(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimitShutsTheCasinoUntilMorning) {
     StartGame({.money = 5000});
     EXPECT_TRUE(DoorShut()) << "shut by day";
+    driver.WalkTo("Casino Door", 3);
+    driver.LookAt("Casino Door");
+    Shot("door-by-day");
     Nightfall();
     EXPECT_FALSE(DoorShut());
+    driver.WalkTo("Casino Door", 0.5f);
+    driver.LookAt("Casino Door");
+    driver.Wait(1);
+    Shot("door-at-nightfall");
     SitDown("Card Pick");
-    driver.Screenshot("casino-walk-pick-too-little");
+    Shot("pick-too-little");
     EXPECT_FALSE(Find<Button>("Card Pick Screen/Menu/Window/Start")->IsInteractable())
         << "5.000 does not cover a stake of 10.000";
-    driver.Tap("Leave Card Pick");
+    Leave("Card Pick");
     driver.Wait(1.5f);
     driver.Walk({0, -1}, 0.7f);
 
     Game().AddCurrency(MoneyType::Lp, 45000);
     SitDown("Card Pick");
-    PlayAPick(1.5f);
+    PlayAPick(1.5f, true);
     EXPECT_EQ(Money(), 55000) << "a 1.5x card pays 15.000 for the stake of 10.000";
     for (int game = 2; game <= 3; ++game) {
         driver.Tap("Card Pick Screen/Paid/Window/OK");
@@ -204,7 +224,7 @@ TEST_F(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimit
     driver.Tap("Card Pick Screen/Paid/Window/OK");
     driver.WaitForText(Localize("casino-tutup-1", {{"{amount}", "5"}}), 8);
     driver.Wait(2);
-    driver.Screenshot("casino-walk-host-closes");
+    Shot("host-closes");
     player.Listen();
     EXPECT_TRUE(Casino()->IsClosed());
     EXPECT_TRUE(DoorShut());
@@ -215,10 +235,10 @@ TEST_F(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimit
     EXPECT_TRUE(Casino()->IsClosed()) << "shut for the night, also after a restart";
     EXPECT_EQ(Casino()->CounterPlay(), 5);
     EXPECT_TRUE(DoorShut());
-    driver.Screenshot("casino-walk-shut-after-restart");
+    Shot("shut-after-restart");
     driver.Use("Casino Door");
     driver.Wait(1);
-    driver.Screenshot("casino-walk-shut-door");
+    Shot("shut-door");
     EXPECT_THROW(driver.WalkTo("Card Pick Table/Seat", 1.2f, 20), DriverError) << "the shut door keeps the player out";
     PassNight();
     EXPECT_EQ(Casino()->CounterPlay(), 0);
@@ -226,20 +246,22 @@ TEST_F(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimit
 }
 
 // Hand after hand, stood on at once, until the raid's chance catches up with the night's wins.
-TEST_F(CasinoNight, BlackjackIsPlayedUntilThePoliceSeeThePlayerOutAndTheTablesRefuse) {
+TEST_P(CasinoNight, BlackjackIsPlayedUntilThePoliceSeeThePlayerOutAndTheTablesRefuse) {
     StartGame({.money = 5000});
     Nightfall();
     SitDown("Blackjack");
     const auto table = Find<BlackJackMiniGame>("Blackjack Screen");
     int hands = 0;
     for (; hands < 40 && !Casino()->IsClosed(); ++hands) {
+        if (hands == 0) Shot("blackjack-deal");
         driver.Tap("Blackjack Screen/Deal/Buttons/Start");
         driver.WaitUntil(
             "a verdict or a turn", [&] { return IsShown("Blackjack Screen/Play/Buttons/Stand") || Verdict(); }, 8);
+        if (hands == 0) Shot("blackjack-turn");
         if (!Verdict()) driver.Tap("Blackjack Screen/Play/Buttons/Stand");
         driver.WaitUntil(
             "the verdict", [&] { return static_cast<bool>(Verdict()); }, 8);
-        if (hands == 0) driver.Screenshot("casino-walk-blackjack-verdict");
+        if (hands == 0) Shot("blackjack-verdict");
         driver.Tap(Verdict()->FindChild("OK"));
         driver.WaitUntil(
             "the next deal or the police", [&] { return Casino()->IsClosed() || IsShown("Blackjack Screen/Deal"); }, 8);
@@ -249,7 +271,7 @@ TEST_F(CasinoNight, BlackjackIsPlayedUntilThePoliceSeeThePlayerOutAndTheTablesRe
     driver.WaitUntil(
         "outside", [&] { return FlatDistance(FindPlayerBody()->Position(), Find("Raid Exit")->Position()) < 0.6f; }, 4);
     driver.Wait(1.5f);
-    driver.Screenshot("casino-walk-after-raid");
+    Shot("after-raid");
     EXPECT_FALSE(table->Object()->IsActive());
     EXPECT_THAT(notices, testing::Contains("casino-police-raid"));
     EXPECT_FALSE(DoorShut()) << "a raid leaves the door as it was";
@@ -263,18 +285,20 @@ TEST_F(CasinoNight, BlackjackIsPlayedUntilThePoliceSeeThePlayerOutAndTheTablesRe
 
 // Each setting won by finding every pair and then lost on time, each on a night of its own; the hard one's two games
 // spend the night's limit.
-TEST_F(CasinoNight, MatchingCardsOfEachSettingAreWonByThePairsAndLostOnTime) {
+TEST_P(CasinoNight, MatchingCardsOfEachSettingAreWonByThePairsAndLostOnTime) {
     StartGame({.money = 60000});
     const auto game = Find<MatchingCardMiniGame>("Matching Screen");
     const Ref<SceneObject> won = Find("Matching Screen")->FindChild("Won");
     const Ref<SceneObject> menu = Find("Matching Screen")->FindChild("Menu");
-    const auto start = [&](const char* level) {
+    const auto start = [&](const char* level, bool pictured) {
         driver.WaitUntil(
             "the menu", [&] { return menu->IsActive(); }, 8);
         driver.Tap(fmt::format("Matching Screen/Menu/Window/Levels/{}", level));
+        if (pictured) Shot(fmt::format("matching-menu-{}", level));
         driver.Tap("Matching Screen/Menu/Window/Start");
         driver.WaitUntil("the cards are laid", [&] { return game->ShownCards() > 0 && game->CanClick(); });
         driver.Wait(0.5f);
+        if (pictured) Shot(fmt::format("matching-board-{}", level));
     };
     struct Setting {
         const char* level;
@@ -291,7 +315,7 @@ TEST_F(CasinoNight, MatchingCardsOfEachSettingAreWonByThePairsAndLostOnTime) {
         Nightfall();
         SitDown("Matching");
         const float before = Money();
-        start(setting.level);
+        start(setting.level, true);
         EXPECT_EQ(game->ShownCards(), setting.cards) << setting.level;
         EXPECT_EQ(Money(), before - setting.fee) << setting.level;
         const auto cards = game->Cards();
@@ -308,17 +332,17 @@ TEST_F(CasinoNight, MatchingCardsOfEachSettingAreWonByThePairsAndLostOnTime) {
         }
         driver.WaitUntil(
             "all pairs found", [&] { return won->IsActive(); }, 3);
-        driver.Screenshot(fmt::format("casino-walk-matching-won-{}", setting.level));
+        Shot(fmt::format("matching-won-{}", setting.level));
         EXPECT_EQ(Money(), before - setting.fee + setting.prize) << setting.level;
         driver.Tap("Matching Screen/Won/OK");
 
         const float afterWin = Money();
-        start(setting.level);
+        start(setting.level, false);
         driver.Wait(setting.seconds + 0.5f);
         EXPECT_FALSE(won->IsActive()) << setting.level;
         EXPECT_THAT(notices, testing::Contains("casino-matching-time-up")) << setting.level;
         driver.Wait(1.4f);
-        driver.Screenshot(fmt::format("casino-walk-matching-lost-{}", setting.level));
+        Shot(fmt::format("matching-lost-{}", setting.level));
         EXPECT_EQ(Money(), afterWin - setting.fee) << "lost on time, the fee is gone: " << setting.level;
         if (std::string_view(setting.level) == "Hard") {
             driver.WaitForText(Localize("casino-tutup-1", {{"{amount}", "5"}}), 8);
@@ -328,15 +352,15 @@ TEST_F(CasinoNight, MatchingCardsOfEachSettingAreWonByThePairsAndLostOnTime) {
         }
         driver.WaitUntil(
             "the menu again", [&] { return menu->IsActive(); }, 8);
-        driver.Tap("Leave Matching");
+        Leave("Matching");
         driver.Wait(1.5f);
         driver.Walk({0, -1}, 0.7f);
         PassNight();
     }
 }
 
-// The trainer's bench and the dumbbell at home, by keys and mouse.
-class GymVisit : public DayTest {
+// The trainer's bench and the dumbbell at home, by keys and mouse and by the gamepad alone.
+class GymVisit : public DayTest, public testing::WithParamInterface<Scheme> {
 protected:
     static PlayerHealthSystem& Health() { return *PlayerScript::Existing()->playerHealth; }
     Ref<GymMiniGame> Game() const { return Find<GymMiniGame>("Gym Screen"); }
@@ -347,36 +371,47 @@ protected:
         driver.Press("Interact");
     }
     // Taps until the meter is full, then waits for the gain and for the player to be back.
-    void LiftToTheLimit() {
+    void LiftToTheLimit(std::string_view where) {
         driver.WaitUntil(
             "the lift begins", [&] { return Game()->miniGameState == BaseMiniGame::MiniGameState::GAME; }, 6);
         for (int tap = 0; tap < 60 && !Game()->Finished(); ++tap) {
             driver.Tap("Gym Screen/Tap Area");
             driver.Wait(0.05f);
+            if (tap == 8) Shot(fmt::format("{}-lifting", where));
         }
         ASSERT_TRUE(Game()->Finished());
         driver.WaitUntil("the gain shows", [&] { return Find("Gym Screen/Health")->IsActive(); });
         driver.Wait(1.2f);
+        Shot(fmt::format("{}-gain", where));
         EXPECT_EQ(Find<Text>("Gym Screen/Health/Numbers/Gain")->GetText(), "+ 2");
         driver.WaitUntil(
             "back from the bench", [&] { return !Game()->Object()->IsActiveSelf(); }, 8);
         driver.Wait(2.5f);
     }
 
-    Stallkeeper player{*this};
+    void Shot(std::string_view step) const {
+        driver.Screenshot(fmt::format("gym-walk-{}-{}", step, testing::PrintToString(GetParam())));
+    }
+
+    Stallkeeper player{*this, GetParam()};
     Driver& driver = player.driver;
 };
 
-TEST_F(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed) {
+TEST_P(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed) {
     StartGame({.money = 20000});
     const float before = Health().maxHealthPoint();
     TalkToTheTrainer();
+    driver.WaitUntil("the trainer's offer", [] { return DialogueSceneInstance::Instance()->IsDialogueActive(); });
+    driver.Wait(1.5f);
+    Shot("trainer-offer");
     player.Listen(0);
     EXPECT_EQ(Money(), 15000) << "paid by saying yes";
-    LiftToTheLimit();
+    LiftToTheLimit("bench");
     EXPECT_EQ(Health().maxHealthPoint(), before + 2);
     TalkToTheTrainer();
     driver.WaitForText(Localize("npc-gym-maaf-dialogue"));
+    driver.Wait(1);
+    Shot("trainer-sorry");
     player.Listen();
     EXPECT_EQ(Money(), 15000);
 
@@ -384,17 +419,22 @@ TEST_F(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed)
     driver.Use("Home Dumbbell/Lift");
     driver.WaitUntil(
         "the lift begins", [&] { return Game()->miniGameState == BaseMiniGame::MiniGameState::GAME; }, 6);
-    driver.Screenshot("gym-walk-home-dumbbell");
-    LiftToTheLimit();
+    Shot("home-dumbbell");
+    LiftToTheLimit("home");
     EXPECT_EQ(Health().maxHealthPoint(), before + 4);
     driver.Walk({0, -1}, 0.6f);
     driver.Use("Home Dumbbell/Lift");
     driver.WaitUntil(
         "refused", [&] { return Contains(notices, std::string("popup-gym-home-equipment")); }, 3);
     EXPECT_EQ(Health().maxHealthPoint(), before + 4) << "once a day";
+    Shot("home-refused");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Minigames, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, CasinoNight, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, GymVisit, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
                          testing::PrintToStringParamName());
 
 }  // namespace
