@@ -152,7 +152,12 @@ protected:
         player.SitThroughAdvert();
         driver.WaitUntil(
             "the cards are laid", [&] { return Pick()->CanClick(); }, 45);
-        if (pictured) Shot("pick-cards-laid");
+        if (pictured) {
+            Shot("pick-cards-laid");
+            EXPECT_EQ(Find<Text>("Card Pick Screen/Hint/Words")->GetText(),
+                      Localize(GetParam() == Scheme::Gamepad ? "casino-casiyes-hint-gamepad" : "casino-casiyes-hint"))
+                << "the hint names the device's own press";
+        }
         for (const Ref<CasiyesCardObject>& card : Pick()->Cards()) {
             if (card->Multiplier() != multiple) continue;
             driver.Wait(0.6f);
@@ -377,7 +382,11 @@ protected:
         for (int tap = 0; tap < 60 && !Game()->Finished(); ++tap) {
             driver.Tap("Gym Screen/Tap Area");
             driver.Wait(0.05f);
-            if (tap == 8) Shot(fmt::format("{}-lifting", where));
+            if (tap != 8) continue;
+            Shot(fmt::format("{}-lifting", where));
+            EXPECT_EQ(Find<Text>("Gym Screen/Hint/Words")->GetText(),
+                      Localize(GetParam() == Scheme::Gamepad ? "gym-tap-hint-gamepad" : "gym-tap-hint"))
+                << "the hint names the device's own press";
         }
         ASSERT_TRUE(Game()->Finished());
         driver.WaitUntil("the gain shows", [&] { return Find("Gym Screen/Health")->IsActive(); });
