@@ -5,6 +5,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/TextField.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/localisation/TextFormat.h"
@@ -298,6 +299,8 @@ TEST_F(Casino, TheBetPanelKeepsTheBetWithinItsStepsAndTheMoney) {
     EXPECT_EQ(bet->CurrentBet(), 50);
     bet->OnEndEdit("5000");
     EXPECT_EQ(bet->CurrentBet(), 1000);
+    EXPECT_EQ(Find<TextField>("Blackjack Bet/Window/Steps/Amount")->GetText(), TextFormat::CurrencyMoney(1000))
+        << "the field shows the bet that was typed, not the player's balance";
     bet->OnEndEdit("  ");
     EXPECT_EQ(bet->CurrentBet(), 1000) << "a blank entry is ignored";
     bet->OnConfirmBet();
