@@ -1,3 +1,4 @@
+#include "engine/ui/Rect.h"
 #include "game/minigames/farming/Land.h"
 #include "game/minigames/farming/LandManager.h"
 #include "game/player/tools/base/GenericTargets.h"
@@ -232,6 +233,15 @@ TEST_F(PlayerTools, TheTeleporterReachesEveryPlaceAndRestsInBetween) {
     EXPECT_TRUE(driver.SeesText("Casino"));
     EXPECT_TRUE(driver.SeesText("Basketball court"));
     EXPECT_TRUE(driver.SeesText("Night market"));
+    // Both rows of places fit the window, above its button.
+    const Area go = Find<Rect>("Teleporter Screen/Window/Body/Go")->ScreenArea();
+    const Area window = Find<Rect>("Teleporter Screen/Window")->ScreenArea();
+    for (const Ref<SceneObject>& place : Find("Teleporter Screen/Window/Body/Places")->Children()) {
+        if (!place->IsActive()) continue;
+        const Area card = place->Get<Rect>()->ScreenArea();
+        EXPECT_TRUE(card.Intersection(go).IsEmpty()) << place->Name() << " lies under the button";
+        EXPECT_TRUE(window.Contains(card)) << place->Name() << " sticks out of the window";
+    }
     driver.TapText("Pond");
     driver.Tap("Teleporter Screen/Window/Body/Go");
     driver.Wait(1);
