@@ -1,4 +1,6 @@
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
+#include "engine/ui/widgets/Widget.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/GameInputManager.h"
@@ -10,9 +12,11 @@
 #include "game/minigames/market/NightMarket.h"
 #include "game/minigames/market/RingToss.h"
 #include "game/minigames/market/WheelOfFortune.h"
+#include "game/player/hands/HeldObject.h"
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/PlayerTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -162,17 +166,39 @@ TEST_F(NightMarketPlay, TheRingTossDoublesItsFeeDropsItsPrizeAndAnAdvertBuysThre
     EXPECT_EQ(Menu("Ring Toss Menu").CurrentCost(), 8000);
 }
 
-// Balloon darts by the mouse: each tapped balloon sends a dart, and its worth counts when the dart arrives.
-TEST_F(NightMarketPlay, BalloonDartsPopWhatIsTapped) {
+// The stalls and the wheel played through one kind of device from the counter on: the keys and the mouse, or the pad
+// alone.
+class NightMarketByHand : public NightMarketPlay, public testing::WithParamInterface<Scheme> {
+protected:
+    bool ByPad() const { return GetParam() == Scheme::Gamepad; }
+
+    void Picture(const Driver& driver, std::string_view step) const {
+        driver.Screenshot(fmt::format("market-{}-{}", step, testing::PrintToString(GetParam())));
+    }
+
+    // Holds the throw: the mouse button, or A on the pad.
+    void HoldThrow(Driver& driver, bool down) const {
+        if (ByPad()) {
+            driver.SetControlHeld(GamepadButton::South, down);
+        } else {
+            driver.SetPointerHeld(down);
+        }
+    }
+};
+
+// Balloon darts: each balloon aimed at and pressed sends a dart, and its worth counts when the dart arrives.
+TEST_P(NightMarketByHand, BalloonDartsPopWhatIsTapped) {
     StartGame({.money = 10000, .day = 4});
-    Driver driver(*this);
+    Driver driver(*this, GetParam());
     Evening(18.5f);
     auto& game = Stall<MinigamePanahBalon>(1);
     const HeardSounds heard;
     OpenStall(driver, "Balloon Darts Play", "Balloon Darts Menu");
+    Picture(driver, "darts-menu");
     driver.Tap("Balloon Darts Menu/Panel/Pay");
     EXPECT_EQ(Money(), 8000);
     WaitForPlay(game);
+    EXPECT_TRUE(driver.SeesText(ByPad() ? "Aim at a balloon with the right stick" : "Click a balloon"));
     int taps = 0;
     while (game.State() == MarketState::GAME && taps < 12) {
         Ref<PanahBalonBalloon> balloon;
@@ -185,26 +211,37 @@ TEST_F(NightMarketPlay, BalloonDartsPopWhatIsTapped) {
             continue;
         }
         driver.Tap(balloon->Object());
-        ++taps;
+        if (++taps == 3) Picture(driver, "darts-play");
         driver.Wait(0.5f);
     }
     EXPECT_GE(game.Successes(), 6);
     EXPECT_GT(game.Score(), 0);
     EXPECT_GE(heard.Count("Arrow"), 6);
     EXPECT_GE(heard.Count("Balloon Pop"), 6);
+    driver.WaitUntil(
+        "the result", [&] { return Result().IsShown(); }, 45);
+    driver.Wait(1.2f);
+    Picture(driver, "darts-result");
     Claim(driver);
+    EXPECT_TRUE(Menu("Balloon Darts Menu").IsMenuShown()) << "the menu comes back after the claim";
+    driver.Tap("Balloon Darts Menu/Panel/Leave");
+    driver.WaitUntil(
+        "the menu closes", [&] { return !Menu("Balloon Darts Menu").IsMenuShown(); }, 3);
+    EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
 }
 
-// The ball throw by the mouse: held until the needle is in the green, let go, and the ball drops in the bucket.
-TEST_F(NightMarketPlay, TheBallThrowScoresWhenLetGoInTheZone) {
+// The ball throw: held until the needle is in the green, let go, and the ball drops in the bucket.
+TEST_P(NightMarketByHand, TheBallThrowScoresWhenLetGoInTheZone) {
     StartGame({.money = 10000, .day = 4});
-    Driver driver(*this);
+    Driver driver(*this, GetParam());
     Evening(18.5f);
     auto& game = Stall<MinigameLemparBola>(2);
     const HeardSounds heard;
     OpenStall(driver, "Ball Throw Play", "Ball Throw Menu");
+    Picture(driver, "ball-throw-menu");
     driver.Tap("Ball Throw Menu/Panel/Pay");
     WaitForPlay(game);
+    EXPECT_TRUE(driver.SeesText(ByPad() ? "Hold A, then let go" : "Hold, then let go"));
     const auto& combo = *Find<PasarMalamComboListener>("Ball Throw Stall/Combo");
     const auto floats = [&](std::string_view label) {
         return std::ranges::any_of(combo.Floating(),
@@ -218,11 +255,12 @@ TEST_F(NightMarketPlay, TheBallThrowScoresWhenLetGoInTheZone) {
             driver.Wait(0.05f);
             continue;
         }
-        driver.SetPointerHeld(true);
+        HoldThrow(driver, true);
         const float middle = (game.ZoneLow() + game.ZoneHigh()) / 2;
         driver.WaitUntil(
             "the needle in the zone", [&] { return game.CurrentTiming() >= middle; }, 3);
-        driver.SetPointerHeld(false);
+        if (throws == 3) Picture(driver, "ball-throw-aim");
+        HoldThrow(driver, false);
         ++throws;
         driver.Wait(1.2f);
     }
@@ -231,43 +269,90 @@ TEST_F(NightMarketPlay, TheBallThrowScoresWhenLetGoInTheZone) {
     EXPECT_GE(heard.Count("Bola Masuk"), 6);
     EXPECT_GE(heard.Count("Combo 2"), 1);
     EXPECT_TRUE(third) << "the third goal in a row floats up its combo";
+    driver.WaitUntil(
+        "the result", [&] { return Result().IsShown(); }, 45);
+    driver.Wait(1.2f);
+    Picture(driver, "ball-throw-result");
     Claim(driver);
+    driver.Tap("Ball Throw Menu/Panel/Leave");
+    driver.WaitUntil(
+        "the menu closes", [&] { return !Menu("Ball Throw Menu").IsMenuShown(); }, 3);
 }
 
-// The wheel takes a ticket, turns, and leaves its prize on the counter or gives it.
-TEST_F(NightMarketPlay, TheWheelTakesATicketAndLeavesItsPrizeAtTheCounter) {
-    StartGame({.day = 4, .prepare = [](OfflineDataManager& save) { save.moneyTicket = 1; }});
+// The wheel takes a ticket, turns, and leaves its prize on the counter or gives it; a thing won is picked up there.
+TEST_P(NightMarketByHand, TheWheelTakesATicketAndLeavesItsPrizeAtTheCounter) {
+    StartGame({.day = 4, .prepare = [](OfflineDataManager& save) { save.moneyTicket = 3; }});
     ASSERT_TRUE(WaitUntil([] { return PlacedObjectStorage::Existing()->IsFinishLoading(); }, 5));
-    Driver driver(*this);
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
     Evening(19);
     auto& wheel = *Find<MinigameWheelFortune>("Wheel Stall");
     const HeardSounds heard;
     OpenStall(driver, "Wheel Play", "Wheel Menu");
-    const float lp = Money();
-    driver.Tap("Wheel Menu/Panel/Pay");
-    EXPECT_EQ(Money(MoneyType::Ticket), 0) << "one ticket";
-    EXPECT_TRUE(wheel.IsSpinning());
-    EXPECT_TRUE(GameInputManager::Instance()->isEscapeDisabled);
+    Picture(driver, "wheel-menu");
+    driver.Tap("Wheel Menu/Panel/Prizes Button");
+    driver.Wait(0.8f);
+    EXPECT_GT(Find<WheelFortuneRewardList>("Wheel Prizes")->RowCount(), 7) << "every rarity lists its prizes";
+    Picture(driver, "wheel-prizes");
+    driver.Tap("Wheel Prizes/Back");
     driver.WaitUntil(
-        "the wheel stops", [&] { return !wheel.IsSpinning(); }, 8);
-    ASSERT_NE(wheel.LastDraw(), nullptr);
-    const RewardData prize = Result().CurrentReward();
-    EXPECT_EQ(heard.Count("Wheel Spin"), 1);
-    driver.Wait(0.5f);
-    if (prize.RewardType == RewardTypeEnum::Item) {
-        EXPECT_TRUE(Contains(OnThePrizeCounter(), prize.RewardID));
-    } else if (prize.RewardType == RewardTypeEnum::Lp) {
-        EXPECT_EQ(Money(), lp + prize.RewardAmount);
-    } else {
-        EXPECT_EQ(Money(MoneyType::Ticket), prize.RewardAmount);
+        "the menu is back", [&] { return Menu("Wheel Menu").IsMenuShown(); }, 3);
+
+    std::string won;
+    int spins = 0;
+    for (int spin = 0; spin < 3 && won.empty(); ++spin, ++spins) {
+        const float lp = Money();
+        const float tickets = Money(MoneyType::Ticket);
+        driver.Tap("Wheel Menu/Panel/Pay");
+        EXPECT_EQ(Money(MoneyType::Ticket), tickets - 1) << "one ticket a spin";
+        EXPECT_TRUE(wheel.IsSpinning());
+        EXPECT_TRUE(GameInputManager::Instance()->isEscapeDisabled);
+        driver.Wait(1.5f);
+        if (spin == 0) Picture(driver, "wheel-spin");
+        driver.WaitUntil(
+            "the wheel stops", [&] { return !wheel.IsSpinning(); }, 8);
+        ASSERT_NE(wheel.LastDraw(), nullptr);
+        const RewardData prize = Result().CurrentReward();
+        driver.Wait(1.2f);
+        if (spin == 0) Picture(driver, "wheel-result");
+        for (const Ref<Widget>& each : Ui::FocusableWidgets()) {
+            EXPECT_FALSE(each->Object()->Path().starts_with("/Screens/Wheel Menu") ||
+                         each->Object()->Path().find("Wheel Menu/") != std::string::npos)
+                << "the menu waits behind the prize: " << each->Object()->Path();
+        }
+        if (prize.RewardType == RewardTypeEnum::Item) {
+            EXPECT_TRUE(Contains(OnThePrizeCounter(), prize.RewardID));
+            won = prize.RewardID;
+        } else if (prize.RewardType == RewardTypeEnum::Lp) {
+            EXPECT_EQ(Money(), lp + prize.RewardAmount);
+        } else {
+            EXPECT_EQ(Money(MoneyType::Ticket), tickets - 1 + prize.RewardAmount);
+        }
+        Claim(driver);
+        EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
     }
-    Claim(driver);
-    EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
-    driver.Tap("Wheel Menu/Panel/Pay");
-    EXPECT_TRUE(Find("Wheel Menu/No Money")->IsActiveSelf()) << "no ticket left";
-    driver.Tap("Wheel Menu/No Money/Window/Buttons/Yes");
-    EXPECT_TRUE(Menu("Wheel Menu").IsMenuShown());
+    EXPECT_EQ(heard.Count("Wheel Spin"), spins);
+    ASSERT_FALSE(won.empty()) << "three spins bring a thing to the counter";
+    driver.Tap("Wheel Menu/Panel/Leave");
+    driver.WaitUntil(
+        "the menu closes", [&] { return !Menu("Wheel Menu").IsMenuShown(); }, 3);
+
+    Ref<PickablesScript> prize;
+    const Vec3 spot = Find("Prize Counter/Prize Spot")->Position();
+    for (const auto& each : PlacedObjectStorage::Existing()->GroundItems()) {
+        if (each->itemToPlace && each->itemToPlace->itemID == won && Distance(each->Object()->Position(), spot) < 1.2f)
+            prize = each;
+    }
+    ASSERT_TRUE(prize);
+    driver.WalkTo(prize->Object(), 1.4f);
+    driver.LookAt(prize->Object());
+    Picture(driver, "prize-counter");
+    player.PickUp(prize->Object());
+    EXPECT_EQ(HeldObject()->Get<PickablesScript>()->itemToPlace->itemID, won) << "the prize is the player's";
 }
+
+INSTANTIATE_TEST_SUITE_P(, NightMarketByHand, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
 
 // The ring toss by the pad alone: the counter, the menu's pay button, and the throws.
 TEST_F(NightMarketPlay, TheRingTossIsPlayedByThePad) {

@@ -142,6 +142,11 @@ void Driver::PressControl(Control control) {
     hands->PressControl(control);
 }
 
+void Driver::SetControlHeld(Control control, bool down) {
+    hands->HoldControl(control, down);
+    app.Step();
+}
+
 void Driver::Type(std::string_view text) {
     World<Input>().Send(device::Text{std::string(text)});
     app.Step();

@@ -54,6 +54,7 @@ public:
     void SetHeld(std::string_view action, bool down);
     // A key or button itself, whatever the scheme.
     void PressControl(Control control);
+    void SetControlHeld(Control control, bool down);
     void Type(std::string_view text);
 
     // Waits until a widget or a collider can be reached, scrolling to it if need be, and presses it.

@@ -40,6 +40,7 @@ public:
     virtual void Tap(SceneObject& object, Vec2 screenPoint);
     void Click();
     void PressControl(Control control);
+    void HoldControl(Control control, bool down) { SetControl(control, down); }
 
 protected:
     static void SetControl(Control control, bool down);
