@@ -55,8 +55,10 @@ protected:
         driver.Wait(0.5f);
         const auto field = Find("Bird Window 0/Naming/Window/Body/Name");
         ASSERT_TRUE(field->IsActive()) << "the naming follows the purchase";
-        driver.Tap(field);
-        driver.Type(name);
+        if (!name.empty()) {
+            driver.Tap(field);
+            driver.Type(name);
+        }
         driver.Tap(Find("Bird Window 0/Naming/Window/Body/Confirm"));
         driver.Wait(0.5f);
     }
@@ -75,6 +77,15 @@ protected:
     }
 };
 
+// The poles played through one kind of device: the keys and the mouse, or the pad alone.
+class BirdsByHand : public Birds, public testing::WithParamInterface<Scheme> {
+protected:
+    bool ByPad() const { return GetParam() == Scheme::Gamepad; }
+    void Picture(const Driver& driver, std::string_view step) const {
+        driver.Screenshot(fmt::format("birds-{}-{}", step, testing::PrintToString(GetParam())));
+    }
+};
+
 TEST_F(Birds, PolesWorkOnlyOnceBoughtAndOneMoreForEachTier) {
     StartGame({.money = 2000000, .rank = 5});
     const auto active = [] {
@@ -89,19 +100,22 @@ TEST_F(Birds, PolesWorkOnlyOnceBoughtAndOneMoreForEachTier) {
     EXPECT_EQ(active(), 2);
 }
 
-// Buy a bird, name it, feed it and restart: the next morning the nest holds what the flight brought.
-TEST_F(Birds, AFedBirdComesHomeAfterARestartWithWhatItsFlightBrought) {
+// Buy a bird, name it, feed it and restart: the next morning the nest holds what the flight brought. The pad has no
+// keys to type with, so by the pad the bird stays unnamed.
+TEST_P(BirdsByHand, AFedBirdComesHomeAfterARestartWithWhatItsFlightBrought) {
     StartBirds();
-    Driver driver(*this);
+    Driver driver(*this, GetParam());
     const float before = Money();
-    BuyFirstBirdAndName(driver, "Kiki");
+    const std::string name = ByPad() ? "" : "Kiki";
+    BuyFirstBirdAndName(driver, name);
     ASSERT_TRUE(Pole()->CurrentBird());
-    EXPECT_EQ(Pole()->BirdName(), "Kiki");
+    EXPECT_EQ(Pole()->BirdName(), name);
     EXPECT_FALSE(Window()->IsOpen());
     EXPECT_EQ(Money(), before - Pole()->CurrentBird()->itemPrice.BuyPrice());
 
     Feed(driver);
     ASSERT_TRUE(Pole()->IsBirdFlying());
+    Picture(driver, "flying");
     const float rolled = Pole()->CurrentBird()->GetMateralAmount;
     const Vec2 range = Pole()->CurrentBird()->materialValue;
     EXPECT_GE(rolled, range.x);
@@ -109,7 +123,7 @@ TEST_F(Birds, AFedBirdComesHomeAfterARestartWithWhatItsFlightBrought) {
 
     SaveAndRestart();
     ASSERT_TRUE(Pole()->IsBirdFlying());
-    EXPECT_EQ(Pole()->BirdName(), "Kiki") << "a typed name is kept as it stands";
+    EXPECT_EQ(Pole()->BirdName(), name) << "a typed name is kept as it stands";
     EXPECT_FALSE(Pole()->CurrentBird()->birdAnimator->Object()->IsActiveSelf()) << "it is away";
     PassNight();
     EXPECT_FALSE(Pole()->IsBirdFlying());
@@ -121,13 +135,14 @@ TEST_F(Birds, AFedBirdComesHomeAfterARestartWithWhatItsFlightBrought) {
 
     const float unclaimed = Money();
     LookAtPole(driver, "Nest");
+    Picture(driver, "nest");
     Interact(driver);
     EXPECT_EQ(Money(), unclaimed + rolled);
     EXPECT_FALSE(Pole()->Object()->FindChild("Nest")->IsActiveSelf());
 }
 
 // Releasing a bird that is away leaves the next bird at home, and the nest's money stays claimable over a restart.
-TEST_F(Birds, ReleasingKeepsTheNestAndForgetsTheFlight) {
+TEST_P(BirdsByHand, ReleasingKeepsTheNestAndForgetsTheFlight) {
     StartBirds({.prepare = [](OfflineDataManager& save) {
         save.birdPoleData = {{.poleID = "bird-pole-0",
                               .birdID = "perkutut",
@@ -136,14 +151,17 @@ TEST_F(Birds, ReleasingKeepsTheNestAndForgetsTheFlight) {
                               .currentMaterialAmount = 30000,
                               .flyingMaterialAmount = 0}};
     }});
-    Driver driver(*this);
+    Driver driver(*this, GetParam());
     ASSERT_TRUE(Pole()->CurrentBird());
     EXPECT_TRUE(Pole()->IsBirdFlying());
     LookAtPole(driver);
     Interact(driver);
     ASSERT_TRUE(Window()->IsOpen());
+    driver.Wait(0.6f);
+    Picture(driver, "info");
     driver.Tap(Find("Bird Window 0/Info/Window/Body/Buttons/Release"));
     driver.Wait(0.4f);
+    Picture(driver, "release");
     driver.Tap(Find("Bird Window 0/Release/Window/Body/Buttons/Confirm"));
     driver.Wait(0.4f);
     EXPECT_FALSE(Pole()->CurrentBird());
@@ -227,6 +245,9 @@ TEST_F(Birds, TheLessonPlaysInTurnAndItsPurchaseAndFeedingWork) {
     EXPECT_TRUE(claimed(6));
     EXPECT_TRUE(Pole()->IsBirdFlying()) << "the lesson's feeding sends the bird off as any other";
 }
+
+INSTANTIATE_TEST_SUITE_P(, BirdsByHand, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace pundo

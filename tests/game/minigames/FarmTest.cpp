@@ -13,6 +13,7 @@
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/PlayerTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -45,14 +46,16 @@ protected:
 
     // Gives the held item to what is in front, by the interaction key.
     void Interact() {
-        Driver(*this).Press("Interact");
+        Driver(*this, scheme).Press("Interact");
         WaitForHands();
         Step(2);
     }
 
+    // Takes the can from the tool wheel and pours.
     void Water() {
-        TakeTool(ToolTypeEnum::WateringCan);
-        Driver(*this).Hold(kPour, 1.2f);
+        ASSERT_TRUE(Stallkeeper(*this, scheme).ChooseTool("Watering Can"));
+        WaitForHands();
+        Driver(*this, scheme).Hold(kPour, 1.2f);
         WaitForHands();
         StepSeconds(0.8f);
     }
@@ -83,6 +86,16 @@ protected:
         }
         ASSERT_TRUE(bag.CheckInventoryIsFull(InventoryTypeEnum::GlobalBag));
     }
+
+    Scheme scheme = Scheme::KeyboardAndMouse;
+};
+
+// The farm played through one kind of device: the keys and the mouse, or the pad alone.
+class FarmByHand : public Farm, public testing::WithParamInterface<Scheme> {
+protected:
+    void Picture(std::string_view step) {
+        Driver(*this, scheme).Screenshot(fmt::format("farm-{}-{}", step, testing::PrintToString(GetParam())));
+    }
 };
 
 TEST_F(Farm, PlotsWorkOnlyOnceTheLandIsBoughtAndOneMoreForEachTier) {
@@ -102,9 +115,10 @@ TEST_F(Farm, PlotsWorkOnlyOnceTheLandIsBoughtAndOneMoreForEachTier) {
     EXPECT_EQ(active(), 2);
 }
 
-// Plant a three-day seed and water it on three days, by the keys: seed, plant, second day, ripe. A dry day changes
-// nothing, and a restart on the day of a watering keeps it watered.
-TEST_F(Farm, AWateredSeedGrowsOneStageADayAndIsHarvestedIntoTheWorld) {
+// Plant a three-day seed and water it on three days: seed, plant, second day, ripe. A dry day changes nothing, and a
+// restart on the day of a watering keeps it watered.
+TEST_P(FarmByHand, AWateredSeedGrowsOneStageADayAndIsHarvestedIntoTheWorld) {
+    scheme = GetParam();
     StartFarm();
     StandAtPlot();
     Give("seed-kubis");
@@ -113,11 +127,13 @@ TEST_F(Farm, AWateredSeedGrowsOneStageADayAndIsHarvestedIntoTheWorld) {
     EXPECT_EQ(Stage(), State::Seed);
     EXPECT_EQ(Plot()->Record()->plantKind.kind, KindOfPlant::Kubis);
 
+    Picture("seed");
     Water();
     EXPECT_TRUE(Plot()->IsWatered());
+    Picture("watered");
     const auto can = Held().Held<Wateringcan>();
     EXPECT_EQ(can->CurrentCapacity(), can->MaxCapacity() - 1) << "one charge for the plot";
-    Driver(*this).Hold(kPour, 1.2f);
+    Driver(*this, scheme).Hold(kPour, 1.2f);
     StepSeconds(0.8f);
     EXPECT_EQ(can->CurrentCapacity(), can->MaxCapacity() - 1) << "a watered plot refuses the can";
 
@@ -141,8 +157,9 @@ TEST_F(Farm, AWateredSeedGrowsOneStageADayAndIsHarvestedIntoTheWorld) {
     EXPECT_EQ(Stage(), State::Ripe);
     EXPECT_TRUE(Plot()->IsRipe());
 
-    Held().TrySwitchItem(0, true);
+    Stallkeeper(*this, scheme).PutAwayTool();
     StandAtPlot();
+    Picture("ripe");
     FillBag();
     Interact();
     EXPECT_EQ(notices.back(), "popup-inventory-full");
@@ -155,6 +172,7 @@ TEST_F(Farm, AWateredSeedGrowsOneStageADayAndIsHarvestedIntoTheWorld) {
     EXPECT_EQ(PlantSystem::Existing()->SavePlantProgress().size(), 0u);
     WaitForGroundItems();
     ASSERT_EQ(OnTheGround("kubis").size(), 1u) << "the produce is laid down, not put in the bag";
+    Picture("harvested");
     EXPECT_EQ(InventoryManager::Instance()->GetItemStock("kubis", InventoryTypeEnum::GlobalBag), 0);
 
     // The harvest saved the plot; a gathering save keeps the produce that lies there, as a placed item.
@@ -258,6 +276,9 @@ TEST_F(Farm, TheFertiliseHoverIgnoresAShortGlanceAway) {
     StepSeconds(1);
     EXPECT_EQ(unhovered, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, FarmByHand, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace pundo
