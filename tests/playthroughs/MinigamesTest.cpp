@@ -5,12 +5,14 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/framework/DataManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/Language.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/items/doors/DoorScript.h"
 #include "game/items/inventory/InventoryManager.h"
+#include "game/items/world/PlacedObjectStorage.h"
 #include "game/minigames/casino/BlackJack.h"
 #include "game/minigames/casino/CasinoManager.h"
 #include "game/minigames/casino/Casiyes.h"
@@ -19,6 +21,7 @@
 #include "game/minigames/fishing/FishingBar.h"
 #include "game/minigames/gym/Gym.h"
 #include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
 #include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/ui/OpenClosePopUp.h"
@@ -424,15 +427,35 @@ TEST_P(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed)
     player.Listen();
     EXPECT_EQ(Money(), 15000);
 
-    Build<OnTriggerInteractGymMiniGame>("- {name: Home Dumbbell, template: Wares/home-dumbbell, at: [-4.5, 0.05, 18]}");
-    driver.Use("Home Dumbbell/Lift");
+    // The dumbbell, unpacked on the bedroom floor, is picked up and set down with its back to the wall to the kitchen.
+    const Ref<SceneObject> dumbbell =
+        PlacedObjectStorage::Spawn(*DataManager::Instance()->GetBuildItemData("home-dumbbell"), {-3.2f, 0, 17.6f});
+    driver.WalkTo(dumbbell, 1);
+    driver.LookAt(dumbbell);
+    driver.Wait(0.3f);
+    Shot("home-dumbbell-on-the-floor");
+    driver.Hold("Pickup", 0.7f);
+    driver.Wait(0.3f);
+    ASSERT_EQ(PlayerScript::Existing()->pickupScript->GetCurrHeldItem(), dumbbell);
+    driver.WalkTo(Vec3(-2.8f, 0, 18.2f), 0.3f);
+    driver.Press("Build Mode");
+    driver.LookAt(Vec3(-1.35f, 0, 18.2f));
+    driver.Wait(0.2f);
+    Shot("home-dumbbell-placing");
+    driver.Press("Place");
+    driver.Wait(0.5f);
+    ASSERT_FALSE(PlayerScript::Existing()->pickupScript->GetCurrHeldItem()) << "set down by the wall";
+    EXPECT_GT(dumbbell->Position().x, -1.6f) << "against the wall";
+    driver.Use(dumbbell);
     driver.WaitUntil(
         "the lift begins", [&] { return Game()->miniGameState == BaseMiniGame::MiniGameState::GAME; }, 6);
     Shot("home-dumbbell");
+    const Vec3 eye = dumbbell->FindChild("Camera")->Position();
+    EXPECT_TRUE(eye.x > -6 && eye.x < -1 && eye.z > 15 && eye.z < 20) << "seen from the room, not from the wall";
     LiftToTheLimit("home");
     EXPECT_EQ(Health().maxHealthPoint(), before + 4);
     driver.Walk({0, -1}, 0.6f);
-    driver.Use("Home Dumbbell/Lift");
+    driver.Use(dumbbell);
     driver.WaitUntil(
         "refused", [&] { return Contains(notices, std::string("popup-gym-home-equipment")); }, 3);
     EXPECT_EQ(Health().maxHealthPoint(), before + 4) << "once a day";

@@ -99,7 +99,7 @@ TEST_F(Gym, TheHomeDumbbellWorksOnlyInTheBedroomAndOnceADay) {
     EXPECT_EQ(notices, (std::vector<std::string>{"popup-gym-home-equipment-cant-do"}));
 
     notices.clear();
-    dumbbell->Object()->Parent()->SetPosition({-4, 0.05, 18});
+    dumbbell->Object()->SetPosition({-4, 0.05, 18});
     const float before = Health().maxHealthPoint();
     dumbbell->Execute();
     ASSERT_TRUE(WaitUntil([&] { return Game()->miniGameState == BaseMiniGame::MiniGameState::GAME; }, 6));
