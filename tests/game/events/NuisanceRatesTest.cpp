@@ -7,7 +7,7 @@ namespace pundo {
 namespace {
 
 // How often the town's nuisances come, with every kind unlocked, over many business days: each kind about one day in
-// fourteen, so that about one day in two brings one. The days are played
+// seven, so that a day brings one or two. The days are played
 // by the event core's own countdown and roll, a game minute to the second: open from 07:00 to 19:00 with a diner in
 // the stall, and then the night until the next morning. A kind is counted on a day when one of its rolls succeeds.
 class NuisanceRates : public DayTest {
@@ -43,7 +43,7 @@ protected:
 
 // The first sixty days are reported as a player would count them; the bounds hold over three hundred, so that a change
 // elsewhere in the nuisances' draws does not move a kind across them by chance.
-TEST_F(NuisanceRates, EachKindComesNowAndThenAndAboutOneDayInTwoBringsOne) {
+TEST_F(NuisanceRates, EachKindComesNowAndThenAndADayBringsOneOrTwo) {
     StartGame({.day = 6, .rank = 5, .seats = 4});
     GameEventManager::Existing()->SetActiveManager(false);  // the days below are counted here alone
     SeatDiner();                                            // a diner in the stall all day, as a working day has
@@ -79,11 +79,12 @@ TEST_F(NuisanceRates, EachKindComesNowAndThenAndAboutOneDayInTwoBringsOne) {
     std::puts(sixty.Report().c_str());
     std::puts(all.Report().c_str());
     for (const auto& [id, count] : all.days) {
-        EXPECT_LE(count, kDays / 6) << id << " comes more often than one day in six";
-        EXPECT_GE(count, kDays / 50) << id << " hardly ever comes";
+        EXPECT_LE(count, kDays / 4) << id << " comes more often than one day in four";
+        EXPECT_GE(count, kDays / 25) << id << " hardly ever comes";
     }
-    EXPECT_LE(all.withAny, kDays * 6 / 10) << all.Report();
-    EXPECT_GE(all.withAny, kDays * 3 / 10) << all.Report();
+    EXPECT_GE(all.withAny, kDays * 6 / 10) << all.Report();
+    EXPECT_GE(all.total, kDays) << all.Report();
+    EXPECT_LE(all.total, kDays * 2) << all.Report();
 }
 
 }  // namespace

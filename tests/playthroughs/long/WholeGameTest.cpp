@@ -592,6 +592,15 @@ protected:
                 Room(BusinessRoomIDEnum::StockStorageRoom)};
     }
 
+    // Each event that began, by its id, as the game's log tells; one with nobody to act on comes to nothing.
+    std::map<std::string, int> Come() const {
+        std::map<std::string, int> come;
+        for (const std::string& line : Logged()) {
+            if (line.starts_with("Event ") && line.ends_with(" begins")) ++come[line.substr(6, line.size() - 13)];
+        }
+        return come;
+    }
+
     void Bought(const std::string& what) { today.bought += (today.bought.empty() ? "" : ", ") + what; }
 
     // What the lessons and the ranks will soon ask to be bought, kept aside from the wishes.
@@ -809,7 +818,9 @@ TEST_F(WholeGame, FromTheSplashToTheFifthRankWithinFifteenDays) {
                       << "\nOn screen:" << seen;
     }
     PrintTable();
-    std::string nuisances = "nuisances dealt with:";
+    std::string nuisances = "nuisances come:";
+    for (const auto& [kind, count] : Come()) nuisances += fmt::format(" {} {}", kind, count);
+    nuisances += "\nnuisances dealt with:";
     for (const auto& [kind, count] : met) nuisances += fmt::format(" {} {}", kind, count);
     fmt::print("{}\n", nuisances);
     std::string challenges = "rank challenges met so far, by rank:";

@@ -53,6 +53,7 @@ void GameEvent::InitializeEvent() {
 }
 
 void GameEvent::EventStart() {
+    Log::Info("Event {} begins", eventID);
     State = EventState::Ongoing;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/CameraDirector.h"
 #include "engine/core/Format.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiQueries.h"
 #include "game/business_day/BusinessManager.h"
@@ -382,8 +383,24 @@ void Stallkeeper::PutDown(Vec3 place) {
 }
 
 void Stallkeeper::Drop() {
+    const auto isEmpty = [] { return !HeldObject(); };
     driver.Press("Drop");
-    driver.WaitUntil("the hands are empty", [] { return !HeldObject(); });
+    if (driver.WaitAtMost(0.5f, isEmpty)) return;
+    // Nothing is thrown into a table or a wall just ahead: the player turns, a step of the compass at a time, until
+    // the way ahead is clear, and throws it there.
+    const Vec3 eyes = Camera::Main()->Object()->Position();
+    const Vec3 ahead = Normalized(Flat(Camera::Main()->Object()->Forward()));
+    constexpr int kTurns = 8;
+    constexpr float kOut = 3;  // metres, at eye height
+    for (int turn = 1; turn < kTurns && HeldObject(); ++turn) {
+        const float angle = Radians(360.0f * static_cast<float>(turn) / kTurns);
+        const Vec3 way{ahead.x * std::cos(angle) - ahead.z * std::sin(angle), 0,
+                       ahead.x * std::sin(angle) + ahead.z * std::cos(angle)};
+        driver.LookAt(eyes + way * kOut);
+        driver.Press("Drop");
+        driver.WaitAtMost(0.5f, isEmpty);
+    }
+    driver.WaitUntil("the hands are empty", isEmpty);
 }
 
 void Stallkeeper::Unpack(std::string_view itemID) {
