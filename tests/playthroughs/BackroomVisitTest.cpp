@@ -10,33 +10,35 @@
 namespace pundo {
 namespace {
 
-class BackroomVisit : public ItemsTest {
+class BackroomVisit : public ItemsTest, public testing::WithParamInterface<Scheme> {
 protected:
     // The room lies far beyond the edge of the town.
     static bool InTheRoom() { return Length(PlayerScript::Existing()->Body()->Position()) > 150; }
 };
 
 // On the third day a door stands in the back of the old garage. Behind it one thing may be bought; the second brings
-// the grey man, who catches the player, says his piece, takes his fine and puts the player out.
-TEST_F(BackroomVisit, TheDoorInTheOldGarageTheGoodsAndTheGreyMansFine) {
+// the grey man, who catches the player, says his piece, takes his fine and puts the player out. By keys, and by the
+// pad alone.
+TEST_P(BackroomVisit, TheDoorInTheOldGarageTheGoodsAndTheGreyMansFine) {
     StartGame({.money = 500000, .day = 3});
-    Driver driver(*this);
+    Driver driver(*this, GetParam());
+    const std::string by = GetParam() == Scheme::Gamepad ? "-pad" : "";
     driver.WalkTo("Old Garage/Out Of The Backroom", 0.6f);
     driver.LookAt("Old Garage/Backroom Door/Use");
     driver.Wait(0.4f);
-    ScreenshotInEveryLanguage(driver, "backroom-door");
+    ScreenshotInEveryLanguage(driver, "backroom-door" + by);
     driver.Press("Interact");
     driver.WaitUntil(
         "the player is in the room", [] { return InTheRoom(); }, 5);
     driver.Wait(1);
-    driver.Screenshot("backroom-inside");
+    driver.Screenshot("backroom-inside" + by);
 
     driver.Use("Backroom/Room/Goods/Lantern", "Interact");
     driver.Wait(0.5f);
     EXPECT_EQ(Inventory().GetItemStock("paper-lantern", InventoryTypeEnum::GlobalBag), 1);
     driver.LookAt("Backroom/Room/Goods/Teapot");
     driver.Wait(0.3f);
-    ScreenshotInEveryLanguage(driver, "backroom-goods");
+    ScreenshotInEveryLanguage(driver, "backroom-goods" + by);
     driver.Press("Interact");
     driver.Wait(0.5f);
     EXPECT_EQ(Money(), 500000 - 40000 - 150000);
@@ -50,7 +52,7 @@ TEST_F(BackroomVisit, TheDoorInTheOldGarageTheGoodsAndTheGreyMansFine) {
     const std::pair<Language, const char*> languages[] = {
         {Language::English, "english"}, {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}};
     for (int line = 0; line < 3; ++line) {
-        driver.Screenshot(fmt::format("backroom-caught-{}-{}", line + 1, languages[line].second));
+        driver.Screenshot(fmt::format("backroom-caught-{}-{}{}", line + 1, languages[line].second, by));
         if (line < 2) Save().SetLanguageUsed(languages[line + 1].first);
         driver.Press("Interact");
         driver.Wait(1);
@@ -65,8 +67,11 @@ TEST_F(BackroomVisit, TheDoorInTheOldGarageTheGoodsAndTheGreyMansFine) {
         "the player is out of the room", [] { return !InTheRoom(); }, 5);
     EXPECT_EQ(Money(), 500000 - 40000 - 150000 - 100000);
     driver.Wait(1);
-    driver.Screenshot("backroom-thrown-out");
+    driver.Screenshot("backroom-thrown-out" + by);
 }
+
+INSTANTIATE_TEST_SUITE_P(, BackroomVisit, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 }  // namespace
 }  // namespace pundo

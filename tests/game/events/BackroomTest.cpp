@@ -100,6 +100,22 @@ TEST_F(Backroom, TheDaysPurchasesSurviveARestart) {
     EXPECT_FALSE(DoorStands()) << "day 4";
 }
 
+// A count that does not read as a whole number is no purchase.
+TEST_F(Backroom, ASavedCountThatDoesNotReadIsNoPurchase) {
+    StartGame({.day = 3});
+    for (const auto& [entry, count] : {std::pair("EGBroom|2", 2),
+                                       {"EGBroom|2|7", 2},
+                                       {"EGBroom|", 0},
+                                       {"EGBroom|x", 0},
+                                       {"EGBroom|2x", 0},
+                                       {"EGBroom|99999999999", 0}}) {
+        Save().dailyStringList = {"other|5", entry};
+        Room().Load();
+        EXPECT_EQ(Room().PurchasedCount(), count) << entry;
+        EXPECT_EQ(DoorStands(), count < 2) << entry;
+    }
+}
+
 // Forwards the loop goes round; one set going backwards heads for the last waypoint first, and forwards from there.
 TEST_F(Backroom, TheGreyManWalksHisLoopForwardsOnceHeHasTurned) {
     StartGame({.day = 3});

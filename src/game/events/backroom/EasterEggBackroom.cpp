@@ -127,9 +127,11 @@ void EasterEggBackroom::Load() {
     int count = 0;
     for (const std::string& entry : OfflineDataManager::Instance()->dailyStringList) {
         if (!entry.starts_with(ITEM_PURCHASE_COUNT_ID)) continue;
-        const std::size_t separator = entry.find(ITEM_PURCHASE_SEPERATOR);
-        const std::string_view number = std::string_view(entry).substr(separator + 1);
-        if (!number.empty() && std::from_chars(number.data(), number.data() + number.size(), count).ec != std::errc{}) {
+        // The second of the parts between the separators.
+        std::string_view number = std::string_view(entry).substr(entry.find(ITEM_PURCHASE_SEPERATOR) + 1);
+        number = number.substr(0, number.find(ITEM_PURCHASE_SEPERATOR));
+        const char* end = number.data() + number.size();
+        if (const auto read = std::from_chars(number.data(), end, count); read.ec != std::errc{} || read.ptr != end) {
             count = 0;
         }
         break;
