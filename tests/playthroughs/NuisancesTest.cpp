@@ -184,17 +184,29 @@ TEST_F(Nuisances, AnItemThiefIsBroughtDownAndWhatHeTookGoesBack) {
     EXPECT_FALSE(PermanentNotifyManager::Existing()->IsNotifyCurrentlyShowing(PermanentNotifID::ItemThief));
 }
 
-// The bomb carrier walks in for a seat; one punch by keys knocks him down before he has planted anything, and the
-// diner eats on.
-TEST_F(Nuisances, TheBombCarrierIsPunchedDownBeforeHePlants) {
+// The bomb carrier by keys and by the pad alone, pictured at each step as build/screenshots/bomb-*-<scheme>.png.
+class BombCarrierByHand : public Nuisances, public testing::WithParamInterface<Scheme> {
+protected:
+    std::string Picture(std::string_view step) const {
+        return fmt::format("bomb-{}-{}", step, GetParam() == Scheme::Gamepad ? "pad" : "keys");
+    }
+};
+
+// He walks in for a seat; one punch knocks him down before he has planted anything, and the diner eats on.
+TEST_P(BombCarrierByHand, HeIsPunchedDownBeforeHePlants) {
     const Diner diner = SeatDinerForABombCarrier();
     EventBombi& event = *GameEventManager::Existing()->GetEvent<EventBombi>();
     const Ref<NPCBombi> carrier = event.CurrentCarrier();
     ASSERT_TRUE(carrier);
     EXPECT_TRUE(PermanentNotifyManager::Existing()->IsNotifyCurrentlyShowing(PermanentNotifID::BombiSpotted));
-    Stallkeeper player(*this);
+    Stallkeeper player(*this, GetParam());
+    player.driver.WalkTo(carrier->Object(), 5);
+    player.driver.LookAt(carrier->Object());
+    player.driver.Screenshot(Picture("carrier-coming"));
     EXPECT_TRUE(player.DealWithNuisances());
     EXPECT_TRUE(!carrier || carrier->HasBeenPunched());
+    player.driver.Wait(0.3f);
+    player.driver.Screenshot(Picture("carrier-down"));
     EXPECT_EQ(BusinessStatTrackingSystem::Existing()->GetDailyStatValue(BusinessStatTypeEnum::Bombi), 1);
     EXPECT_FALSE(PermanentNotifyManager::Existing()->IsNotifyCurrentlyShowing(PermanentNotifID::BombiSpotted));
     player.driver.Wait(NPCBombi::PUT_BOMB_DUR + 2);
@@ -202,25 +214,42 @@ TEST_F(Nuisances, TheBombCarrierIsPunchedDownBeforeHePlants) {
     EXPECT_TRUE(diner->IsAlive());
 }
 
-// Left alone he plants his bomb and runs off; picked up by the pad before the fifteen seconds are out, it stops, and
-// the diner beside it lives.
-TEST_F(Nuisances, APlantedBombIsPickedUpByThePadInTime) {
+// Left alone he plants his bomb and runs off; picked up before the fifteen seconds are out, it stops, and the diner
+// beside it lives.
+TEST_P(BombCarrierByHand, APlantedBombIsPickedUpInTime) {
     const Diner diner = SeatDinerForABombCarrier();
     EventBombi& event = *GameEventManager::Existing()->GetEvent<EventBombi>();
     const Ref<NPCBombi> carrier = event.CurrentCarrier();
     ASSERT_TRUE(carrier);
-    Stallkeeper player(*this, Scheme::Gamepad);
+    Stallkeeper player(*this, GetParam());
+    player.driver.WalkTo(diner->Object(), 3);
+    player.driver.WaitUntil(
+        "he is planting", [&] { return carrier->CurrentState() == NPCBombi::BombiState::PlantingBomb; }, 60);
+    player.driver.LookAt(carrier->Object());
+    player.driver.Screenshot(Picture("carrier-planting"));
     player.driver.WaitUntil(
         "the bomb is planted", [&] { return static_cast<bool>(carrier->PlantedBomb()); }, 60);
     const Ref<BomBombi> bomb = carrier->PlantedBomb();
+    player.driver.Wait(0.5f);
+    player.driver.LookAt(bomb->Object());
+    player.driver.Screenshot(Picture("planted"));
+    player.onSight = [&](std::string_view what) {
+        if (what == "defused") player.driver.Screenshot(Picture("in-hand"));
+    };
     EXPECT_TRUE(player.DealWithNuisances());
     ASSERT_TRUE(bomb);
     EXPECT_EQ(bomb->currentState, BomBombi::BombState::Idle);
     EXPECT_FALSE(event.HasPlantedBomb);
+    player.driver.Wait(1);
+    player.driver.LookAt(bomb->Object());
+    player.driver.Screenshot(Picture("defused"));
     player.driver.Wait(NPCBombi::BOMB_COUNTDOWN_TIME);
     EXPECT_TRUE(bomb) << "defused";
     EXPECT_TRUE(diner->IsAlive());
 }
+
+INSTANTIATE_TEST_SUITE_P(, BombCarrierByHand, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 }  // namespace
 }  // namespace pundo

@@ -811,6 +811,7 @@ bool Stallkeeper::DealWithNuisances() {
             if (bomb) throw;  // it went off meanwhile
             return true;
         }
+        onSight("defused");
         Drop();
         return true;
     }
