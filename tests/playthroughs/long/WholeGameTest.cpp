@@ -11,9 +11,11 @@
 #include "game/business_day/products/BaseProductContainer.h"
 #include "game/business_day/products/BusinessProductManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/customers/CustomerBaseClass.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customers/spawning/CustomerSpawner.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
+#include "game/events/npc/NPCEventBaseClass.h"
 #include "game/framework/DataManager.h"
 #include "game/framework/Launch.h"
 #include "game/framework/localisation/Localize.h"
@@ -811,6 +813,16 @@ TEST_F(WholeGame, FromTheSplashToTheFifthRankWithinFifteenDays) {
         if (const auto walker = PlayerScript::Existing()) {
             const Vec3 at = walker->Position();
             seen += fmt::format(" | the player at {:.1f}, {:.1f}, {:.1f}", at.x, at.y, at.z);
+            // Whoever stands in the way.
+            const auto near = [&](const auto& people) {
+                for (const auto& person : people) {
+                    if (FlatDistance(person->Position(), at) > 3) continue;
+                    const Vec3 there = person->Position();
+                    seen += fmt::format(" | {} at {:.1f}, {:.1f}", person->Object()->Name(), there.x, there.z);
+                }
+            };
+            near(Scenes::FindAll<CustomerBaseClass>());
+            near(Scenes::FindAll<NPCEventBaseClass>());
             if (HeldObject()) seen += " | held: " + HeldObject()->Name();
         }
         driver.Screenshot("whole-game-failure");
