@@ -5,6 +5,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/TextField.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
@@ -305,6 +306,30 @@ TEST_F(Casino, TheBetPanelKeepsTheBetWithinItsStepsAndTheMoney) {
     EXPECT_EQ(bet->CurrentBet(), 1000) << "a blank entry is ignored";
     bet->OnConfirmBet();
     EXPECT_TRUE(Find("Blackjack Bet/Window")->IsActiveSelf()) << "more than the money is refused";
+}
+
+// The table in data has no slider; one built on the panel snaps to the steps, halves to even.
+TEST_F(Casino, TheBetSliderSnapsToTheNearestStepWithHalvesToEven) {
+    StartGame({.money = 5000});
+    const auto bet = Build<PlayroomMinigameBetUI>(R"(
+- name: Slider Bet
+  Rect: {}
+  PlayroomMinigameBetUI: {betPopup: ./Window, betSlider: ./Window/Slider, sliderValueText: ./Window/Value}
+  children:
+    - name: Window
+      Rect: {}
+      children: [{name: Slider, Rect: {size: [300, 40]}, Slider: {}}, {name: Value, Rect: {size: [200, 40]}, Text: {}}]
+)");
+    bet->Open();
+    const auto slider = Find<Slider>("Slider Bet/Window/Slider");
+    EXPECT_EQ(slider->Max(), 1000) << "up to the panel's most, below the money";
+    for (const auto& [moved, snapped] : {std::pair(125.0f, 100.0f), {175.0f, 200.0f}, {260.0f, 250.0f}}) {
+        slider->SetValueSilently(moved);
+        bet->OnSliderChanged(moved);
+        EXPECT_EQ(bet->CurrentBet(), snapped) << moved;
+        EXPECT_EQ(slider->Value(), snapped) << moved;
+        EXPECT_EQ(Find<Text>("Slider Bet/Window/Value")->GetText(), TextFormat::CurrencyMoney(snapped)) << moved;
+    }
 }
 
 struct CardTables : Casino {

@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
+#include "game/business_day/BusinessManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/minigames/gym/Gym.h"
+#include "game/minigames/playroom/OnTriggerInteractMiniGame.h"
 #include "game/minigames/playroom/ScoreCounterMiniGame.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
@@ -110,6 +112,46 @@ TEST_F(Gym, TheHomeDumbbellWorksOnlyInTheBedroomAndOnceADay) {
     dumbbell->Execute();
     Step();
     EXPECT_EQ(notices, (std::vector<std::string>{"popup-gym-home-equipment"}));
+}
+
+// The trainer's bench sets up every gym game, whatever type is selected; home equipment only those of the selected
+// type.
+TEST_F(Gym, TheBenchReachesEveryGymGameAndHomeEquipmentOnlyThoseOfTheSelectedType) {
+    StartGame();
+    const auto home = Build<OnTriggerInteractGymMiniGame>(R"(
+- {name: Spare Dumbbell, template: Wares/home-dumbbell, at: [-3.5, 0.05, 18]}
+)");
+    const auto games = PlayroomMiniGameManager::Instance();
+    const auto lifted = [&] { return Game()->TapObject()->Target(); };
+    games->SetType(MiniGameType::BlackJack);
+    games->SetGymEnvironment(*Bench());
+    EXPECT_EQ(lifted(), Bench()->GymObject()) << "the bench, with the blackjack selected";
+    games->SetGymEnvironment(*home);
+    EXPECT_EQ(lifted(), Bench()->GymObject()) << "home equipment with another type selected";
+    games->SetType(MiniGameType::Gym);
+    games->SetGymEnvironment(*home);
+    EXPECT_EQ(lifted(), home->GymObject());
+}
+
+// A play spot of the home takes no game while the stall is open.
+TEST_F(Gym, APlaySpotOfTheHomeWaitsUntilTheStallIsShut) {
+    StartGame();
+    const auto spot = Build<OnTriggerInteractPlayroomMiniGame>(R"(
+- {name: Play Spot, OnTriggerInteractPlayroomMiniGame: {miniGameType: Tap, interactionNameStringID: gym-home-use}}
+)");
+    const auto games = PlayroomMiniGameManager::Instance();
+    games->SetType(MiniGameType::Gym);
+    BusinessManager::Instance()->SetIsBusinessOpen(true);
+    spot->Execute();
+    Step();
+    EXPECT_EQ(notices, (std::vector<std::string>{"popup-gym-home-equipment"}));
+    EXPECT_EQ(games->SelectedType(), MiniGameType::Gym) << "nothing was called";
+    notices.clear();
+    BusinessManager::Instance()->SetIsBusinessOpen(false);
+    spot->Execute();
+    Step();
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(games->SelectedType(), MiniGameType::Tap) << "its own type was called";
 }
 
 // Set down with its back to the bedroom's wall, the dumbbell is lifted from where the player stands, not from behind
