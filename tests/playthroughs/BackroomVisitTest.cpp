@@ -1,3 +1,5 @@
+#include "game/business_day/BusinessManager.h"
+#include "game/business_day/clock/DayNightManager.h"
 #include "game/events/backroom/BackroomCreatureParent.h"
 #include "game/events/backroom/EasterEggBackroom.h"
 #include "game/items/inventory/InventoryManager.h"
@@ -14,13 +16,25 @@ class BackroomVisit : public ItemsTest, public testing::WithParamInterface<Schem
 protected:
     // The room lies far beyond the edge of the town.
     static bool InTheRoom() { return Length(PlayerScript::Existing()->Body()->Position()) > 150; }
+    bool DoorStands() const { return Find("Old Garage/Backroom Door")->IsActiveSelf(); }
+
+    // To the next morning in the same run of the game, without its fades.
+    void PassNight() {
+        DayNightManager::Existing()->timeOfDay = 22;
+        Step(2);
+        BusinessManager::Existing()->NextDayFadeInDone();
+        Step(2);
+    }
 };
 
 // On the third day a door stands in the back of the old garage. Behind it one thing may be bought; the second brings
 // the grey man, who catches the player, says his piece, takes his fine and puts the player out. By keys, and by the
 // pad alone.
 TEST_P(BackroomVisit, TheDoorInTheOldGarageTheGoodsAndTheGreyMansFine) {
-    StartGame({.money = 500000, .day = 3});
+    StartGame({.money = 500000, .day = 2});
+    EXPECT_FALSE(DoorStands());
+    PassNight();
+    ASSERT_TRUE(DoorStands()) << "on the third day, without a reload";
     Driver driver(*this, GetParam());
     const std::string by = GetParam() == Scheme::Gamepad ? "-pad" : "";
     driver.WalkTo("Old Garage/Out Of The Backroom", 0.6f);
@@ -42,7 +56,7 @@ TEST_P(BackroomVisit, TheDoorInTheOldGarageTheGoodsAndTheGreyMansFine) {
     driver.Press("Interact");
     driver.Wait(0.5f);
     EXPECT_EQ(Money(), 500000 - 40000 - 150000);
-    EXPECT_FALSE(Find("Old Garage/Backroom Door")->IsActiveSelf()) << "the door has shut";
+    EXPECT_FALSE(DoorStands()) << "the door has shut";
 
     const Ref<QuestDialogScript> talk = Find("Backroom/Room/Grey Man/Creature")->Get<QuestDialogScript>();
     driver.WaitUntil(
@@ -68,6 +82,14 @@ TEST_P(BackroomVisit, TheDoorInTheOldGarageTheGoodsAndTheGreyMansFine) {
     EXPECT_EQ(Money(), 500000 - 40000 - 150000 - 100000);
     driver.Wait(1);
     driver.Screenshot("backroom-thrown-out" + by);
+
+    // The next day the wall is bare again.
+    PassNight();
+    EXPECT_FALSE(DoorStands());
+    driver.WalkTo("Old Garage/Out Of The Backroom", 0.6f);
+    driver.LookAt(Find("Old Garage/Backroom Door")->Position() + Vec3(0, 1.2f, 0));
+    driver.Wait(0.4f);
+    driver.Screenshot("backroom-day-4" + by);
 }
 
 INSTANTIATE_TEST_SUITE_P(, BackroomVisit, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
