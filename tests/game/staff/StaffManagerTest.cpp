@@ -1,6 +1,7 @@
 #include "game/business_day/BusinessManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/staff/BusinessStaffBaseClass.h"
+#include "game/staff/StaffDialogueCanvas.h"
 #include "game/staff/StaffManager.h"
 #include "game/staff/StaffSpecialAbilityBaseClass.h"
 #include "support/game/GameTest.h"
@@ -253,6 +254,30 @@ TEST_F(StaffRules, TheCashiersDanceShowsOnlyBeforeOpening) {
     cashier->Get<TestStaffSpecialAbility>()->InteractJoget();
     EXPECT_EQ(cashier->Get<TestStaffSpecialAbility>()->State(),
               TestStaffSpecialAbility::TesStaffSpecialAbilityEnum::NonSpecialAbility);
+}
+
+// A bubble's request made while its own animation runs is dropped, not queued; one without animation acts at once.
+TEST_F(StaffRules, ABubbleDropsWhatIsAskedWhileItsAnimationRuns) {
+    StartGame({.rank = 3});
+    StaffManager::Existing()->UnlockStaff("cook-staff", true, true);
+    const auto bubble = Find("Hired Staff/Cook/Bubble")->Get<StaffDialogueCanvas>();
+    EXPECT_FALSE(bubble->IsShown()) << "hidden from the start";
+    bubble->SetDialogueText("staff-cook-out-of-gas");
+    bubble->ShowCanvas(true);
+    ASSERT_TRUE(WaitUntil([&] { return bubble->IsAnimating(); }, 1));
+    bubble->HideCanvas(true);
+    ASSERT_TRUE(WaitUntil([&] { return !bubble->IsAnimating(); }, 3));
+    EXPECT_TRUE(bubble->IsShown()) << "the hide asked for while it opened was dropped";
+
+    bubble->HideCanvas(true);
+    ASSERT_TRUE(WaitUntil([&] { return bubble->IsAnimating(); }, 1));
+    bubble->ShowCanvas(false);
+    EXPECT_TRUE(bubble->IsShown()) << "at once";
+    ASSERT_TRUE(WaitUntil([&] { return !bubble->IsAnimating(); }, 3));
+    EXPECT_FALSE(bubble->IsShown()) << "the close that was running has the last word";
+    bubble->ShowCanvas(true);
+    ASSERT_TRUE(WaitUntil([&] { return !bubble->IsAnimating() && bubble->IsShown(); }, 3));
+    EXPECT_EQ(bubble->TextID(), "staff-cook-out-of-gas");
 }
 
 }  // namespace

@@ -218,7 +218,8 @@ void StaffUIScreen::SelectStaff(const std::string& id) {
     const StaffBasicUpgradeContainer* next = member->GetNextUpgrade();
     basicUpgradeArrow->SetActive(next);
     basicUpgradeGridRight.gridPanel->SetActive(next);
-    basicUpgradeBtn->Object()->SetActive(next);
+    // Nothing is bought for a member not yet hired.
+    basicUpgradeBtn->Object()->SetActive(next && !locked);
     if (next) {
         basicUpgradeGridRight.SetUI(member->currBasicUpgradeLvl + 1, next->descStringId, next->statValueMultiplier);
         basicUpgradeBtnText->SetStringIDText("staff-ui-upgrade-btn", {{"{price}", Price(next->price)}});
@@ -233,7 +234,7 @@ void StaffUIScreen::SelectStaff(const std::string& id) {
         specialUpgradeBtn->Object()->SetActive(false);
         SetAllActive(specialUpgradeAcquiredIndicator, true);
     } else {
-        specialUpgradeBtn->Object()->SetActive(true);
+        specialUpgradeBtn->Object()->SetActive(!locked);
         specialUpgradeBtn->SetInteractable(member->IsAllSpecialUpgradeRequirementFulfilled());
         const bool soon =
             !member->upgradeRequirements.empty() &&
