@@ -4,6 +4,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Graphics.h"
 #include "engine/services/Services.h"
+#include "engine/ui/UiQueries.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Widget.h"
 #include "game/customisation/photo/PhotoModeScript.h"
 #include "game/player/PlayerScript.h"
 #include "game/rewards/achievements/AchievementManager.h"
@@ -55,12 +58,24 @@ TEST_P(PhotoModeBy, ASelfieWithAPoseIsSavedAsAPictureOfTheWindowsSizeAndCountsOn
     driver.Press("Tool Wheel");
     EXPECT_TRUE(PlayerScript::Instance()->IsCursorEnabled()) << "the pose menu frees the cursor";
     driver.Wait(0.4f);  // the menu fades in before the pad can reach it
+    if (GetParam() == Scheme::Gamepad) {
+        ASSERT_TRUE(Ui::Focused());
+        EXPECT_EQ(Ui::Focused()->Object(), Find("Photo Pose List")->Children().at(0))
+            << Ui::Focused()->Object()->Path();
+    }
+    driver.Screenshot("photo-poses-" + testing::PrintToString(GetParam()));
     driver.Tap(Find("Photo Pose List")->Children().at(2));
     driver.Tap(Find("Photo Face List")->Children().at(0));
     EXPECT_EQ(Find("Player Model")->Get<Animator>()->GetInt("PhotoModePoseState"), 2);
     driver.Tap("Pose Close");
     driver.Wait(0.4f);
     EXPECT_FALSE(PlayerScript::Instance()->IsCursorEnabled());
+    const bool pad = GetParam() == Scheme::Gamepad;
+    driver.Press(pad ? "Item Change Right" : "Lean Right");
+    EXPECT_FLOAT_EQ(Camera()->CurrSelfieRadius(), 0.8f) << "zoomed in by a metre, to the nearest";
+    driver.Press(pad ? "Item Change Left" : "Lean Left");
+    EXPECT_FLOAT_EQ(Camera()->CurrSelfieRadius(), 1.8f);
+    EXPECT_FLOAT_EQ(Find<Slider>("Photo Zoom/Slider")->Value(), 1.8f);
 
     const int before = Selfies();
     HeardSounds heard;

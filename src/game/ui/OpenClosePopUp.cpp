@@ -6,13 +6,13 @@ namespace pundo {
 
 void OpenClosePopUp::Describe(Type<OpenClosePopUp>& type) {
     type.Field("anims", &OpenClosePopUp::anims);
-    type.Operation("OpenMenu", &OpenClosePopUp::OpenMenu);
+    type.Operation("OpenMenu", [](OpenClosePopUp& popUp) { popUp.OpenMenu(); });
     type.Operation("CloseMenu", &OpenClosePopUp::CloseMenu);
 }
 
-void OpenClosePopUp::OpenMenu() {
+void OpenClosePopUp::OpenMenu(Callback<> onOpened) {
     SetAllShown(true);
-    AnimationOpenClose::OpenAll(anims);
+    AnimationOpenClose::OpenAll(anims, std::move(onOpened));
 }
 
 void OpenClosePopUp::CloseMenu() {

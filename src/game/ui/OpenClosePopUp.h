@@ -13,7 +13,9 @@ class OpenClosePopUp : public Component, public IUIScreen {
 public:
     static void Describe(Type<OpenClosePopUp>& type);
 
-    void OpenMenu() override;
+    void OpenMenu() override { OpenMenu({}); }
+    // Calls back once the panel is fully shown.
+    void OpenMenu(Callback<> onOpened);
     void CloseMenu() override;
     // Whoever opened the panel closes it, so these two do nothing.
     void CloseUI() override {}

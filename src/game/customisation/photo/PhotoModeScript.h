@@ -156,6 +156,7 @@ public:
 
 private:
     void Flash();
+    void FocusFirstPose();
 
     Ref<SceneObject> uiElements;
     Ref<PhotoModeScript> photoModeScript;

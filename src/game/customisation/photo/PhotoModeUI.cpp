@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
+#include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Widget.h"
 #include "game/customisation/photo/PhotoModeScript.h"
 #include "game/devices/phone/SmartphoneSystem.h"
 #include "game/framework/audio/AudioManager.h"
@@ -136,8 +138,21 @@ void PhotoModeUI::OnClickPoseMenu() {
     if (!photoModeScript->IsSelfieMode()) return;
     const auto player = PlayerScript::Instance();
     const bool open = !IsPoseMenuOpen();
-    open ? poseMenu->OpenMenu() : poseMenu->CloseMenu();
+    if (open) {
+        poseMenu->OpenMenu({this, [this] { FocusFirstPose(); }});
+    } else {
+        poseMenu->CloseMenu();
+    }
     for (const char* source : kCursorSources) player->SetCursor(open, source);
+}
+
+// A pad or the arrow keys start on the first pose rather than on whatever the menu faded in over.
+void PhotoModeUI::FocusFirstPose() {
+    const Ref<Widget> focused = Ui::Focused();
+    if (focused && focused->Object()->IsWithin(*poseMenu->Object())) return;
+    const auto poses = poseGridParent->Children();
+    if (poses.empty()) return;
+    if (const auto first = poses.front()->Get<Widget>(); first && first->IsActiveAndEnabled()) first->Focus();
 }
 
 void PhotoModeUI::OnZoomSliderChanged(float value) {
