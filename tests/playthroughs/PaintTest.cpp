@@ -7,6 +7,7 @@
 #include "game/player/hands/HeldObject.h"
 #include "support/HeardSounds.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/ByHand.h"
 #include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
@@ -24,10 +25,16 @@ protected:
     static Material Look(const std::string& paint) { return PaintColorManager::Instance()->GetPaint(paint)->mat; }
 };
 
-TEST_F(Paint, ANewCanPaintsTheWallOnceAndTheColourSurvivesARestart) {
+// By the keys and the mouse, and again by the pad alone.
+class PaintBy : public Paint, public testing::WithParamInterface<Scheme> {};
+INSTANTIATE_TEST_SUITE_P(, PaintBy, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
+
+TEST_P(PaintBy, ANewCanPaintsTheWallOnceAndTheColourSurvivesARestart) {
     StartGame({.money = 100000});
-    Stallkeeper player(*this);
+    Stallkeeper player(*this, GetParam());
     Driver& driver = player.driver;
+    ByHand hand(driver, GetParam());
     EXPECT_EQ(Wall()->AppliedPaintID(), "paint-cream");
     EXPECT_FALSE(Find("Bedroom Wall/Paint Zone")->IsActive()) << "nothing to paint with";
 
@@ -35,8 +42,14 @@ TEST_F(Paint, ANewCanPaintsTheWallOnceAndTheColourSurvivesARestart) {
     EXPECT_EQ(Money(), 75000);
     driver.Press("Inventory");
     driver.Wait(0.4f);
-    driver.Drag("Bag Slots/Slot0", "Hand Slots/Slot0");
-    driver.Tap("Bag/Window/Header/Close");
+    hand.ShootInEveryLanguage("paint-can-in-bag");
+    if (hand.Pad()) {
+        hand.Press("Bag Slots/Slot0");  // the pad picks the can, then its place
+        hand.Press("Hand Slots/Slot0");
+    } else {
+        driver.Drag("Bag Slots/Slot0", "Hand Slots/Slot0");
+    }
+    hand.Press("Bag/Window/Header/Close");
     driver.WaitUntil("the can is in hand", [] { return static_cast<bool>(Can()); });
     driver.Wait(0.2f);
     EXPECT_EQ(Can()->CurrCharge(), 20);
@@ -49,9 +62,12 @@ TEST_F(Paint, ANewCanPaintsTheWallOnceAndTheColourSurvivesARestart) {
     EXPECT_EQ(Can()->CurrCharge(), 19);
     EXPECT_EQ(Can()->GetItemProperties(), "paint-sky|19");
     EXPECT_EQ(heard.Count("Paint"), 1);
+    driver.Wait(0.5f);
+    hand.Shoot("paint-wall-painted");
 
     driver.Use("Bedroom Wall/Paint Zone");
     EXPECT_EQ(notices.back(), "pop-up-cant-repaint");
+    hand.ShootInEveryLanguage("paint-cant-repaint");
     EXPECT_EQ(heard.Count("Duck Fail"), 1);
     EXPECT_EQ(Can()->CurrCharge(), 19) << "a refused coat costs nothing";
 

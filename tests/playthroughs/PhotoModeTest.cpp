@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiQueries.h"
@@ -13,6 +14,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "support/HeardSounds.h"
 #include "support/game/ShoppingTest.h"
+#include "support/game/play/ByHand.h"
 #include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
@@ -107,19 +109,21 @@ TEST_P(PhotoModeBy, ASelfieWithAPoseIsSavedAsAPictureOfTheWindowsSizeAndCountsOn
     EXPECT_FALSE(IsOpen());
 }
 
-TEST_F(PhotoMode, OpenedFromThePcAndClosedThePlayerWalksAndLooksAgainAndAFailedSaveIsToldOfButCounts) {
+TEST_P(PhotoModeBy, OpenedFromThePcAndClosedThePlayerWalksAndLooksAgainAndAFailedSaveIsToldOfButCounts) {
     StartGame();
-    Stallkeeper player(*this);
+    Stallkeeper player(*this, GetParam());
     Driver& driver = player.driver;
+    ByHand hand(driver, GetParam());
     std::ofstream(DataFolder() / "Pictures") << "not a folder";
     player.UsePc();
-    driver.Tap("PC Photo");
+    hand.Press("PC Photo");
     driver.WaitUntil("photo mode is open", [] { return IsOpen(); });
     driver.Press("Interact");
     const int before = Selfies();
     driver.Press("Fire");
     driver.WaitUntil("the save is answered", [&] { return Contains(notices, "photo-mode-capture-failed"); });
     EXPECT_EQ(Selfies(), before + 1);
+    hand.ShootInEveryLanguage("photo-mode-failed");
     driver.Press("Menu");
     EXPECT_FALSE(IsOpen());
 
@@ -128,6 +132,10 @@ TEST_F(PhotoMode, OpenedFromThePcAndClosedThePlayerWalksAndLooksAgainAndAFailedS
     const Vec3 start = player_->Body()->Position();
     driver.Walk({0, -1}, 0.6f);
     EXPECT_GT(Distance(player_->Body()->Position(), start), 0.3f) << "the player walks";
+    const auto view = [] { return Camera::Main()->Object()->Forward(); };
+    const Vec3 ahead = view();
+    driver.LookAt(Camera::Main()->Object()->Position() - ahead * 4.f);
+    EXPECT_LT(glm::dot(view(), ahead), 0.f) << "and looks about";
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
-#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/Button.h"
-#include "engine/ui/widgets/Widget.h"
 #include "game/customers/presentation/NPCSkinManager.h"
 #include "game/customisation/mannequin/MannequinWardrobeItem.h"
 #include "game/customisation/skins/PlayerSkinApplier.h"
@@ -11,7 +8,6 @@
 #include "game/customisation/wardrobe/UiWardrobeScreen.h"
 #include "game/customisation/wardrobe/WardrobeModelRendererManager.h"
 #include "game/framework/DataManager.h"
-#include "game/framework/localisation/Language.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/staff/StaffManager.h"
@@ -19,6 +15,7 @@
 #include "game/ui/UIUtilityManager.h"
 #include "support/HeardSounds.h"
 #include "support/game/ShoppingTest.h"
+#include "support/game/play/ByHand.h"
 #include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
@@ -42,28 +39,8 @@ protected:
     static Ref<PlayerSkinManager> PlayerSkins() { return PlayerSkinManager::Instance(); }
 };
 
-// By the keys and the mouse, and again by the pad alone, which must reach every button by its d-pad.
-class WardrobeBy : public Wardrobe, public testing::WithParamInterface<Scheme> {
-protected:
-    std::string SchemeName() const { return testing::PrintToString(GetParam()); }
-    void Press(Driver& driver, const Target& target) {
-        driver.Tap(target);
-        if (GetParam() == Scheme::Gamepad) {
-            EXPECT_FALSE(World<Input>().IsGamepadPointerShown()) << "the d-pad does not lead to " << target.Name();
-        }
-    }
-    void ShootInEveryLanguage(Driver& driver, const std::string& name) {
-        for (const auto& [language, suffix] : {std::pair(Language::English, "english"),
-                                               {Language::Indonesia, "indonesian"},
-                                               {Language::Melayu, "malay"}}) {
-            Save().SetLanguageUsed(language);
-            driver.Wait(0.3f);
-            driver.Screenshot(name + "-" + SchemeName() + "-" + suffix);
-            for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
-        }
-        Save().SetLanguageUsed(Language::English);
-    }
-};
+// By the keys and the mouse, and again by the pad alone.
+class WardrobeBy : public Wardrobe, public testing::WithParamInterface<Scheme> {};
 INSTANTIATE_TEST_SUITE_P(, WardrobeBy, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
                          testing::PrintToStringParamName());
 
@@ -126,6 +103,7 @@ TEST_P(WardrobeBy, AStaffCostumeIsSoldOnceItsMemberIsHiredAndWornByThatKindAfter
     StartGame({.money = 2'000'000, .rank = 3, .claimed = {"sari-1", "sari-2", "sari-3", "sari-4", "sari-5", "sari-6"}});
     Stallkeeper player(*this, GetParam());
     Driver& driver = player.driver;
+    ByHand hand(driver, GetParam());
     const auto label = [&](std::string_view mannequin, std::string_view part) {
         return Find(std::string(mannequin) + " Mannequin/Label/Card/" + std::string(part));
     };
@@ -163,21 +141,21 @@ TEST_P(WardrobeBy, AStaffCostumeIsSoldOnceItsMemberIsHiredAndWornByThatKindAfter
     driver.WalkTo(Vec3(-4.3f, 0, 16.4f), 0.4f);  // into the bedroom, past the door's leaf
     driver.Use("Wardrobe");
     ASSERT_TRUE(Screen()->IsPanelOpen());
-    Press(driver, "Wardrobe Cook Tab");
-    Press(driver, Cell("cook-costume"));
+    hand.Press("Wardrobe Cook Tab");
+    hand.Press(Cell("cook-costume"));
     EXPECT_EQ(Preview(Kind::Cook)->Holder(Slot::CostumeSet).skinItemData->itemId, "cook-costume");
-    ShootInEveryLanguage(driver, "wardrobe-cook");
-    Press(driver, ChangeButton());
+    hand.ShootInEveryLanguage("wardrobe-cook");
+    hand.Press(ChangeButton());
     EXPECT_THAT(NPCSkinManager::Instance()->GetEquippedSkinIds(Kind::Cook), ElementsAre("cook-costume"));
-    Press(driver, Find("Wardrobe Player Tab"));
-    Press(driver, Cell("farmers-hat"));
+    hand.Press(Find("Wardrobe Player Tab"));
+    hand.Press(Cell("farmers-hat"));
     EXPECT_TRUE(Find("Wardrobe Locked")->IsActive());
     EXPECT_FALSE(ChangeButton()->IsActive());
-    ShootInEveryLanguage(driver, "wardrobe-locked");
-    Press(driver, "Wardrobe Save");
+    hand.ShootInEveryLanguage("wardrobe-locked");
+    hand.Press("Wardrobe Save");
     driver.WaitUntil("the wardrobe is closed", [&] { return !Screen()->IsPanelOpen(); });
     driver.Wait(0.5f);
-    driver.Screenshot("wardrobe-closed-" + SchemeName());
+    hand.Shoot("wardrobe-closed");
     RestartGame();
     EXPECT_THAT(NPCSkinManager::Instance()->GetEquippedSkinIds(Kind::Cook), ElementsAre("cook-costume"));
     EXPECT_THAT(PlayerSkins()->GetEquippedSkinIds(), ElementsAre("hair-short", "tee-teal", "trousers-navy"))

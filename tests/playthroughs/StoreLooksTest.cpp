@@ -1,0 +1,179 @@
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "game/customisation/banner/StickerManager.h"
+#include "game/customisation/cosmetics/BuildingCosmeticSystem.h"
+#include "game/customisation/cosmetics/SignItemData.h"
+#include "support/game/ShoppingTest.h"
+#include "support/game/play/ByHand.h"
+#include "support/game/play/Stallkeeper.h"
+
+namespace pundo {
+namespace {
+
+constexpr int kStar = 3, kCrown = 11;
+constexpr float kFee = 25'000;
+
+// The store's name, its stickers and its roof, changed on the PC by the keys and the mouse, and again by the pad alone.
+class StoreLooksBy : public ShoppingTest, public testing::WithParamInterface<Scheme> {
+protected:
+    static Ref<Text> BannerName() { return StickerManager::Existing()->bannerText; }
+    static std::string Shown(std::string_view path) { return Scenes::FindObject(path)->Get<Text>()->GetText(); }
+    static std::string ShownRoof() {
+        const auto shown =
+            BuildingCosmeticSystem::Existing()->GetContainer(BuildingCosmeticTypeEnum::AtapRumah)->currBuildingCosmetic;
+        return shown ? shown->buildingCosmeticItemData->itemID : "";
+    }
+    void OpenApp(Stallkeeper& player, ByHand& hand, const char* icon, const char* app) {
+        if (!Find("PC Desktop")->IsActive()) player.UsePc();
+        hand.Press(icon);
+        player.driver.WaitUntil("the app is open", [&] { return Find(app)->IsActive(); });
+        player.driver.Wait(0.4f);
+    }
+    void Close(Driver& driver) {
+        driver.Press("CloseMenu");
+        driver.Wait(0.5f);
+    }
+    // Pure red: by the mouse swept past the ends of the hue and the shade, by the pad pressed through its shades.
+    void PickRed(Driver& driver, ByHand& hand) {
+        const Ref<SceneObject> picker = Part({"Store Name App", "Name Colour"});
+        if (hand.Pad()) {
+            hand.Press(picker);  // from white to a pale shade of the same hue
+            hand.Press(picker);  // and on to the full one
+            return;
+        }
+        const Area area = picker->Get<Rect>()->ScreenArea();
+        driver.Swipe({area.min.x + 20, area.min.y + 14}, {area.min.x - 200, area.min.y + 14});
+        driver.Swipe({area.max.x - 20, area.max.y - 20}, {area.max.x + 200, area.max.y + 200});
+    }
+    void TypeName(ByHand& hand, Driver& driver, std::string_view name) {
+        hand.Press(Part({"Store Name App", "Name Input"}));
+        hand.Write(name);
+        driver.PressControl(hand.Pad() ? Control(GamepadButton::South) : Control(Key::Enter));
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, StoreLooksBy, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
+
+TEST_P(StoreLooksBy, ANamePreviewGoesBackOnClosingAndARedNameIsPaidOnceAndShownWhereverTheStoreIsNamed) {
+    StartGame({.money = 100000});
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
+    ByHand hand(driver, GetParam());
+    OpenApp(player, hand, "Store Name Icon", "Store Name App");
+    hand.ShootInEveryLanguage("store-name");
+
+    TypeName(hand, driver, "Sri");
+    hand.Press(Part({"Store Name App", "Preview"}));
+    EXPECT_EQ(BannerName()->GetText(), "Sri");
+    hand.Shoot("store-name-preview");
+    Close(driver);
+    EXPECT_FALSE(Find("Store Name App")->IsActive());
+    EXPECT_EQ(BannerName()->GetText(), "PUNDO STORE") << "an unpaid preview goes back";
+    EXPECT_EQ(Money(), 100000);
+
+    OpenApp(player, hand, "Store Name Icon", "Store Name App");
+    TypeName(hand, driver, "Sri");
+    PickRed(driver, hand);
+    hand.Press(Part({"Store Name App", "Apply Name"}));
+    driver.WaitUntil("the question", [&] { return Part({"Name Confirm", "Yes"})->IsActive(); });
+    hand.ShootInEveryLanguage("store-name-confirm");
+    hand.Press(Part({"Name Confirm", "Yes"}));
+    EXPECT_EQ(Money(), 100000 - kFee) << "one fee";
+    EXPECT_EQ(Save().businessName, "Sri");
+    EXPECT_EQ(Save().businessNameColor, "#FF0000");
+    EXPECT_EQ(BannerName()->GetText(), "Sri");
+    EXPECT_EQ(BannerName()->GetColor(), Color::FromHex("FF0000").value());
+    EXPECT_EQ(Shown("Drinks Board/Face/Store"), "Sri");
+    EXPECT_EQ(Shown("Crackers Board/Face/Store"), "Sri");
+    Close(driver);
+    EXPECT_EQ(Money(), 100000 - kFee);
+
+    SaveAndRestart();
+    LaunchToMenu();
+    ASSERT_TRUE(WaitUntil([] { return StickerManager::Existing() && StickerManager::Existing()->IsMainMenuScene(); }));
+    EXPECT_EQ(BannerName()->GetText(), "Sri");
+    EXPECT_EQ(BannerName()->GetColor(), Color::FromHex("FF0000").value());
+    if (driver.SeesText("Choose your language")) driver.TapText("OK");
+    driver.Wait(1);
+    hand.Shoot("store-name-main-menu");
+}
+
+TEST_P(StoreLooksBy, ABoughtStickerDraggedAndConfirmedStaysAfterARestartAndOneForCrystalIsRefused) {
+    StartGame({.money = 100000});
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
+    ByHand hand(driver, GetParam());
+    OpenApp(player, hand, "Store Name Icon", "Store Name App");
+    hand.Press(Part({"Store Name App", "Tab ChangeBanner"}));
+    driver.Wait(0.4f);
+    hand.ShootInEveryLanguage("stickers");
+
+    hand.Press(Part({"Sticker List", "sticker-star", "Buy"}));
+    driver.WaitUntil("the question", [&] { return Part({"Sticker Confirm", "Yes"})->IsActive(); });
+    hand.ShootInEveryLanguage("sticker-confirm");
+    hand.Press(Part({"Sticker Confirm", "Yes"}));
+    const auto stickers = StickerManager::Existing();
+    ASSERT_TRUE(stickers->FindEntry(kStar)->isUnlocked);
+    const float afterSticker = Money();
+    hand.Press(Part({"Sticker List", "sticker-star", "Put On"}));
+    ASSERT_TRUE(stickers->PreviewSticker(kStar));
+    // The pad drags with its pointer, as anything is dragged.
+    driver.Drag(stickers->PreviewSticker(kStar), Part({"Sticker Preview", "sticker-chilli"}));
+    const Vec2 dragged = stickers->PreviewSticker(kStar)->Get<Rect>()->Offset();
+    EXPECT_GT(dragged.x, 100);
+    hand.Press(Part({"Store Name App", "Apply Stickers"}));
+    driver.WaitUntil("the question", [&] { return Part({"Name Confirm", "Yes"})->IsActive(); });
+    hand.Press(Part({"Name Confirm", "Yes"}));
+    EXPECT_EQ(Money(), afterSticker - kFee);
+    ASSERT_TRUE(stickers->PlacedSticker(kStar));
+    EXPECT_EQ(stickers->PlacedSticker(kStar)->Get<Rect>()->Offset(), dragged);
+    hand.Shoot("stickers-placed");
+
+    // The crown is sold for Crystal, of which there are none.
+    hand.Press(Part({"Sticker List", "sticker-crown", "Buy"}));
+    driver.WaitUntil("the refusal", [&] { return Part({"Store Name App", "No Money", "Yes"})->IsActive(); });
+    hand.ShootInEveryLanguage("sticker-no-money");
+    hand.Press(Part({"Store Name App", "No Money", "Yes"}));
+    EXPECT_FALSE(stickers->FindEntry(kCrown)->isUnlocked);
+    EXPECT_EQ(Money(), afterSticker - kFee);
+    Close(driver);
+
+    SaveAndRestart();
+    ASSERT_TRUE(StickerManager::Existing()->PlacedSticker(kStar));
+    EXPECT_EQ(StickerManager::Existing()->PlacedSticker(kStar)->Get<Rect>()->Offset(), dragged);
+    EXPECT_FALSE(StickerManager::Existing()->FindEntry(kCrown)->isUnlocked);
+}
+
+TEST_P(StoreLooksBy, ARoofConfirmedTwiceIsPaidOnceAndComesBackAfterAnotherIsTriedOn) {
+    StartGame({.money = 1'000'000, .rank = 3});
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
+    ByHand hand(driver, GetParam());
+    OpenApp(player, hand, "Style Icon", "Style App");
+    hand.Press(Part({"Style App", "Tab roof"}));
+    driver.Wait(0.4f);
+    hand.ShootInEveryLanguage("style-roof");
+    hand.Press(Part({"Roof Page", "roof-glazed", "Buy"}));
+    driver.WaitUntil("the question", [&] { return Part({"Style App", "Confirm", "Yes"})->IsActive(); });
+    hand.ShootInEveryLanguage("style-confirm");
+    const float before = Money();
+    hand.Press(Part({"Style App", "Confirm", "Yes"}));
+    if (Part({"Style App", "Confirm", "Yes"})->IsActive()) hand.Press(Part({"Style App", "Confirm", "Yes"}));
+    EXPECT_EQ(Money(), before - 250'000) << "one roof";
+    if (Part({"Style App", "Confirm", "No"})->IsActive()) hand.Press(Part({"Style App", "Confirm", "No"}));
+    hand.Press(Part({"Roof Page", "roof-glazed", "Use"}));
+    EXPECT_EQ(ShownRoof(), "roof-glazed");
+    hand.Press(Part({"Roof Page", "roof-palm"}));
+    EXPECT_EQ(ShownRoof(), "roof-palm") << "tried on";
+    hand.Shoot("style-roof-preview");
+    Close(driver);
+    driver.WaitUntil("the bought roof is back", [] { return ShownRoof() == "roof-glazed"; });
+    EXPECT_EQ(Money(), before - 250'000);
+    SaveAndRestart();
+    ASSERT_TRUE(WaitUntil([] { return BuildingCosmeticSystem::Existing()->HasLoadData(); }));
+    EXPECT_EQ(ShownRoof(), "roof-glazed");
+}
+
+}  // namespace
+}  // namespace pundo

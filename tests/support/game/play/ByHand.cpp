@@ -1,0 +1,58 @@
+#include "support/game/play/ByHand.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/ui/UiQueries.h"
+#include "game/framework/localisation/Language.h"
+#include "game/save/OfflineDataManager.h"
+
+namespace pundo {
+namespace {
+
+// The letters that the pad's up and down step through, in their order.
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+}  // namespace
+
+void ByHand::Press(const Target& target) {
+    driver.Tap(target);
+    if (Pad()) {
+        EXPECT_FALSE(World<Input>().IsGamepadPointerShown()) << "the d-pad does not lead to " << target.Name();
+    }
+}
+
+void ByHand::Write(std::string_view text) {
+    if (!Pad()) return driver.Type(text);
+    const int count = static_cast<int>(kLetters.size());
+    for (const char letter : text) {
+        driver.PressControl(GamepadButton::DpadRight);  // a new letter, the first of the list
+        const int at = static_cast<int>(kLetters.find(letter));
+        ASSERT_GE(at, 0) << "the pad cannot spell '" << letter << "'";
+        const bool up = at <= count / 2;
+        for (int step = 0; step < (up ? at : count - at); ++step) {
+            driver.PressControl(up ? GamepadButton::DpadUp : GamepadButton::DpadDown);
+        }
+    }
+}
+
+void ByHand::ShootInEveryLanguage(const std::string& name) {
+    for (const auto& [language, suffix] :
+         {std::pair(Language::English, "english"), {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}}) {
+        OfflineDataManager::Instance()->SetLanguageUsed(language);
+        driver.Wait(0.3f);
+        Shoot(name + "-" + suffix);
+        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+    }
+    OfflineDataManager::Instance()->SetLanguageUsed(Language::English);
+}
+
+void ByHand::Shoot(const std::string& name) const {
+    driver.Screenshot(name + "-" + SchemeName());
+}
+
+std::string ByHand::SchemeName() const {
+    return testing::PrintToString(scheme);
+}
+
+}  // namespace pundo
