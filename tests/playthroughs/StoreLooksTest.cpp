@@ -46,6 +46,13 @@ protected:
         driver.Swipe({area.min.x + 20, area.min.y + 14}, {area.min.x - 200, area.min.y + 14});
         driver.Swipe({area.max.x - 20, area.max.y - 20}, {area.max.x + 200, area.max.y + 200});
     }
+    // Presses what asks a question, and pictures the question once it shows.
+    void Ask(ByHand& hand, Driver& driver, const Ref<SceneObject>& button, const Ref<SceneObject>& answer,
+             const std::string& picture) {
+        hand.Press(button);
+        driver.WaitUntil("the question", [&] { return answer->IsActive(); });
+        hand.ShootInEveryLanguage(picture);
+    }
     void TypeName(ByHand& hand, Driver& driver, std::string_view name) {
         hand.Press(Part({"Store Name App", "Name Input"}));
         hand.Write(name);
@@ -75,9 +82,7 @@ TEST_P(StoreLooksBy, ANamePreviewGoesBackOnClosingAndARedNameIsPaidOnceAndShownW
     OpenApp(player, hand, "Store Name Icon", "Store Name App");
     TypeName(hand, driver, "Sri");
     PickRed(driver, hand);
-    hand.Press(Part({"Store Name App", "Apply Name"}));
-    driver.WaitUntil("the question", [&] { return Part({"Name Confirm", "Yes"})->IsActive(); });
-    hand.ShootInEveryLanguage("store-name-confirm");
+    Ask(hand, driver, Part({"Store Name App", "Apply Name"}), Part({"Name Confirm", "Yes"}), "store-name-confirm");
     hand.Press(Part({"Name Confirm", "Yes"}));
     EXPECT_EQ(Money(), 100000 - kFee) << "one fee";
     EXPECT_EQ(Save().businessName, "Sri");
@@ -109,9 +114,8 @@ TEST_P(StoreLooksBy, ABoughtStickerDraggedAndConfirmedStaysAfterARestartAndOneFo
     driver.Wait(0.4f);
     hand.ShootInEveryLanguage("stickers");
 
-    hand.Press(Part({"Sticker List", "sticker-star", "Buy"}));
-    driver.WaitUntil("the question", [&] { return Part({"Sticker Confirm", "Yes"})->IsActive(); });
-    hand.ShootInEveryLanguage("sticker-confirm");
+    Ask(hand, driver, Part({"Sticker List", "sticker-star", "Buy"}), Part({"Sticker Confirm", "Yes"}),
+        "sticker-confirm");
     hand.Press(Part({"Sticker Confirm", "Yes"}));
     const auto stickers = StickerManager::Existing();
     ASSERT_TRUE(stickers->FindEntry(kStar)->isUnlocked);
@@ -131,9 +135,8 @@ TEST_P(StoreLooksBy, ABoughtStickerDraggedAndConfirmedStaysAfterARestartAndOneFo
     hand.Shoot("stickers-placed");
 
     // The crown is sold for Crystal, of which there are none.
-    hand.Press(Part({"Sticker List", "sticker-crown", "Buy"}));
-    driver.WaitUntil("the refusal", [&] { return Part({"Store Name App", "No Money", "Yes"})->IsActive(); });
-    hand.ShootInEveryLanguage("sticker-no-money");
+    Ask(hand, driver, Part({"Sticker List", "sticker-crown", "Buy"}), Part({"Store Name App", "No Money", "Yes"}),
+        "sticker-no-money");
     hand.Press(Part({"Store Name App", "No Money", "Yes"}));
     EXPECT_FALSE(stickers->FindEntry(kCrown)->isUnlocked);
     EXPECT_EQ(Money(), afterSticker - kFee);
@@ -154,9 +157,8 @@ TEST_P(StoreLooksBy, ARoofConfirmedTwiceIsPaidOnceAndComesBackAfterAnotherIsTrie
     hand.Press(Part({"Style App", "Tab roof"}));
     driver.Wait(0.4f);
     hand.ShootInEveryLanguage("style-roof");
-    hand.Press(Part({"Roof Page", "roof-glazed", "Buy"}));
-    driver.WaitUntil("the question", [&] { return Part({"Style App", "Confirm", "Yes"})->IsActive(); });
-    hand.ShootInEveryLanguage("style-confirm");
+    Ask(hand, driver, Part({"Roof Page", "roof-glazed", "Buy"}), Part({"Style App", "Confirm", "Yes"}),
+        "style-confirm");
     const float before = Money();
     hand.Press(Part({"Style App", "Confirm", "Yes"}));
     if (Part({"Style App", "Confirm", "Yes"})->IsActive()) hand.Press(Part({"Style App", "Confirm", "Yes"}));
