@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/customers/presentation/NPCSkinManager.h"
@@ -162,10 +163,11 @@ TEST_P(WardrobeBy, AStaffCostumeIsSoldOnceItsMemberIsHiredAndWornByThatKindAfter
         << "the hat that was only tried on";
 }
 
-TEST_F(Wardrobe, ThePlateOverTheBackRoomDoorRenamesThePlayerAndNamesTheRoomAfterALoad) {
+TEST_P(WardrobeBy, ThePlateOverTheBackRoomDoorRenamesThePlayerAndNamesTheRoomAfterALoad) {
     StartGame({.prepare = [](OfflineDataManager& save) { save.playerName = "Budi"; }});
-    Stallkeeper player(*this);
+    Stallkeeper player(*this, GetParam());
     Driver& driver = player.driver;
+    ByHand hand(driver, GetParam());
     EXPECT_EQ(Find("Name Plate/Words/Label")->Get<Text>()->GetText(), "Budi's room");
     driver.Use("Name Plate");
     driver.WaitForText("What is your name?");
@@ -179,10 +181,17 @@ TEST_F(Wardrobe, ThePlateOverTheBackRoomDoorRenamesThePlayerAndNamesTheRoomAfter
 
     driver.Use("Name Plate");
     driver.WaitForText("What is your name?");
-    driver.Tap("Text Window/Window/Body/Input");
-    for (int letter = 0; letter < 4; ++letter) driver.PressControl(Key::Backspace);
-    driver.Type("Sari");
+    hand.Press("Text Window/Window/Body/Input");
+    for (int letter = 0; letter < 4; ++letter) {
+        driver.PressControl(hand.Pad() ? Control(GamepadButton::DpadLeft) : Control(Key::Backspace));
+    }
+    hand.Write("Sari");
+    if (hand.Pad()) driver.PressControl(GamepadButton::South);  // done spelling
+    hand.ShootInEveryLanguage("player-name");
     driver.TapText("OK");
+    if (hand.Pad()) {
+        EXPECT_FALSE(World<Input>().IsGamepadPointerShown()) << "OK is reached by the d-pad";
+    }
     EXPECT_EQ(Save().playerName, "Sari");
     SaveAndRestart();
     EXPECT_EQ(Save().playerName, "Sari");
