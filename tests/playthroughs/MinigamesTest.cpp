@@ -212,6 +212,10 @@ TEST_P(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimit
     driver.LookAt("Casino Door");
     driver.Wait(1);
     Shot("door-at-nightfall");
+    driver.WalkTo("Card Pick Table/Seat", 1.2f);
+    driver.LookAt("Card Pick Table/Seat");
+    driver.Wait(0.5f);
+    Shot("pick-seat");
     SitDown("Card Pick");
     Shot("pick-too-little");
     EXPECT_FALSE(Find<Button>("Card Pick Screen/Menu/Window/Start")->IsInteractable())
@@ -284,7 +288,10 @@ TEST_P(CasinoNight, BlackjackIsPlayedUntilThePoliceSeeThePlayerOutAndTheTablesRe
     EXPECT_THAT(notices, testing::Contains("casino-police-raid"));
     EXPECT_FALSE(DoorShut()) << "a raid leaves the door as it was";
     driver.WalkTo("Blackjack Table", 1.8f);
+    driver.LookAt("Blackjack Table");
+    Shot("hall-after-raid");
     EXPECT_FALSE(Find("Blackjack Table/Seat")->IsActiveSelf()) << "no table takes a game tonight";
+    EXPECT_TRUE(Find("Blackjack Table/Chair")->IsActive()) << "its chair stays";
     PassNight();
     SetHour(19.05f);
     driver.Wait(1);
