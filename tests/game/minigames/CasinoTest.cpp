@@ -388,6 +388,21 @@ TEST_F(CardTables, TheCardPickStartsOnlyWhenTheStakeIsAffordableAndPaysItsMultip
     EXPECT_FALSE(PickCard(3)->IsFaceUp());
 }
 
+// An advert that fails lays no cards and takes no stake, but the points of the night that it cost stay spent.
+TEST_F(CardTables, AFailedAdvertStartsNoPickAndKeepsItsPoints) {
+    StartGame({.money = 50000});
+    Nightfall();
+    SitAt("Card Pick Table", [&] { return Pick()->Menu()->Object()->IsActive(); });
+    Services::Adverts().SetMode(ServiceMode::Failing);
+    Pick()->Menu()->OnClickStart();
+    StepSeconds(3);
+    EXPECT_EQ(Manager()->CounterPlay(), 2);
+    EXPECT_EQ(Money(), 50000);
+    EXPECT_FALSE(Pick()->CanClick());
+    EXPECT_FALSE(Pick()->Cards()[0]->Object()->IsActiveSelf());
+    EXPECT_TRUE(Pick()->Menu()->Object()->IsActive()) << "the menu waits for another try";
+}
+
 TEST_F(CardTables, TheNightsLimitShutsTheCasinoAfterTheThirdPick) {
     StartGame({.money = 100000});
     Nightfall();
