@@ -403,6 +403,20 @@ TEST_F(CardTables, AFailedAdvertStartsNoPickAndKeepsItsPoints) {
     EXPECT_TRUE(Pick()->Menu()->Object()->IsActive()) << "the menu waits for another try";
 }
 
+// A multiple that leaves a fraction of the stake shows the whole amount and pays the exact one.
+TEST_F(CardTables, AFractionOfTheStakeShowsRoundedDownAndIsPaidExactly) {
+    StartGame({.money = 50});
+    Resources::Load<CasiyesSettings>("Minigames/Casino/CardPick")->valueAds = 10;
+    Nightfall();
+    SitAt("Card Pick Table", [&] { return Pick()->Menu()->Object()->IsActive(); });
+    StartPick();
+    EXPECT_EQ(Money(), 40);
+    PickCard(0.25f)->Press();
+    StepSeconds(1);
+    EXPECT_EQ(Pick()->Score()->Shown(), TextFormat::CurrencyMoney(2));
+    EXPECT_FLOAT_EQ(Money(), 42.5f);
+}
+
 TEST_F(CardTables, TheNightsLimitShutsTheCasinoAfterTheThirdPick) {
     StartGame({.money = 100000});
     Nightfall();

@@ -114,6 +114,38 @@ TEST_F(Gym, TheHomeDumbbellWorksOnlyInTheBedroomAndOnceADay) {
     EXPECT_EQ(notices, (std::vector<std::string>{"popup-gym-home-equipment"}));
 }
 
+// At the limit of health the panel runs up to the limit and names no gain.
+TEST_F(Gym, AtTheLimitTheGainReadsNothing) {
+    StartGame({.money = 20000});
+    Health().AddMaxHealt(Health().maxHealthPointLimit());
+    const float limit = Health().maxHealthPointLimit();
+    Lift();
+    TapToTheLimit();
+    ASSERT_TRUE(WaitUntil([&] { return Find("Gym Screen/Health")->IsActive(); }, 3));
+    StepSeconds(1.2f);
+    EXPECT_EQ(Find<Text>("Gym Screen/Health/Numbers/Gain")->GetText(), "+ 0");
+    EXPECT_EQ(Find<Text>("Gym Screen/Health/Numbers/HP")->GetText(), std::to_string(static_cast<int>(limit)));
+}
+
+// Home equipment without a maximum plays to 100; left by its close button it is cancelled, and the day's use is spent.
+TEST_F(Gym, HomeEquipmentWithoutAMaximumPlaysToAHundredAndLeftEarlyIsCancelledAndSpent) {
+    StartGame();
+    const auto home = Build<OnTriggerInteractGymMiniGame>(R"(
+- {name: Plain Dumbbell, template: Wares/home-dumbbell, at: [-4, 0.05, 18], OnTriggerInteractGymMiniGame: {maxScore: 0}}
+)");
+    const float before = Health().maxHealthPoint();
+    home->Execute();
+    ASSERT_TRUE(WaitUntil([&] { return Game()->miniGameState == BaseMiniGame::MiniGameState::GAME; }, 6));
+    EXPECT_EQ(Find<ScoreCounterMiniGame>("Gym Screen/Meter")->SliderMaxValue(), 100);
+    for (int tap = 0; tap < 3; ++tap) Game()->TapObject()->Tap();
+    Game()->ExitMiniGame();
+    ASSERT_TRUE(WaitUntil([&] { return !Game()->Object()->IsActiveSelf(); }, 4));
+    EXPECT_EQ(Game()->miniGameResult, BaseMiniGame::MiniGameResult::CANCELLED);
+    StepSeconds(2);
+    EXPECT_EQ(Health().maxHealthPoint(), before);
+    EXPECT_TRUE(std::ranges::count(Save().dailyStringList, "home-dumbbell"));
+}
+
 // The trainer's bench sets up every gym game, whatever type is selected; home equipment only those of the selected
 // type.
 TEST_F(Gym, TheBenchReachesEveryGymGameAndHomeEquipmentOnlyThoseOfTheSelectedType) {
