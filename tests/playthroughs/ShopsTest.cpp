@@ -4,7 +4,12 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
+#include "game/business_day/BusinessManager.h"
+#include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/devices/delivery/DeliveryCrate.h"
+#include "game/devices/delivery/DeliverySystem.h"
 #include "game/framework/GameInputManager.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/player/PlayerScript.h"
@@ -18,12 +23,13 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
-#include "support/game/ItemsTest.h"
+#include "support/game/DiningTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
 
-class Shops : public ItemsTest {
+class Shops : public DiningTest {
 protected:
     static void Use(Driver& driver, const Target& target) {
         driver.WalkTo(target, 1.3f);
@@ -34,24 +40,30 @@ protected:
     }
 };
 
-TEST_F(Shops, AtTheFleaStandTheDecorIsBoughtTheLampsUnlockedAndWhatIsHeldSold) {
+class ShopsBy : public Shops, public testing::WithParamInterface<Scheme> {};
+
+// Bought at a counter, unlocked by a trigger and sold at the bin, by keys and by pad.
+TEST_P(ShopsBy, AtTheFleaStandTheDecorIsBoughtTheLampsUnlockedAndWhatIsHeldSold) {
     StartGame({.money = 60000});
-    Driver driver(*this);
+    Driver driver(*this, GetParam());
     Use(driver, "Flea Stand/Palm");
     EXPECT_EQ(Inventory().GetItemStock("potted-palm", InventoryTypeEnum::GlobalBag), 1);
     EXPECT_EQ(Money(), 30000);
-    driver.Screenshot("flea-stand");
+    const std::string scheme = testing::PrintToString(GetParam());
+    driver.Screenshot("flea-stand-bought-" + scheme);
 
     Use(driver, "Festoon Box");
     EXPECT_EQ(Money(), 5000);
     EXPECT_TRUE(Find("Stall Festoon")->IsActive());
     EXPECT_FALSE(Find("Festoon Box")->IsActiveSelf());
+    driver.Screenshot("flea-stand-unlocked-" + scheme);
 
     Hold("empty-bottle");
     Use(driver, "Junk Basket");
     EXPECT_FALSE(HeldObject());
     EXPECT_EQ(Money(), 5500);
     EXPECT_EQ(notices.back(), "popup-sold-item");
+    driver.Screenshot("flea-stand-sold-" + scheme);
 
     Use(driver, "Flea Stand/Teapot");
     EXPECT_EQ(notices.back(), "popup-no-money");
@@ -61,6 +73,9 @@ TEST_F(Shops, AtTheFleaStandTheDecorIsBoughtTheLampsUnlockedAndWhatIsHeldSold) {
     EXPECT_TRUE(Find("Stall Festoon")->IsActive()) << "the lamps stay bought";
     EXPECT_EQ(Money(), 5500);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ShopsBy, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace pundo
@@ -89,14 +104,21 @@ protected:
     }
 };
 
-TEST_F(CrateShop, ACrateTooDearIsRefusedAndOneThatIsPaidForDropsOpensAndStays) {
-    StartGame({.money = 999});
-    Driver driver(*this);
+class CrateShopBy : public CrateShop, public testing::WithParamInterface<Scheme> {};
+
+// With the stall open, by keys and by pad: the purchase keeps itself, since the stall's hours keep the usual saves off.
+TEST_P(CrateShopBy, ACrateTooDearIsRefusedAndOneThatIsPaidForDropsOpensAndStays) {
+    StartGame({.money = 999, .seats = 1, .open = false});
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
+    const std::string scheme = testing::PrintToString(GetParam());
+    player.OpenTheStall();
+    ASSERT_TRUE(BusinessManager::IsOpenNow());
     OpenTheCounter(driver);
-    driver.Screenshot("lootbox-shop");
+    driver.Screenshot("lootbox-shop-" + scheme);
     driver.Tap("Spin One");
     driver.Wait(0.4f);
-    driver.Screenshot("lootbox-confirm");
+    driver.Screenshot("lootbox-confirm-" + scheme);
     driver.Tap("Buy One/Window/Buttons/Yes");
     driver.Wait(0.3f);
     EXPECT_EQ(notices.back(), "popup-no-money");
@@ -111,10 +133,10 @@ TEST_F(CrateShop, ACrateTooDearIsRefusedAndOneThatIsPaidForDropsOpensAndStays) {
     driver.Wait(1.5f);
     EXPECT_EQ(heard.Count("Buy Lootbox"), 1);
     EXPECT_TRUE(GameInputManager::Instance()->IsInTimelineCutscene());
-    driver.Screenshot("lootbox-crate");
+    driver.Screenshot("lootbox-crate-" + scheme);
     driver.WaitForText("You won", 12);
     driver.Wait(1.8f);
-    driver.Screenshot("lootbox-won-one");
+    driver.Screenshot("lootbox-won-one-" + scheme);
     const Area window = Find("Gained One/Window")->Get<Rect>()->ScreenArea();
     const auto cards = Find("Gained One/Window/Body/Cards")->GetAllInChildren<Rect>();
     ASSERT_GT(cards.size(), 1u);
@@ -125,11 +147,74 @@ TEST_F(CrateShop, ACrateTooDearIsRefusedAndOneThatIsPaidForDropsOpensAndStays) {
     driver.Tap("Gained One/Window/Buttons/Yes");
     driver.Wait(0.3f);
     const int after = BagCount();
+    driver.Screenshot("lootbox-after-" + scheme);
 
-    SaveAndRestart();
+    ASSERT_TRUE(BusinessManager::IsOpenNow());
+    RestartGame();  // with nothing saved since the purchase
     EXPECT_EQ(Money(), 500);
     EXPECT_EQ(BagCount(), after);
     EXPECT_GE(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CrateShopBy, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
+
+// Whatever is on the screen when the language changes reads as a shop opened afresh in that language would.
+TEST_F(CrateShop, TheOpenShopFollowsAChangeOfLanguageAndNamesTenCratesAsMany) {
+    StartGame({.money = 250000});
+    Driver driver(*this);
+    OpenTheCounter(driver);
+    const auto shop = GameUIScreensManager::Instance()->Screen<GenericShopLootboxScript>("lootboxScreen");
+    const auto shown = [] {
+        std::vector<std::string> texts;
+        for (const VisibleText& text : Ui::VisibleTexts()) texts.push_back(text.text);
+        std::ranges::sort(texts);
+        return texts;
+    };
+    const auto afresh = [&] {
+        shop->OpenShop();
+        if (Find("Chances")->IsActive()) LootboxOf().CreateInfoList();
+        if (Find("Buy Ten")->IsActive()) LootboxOf().BuySpinOnClick(false);
+        driver.Wait(0.2f);
+        return shown();
+    };
+    const std::pair<Language, const char*> languages[] = {{Language::Indonesia, "Buka 10 Kotak Jajan"},
+                                                          {Language::Melayu, "Buka 10 Kotak Snek"},
+                                                          {Language::English, "Open 10 Snack Crates"}};
+    for (const auto& [language, ten] : languages) {
+        Save().SetLanguageUsed(language);
+        driver.Wait(0.2f);
+        EXPECT_TRUE(driver.SeesText(ten)) << ten;
+        const auto now = shown();
+        EXPECT_EQ(now, afresh()) << "the shop itself";
+    }
+
+    // Cards and a confirmation that are open meanwhile.
+    driver.Tap("Info");
+    driver.Wait(0.4f);
+    Save().SetLanguageUsed(Language::Indonesia);
+    driver.Wait(0.2f);
+    auto now = shown();
+    EXPECT_EQ(now, afresh()) << "the chances";
+    driver.Tap("Chances/Window/Buttons/Yes");
+    driver.Tap("Spin Ten");
+    driver.Wait(0.4f);
+    Save().SetLanguageUsed(Language::Melayu);
+    driver.Wait(0.2f);
+    now = shown();
+    EXPECT_EQ(now, afresh()) << "the confirmation";
+    driver.Tap("Buy Ten/Window/Buttons/Yes");
+    driver.Wait(1);
+    driver.Press("Submit");
+    driver.WaitUntil("what was won", [this] { return Find("Gained Ten")->IsActive(); });
+    driver.Wait(1.5f);
+    Save().SetLanguageUsed(Language::English);
+    driver.Wait(0.2f);
+    now = shown();
+    const auto& won = LootboxOf().SelectedItems();
+    for (const RewardData& reward : won) {
+        EXPECT_TRUE(std::ranges::find(now, reward.nameFinal()) != now.end()) << reward.nameFinal();
+    }
 }
 
 }  // namespace
@@ -188,9 +273,8 @@ protected:
 };
 
 // The present on an even day and the magic fridge from the flea stand, as a new player finds them, by keys and by pad.
-// Only the next day is set by hand: sleeping through the night is played elsewhere.
 TEST_P(ShopsByHand, ThePresentsThingsStayWhereTheyFellAndTheFridgeGivesOnceADayWhereverItStands) {
-    StartGame({.money = 200000, .day = 8});
+    StartGame({.money = 200000, .day = 8, .seats = 1, .open = false});
     {
         Driver driver(*this, GetParam());
         ASSERT_TRUE(Find("Advert Present/Box")->IsActiveSelf()) << "a present stands there on an even day";
@@ -212,7 +296,8 @@ TEST_P(ShopsByHand, ThePresentsThingsStayWhereTheyFellAndTheFridgeGivesOnceADayW
         EXPECT_FALSE(Find("Advert Present/Box")->IsActiveSelf()) << "opened today";
     }
 
-    Driver driver(*this, GetParam());
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
     Use(driver, "Flea Stand Plot/Fridge");
     ASSERT_EQ(Inventory().GetItemStock("magic-fridge", InventoryTypeEnum::GlobalBag), 1);
     TakeFromTheBag(driver, "magic-fridge");
@@ -245,11 +330,39 @@ TEST_P(ShopsByHand, ThePresentsThingsStayWhereTheyFellAndTheFridgeGivesOnceADayW
     OpenTheFridge(driver, fridge);
     EXPECT_EQ(notices, std::vector<std::string>{"kuah-minigame-cook-once-aday"}) << "the day goes with the fridge";
 
-    BusinessStatTrackingSystem::Instance()->SetTotalStat(BusinessStatTypeEnum::CurrentDay, 9);
+    // A day of trade, and then the night: the clock is put on to the evening.
+    player.OpenTheStall();
+    DayNightManager::Instance()->timeOfDay = 18.99f;
+    driver.WaitUntil(
+        "the stall has closed", [] { return !BusinessManager::Instance()->IsBusinessOpen(); }, 30);
+    player.EndTheDay();
+    ASSERT_EQ(BusinessStatTrackingSystem::Instance()->CurrentDay(), 9);
+    fridge = TheFridge();
+    ASSERT_TRUE(fridge) << "it stands where it was put down";
     const int nextDay = Lying();
     OpenTheFridge(driver, fridge);
     driver.Wait(1.3f);
     EXPECT_EQ(Lying(), nextDay + 1) << "the next day it gives again";
+
+    // Left out in the street, as anything is, the fridge and its two gifts come back by delivery to the stall, the
+    // fridge still knowing the day it last gave.
+    SaveAndRestart();
+    WaitForGroundItems();
+    driver.Wait(1);
+    const auto deliveries = DeliverySystem::Existing();
+    const auto ordered = [&](std::string_view id) {
+        return std::ranges::count_if(deliveries->Orders(),
+                                     [&](const auto& order) { return order->item->itemID == id; });
+    };
+    ASSERT_EQ(ordered("magic-fridge"), 1);
+    const auto order = *std::ranges::find_if(deliveries->Orders(),
+                                             [](const auto& each) { return each->item->itemID == "magic-fridge"; });
+    EXPECT_EQ(order->itemProperties, "9");
+    ASSERT_TRUE(order->spawnedCrate) << "its crate stands in the delivery area";
+    EXPECT_TRUE(Store().IsInSaveArea(order->spawnedCrate->Object()->Position()));
+    int gifts = 0;
+    for (const auto& each : deliveries->Orders()) gifts += each->item->itemID != "magic-fridge" ? 1 : 0;
+    EXPECT_EQ(gifts, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShopsByHand, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),

@@ -1,5 +1,6 @@
 #include "engine/ui/UiQueries.h"
 #include "game/framework/localisation/Language.h"
+#include "game/framework/localisation/LanguageText.h"
 #include "game/rewards/shops/GenericShopLootboxScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
@@ -41,12 +42,21 @@ TEST_F(ShopsPictures, EveryShopScreenInEveryLanguage) {
     driver.Tap("Lootbox Screen/Window/Header/Close");
     driver.Wait(0.5f);
 
+    // Beside each page the detail tells of one of its own tiles.
+    const auto detail = [this] { return Find("Exclusive Detail/Name")->Get<LanguageText>()->StringID(); };
     screens->OpenExclusiveScreen();
+    EXPECT_EQ(detail(), "item-golden-lamp");
     shoot("shop-exclusive-decor");
+    driver.Tap("Exclusive Pages/Decor/Goods/Grand Banner/Words");
+    EXPECT_EQ(detail(), "item-grand-banner");
     driver.Tap("Exclusive Tabs/Crates");
+    EXPECT_EQ(detail(), "exclusive-tab-crates");
     shoot("shop-exclusive-crates");
     driver.Tap("Exclusive Tabs/Offers");
+    EXPECT_EQ(detail(), "exclusive-open-ads");
     shoot("shop-exclusive-offers");
+    driver.Tap("Exclusive Tabs/Decor");
+    EXPECT_EQ(detail(), "item-golden-lamp");
     driver.Tap("Exclusive Store/Window/Header/Close");
     driver.Wait(0.5f);
 

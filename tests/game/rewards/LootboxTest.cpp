@@ -201,10 +201,19 @@ TEST_F(Lootbox, AUniqueCaseNeverRepeatsAndSaysWhenAllIsWon) {
     EXPECT_EQ(Money(), 200000 - 6 * 20000);
 }
 
-TEST_F(Lootbox, TheAdvertsOpeningIsFreeWhateverThePlayerHas) {
+class LootboxBy : public Lootbox, public testing::WithParamInterface<Scheme> {};
+
+// By keys and by pad, from the counter of the crate shop.
+TEST_P(LootboxBy, TheAdvertsOpeningIsFreeWhateverThePlayerHas) {
     StartGame({.money = 50000});
-    Driver driver(*this);
-    OpenAt(0, 1);
+    Driver driver(*this, GetParam());
+    const std::string scheme = testing::PrintToString(GetParam());
+    driver.Use("Crate Counter");
+    driver.WaitUntil("the crate shop", [] { return GameUIScreensManager::Instance()->IsCurrent("lootboxScreen"); });
+    driver.Wait(0.4f);
+    driver.Tap(Find("Lootbox Cases/Content")->Child(1));
+    driver.Wait(0.3f);
+    driver.Screenshot("lootbox-advert-case-" + scheme);
     EXPECT_FALSE(Find("Spin One")->IsActiveSelf());
     EXPECT_TRUE(Find("Spin Advert")->IsActiveSelf());
     driver.WaitUntil("an advert is loaded", [] { return Services::Adverts().CanShow(AdvertKind::Rewarded); });
@@ -212,11 +221,15 @@ TEST_F(Lootbox, TheAdvertsOpeningIsFreeWhateverThePlayerHas) {
     driver.WaitUntil(
         "the advert is watched", [] { return Crates()->IsPlaying(); }, 40);
     Finish();
+    driver.Screenshot("lootbox-advert-won-" + scheme);
     EXPECT_EQ(Shop()->Controller()->SelectedItems().size(), 1u);
     EXPECT_EQ(Money(),
               50000 + (Shop()->Controller()->SelectedItems().front().RewardType == RewardTypeEnum::Lp ? 2000 : 0))
         << "no money is taken";
 }
+
+INSTANTIATE_TEST_SUITE_P(, LootboxBy, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace pundo

@@ -35,9 +35,13 @@ protected:
     std::string Shown(std::string_view path) { return Find(path)->Get<Text>()->GetText(); }
 };
 
-TEST_F(Offers, AdvertMoneyGrowsEverySixthAdvertAndAnUnfinishedOnePaysNothing) {
+class OffersBy : public Offers, public testing::WithParamInterface<Scheme> {};
+
+// By keys and by pad, on the PC's advert app.
+TEST_P(OffersBy, AdvertMoneyGrowsEverySixthAdvertAndAnUnfinishedOnePaysNothing) {
     StartGame();
-    Driver driver(*this);
+    Driver driver(*this, GetParam());
+    const std::string scheme = testing::PrintToString(GetParam());
     driver.WalkTo("PC");
     driver.LookAt("PC");
     driver.Press("Interact");
@@ -48,6 +52,7 @@ TEST_F(Offers, AdvertMoneyGrowsEverySixthAdvertAndAnUnfinishedOnePaysNothing) {
     EXPECT_EQ(Shown("Ads Level/Number"), "0");
     EXPECT_EQ(bar->Value(), 0);
     EXPECT_EQ(Shown("Ads Pay/Amount"), "Lp152");
+    driver.Screenshot("advert-money-" + scheme);
 
     float paid = 0;
     for (int advert = 1; advert <= 6; ++advert) {
@@ -56,6 +61,10 @@ TEST_F(Offers, AdvertMoneyGrowsEverySixthAdvertAndAnUnfinishedOnePaysNothing) {
         driver.WaitUntil(
             "the advert is watched", [] { return !Services::Adverts().IsShowing(); }, 30);
         driver.WaitUntil("the claim", [&] { return driver.SeesText("Claim"); });
+        if (advert == 1) {
+            driver.Wait(0.6f);
+            driver.Screenshot("advert-money-paid-" + scheme);
+        }
         driver.TapText("Claim");
         driver.Wait(0.3f);
         paid += 152;
@@ -76,10 +85,14 @@ TEST_F(Offers, AdvertMoneyGrowsEverySixthAdvertAndAnUnfinishedOnePaysNothing) {
     driver.Wait(0.5f);
     EXPECT_EQ(notices.back(), "ad-fail");
     EXPECT_EQ(Money(), paid) << "an advert closed early pays nothing";
+    driver.Screenshot("advert-money-failed-" + scheme);
 
     SaveAndRestart();
     EXPECT_EQ(Save().adLevel, 1) << "the level is kept";
 }
+
+INSTANTIATE_TEST_SUITE_P(, OffersBy, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
 
 TEST_F(Offers, ThePresentComesOnEvenDaysAndWhatItGivesStaysWhereItFell) {
     StartGame({.day = 7});

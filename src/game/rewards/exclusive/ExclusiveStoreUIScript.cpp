@@ -143,7 +143,18 @@ void ExclusiveStoreUIScript::OnFirstFrame() {
         tile->btn->onClick.RemoveOwner(this);
         tile->btn->onClick.Add(this, [this, tile] { SelectGrid(tile); });
     }
-    if (!_gridList.empty()) SelectGrid(_gridList.front());
+    ShowTileOfPage(TabSelected);
+    if (!_currSelected && !_gridList.empty()) SelectGrid(_gridList.front());
+}
+
+// The detail panel stands beside every page, so it tells of a tile of the page in view.
+void ExclusiveStoreUIScript::ShowTileOfPage(int index) {
+    if (!HasIndex(rightPanel, index) || !rightPanel[index]) return;
+    const SceneObject& page = *rightPanel[index];
+    if (_currSelected && _currSelected->Object()->IsWithin(page)) return;
+    const auto* first = FindIf(
+        _gridList, [&](const Ref<ExclusiveStoreDetailScript>& tile) { return tile && tile->Object()->IsWithin(page); });
+    if (first) SelectGrid(*first);
 }
 
 void ExclusiveStoreUIScript::SelectGrid(Ref<ExclusiveStoreDetailScript> tile) {
@@ -173,6 +184,7 @@ void ExclusiveStoreUIScript::SwitchTab(int index) {
     }
     TabSelected = index;
     if (HasIndex(tabButtons, index) && tabButtons[index]) tabButtons[index]->TabSelected();
+    ShowTileOfPage(index);
     if (!productList) return;
     if (ExclusiveStoreTab* tab = productList->GetTab(index)) {
         tab->DeactivateIndicator();

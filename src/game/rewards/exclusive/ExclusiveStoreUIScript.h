@@ -81,10 +81,12 @@ public:
     Routine FixScreen();
 
     int SelectedTab() const { return TabSelected; }
+    Ref<ExclusiveStoreDetailScript> SelectedTile() const { return _currSelected; }
 
 private:
     void OnFirstFrame() override;
     void LeaveTutorialBlocker();
+    void ShowTileOfPage(int index);
 
     std::vector<Ref<UITabButton>> tabButtons;
     int TabSelected = 0;

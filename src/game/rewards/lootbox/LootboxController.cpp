@@ -227,6 +227,17 @@ void LootboxController::ShowItemGained() {
     PlaySFX("Claim Reward HP");
 }
 
+void LootboxController::ShowNamesAgain() {
+    const bool many = _spinAMount > 1;
+    PooledComponent<CaseItemBase>& gained = many ? _itemGainedList : _oneItemGained;
+    for (int i = 0; i < gained.Count() && i < Count(_selectedItems); ++i) {
+        SetUpRewardCard(_selectedItems[i], *gained[i], false);
+    }
+    if (infoParent && infoParent->IsActive()) CreateInfoList();
+    if (buyPanel->Object()->IsActive()) BuySpinOnClick(true);
+    if (buyPanel2->Object()->IsActive()) BuySpinOnClick(false);
+}
+
 void LootboxController::ShowTapToOpenCratePanel() {
     if (tapOpenPanel) tapOpenPanel->SetActive(true);
 }

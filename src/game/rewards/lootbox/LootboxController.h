@@ -68,6 +68,8 @@ public:
     void TrySpin(int amount, bool paid = false);
     void ReturnBack();
     void ShowItemGained();
+    // After a change of language: the names on the cards and in an open confirmation.
+    void ShowNamesAgain();
     void ShowTapToOpenCratePanel();
     void OnOpenCrate() { ShowItemGained(); }
     void CreateInfoList();

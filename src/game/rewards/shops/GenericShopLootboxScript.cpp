@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/localisation/LanguageLibraryManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/framework/localisation/TextFormat.h"
@@ -73,10 +74,48 @@ void GenericShopLootboxScript::Describe(Type<GenericShopLootboxScript>& type) {
 
 void GenericShopLootboxScript::OnCreate() {
     lootboxController->onCaseRewardReceived.Add(this, &GenericShopLootboxScript::OnCaseRewardReceived);
+    OfflineDataManager::Instance()->onLanguagedChanged.Add(this, &GenericShopLootboxScript::OnLanguageChanged);
 }
 
 void GenericShopLootboxScript::OnDestroy() {
     if (lootboxController) lootboxController->onCaseRewardReceived.RemoveOwner(this);
+    if (const auto save = OfflineDataManager::Existing()) save->onLanguagedChanged.RemoveOwner(this);
+}
+
+// The names that are written into other texts do not follow the language by themselves.
+void GenericShopLootboxScript::OnLanguageChanged(Language) {
+    if (!HasIndex(lootboxCategory, _selectedCategory)) return;
+    const auto& cases = lootboxCategory[_selectedCategory].caseConfig;
+    for (int i = 0; i < _optionButtons.Count() && i < Count(cases); ++i) LabelPrice(*_optionButtons[i], *cases[i]);
+    if (HasIndex(cases, _selectedOption)) ShowBuyTexts(*cases[_selectedOption]);
+    lootboxController->ShowNamesAgain();
+}
+
+void GenericShopLootboxScript::LabelPrice(LootboxOptionUIPrefabScript& button, const CaseConfig& config) {
+    if (!button.priceText) return;
+    const ItemPrice& price = config.itemPrice;
+    button.priceText->SetText(price.BuyPrice() == 0
+                                  ? Localize("lootbox-price-advert")
+                                  : TextFormat::CurrencyMoney(price.BuyPrice(), price.moneyType, true));
+}
+
+// Ten of a case take its name for many where it has one, as "Snack Crates".
+void GenericShopLootboxScript::ShowBuyTexts(const CaseConfig& config) {
+    const ItemPrice& price = config.itemPrice;
+    const auto coloured = [&](float amount) {
+        return "<#FFD900>" + TextFormat::CurrencyMoney(amount, price.moneyType) + "<#FFFFFF>";
+    };
+    if (buyText) {
+        buyText->SetListSubText(
+            {{"{itemName}", Localize(config.caseNameID)}, {"{itemPrice}", coloured(price.BuyPrice())}});
+    }
+    if (buyText10) {
+        std::string many;
+        const std::string manyID = config.caseNameID + "-many";
+        if (!LanguageLibraryManager::GetText(manyID, many)) many = Localize(config.caseNameID);
+        buyText10->SetListSubText({{"{itemName}", "10 " + many}, {"{itemPrice}", coloured(price.BuyPrice() * 10)}});
+    }
+    if (cf) cf->RefreshContentFitters();
 }
 
 void GenericShopLootboxScript::OpenMenu() {
@@ -129,12 +168,7 @@ void GenericShopLootboxScript::SelectCategory(int index) {
         if (button.chestImg) button.chestImg->SetSprite(config->caseSprite);
         if (button.pc) button.pc->SetActive(config->isPC);
         if (button.entertainment) button.entertainment->SetActive(!config->isPC);
-        if (button.priceText) {
-            const ItemPrice& price = config->itemPrice;
-            button.priceText->SetText(price.BuyPrice() == 0
-                                          ? Localize("lootbox-price-advert")
-                                          : TextFormat::CurrencyMoney(price.BuyPrice(), price.moneyType, true));
-        }
+        LabelPrice(button, *config);
         if (button.priceCurrency) {
             button.priceCurrency->SetSprite(GameManager::Instance()->GetSpriteCurrency(config->itemPrice.moneyType));
         }
@@ -170,16 +204,7 @@ void GenericShopLootboxScript::SelectCase(int index, bool forced) {
     lootboxController->caseConfig = config;
     lootboxController->SetUpCaseStatic();
     lootboxController->SetupUI();
-
-    const std::string name = Localize(config->caseNameID);
-    const auto coloured = [&](float amount) {
-        return "<#FFD900>" + TextFormat::CurrencyMoney(amount, price.moneyType) + "<#FFFFFF>";
-    };
-    if (buyText) buyText->SetListSubText({{"{itemName}", name}, {"{itemPrice}", coloured(price.BuyPrice())}});
-    if (buyText10) {
-        buyText10->SetListSubText({{"{itemName}", "10 " + name}, {"{itemPrice}", coloured(price.BuyPrice() * 10)}});
-    }
-    if (cf) cf->RefreshContentFitters();
+    ShowBuyTexts(*config);
 }
 
 void GenericShopLootboxScript::CheckSetActiveSpinButton(Ref<CaseConfig> config) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/localisation/Language.h"
 #include "game/framework/pools/PooledComponent.h"
 #include "game/items/definitions/ItemData.h"
 #include "game/rewards/shops/StoreData.h"
@@ -89,6 +90,9 @@ private:
     void OnDestroy() override;
     void BuildCategories();
     void OnCaseRewardReceived(Ref<CaseConfig> config) { CheckSetActiveSpinButton(config); }
+    void OnLanguageChanged(Language);
+    void LabelPrice(LootboxOptionUIPrefabScript& button, const CaseConfig& config);
+    void ShowBuyTexts(const CaseConfig& config);
 
     Ref<LootboxController> lootboxController;
     std::vector<LootboxCategory> lootboxCategory;
