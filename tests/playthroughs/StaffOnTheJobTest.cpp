@@ -116,9 +116,9 @@ protected:
         driver.Screenshot(name + "-" + scheme);
     }
     template <class T>
-    void Picture(const Ref<T>& member, const std::string& name, float within = 3) {
+    void Picture(const Ref<T>& member, const std::string& name, float within = 3, float height = 1.1f) {
         driver.WalkTo(member, within);
-        driver.LookAt(member->Position() + Vec3{0, 1.1f, 0});
+        driver.LookAt(member->Position() + Vec3{0, height, 0});
         driver.Screenshot(name + "-" + scheme);
     }
 
@@ -295,6 +295,14 @@ TEST_P(StaffOnTheJob, TheMusicianLengthensTheWaitAndPlaysTheChilliSong) {
     driver.WaitUntil("the song is the chilli's", [&] { return musician->Song() == "Song Cabe"; });
     EXPECT_FALSE(HeldObject()) << "the bunch is given";
     Picture(musician, "musician-plays-the-chilli-song", 2.5f);
+
+    // The guitar goes through the same reach, once.
+    Hold("guitar");
+    driver.Use(musician->Object()->FindDescendant("Reach"));
+    driver.WaitUntil("the guitar is taken", [] { return Contains(Markers(), "pengamen-gitar-given"); });
+    EXPECT_FALSE(HeldObject());
+    EXPECT_TRUE(musician->Object()->FindDescendant("Guitar")->IsActive());
+    Picture(musician, "musician-with-its-guitar", 2.5f);
 }
 
 // Trash from yesterday lies in the stall: the robot stays put while the stall is shut, and sweeps it all once the
@@ -311,12 +319,14 @@ TEST_P(StaffOnTheJob, TheRobotSweepsTheTrashOnceThePlayerOpens) {
     player.OpenTheStall();
     driver.WaitUntil(
         "the robot cleans", [&] { return robot->CurrentState() == RobotState::Cleaning; }, 40);
-    Picture(robot, "robot-sweeps-the-trash", 2.5f);
+    Picture(robot, "robot-sweeps-the-trash", 2.5f, 0.2f);
     driver.WaitUntil(
         "the trash is gone", [&] { return trash.objActiveList.empty(); }, 60);
     driver.WaitUntil(
         "the robot stands by", [&] { return robot->CurrentState() == RobotState::Idle; }, 40);
-    Picture(robot, "robot-stands-by", 2.5f);
+    driver.WalkTo(Find("Cleaner Stand By")->Position() + Vec3{-3, 0, 0}, 0.5f);
+    driver.LookAt(robot->Position() + Vec3{0, 0.2f, 0});
+    driver.Screenshot("robot-stands-by-" + scheme);
 }
 
 // An upgraded drinks seller with nothing on its tray fills up from the fridge once the player opens.
@@ -334,7 +344,10 @@ TEST_P(StaffOnTheJob, AnUpgradedDrinksSellerFillsUpFromTheFridge) {
     driver.WaitUntil("the counter is full", [&] { return count() == drinks->MaxInventorySlot(); });
     driver.WaitUntil(
         "it is back at its place", [&] { return drinks->CurrentState() == DrinksState::Idle; }, 30);
-    Picture(drinks, "drinks-seller-filled-up", 2.5f);
+    // From the dining room, with the counts over its head in view.
+    driver.WalkTo(Find("Drinks Stand By")->Position() + Vec3{0, 0, 3}, 0.5f);
+    driver.LookAt(drinks->Position() + Vec3{0, 1.6f, 0});
+    driver.Screenshot("drinks-seller-filled-up-" + scheme);
 }
 
 // Before opening, a crate of stock ordered on the PC is carried to the cart; ended mid-carry, the day leaves the pack
