@@ -213,7 +213,7 @@ TEST_P(StaffOnTheJob, TheRestockerIsUpgradedOnTheAppAndStaysSoAfterARestart) {
 
 // A cook on strike at the door is paid a day on the app, and goes back to the cart for the waiting order.
 TEST_P(StaffOnTheJob, ACookOnStrikeIsPaidAndGoesBackToTheCart) {
-    StartGame({.money = 100000, .rank = 3, .seats = 1, .staff = {Hired("cook-staff", -1)}});
+    StartGame({.money = 100000, .rank = 3, .seats = 3, .staff = {Hired("cook-staff", -1)}});
     ASSERT_TRUE(WaitUntil([] { return Cook()->CurrentState() == CookState::Demo; }, 10));
     SeatDiner();
     Picture(Cook(), "cook-on-strike");
@@ -226,6 +226,26 @@ TEST_P(StaffOnTheJob, ACookOnStrikeIsPaidAndGoesBackToTheCart) {
         "the cook cooks again", [] { return Cook()->CurrentState() == CookState::CookOrder; }, 40);
     Picture(Cook(), "cook-back-at-work");
     EXPECT_TRUE(WaitUntil([&] { return Table().HasReadyOrder(); }, 15)) << "the bowl is served";
+
+    // Sent to rest on the app while it waits at the cart, it stays there and cooks nothing; called back, it cooks the
+    // next order, until the serving table is full.
+    OpenPageOf("cook-staff");
+    driver.Tap(Stallkeeper::OnScreen("Staff Work", {"Rest", "Switch"}));
+    EXPECT_TRUE(Cook()->IsResting());
+    player.LeavePc();
+    SeatDiner();
+    driver.Wait(3);
+    EXPECT_EQ(Cook()->CurrentState(), CookState::WaitForOrder);
+    EXPECT_EQ(OpenTickets(), 1) << "no work while resting";
+    OpenPageOf("cook-staff");
+    driver.Tap(Stallkeeper::OnScreen("Staff Work", {"Rest", "Switch"}));
+    EXPECT_FALSE(Cook()->IsResting());
+    player.LeavePc();
+    SeatDiner();
+    driver.WaitUntil(
+        "the cook cooks once more", [] { return OpenTickets() == 1; }, 30);
+    driver.WaitUntil(
+        "the table is full", [] { return Said(*Cook()) == "staff-cook-serve-table-full"; }, 5);
 }
 
 // Paying each morning, switched on in the app: the day's end, through the report, takes a day's pay from the money and
