@@ -27,10 +27,12 @@ void EnemyBossHealthDisplay::UpdateBossHealthUI(int value) {
 }
 
 void EnemyBossHealthDisplay::DisplayHealth() {
+    shown = true;
     uiAnimator->ButtonAnimationOpen();
 }
 
 void EnemyBossHealthDisplay::HideHealth(bool instant) {
+    shown = false;
     if (!instant) return uiAnimator->AnimationClose();
     Tween::CancelAll(uiAnimator->Object());
     canvasGroup->SetAlpha(0);

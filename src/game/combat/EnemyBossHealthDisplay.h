@@ -21,6 +21,8 @@ public:
     void UpdateBossHealthUI(int value);
     void DisplayHealth();
     void HideHealth(bool instant);
+    // From the boss's engaging the player to its death or the fight's end.
+    bool IsShown() const { return shown; }
 
 private:
     void OnCreate() override { HideHealth(true); }
@@ -30,6 +32,7 @@ private:
     Ref<Slider> healthSlider;
     Ref<AnimationOpenClose> uiAnimator;
     Ref<UiGroup> canvasGroup;
+    bool shown = false;
 };
 
 }  // namespace pundo

@@ -178,5 +178,34 @@ TEST_F(BossStaging, OfTwoBossesOnlyTheSecondDeathEndsTheFight) {
     EXPECT_FALSE(FightHudShown());
 }
 
+// The alley's trash area takes a loose teapot out of the fight as it starts and gives it back where it lay once the
+// boss is down; a knock-out gives it back too, before the hospital.
+TEST_F(BossStaging, TheArenaIsClearedOfLooseItemsForTheFightAndGivesThemBack) {
+    const auto story = Find<StoryCh2Pt1SceneInstance>("Chapter 2");
+    const Vec3 lying = Find("Chapter 2/Trash Area")->Position() + Vec3(1, 0.2f, 1);
+    const auto teapot = Build("{name: Loose Teapot, template: Items/Household/Teapot}");
+    const auto fight = [&] {
+        teapot->SetPosition(lying);
+        Step(5);
+        story->StartBossFight(false);
+        Step(3);
+    };
+    fight();
+    EXPECT_FALSE(teapot->IsActiveSelf()) << "out of the fight";
+    driver.Wait(1);
+    EXPECT_FALSE(Find("Chapter 2/Trash Area")->IsActiveSelf()) << "the area is on for the fight's first moment";
+    const auto boss = story->bossQ13;
+    boss->TakeDamage(boss->Health());
+    driver.Wait(2);
+    EXPECT_TRUE(teapot->IsActiveSelf()) << "given back once the boss is down";
+    EXPECT_LT(Distance(teapot->Position(), lying), 0.5f) << "where it lay";
+
+    boss->InitializeEnemy(true);
+    fight();
+    ASSERT_FALSE(teapot->IsActiveSelf());
+    KnockOut(driver);
+    EXPECT_TRUE(teapot->IsActiveSelf()) << "given back after a knock-out";
+}
+
 }  // namespace
 }  // namespace pundo

@@ -1,15 +1,19 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/business_day/clock/DayNightManager.h"
+#include "game/combat/EnemyBossHealthDisplay.h"
+#include "game/framework/GameInputManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/quests/map/MapMarkerPathAgentScript.h"
 #include "game/quests/map/MapMarkerScript.h"
 #include "game/quests/map/MarkablePlaceScript.h"
 #include "game/quests/map/OnScreenIndicator.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/ErrandsTest.h"
 
@@ -120,6 +124,36 @@ TEST_F(Tracking, QuestsAndTutorialsAreGuidedApartAndANightStepShowsNoTrailByDay)
     StandAt(0, 0);
     Stuff().markerAgent->WarpToPlayer();
     EXPECT_NEAR(Stuff().markerAgent->Position().x, 0.7f, 0.25f) << "it keeps clear of an obstacle";
+}
+
+TEST_F(Tracking, TheGuideStandsBackWhileACutscenePlaysOrABossIsFought) {
+    StartGame();
+    StandAt(0, 0);
+    Book().StartQuest("errand-1");
+    ASSERT_TRUE(WaitUntil([&] { return Stuff().markerAgent->IsTrailShown() && Shows("Quest Pointer"); }, 3));
+    const auto stars = Find<ParticleEmitter>("Quest Path/Trail");
+    const auto heldBack = [&](const char* why) {
+        Step(2);
+        EXPECT_FALSE(Stuff().markerAgent->IsTrailShown() || stars->IsAlive() || Shows("Quest Pointer")) << why;
+        StepSeconds(2.5f);
+        EXPECT_FALSE(Stuff().markerAgent->IsTrailShown() || Shows("Quest Pointer")) << why << ", a restart later";
+    };
+    const auto back = [&](const char* why) {
+        EXPECT_TRUE(WaitUntil([&] { return Stuff().markerAgent->IsTrailShown() && Shows("Quest Pointer"); }, 2.5f))
+            << why;
+    };
+
+    const auto input = GameInputManager::Instance();
+    input->SetIsInTimelineCutscene(true);
+    heldBack("in a cutscene");
+    input->SetIsInTimelineCutscene(false);
+    back("after the cutscene");
+
+    const auto panel = GameUIScreensManager::Instance()->bossHealthHUD->Get<EnemyBossHealthDisplay>();
+    panel->DisplayHealth();
+    heldBack("while a boss is fought");
+    panel->HideHealth(false);
+    back("once the boss is down");
 }
 
 TEST_F(Tracking, ASavedLocationIsMarkedUntilThePlayerReachesIt) {

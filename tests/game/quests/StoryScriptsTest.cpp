@@ -185,6 +185,32 @@ TEST_F(StoryScripts, AStaffQuestsEndHiresItsMemberAndTheDrinksKeeperShowsOneFace
     EXPECT_FALSE(faces[0]->IsActiveSelf() || faces[1]->IsActiveSelf());
 }
 
+// Teruk of the pond in chapter 1 and Teruk of his favour are one man: while the chapter's step shows him, the favour's
+// copy is away, and comes back once the chapter lets him go, also in a game saved meanwhile.
+class OnePerson : public GameTest {};
+
+TEST_F(OnePerson, TerukStandsInOnePlaceAtATime) {
+    std::vector<std::string> done;
+    for (int n = 1; n <= 9; ++n) done.push_back(fmt::format("Story1-{}", n));
+    StartGame({.day = 4, .rank = 3, .claimed = done});
+    const auto pond = Find("Chapter 1/Teruk");
+    const auto cart = Find("Teruk Favour/Teruk");
+    const auto count = [&] { return int(pond->IsActive()) + int(cart->IsActive()); };
+    const auto quests = QuestManager::Instance();
+    Step(2);
+    ASSERT_TRUE(quests->GetQuestChain("teruk-1")->IsFirstQuestAvailable());
+    EXPECT_TRUE(pond->IsActive());
+    EXPECT_EQ(count(), 1) << "the favour's Teruk stands aside while the chapter's step holds";
+
+    SaveAndRestart();
+    EXPECT_TRUE(Find("Chapter 1/Teruk")->IsActive());
+    EXPECT_FALSE(Find("Teruk Favour/Teruk")->IsActive()) << "also in a game loaded then";
+
+    Find("Chapter 1/Teruk")->SetActive(false);  // as the chapter's step 11 ends
+    Step(2);
+    EXPECT_TRUE(Find("Teruk Favour/Teruk")->IsActive()) << "he is back at his cart once the chapter lets him go";
+}
+
 // The flag quest's operations are named from its timelines' names: the data binds each by that name.
 TEST(StoryScriptNames, TheFlagQuestOffersEachTimelinesStartAndFinishAndItsFight) {
     const TypeInfo* flag = TypeRegistry::Find(typeid(SideQuestBenderaMerahPutih));

@@ -6,6 +6,7 @@
 #include "game/combat/enemies/EnemyBaseClass.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/minigames/basketball/BasketParts.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
 #include "game/player/interaction/PlayerInteractScript.h"
@@ -18,6 +19,13 @@
 namespace pundo {
 
 namespace {
+
+// The arena's trash area takes the loose items that lie in it out of the fight as it starts (a thrown bowl, a box the
+// player set down); they are given back where they lay once the fight is over, won or lost.
+void GiveBackCleared(const Ref<SceneObject>& trashArea) {
+    if (!trashArea) return;
+    if (const auto cleared = trashArea->Get<PickableDeactivator>()) cleared->ActivateAllObjectsAndResetList();
+}
 
 constexpr float kTrashAreaSeconds = 0.5f;
 constexpr float kFightHealth = 1000;
@@ -156,6 +164,7 @@ void BossFightStoryScene::BossDies() {
         } else if (parts.arena) {
             parts.arena->ActivateDeactivateObjects(false);
         }
+        GiveBackCleared(parts.trashArea);
         if (staging == FightStaging::Flag && parts.onBossDies) parts.onBossDies->Raise();
     };
     // The screen stays black: the cutscene that the event starts fades it back.
@@ -185,6 +194,7 @@ void BossFightStoryScene::BossFightPlayerDies() {
         if (start) boss->TeleportToPos(start);
     }
     Switch(parts.stuff, false);
+    GiveBackCleared(parts.trashArea);
     if (parts.arena) parts.arena->ActivateDeactivateObjects(staging != FightStaging::EasterEgg);
     if (staging != FightStaging::Example) {
         ShowFightHud(false);

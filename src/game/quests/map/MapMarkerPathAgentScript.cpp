@@ -6,6 +6,7 @@
 #include "engine/render/effects/ParticleEmitter.h"
 #include "game/player/PlayerScript.h"
 #include "game/quests/core/QuestNPC.h"
+#include "game/quests/map/MapStuffSceneInstance.h"
 #include "game/quests/map/QuestMarkableScript.h"
 
 namespace pundo {
@@ -76,6 +77,14 @@ void MapMarkerPathAgentScript::StopShowingDirection() {
 
 void MapMarkerPathAgentScript::OnFrame() {
     if (!nmAgent->IsEnabled()) return;
+    // The stars already out go at once; the trail shows again from its next start from the player.
+    if (const bool held = MapStuffSceneInstance::IsGuideHeldBack(); held != heldBack) {
+        heldBack = held;
+        if (held) {
+            SetParticles(false);
+            for (const auto& emitter : particles) emitter->Clear();
+        }
+    }
     timer += Time::Delta();
     if (timer < restartFromPlayerDelay) return;
     timer = 0;
@@ -136,7 +145,7 @@ bool MapMarkerPathAgentScript::IsTrailShown() const {
 }
 
 bool MapMarkerPathAgentScript::ShouldShowTrail() const {
-    if (!IsQuestAvailableTime()) return false;
+    if (!IsQuestAvailableTime() || MapStuffSceneInstance::IsGuideHeldBack()) return false;
     const NavPath path = GetPathFromPlayer(target);
     return !path || path.Length() >= minDistToTargetToShowMarker;
 }

@@ -51,6 +51,7 @@ private:
     Vec3 target{0};
     bool isTargetMoving = false;
     float timer = 0;  // seconds since the last restart
+    bool heldBack = false;
     RoutineHandle setDestinationCoroutine;
     std::vector<Ref<ParticleEmitter>> particles;
     Ref<SceneObject> targetedTransform;

@@ -1,9 +1,12 @@
 #include "game/quests/map/MapStuffSceneInstance.h"
 
+#include "game/combat/EnemyBossHealthDisplay.h"
+#include "game/framework/GameInputManager.h"
 #include "game/quests/map/MapMarkerPathAgentScript.h"
 #include "game/quests/map/MapMarkerScript.h"
 #include "game/quests/map/OnScreenIndicator.h"
 #include "game/quests/map/QuestMarkableScript.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 namespace {
@@ -63,6 +66,14 @@ void MapStuffSceneInstance::ActivateOnScreenIndicatorTargetTutorial(QuestMarkabl
 
 void MapStuffSceneInstance::DeactivateOnScreenIndicatorTargetTutorial() {
     Deactivate(onScreenIndicatorTargetTutorial, onScreenIndicatorTutorialMarkableTarget);
+}
+
+bool MapStuffSceneInstance::IsGuideHeldBack() {
+    if (const auto input = GameInputManager::Existing(); input && input->IsInCutscene()) return true;
+    const auto screens = GameUIScreensManager::Existing();
+    if (!screens || !screens->bossHealthHUD) return false;
+    const auto panel = screens->bossHealthHUD->Get<EnemyBossHealthDisplay>();
+    return panel && panel->IsShown();
 }
 
 void MapStuffSceneInstance::StopQuestGuidance() {

@@ -20,6 +20,10 @@ public:
     void ActivateOnScreenIndicatorTargetTutorial(QuestMarkableScript& point);
     void DeactivateOnScreenIndicatorTargetTutorial();
 
+    // While a cutscene plays or a boss is fought, neither the trail nor the pointer shows: the one would stand in the
+    // shot, the other over the boss's face. Both come back by themselves afterwards.
+    static bool IsGuideHeldBack();
+
     // These end the guide path and the indicator together.
     void StopQuestGuidance();
     void StopTutorialGuidance();

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiSystem.h"
+#include "game/quests/map/MapStuffSceneInstance.h"
 
 namespace pundo {
 namespace {
@@ -53,6 +54,8 @@ void OnScreenIndicator::OnDisable() {
 }
 
 void OnScreenIndicator::OnLateFrame() {
+    const bool held = MapStuffSceneInstance::IsGuideHeldBack();
+    if (pointer->Object()->IsActiveSelf() == held) pointer->SetActive(!held);
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !pointer->Object()->IsActive()) return;
 
