@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Widget.h"
 #include "game/customers/presentation/NPCSkinManager.h"
 #include "game/customisation/mannequin/MannequinWardrobeItem.h"
 #include "game/customisation/skins/PlayerSkinApplier.h"
@@ -142,6 +144,13 @@ TEST_P(WardrobeBy, AStaffCostumeIsSoldOnceItsMemberIsHiredAndWornByThatKindAfter
     driver.WalkTo(Vec3(-4.3f, 0, 16.4f), 0.4f);  // into the bedroom, past the door's leaf
     driver.Use("Wardrobe");
     ASSERT_TRUE(Screen()->IsPanelOpen());
+    if (hand.Pad()) {
+        driver.Wait(0.4f);
+        const Ref<Widget> focused = Ui::Focused();
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(focused->Object(), Find("Wardrobe Player Page/Content")->Child(0))
+            << "the pad starts on the clothes, " << focused->Object()->Path();
+    }
     hand.Press("Wardrobe Cook Tab");
     hand.Press(Cell("cook-costume"));
     EXPECT_EQ(Preview(Kind::Cook)->Holder(Slot::CostumeSet).skinItemData->itemId, "cook-costume");
