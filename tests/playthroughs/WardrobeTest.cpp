@@ -207,5 +207,10 @@ TEST_P(WardrobeBy, ThePlateOverTheBackRoomDoorRenamesThePlayerAndNamesTheRoomAft
     EXPECT_EQ(Find("Name Plate/Words/Label")->Get<Text>()->GetText(), "Sari's room");
 }
 
+TEST_F(Wardrobe, ATagTypedIntoTheNameIsShownOnThePlateAsTyped) {
+    StartGame({.prepare = [](OfflineDataManager& save) { save.playerName = "<b>Sri"; }});
+    EXPECT_EQ(Find("Name Plate/Words/Label")->Get<Text>()->PlainText(), "<b>Sri's room");
+}
+
 }  // namespace
 }  // namespace pundo

@@ -1,6 +1,7 @@
 #include "game/customisation/name/InteractionChangeName.h"
 
 #include "game/framework/localisation/LanguageText.h"
+#include "game/framework/localisation/Localize.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/UIUtilityManager.h"
 
@@ -30,7 +31,9 @@ void PlayerNameGetter::Describe(Type<PlayerNameGetter>& type) {
 }
 
 void PlayerNameGetter::OnFirstFrame() {
-    nameText->SetStringIDText("player-room", {{"{player-name}", OfflineDataManager::Instance()->playerName}});
+    // As every other place that shows it: a typed tag stays text, and a long name is cut short.
+    nameText->SetStringIDText("player-room",
+                              {{"{player-name}", ShownName(OfflineDataManager::Instance()->playerName)}});
 }
 
 }  // namespace pundo
