@@ -197,6 +197,8 @@ TEST_P(NightMarketByHand, BalloonDartsPopWhatIsTapped) {
     Picture(driver, "darts-menu");
     driver.Tap("Balloon Darts Menu/Panel/Pay");
     EXPECT_EQ(Money(), 8000);
+    driver.Wait(1);
+    EXPECT_TRUE(driver.SeesText("00:30")) << "the whole time shows through the countdown";
     WaitForPlay(game);
     EXPECT_TRUE(driver.SeesText(ByPad() ? "Aim at a balloon with the right stick" : "Click a balloon"));
     int taps = 0;
@@ -357,17 +359,40 @@ INSTANTIATE_TEST_SUITE_P(, NightMarketByHand, testing::Values(Scheme::KeyboardAn
 // The ring toss by the pad alone: the counter, the menu's pay button, and the throws.
 TEST_F(NightMarketPlay, TheRingTossIsPlayedByThePad) {
     StartGame({.money = 5000, .day = 4});
+    ASSERT_TRUE(WaitUntil([] { return PlacedObjectStorage::Existing()->IsFinishLoading(); }, 5));
     Driver driver(*this, Scheme::Gamepad);
     Evening(18.5f);
     auto& game = Stall<LemparGelangMinigame>(0);
     OpenStall(driver, "Ring Toss Play", "Ring Toss Menu");
+    driver.Screenshot("market-ring-toss-menu-Gamepad");
     driver.Tap("Ring Toss Menu/Panel/Pay");
     EXPECT_EQ(Money(), 4000);
+    driver.Wait(1);
+    EXPECT_TRUE(driver.SeesText("00:30")) << "the whole time shows through the countdown";
     WaitForPlay(game);
     EXPECT_TRUE(driver.SeesText("Press A to throw")) << "the hint speaks of the pad";
+    driver.Screenshot("market-ring-toss-play-Gamepad");
     TossRings(driver, game, GamepadButton::South);
     EXPECT_GT(game.Successes(), 3);
+    driver.WaitUntil(
+        "the result", [&] { return Result().IsShown(); }, 5);
+    driver.Wait(1.2f);
+    driver.Screenshot("market-ring-toss-result-Gamepad");
+    const RewardData prize = Result().CurrentReward();
     Claim(driver);
+    if (prize.RewardType == RewardTypeEnum::Item) {
+        EXPECT_TRUE(Contains(OnThePrizeCounter(), prize.RewardID)) << "the prize lies on the counter";
+    }
+    EXPECT_TRUE(driver.SeesText("Lp2.000")) << "the next play costs twice as much";
+
+    // The advert's button by the pad: the first press of the day shows an advert, then the game.
+    driver.Tap("Ring Toss Menu/Panel/Advert");
+    WaitForPlay(game);
+    EXPECT_EQ(Money(), 4000) << "the advert paid";
+    driver.WaitUntil(
+        "the time is up", [&] { return game.State() == MarketState::END; }, 40);
+    Claim(driver);
+    EXPECT_TRUE(driver.SeesText("Lp4.000"));
     driver.Tap("Ring Toss Menu/Panel/Leave");
     driver.WaitUntil(
         "the menu closes", [&] { return !Menu("Ring Toss Menu").IsMenuShown(); }, 3);

@@ -251,7 +251,11 @@ void MinigamePanahBalon::StartMinigame() {
     Show(npcMinigame, false);
     Show(gameplayHUD, true);
     Show(menuUI, false);
-    if (scoreUI) scoreUI->ResetUI();
+    if (scoreUI) {
+        scoreUI->ResetUI();
+        // The whole time stands on the clock through the countdown.
+        scoreUI->SetTimeSlider(1, minigameDuration);
+    }
     ResetRuntimeData();
     UpdateScoreUI();
 }

@@ -82,6 +82,8 @@ void LemparGelangMinigame::StartMinigame() {
     if (onHitTargetParticle) onHitTargetParticle->Object()->SetActive(false);
     currentScore = missCount = succesCount = 0;
     scoreUI->ResetUI();
+    // The whole time stands on the clock through the countdown.
+    scoreUI->SetTimeSlider(1, minigameDuration);
     UpdateUIState();
 }
 
