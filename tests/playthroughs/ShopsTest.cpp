@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/core/Lists.h"
 #include "engine/scene/Scenes.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Rect.h"
@@ -11,6 +12,7 @@
 #include "game/devices/delivery/DeliveryCrate.h"
 #include "game/devices/delivery/DeliverySystem.h"
 #include "game/framework/GameInputManager.h"
+#include "game/framework/localisation/LanguageText.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/HeldObject.h"
@@ -72,6 +74,65 @@ TEST_P(ShopsBy, AtTheFleaStandTheDecorIsBoughtTheLampsUnlockedAndWhatIsHeldSold)
     SaveAndRestart();
     EXPECT_TRUE(Find("Stall Festoon")->IsActive()) << "the lamps stay bought";
     EXPECT_EQ(Money(), 5500);
+}
+
+// The exclusive store from its HUD button: a good bought once for good, the detail beside each page, and the crate
+// shop over the store, by keys and by pad.
+TEST_P(ShopsBy, TheExclusiveStoreSellsAGoodOnceAndOpensTheCrateShopOverItself) {
+    StartGame({.money = 250000});
+    Driver driver(*this, GetParam());
+    const std::string scheme = testing::PrintToString(GetParam());
+    const auto screens = GameUIScreensManager::Instance();
+    const auto detail = [this] { return Find("Exclusive Detail/Name")->Get<LanguageText>()->StringID(); };
+    // The keys have a key for it; a pad goes through the pause menu.
+    const bool pad = GetParam() == Scheme::Gamepad;
+    if (pad) {
+        driver.Press("Menu");
+        driver.Wait(0.5f);
+        driver.Screenshot("exclusive-from-pause-" + scheme);
+        driver.Tap("Pause Panel/Window/Body/Open Exclusive Store");
+    } else {
+        driver.Press("Exclusive Store");
+    }
+    driver.WaitUntil("the store", [&] { return screens->IsCurrent("exclusiveStoreScreen"); });
+    driver.Wait(0.5f);
+    EXPECT_EQ(detail(), "item-golden-lamp");
+    driver.Screenshot("exclusive-decor-" + scheme);
+
+    driver.Tap("Exclusive Pages/Decor/Goods/Lamp/Buy");
+    driver.WaitUntil("the claim", [&] { return driver.SeesText("Claim"); });
+    driver.Wait(0.6f);
+    driver.Screenshot("exclusive-bought-" + scheme);
+    driver.TapText("Claim");
+    driver.Wait(0.5f);
+    EXPECT_EQ(Money(), 100000);
+    EXPECT_TRUE(Find("Exclusive Pages/Decor/Goods/Lamp/Owned")->IsActive());
+    driver.Tap("Exclusive Pages/Decor/Goods/Grand Banner/Words");
+    EXPECT_EQ(detail(), "item-grand-banner");
+
+    driver.Tap("Exclusive Tabs/Crates");
+    EXPECT_EQ(detail(), "exclusive-tab-crates");
+    driver.Tap("Open Crates");
+    driver.WaitUntil("the crate shop over the store", [this] { return Find("Lootbox Screen")->IsActive(); });
+    driver.Wait(0.5f);
+    driver.Screenshot("exclusive-crates-" + scheme);
+    driver.Tap("Lootbox Screen/Window/Header/Close");
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Find("Lootbox Screen")->IsActive());
+    EXPECT_TRUE(screens->IsCurrent("exclusiveStoreScreen")) << "the store stays open below it";
+    driver.Tap("Exclusive Store/Window/Header/Close");
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Find("Exclusive Store")->IsActive());
+    if (pad) {
+        EXPECT_TRUE(screens->IsCurrent("pausePanel")) << "back to the pause menu it came from";
+        driver.Tap("Pause Panel/Window/Body/Resume");
+        driver.Wait(0.5f);
+    }
+    EXPECT_FALSE(screens->IsScreenOpen());
+
+    SaveAndRestart();
+    EXPECT_EQ(Money(), 100000);
+    EXPECT_TRUE(Contains(Save().buyableUnlockedList, std::string("1"))) << "the lamp stays bought";
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShopsBy, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
