@@ -144,13 +144,16 @@ TEST_P(WardrobeBy, AStaffCostumeIsSoldOnceItsMemberIsHiredAndWornByThatKindAfter
     driver.WalkTo(Vec3(-4.3f, 0, 16.4f), 0.4f);  // into the bedroom, past the door's leaf
     driver.Use("Wardrobe");
     ASSERT_TRUE(Screen()->IsPanelOpen());
-    if (hand.Pad()) {
-        driver.Wait(0.4f);
-        const Ref<Widget> focused = Ui::Focused();
-        ASSERT_TRUE(focused);
-        EXPECT_EQ(focused->Object(), Find("Wardrobe Player Page/Content")->Child(0))
-            << "the pad starts on the clothes, " << focused->Object()->Path();
-    }
+    // The pad's focus shows at once; the arrow keys bring it out with their first press.
+    driver.Wait(0.4f);
+    if (!hand.Pad()) driver.PressControl(Key::Right);
+    const Ref<SceneObject> clothes = Find("Wardrobe Player Page/Content");
+    ASSERT_TRUE(Ui::Focused());
+    EXPECT_EQ(Ui::Focused()->Object(), clothes->Child(0))
+        << "it starts on the clothes, not on " << Ui::Focused()->Object()->Path();
+    driver.PressControl(hand.Pad() ? Control(GamepadButton::DpadRight) : Control(Key::Right));
+    ASSERT_TRUE(Ui::Focused());
+    EXPECT_EQ(Ui::Focused()->Object(), clothes->Child(1)) << "and steps along them";
     hand.Press("Wardrobe Cook Tab");
     hand.Press(Cell("cook-costume"));
     EXPECT_EQ(Preview(Kind::Cook)->Holder(Slot::CostumeSet).skinItemData->itemId, "cook-costume");
