@@ -549,10 +549,19 @@ void Stallkeeper::BringBowl(Ref<CustomerPundo> diner) {
     try {
         driver.Use(diner->Object());  // which the driver tells apart once it is gone
     } catch (const DriverError&) {
-        if (diner) throw;
+        // The line at the till can stand across the way into the rooms beyond it: round behind the till, then on.
+        if (diner && !Cashier()->queueSystem->IsCustQueueing()) throw;
+        try {
+            if (diner) driver.WalkTo(Cashier()->Object()->FindChild("Behind")->Position(), 0.5f);
+            if (diner) driver.Use(diner->Object());
+        } catch (const DriverError&) {
+            if (diner) throw;
+        }
     }
-    driver.WaitUntil("the diner eats",
-                     [&] { return !diner || diner->IsCustomerEating() || !diner->IsWaitingToBeServed(); });
+    const auto served = [&] { return !diner || diner->IsCustomerEating() || !diner->IsWaitingToBeServed(); };
+    // Someone passing may have taken the look as the bowl was held out: then once more.
+    if (!driver.WaitAtMost(10, served) && HeldObject()) driver.Use(diner->Object());
+    driver.WaitUntil("the diner eats", served);
     if (HeldObject() && (!diner || !diner->IsCustomerEating())) Drop();
 }
 
@@ -634,6 +643,9 @@ void Stallkeeper::AwaitHands() {
 }
 
 bool Stallkeeper::ChooseTool(std::string_view name) {
+    // The wheel does not open at the cart or the till: a bowl half made or a payment waits there.
+    if (Cart().IsPlayerInteracting) LeaveCart();
+    LeaveCashier();
     AwaitHands();
     driver.Press("Tool Wheel");
     driver.WaitForText("Bare hand", 5);
@@ -686,6 +698,8 @@ void Stallkeeper::TidyUp() {
 }
 
 void Stallkeeper::PunchDown(Ref<SceneObject> body, const std::function<bool()>& done) {
+    if (Cart().IsPlayerInteracting) LeaveCart();
+    LeaveCashier();
     for (int tries = 0; tries < kMostPresses && body && body->IsActive() && !done(); ++tries) {
         try {
             driver.WalkTo(body, 0.9f, 20);
@@ -818,7 +832,6 @@ bool Stallkeeper::DealWithNuisances() {
     for (const Ref<NPCBombi>& carrier : Scenes::FindAll<NPCBombi>()) {
         if (carrier->HasBeenPunched()) continue;
         onSight("bomb-carrier");
-        if (Cart().IsPlayerInteracting) LeaveCart();
         PunchDown(carrier->Object(), [carrier] { return !carrier || carrier->HasBeenPunched(); });
         return true;
     }
