@@ -1,6 +1,7 @@
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/weather/WeatherSystem.h"
+#include "game/framework/GameInputManager.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/minigames/farming/FarmVisuals.h"
 #include "game/minigames/farming/FarmingInteractions.h"
@@ -115,11 +116,29 @@ TEST_F(Farm, PlotsWorkOnlyOnceTheLandIsBoughtAndOneMoreForEachTier) {
     EXPECT_EQ(active(), 2);
 }
 
-// Plant a three-day seed and water it on three days: seed, plant, second day, ripe. A dry day changes nothing, and a
-// restart on the day of a watering keeps it watered.
-TEST_P(FarmByHand, AWateredSeedGrowsOneStageADayAndIsHarvestedIntoTheWorld) {
+// Buy the land on the PC, then plant a three-day seed and water it on three days: seed, plant, second day, ripe. A dry
+// day changes nothing, and a restart on the day of a watering keeps it watered.
+TEST_P(FarmByHand, TheLandBoughtOnThePcGrowsAWateredSeedOneStageADayAndIsHarvestedIntoTheWorld) {
     scheme = GetParam();
-    StartFarm();
+    StartGame({.money = 2000000,
+               .rank = 3,
+               .lessons = {"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-bills"}});
+    {
+        Stallkeeper player(*this, scheme);
+        player.BuyFeature("Land");
+        EXPECT_TRUE(Plot()->Object()->IsActive()) << "the first plot works as soon as the land is bought";
+        // The purchase shows the farm after a fade.
+        player.driver.WaitUntil(
+            "the farm is shown", [] { return GameInputManager::Instance()->IsInCutscene(); }, 5);
+        player.driver.Wait(1);
+        player.driver.Screenshot(fmt::format("farm-land-shown-{}", testing::PrintToString(GetParam())));
+        player.LeaveTheCutscene();
+        // And fades back to the desk.
+        player.driver.Wait(2.5f);
+        WaitForHands();
+        player.ReadTips();
+        player.driver.Screenshot(fmt::format("farm-land-bought-{}", testing::PrintToString(GetParam())));
+    }
     StandAtPlot();
     Give("seed-kubis");
     Interact();
