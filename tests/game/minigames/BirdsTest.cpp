@@ -204,9 +204,9 @@ TEST_F(Birds, FeedingRulesAndUnknownSavedBirds) {
 }
 
 // The lesson's steps at the poles come in turn; the bird that the lesson has bought is placed, and its feeding flies.
-TEST_F(Birds, TheLessonPlaysInTurnAndItsPurchaseAndFeedingWork) {
+TEST_P(BirdsByHand, TheLessonPlaysInTurnAndItsPurchaseAndFeedingWork) {
     StartBirds({.lessons = {"tutor-feature-kerupuk"}});
-    Stallkeeper player(*this);
+    Stallkeeper player(*this, GetParam());
     Driver& driver = player.driver;
     const auto claimed = [](int step) {
         return QuestManager::Instance()->IsCompletedQuestClaimed(fmt::format("tutor-feature-bird-feeding-{}", step));
@@ -215,6 +215,8 @@ TEST_F(Birds, TheLessonPlaysInTurnAndItsPurchaseAndFeedingWork) {
     Interact(driver);
     EXPECT_TRUE(claimed(1));
     EXPECT_FALSE(Window()->IsOpen()) << "the first step explains and opens nothing";
+    driver.Wait(0.6f);
+    Picture(driver, "lesson-first");
     player.ReadTips();
 
     const float before = Money();
@@ -224,6 +226,7 @@ TEST_F(Birds, TheLessonPlaysInTurnAndItsPurchaseAndFeedingWork) {
     driver.Tap(Window()->Catalogue().front()->Object()->FindChild("Buy")->FindChild("Button"));
     driver.Wait(0.5f);
     EXPECT_TRUE(claimed(2));
+    Picture(driver, "lesson-bought");
     ASSERT_TRUE(Pole()->CurrentBird()) << "the bird that the lesson charged for is placed";
     EXPECT_EQ(Money(), before - Pole()->CurrentBird()->itemPrice.BuyPrice());
     driver.Tap(Find("Bird Window 0/Naming/Window/Body/Confirm"));
