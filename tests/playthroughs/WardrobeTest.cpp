@@ -115,6 +115,9 @@ TEST_P(WardrobeBy, AStaffCostumeIsSoldOnceItsMemberIsHiredAndWornByThatKindAfter
     EXPECT_EQ(label("cook-costume", "Locked/Words")->Get<Text>()->GetText(), "Hire Cook first");
     EXPECT_FALSE(Find("cook-costume Mannequin/Buy")->IsActive()) << "not for sale while no cook is hired";
     EXPECT_TRUE(Find("cap-red Mannequin/Buy")->IsActive()) << "the player's own clothes need nobody";
+    driver.WalkTo(Vec3(-11.6f, 0, -5.2f), 0.4f);  // the clothes shop's aisle
+    driver.LookAt("cook-costume Mannequin/Label");
+    hand.ShootInEveryLanguage("mannequin-locked");
 
     // The cook comes with the last step of Bu Sari's favour.
     driver.Use("Sari Favour/Sari/Talk");
@@ -135,9 +138,11 @@ TEST_P(WardrobeBy, AStaffCostumeIsSoldOnceItsMemberIsHiredAndWornByThatKindAfter
     EXPECT_TRUE(label("cook-costume", "Bought")->IsActive());
     EXPECT_FALSE(label("cook-costume", "Price")->IsActive());
     EXPECT_FALSE(Find("cook-costume Mannequin/Buy")->IsActive()) << "bought once, for good";
+    hand.Shoot("mannequin-bought");
 
     driver.Use("farmers-hat Mannequin/Buy");
     EXPECT_EQ(notices.back(), "popup-no-money");
+    hand.ShootInEveryLanguage("mannequin-no-money");
     EXPECT_EQ(Money(), 10000);
     EXPECT_FALSE(PlayerSkins()->IsSkinUnlocked("farmers-hat"));
 
