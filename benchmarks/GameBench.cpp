@@ -10,10 +10,15 @@
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/customers/spawning/CustomerSpawner.h"
+#include "game/events/core/GameEventManager.h"
+#include "game/events/kinds/EventStockThief.h"
+#include "game/events/kinds/NPCStockThief.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/progression/Ledger.h"
+#include "game/progression/rank/BusinessTierSystem.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/BenchGame.h"
 
 // The real game on its real data: the stall at noon on day 5, open, with a diner on each of its 24 seats.
@@ -25,6 +30,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPlacedItems = 200;
 constexpr int kCrowdedItems = 2000;
 constexpr int kMeasuredFrames = 1200;  // 20 s of the game
+constexpr int kLastRank = 7;           // the top of the rank data, which the benchmark checks it reached
 
 double Milliseconds(Clock::duration time) {
     return std::chrono::duration<double, std::milli>(time).count();
@@ -41,25 +47,81 @@ void HireEveryone(OfflineDataManager& save) {
     }
 }
 
-double RunBusyFrames(benchmark::State& state, int placedItems,
-                     const std::function<void(OfflineDataManager&)>& prepare = {}) {
+// The last rank, everyone at work, and a stock thief on his way to the cart while the dining room is full. His tip
+// and his stick's are taken already, so that no window stops the clock.
+void LastRankWithEveryone(OfflineDataManager& save) {
+    HireEveryone(save);
+    save.businessCurrTierIdx = kLastRank - 1;
+    save.pundoAssemblingTableData = {20, 20, 20, 20, 20, 20, 20, 20, 20};
+    for (const auto tip : {OneTimePopUpTypeEnum::ThiefStock, OneTimePopUpTypeEnum::ToolPentungan})
+        save.oneTimePopUpShown.push_back(static_cast<int>(tip));
+}
+
+// What runs beside the full house, once it is seated.
+struct UnderWay {
+    std::function<void(OfflineDataManager&)> prepare;
+    std::function<void(benchmark::State&)> start;
+    // Whether it is still going, asked after each measured frame.
+    std::function<bool()> going;
+};
+
+void SendStockThief(benchmark::State& state) {
+    if (!BusinessTierSystem::Existing()->IsMaxLevel()) state.SkipWithError("the save is not at the last rank");
+    EventStockThief& event = *GameEventManager::Existing()->GetEvent<EventStockThief>();
+    event.spawnDelay = 0;
+    if (!event.CanExecuteEvent()) state.SkipWithError("the cart has nothing for the thief");
+    event.ExecuteEvent();
+}
+
+bool StockThiefAbout() {
+    const Ref<NPCStockThief> thief = GameEventManager::Existing()->GetEvent<EventStockThief>()->CurrentThief();
+    return thief && !thief->IsDead();
+}
+
+const UnderWay kEverythingIn{.prepare = LastRankWithEveryone, .start = SendStockThief, .going = StockThiefAbout};
+
+// The share of the measured frames in which it was going, and whether the clock ran throughout.
+struct GoingCount {
+    const UnderWay* underWay;
+    int frames = 0;
+    int going = 0;
+    bool clockStopped = false;
+
+    void Frame() {
+        ++frames;
+        if (underWay && underWay->going && underWay->going()) ++going;
+        clockStopped = clockStopped || Time::Scale() == 0;
+    }
+    void Report(benchmark::State& state) const {
+        if (!underWay || !underWay->going) return;
+        state.counters["underWayShare"] = frames ? static_cast<double>(going) / frames : 0;
+        if (going < frames) state.SkipWithError("what was under way ended before the measured frames did");
+        if (clockStopped) state.SkipWithError("a window stopped the clock");
+    }
+};
+
+double RunBusyFrames(benchmark::State& state, int placedItems, const UnderWay& underWay = {}) {
     BenchGame game(PreparedSave(placedItems));
-    game.EnterTown(prepare);
+    game.EnterTown(underWay.prepare);
     game.OpenWithFullHouse();
+    if (underWay.start) underWay.start(state);
     game.Step(60);
 
     double worst = 0;
     double total = 0;
+    GoingCount going{&underWay};
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         game.Step();
         const double spent = Milliseconds(Clock::now() - start);
         worst = std::max(worst, spent);
         total += spent;
+        going.Frame();
     }
     state.counters["worstMs"] = worst;
     state.counters["customers"] = Count(CustomerSpawner::Existing()->GetSpawnedCustomers());
     state.counters["placedItems"] = Count(PlacedObjectStorage::Existing()->GroundItems());
+    going.Report(state);
     game.Report(state);
     return total / static_cast<double>(state.iterations());
 }
@@ -78,33 +140,44 @@ BENCHMARK(CrowdedFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicroseco
 
 // The busy frame with the seven members of staff at work.
 void StaffedBusyFrame(benchmark::State& state) {
-    RunBusyFrames(state, kPlacedItems, HireEveryone);
+    RunBusyFrames(state, kPlacedItems, {.prepare = HireEveryone});
 }
 BENCHMARK(StaffedBusyFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The busy frame at the last rank, with the seven members of staff at work and a thief after the cart's stock.
+void EverythingInFrame(benchmark::State& state) {
+    const double average = RunBusyFrames(state, kPlacedItems, kEverythingIn);
+    if (busyFrameMilliseconds > 0) state.counters["timesBusyFrame"] = average / busyFrameMilliseconds;
+}
+BENCHMARK(EverythingInFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The busy frame with its picture at 1280x720, as the player sees the dining room from its door. The picture is
 // also read back, which a window does not need. Besides the main thread's time, the rasteriser's threads' time is
 // given for each frame.
-void RunDrawnFrames(benchmark::State& state, const std::function<void(OfflineDataManager&)>& prepare = {}) {
+void RunDrawnFrames(benchmark::State& state, const UnderWay& underWay = {}) {
     BenchGame game(PreparedSave(kPlacedItems));
-    game.EnterTown(prepare);
+    game.EnterTown(underWay.prepare);
     World<Input>().SetScreenSize({1280, 720});
     game.OpenWithFullHouse();
+    if (underWay.start) underWay.start(state);
     PlacePlayer({0.6f, 0, 7.6f}, {6, 340, 0}, true);
     game.Step(60);
     Graphics& graphics = World<Graphics>();
     graphics.Screenshot();
 
     const double rasteriserBefore = RasteriserSeconds();
+    GoingCount going{&underWay};
     for (auto _ : state) {
         game.Step();
         benchmark::DoNotOptimize(graphics.Screenshot());
+        going.Frame();
     }
     state.counters["rasterMs"] =
         (RasteriserSeconds() - rasteriserBefore) * 1000 / static_cast<double>(state.iterations());
     state.counters["drawCalls"] = graphics.LastStatistics().drawCalls;
     state.counters["triangles"] = graphics.LastStatistics().triangles;
     state.counters["renderScale"] = graphics.settings.renderScale;
+    going.Report(state);
     game.Report(state);
 }
 
@@ -115,9 +188,15 @@ BENCHMARK(DrawnFrame)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTim
 
 // The same picture with the seven members of staff at work.
 void StaffedDrawnFrame(benchmark::State& state) {
-    RunDrawnFrames(state, HireEveryone);
+    RunDrawnFrames(state, {.prepare = HireEveryone});
 }
 BENCHMARK(StaffedDrawnFrame)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same picture at the last rank, with the staff at work and the thief about.
+void EverythingInDrawnFrame(benchmark::State& state) {
+    RunDrawnFrames(state, kEverythingIn);
+}
+BENCHMARK(EverythingInDrawnFrame)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From the application's start, through the splash, to the menu ready for the player, on a stored game.
 void StartToMenu(benchmark::State& state) {

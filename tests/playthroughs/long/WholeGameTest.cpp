@@ -37,6 +37,7 @@
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
+#include "game/staff/StaffManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "support/game/DiningTest.h"
@@ -84,7 +85,29 @@ struct DayFigures {
     int served = 0;
     float shiftMinutes = 0;  // real minutes from the opening to the last diner gone
     std::string bought;      // what was new
+    int staff = 0;           // hired, in the morning
+    std::string story;       // the last story step claimed by the morning, as chapter-step
+    std::string events;      // the nuisances that began that day, by id
 };
+
+// Hired and still under contract.
+int StaffHired() {
+    const auto staff = StaffManager::Existing();
+    if (!staff) return 0;
+    return static_cast<int>(std::ranges::count_if(staff->SaveStaff(), &StaffSaveData::isUnlocked));
+}
+
+// The furthest step of the story claimed, such as "2-13"; "-" before its first.
+std::string StoryReached() {
+    constexpr int kChapters = 3;
+    constexpr int kMostSteps = 60;
+    for (int chapter = kChapters; chapter >= 1; --chapter) {
+        int step = 0;
+        while (step < kMostSteps && Quests::Claimed(fmt::format("Story{}-{}", chapter, step + 1))) ++step;
+        if (step > 0) return fmt::format("{}-{}", chapter, step);
+    }
+    return "-";
+}
 
 // A new player's game from the splash screen on, played only through the devices. The player is careful: keeps the
 // cart stocked, pays the bills, follows each lesson and claims each rank.
@@ -748,7 +771,10 @@ protected:
             DayFigures& last = days.back();
             last.other = Money() - (last.morningMoney + last.takings - last.bills - last.spending);
         }
-        today = {.day = Ledger::Day(), .morningMoney = Money()};
+        today = {.day = Ledger::Day(), .morningMoney = Money(), .staff = StaffHired(), .story = StoryReached()};
+        const std::map<std::string, int> comeBefore = Come();
+        fmt::print("morning of day {}: {:.0f} Lp, rank {}, {} staff, story {}\n", today.day, today.morningMoney,
+                   Ledger::Rank(), today.staff, today.story);
         player.ReadTips();
         FollowLessons();
         ClaimRank();
@@ -763,18 +789,26 @@ protected:
         WorkTheShift();
         today.rank = Ledger::Rank();
         today.rankXP = BusinessTierSystem::Instance()->CurrXp();
+        for (const auto& [kind, count] : Come()) {
+            const auto before = comeBefore.find(kind);
+            const int begun = count - (before == comeBefore.end() ? 0 : before->second);
+            if (begun > 0) today.events += fmt::format("{}{} {}", today.events.empty() ? "" : ", ", kind, begun);
+        }
         days.push_back(today);
         player.EndTheDay();
     }
 
     void PrintTable() const {
         std::string table =
-            "day  morning Lp  takings  bills  spending    other  rank  rank XP  served  shift min  new\n";
+            "day  morning Lp  takings  bills  spending    other  rank  rank XP  served  shift min  staff  story  new  "
+            "| events\n";
         for (const DayFigures& row : days) {
-            table += fmt::format(
-                "{:>3}  {:>10.0f}  {:>7.0f}  {:>5.0f}  {:>8.0f}  {:>7.0f}  {:>4}  {:>7.0f}  {:>6}  {:>9.1f}  {}\n",
-                row.day, row.morningMoney, row.takings, row.bills, row.spending, row.other, row.rank, row.rankXP,
-                row.served, row.shiftMinutes, row.bought);
+            constexpr const char* kRow =
+                "{:>3}  {:>10.0f}  {:>7.0f}  {:>5.0f}  {:>8.0f}  {:>7.0f}  {:>4}  {:>7.0f}  {:>6}  {:>9.1f}  {:>5}  "
+                "{:>5}  {}  | {}\n";
+            table +=
+                fmt::format(kRow, row.day, row.morningMoney, row.takings, row.bills, row.spending, row.other, row.rank,
+                            row.rankXP, row.served, row.shiftMinutes, row.staff, row.story, row.bought, row.events);
         }
         fmt::print("{}", table);
     }
