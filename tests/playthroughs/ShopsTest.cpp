@@ -116,6 +116,23 @@ TEST_P(ShopsBy, TheExclusiveStoreSellsAGoodOnceAndOpensTheCrateShopOverItself) {
     driver.WaitUntil("the crate shop over the store", [this] { return Find("Lootbox Screen")->IsActive(); });
     driver.Wait(0.5f);
     driver.Screenshot("exclusive-crates-" + scheme);
+
+    // The crates play in front of both screens, and both come back after.
+    driver.Tap("Spin One");
+    driver.Wait(0.4f);
+    driver.Tap("Buy One/Window/Buttons/Yes");
+    driver.WaitUntil("the crates", [] { return GameInputManager::Instance()->IsInTimelineCutscene(); });
+    driver.Wait(1);
+    EXPECT_FALSE(Find("Exclusive Store")->IsActive()) << "nothing stands before the crates";
+    EXPECT_FALSE(driver.SeesText("Exclusive Store"));
+    driver.Screenshot("exclusive-crates-playing-" + scheme);
+    driver.WaitUntil(
+        "what was won", [this] { return Find("Gained One")->IsActive(); }, 40);
+    driver.Wait(1.6f);
+    EXPECT_TRUE(Find("Exclusive Store")->IsActive());
+    EXPECT_TRUE(screens->IsCurrent("exclusiveStoreScreen"));
+    driver.Tap("Gained One/Window/Buttons/Yes");
+    driver.Wait(0.4f);
     driver.Tap("Lootbox Screen/Window/Header/Close");
     driver.Wait(0.5f);
     EXPECT_FALSE(Find("Lootbox Screen")->IsActive());
@@ -130,8 +147,10 @@ TEST_P(ShopsBy, TheExclusiveStoreSellsAGoodOnceAndOpensTheCrateShopOverItself) {
     }
     EXPECT_FALSE(screens->IsScreenOpen());
 
+    const float left = Money();
+    EXPECT_LE(left, 100000 - 1000 + 2000) << "one crate was paid for";
     SaveAndRestart();
-    EXPECT_EQ(Money(), 100000);
+    EXPECT_EQ(Money(), left);
     EXPECT_TRUE(Contains(Save().buyableUnlockedList, std::string("1"))) << "the lamp stays bought";
 }
 

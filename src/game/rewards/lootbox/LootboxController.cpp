@@ -19,6 +19,7 @@
 #include "game/rewards/lootbox/CaseOpeningVisualController.h"
 #include "game/rewards/lootbox/TimelineLootboxScript.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/Notices.h"
@@ -193,6 +194,7 @@ void LootboxController::SetUpSpinLootboxAmount(int amount, bool paid) {
         timelineLootboxScript->onTimelineDone.Add(this, &LootboxController::SpawnLootCrates);
         timelineLootboxScript->SetTimelineReal(_selectedItems);
         if (parentCanvas) parentCanvas->SetActive(false);
+        HideScreensBelow();
         Time::SetScale(1);
     } else {
         ReturnBack();
@@ -208,7 +210,24 @@ void LootboxController::SpawnLootCrates() {
     for (const RewardData& reward : _selectedItems) deliveries->SpawnLootCrateItem(reward.RewardID);
 }
 
+// Opened over the exclusive store, or over the pause menu below it, the shop would leave them standing in front of the
+// crates.
+void LootboxController::HideScreensBelow() {
+    const auto screens = GameUIScreensManager::Existing();
+    if (!screens) return;
+    for (const Ref<IUIScreen>& below : {screens->CurrOpenScreen(), screens->Screen("pausePanel")}) {
+        const Ref<SceneObject> object = below ? below->sceneObject() : Ref<SceneObject>{};
+        if (!object || object == parentCanvas || !object->IsActiveSelf()) continue;
+        object->SetActive(false);
+        _hiddenBelow.push_back(object);
+    }
+}
+
 void LootboxController::ReturnBack() {
+    for (const Ref<SceneObject>& below : _hiddenBelow) {
+        if (below) below->SetActive(true);
+    }
+    _hiddenBelow.clear();
     if (parentCanvas) parentCanvas->SetActive(true);
     Time::SetScale(0);
     GameInputManager::Instance()->isEscapeDisabled = false;

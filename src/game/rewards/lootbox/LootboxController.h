@@ -94,6 +94,7 @@ private:
     void SetUpSpinLootboxAmount(int amount, bool paid);
     void RefillAndShuffleRewardList();
     void SpawnLootCrates();
+    void HideScreensBelow();
     void OnStripStarted() { IsOpenButtonInteractable(false); }
     void OnStripEnded();
     void ShowWin();
@@ -121,6 +122,7 @@ private:
     Ref<LanguageText> tipsText;
     Ref<TimelineLootboxScript> timelineLootboxScript;
     Ref<SceneObject> parentCanvas;
+    std::vector<Ref<SceneObject>> _hiddenBelow;  // the screens that the shop was opened over, while the crates play
     Ref<OpenClosePopUp> tenItemsGainedPopup;
     Ref<LanguageText> itemGainedText;
     Ref<SceneObject> tenItemsGainedListParent;
