@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiGroup.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/Language.h"
@@ -8,6 +9,7 @@
 #include "game/quests/chapters/StoryChapters.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/UIUtilityManager.h"
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/HeardSounds.h"
 #include "support/game/DayTest.h"
@@ -35,10 +37,36 @@ protected:
         };
     }
 
-    // The day's street thugs are met in tests of their own.
+    // The day's street thugs are met in tests of their own. The screen's fade is watched throughout.
     void Arrange(const GameStart& start) override {
         DayTest::Arrange(start);
         Find("Thugs")->SetActive(false);
+        WatchTheFade();
+    }
+
+    void TearDown() override {
+        afterEachFrame = nullptr;
+        EXPECT_THAT(fadeFaults, testing::IsEmpty()) << "a fade cut short by another flashes the picture";
+        DayTest::TearDown();
+    }
+
+    // A fade that another cuts into goes on from where the screen is: the picture never flashes whole from half-black.
+    void WatchTheFade() {
+        const Ref<UiGroup> fade = UIUtilityManager::Instance()->Object()->FindChild("Fade")->Get<UiGroup>();
+        afterEachFrame = [this, fade, last = 0.0f]() mutable {
+            const float alpha = fade && fade->Object()->IsActive() ? fade->Alpha() : 0;  // gone with a restart
+            if (last - alpha > 0.25f) {
+                fadeFaults.push_back(fmt::format("jumps from {:.2f} to {:.2f} after {}", last, alpha, LastDone()));
+            }
+            last = alpha;
+        };
+    }
+
+    static std::string LastDone() {
+        for (int step = 26; step > 0; --step) {
+            if (Done(step)) return fmt::format("Story3-{}", step);
+        }
+        return "the start";
     }
 
     static bool InTimeline() { return GameInputManager::Instance()->IsInTimelineCutscene(); }
@@ -70,24 +98,28 @@ protected:
     }
 
     void Watch(std::string_view picture, float seconds, bool another = false) {
-        player.WatchCutscene(fmt::format("festival-{}", picture), seconds, another);
+        player.WatchCutscene(Picture(picture), seconds, another);
+    }
+
+    // The pad's pictures are named apart from the keys'.
+    std::string Picture(std::string_view name) const {
+        return fmt::format("festival{}-{}", GetParam() == Scheme::Gamepad ? "-pad" : "", name);
     }
 
     void PictureLines(std::string_view name) {
         int line = 0;
         player.onSight = [this, name, line](std::string_view what) mutable {
-            if (what == "line") driver.Screenshot(fmt::format("festival-{}-{}", name, ++line));
+            if (what == "line") driver.Screenshot(Picture(fmt::format("{}-{}", name, ++line)));
         };
     }
 
     Stallkeeper player{*this, GetParam()};
     Driver& driver = player.driver;
     int answer = 0;
+    std::vector<std::string> fadeFaults;
 };
 
-using FestivalByKeys = Festival;
-
-TEST_P(FestivalByKeys, PartOneGathersWhatMbahKartoCookedWith) {
+TEST_P(Festival, PartOneGathersWhatMbahKartoCookedWith) {
     StartGame({.money = 10000, .rank = 6, .claimed = {"Story2-37"}});
     ASSERT_TRUE(Find("Chapter 3/Bibi")->IsActive()) << "out at once on a load past chapter 2 at the chapter's rank";
     Save().SetLanguageUsed(Language::Melayu);  // the longest words, and then the other language
@@ -126,7 +158,7 @@ TEST_P(FestivalByKeys, PartOneGathersWhatMbahKartoCookedWith) {
 
 // Part 2 up to the festival's morning: the entry form, the judge, Bram's truck, the rehearsal, Bu Sari's ladle, the
 // dress code, and a night's sleep.
-TEST_P(FestivalByKeys, PartTwoGetsTheStallReadyForTheFestival) {
+TEST_P(Festival, PartTwoGetsTheStallReadyForTheFestival) {
     StartGame({.money = 10000, .rank = 6, .claimed = Steps(1, 12)});
     ASSERT_TRUE(Find("Chapter 3 Part 2/Festival Ground")->IsActive());
     Save().SetLanguageUsed(Language::Indonesia);
@@ -165,7 +197,7 @@ TEST_P(FestivalByKeys, PartTwoGetsTheStallReadyForTheFestival) {
 }
 
 // The contestants' gate refuses any other costume, and the cook-off runs on to the end of the story.
-TEST_P(FestivalByKeys, TheGateLetsInOnlyTheWeddingGuestAndTheStoryEndsOnTheStage) {
+TEST_P(Festival, TheGateLetsInOnlyTheWeddingGuestAndTheStoryEndsOnTheStage) {
     StartGame({.money = 600000, .rank = 6, .claimed = Steps(1, 22)});
     const std::string gate = "Chapter 3 Part 2/Gate Zone";
     ASSERT_TRUE(Find(gate)->IsActive());
@@ -173,7 +205,7 @@ TEST_P(FestivalByKeys, TheGateLetsInOnlyTheWeddingGuestAndTheStoryEndsOnTheStage
     driver.sprint = true;
     driver.WalkTo(gate, 0.3f);
     driver.WaitForText("Wedding Guest costume", 5);
-    driver.Screenshot("festival-wrong-costume");
+    driver.Screenshot(Picture("wrong-costume"));
     EXPECT_EQ(heard.Count("Duck Fail"), 1);
     EXPECT_FALSE(Done(23));
     EXPECT_TRUE(Find(gate)->IsActive()) << "it may be tried again";
@@ -195,9 +227,9 @@ TEST_P(FestivalByKeys, TheGateLetsInOnlyTheWeddingGuestAndTheStoryEndsOnTheStage
     driver.WaitUntil(
         "the cooking is shown", [] { return static_cast<bool>(Scenes::FindObject("CookingCutscene")); }, 5);
     driver.Wait(1.2f);
-    driver.Screenshot("festival-cooking-first");
+    driver.Screenshot(Picture("cooking-first"));
     driver.Wait(4);
-    driver.Screenshot("festival-cooking-last");
+    driver.Screenshot(Picture("cooking-last"));
     driver.WaitUntil(
         "the cooking is over", [] { return !InTimeline(); }, 10);
     driver.Wait(2.2f);
@@ -211,7 +243,7 @@ TEST_P(FestivalByKeys, TheGateLetsInOnlyTheWeddingGuestAndTheStoryEndsOnTheStage
     driver.WaitUntil("the story's last picture",
                      [] { return GameUIScreensManager::Instance()->IsCurrent("storyEndScreen"); });
     driver.Wait(2);  // the talk's fade back
-    driver.Screenshot("festival-end");
+    driver.Screenshot(Picture("end"));
     driver.Tap("Story End Screen/Window/Body/End Continue");
     driver.WaitUntil(
         "back to the stall", [] { return !GameUIScreensManager::Instance()->IsScreenOpen(); }, 3);
@@ -225,7 +257,8 @@ TEST_P(FestivalByKeys, TheGateLetsInOnlyTheWeddingGuestAndTheStoryEndsOnTheStage
     EXPECT_FALSE(Find("Chapter 3 Part 2/Bram")->IsActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(, FestivalByKeys, testing::Values(Scheme::KeyboardAndMouse),
+// Once by keys and the mouse, once by the pad alone.
+INSTANTIATE_TEST_SUITE_P(, Festival, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
                          testing::PrintToStringParamName());
 
 using FestivalByPad = Festival;
@@ -250,6 +283,49 @@ TEST_P(FestivalByPad, TheGateRefusesAnyOtherCostume) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FestivalByPad, testing::Values(Scheme::Gamepad), testing::PrintToStringParamName());
+
+// A game loaded at any step of the chapter finds that step where it was left: its person out to talk to, or its place
+// to go into, and the guide on it.
+struct StepShown {
+    int step;
+    const char* shown;  // the person or place of the step
+};
+
+class FestivalLoads : public DayTest, public testing::WithParamInterface<StepShown> {};
+
+TEST_P(FestivalLoads, AtItsStepWithItsPersonOrPlaceOut) {
+    const auto [step, shown] = GetParam();
+    std::vector<std::string> claimed = Steps(1, step - 1);
+    claimed.push_back("Story2-37");
+    StartGame({.money = 10000, .day = 20, .rank = 7, .claimed = claimed});
+    EXPECT_TRUE(Find(shown)->IsActive()) << shown;
+    if (const auto talk = Find(shown)->FindChild("Talk")) {
+        EXPECT_TRUE(talk->IsActive()) << "it may be talked to";
+    }
+    for (const char* zone : {"Chapter 3/Shallot Zone", "Chapter 3/Galangal Zone", "Chapter 3 Part 2/Rehearsal Zone",
+                             "Chapter 3 Part 2/Gate Zone", "Chapter 3 Part 2/Steps Zone"}) {
+        if (std::string_view(zone) == shown) continue;
+        EXPECT_FALSE(Find(zone)->IsActive()) << zone << " waits for its own step";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FestivalLoads,
+    testing::Values(StepShown{1, "Chapter 3/Bibi"}, StepShown{2, "Chapter 3/Hasan"}, StepShown{3, "Chapter 3/Darto"},
+                    StepShown{4, "Chapter 3/Teruk"}, StepShown{5, "Chapter 3/Bram"}, StepShown{6, "Chapter 3/Teruk"},
+                    StepShown{7, "Chapter 3/Bibi"}, StepShown{8, "Chapter 3/Darto"}, StepShown{9, "Chapter 3/Sari"},
+                    StepShown{10, "Chapter 3/Shallot Zone"}, StepShown{11, "Chapter 3/Galangal Zone"},
+                    StepShown{12, "Chapter 3/Bibi"},
+                    StepShown{13, "Chapter 3 Part 2/Festival Ground/Festival Tent/Form"},
+                    StepShown{14, "Chapter 3 Part 2/Laras"}, StepShown{15, "Chapter 3 Part 2/Bram"},
+                    StepShown{16, "Chapter 3 Part 2/Bibi"}, StepShown{17, "Chapter 3 Part 2/Rehearsal Zone"},
+                    StepShown{18, "Chapter 3 Part 2/Sari"}, StepShown{19, "Chapter 3 Part 2/Hasan"},
+                    StepShown{20, "Chapter 3 Part 2/Ucok"},
+                    StepShown{21, "Chapter 3 Part 2/Festival Ground/Festival Bunting"},
+                    StepShown{22, "Chapter 3 Part 2/Bibi"}, StepShown{23, "Chapter 3 Part 2/Gate Zone"},
+                    StepShown{24, "Chapter 3 Part 2/Laras"}, StepShown{25, "Chapter 3 Part 2/Bram"},
+                    StepShown{26, "Chapter 3 Part 2/Steps Zone"}),
+    [](const auto& info) { return fmt::format("Step{}", info.param.step); });
 
 }  // namespace
 }  // namespace pundo

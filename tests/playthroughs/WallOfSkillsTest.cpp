@@ -19,8 +19,13 @@ namespace pundo {
 namespace {
 
 // The wall of skills behind the gym, found and used as a player does.
-class WallOfSkills : public GameTest {
+class WallOfSkills : public GameTest, public testing::WithParamInterface<Scheme> {
 protected:
+    // The pad's pictures are named apart from the keys'.
+    std::string Picture(std::string_view name) const {
+        return fmt::format("wall{}-{}", GetParam() == Scheme::Gamepad ? "-pad" : "", name);
+    }
+
     Ref<SceneObject> Touch() const { return Find("Wall Of Skills/Touch"); }
     Ref<BossVrendel> Master() const { return Find<BossVrendel>("Wall Of Skills/Ring/Fight/Vrendel"); }
     static bool InTimeline() { return GameInputManager::Instance()->IsInTimelineCutscene(); }
@@ -39,9 +44,9 @@ protected:
         driver.Use(Touch());
         driver.WaitUntil("the wall's cutscene plays", InTimeline, 5);
         driver.Wait(2.2f);
-        driver.Screenshot(fmt::format("{}-first", picture));
+        driver.Screenshot(Picture(fmt::format("{}-first", picture)));
         driver.Wait(3);
-        driver.Screenshot(fmt::format("{}-last", picture));
+        driver.Screenshot(Picture(fmt::format("{}-last", picture)));
     }
 
     // Through the wall, its dialogue and the cutscene, into the fight.
@@ -51,16 +56,16 @@ protected:
         driver.WaitUntil(
             "the master speaks", [] { return GameInputManager::Instance()->IsInDialogueCutscene(); }, 15);
         player.Listen();
-        player.WatchCutscene("wall-start-boss-again", 7);
+        player.WatchCutscene(Picture("start-boss-again"), 7);
         driver.WaitUntil(
             "the fight is on", [] { return Quests::Claimed("tembok-solo-2"); }, 3);
     }
 
-    Stallkeeper player{*this};
+    Stallkeeper player{*this, GetParam()};
     Driver& driver = player.driver;
 };
 
-TEST_F(WallOfSkills, TheMasterWaitsForEverySkillAndHisDefeatLeavesTheBatonStrongerForGood) {
+TEST_P(WallOfSkills, TheMasterWaitsForEverySkillAndHisDefeatLeavesTheBatonStrongerForGood) {
     StartGame({.money = 10000, .rank = 6});
     SkillManager::Instance()->LoadUnlockedSkills({"DiskonBills1", "MovementSpeed1"});
     ToolsManager::Instance()->vrendelPentunganBuff = false;
@@ -68,9 +73,9 @@ TEST_F(WallOfSkills, TheMasterWaitsForEverySkillAndHisDefeatLeavesTheBatonStrong
 
     int lines = 0;
     player.onSight = [&](std::string_view what) {
-        if (what == "line") driver.Screenshot(fmt::format("wall-dialogue-{}", ++lines));
+        if (what == "line") driver.Screenshot(Picture(fmt::format("dialogue-{}", ++lines)));
     };
-    TouchTheWall("wall-check");
+    TouchTheWall("check");
     EXPECT_FALSE(Touch()->IsActiveSelf()) << "not while he speaks";
     driver.WaitUntil(
         "the master speaks", [] { return GameInputManager::Instance()->IsInDialogueCutscene(); }, 10);
@@ -81,13 +86,13 @@ TEST_F(WallOfSkills, TheMasterWaitsForEverySkillAndHisDefeatLeavesTheBatonStrong
 
     LearnEverySkill();
     Save().SetLanguageUsed(Language::Melayu);
-    TouchTheWall("wall-check-all");
+    TouchTheWall("check-all");
     driver.WaitUntil(
         "the master speaks", [] { return GameInputManager::Instance()->IsInDialogueCutscene(); }, 10);
     player.Listen();
     EXPECT_TRUE(Quests::Claimed("tembok-solo-1"));
     Save().SetLanguageUsed(Language::English);
-    player.WatchCutscene("wall-start-boss", 7);
+    player.WatchCutscene(Picture("start-boss"), 7);
     driver.WaitUntil(
         "the fight is on", [] { return Quests::Claimed("tembok-solo-2"); }, 3);
 
@@ -95,11 +100,11 @@ TEST_F(WallOfSkills, TheMasterWaitsForEverySkillAndHisDefeatLeavesTheBatonStrong
     const Ref<BossVrendel> master = Master();
     ASSERT_TRUE(master && master->Object()->IsActive());
     driver.LookAt(master->Object()->FindChild("Eyes"));
-    driver.Screenshot("wall-fight");
+    driver.Screenshot(Picture("fight"));
     ASSERT_TRUE(player.ChooseTool("Baton"));
     player.StrikeDown(master->Object(), [&] { return master->IsDead(); });
     ASSERT_TRUE(master->IsDead());
-    player.WatchCutscene("wall-end-boss", 7.2f);
+    player.WatchCutscene(Picture("end-boss"), 7.2f);
     player.ClaimRewards();
     EXPECT_TRUE(Quests::Claimed("tembok-solo-4"));
     EXPECT_TRUE(ToolsManager::Instance()->vrendelPentunganBuff);
@@ -113,7 +118,7 @@ TEST_F(WallOfSkills, TheMasterWaitsForEverySkillAndHisDefeatLeavesTheBatonStrong
 
 // Knocked out in the ring, the player wakes in the ward, and the story is back at the wall with the master on his
 // stone.
-TEST_F(WallOfSkills, AKnockOutInTheRingSendsTheStoryBackToTheWall) {
+TEST_P(WallOfSkills, AKnockOutInTheRingSendsTheStoryBackToTheWall) {
     StartGame({.money = 10000, .rank = 6});
     IntoTheRing();
     const Ref<BossVrendel> master = Master();
@@ -136,6 +141,10 @@ TEST_F(WallOfSkills, AKnockOutInTheRingSendsTheStoryBackToTheWall) {
     EXPECT_TRUE(Find("Wall Of Skills/Vrendel")->IsActive());
     EXPECT_FALSE(ToolsManager::Instance()->vrendelPentunganBuff);
 }
+
+// Once by keys and the mouse, once by the pad alone.
+INSTANTIATE_TEST_SUITE_P(, WallOfSkills, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace pundo

@@ -50,7 +50,10 @@ void TestApp::Restart() {
 }
 
 void TestApp::Step(int frames) {
-    for (int i = 0; i < frames; ++i) application->Step(frameSeconds);
+    for (int i = 0; i < frames; ++i) {
+        application->Step(frameSeconds);
+        if (afterEachFrame) afterEachFrame();
+    }
 }
 
 void TestApp::StepSeconds(float seconds) {

@@ -25,6 +25,8 @@ public:
     virtual ~TestApp();
 
     void Step(int frames = 1);
+    // Run after every frame that the test steps, for what a test watches throughout.
+    std::function<void()> afterEachFrame;
     // Real seconds, to the nearest frame.
     void StepSeconds(float seconds);
     // Steps until the condition holds. False when the real seconds have run out first.

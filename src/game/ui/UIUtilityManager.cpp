@@ -92,7 +92,9 @@ void UIUtilityManager::FadeTransition(const ScreenFade& fade) {
 void UIUtilityManager::FadeInTransition(const ScreenFade& fade) {
     fadeTransitionImg->SetColor(fade.color);
     TweenAnimationData step = Retimed(fadeInTransition, fade.fadeInStartDelay, fade.fadeInDur, fade.fadeInType);
-    if (fadeTransitionCG->Alpha() == 1) step.ValueFrom = TweenValue{Vec4(1)};
+    // A fade begun while another is still clearing goes on from where the screen is, rather than flashing the picture.
+    if (fadeTransitionCG->Object()->IsActive() && fadeTransitionCG->Alpha() > 0)
+        step.ValueFrom = TweenValue{Vec4(fadeTransitionCG->Alpha())};
     fadeTransitionCG->SetActive(true);
     TweenAnimationController::AnimateWithEvents(fadeTransitionCG->Object(), step,
                                                 {{}, fade.onFadeInStart, fade.onFadeInDone}, true);

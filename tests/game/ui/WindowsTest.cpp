@@ -1,3 +1,4 @@
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiQueries.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
@@ -355,6 +356,27 @@ TEST_F(Windows, FadesAndLoadersRunWhileTimeStandsAndCentreTextsWait) {
     EXPECT_TRUE(driver.SeesText("first"));
     StepSeconds(2);
     EXPECT_TRUE(driver.SeesText("second"));
+}
+
+// Two talks back to back: the second's fade begins while the first's is clearing, and darkens from there again, never
+// showing the picture whole in between.
+TEST_F(Windows, AFadeBegunWhileAnotherClearsGoesOnFromWhereTheScreenIs) {
+    const Ref<UiGroup> fade = Overlays().Object()->FindChild("Fade")->Get<UiGroup>();
+    Overlays().FadeTransition({.fadeInDur = 0.5f, .fadeOutStartDelay = 0.2f, .fadeOutDur = 0.5f});
+    StepSeconds(0.8f);
+    const float clearing = fade->Alpha();
+    ASSERT_GT(clearing, 0.3f);
+    ASSERT_LT(clearing, 0.95f);
+    Overlays().FadeTransition({.onFadeInDone = Note("dark"), .fadeInDur = 0.5f, .fadeOutDur = 0.5f});
+    float least = 1;
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        least = std::min(least, fade->Alpha());
+    }
+    EXPECT_GE(least, clearing - 0.05f) << "it went on from where the screen was";
+    StepSeconds(2);
+    EXPECT_THAT(happened, testing::ElementsAre("dark"));
+    EXPECT_FALSE(Find("Fade")->IsActive());
 }
 
 }  // namespace
