@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
+#include "game/framework/GameInputManager.h"
 #include "game/minigames/birds/Bird.h"
 #include "game/minigames/birds/BirdInfoUI.h"
 #include "game/minigames/birds/BirdPole.h"
@@ -100,10 +101,26 @@ TEST_F(Birds, PolesWorkOnlyOnceBoughtAndOneMoreForEachTier) {
     EXPECT_EQ(active(), 2);
 }
 
-// Buy a bird, name it, feed it and restart: the next morning the nest holds what the flight brought. The pad has no
-// keys to type with, so by the pad the bird stays unnamed.
-TEST_P(BirdsByHand, AFedBirdComesHomeAfterARestartWithWhatItsFlightBrought) {
-    StartBirds();
+// Buy the poles on the PC, then a bird; name it, feed it and restart: the next morning the nest holds what the flight
+// brought. The pad has no keys to type with, so by the pad the bird stays unnamed.
+TEST_P(BirdsByHand, APoleBoughtOnThePcTakesABirdThatComesHomeAfterARestartWithWhatItsFlightBrought) {
+    StartGame({.money = 2000000,
+               .rank = 5,
+               .lessons = {"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-bills"}});
+    {
+        Stallkeeper player(*this, GetParam());
+        player.BuyFeature("Pole");
+        EXPECT_TRUE(Pole()->Object()->IsActive()) << "the first pole works as soon as it is bought";
+        player.driver.WaitUntil(
+            "the poles are shown", [] { return GameInputManager::Instance()->IsInCutscene(); }, 5);
+        player.driver.Wait(1);
+        Picture(player.driver, "pole-shown");
+        player.LeaveTheCutscene();
+        // And fades back to the desk.
+        player.driver.Wait(2.5f);
+        WaitForHands();
+        player.ReadTips();
+    }
     Driver driver(*this, GetParam());
     const float before = Money();
     const std::string name = ByPad() ? "" : "Kiki";
