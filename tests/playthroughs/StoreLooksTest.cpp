@@ -4,6 +4,7 @@
 #include "game/customisation/banner/StickerManager.h"
 #include "game/customisation/cosmetics/BuildingCosmeticSystem.h"
 #include "game/customisation/cosmetics/SignItemData.h"
+#include "game/framework/localisation/LanguageText.h"
 #include "support/game/ShoppingTest.h"
 #include "support/game/play/ByHand.h"
 #include "support/game/play/Stallkeeper.h"
@@ -137,9 +138,19 @@ TEST_P(StoreLooksBy, ABoughtStickerDraggedAndConfirmedStaysAfterARestartAndOneFo
     // The crown is sold for Crystal, of which there are none.
     Ask(hand, driver, Part({"Sticker List", "sticker-crown", "Buy"}), Part({"Store Name App", "No Money", "Yes"}),
         "sticker-no-money");
+    const auto refusal = [&] {
+        return Part({"Store Name App", "No Money", "Message"})->Get<LanguageText>()->StringID();
+    };
+    EXPECT_EQ(refusal(), "purchase-no-crystal") << "crystals are not earned by serving";
     hand.Press(Part({"Store Name App", "No Money", "Yes"}));
     EXPECT_FALSE(stickers->FindEntry(kCrown)->isUnlocked);
     EXPECT_EQ(Money(), afterSticker - kFee);
+    // The fee that is short afterwards is money again.
+    Game().ReduceCurrency(MoneyType::Lp, Money() - kFee);
+    hand.Press(Part({"Store Name App", "Apply Stickers"}));
+    driver.WaitUntil("the refusal", [&] { return Part({"Store Name App", "No Money", "Yes"})->IsActive(); });
+    EXPECT_EQ(refusal(), "purchase-no-money");
+    hand.Press(Part({"Store Name App", "No Money", "Yes"}));
     Close(driver);
 
     SaveAndRestart();

@@ -223,6 +223,7 @@ void UICustomize::OpenConfirmPopup() {
 }
 
 void UICustomize::OpenNoMoneyPopUp() {
+    banner->SayWhatIsShort(MoneyType::Lp);  // the fee is money, whatever a sticker asked for before
     RefuseWith(*noMoneyPopup);
 }
 

@@ -30,6 +30,7 @@ void UICustomizeBanner::Describe(Type<UICustomizeBanner>& type) {
     type.Field("confirmText", &Self::confirmText).Required();
     type.Field("confirmPopup", &Self::confirmPopup).Required();
     type.Field("noMoneyPopup", &Self::noMoneyPopup).Required();
+    type.Field("noMoneyMessage", &Self::noMoneyMessage);
     type.Field("resetPopup", &Self::resetPopup).Required();
     type.Field("OnNameChanged", &Self::OnNameChanged);
     type.Operation("ChangeButton", &Self::ChangeButton);
@@ -95,8 +96,14 @@ void UICustomizeBanner::PurchaseSticker(Ref<UIStickerEntry> entry) {
         selectedStickerForPurchase = entry;
         OpenConfirmPopup();
     } else {
+        SayWhatIsShort(item.moneyType);
         OpenNoMoneyPopUp();
     }
+}
+
+void UICustomizeBanner::SayWhatIsShort(MoneyType money) {
+    if (noMoneyMessage)
+        noMoneyMessage->SetStringID(money == MoneyType::Crystal ? "purchase-no-crystal" : "purchase-no-money");
 }
 
 void UICustomizeBanner::OpenNoMoneyPopUp() {
@@ -140,6 +147,7 @@ void UICustomizeBanner::ConfirmPurchase() {
         const Ref<StickerItemData> item = selectedStickerForPurchase->ItemData();
         if (!game.ReduceCurrency(item->moneyType, static_cast<float>(item->ItemPrice), false, false)) {
             CloseConfirmPopup();
+            SayWhatIsShort(item->moneyType);
             return OpenNoMoneyPopUp();
         }
     }

@@ -36,6 +36,8 @@ public:
     void OpenConfirmPopup();
     void CloseConfirmPopup();
     void OpenNoMoneyPopUp();
+    // The refusal names what is short: crystals are earned in play, money by serving.
+    void SayWhatIsShort(MoneyType money);
     void ChangeButton() { ConfirmPurchase(); }
     void ConfirmPurchase();
     void PreviewButton();
@@ -60,6 +62,7 @@ private:
     Ref<LanguageText> confirmText;
     Ref<OpenClosePopUp> confirmPopup;
     Ref<OpenClosePopUp> noMoneyPopup;
+    Ref<LanguageText> noMoneyMessage;  // its words, which the store-name app shares
     Ref<OpenClosePopUp> resetPopup;
     bool _isInitialized = false;
     std::vector<Ref<UIStickerEntry>> _stickerItems;
