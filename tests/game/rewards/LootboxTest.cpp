@@ -211,8 +211,10 @@ TEST_P(LootboxBy, TheAdvertsOpeningIsFreeWhateverThePlayerHas) {
     driver.Use("Crate Counter");
     driver.WaitUntil("the crate shop", [] { return GameUIScreensManager::Instance()->IsCurrent("lootboxScreen"); });
     driver.Wait(0.4f);
+    EXPECT_TRUE(Find("Lootbox Price/Label")->IsActive());
     driver.Tap(Find("Lootbox Cases/Content")->Child(1));
     driver.Wait(0.3f);
+    EXPECT_FALSE(Find("Lootbox Price/Label")->IsActive()) << "no price stands beside a free case";
     driver.Screenshot("lootbox-advert-case-" + scheme);
     EXPECT_FALSE(Find("Spin One")->IsActiveSelf());
     EXPECT_TRUE(Find("Spin Advert")->IsActiveSelf());

@@ -211,8 +211,16 @@ void GenericShopLootboxScript::CheckSetActiveSpinButton(Ref<CaseConfig> config) 
     if (!config) config = lootboxController->caseConfig;
     if (_gotAllRewardTMP) _gotAllRewardTMP->Object()->SetActive(false);
     if (!config) return;
-    if (advertSpinButton) advertSpinButton->SetActive(config->itemPrice.BuyPrice() == 0);
-    if (config->itemPrice.BuyPrice() == 0) {
+    const bool free = config->itemPrice.BuyPrice() == 0;
+    if (advertSpinButton) advertSpinButton->SetActive(free);
+    // The prices are left as they were for a case opened only by an advert, and go out of sight with its buttons.
+    for (const Ref<Text>& text : {priceText, priceText10}) {
+        if (text) text->Object()->SetActive(!free);
+    }
+    for (const Ref<Image>& icon : {iconPrice, iconPrice10}) {
+        if (icon) icon->Object()->SetActive(!free);
+    }
+    if (free) {
         spinButton->SetActive(false);
         spin10Button->SetActive(false);
         return;
