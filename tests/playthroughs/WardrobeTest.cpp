@@ -203,6 +203,7 @@ TEST_P(WardrobeBy, ThePlateOverTheBackRoomDoorRenamesThePlayerAndNamesTheRoomAft
         driver.PressControl(hand.Pad() ? Control(GamepadButton::DpadLeft) : Control(Key::Backspace));
     }
     hand.Write("Sari");
+    EXPECT_EQ(Find("Spelling Hint/Line")->IsActive(), hand.Pad()) << "how to spell is told to the pad alone";
     if (hand.Pad()) driver.PressControl(GamepadButton::South);  // done spelling
     hand.ShootInEveryLanguage("player-name");
     driver.TapText("OK");

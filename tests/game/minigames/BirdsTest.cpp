@@ -11,6 +11,7 @@
 #include "game/quests/core/QuestManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/PlayerTest.h"
+#include "support/game/play/ByHand.h"
 #include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
@@ -47,7 +48,7 @@ protected:
         Step(3);
     }
 
-    void BuyFirstBirdAndName(Driver& driver, std::string_view name) {
+    void BuyFirstBirdAndName(Driver& driver, std::string_view name, Scheme scheme = Scheme::KeyboardAndMouse) {
         LookAtPole(driver);
         Interact(driver);
         ASSERT_TRUE(Window()->IsOpen());
@@ -56,11 +57,17 @@ protected:
         driver.Wait(0.5f);
         const auto field = Find("Bird Window 0/Naming/Window/Body/Name");
         ASSERT_TRUE(field->IsActive()) << "the naming follows the purchase";
+        ByHand hand(driver, scheme);
         if (!name.empty()) {
-            driver.Tap(field);
-            driver.Type(name);
+            hand.Press(field);
+            hand.Write(name);
+            EXPECT_EQ(Find("Spelling Hint/Line")->IsActive(), hand.Pad()) << "the pad alone is told how to spell";
+            if (hand.Pad()) {
+                hand.ShootInEveryLanguage("birds-naming");
+                driver.PressControl(GamepadButton::South);  // done spelling
+            }
         }
-        driver.Tap(Find("Bird Window 0/Naming/Window/Body/Confirm"));
+        hand.Press(Find("Bird Window 0/Naming/Window/Body/Confirm"));
         driver.Wait(0.5f);
     }
 
@@ -102,7 +109,7 @@ TEST_F(Birds, PolesWorkOnlyOnceBoughtAndOneMoreForEachTier) {
 }
 
 // Buy the poles on the PC, then a bird; name it, feed it and restart: the next morning the nest holds what the flight
-// brought. The pad has no keys to type with, so by the pad the bird stays unnamed.
+// brought. The pad spells the name with its d-pad.
 TEST_P(BirdsByHand, APoleBoughtOnThePcTakesABirdThatComesHomeAfterARestartWithWhatItsFlightBrought) {
     StartGame({.money = 2000000,
                .rank = 5,
@@ -123,8 +130,8 @@ TEST_P(BirdsByHand, APoleBoughtOnThePcTakesABirdThatComesHomeAfterARestartWithWh
     }
     Driver driver(*this, GetParam());
     const float before = Money();
-    const std::string name = ByPad() ? "" : "Kiki";
-    BuyFirstBirdAndName(driver, name);
+    const std::string name = "Kiki";
+    BuyFirstBirdAndName(driver, name, GetParam());
     ASSERT_TRUE(Pole()->CurrentBird());
     EXPECT_EQ(Pole()->BirdName(), name);
     EXPECT_FALSE(Window()->IsOpen());
