@@ -10,6 +10,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/combat/bosses/BossNafuton.h"
 #include "game/combat/bosses/BossVrendel.h"
+#include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/framework/components/EventRelays.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
 #include "game/progression/skills/SkillData.h"
@@ -218,6 +219,24 @@ TEST_F(StoryContent, EveryScriptIsRegisteredInitialisedAndFollowsItsChain) {
         for (const QuestExecutions& entry : story->questExecutions) entries.push_back(entry.questID);
         EXPECT_EQ(entries, steps);
     }
+}
+
+// A character that a story brings out into the town keeps to its own poses: one that drew them from the shared chance
+// would change what the rest of that day draws. The first day's and the lessons' people, out from the first morning,
+// are part of the days as they have always been drawn.
+TEST_F(StoryContent, EveryStoryCharacterKeepsToItsOwnPoses) {
+    int people = 0;
+    for (const auto& story : InTown<BaseStorySceneInstance>()) {
+        const Ref<QuestNPCHolder> chain = ChainOf(*story);
+        if (story->StoryID() == "Story0" || (chain && chain->First().questType == QuestType::Tutorial)) continue;
+        for (const auto& npc : story->Object()->GetAllInChildren<NPCQuestScript>(Search::WithInactive)) {
+            const auto poses = npc->Get<NPCAnimatorControllerScript>();
+            if (!poses) continue;
+            ++people;
+            EXPECT_TRUE(poses->KeepsToItsOwnPoses()) << npc->Object()->Path();
+        }
+    }
+    EXPECT_GE(people, 30);
 }
 
 TEST_F(StoryContent, AZoneExistsOnlyDuringAStep) {

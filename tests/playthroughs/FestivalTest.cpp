@@ -205,6 +205,7 @@ TEST_P(Festival, TheGateLetsInOnlyTheWeddingGuestAndTheStoryEndsOnTheStage) {
     driver.sprint = true;
     driver.WalkTo(gate, 0.3f);
     driver.WaitForText("Wedding Guest costume", 5);
+    driver.Wait(0.6f);  // the notice slides down into place
     driver.Screenshot(Picture("wrong-costume"));
     EXPECT_EQ(heard.Count("Duck Fail"), 1);
     EXPECT_FALSE(Done(23));

@@ -24,6 +24,8 @@ public:
     void PlayIdleSitting(bool male);
     void PlayWalking(bool isRandom = true, int notRandomAnimType = 0);
     void PlayRunning(bool isRandom = true, int notRandomAnimType = 0);
+    // Stands, walks and runs in variants of its own, drawing none.
+    bool KeepsToItsOwnPoses() const { return notRandomStandingIdle && notRandomWalking && notRandomRunning; }
     void PlaySittingObstacle(int animType, bool isTweening);
     void PlayGrafitiAnim();
     void PlaySitEatingAnim(bool value, bool male);
