@@ -3,6 +3,7 @@
 #include "engine/data/ProjectFolder.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/UiQueries.h"
+#include "engine/ui/widgets/TextField.h"
 #include "engine/ui/widgets/Widget.h"
 #include "game/framework/DataManager.h"
 #include "game/framework/Launch.h"
@@ -14,6 +15,7 @@
 #include "support/driver/Driver.h"
 #include "support/driver/Hands.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/ByHand.h"
 
 namespace pundo {
 
@@ -243,6 +245,36 @@ TEST_F(MainMenu, AGamepadAloneChoosesASlot) {
     gamepad.Tap("Slot 2");
     gamepad.WaitUntil("the menu starts again", [&] { return !firstMenu; });
     EXPECT_EQ(Save().currUsedSlot, 1);
+}
+
+// The pad alone spells the reset's keyword and a new game's name, and its press that ends the spelling confirms each.
+TEST_F(MainMenu, AGamepadAloneSpellsTheResetWordAndANewName) {
+    LaunchWithSavedGame();
+    Driver gamepad(*this, Scheme::Gamepad);
+    ByHand hand(gamepad, Scheme::Gamepad);
+    hand.Press("Slots Button");
+    hand.Press("Reset Button");
+    hand.Press("Keyword");
+    hand.Write("RESET");
+    EXPECT_TRUE(Find("Spelling Hint/Line")->IsActive()) << "the pad is told how to spell";
+    hand.ShootInEveryLanguage("main-menu-reset");
+    gamepad.PressControl(GamepadButton::South);
+    gamepad.Wait(3);
+    EXPECT_EQ(Save().GetPlayerData(0).money, 0);
+
+    hand.Press("Language/Window/Buttons/Yes");
+    hand.Press("Play Button");
+    gamepad.TapText("OK");
+    gamepad.Wait(0.5f);
+    EXPECT_TRUE(Find<TextField>("Name Input")->IsEditing()) << "the prompt opens spelling";
+    EXPECT_TRUE(Find("Spelling Hint/Line")->IsActive());
+    hand.Write("Ayu");
+    hand.ShootInEveryLanguage("main-menu-name");
+    gamepad.PressControl(GamepadButton::South);
+    FinishLoading();
+    EXPECT_EQ(Scenes::ActiveName(), "Town");
+    EXPECT_EQ(Save().playerName, "Ayu");
+    EXPECT_FALSE(Find("Spelling Hint/Line")->IsActive()) << "gone with the field";
 }
 
 }  // namespace pundo
