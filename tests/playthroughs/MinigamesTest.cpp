@@ -5,6 +5,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/TextField.h"
 #include "game/framework/DataManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/Language.h"
@@ -20,6 +21,7 @@
 #include "game/minigames/fishing/Fishing.h"
 #include "game/minigames/fishing/FishingBar.h"
 #include "game/minigames/gym/Gym.h"
+#include "game/minigames/playroom/PlayroomMinigameBetUI.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
@@ -28,6 +30,7 @@
 #include "game/ui/UIUtilityManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
+#include "support/game/play/ByHand.h"
 #include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
@@ -255,6 +258,27 @@ TEST_P(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimit
     PassNight();
     EXPECT_EQ(Casino()->CounterPlay(), 0);
     EXPECT_EQ(Casino()->CounterWin(), 0);
+}
+
+// The bet is typed, or spelled by the pad: the shown bet erased, the digits turned in, and its press ends the spelling.
+TEST_P(CasinoNight, TheBetIsWrittenIntoItsField) {
+    StartGame({.money = 50000});
+    Nightfall();
+    SitDown("Blackjack");
+    ByHand hand(driver, GetParam());
+    hand.Press("Blackjack Screen/Deal/Buttons/Bet");
+    driver.Wait(0.5f);
+    const auto field = Find<TextField>("Blackjack Bet/Window/Steps/Amount");
+    hand.Press(field->Object());
+    ASSERT_TRUE(field->IsEditing());
+    while (!field->GetText().empty()) {
+        driver.PressControl(hand.Pad() ? Control(GamepadButton::DpadLeft) : Control(Key::Backspace));
+    }
+    hand.Write("2000");
+    EXPECT_EQ(Find("Spelling Hint/Line")->IsActive(), hand.Pad()) << "the pad alone is told how to spell";
+    if (hand.Pad()) hand.ShootInEveryLanguage("casino-bet");
+    driver.PressControl(hand.Pad() ? Control(GamepadButton::South) : Control(Key::Enter));
+    EXPECT_EQ(Find<PlayroomMinigameBetUI>("Blackjack Bet")->CurrentBet(), 2000);
 }
 
 // Hand after hand, stood on at once, until the raid's chance catches up with the night's wins.
