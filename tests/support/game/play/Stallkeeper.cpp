@@ -530,9 +530,13 @@ void Stallkeeper::Assemble(Ref<BuildItem> dish) {
     LeaveCart();
 }
 
+// By its button, or by the key the button shows when the button does not answer.
 void Stallkeeper::LeaveCart() {
-    if (Cart().IsPlayerInteracting) driver.Tap("Leave Cart");
-    driver.WaitUntil("the player has left the cart", HasTheHandsBack);
+    for (int tries = 0; tries < 3 && Cart().IsPlayerInteracting; ++tries) {
+        tries == 0 ? driver.Tap("Leave Cart") : driver.Press("CloseMenu");
+        driver.WaitAtMost(2, [] { return !Cart().IsPlayerInteracting; });
+    }
+    driver.WaitUntil("the player has left the cart", [] { return !Cart().IsPlayerInteracting && HasTheHandsBack(); });
 }
 
 void Stallkeeper::FetchBowl(Ref<CustomerPundo> diner) {
@@ -642,13 +646,22 @@ void Stallkeeper::AwaitHands() {
         "the hands are free", [] { return PlayerScript::Existing()->CanHandsAct(); }, 5);
 }
 
+void Stallkeeper::OpenToolWheel() {
+    for (int attempt = 1;; ++attempt) {
+        // The wheel does not open at the cart or the till, where a press of a moment ago may still be taking the
+        // player: a bowl half made or a payment waits there.
+        if (Cart().IsPlayerInteracting) LeaveCart();
+        LeaveCashier();
+        AwaitHands();
+        driver.Press("Tool Wheel");
+        if (driver.WaitAtMost(5, [&] { return driver.SeesText("Bare hand"); })) return;
+        if (attempt == 2 || (!Cart().IsPlayerInteracting && !Cashier()->IsPlayerInteractingCashier()))
+            throw DriverError("waited 5 s in vain until the tool wheel shows 'Bare hand'");
+    }
+}
+
 bool Stallkeeper::ChooseTool(std::string_view name) {
-    // The wheel does not open at the cart or the till: a bowl half made or a payment waits there.
-    if (Cart().IsPlayerInteracting) LeaveCart();
-    LeaveCashier();
-    AwaitHands();
-    driver.Press("Tool Wheel");
-    driver.WaitForText("Bare hand", 5);
+    OpenToolWheel();
     const bool held = driver.SeesText(name);
     // The bare hand closes the wheel too.
     held ? driver.TapText(name) : driver.Tap("Bare Hand");
@@ -657,9 +670,7 @@ bool Stallkeeper::ChooseTool(std::string_view name) {
 }
 
 void Stallkeeper::PutAwayTool() {
-    AwaitHands();
-    driver.Press("Tool Wheel");
-    driver.WaitForText("Bare hand", 5);
+    OpenToolWheel();
     driver.Tap("Bare Hand");
     driver.Wait(0.6f);
 }

@@ -168,6 +168,8 @@ public:
     std::function<void(std::string_view)> onSight = [](std::string_view) {};
 
 private:
+    void OpenToolWheel();
+
     Scheme scheme;
 };
 
