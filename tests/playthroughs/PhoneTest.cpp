@@ -15,6 +15,7 @@
 #include "game/quests/core/QuestManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
+#include "support/game/play/ByHand.h"
 
 namespace pundo {
 namespace {
@@ -92,6 +93,25 @@ TEST_F(PhoneTest, ACodeGivesItsRewardsOnceAndADrawnOneSurvivesARestart) {
     expectRefusal(player, drawn, "redeem_fail_reason_2");
     EXPECT_EQ(Money(), 25000);
     EXPECT_EQ(Money(MoneyType::Crystal), crystals + 10);
+}
+
+// The pad spells a code on the phone, and its press that ends the spelling redeems it.
+TEST_F(PhoneTest, ThePadSpellsACode) {
+    StartGame();
+    Stallkeeper player(*this, Scheme::Gamepad);
+    ByHand hand(player.driver, Scheme::Gamepad);
+    player.TakeOutPhone();
+    player.TapOnPhone({"Code Tile"});
+    const float money = Money();
+    hand.Press(Part("Code Field"));
+    hand.Write("BAKSOENAK");
+    player.driver.Wait(0.2f);
+    EXPECT_EQ(Part("Code Field")->Get<TextField>()->GetText(), "BAKSOENAK");
+    hand.Shoot("phone-code");
+    player.driver.PressControl(GamepadButton::South);
+    player.driver.Wait(0.5f);
+    player.TapOnPhone({"Next Reward", "Reward OK"});
+    EXPECT_GT(Money(), money) << "the spelled code is redeemed by the press that ends the spelling";
 }
 
 TEST_F(PhoneTest, NoticesReachTheChatAndTheWarningsPanelBringsThePhoneBack) {
