@@ -57,6 +57,7 @@ protected:
     void TypeName(ByHand& hand, Driver& driver, std::string_view name) {
         hand.Press(Part({"Store Name App", "Name Input"}));
         hand.Write(name);
+        EXPECT_EQ(Find("Spelling Hint/Line")->IsActive(), hand.Pad()) << "the pad alone is told how to spell";
         driver.PressControl(hand.Pad() ? Control(GamepadButton::South) : Control(Key::Enter));
     }
 };
