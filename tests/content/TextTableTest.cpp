@@ -59,6 +59,20 @@ TEST_F(TextTable, EveryIdHasOneRowWithThreeLanguagesThatAgreeOnTheirPlaceholders
     }
 }
 
+// "Bibi" is what Indonesian calls Auntie Ratna; the other languages give her their own word for an aunt, as her name
+// over her lines does.
+TEST_F(TextTable, OnlyIndonesianCallsAuntieRatnaBibi) {
+    for (const Node& sheet : Resources::Read(LanguageLibraryManager::kTablePath).items) {
+        for (const Node& row : sheet.items) {
+            if (row.Find("endOf")) continue;
+            for (const Language language : {Language::English, Language::Melayu}) {
+                EXPECT_EQ(row[EnumName(language)].text.find("Bibi"), std::string::npos)
+                    << row["StringID"].text << " in " << EnumName(language);
+            }
+        }
+    }
+}
+
 TEST_F(TextTable, EveryIdWrittenInTheCodeExists) {
     for (const auto& file : std::filesystem::recursive_directory_iterator(ProjectFolder() / "src/game")) {
         if (file.path().extension() != ".cpp") continue;

@@ -411,6 +411,29 @@ TEST_P(TheFirstHourByKeysAndPad, ClosesEachPanelByTheKeyThatOpenedIt) {
 INSTANTIATE_TEST_SUITE_P(Schemes, TheFirstHourByKeysAndPad, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
                          testing::PrintToStringParamName());
 
+// The HUD's hint and star buttons have no pad button: by the pad alone the tips and the store are reached from the
+// pause panel, and closing each goes back to it.
+TEST_F(TheFirstHour, ReachesTheTipsAndTheStoreFromThePausePanelByThePad) {
+    StartGame({.day = 2});
+    Stallkeeper player(*this, Scheme::Gamepad);
+    Driver& driver = player.driver;
+    const auto screens = GameUIScreensManager::Instance();
+    for (const auto& [button, screen] : std::vector<std::pair<const char*, const char*>>{
+             {"Open Exclusive Store", "exclusiveStoreScreen"}, {"Open Tutorials", "tutorialCollectionScreen"}}) {
+        driver.Press("Menu");
+        driver.Wait(0.6f);
+        driver.Tap(fmt::format("Pause Panel/Window/Body/{}", button));
+        driver.Wait(0.8f);
+        EXPECT_TRUE(screens->IsCurrent(screen)) << button;
+        driver.Press("CloseMenu");
+        driver.Wait(0.8f);
+        EXPECT_TRUE(screens->IsCurrent("pausePanel")) << "back from " << screen;
+        driver.Press("CloseMenu");
+        driver.Wait(0.6f);
+        EXPECT_FALSE(screens->IsScreenOpen());
+    }
+}
+
 // By the pad, the focus is on the first of Bibi's answers as soon as she asks, not on the whole window; the d-pad
 // moves it to the next and the pad's button takes that one.
 TEST_F(TheFirstHour, ShowsThePadsFocusOnTheAnswers) {

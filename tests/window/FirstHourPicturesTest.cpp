@@ -2,6 +2,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
+#include "game/player/input/InputManager.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/FirstDay.h"
@@ -102,6 +106,37 @@ TEST_F(FirstHourPictures, TheMarkerKeepsClearOfTheSignsOfThePlaceItPointsTo) {
         }
     }
 }
+
+// The d-pad walks the tool wheel and the bag, so that the button that opened them does not close them on the pad: each
+// shows the button that does, whole and clear of the rest.
+class FirstHourClosingPictures : public GameTest, public testing::WithParamInterface<Scheme> {};
+
+TEST_P(FirstHourClosingPictures, TheToolWheelAndTheBagShowTheButtonThatClosesThem) {
+    StartGame({.day = 2});
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
+    for (const auto& [action, name] :
+         std::vector<std::pair<const char*, const char*>>{{"Tool Wheel", "tool-wheel"}, {"Inventory", "bag"}}) {
+        driver.Press(action);
+        driver.Wait(0.8f);
+        ASSERT_TRUE(GameUIScreensManager::Instance()->IsScreenOpen()) << action;
+        driver.Screenshot(fmt::format("closing-{}-{}", name, testing::PrintToString(GetParam())));
+        const std::string button = InputManager::Instance()->BindingPicture("CloseMenu");
+        ASSERT_FALSE(button.empty());
+        bool shown = false;
+        for (const VisibleText& text : Ui::VisibleTexts()) {
+            EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+            shown = shown || text.component->GetText().find(button) != std::string::npos;
+        }
+        EXPECT_TRUE(shown) << "the " << name << " shows " << button;
+        driver.Press("CloseMenu");
+        driver.Wait(0.8f);
+        EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen()) << "the button shown closes the " << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, FirstHourClosingPictures, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace pundo
