@@ -65,7 +65,10 @@ void InputAction::Update(Vec2 newValue) {
     const bool wasActuated = std::exchange(actuated, Length(newValue) >= kPressPoint);
     if (!enabled) return;
     value = newValue;
-    if (actuated && !wasActuated) held = pressed = true;
+    if (actuated && !wasActuated) {
+        held = pressed = true;
+        pressedValue = newValue;
+    }
     if (!actuated && std::exchange(held, false)) released = true;
 }
 

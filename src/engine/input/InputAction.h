@@ -43,6 +43,8 @@ public:
     bool Held() const { return held; }
     // The strongest of the bindings. As an axis it is the vector's y, which the wheel feeds too.
     Vec2 Vector() const { return value; }
+    // The vector of this frame's press, which a press and release within one frame leave nowhere else.
+    Vec2 PressedVector() const { return pressedValue; }
     float Axis() const { return value.y; }
 
     // A disabled action reads as idle. A button that is down when it is enabled counts from its next press.
@@ -67,6 +69,7 @@ private:
     std::vector<InputBinding> bindings;
 
     Vec2 value{};
+    Vec2 pressedValue{};
     bool enabled = false;
     bool actuated = false;  // what the controls say, enabled or not
     bool held = false;

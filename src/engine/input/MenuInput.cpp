@@ -35,7 +35,10 @@ void MenuInput::Update(const Devices& devices, float realSeconds) {
     const InputAction* navigate = actions->FindAction("Navigate");
     const InputAction* submit = actions->FindAction("Submit");
     const InputAction* cancel = actions->FindAction("Cancel");
-    Repeat(navigate ? navigate->Vector() : Vec2(), realSeconds);
+    // A tap shorter than a frame moves the focus as a longer press does.
+    Vec2 push = navigate ? navigate->Vector() : Vec2();
+    if (navigate && push == Vec2() && navigate->Pressed()) push = navigate->PressedVector();
+    Repeat(push, realSeconds);
     submitted = submit && submit->Pressed();
     cancelled = cancel && cancel->Pressed();
 }

@@ -27,6 +27,13 @@ maps:
       - {name: Jump, bindings: [<Keyboard>/space, <Gamepad>/buttonSouth]}
       - {name: Confirm, bindings: [<Keyboard>/space]}
       - {name: Fire, bindings: [<Mouse>/leftButton]}
+  - name: Menu
+    actions:
+      - name: Navigate
+        bindings:
+          - {id: arrows, composite: true}
+          - {part: Up, path: <Keyboard>/upArrow}
+          - {part: Down, path: <Keyboard>/downArrow}
 )";
 
 class InputTest : public AppTest {
@@ -66,6 +73,19 @@ TEST_F(InputTest, APressAndReleaseInOneFrameBothCountForEveryActionOnTheKey) {
 
     Frame();
     EXPECT_FALSE(Action("Jump").Pressed() || Action("Jump").Released());
+}
+
+// A quick tap on a slow frame still moves the focus by one step, and only one.
+TEST_F(InputTest, AnArrowTappedWithinOneFrameMovesTheMenuFocusOnce) {
+    input.SetMenuActions(*actions);
+    Frame(Down(Key::Down), Up(Key::Down));
+    EXPECT_EQ(input.MenuStep(), glm::ivec2(0, -1));
+    Frame();
+    EXPECT_EQ(input.MenuStep(), glm::ivec2(0, 0));
+    Frame(Down(Key::Up));
+    EXPECT_EQ(input.MenuStep(), glm::ivec2(0, 1)) << "a press held on moves it as before";
+    Frame(Up(Key::Up));
+    EXPECT_EQ(input.MenuStep(), glm::ivec2(0, 0));
 }
 
 TEST_F(InputTest, CompositesAreNormalisedAndScaledUnlessTheirModifierIsHeld) {
