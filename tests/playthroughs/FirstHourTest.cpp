@@ -200,6 +200,33 @@ TEST_F(TheFirstHour, LetsNoStoolHoldThePlayer) {
     }
 }
 
+// The radio stands on a shelf in the stall's corner. Run into that corner, the body stands under it, and the radio is
+// offered only while the look rests on it.
+TEST_F(TheFirstHour, OffersTheRadioOnTheShelfOnlyToTheLook) {
+    StartGame();
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    driver.sprint = true;
+    PlacePlayer({-3.2f, 0.1f, 10.9f}, {0, 315, 0}, true);
+    driver.Walk({0, 1}, 2.5f);
+    driver.sprint = false;
+    const Vec3 body = FindPlayerBody()->Position();
+    const Ref<SceneObject> radio = Scenes::FindObject("Radio");
+    ASSERT_LT(FlatDistance(body, radio->Position()), 0.8f) << "the run ends under the shelf";
+    for (const float yaw : {0.f, 90.f, 180.f}) {
+        PlacePlayer(body, {0, yaw, 0}, false);
+        driver.Wait(0.3f);
+        EXPECT_FALSE(driver.SeesText("radio")) << "looking away, at " << yaw << " degrees";
+    }
+    driver.WalkTo(radio->Position() + radio->Forward() * 1.2f, 0.3f);
+    driver.LookAt(radio);
+    driver.Wait(0.3f);
+    EXPECT_TRUE(driver.SeesText("Switch the radio off"));
+    driver.Press("Interact");
+    driver.Wait(0.3f);
+    EXPECT_TRUE(driver.SeesText("Switch the radio on")) << "and it still works";
+}
+
 // Followed as a stranger follows it, at a walk and at a run, the trail from the cart leads past the stool and the pot
 // to the delivery spot without a jump, and nothing on the way holds the body or offers what is not looked at.
 TEST_F(TheFirstHour, TakesAPlayerWhoFollowsTheTrailToTheDeliverySpot) {
