@@ -47,9 +47,15 @@ TEST_P(FirstDayPictures, EveryStepTipAndLineFits) {
         for (const char* pointer : {"Quest Pointer", "Tutorial Pointer"}) {
             const Ref<SceneObject> shown = Scenes::FindObject(pointer);
             if (!shown) continue;
-            const Area at = shown->Get<Rect>()->ScreenArea();
-            for (const char* region : {"Left Column", "Buttons Region", "Minimap Region", "Hotbar Region"}) {
-                EXPECT_TRUE(at.Intersection(Scenes::FindObject(region)->Get<Rect>()->ScreenArea()).IsEmpty())
+            // With its distance above.
+            Area at = shown->Get<Rect>()->ScreenArea();
+            if (const Area words = shown->FindChild("Distance")->Get<Rect>()->ScreenArea(); !words.IsEmpty())
+                at = {glm::min(at.min, words.min), glm::max(at.max, words.max)};
+            for (const char* region : {"Left Column", "Buttons Region", "Minimap Region", "Hotbar Region",
+                                       "Tutorial Instructions/Walking", "Tutorial Instructions/Placing"}) {
+                const Ref<SceneObject> part = Scenes::FindObject(region);
+                if (!part) continue;  // a card of controls that is not shown
+                EXPECT_TRUE(at.Intersection(part->Get<Rect>()->ScreenArea()).IsEmpty())
                     << name << ": the marker lies on the " << region;
             }
         }

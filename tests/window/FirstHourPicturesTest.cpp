@@ -4,9 +4,9 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
+#include "game/framework/scenes/PlayerPlacement.h"
 #include "game/player/input/InputManager.h"
 #include "game/ui/GameUIScreensManager.h"
-#include "game/framework/scenes/PlayerPlacement.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/FirstDay.h"
 
