@@ -461,6 +461,20 @@ TEST_F(TheFirstHour, ReachesTheTipsAndTheStoreFromThePausePanelByThePad) {
     }
 }
 
+// While the first day is taught the store stays shut, and the pause panel's button for it says so over the panel.
+TEST_F(TheFirstHour, SaysOverThePausePanelWhyTheStoreIsShutOnTheFirstDay) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this, Scheme::Gamepad);
+    Driver& driver = player.driver;
+    driver.Press("Menu");
+    driver.Wait(0.6f);
+    driver.Tap("Pause Panel/Window/Body/Open Exclusive Store");
+    driver.Wait(0.5f);
+    EXPECT_THAT(notices, testing::Contains("finish-tutorial-first"));
+    EXPECT_TRUE(driver.SeesText("Finish the tutorial first"));
+    EXPECT_TRUE(GameUIScreensManager::Instance()->IsCurrent("pausePanel"));
+}
+
 // By the pad, the focus is on the first of Bibi's answers as soon as she asks, not on the whole window; the d-pad
 // moves it to the next and the pad's button takes that one.
 TEST_F(TheFirstHour, ShowsThePadsFocusOnTheAnswers) {

@@ -192,7 +192,7 @@ bool GameUIScreensManager::OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseG
     if (!openedScreen) return false;
     const Ref<ScreenOpening> opening = openedScreen->sceneObject()->Get<ScreenOpening>();
     if (IsForbiddenByTutorial(opening.Get())) {
-        Refuse("finish-tutorial-first");
+        Refuse("finish-tutorial-first", {.bypassStopNotify = true});
         return false;
     }
     // Only the pause panel has screens over it. Any other would be left showing, with nothing to close it.

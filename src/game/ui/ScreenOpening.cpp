@@ -60,7 +60,8 @@ bool ScreenOpening::IsRefusedNow() const {
     for (const auto& [refusal, notice] : {std::pair{ScreenRefusal::Loading, "popup-error"},
                                           std::pair{ScreenRefusal::InTutorial, "finish-tutorial-first"}}) {
         if (RefusedBy(refusal) && Holds(refusal)) {
-            Refuse(notice);
+            // The answer to the player's own press, seen over the pause panel too, which hides the HUD.
+            Refuse(notice, {.bypassStopNotify = true});
             return true;
         }
     }
