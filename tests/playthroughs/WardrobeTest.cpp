@@ -113,6 +113,10 @@ TEST_P(WardrobeBy, AStaffCostumeIsSoldOnceItsMemberIsHiredAndWornByThatKindAfter
     EXPECT_TRUE(label("cook-costume", "Locked")->IsActive());
     EXPECT_EQ(label("cook-costume", "Locked/Words")->Get<LanguageText>()->StringID(), "mannequin-unlock-npc-first");
     EXPECT_EQ(label("cook-costume", "Locked/Words")->Get<Text>()->GetText(), "Hire Cook first");
+    Save().SetLanguageUsed(Language::Melayu);
+    EXPECT_EQ(label("cook-costume", "Locked/Words")->Get<Text>()->GetText(), "Upah Tukang Masak dahulu")
+        << "the staff member is named in the new language too";
+    Save().SetLanguageUsed(Language::English);
     EXPECT_FALSE(Find("cook-costume Mannequin/Buy")->IsActive()) << "not for sale while no cook is hired";
     EXPECT_TRUE(Find("cap-red Mannequin/Buy")->IsActive()) << "the player's own clothes need nobody";
     driver.WalkTo(Vec3(-11.6f, 0, -5.2f), 0.4f);  // the clothes shop's aisle

@@ -11,6 +11,7 @@
 #include "game/framework/localisation/LanguageText.h"
 #include "game/items/interaction/kinds/GenericInteractEventScript.h"
 #include "game/quests/dialogue/NPCIconData.h"
+#include "game/save/OfflineDataManager.h"
 #include "game/staff/StaffManager.h"
 
 namespace pundo {
@@ -50,12 +51,20 @@ void MannequinWardrobeItem::Initialize() {
     UpdateUIAndCheckInteraction();
     if (subscribed) return;
     StaffManager::Instance()->OnStaffUnlocked.Add(this, &MannequinWardrobeItem::OnStaffUnlockedCallback);
+    // The locked label names the staff member in the player's language, so it is written again when that changes.
+    OfflineDataManager::Instance()->onLanguagedChanged.Add(this, &MannequinWardrobeItem::OnLanguageChanged);
     subscribed = true;
+}
+
+void MannequinWardrobeItem::OnLanguageChanged(Language) {
+    UpdateUI();
 }
 
 void MannequinWardrobeItem::OnDestroy() {
     if (const auto staff = StaffManager::Existing(); staff && subscribed)
         staff->OnStaffUnlocked.Remove(this, &MannequinWardrobeItem::OnStaffUnlockedCallback);
+    if (const auto save = OfflineDataManager::Existing(); save && subscribed)
+        save->onLanguagedChanged.RemoveOwner(this);
 }
 
 void MannequinWardrobeItem::UpdateUIAndCheckInteraction() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "game/framework/localisation/Language.h"
 
 namespace pundo {
 
@@ -53,6 +54,7 @@ public:
     void Event_PurchaseWardrobe();
     void UnlockWardrobe();
     void OnStaffUnlockedCallback(std::string staffID);
+    void OnLanguageChanged(Language language);
     void SetInteractableEvent(bool isActive);
 
     Ref<PlayerSkinItem> CostumeData() const { return _costumeData; }
