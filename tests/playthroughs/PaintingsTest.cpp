@@ -2,9 +2,11 @@
 #include "game/customisation/paintings/Paintings.h"
 #include "game/devices/delivery/DeliverySystem.h"
 #include "game/items/definitions/BuildItem.h"
+#include "game/items/interaction/TriggerEventBaseClass.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/rewards/carousel/UIMinigameRewardCanvas.h"
+#include "support/HeardSounds.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/Stallkeeper.h"
 
@@ -47,6 +49,34 @@ TEST_F(Paintings, ThePainterSellsAPaintingWhosePictureSurvivesARestart) {
         return each->item->itemID.starts_with("fanart-painting") && each->itemProperties == picture;
     });
     EXPECT_TRUE(order) << "picture " << picture;
+}
+
+TEST_F(Paintings, ThePainterTurnsAwayAPlayerShortOfMoneyAndTakesNoSecondOrderWhilePainting) {
+    StartGame({.money = 29999});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    const auto easel = Find<TriggerEventBaseClass>("Fan Art Painter/Easel");
+    const std::size_t before = Lying().size();
+    {
+        const HeardSounds heard;
+        driver.Use("Fan Art Painter/Easel");
+        driver.Wait(1.5f);
+        EXPECT_EQ(Money(), 29999);
+        EXPECT_EQ(Lying().size(), before);
+        EXPECT_TRUE(easel->IsEnabled());
+        for (const char* sound : {"Paint", "Buy", "Lootbox Common", "Lootbox Rare"}) {
+            EXPECT_EQ(heard.Count(sound), 0) << sound;
+        }
+    }
+
+    Game().AddCurrency(MoneyType::Lp, 60001, false);
+    driver.Use("Fan Art Painter/Easel");
+    EXPECT_EQ(Money(), 60000);
+    EXPECT_FALSE(easel->IsEnabled()) << "busy painting";
+    driver.WaitUntil(
+        "a painting is done", [&] { return Lying().size() == before + 1; }, 5);
+    EXPECT_TRUE(easel->IsEnabled());
+    EXPECT_EQ(Money(), 60000);
 }
 
 TEST_F(Paintings, AnIndexOutsideTheCollectionShowsNoPictureAndTheBoardShowsThemAll) {
