@@ -15,6 +15,7 @@
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/localisation/TextFormat.h"
 #include "game/framework/utility/EntityEnumFlag.h"
 #include "game/minigames/playroom/ScoreCounterMiniGame.h"
 #include "game/player/PlayerScript.h"
@@ -459,7 +460,7 @@ void NPCGym::Interact() {
 }
 
 void NPCGym::CheckAndStartDialogue() {
-    const Substitutions money = {{"{money}", std::to_string(dumbellGym->Payment()) + "Lp"}};
+    const Substitutions money = {{"{money}", TextFormat::CurrencyMoney(static_cast<float>(dumbellGym->Payment()))}};
     const PlayerHealthSystem* health = Health();
     if (UsedToday(dumbellGym->ID())) return dialogScript->StartStartingCutscene("npc-gym-maaf-dialogue");
     if (health && health->maxHealthPoint() >= health->maxHealthPointLimit()) {

@@ -196,7 +196,7 @@ void MinigamePasarMalamRewardUI::GiveTrashItem(int score, Ref<SceneObject> spawn
     SetTitle(consolationTitleID);
     currentRewardData = {.RewardType = RewardTypeEnum::Item, .RewardAmount = 1, .RewardID = trashBuildItem->itemID};
     resultImage->SetSprite(trashBuildItem->ItemSprite());
-    itemName->SetRawText(Localize(trashBuildItem->itemNameID));
+    itemName->SetStringID(trashBuildItem->itemNameID);
     finalScoreText->SetText(Points(score));
     isClaimed = false;
     FadeIn();

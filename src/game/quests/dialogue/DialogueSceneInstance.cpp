@@ -84,7 +84,8 @@ void DialogueSceneInstance::ShowDialogue() {
     window->SetAlpha(0);
     window->SetActive(true);
     ShowSpeaker(line.data.NPCData);
-    dialogueText->SetRawText(Localize(line.data.dialogueStringID, WithColorKeys(line.substitutions)));
+    // By its id, so that a language picked while the box is open rewrites the line as well.
+    dialogueText->SetStringIDText(line.data.dialogueStringID, WithColorKeys(line.substitutions));
     dialogueOptionButtonsParent->SetActive(false);
     typing.Stop();
     typing = StartRoutine(TypeOut());
