@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "engine/ui/UiQueries.h"
 #include "game/framework/localisation/Language.h"
 #include "game/framework/localisation/LanguageText.h"
@@ -33,6 +36,15 @@ TEST_F(ShopsPictures, EveryShopScreenInEveryLanguage) {
     shoot("shop-crates");
     driver.Tap("Info");
     shoot("shop-crates-chances");
+    // Each card shows its own share of its group's chance, so that together they make the whole.
+    float shownChances = 0;
+    for (const VisibleText& text : Ui::VisibleTexts()) {
+        if (text.text.empty() || text.text.back() != '%') continue;
+        std::string number = text.text.substr(0, text.text.size() - 1);
+        std::replace(number.begin(), number.end(), ',', '.');
+        shownChances += std::stof(number);
+    }
+    EXPECT_NEAR(shownChances, 100, 0.1f);
     driver.Tap("Chances/Window/Buttons/Yes");
     driver.Tap("Spin Ten");
     shoot("shop-crates-confirm");

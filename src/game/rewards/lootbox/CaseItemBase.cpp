@@ -31,6 +31,10 @@ void CaseItemBase::Setup(Sprite icon, Sprite, const std::string&, const std::str
 
 void CaseItemBase::SetProbabilityInheritedFromGroup(float percent) {
     probability = percent;
+    ShowChance(percent);
+}
+
+void CaseItemBase::ShowChance(float percent) {
     if (percentageText) percentageText->SetText(fmt::format("{}%", FormatTrimmed(percent, 2)));
 }
 

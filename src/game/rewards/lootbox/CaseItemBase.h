@@ -21,6 +21,8 @@ public:
 
     float ProbabilityInheritedFromGroup() const { return probability; }
     void SetProbabilityInheritedFromGroup(float percent);
+    // Writes a chance on the card without changing the group's that it keeps.
+    void ShowChance(float percent);
 
     Ref<Image> itemIcon;
     Ref<Image> itemRarity;

@@ -347,9 +347,14 @@ void LootboxController::SetTipsInfo() {
 
 void LootboxController::CreateInfoList() {
     if (!caseConfig || !infoPrefabCase) return;
+    // A group's chance is shared evenly by its rewards, so each card shows its own share and the list adds up.
     std::vector<const RewardData*> rewards;
+    std::vector<float> chances;
     for (const ProbabilityGroup& group : caseConfig->probabilityGroups) {
-        for (const RewardData& reward : group.items) rewards.push_back(&reward);
+        for (const RewardData& reward : group.items) {
+            rewards.push_back(&reward);
+            chances.push_back(group.trueProbability / static_cast<float>(group.items.size()));
+        }
     }
     int shown = 0;
     _poolInfoPrefab.Show(Count(rewards), infoPrefabCase, infoParent, [&](int i, CaseItemBase& card) {
@@ -358,6 +363,7 @@ void LootboxController::CreateInfoList() {
         if (!claimable) return;
         ++shown;
         SetUpRewardCard(*rewards[i], card, true);
+        card.ShowChance(chances[i]);
     });
     if (_infoEmptyTMP) _infoEmptyTMP->SetActive(shown == 0);
 }
