@@ -7,7 +7,9 @@
 #include "game/devices/phone/apps/SmartphoneChatScreen.h"
 #include "game/devices/phone/calls/SmartphonePhoneScreen.h"
 #include "game/devices/phone/redeem/RedeemCodeScript.h"
+#include "game/framework/Launch.h"
 #include "game/framework/localisation/Localize.h"
+#include "game/framework/menu/MainMenuManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/daily/DailyChallengeManager.h"
@@ -104,6 +106,8 @@ TEST_F(PhoneTest, ThePadSpellsACode) {
     player.TapOnPhone({"Code Tile"});
     const float money = Money();
     hand.Press(Part("Code Field"));
+    player.driver.Wait(0.2f);
+    EXPECT_TRUE(Find("Spelling Hint/Line")->IsActive()) << "the pad is told how to spell";
     hand.Write("BAKSOENAK");
     player.driver.Wait(0.2f);
     EXPECT_EQ(Part("Code Field")->Get<TextField>()->GetText(), "BAKSOENAK");
@@ -112,6 +116,28 @@ TEST_F(PhoneTest, ThePadSpellsACode) {
     player.driver.Wait(0.5f);
     player.TapOnPhone({"Next Reward", "Reward OK"});
     EXPECT_GT(Money(), money) << "the spelled code is redeemed by the press that ends the spelling";
+}
+
+// As the real program goes: through the menu into the town, where the pad is told how to spell on the code screen.
+TEST_F(PhoneTest, ThePadIsToldHowToSpellACodeInAGameBegunAtTheMenu) {
+    StartGame({.prepare = [](OfflineDataManager& save) { save.genericSavedStringList = {"HasSetLanguageFirstTime"}; }});
+    StepSeconds(1);
+    ASSERT_TRUE(Save().SaveAllData());
+    Restart();
+    LaunchGame();
+    ASSERT_TRUE(WaitUntil([] { return MainMenuManager::HasInstance() && Save().hasFinishedLoadSaveFile; }, 20));
+    StepSeconds(2.5f);
+    Stallkeeper player(*this, Scheme::Gamepad);
+    player.driver.Tap("Play Button");
+    player.driver.TapText("OK");
+    FinishLoading();
+    ASSERT_EQ(Scenes::ActiveName(), "Town");
+    player.TakeOutPhone();
+    player.TapOnPhone({"Code Tile"});
+    EXPECT_FALSE(Find("Spelling Hint/Line")->IsActive()) << "no field is focused yet";
+    ByHand(player.driver, Scheme::Gamepad).Press(Part("Code Field"));
+    player.driver.Wait(0.2f);
+    EXPECT_TRUE(Find("Spelling Hint/Line")->IsActive()) << "the pad is told how to spell the code";
 }
 
 TEST_F(PhoneTest, NoticesReachTheChatAndTheWarningsPanelBringsThePhoneBack) {

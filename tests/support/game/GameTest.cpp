@@ -74,8 +74,9 @@ void GameTest::SaveAndRestart() {
 }
 
 void GameTest::LoadSave() {
-    // The main menu would have made the scene loader.
+    // The main menu would have made the scene loader and the overlays that every scene shares.
     SceneLoadManager::Instance();
+    UIUtilityManager::Instance();
     Save().localSaveOnly = true;
     Require(WaitUntil([] { return Save().hasFinishedLoadSaveFile; }), "the saved game did not load");
 }
