@@ -217,8 +217,7 @@ TEST_F(FridgeStocking, ABoxOfTwelveFillsARowOfTenAndAMovedFridgeKeepsThem) {
 
     driver.Press("Item 2 Select");
     driver.Wait(0.5f);
-    driver.LookAt(Vec3(3.3f, 1.9f, 14.2f));
-    driver.Hold("Pickup", 2);
+    player.HoldToPickUp(fridge, Vec3(3.3f, 1.9f, 14.2f));
     ASSERT_EQ(HeldObject(), fridge->Object());
     EXPECT_TRUE(PundoSystem::Instance()->refrigerators.empty());
     driver.LookAt(Vec3(1.2f, 0, 12.6f));

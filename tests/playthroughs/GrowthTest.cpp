@@ -93,9 +93,7 @@ TEST_F(Growth, ABoughtCellOpensItsWallForFurnitureAndDinersAndAHigherRoomWaitsFo
     // The first stool goes into the new cell, where the next diner sits down on it.
     const Ref<SceneObject> stool = OnTheGround("stool-red").at(0)->Object();
     driver.WalkTo(stool, 1.5f);
-    driver.LookAt(stool);
-    driver.Hold("Pickup", 0.7f);
-    driver.Wait(0.3f);
+    player.HoldToPickUp(stool);
     player.PutDown(inTheCell);
     EXPECT_LT(FlatDistance(stool->Position(), inTheCell), 1.5f);
     EXPECT_TRUE(Navigation::FindPath({1, 0, 9}, inTheCell).complete);

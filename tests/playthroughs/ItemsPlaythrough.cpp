@@ -13,6 +13,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/ItemsTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -53,7 +54,8 @@ protected:
 class ItemsOnEveryDevice : public ItemsInPlay, public testing::WithParamInterface<Scheme> {};
 
 TEST_P(ItemsOnEveryDevice, APartlyUsedBoxPutInAChestIsThereOnceAfterARestart) {
-    Driver driver(*this, GetParam());
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
     const auto selectHand = [&](int slot) {
         if (GetParam() != Scheme::Gamepad) driver.Press(fmt::format("Item {} Select", slot + 1));
         for (int presses = 0; presses < 5 && Hands().CurrSelectedItemIdx() != slot; ++presses) {
@@ -73,9 +75,7 @@ TEST_P(ItemsOnEveryDevice, APartlyUsedBoxPutInAChestIsThereOnceAfterARestart) {
     driver.Use(box->Object());
     driver.Wait(0.5f);
     selectHand(3);
-    driver.LookAt(box->Object());
-    driver.Hold("Pickup", 0.7f);
-    driver.Wait(0.3f);
+    player.HoldToPickUp(box);
     ASSERT_EQ(Hands().GetCurrHeldItem(), box->Object());
     EXPECT_EQ(box->ContentAmount(), 10);
 
@@ -144,10 +144,9 @@ TEST_F(ItemsInPlay, TheBagTurnsPagesSortsAndKeepsQuestItemsApart) {
 }
 
 TEST_F(ItemsInPlay, AGhostFollowsSnapsAndTurnsAndWhatIsPlacedStaysThere) {
-    Driver driver(*this);
-    driver.LookAt("PlacedObjects/SideTable");
-    driver.Hold("Pickup", 0.7f);
-    driver.Wait(0.3f);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    player.HoldToPickUp("PlacedObjects/SideTable");
     ASSERT_EQ(Hands().GetCurrHeldItemData(), Item("side-table"));
     driver.WalkTo(Vec3(1, 0, 11), 0.5f);
     driver.Press("Build Mode");

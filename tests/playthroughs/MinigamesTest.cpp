@@ -465,8 +465,7 @@ TEST_P(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed)
     driver.LookAt(dumbbell);
     driver.Wait(0.3f);
     Shot("home-dumbbell-on-the-floor");
-    driver.Hold("Pickup", 0.7f);
-    driver.Wait(0.3f);
+    player.HoldToPickUp(dumbbell);
     ASSERT_EQ(PlayerScript::Existing()->pickupScript->GetCurrHeldItem(), dumbbell);
     driver.WalkTo(Vec3(-2.8f, 0, 18.2f), 0.3f);
     driver.Press("Build Mode");

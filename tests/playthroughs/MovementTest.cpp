@@ -1,3 +1,5 @@
+#include "engine/physics/Collider.h"
+#include "game/framework/scenes/PlayerPlacement.h"
 #include "game/player/controller/Player.h"
 #include "game/player/controller/movement/PlayerMovement.h"
 #include "support/driver/Driver.h"
@@ -72,6 +74,54 @@ TEST_P(Movement, NoDoorOrCornerOfTheStallHoldsThePlayerUp) {
 
 INSTANTIATE_TEST_SUITE_P(Schemes, Movement, testing::Values(Scheme::KeyboardAndMouse, Scheme::Touch, Scheme::Gamepad),
                          testing::PrintToStringParamName());
+
+using BackRoomDoor = GameTest;
+
+// The back room's door opens on its own for whoever comes near, and its leaf stands open into the back room, square to
+// the wall. Walked into from every side, along either face of the leaf and into the corner that it makes with the wall,
+// or dropped onto its top edge, the leaf never holds the body up nor pins it: the feet come down to the floor, and a
+// walk back leads away again.
+TEST_F(BackRoomDoor, ItsOpenLeafHoldsNobody) {
+    StartGame();
+    Driver driver(*this);
+    PlayerMovement& body = *Player::Instance()->controller;
+    const auto feet = [&] { return body.Position().y - body.capsule->Height() / 2; };
+    const Ref<SceneObject> door = Scenes::FindObject("Back Room Door");
+    Scenes::FindObject("PlacedObjects/SideTable")->SetActive(false);  // it would close the corner by the leaf
+    PlacePlayer(door->Position() + door->Forward() * 0.8f, {0, 0, 0}, true);
+    const Ref<Collider> leafCollider = door->FindChild("Leaf")->Get<Collider>();
+    // The wall runs along x: open, the leaf reaches across z.
+    driver.WaitUntil(
+        "the door stands open", [&] { return leafCollider->WorldBounds().Size().z > 1.25f; }, 3);
+    driver.Wait(0.5f);  // the rest of its swing
+    const Bounds leaf = leafCollider->WorldBounds();
+    const Vec3 middle = Flat(leaf.Center());
+    for (int side = 0; side < 8; ++side) {
+        const Vec3 toward{std::sin(Radians(side * 45.f)), 0, std::cos(Radians(side * 45.f))};
+        for (const float aside : {-0.5f, 0.f, 0.5f}) {
+            const Vec3 across{toward.z, 0, -toward.x};
+            const Vec3 start = middle - toward * 1.1f + across * aside;
+            PlacePlayer(start + kUp * 0.9f, {0, Yaw(toward), 0}, true);
+            driver.Wait(0.2f);
+            driver.Walk({0, 1}, 1.2f);
+            driver.Wait(0.5f);
+            const std::string where = fmt::format("walked in from {} degrees, {} m aside, to {:.2f}, {:.2f}", side * 45,
+                                                  aside, body.Position().x, body.Position().z);
+            EXPECT_LT(feet(), 0.05f) << where;
+            const Vec3 stopped = body.Position();
+            driver.Walk({0, -1}, 0.8f);
+            EXPECT_GT(FlatDistance(body.Position(), stopped), 0.5f) << where << ": the walk back is held";
+        }
+    }
+    for (float along = 0.05f; along < 1.3f; along += 0.25f) {
+        for (const float across : {-0.25f, 0.f, 0.25f}) {
+            PlacePlayer(Vec3(middle.x + across, 2.6f, leaf.min.z + along), {0, 0, 0}, false);
+            driver.Wait(1.5f);
+            EXPECT_LT(feet(), 0.05f) << fmt::format("dropped on the leaf {:.2f} m along it, {:.2f} m aside", along,
+                                                    across);
+        }
+    }
+}
 
 using Pond = GameTest;
 

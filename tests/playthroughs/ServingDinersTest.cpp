@@ -90,7 +90,8 @@ TEST_P(ServingDiners, FromTheOpenSignToTheTill) {
 
 TEST_F(ServingDiners, AFullLineMovesUpAndIsGoneTheNextDay) {
     StartGame({.seats = 6});
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     const Diner ignored = SeatDiner();
     const std::vector<Diner> diners = FeedDiners(5);
     driver.WaitUntil(
@@ -125,8 +126,7 @@ TEST_F(ServingDiners, AFullLineMovesUpAndIsGoneTheNextDay) {
     const Ref<CashierSystem> table = Cashier();
     driver.Wait(0.6f);
     driver.WalkTo(table->Position() + Vec3(-2, 0, 0), 0.4f);
-    driver.LookAt(table->Position() + Vec3(-0.8f, 0.4f, 0));
-    driver.Hold("Pickup", 2);
+    player.HoldToPickUp(table, table->Position() + Vec3(-0.8f, 0.4f, 0));
     EXPECT_EQ(HeldObject(), table->Object());
     EXPECT_FALSE(table->IsRegistered());
 }

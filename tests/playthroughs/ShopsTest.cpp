@@ -400,8 +400,7 @@ TEST_P(ShopsByHand, ThePresentsThingsStayWhereTheyFellAndTheFridgeGivesOnceADayW
 
     // From its side, away from the door that opens it.
     driver.WalkTo(fridge->Object()->Position() + fridge->Object()->Right() * 1.1f, 0.3f);
-    driver.LookAt(fridge->Object());
-    driver.Hold("Pickup", 2);
+    player.HoldToPickUp(fridge);
     ASSERT_EQ(HeldObject(), fridge->Object());
     PutDown(driver, stand);
     ASSERT_FALSE(HeldObject());

@@ -1,9 +1,12 @@
 #include "support/game/play/FirstDay.h"
 
 #include "game/customers/dine_in/CustomerPundo.h"
+#include "game/framework/GameInputManager.h"
 #include "game/kitchen/menu/PundoMenuEntry.h"
 #include "game/kitchen/orders/PundoSystem.h"
+#include "game/player/PlayerScript.h"
 #include "game/quests/Quests.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 namespace {
@@ -80,12 +83,20 @@ void FirstDay::ServeUntilClosing() {
 }
 
 void FirstDay::Skip() {
+    const auto screens = GameUIScreensManager::Instance();
     driver.Press("Menu");
-    driver.Wait(0.6f);
+    driver.WaitUntil("the pause panel is open", [&] { return screens->IsCurrent("pausePanel"); });
     driver.Tap("Pause Panel/Window/Header/Icon");
-    driver.Wait(0.5f);
+    driver.WaitForText("OK");
     driver.TapText("OK");
-    driver.Wait(3);
+    driver.WaitUntil(
+        "the tutorial is skipped and the player free",
+        [&] {
+            const auto player = PlayerScript::Existing();
+            return !Quests::InTutorial() && player && player->CanHandsAct() && !screens->IsScreenOpen() &&
+                   !GameInputManager::Instance()->IsInCutscene();
+        },
+        10);
 }
 
 }  // namespace pundo

@@ -371,6 +371,17 @@ void Stallkeeper::PickUp(const Target& item) {
     driver.WaitUntil("the item is in hand", [] { return HeldObject() && HasTheHandsBack(); });
 }
 
+void Stallkeeper::HoldToPickUp(const Target& item, const std::optional<Target>& part) {
+    const Ref<SceneObject> thing = item.Object();
+    if (!thing) throw DriverError(fmt::format("there is no '{}' to pick up", item.Name()));
+    driver.LookAt(part ? *part : Target(thing));
+    driver.SetHeld("Pickup", true);
+    const bool inHand = driver.WaitAtMost(3, [&] { return HeldObject() == thing; });
+    driver.SetHeld("Pickup", false);
+    if (!inHand) throw DriverError(fmt::format("holding the pick-up on '{}' never took it", item.Name()));
+    driver.WaitUntil("the hands are free again", [] { return PlayerScript::Existing()->CanHandsAct(); });
+}
+
 void Stallkeeper::PutDown(Vec3 place) {
     driver.WalkTo(place, 2);
     driver.LookAt(place);

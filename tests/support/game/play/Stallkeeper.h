@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -87,6 +88,9 @@ public:
     // Things in the hands.
 
     void PickUp(const Target& item);
+    // From where the player stands: looks at what is picked up by holding the button (furniture, the fridge, a box
+    // whose content a press would take out), or at that part of it, and holds the button until it is in hand.
+    void HoldToPickUp(const Target& item, const std::optional<Target>& part = std::nullopt);
     void PutDown(Vec3 place);
     void Drop();
     // Opens the crate with that item at the delivery spot, and takes it.
