@@ -158,6 +158,7 @@ bool GameUIScreensManager::Open(std::string_view id, const OpenOptions& options)
 
 bool GameUIScreensManager::Open(ScreenOpening& screen, const OpenOptions& options) {
     if (screen.host == ScreenHost::Pc) return OpenOnPc(screen);
+    if (screen.host == ScreenHost::Phone) return OpenOnPhone(screen);
     if (IsRefusedByWhatIsOpen(screen.over) || screen.IsRefusedNow()) return false;
     if (options.prepare) options.prepare();
     if (!screen.soundAfter) PlaySFX(screen.sound);
@@ -184,6 +185,16 @@ bool GameUIScreensManager::OpenOnPc(ScreenOpening& app) {
     PlaySFX(app.sound);
     screen->OpenMenu();
     desktop->OpenApp(screen);
+    return true;
+}
+
+// An app opens over the phone's home screen, and is no screen of the manager's: the game goes on, and the player's
+// controls stay with the phone.
+bool GameUIScreensManager::OpenOnPhone(ScreenOpening& app) {
+    const Ref<IUIScreen> screen = app.Screen();
+    if (!screen || app.IsRefusedNow()) return false;
+    PlaySFX(app.sound);
+    screen->OpenMenu();
     return true;
 }
 

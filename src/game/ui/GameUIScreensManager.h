@@ -212,6 +212,7 @@ private:
     // The usual way to open a screen: not over another one, and with its sound.
     bool IsRefusedByWhatIsOpen(ScreenOver over) const;
     bool OpenOnPc(ScreenOpening& app);
+    bool OpenOnPhone(ScreenOpening& app);
     void FindScreens();
     bool IsForbiddenByTutorial(const ScreenOpening* screen) const;
     Routine ActivateUIWorldCam(Ref<SceneObject> cameraRig, CameraRigUITweenDurEnum tweenDur);

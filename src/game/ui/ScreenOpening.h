@@ -34,6 +34,7 @@ enum class ScreenRefusal {
 enum class ScreenHost {
     Screens,  // it becomes the screen manager's current screen
     Pc,       // an app on the PC's desktop, which must be on; the desktop stays the current screen (Pc/Window)
+    Phone,    // an app on the phone's display: the phone stays as it is, and the app closes itself (PhoneApp)
 };
 
 // How a screen opens, beside its IUIScreen component: whether it pauses, its sound, what refuses it and its camera.

@@ -2,6 +2,8 @@
 
 #include "engine/ui/UiGroup.h"
 #include "game/devices/pc/PcOpScreen.h"
+#include "game/devices/phone/SmartphoneSystem.h"
+#include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
@@ -186,6 +188,27 @@ TEST_F(ScreenManager, APcAppOpensOnlyOnTheDesktopWhichStaysTheCurrentScreen) {
     StepSeconds(0.5f);
     EXPECT_FALSE(tools->sceneObject()->IsActive());
     EXPECT_FALSE(screens->IsScreenOpen());
+}
+
+// The phone's apps open by their ids as the other screens do, but over the phone: no current screen, no pause, and
+// the phone's back button closes them.
+TEST_F(ScreenManager, APhoneAppOpensOverThePhoneAndLeavesTheGameRunning) {
+    SmartphoneSystem::OfPlayer()->OpenSmartphone();
+    StepSeconds(0.5f);
+    for (const char* id : {"phone-app-chat", "phone-app-challenges", "phone-app-quests", "phone-app-weather",
+                           "phone-app-codes", "phone-app-call"}) {
+        const auto app = screens->Screen(id);
+        ASSERT_TRUE(app) << id;
+        EXPECT_TRUE(screens->Open(id)) << id;
+        StepSeconds(0.3f);
+        EXPECT_TRUE(app->sceneObject()->IsActive()) << id;
+        EXPECT_FALSE(screens->IsScreenOpen()) << id;
+        EXPECT_EQ(Time::Scale(), 1) << id;
+        EXPECT_EQ(SmartphoneUIScript::OfPlayer()->GetActiveScreen(), app) << id;
+        SmartphoneUIScript::OfPlayer()->PressBackBtn();
+        StepSeconds(0.5f);
+        EXPECT_FALSE(app->sceneObject()->IsActiveSelf()) << id;
+    }
 }
 
 TEST_F(ScreenManager, TheHudAndItsNoticesReturnOnlyWhenEverySourceHasLetGo) {

@@ -17,6 +17,7 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/ScreenOpening.h"
 
 namespace pundo {
 
@@ -102,15 +103,20 @@ void SmartphoneUIScript::CloseActiveScreen() {
 }
 
 void SmartphoneUIScript::OpenChatApp() {
-    appChatPanel->OpenMenu();
+    OpenApp(appChatPanel->Object());
 }
 
 void SmartphoneUIScript::OpenChallengeApp() {
-    appChallengePanel->OpenMenu();
+    OpenApp(appChallengePanel->Object());
 }
 
 void SmartphoneUIScript::OpenCallApp() {
     appCallPanel->AnimationOpen();
+    OpenApp(phonePanel->Object());
+}
+
+void SmartphoneUIScript::OpenApp(Ref<SceneObject> app) {
+    if (const auto opening = app->Get<ScreenOpening>()) GameUIScreensManager::Instance()->Open(*opening);
 }
 
 void SmartphoneUIScript::OpenPhoto() {

@@ -35,8 +35,10 @@ public:
     Ref<IUIScreen> GetActiveScreen() const;
     void CloseActiveScreen();
 
+    // The apps that code opens, each through its ScreenOpening as the home screen's tiles do.
     void OpenChatApp();
     void OpenChallengeApp();
+    // The keypad and the contacts, with the call's screen coming up behind them.
     void OpenCallApp();
     void OpenPhoto();
     void OpenNextDayApp();
@@ -56,6 +58,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    static void OpenApp(Ref<SceneObject> app);
     void SetUpBadges();
     void MarkWeatherUnread();
     Routine OpenWarningsOnceClosed();
