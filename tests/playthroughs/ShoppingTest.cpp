@@ -1,4 +1,6 @@
 #include "support/game/ShoppingTest.h"
+#include "engine/ui/widgets/TextField.h"
+#include "support/game/play/ByHand.h"
 
 #include "engine/services/Services.h"
 #include "game/business_day/clock/DayNightManager.h"
@@ -167,6 +169,29 @@ TEST_F(Shopping, AToolIsUpgradedAndAPriceSetInTheirApps) {
         driver.Wait(0.4f);
     }
     EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
+}
+
+// The pad alone types a feature's price in the PC's price app, and the press that ends the spelling sets it.
+TEST_F(Shopping, ThePadSpellsAFeaturePrice) {
+    StartGame();
+    Stallkeeper player(*this, Scheme::Gamepad);
+    ByHand hand(player.driver, Scheme::Gamepad);
+    SitAtPc();
+    hand.Press("Prices Icon");
+    const FeatureConfig& feature = FeaturePriceManager::Instance()->featureList.at(0);
+    const auto field = Part({"Price Rows", "Typed"})->Get<TextField>();
+    hand.Press(Part({"Price Rows", "Typed"}));
+    player.driver.Wait(0.2f);
+    EXPECT_TRUE(Find("Spelling Hint/Line")->IsActive()) << "the pad is told how to spell";
+    hand.Erase(static_cast<int>(field->GetText().size()));
+    hand.Write("42");
+    player.driver.Wait(0.2f);
+    EXPECT_EQ(field->GetText(), "42");
+    hand.Shoot("pc-price");
+    player.driver.PressControl(GamepadButton::South);
+    player.driver.Wait(0.3f);
+    EXPECT_EQ(feature.CurrentPrice(), 42);
+    EXPECT_TRUE(GameUIScreensManager::Instance()->IsScreenOpen()) << "the app stays open";
 }
 
 }  // namespace

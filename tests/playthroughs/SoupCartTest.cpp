@@ -9,6 +9,7 @@
 #include "game/player/hands/HeldObject.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
+#include "support/game/play/ByHand.h"
 #include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
@@ -181,6 +182,32 @@ TEST_F(KitchenPlay, ATypedPriceStaysInRangeAndCountsOnlyOnceApplied) {
     driver.Wait(1);
     EXPECT_FALSE(GameUIScreensManager::Existing()->IsScreenOpen());
     EXPECT_EQ(dish->CurrentPrice(), 12300);
+}
+
+// The pad alone writes a dish's price on the price list, in the digits that the field takes, and Apply sets it.
+TEST_F(KitchenPlay, ThePadSpellsADishPrice) {
+    StartGame();
+    Stallkeeper player(*this, Scheme::Gamepad);
+    ByHand hand(player.driver, Scheme::Gamepad);
+    const auto dish = BusinessProductManager::Existing()->GetProductContainer("pundo-kuah");
+    player.driver.Use("Menu Board");
+    hand.Press("Edit Price");
+    hand.Press("Price Field");
+    player.driver.Wait(0.2f);
+    EXPECT_TRUE(Find("Spelling Hint/Line")->IsActive()) << "the pad is told how to spell";
+    const auto field = Find<TextField>("Price Field");
+    hand.Erase(static_cast<int>(field->GetText().size()));
+    hand.WriteNumber("15000");
+    player.driver.Wait(0.2f);
+    EXPECT_EQ(field->GetText(), "15000");
+    hand.Shoot("price-list-price");
+    player.driver.PressControl(GamepadButton::South);
+    player.driver.Wait(0.3f);
+    EXPECT_NE(dish->CurrentPrice(), 15000) << "the price waits for Apply";
+    hand.Press("Price Editor/Window/Buttons/Yes");
+    player.driver.Wait(0.3f);
+    EXPECT_EQ(dish->CurrentPrice(), 15000);
+    EXPECT_FALSE(Find("Price Editor")->IsActive());
 }
 
 }  // namespace

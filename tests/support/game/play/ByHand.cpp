@@ -12,6 +12,8 @@ namespace {
 
 // The letters that the pad's up and down step through, in their order.
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+// Those of a field that takes digits alone.
+constexpr std::string_view kDigits = "0123456789";
 
 }  // namespace
 
@@ -24,10 +26,24 @@ void ByHand::Press(const Target& target) {
 
 void ByHand::Write(std::string_view text) {
     if (!Pad()) return driver.Type(text);
-    const int count = static_cast<int>(kLetters.size());
+    Spell(text, kLetters);
+}
+
+void ByHand::WriteNumber(std::string_view digits) {
+    if (!Pad()) return driver.Type(digits);
+    Spell(digits, kDigits);
+}
+
+void ByHand::Erase(int count) {
+    for (int i = 0; i < count; ++i)
+        driver.PressControl(Pad() ? Control(GamepadButton::DpadLeft) : Control(Key::Backspace));
+}
+
+void ByHand::Spell(std::string_view text, std::string_view letters) {
+    const int count = static_cast<int>(letters.size());
     for (const char letter : text) {
         driver.PressControl(GamepadButton::DpadRight);  // a new letter, the first of the list
-        const int at = static_cast<int>(kLetters.find(letter));
+        const int at = static_cast<int>(letters.find(letter));
         ASSERT_GE(at, 0) << "the pad cannot spell '" << letter << "'";
         const bool up = at <= count / 2;
         for (int step = 0; step < (up ? at : count - at); ++step) {

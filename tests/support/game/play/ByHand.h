@@ -17,6 +17,10 @@ public:
     void Press(const Target& target);
     // Types by the keys, or spells letter by letter with the pad's d-pad into the field being edited.
     void Write(std::string_view text);
+    // The same into a field that takes digits alone, whose d-pad steps through 0 to 9.
+    void WriteNumber(std::string_view digits);
+    // Takes back the last characters of the field being edited: Backspace, or the pad's d-pad left.
+    void Erase(int count);
     // Saves <name>-<scheme>-<language> for each language, and fails the test on any text cut off.
     void ShootInEveryLanguage(const std::string& name);
     void Shoot(const std::string& name) const;
@@ -25,6 +29,8 @@ public:
     std::string SchemeName() const;
 
 private:
+    void Spell(std::string_view text, std::string_view letters);
+
     Driver& driver;
     Scheme scheme;
 };
