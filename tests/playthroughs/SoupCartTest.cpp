@@ -4,8 +4,11 @@
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/TextField.h"
 #include "game/business_day/products/BusinessProductManager.h"
+#include "game/events/core/GameEventManager.h"
+#include "game/events/kinds/EventStockThief.h"
 #include "game/items/interaction/kinds/OnTriggerGiveItem.h"
 #include "game/kitchen/products/ProductContainers.h"
+#include "game/player/PlayerScript.h"
 #include "game/player/hands/HeldObject.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
@@ -132,6 +135,30 @@ TEST_F(KitchenPlay, FromTheThirdRankTheCartFirstTellsOfBiggerRecipes) {
     player.driver.Wait(1);
     player.StepUpToCart();
     EXPECT_TRUE(Cart().IsPlayerInteracting) << "the tip is told once";
+}
+
+// The thief's two tips open over the cooking view and are read there; the mouse still has the view's buttons after.
+TEST_F(KitchenPlay, TheCartStillAnswersTheMouseAfterAStockThiefsTips) {
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    StartGame();
+    player.StepUpToCart();
+    ASSERT_TRUE(Cart().IsPlayerInteracting);
+
+    EventStockThief& event = *GameEventManager::Existing()->GetEvent<EventStockThief>();
+    event.spawnDelay = 0;
+    ASSERT_TRUE(event.CanExecuteEvent());
+    event.ExecuteEvent();
+    player.ReadTips();
+    driver.Wait(1);
+    player.ReadTips();
+    ASSERT_TRUE(event.CurrentThief());
+    EXPECT_TRUE(PlayerScript::Existing()->IsCursorEnabled()) << "the view beneath the tips keeps its pointer";
+
+    driver.Tap("Leave Cart");
+    driver.Wait(1);
+    EXPECT_FALSE(Cart().IsPlayerInteracting);
+    EXPECT_FALSE(PlayerScript::Existing()->IsCursorEnabled()) << "the pointer goes with the view";
 }
 
 TEST_F(KitchenPlay, TheDPadStepsFromTrayToTray) {

@@ -169,7 +169,9 @@ void UIUtilityManager::ReleaseInput() {
     Time::SetScale(1);
     popUpLockInputPauseGame = false;
 
-    // A screen that lies beneath the window still needs the pointer, and its pause.
+    // A screen or a station's view that lies beneath the window still needs the pointer, and a screen its pause.
+    const auto modes = GameInputManager::Existing();
+    if (modes && modes->IsInUIPanel()) modes->SetIsInUIPanel(true);
     const auto screens = GameUIScreensManager::Existing();
     if (!screens || !screens->IsScreenOpen()) return;
     GameInputManager::Instance()->SetIsInUIPanel(true);

@@ -541,12 +541,8 @@ void Stallkeeper::Assemble(Ref<BuildItem> dish) {
     LeaveCart();
 }
 
-// By its button, or by the key the button shows when the button does not answer.
 void Stallkeeper::LeaveCart() {
-    for (int tries = 0; tries < 3 && Cart().IsPlayerInteracting; ++tries) {
-        tries == 0 ? driver.Tap("Leave Cart") : driver.Press("CloseMenu");
-        driver.WaitAtMost(2, [] { return !Cart().IsPlayerInteracting; });
-    }
+    if (Cart().IsPlayerInteracting) driver.Tap("Leave Cart");
     driver.WaitUntil("the player has left the cart", [] { return !Cart().IsPlayerInteracting && HasTheHandsBack(); });
 }
 
