@@ -74,6 +74,18 @@ bool GameEvent::RollChances() {
     return chance >= roll + chance * reduction / 100;
 }
 
+Routine GameEvent::StartAfterDelay() {
+    co_await Seconds(spawnDelay);
+    _pending = false;
+    EventStart();
+}
+
+void GameEvent::StartOnceAfterDelay(bool npcAbout) {
+    if (_pending || npcAbout) return;
+    _pending = true;
+    StartRoutine(StartAfterDelay());
+}
+
 void GameEvent::SubscribeToManager() {
     if (const auto manager = GameEventManager::Existing()) manager->Subscribe(this);
 }

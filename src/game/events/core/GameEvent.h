@@ -76,9 +76,16 @@ protected:
     // The same by the hour: day is from 6 to 18.
     bool IsHourAvailable() const;
 
+    // Waits `spawnDelay` seconds, then `EventStart`.
+    Routine StartAfterDelay();
+    // The same for a kind that tracks one NPC at a time: nothing more starts while one waits its delay or while
+    // `npcAbout`, for a second would be one that nobody tracks.
+    void StartOnceAfterDelay(bool npcAbout);
+
 private:
     float _triggerTimer = 0;  // seconds
     int _dayCounter = 0;
+    bool _pending = false;  // between the roll and the NPC's coming
 };
 
 }  // namespace pundo

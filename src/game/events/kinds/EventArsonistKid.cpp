@@ -20,17 +20,8 @@ void EventArsonistKid::Describe(Type<EventArsonistKid>& type) {
     type.Operation("HandleBlowTorchFinished", &Self::HandleBlowTorchFinished);
 }
 
-// Nothing more comes while a kid is on his way or about: a second would be one that nobody tracks.
 void EventArsonistKid::ExecuteEvent() {
-    if (_pending || _currentArsonistNPC) return;
-    _pending = true;
-    StartRoutine(StartAfterDelay());
-}
-
-Routine EventArsonistKid::StartAfterDelay() {
-    co_await Seconds(spawnDelay);
-    _pending = false;
-    EventStart();
+    StartOnceAfterDelay(_currentArsonistNPC != nullptr);
 }
 
 void EventArsonistKid::EventStart() {

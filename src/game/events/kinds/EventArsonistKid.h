@@ -29,13 +29,10 @@ public:
     float heatValue = 1;
 
 private:
-    Routine StartAfterDelay();
-
     Ref<SceneObject> npc;
     Ref<SceneObject> spawnPos;
     float _spawnTimer = 0;
     Ref<NPCArsonistKid> _currentArsonistNPC;
-    bool _pending = false;  // between the roll and the spawn
 };
 
 }  // namespace pundo

@@ -29,17 +29,8 @@ bool EventBombi::IsAnyNPCBombiActive() const {
     return _currentBombiNPC && _currentBombiNPC->Object()->IsActive();
 }
 
-// Nobody more comes while one is on his way or about: a second would be one that nobody tracks.
 void EventBombi::ExecuteEvent() {
-    if (_pending || _currentBombiNPC) return;
-    _pending = true;
-    StartRoutine(StartAfterDelay());
-}
-
-Routine EventBombi::StartAfterDelay() {
-    co_await Seconds(spawnDelay);
-    _pending = false;
-    EventStart();
+    StartOnceAfterDelay(_currentBombiNPC != nullptr);
 }
 
 void EventBombi::EventStart() {

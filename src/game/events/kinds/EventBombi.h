@@ -32,14 +32,11 @@ public:
     bool HasPlantedBomb = false;  // a bomb of this event counts down
 
 private:
-    Routine StartAfterDelay();
-
     Ref<SceneObject> npc;
     Ref<SceneObject> spawnPos;
     Ref<SceneObject> actionPos;
     std::vector<Ref<RestoSeat>> _availableSeats;
     Ref<NPCBombi> _currentBombiNPC;
-    bool _pending = false;  // between the roll and his coming
 };
 
 }  // namespace pundo

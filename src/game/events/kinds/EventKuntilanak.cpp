@@ -36,11 +36,6 @@ void EventKuntilanak::ExecuteEvent() {
     StartRoutine(StartAfterDelay());
 }
 
-Routine EventKuntilanak::StartAfterDelay() {
-    co_await Seconds(spawnDelay);
-    EventStart();
-}
-
 void EventKuntilanak::EventStart() {
     GameEvent::EventStart();
     SpawnKuntilanak();

@@ -31,7 +31,6 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
     void Join();
-    Routine StartAfterDelay();
 
     Ref<SceneObject> kuntiTemplate;
     Ref<SceneObject> spawnPoint;

@@ -27,17 +27,8 @@ bool EventPyromaniac::IsEventAvailable() {
     return IsOpenStateAvailable() && !isBurning();
 }
 
-// Nobody more comes while one is on her way or about: a second would be one that nobody tracks.
 void EventPyromaniac::ExecuteEvent() {
-    if (_pending || _currentArsonistNPC) return;
-    _pending = true;
-    StartRoutine(StartAfterDelay());
-}
-
-Routine EventPyromaniac::StartAfterDelay() {
-    co_await Seconds(spawnDelay);
-    _pending = false;
-    EventStart();
+    StartOnceAfterDelay(_currentArsonistNPC != nullptr);
 }
 
 void EventPyromaniac::EventStart() {

@@ -29,14 +29,11 @@ public:
     bool IsActionComplete = false;
 
 private:
-    Routine StartAfterDelay();
-
     Ref<SceneObject> npc;
     Ref<SceneObject> spawnPos;
     Ref<SceneObject> actionPos;
     Ref<NPCPyromaniac> _currentArsonistNPC;
     float _spawnTimer = 0;
-    bool _pending = false;  // between the roll and her coming
 };
 
 }  // namespace pundo

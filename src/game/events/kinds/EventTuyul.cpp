@@ -42,11 +42,6 @@ void EventTuyul::ExecuteEvent() {
     StartRoutine(StartAfterDelay());
 }
 
-Routine EventTuyul::StartAfterDelay() {
-    co_await Seconds(spawnDelay);
-    EventStart();
-}
-
 void EventTuyul::EventStart() {
     GameEvent::EventStart();
     SpawnTuyul();

@@ -36,7 +36,6 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
     void Join();
-    Routine StartAfterDelay();
 
     Ref<SceneObject> tuyulTemplate;
     Ref<SceneObject> spawnPoint;
