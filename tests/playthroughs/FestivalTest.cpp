@@ -212,13 +212,12 @@ TEST_P(Festival, TheGateLetsInOnlyTheWeddingGuestAndTheStoryEndsOnTheStage) {
     EXPECT_TRUE(Find(gate)->IsActive()) << "it may be tried again";
 
     // The costume, bought at the clothes shop and put on at the wardrobe.
-    driver.Use("costume-festive Mannequin/Buy");
+    player.BuyClothes("costume-festive");
     EXPECT_TRUE(PlayerSkinManager::Instance()->IsSkinUnlocked("costume-festive"));
-    driver.WalkTo(Vec3(-4.3f, 0, 16.4f), 0.4f);  // into the bedroom, past the door's leaf
-    driver.Use("Wardrobe");
-    driver.Tap(Find("Wardrobe Screen")->FindDescendant("costume-festive"));
-    driver.Tap("Wardrobe Change");
-    driver.Tap("Wardrobe Save");
+    player.onSight = [this](std::string_view what) {
+        if (what == "wardrobe") ScreenshotInEveryLanguage(driver, Picture("wardrobe"));
+    };
+    player.Wear("costume-festive");
 
     Enter(gate, 23);
     EXPECT_EQ(heard.Count("Duck Fail"), 1) << "let in without a word";
@@ -227,27 +226,26 @@ TEST_P(Festival, TheGateLetsInOnlyTheWeddingGuestAndTheStoryEndsOnTheStage) {
     // is seen.
     driver.WaitUntil(
         "the cooking is shown", [] { return static_cast<bool>(Scenes::FindObject("CookingCutscene")); }, 5);
-    driver.Wait(1.2f);
-    driver.Screenshot(Picture("cooking-first"));
-    driver.Wait(4);
-    driver.Screenshot(Picture("cooking-last"));
-    driver.WaitUntil(
-        "the cooking is over", [] { return !InTimeline(); }, 10);
-    driver.Wait(2.2f);
+    const Ref<SceneObject> judgesSign = Find("Chapter 3 Part 2/Laras/Sign");
+    EXPECT_FALSE(judgesSign->IsActive()) << "the judge looks on without the sign of her talk to come";
+    player.WatchFollowingCutscene("CookingCutscene", Picture("cooking"), 7.6f);
+    EXPECT_TRUE(judgesSign->IsActive());
     Talk("Chapter 3 Part 2", "Laras", 24, true);
     Talk("Chapter 3 Part 2", "Bram", 25);
 
     // Up the stage's steps, where the winner is called.
     PictureLines("winner");
     driver.WalkTo("Chapter 3 Part 2/Steps Zone", 0.3f);
+    // The stage, as the winner is called.
+    player.onSight = [this, lines = player.onSight, line = 0](std::string_view what) mutable {
+        if (what == "line" && ++line == 1) ScreenshotInEveryLanguage(driver, Picture("stage"));
+        lines(what);
+    };
     player.Listen();
-    driver.WaitUntil("the story's last picture",
-                     [] { return GameUIScreensManager::Instance()->IsCurrent("storyEndScreen"); });
-    driver.Wait(2);  // the talk's fade back
-    driver.Screenshot(Picture("end"));
-    driver.Tap("Story End Screen/Window/Body/End Continue");
-    driver.WaitUntil(
-        "back to the stall", [] { return !GameUIScreensManager::Instance()->IsScreenOpen(); }, 3);
+    player.onSight = [this](std::string_view what) {
+        if (what == "story end") ScreenshotInEveryLanguage(driver, Picture("end"));
+    };
+    player.CloseTheStoryEnd();
     EXPECT_TRUE(Done(26));
     EXPECT_FALSE(Find("Chapter 3 Part 2/Festival Crowd")->IsActiveSelf());
 
@@ -273,7 +271,23 @@ TEST_P(FestivalByPad, TheGateRefusesAnyOtherCostume) {
     driver.WalkTo(gate, 0.3f);
     driver.WaitForText("Wedding Guest costume", 5);
     EXPECT_EQ(heard.Count("Duck Fail"), 1);
+    driver.Wait(0.6f);  // the notice slides down into place
+    driver.Screenshot(Picture("gate-refusal-english"));
     driver.Walk({0, -1}, 1.5f);
+    EXPECT_FALSE(Done(23));
+    // Each time, in each language.
+    for (const auto& [language, name] : {std::pair(Language::Indonesia, "indonesian"), {Language::Melayu, "malay"}}) {
+        Save().SetLanguageUsed(language);
+        const int before = heard.Count("Duck Fail");
+        driver.WalkTo(gate, 0.3f);
+        driver.WaitUntil(
+            "refused again", [&] { return heard.Count("Duck Fail") > before; }, 5);
+        driver.Wait(0.6f);
+        driver.Screenshot(Picture(fmt::format("gate-refusal-{}", name)));
+        driver.Walk({0, -1}, 1.5f);
+    }
+    Save().SetLanguageUsed(Language::English);
+    EXPECT_EQ(heard.Count("Duck Fail"), 3);
     EXPECT_FALSE(Done(23));
 
     const auto skins = PlayerSkinManager::Instance();

@@ -10,6 +10,7 @@
 #include "game/customers/cashier/CashierQueueSystem.h"
 #include "game/customers/cashier/CashierSystem.h"
 #include "game/customers/dine_in/CustomerPundo.h"
+#include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/devices/delivery/DeliveryCrate.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/events/kinds/BomBombi.h"
@@ -52,7 +53,8 @@ namespace {
 constexpr int kMostPresses = 40;
 constexpr const char* kUseHeld = "Main Interact Held Pickable";  // the tool in hand, or a punch
 constexpr Vec3 kBeforeTheCart{-1.6f, 0, 7.1f};
-constexpr Vec3 kDiningMiddle{0.2f, 0, 12};  // where the item thief goes
+constexpr Vec3 kDiningMiddle{0.2f, 0, 12};      // where the item thief goes
+constexpr Vec3 kInTheBedroom{-4.3f, 0, 16.4f};  // past the door's leaf
 constexpr float kAdvertSeconds = 40;
 constexpr float kCutsceneSeconds = 30;
 
@@ -185,6 +187,57 @@ void Stallkeeper::WatchCutscene(std::string_view picture, float seconds, bool an
     driver.WaitUntil(
         "the cutscene is over", [&] { return !playing(); }, 10);
     driver.Wait(2.2f);
+}
+
+void Stallkeeper::PastTips(const std::function<void()>& walk) {
+    try {
+        walk();
+    } catch (const DriverError&) {
+        if (!IsTipShown()) throw;
+        ReadTips();
+        walk();
+    }
+}
+
+void Stallkeeper::WatchFollowingCutscene(std::string_view cutscene, std::string_view picture, float seconds) {
+    driver.WaitUntil(
+        fmt::format("{} is shown", cutscene), [&] { return IsShown(cutscene); }, 5);
+    driver.Wait(1.2f);
+    driver.Screenshot(fmt::format("{}-first", picture));
+    driver.Wait(seconds - 3.6f);
+    driver.Screenshot(fmt::format("{}-last", picture));
+    driver.WaitUntil(
+        "the cutscene is over", [] { return !GameInputManager::Instance()->IsInTimelineCutscene(); }, 10);
+    driver.Wait(2.2f);
+}
+
+void Stallkeeper::CloseTheStoryEnd() {
+    driver.WaitUntil("the story's last picture",
+                     [] { return GameUIScreensManager::Instance()->IsCurrent("storyEndScreen"); });
+    driver.Wait(2);  // the talk's fade back
+    onSight("story end");
+    driver.Tap("Story End Screen/Window/Body/End Continue");
+    driver.WaitUntil(
+        "back to the stall", [] { return !GameUIScreensManager::Instance()->IsScreenOpen(); }, 3);
+}
+
+void Stallkeeper::BuyClothes(std::string_view skinID) {
+    const std::string buy = fmt::format("{} Mannequin/Buy", skinID);
+    PastTips([&] { driver.Use(buy); });
+    // Bought once, for good: the mannequin is no longer for sale.
+    if (!driver.WaitAtMost(1, [&] { return !IsShown(buy); })) throw DriverError(fmt::format("{} was not sold", skinID));
+}
+
+void Stallkeeper::Wear(std::string_view skinID) {
+    driver.WalkTo(kInTheBedroom, 0.4f);
+    driver.Use("Wardrobe");
+    driver.Tap(Scenes::FindObject("Wardrobe Screen")->FindDescendant(skinID));
+    onSight("wardrobe");
+    driver.Tap("Wardrobe Change");
+    driver.Tap("Wardrobe Save");
+    driver.WaitUntil("the wardrobe is closed", HasTheHandsBack);
+    if (!Contains(PlayerSkinManager::Instance()->GetEquippedSkinIds(), std::string(skinID)))
+        throw DriverError(fmt::format("{} is not worn", skinID));
 }
 
 void Stallkeeper::FollowTheMask(std::string_view step) {

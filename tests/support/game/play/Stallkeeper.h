@@ -38,6 +38,11 @@ public:
     // last frames as build/screenshots/<picture>-first.png and -last.png. Unless another cutscene follows at once, it
     // returns when the picture is back from black.
     void WatchCutscene(std::string_view picture, float seconds, bool anotherFollows = false);
+    // The cutscene that the one before leads into from its black, by the name of its copy in the scene, pictured a
+    // moment after it shows and near its end, until the picture is back.
+    void WatchFollowingCutscene(std::string_view cutscene, std::string_view picture, float seconds);
+    // The story's last picture, gone through to the stall.
+    void CloseTheStoryEnd();
     // Presses whatever a tutorial's mask leaves open, until the step is claimed.
     void FollowTheMask(std::string_view step);
     // Claims the reward of each screen that is up, and closes the rest.
@@ -84,6 +89,13 @@ public:
     // With the code app open.
     void Redeem(std::string_view code);
     static Ref<SceneObject> PhonePart(std::string_view name);
+
+    // Clothes.
+
+    // At the clothes shop: what that mannequin wears, until it is bought.
+    void BuyClothes(std::string_view skinID);
+    // In the bedroom: puts on that piece of clothing, bought earlier, and keeps the outfit.
+    void Wear(std::string_view skinID);
 
     // Things in the hands.
 
@@ -173,6 +185,8 @@ public:
 
 private:
     void OpenToolWheel();
+    // A place's tip may come up as the player walks in, and stop the walk: it is read, and the walk made again.
+    void PastTips(const std::function<void()>& walk);
 
     Scheme scheme;
 };
