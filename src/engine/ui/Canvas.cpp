@@ -138,6 +138,7 @@ void WorldCanvas::Describe(Type<WorldCanvas>& type) {
     type.Field("faceCamera", &WorldCanvas::faceCamera);
     type.Field("onTop", &WorldCanvas::onTop);
     type.Field("lit", &WorldCanvas::lit);
+    type.Field("marker", &WorldCanvas::marker);
     type.Field("keepSizeWithin", &WorldCanvas::keepSizeWithin);
 }
 
@@ -175,6 +176,7 @@ float WorldCanvas::SizeKeptAt(float distance) const {
 }
 
 bool WorldCanvas::IsSeenBy(const Camera& camera) const {
+    if (marker && !World<UiSystem>().AreMarkersShown()) return false;
     return IsPlaneSeen(*Object(), camera, Length(size) * unit, range);
 }
 

@@ -82,6 +82,9 @@ private:
     bool faceCamera = false;
     bool onTop = false;
     bool lit = false;
+    // A sign over a person or a thing, such as a quest's mark or a health bar, that goes with the others while
+    // markers are hidden.
+    bool marker = false;
     // Metres from the eye within which it keeps one size on screen, so that it neither fills the view up close nor
     // vanishes far off; 0 leaves that side as the world makes it.
     Vec2 keepSizeWithin{0};

@@ -30,6 +30,9 @@ public:
     const std::vector<Canvas*>& ScreenCanvases();
     const std::vector<WorldCanvas*>& WorldCanvases() { return worldCanvases.All(); }
     GlyphAtlas& Atlas(bool forWorld);
+    // World canvases marked as markers are neither drawn nor pressed while they are hidden.
+    void ShowMarkers(bool shown) { markersShown = shown; }
+    bool AreMarkersShown() const { return markersShown; }
 
     void PaintPanels(DrawList& list, const Camera& camera) override;
     void PaintOverlay(DrawList& list, glm::ivec2 screenSize) override;
@@ -47,6 +50,7 @@ private:
     std::vector<Canvas*> screenCanvases;
     Roster<WorldCanvas> worldCanvases;
     bool orderKnown = true;
+    bool markersShown = true;
     std::unique_ptr<GlyphAtlas> screenAtlas;
     std::unique_ptr<GlyphAtlas> worldAtlas;
 };

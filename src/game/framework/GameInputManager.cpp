@@ -1,5 +1,6 @@
 #include "game/framework/GameInputManager.h"
 
+#include "engine/ui/UiSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/PopupTextManager.h"
@@ -30,6 +31,7 @@ void GameInputManager::SetIsInUIPanel(bool on) {
 
 void GameInputManager::SetIsInDialogueCutscene(bool on) {
     isInDialogueCutscene = on;
+    ShowMarkers();
     HandOverToPointer(on);
     ShowNotices(!on);
     if (on) OnStartDialogueCutscene.Raise();
@@ -37,9 +39,19 @@ void GameInputManager::SetIsInDialogueCutscene(bool on) {
 
 void GameInputManager::SetIsInTimelineCutscene(bool on) {
     isInTimelineCutscene = on;
+    ShowMarkers();
     SetIsHUDDisabled(on);
     ShowNotices(!on);
     if (on) OnStartTimelineCutscene.Raise();
+}
+
+void GameInputManager::OnDestroy() {
+    World<UiSystem>().ShowMarkers(true);
+    SceneInstance::OnDestroy();
+}
+
+void GameInputManager::ShowMarkers() const {
+    World<UiSystem>().ShowMarkers(!IsInCutscene());
 }
 
 void GameInputManager::HandOverToPointer(bool on) {

@@ -5,7 +5,7 @@
 namespace pundo {
 
 // What mode the player is in: a panel, a cutscene, a dialogue. Entering a mode takes the controls and the HUD away,
-// always under the source "default", so leaving any one mode gives them back.
+// always under the source "default", so leaving any one mode gives them back. A cutscene hides the world's markers too.
 class GameInputManager : public SceneInstance<GameInputManager> {
 public:
     static void Describe(Type<GameInputManager>& type);
@@ -32,7 +32,9 @@ public:
     Event<> OnStartDialogueCutscene;
 
 private:
+    void OnDestroy() override;
     void HandOverToPointer(bool on);
+    void ShowMarkers() const;
 
     bool isInTimelineCutscene = false;
     bool isInDialogueCutscene = false;

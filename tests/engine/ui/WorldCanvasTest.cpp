@@ -1,5 +1,7 @@
 #include "UiTest.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 
 namespace pundo {
 namespace {
@@ -23,6 +25,22 @@ TEST_F(WorldCanvases, KeepTheirSizeOnScreenWithinTheirSpan) {
     EXPECT_NEAR(widthAt("Sign", 5), widthAt("Plain", 5), 0.5f) << "in between as the world has it";
     EXPECT_NEAR(widthAt("Sign", 20), widthAt("Sign", 10), 0.5f);
     EXPECT_NEAR(widthAt("Plain", 1), 2 * widthAt("Plain", 2), 1) << "a plain one grows as the eye comes near";
+}
+
+// Markers go all at once, and come back so; the other canvases stay.
+TEST_F(WorldCanvases, MarkedAsMarkersHideTogether) {
+    Build(R"([{name: Eye, tag: MainCamera, Camera: {}},
+        {name: Mark, at: [0, 0, 5], WorldCanvas: {marker: true}},
+        {name: Sign, at: [0, 0, 5], WorldCanvas: {}}])");
+    Step();
+    const Camera& eye = *Find<Camera>("Eye");
+    const auto seen = [&](const char* name) { return Find<WorldCanvas>(name)->IsSeenBy(eye); };
+    ASSERT_TRUE(seen("Mark"));
+    World<UiSystem>().ShowMarkers(false);
+    EXPECT_FALSE(seen("Mark"));
+    EXPECT_TRUE(seen("Sign"));
+    World<UiSystem>().ShowMarkers(true);
+    EXPECT_TRUE(seen("Mark"));
 }
 
 }  // namespace

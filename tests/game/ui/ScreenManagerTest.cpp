@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiGroup.h"
 #include "game/devices/pc/PcOpScreen.h"
 #include "game/devices/phone/SmartphoneSystem.h"
@@ -226,6 +228,26 @@ TEST_F(ScreenManager, TheHudAndItsNoticesReturnOnlyWhenEverySourceHasLetGo) {
     EXPECT_TRUE(screens->hudPanel->Object()->IsActive()) << "one release under \"default\" frees all its holders";
     Notify("finish-tutorial-first");
     EXPECT_THAT(notices, ElementsAre("popup-no-money", "finish-tutorial-first"));
+}
+
+// The signs over people and things, such as a customer's "!", go with the HUD in a cutscene, but not for a panel.
+TEST_F(ScreenManager, TheWorldsMarkersHideWhileACutscenePlays) {
+    const Ref<Camera> eye = Camera::Main();
+    const Ref<WorldCanvas> mark = Build<WorldCanvas>("{name: Mark, WorldCanvas: {marker: true}}");
+    mark->Object()->SetPosition(eye->Position() + eye->Object()->Forward() * 2.f);
+    Step();
+    const auto shown = [&] { return mark->IsSeenBy(*eye); };
+    ASSERT_TRUE(shown());
+    input->SetIsInUIPanel(true);
+    EXPECT_TRUE(shown()) << "a panel leaves them";
+    input->SetIsInUIPanel(false);
+    input->SetIsInTimelineCutscene(true);
+    input->SetIsInDialogueCutscene(true);
+    EXPECT_FALSE(shown());
+    input->SetIsInTimelineCutscene(false);
+    EXPECT_FALSE(shown()) << "the talk still goes on";
+    input->SetIsInDialogueCutscene(false);
+    EXPECT_TRUE(shown());
 }
 
 TEST_F(ScreenManager, RefusalsShowOneAfterAnotherEvenWhilePausedAndARepeatShowsOnce) {
