@@ -56,10 +56,8 @@ TEST_P(StoryPicturesTest, EveryCutsceneShowsItsCaptionsWholeAtItsFirstAndLastMom
                 });
                 ASSERT_NE(caption, texts.end()) << "a caption shows at " << at << " s";
                 EXPECT_FALSE(caption->cutOff) << caption->text;
-                if (language == Language::English || at > 2) {
-                    driver.Screenshot(
-                        fmt::format("{}-{}-{}-{}", story.picture, name, at > 2 ? "last" : "first", EnumName(language)));
-                }
+                driver.Screenshot(
+                    fmt::format("{}-{}-{}-{}", story.picture, name, at > 2 ? "last" : "first", EnumName(language)));
             }
             EXPECT_GE(lines, 2);
             Destroy(cut);
