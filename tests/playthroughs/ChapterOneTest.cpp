@@ -13,6 +13,7 @@
 #include "game/save/OfflineDataManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -112,78 +113,31 @@ TEST_P(ChapterOne, OpensOnTheSecondDayAndItsFirstCutsceneEndsAlikeWatchedOrSkipp
 class ChapterOneThrough : public DayTest {
 protected:
     static bool InCutscene() { return GameInputManager::Instance()->IsInTimelineCutscene(); }
-    bool Talking() const { return Find("Dialogue Box/Window")->IsActive(); }
-    Ref<SceneObject> FirstAnswer() const {
-        for (const Ref<SceneObject>& answer : Find("Dialogue Box/Window/Answers")->Children()) {
-            if (answer->IsActive()) return answer;
-        }
-        return nullptr;
-    }
 
-    // Through the lines of whatever talk is open, taking the first answer where there are answers.
-    void TalkThrough() {
-        driver.WaitUntil(
-            "a talk opens", [&] { return Talking(); }, 12);
-        for (int line = 0; line < 12 && Talking(); ++line) {
-            driver.Wait(2.5f);
-            const Ref<SceneObject> answer = FirstAnswer();
-            answer ? driver.Tap(answer) : driver.Press("Interact");
-            driver.Wait(0.3f);
-        }
-        ASSERT_FALSE(Talking());
-    }
-
-    void Claim() {
-        driver.WaitForText("Claim", 6);
-        driver.Wait(0.5f);
-        driver.TapText("Claim");
-        driver.Wait(1);
-    }
-
+    // Each sees through all that it sets going: cutscenes, the talks that follow them, and rewards.
     void TalkTo(std::string_view path) {
-        const Ref<SceneObject> person = Find(path);
-        ASSERT_TRUE(person->IsActive()) << path;
-        // From in front, as one walks up to someone.
-        driver.sprint = true;
-        driver.WalkTo(person->Position() + person->Forward(), 0.4f);
-        driver.sprint = false;
-        driver.LookAt(person->FindChild("Eyes"));
-        driver.Press("Interact");
-        TalkThrough();
+        player.TalkTo(Find(path));
+        player.SeeStoryThrough();
     }
 
     void WalkInto(std::string_view path) {
-        driver.sprint = true;
-        driver.WalkTo(Find(path)->Position(), 0.4f);
-        driver.sprint = false;
-        driver.WaitUntil("its cutscene plays", InCutscene, 3);
-    }
-
-    void Watch() {
-        driver.WaitUntil("a cutscene plays", InCutscene, 4);
-        driver.WaitUntil(
-            "the cutscene ends", [] { return !InCutscene(); }, 20);
-        // Its finish comes at the black, a moment after.
-        driver.Wait(1);
+        player.WalkInto(Find(path));
+        player.SeeStoryThrough();
     }
 
     void ExpectClaimed(int step) { EXPECT_TRUE(Quests::Claimed(fmt::format("Story1-{}", step))) << step; }
 
-    Driver driver{*this};
+    Stallkeeper player{*this};
+    Driver& driver = player.driver;
 };
 
 TEST_F(ChapterOneThrough, FromTheStoolBehindTheStallToTheChapterPicture) {
     StartGame({.day = 2});
     WalkInto("Chapter 1/Darto Corner");
-    Watch();
-    TalkThrough();
-    Watch();
-    TalkThrough();
     ExpectClaimed(2);
     TalkTo("Chapter 1/Bibi");
     TalkTo("Chapter 1/Darto");
     TalkTo("Chapter 1/Hasan");
-    Claim();
     EXPECT_TRUE(Find("Chapter 1/Open Shop")->IsActive());
     TalkTo("Chapter 1/Ucok");
     EXPECT_FALSE(Find("Neighbour")->IsActive()) << "Somad has left his chatter for the story";
@@ -191,25 +145,17 @@ TEST_F(ChapterOneThrough, FromTheStoolBehindTheStallToTheChapterPicture) {
     EXPECT_TRUE(Find("Neighbour")->IsActive());
     TalkTo("Chapter 1/Bibi");
     WalkInto("Chapter 1/Shop Front");
-    Watch();
-    Claim();
     WalkInto("Chapter 1/Pond Bank");
-    Watch();
-    TalkThrough();
-    Watch();
-    TalkThrough();
     ExpectClaimed(11);
     TalkTo("Chapter 1/Bibi");
     TalkTo("Chapter 1/Darto");
-    Claim();
     TalkTo("Chapter 1/Somad");
     ExpectClaimed(14);
 
     PassNight();
     ExpectClaimed(15);
-    Claim();
+    player.SeeStoryThrough();  // its reward
     WalkInto("Chapter 1 Part 2/Stall Front");
-    Watch();
     EXPECT_TRUE(Find("Chapter 1 Part 2/Tin Box")->IsActive());
     TalkTo("Chapter 1 Part 2/Bibi");
     TalkTo("Chapter 1 Part 2/Darto");
@@ -217,29 +163,20 @@ TEST_F(ChapterOneThrough, FromTheStoolBehindTheStallToTheChapterPicture) {
     driver.WalkTo(notebook, 0.8f);
     driver.LookAt(notebook);
     driver.Press("Interact");
-    Claim();
+    player.SeeStoryThrough();
     ExpectClaimed(19);
     TalkTo("Chapter 1 Part 2/Bibi");
     EXPECT_FALSE(Find("Chapter 1 Part 2/Tin Box")->IsActive());
     TalkTo("Chapter 1 Part 2/Somad");
     TalkTo("Chapter 1 Part 2/Hasan");
-    Claim();
     TalkTo("Chapter 1 Part 2/Ucok");
     WalkInto("Chapter 1 Part 2/Water Edge");
-    Watch();
-    TalkThrough();
-    Watch();
-    TalkThrough();
     ExpectClaimed(25);
-    Watch();
-    Claim();
     ExpectClaimed(26);
     EXPECT_TRUE(Find("Chapter 1 Part 2/Tasting")->IsActive());
     TalkTo("Chapter 1 Part 2/Darto");
-    Watch();
-    Claim();
     ExpectClaimed(27);
-    TalkTo("Chapter 1 Part 2/Bibi");
+    player.TalkTo(Find("Chapter 1 Part 2/Bibi"));
     driver.WaitForText("Chapter 1 complete", 6);
     ExpectClaimed(28);
     driver.WaitUntil(

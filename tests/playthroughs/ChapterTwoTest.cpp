@@ -103,10 +103,7 @@ TEST_P(ChapterTwo, LosingTheAlleyFightSendsThePlayerToHospitalAndTheChaseBack) {
     EXPECT_FLOAT_EQ(Health().healthPoint(), Health().maxHealthPoint());
 
     const float money = Money();
-    driver.WaitUntil(
-        "the brother knocks the player out", [&] { return Health().isDead(); }, 60);
-    driver.Wait(2);
-    driver.Tap("Dead Screen/Window/Buttons/Yes");
+    player.GetKnockedOut();
     // Before the ward is loaded the story is back at the chase, and the brother at rest where he began.
     for (const char* step : {"Story2-11", "Story2-12", "Story2-13"}) EXPECT_FALSE(Started(step)) << step;
     EXPECT_TRUE(Quests::Claimed("Story2-10"));
@@ -114,14 +111,13 @@ TEST_P(ChapterTwo, LosingTheAlleyFightSendsThePlayerToHospitalAndTheChaseBack) {
     EXPECT_EQ(boss->Health(), boss->MaxHealth());
     EXPECT_LT(FlatDistance(boss->Object()->Position(), story->bossBossFightQ13Pos->Position()), 0.1f);
 
-    FinishLoading();
+    player.AwaitTheWard();
     driver.WaitForText(fmt::format("{0}/{0}", static_cast<int>(Health().maxHealthPoint())));
     EXPECT_LT(FlatDistance(PlayerScript::Instance()->Body()->Position(), Find("Ward Bed Spot")->Position()), 0.5f);
     EXPECT_LT(Money(), money) << "fined";
     driver.Screenshot(fmt::format("ch2-alley-hospital-{}", testing::PrintToString(GetParam())));
 
-    driver.Use("Way Out");
-    FinishLoading();
+    player.LeaveHospital();
     driver.Wait(2);
     EXPECT_EQ(PartOne()->CurrQuestID(), "Story2-11");
     EXPECT_TRUE(Find("Chapter 2/Follow Zone")->IsActive()) << "the chase waits";
@@ -141,8 +137,8 @@ TEST_P(ChapterTwo, WinningTheAlleyFightPlaysTheNextCutsceneOnceAndBringsTheRadio
     story->timelineQ13.OnTimelineStarts.Add(Unowned([&] { ++cutscenes; }));
     const float money = Money();
 
-    ASSERT_TRUE(player.ChooseTool("Baton"));
-    StrikeDown(story->bossQ13);
+    player.FightBosses("Chapter 2/Alley Fight");
+    ASSERT_TRUE(story->bossQ13->IsDead());
     driver.Screenshot("ch2-alley-boss-down-" + testing::PrintToString(GetParam()));
     driver.WaitUntil("the next cutscene plays", InCutscene, 5);
     driver.WaitUntil(
@@ -225,10 +221,7 @@ TEST_P(ChapterTwo, LosingAtTheGarageSendsTheStoryBackToTheGarage) {
                      "ch2-garage-lost-" + testing::PrintToString(GetParam()), true);
     EXPECT_EQ(skipped, 2) << "the brothers' entrance and the stand-off";
     EXPECT_TRUE(Quests::Claimed("Story2-33")) << "the skipped stand-off is done";
-    driver.WaitUntil(
-        "the brothers knock the player out", [&] { return Health().isDead(); }, 60);
-    driver.Wait(2);
-    driver.Tap("Dead Screen/Window/Buttons/Yes");
+    player.GetKnockedOut();
     for (const char* step : {"Story2-32", "Story2-33", "Story2-34"}) EXPECT_FALSE(Started(step)) << step;
     EXPECT_EQ(story->CurrQuestID(), "Story2-32");
     for (const auto& [boss, start] : {std::pair{story->bossQ34, story->bossBossFightQ34Pos},
@@ -236,9 +229,8 @@ TEST_P(ChapterTwo, LosingAtTheGarageSendsTheStoryBackToTheGarage) {
         EXPECT_EQ(boss->Health(), boss->MaxHealth());
         EXPECT_LT(FlatDistance(boss->Object()->Position(), start->Position()), 0.1f);
     }
-    FinishLoading();
-    driver.Use("Way Out");
-    FinishLoading();
+    player.AwaitTheWard();
+    player.LeaveHospital();
     driver.Wait(2);
     EXPECT_EQ(PartTwo()->CurrQuestID(), "Story2-32");
     EXPECT_TRUE(Find("Chapter 2 Part 2/Garage Zone")->IsActive());

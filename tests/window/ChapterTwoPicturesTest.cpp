@@ -3,7 +3,6 @@
 #include "engine/animation/Timeline.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiQueries.h"
-#include "game/combat/bosses/BossNafuton.h"
 #include "game/framework/GameInputManager.h"
 #include "game/quests/Quests.h"
 #include "game/quests/chapters/StoryChapters.h"
@@ -57,11 +56,7 @@ protected:
     static bool InCutscene() { return GameInputManager::Instance()->IsInTimelineCutscene(); }
 
     void Talk(const std::string& who) {
-        driver.sprint = true;
-        driver.WalkTo(who, 1.6f, 60);
-        driver.sprint = false;
-        driver.Use(who + "/Talk");
-        player.Listen(GetParam().answer);
+        player.TalkTo(Find(who), GetParam().answer);
         AfterStep();
     }
 
@@ -86,24 +81,17 @@ protected:
         AfterStep();
     }
 
-    void Into(const std::string& zone) {
-        driver.sprint = true;
-        driver.WalkTo(Find(zone)->Position(), 0.7f, 60);
-        driver.sprint = false;
-    }
+    void Into(const std::string& zone) { player.WalkInto(Find(zone)); }
 
     // The tool wheel is read in English by the test player, so the fight is fought in English.
-    void Fight(std::initializer_list<Ref<BossNafuton>> bosses) {
+    void Fight(std::string_view arena) {
         Picture("fight");
         Save().SetLanguageUsed(Language::English);
-        ASSERT_TRUE(player.ChooseTool("Baton"));
-        for (const Ref<BossNafuton>& boss : bosses) {
-            try {
-                player.StrikeDown(boss->Object(), [boss] { return boss->IsDead(); });
-            } catch (const DriverError&) {
-                Picture("lost");
-                throw;
-            }
+        try {
+            player.FightBosses(Find(arena));
+        } catch (const DriverError&) {
+            Picture("lost");
+            throw;
         }
         Picture("won");
         Save().SetLanguageUsed(GetParam().language);
@@ -145,7 +133,7 @@ TEST_P(ChapterTwoPictures, TheChapterIsPlayedToItsEndAndEveryLineFits) {
     Into("Chapter 2/Follow Zone");
     Watch("q11");
     Watch("q12");
-    Fight({one->bossQ13});
+    Fight("Chapter 2/Alley Fight");
     Watch("q13");
     PutAwayBaton();
     Talk("Chapter 2/Darto");
@@ -180,7 +168,7 @@ TEST_P(ChapterTwoPictures, TheChapterIsPlayedToItsEndAndEveryLineFits) {
     Into("Chapter 2 Part 2/Garage Zone");
     Watch("q32");
     Watch("q33");
-    Fight({two->bossQ34, two->boss2Q34});
+    Fight("Chapter 2 Part 2/Garage Fights");
     Watch("q34");
     Watch("q35");
     PutAwayBaton();

@@ -1,10 +1,15 @@
 #include "playthroughs/long/errands/Errand.h"
 
+#include "playthroughs/long/errands/ChapterOne.h"
+#include "playthroughs/long/errands/ChapterTwo.h"
+
 namespace pundo {
 
 std::vector<std::unique_ptr<Errand>> Errands() {
     std::vector<std::unique_ptr<Errand>> errands;
     // One line each, as they are written: errands.push_back(std::make_unique<HireStaff>());
+    errands.push_back(std::make_unique<ChapterOne>());
+    errands.push_back(std::make_unique<ChapterTwo>());
     return errands;
 }
 

@@ -1023,8 +1023,12 @@ void Stallkeeper::EndTheDay() {
     driver.WaitUntil("the report is up", [] { return IsAtRest(Scenes::FindObject("Next Day")); });
     onSight("report");
     driver.Tap("Next Day");
+    // A step of the story that the night ends gives its reward as the morning comes.
     driver.WaitUntil(
-        "the next morning has come", [&] { return Ledger::Day() > today && HasTheHandsBack(); }, 60);
+        "the next morning has come",
+        [&] { return Ledger::Day() > today && (HasTheHandsBack() || IsAtRest(Scenes::FindObject("Claim Rewards"))); },
+        60);
+    if (IsShown("Claim Rewards")) ClaimRewards();
 }
 
 }  // namespace pundo

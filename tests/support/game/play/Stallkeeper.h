@@ -49,6 +49,24 @@ public:
     void CloseScreens();
     void SitThroughAdvert();
 
+    // The story.
+
+    // Walks up to them and starts the talk that they offer, then hears it out, always giving that answer.
+    void TalkTo(const Target& person, int answer = 0);
+    // Walks into the zone of a step, which starts what follows.
+    void WalkInto(const Target& zone);
+    // Sees through what a step has set going: its cutscenes, its talks and its rewards, one after another, until the
+    // player is free and nothing more follows.
+    void SeeStoryThrough(int answer = 0);
+    // With the baton, strikes down each boss of the fight that is under way, one after the other.
+    void FightBosses(const Target& fight);
+    // Stands and takes the blows until knocked out, and agrees to be taken to the hospital.
+    void GetKnockedOut();
+    // Until the player wakes in the ward.
+    void AwaitTheWard();
+    // From the ward, out to the town by its door.
+    void LeaveHospital();
+
     // The PC.
 
     // Walks there and sits down, past any tip and a lesson's reward, until the desktop shows.
