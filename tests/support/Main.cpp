@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "support/Chain.h"
+
 namespace {
 
 // The CTest label and time limit of the tests whose source files lie in one folder.
@@ -37,10 +39,16 @@ void ListForCTest() {
         for (int testIndex = 0; testIndex < suite.total_test_count(); ++testIndex) {
             const testing::TestInfo& test = *suite.GetTestInfo(testIndex);
             const TestKind& kind = KindOf(test);
+            const std::string name = fmt::format("{}.{}", suite.name(), test.name());
             fmt::print(
-                "add_test(\"{0}.{1}\" \"${{program}}\" \"--gtest_filter={0}.{1}\")\n"
-                "set_tests_properties(\"{0}.{1}\" PROPERTIES LABELS {2} TIMEOUT {3})\n",
-                suite.name(), test.name(), kind.label, kind.timeLimit);
+                "add_test(\"{0}\" \"${{program}}\" \"--gtest_filter={0}\")\n"
+                "set_tests_properties(\"{0}\" PROPERTIES LABELS {1} TIMEOUT {2})\n",
+                name, kind.label, kind.timeLimit);
+            // A chained test sets up a fixture named after itself, which the next one requires.
+            if (pundo::HasFollower(name))
+                fmt::print("set_tests_properties(\"{0}\" PROPERTIES FIXTURES_SETUP \"{0}\")\n", name);
+            if (const std::string before = pundo::Forerunner(name); !before.empty())
+                fmt::print("set_tests_properties(\"{0}\" PROPERTIES FIXTURES_REQUIRED \"{1}\")\n", name, before);
         }
     }
 }

@@ -1,9 +1,30 @@
+// The long playthrough: one new player's game, played through the devices alone, in parts that follow each other.
+// The first starts from nothing; each later one copies in the game's save folder that the one before it left, starts
+// the real program on it as a player would come back to the game, plays on, and leaves its own:
+//
+//     part                                                  plays                              leaves its save in
+//     WholeGame.FromTheSplashToTheFifthRankWithinFifteenDays  the splash to the fifth rank       build/dev/long-run/1/
+//     WholeGame.OnToTheSixthRank                              on to the sixth rank               build/dev/long-run/2/
+//     WholeGame.OnToTheLastRank                               on to the last rank and errands    build/dev/long-run/3/
+//
+// Each folder holds data/ (the game's save folder as the program left it), clock (the player's wall clock then) and
+// table (the rows of the figures so far). `ctest --preset dev -L long` runs the parts in order, and one whose
+// forerunner failed does not run. A later part alone, from the save that its forerunner left last time:
+//
+//     ./build/dev/pundo_game_tests --gtest_filter=WholeGame.OnToTheSixthRank
+//     ctest --preset dev -R OnToTheSixthRank -FA '.*'     (without -FA, CTest plays the parts before it first)
+//
+// It fails at once when that save is missing.
+
 #include <fmt/format.h>
 #include "game/items/interaction/TriggerEventBaseClass.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
+#include "engine/core/DateTime.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiQueries.h"
 #include "game/business_day/BusinessManager.h"
@@ -40,6 +61,8 @@
 #include "game/staff/StaffManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
+#include "playthroughs/long/errands/Errand.h"
+#include "support/Chain.h"
 #include "support/game/DiningTest.h"
 #include "support/game/play/FirstDay.h"
 #include "support/game/play/Stallkeeper.h"
@@ -47,9 +70,15 @@
 namespace pundo {
 namespace {
 
-constexpr int kLastRank = 5;
-constexpr int kLeastRank = kLastRank;  // that the run must reach within its days
-constexpr int kMostDays = 15;
+constexpr int kFirstPartRank = 5;  // where the first part ends, within its days
+constexpr int kFirstPartDays = 15;
+constexpr int kSecondPartRank = 6;
+constexpr int kSecondPartDays = 26;
+constexpr int kMostDays = 40;     // that the whole run may take
+constexpr int kRestartEvery = 3;  // days
+constexpr const char* kParts[] = {"WholeGame.FromTheSplashToTheFifthRankWithinFifteenDays",
+                                  "WholeGame.OnToTheSixthRank", "WholeGame.OnToTheLastRank"};
+const bool chained = Chain({std::begin(kParts), std::end(kParts)});
 // Beside the first stool, at the table that comes later.
 constexpr Vec3 kSecondStool{-0.1f, 0, 10.85f};
 constexpr Vec3 kSecondTable{1.2f, 0, 12.6f};
@@ -86,8 +115,10 @@ struct DayFigures {
     float shiftMinutes = 0;  // real minutes from the opening to the last diner gone
     std::string bought;      // what was new
     int staff = 0;           // hired, in the morning
+    std::string staffKinds;  // of those, by id
     std::string story;       // the last story step claimed by the morning, as chapter-step
     std::string events;      // the nuisances that began that day, by id
+    std::string errands;     // what the errands did that day
 };
 
 // Hired and still under contract.
@@ -95,6 +126,22 @@ int StaffHired() {
     const auto staff = StaffManager::Existing();
     if (!staff) return 0;
     return static_cast<int>(std::ranges::count_if(staff->SaveStaff(), &StaffSaveData::isUnlocked));
+}
+
+// Hired and still under contract, by id, such as "cashier+waiter"; "-" for none.
+std::string StaffKinds() {
+    std::string kinds;
+    if (const auto staff = StaffManager::Existing()) {
+        for (const StaffSaveData& member : staff->SaveStaff()) {
+            if (member.isUnlocked) kinds += (kinds.empty() ? "" : "+") + member.staffID;
+        }
+    }
+    return kinds.empty() ? "-" : kinds;
+}
+
+// Where each part of the run leaves what the next one starts from: beside the test program, in the build folder.
+std::filesystem::path LeftBy(int part) {
+    return std::filesystem::canonical("/proc/self/exe").parent_path() / "long-run" / std::to_string(part);
 }
 
 // The furthest step of the story claimed, such as "2-13"; "-" before its first.
@@ -115,11 +162,7 @@ class WholeGame : public DiningTest {
 protected:
     // From the splash, through the language and the name, into the town.
     void StartAfresh() {
-        player.onSight = [this](std::string_view what) {
-            for (const char* kind : kNuisances) {
-                if (what == kind) ++met[kind];
-            }
-        };
+        WatchNuisances();
         LaunchGame();
         driver.WaitForText("Melayu", 20);
         driver.Tap("Language/Window/Buttons/Yes");
@@ -129,6 +172,60 @@ protected:
         driver.Type("Sri");
         driver.PressControl(Key::Enter);
         FinishLoading();
+    }
+
+    void WatchNuisances() {
+        player.onSight = [this](std::string_view what) {
+            for (const char* kind : kNuisances) {
+                if (what == kind) ++met[kind];
+            }
+        };
+    }
+
+    // The part of the run that this test is, from 1, and the one before it.
+    static int ThisPart() {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = fmt::format("{}.{}", test.test_suite_name(), test.name());
+        return static_cast<int>(std::ranges::find(kParts, name) - std::begin(kParts)) + 1;
+    }
+
+    // Copies in the game's save folder that the part before this one left, and starts the program on it, at the
+    // player's wall clock of then. False, with the failure said, when there is none.
+    bool TakeUpTheRun() {
+        const int part = ThisPart();
+        std::filesystem::remove_all(LeftBy(part));
+        const std::filesystem::path from = LeftBy(part - 1);
+        std::ifstream clock(from / "clock");
+        std::int64_t seconds = 0;
+        if (!std::filesystem::exists(from / "data") || !(clock >> seconds)) {
+            ADD_FAILURE() << kParts[part - 2] << " left no save in " << from.string() << ": play that part first";
+            return false;
+        }
+        std::filesystem::copy(
+            from / "data", DataFolder(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::ifstream table(from / "table");
+        for (std::string row; std::getline(table, row);) earlierRows.push_back(row);
+        WallClock::Set(DateTime{seconds});
+        WatchNuisances();
+        Relaunch();
+        return true;
+    }
+
+    // The save folder as the program left it, for the next part.
+    void LeaveTheRun() const {
+        const std::filesystem::path to = LeftBy(ThisPart());
+        std::filesystem::remove_all(to);
+        std::filesystem::create_directories(to / "data");
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+            // Held by the running program, and made by the next.
+            if (entry.path().filename() == "running.lock") continue;
+            std::filesystem::copy(entry.path(), to / "data" / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+        }
+        std::ofstream(to / "clock") << WallClock::Now().seconds << "\n";
+        std::ofstream table(to / "table");
+        for (const std::string& row : Rows()) table << row << "\n";
     }
 
     // Quits, and comes back as the program does, through the menu.
@@ -161,6 +258,32 @@ protected:
     }
     static std::string Lesson() { return QuestManager::TrackedID(QuestType::Tutorial); }
     static PundoAssemblingSystem& Cart() { return *PundoSystem::Instance()->assemblingSystem; }
+
+    // Each errand whose moment this is, when the game lets it be done. A tip that comes up holds it as it holds a
+    // chore; anything else that stops it fails the run, under the errand's name.
+    bool OfferErrands(Moment moment) {
+        bool done = false;
+        for (const std::unique_ptr<Errand>& errand : errands) {
+            if (errand->When() != moment || !errand->Due()) continue;
+            player.ReadTips();
+            std::string did;
+            try {
+                player.WorkThroughTips([&] { return did = errand->Run(player), true; });
+            } catch (const DriverError& error) {
+                throw DriverError(fmt::format("{}: {}", errand->Name(), error.what()));
+            }
+            player.ReadTips();
+            done = true;
+            if (!did.empty()) today.errands += (today.errands.empty() ? "" : ", ") + did;
+        }
+        return done;
+    }
+
+    // The last rank is claimed, and the errands have nothing left to do.
+    bool IsAllDone() const {
+        return Ledger::Rank() >= BusinessTierSystem::Instance()->maxTier &&
+               std::ranges::all_of(errands, [](const std::unique_ptr<Errand>& errand) { return errand->Finished(); });
+    }
 
     // Spending is counted by what leaves the purse.
     template <class Chore>
@@ -581,13 +704,22 @@ protected:
                 }};
     }
 
+    // Whether such a piece stands there, as set down: the game keeps it across restarts.
+    static bool IsStanding(std::string_view item, Vec3 place) {
+        constexpr float kNear = 0.6f;  // metres
+        return std::ranges::any_of(Scenes::FindAll<PickablesScript>(), [&](const Ref<PickablesScript>& piece) {
+            return piece->itemToPlace && piece->itemToPlace->itemID == item && piece->IsPlaced() &&
+                   FlatDistance(piece->Position(), place) < kNear;
+        });
+    }
+
     // A piece of furniture from the DIY shop, set down where it goes.
     Wish Furniture(std::string_view item, Vec3 place) {
         const std::string name = fmt::format("{} at {:.1f}, {:.1f}", item, place.x, place.z);
         return {name,
                 [=, this] {
                     const bool isOpen = Upgrades().RoomGridCurrUnlocked(RoomGridFloor::Floor1) >= 0;
-                    return furnished.contains(name) || !isOpen ? -1 : OnOffer(Item(item)->itemPrice);
+                    return IsStanding(item, place) || !isOpen ? -1 : OnOffer(Item(item)->itemPrice);
                 },
                 [=, this] {
                     player.Order("DIY", item);
@@ -595,7 +727,6 @@ protected:
                     player.ReadTips();
                     player.Unpack(item);
                     player.PutDown(place);
-                    furnished.insert(name);
                 }};
     }
 
@@ -759,6 +890,7 @@ protected:
             chore([&] { ServeDrinks(); });
             if (IsAnyTrayLow()) chore([&] { Restock(); });
             if (GasLeft() <= 0) chore([&] { Refuel(); });
+            if (OfferErrands(Moment::Shift)) idle = 0;
         }
         today.takings = Money() - opening + (today.spending - spentBefore);
         today.shiftMinutes = (Time::RealNow() - started) / 60;
@@ -771,7 +903,11 @@ protected:
             DayFigures& last = days.back();
             last.other = Money() - (last.morningMoney + last.takings - last.bills - last.spending);
         }
-        today = {.day = Ledger::Day(), .morningMoney = Money(), .staff = StaffHired(), .story = StoryReached()};
+        today = {.day = Ledger::Day(),
+                 .morningMoney = Money(),
+                 .staff = StaffHired(),
+                 .staffKinds = StaffKinds(),
+                 .story = StoryReached()};
         const std::map<std::string, int> comeBefore = Come();
         fmt::print("morning of day {}: {:.0f} Lp, rank {}, {} staff, story {}\n", today.day, today.morningMoney,
                    Ledger::Rank(), today.staff, today.story);
@@ -786,7 +922,9 @@ protected:
         BuyWish();
         Restock();
         if (GasLeft() < kLowGas) Refuel();
+        OfferErrands(Moment::Morning);
         WorkTheShift();
+        OfferErrands(Moment::Evening);
         today.rank = Ledger::Rank();
         today.rankXP = BusinessTierSystem::Instance()->CurrXp();
         for (const auto& [kind, count] : Come()) {
@@ -798,50 +936,42 @@ protected:
         player.EndTheDay();
     }
 
-    void PrintTable() const {
-        std::string table =
-            "day  morning Lp  takings  bills  spending    other  rank  rank XP  served  shift min  staff  story  new  "
-            "| events\n";
+    // The earlier parts' rows, and this part's.
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> rows = earlierRows;
         for (const DayFigures& row : days) {
             constexpr const char* kRow =
                 "{:>3}  {:>10.0f}  {:>7.0f}  {:>5.0f}  {:>8.0f}  {:>7.0f}  {:>4}  {:>7.0f}  {:>6}  {:>9.1f}  {:>5}  "
-                "{:>5}  {}  | {}\n";
-            table +=
-                fmt::format(kRow, row.day, row.morningMoney, row.takings, row.bills, row.spending, row.other, row.rank,
-                            row.rankXP, row.served, row.shiftMinutes, row.staff, row.story, row.bought, row.events);
+                "{:>5}  {}  | {}  | {}  | {}";
+            rows.push_back(fmt::format(kRow, row.day, row.morningMoney, row.takings, row.bills, row.spending, row.other,
+                                       row.rank, row.rankXP, row.served, row.shiftMinutes, row.staff, row.story,
+                                       row.bought, row.staffKinds, row.errands, row.events));
         }
+        return rows;
+    }
+
+    void PrintTable() const {
+        std::string table =
+            "day  morning Lp  takings  bills  spending    other  rank  rank XP  served  shift min  staff  story  new  "
+            "| staff by kind  | errands  | events\n";
+        for (const std::string& row : Rows()) table += row + "\n";
         fmt::print("{}", table);
     }
 
-    Stallkeeper player{*this};
-    Driver& driver = player.driver;
-    DayFigures today;
-    std::vector<DayFigures> days;
-    std::set<std::string> furnished;
-    std::map<std::string, int> met;  // the nuisances dealt with, by kind
-};
-
-TEST_F(WholeGame, FromTheSplashToTheFifthRankWithinFifteenDays) {
-    StartAfresh();
-    ASSERT_EQ(Save().playerName, "Sri");
-    ASSERT_EQ(Money(), 0);
-
-    FirstDay(player).PlayThrough();
-    days.push_back({.day = 1, .takings = Money(), .rank = Ledger::Rank()});
-    ASSERT_FALSE(Quests::InTutorial());
-    ASSERT_EQ(Ledger::Day(), 2);
-
-    const float money = Money();
-    Relaunch();
-    EXPECT_EQ(Ledger::Day(), 2);
-    EXPECT_EQ(Money(), money);
-
-    try {
-        while (Ledger::Rank() < kLastRank && Ledger::Day() <= kMostDays) {
-            PlayDay();
-            if (Ledger::Day() % 3 == 0) Relaunch();
+    // Day after day, restarting the program every few mornings, until the part is done or the run's days are over.
+    void PlayOn(const std::function<bool()>& isDone, int lastDay) {
+        try {
+            while (!isDone() && Ledger::Day() <= lastDay) {
+                PlayDay();
+                if (Ledger::Day() % kRestartEvery == 0) Relaunch();
+            }
+        } catch (const DriverError& error) {
+            Fail(error);
         }
-    } catch (const DriverError& error) {
+        Report();
+    }
+
+    void Fail(const DriverError& error) {
         std::string seen;
         for (const VisibleText& text : Ui::VisibleTexts()) seen += " | " + text.text;
         if (const auto walker = PlayerScript::Existing()) {
@@ -862,25 +992,72 @@ TEST_F(WholeGame, FromTheSplashToTheFifthRankWithinFifteenDays) {
         driver.Screenshot("whole-game-failure");
         ADD_FAILURE() << "on day " << Ledger::Day() << " at " << Lesson() << ": " << error.what()
                       << "\nOn screen:" << seen;
+        failed = true;
     }
-    PrintTable();
-    std::string nuisances = "nuisances come:";
-    for (const auto& [kind, count] : Come()) nuisances += fmt::format(" {} {}", kind, count);
-    nuisances += "\nnuisances dealt with:";
-    for (const auto& [kind, count] : met) nuisances += fmt::format(" {} {}", kind, count);
-    fmt::print("{}\n", nuisances);
-    std::string challenges = "rank challenges met so far, by rank:";
-    for (const auto& tier : BusinessTierSystem::Instance()->SaveChallengeProgress()) {
-        challenges += " |";
-        for (const float value : tier.challengeProgressList) challenges += fmt::format(" {}", value);
+
+    void Report() const {
+        PrintTable();
+        std::string nuisances = "nuisances come:";
+        for (const auto& [kind, count] : Come()) nuisances += fmt::format(" {} {}", kind, count);
+        nuisances += "\nnuisances dealt with:";
+        for (const auto& [kind, count] : met) nuisances += fmt::format(" {} {}", kind, count);
+        fmt::print("{}\n", nuisances);
+        std::string challenges = "rank challenges met so far, by rank:";
+        for (const auto& tier : BusinessTierSystem::Instance()->SaveChallengeProgress()) {
+            challenges += " |";
+            for (const float value : tier.challengeProgressList) challenges += fmt::format(" {}", value);
+        }
+        fmt::print("{}\n", challenges);
     }
-    fmt::print("{}\n", challenges);
-    EXPECT_GE(Ledger::Rank(), kLeastRank);
+
+    Stallkeeper player{*this};
+    Driver& driver = player.driver;
+    DayFigures today;
+    std::vector<DayFigures> days;
+    std::map<std::string, int> met;  // the nuisances dealt with, by kind
+    std::vector<std::unique_ptr<Errand>> errands = Errands();
+    std::vector<std::string> earlierRows;  // of the table, from the parts before
+    bool failed = false;
+};
+
+TEST_F(WholeGame, FromTheSplashToTheFifthRankWithinFifteenDays) {
+    std::filesystem::remove_all(LeftBy(ThisPart()));
+    StartAfresh();
+    ASSERT_EQ(Save().playerName, "Sri");
+    ASSERT_EQ(Money(), 0);
+
+    FirstDay(player).PlayThrough();
+    days.push_back({.day = 1, .takings = Money(), .rank = Ledger::Rank()});
+    ASSERT_FALSE(Quests::InTutorial());
+    ASSERT_EQ(Ledger::Day(), 2);
+
+    const float money = Money();
+    Relaunch();
+    EXPECT_EQ(Ledger::Day(), 2);
+    EXPECT_EQ(Money(), money);
+
+    PlayOn([] { return Ledger::Rank() >= kFirstPartRank; }, kFirstPartDays);
+    EXPECT_GE(Ledger::Rank(), kFirstPartRank);
     // Every lesson that has its data, played to its end.
     for (const char* last : {"tutor-beli-kursi-3", "tutor-skill-2", "tutor-ach-2", "tutor-tools-2", "tutorial-kaldu-5",
                              "tutorial-bills-3", "tutorial-blueprint-3", "tutorial-upgrade-2", "tutorial-beli-meja-4",
                              "tutor-feature-minuman-8", "tutor-feature-kerupuk-6", "tutorial-daily-challenge-2"})
         EXPECT_TRUE(Quests::Claimed(last)) << last;
+    if (!failed) LeaveTheRun();
+}
+
+TEST_F(WholeGame, OnToTheSixthRank) {
+    if (!TakeUpTheRun()) return;
+    const int rank = Ledger::Rank();
+    EXPECT_GE(rank, kFirstPartRank) << "the fifth rank came back with the save";
+    PlayOn([] { return Ledger::Rank() >= kSecondPartRank; }, kSecondPartDays);
+    if (!failed) LeaveTheRun();
+}
+
+TEST_F(WholeGame, OnToTheLastRank) {
+    if (!TakeUpTheRun()) return;
+    PlayOn([this] { return IsAllDone(); }, kMostDays);
+    if (!failed) LeaveTheRun();
 }
 
 }  // namespace
