@@ -35,6 +35,7 @@
 #include "game/customers/CustomerBaseClass.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customers/spawning/CustomerSpawner.h"
+#include "game/devices/delivery/DeliveryCrate.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/events/npc/NPCEventBaseClass.h"
 #include "game/framework/DataManager.h"
@@ -76,6 +77,10 @@ constexpr int kSecondPartRank = 6;
 constexpr int kSecondPartDays = 26;
 constexpr int kMostDays = 40;     // that the whole run may take
 constexpr int kRestartEvery = 3;  // days
+// On that day the program is quit while diners are in, as a player might; the game then starts again from what it
+// last saved, which is before the stall opened, since it saves nothing while the stall is open.
+constexpr int kRestartInTheShiftOn = 14;
+constexpr int kDinersIn = 3;
 constexpr const char* kParts[] = {"WholeGame.FromTheSplashToTheFifthRankWithinFifteenDays",
                                   "WholeGame.OnToTheSixthRank", "WholeGame.OnToTheLastRank"};
 const bool chained = Chain({std::begin(kParts), std::end(kParts)});
@@ -141,7 +146,9 @@ std::string StaffKinds() {
 
 // Where each part of the run leaves what the next one starts from: beside the test program, in the build folder.
 std::filesystem::path LeftBy(int part) {
-    return std::filesystem::canonical("/proc/self/exe").parent_path() / "long-run" / std::to_string(part);
+    // Found once, since the program may be built anew while it runs.
+    static const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe").parent_path() / "long-run";
+    return folder / std::to_string(part);
 }
 
 // The furthest step of the story claimed, such as "2-13"; "-" before its first.
@@ -503,8 +510,7 @@ protected:
             }
             if (row->currentItemAmount() > kLowDrinks || !CanAfford(Item(box)->itemPrice.BuyPrice())) continue;
             player.ReadTips();
-            Spend(&DayFigures::spending, [&] { player.Order("SayurCrate", box); });
-            player.Unpack(box);
+            Fetch(box);
             FillFridge(drink);
         }
     }
@@ -516,8 +522,7 @@ protected:
             !CanAfford(Item(kCrackers)->itemPrice.BuyPrice()))
             return;
         player.ReadTips();
-        Spend(&DayFigures::spending, [&] { player.Order("SayurCrate", kCrackers); });
-        player.Unpack(kCrackers);
+        Fetch(kCrackers);
         driver.Use(can);
         driver.Wait(1);
         if (can->IsEmpty()) throw DriverError("the can was not filled");
@@ -730,10 +735,22 @@ protected:
                 }};
     }
 
+    // Wanted only while the next rank's challenges name it.
+    static Wish AskedFor(BusinessTierObjTypeEnum challenge, Wish wish) {
+        wish.price = [challenge, price = wish.price] {
+            const auto* next = BusinessTierSystem::Instance()->GetNextTierProgression();
+            const bool isAsked = next && FindBy(next->challenges, &BusinessTierChallengeContainer::type, challenge);
+            return isAsked ? price() : -1.0f;
+        };
+        return wish;
+    }
+
     // In the order a careful player wants them; the first that can be afforded is bought, one a day.
     std::vector<Wish> Wishes() {
         using enum BusinessFeatureIDEnum;
-        return {Upgrade(Bag, 1),
+        // What the next rank asks for comes first, as soon as it is on offer.
+        return {AskedFor(BusinessTierObjTypeEnum::UpgradeGerobakPundo, Upgrade(GerobakPundo, 2)),
+                Upgrade(Bag, 1),
                 Furniture("stool-blue", kInTheCell),
                 Upgrade(Cashier, 1),
                 Skill(SkillIDEnum::BuffStoreXP1, "player"),
@@ -786,6 +803,15 @@ protected:
         }
     }
 
+    // A crate of it that waits unopened (an order that a tip cut short) is taken before another is ordered.
+    void Fetch(const std::string& itemID) {
+        const bool isWaiting = std::ranges::any_of(Scenes::FindAll<DeliveryCrate>(), [&](const auto& crate) {
+            return !crate->IsOpened() && crate->Content()->itemID == itemID;
+        });
+        if (!isWaiting) Spend(&DayFigures::spending, [&] { player.Order("SayurCrate", itemID); });
+        player.Unpack(itemID);
+    }
+
     // Every tray that has room for a whole pack gets one.
     void Restock() {
         for (const Ref<BuildItem>& ingredient : Cart().AnyIngredientNotMaxedStock()) {
@@ -795,8 +821,7 @@ protected:
             const Ref<BuildItem> pack = Cart().GetIngredientStockItem(ingredient);
             if (!pack || Money() < pack->itemPrice.BuyPrice()) continue;
             player.ReadTips();
-            Spend(&DayFigures::spending, [&] { player.Order("SayurCrate", pack->itemID); });
-            player.Unpack(pack->itemID);
+            Fetch(pack->itemID);
             driver.Use("Cart Front");
         }
     }
@@ -816,8 +841,7 @@ protected:
         const std::string tank = Ledger::Rank() >= 2 ? "gas-tank-medium" : "gas-tank-small";
         if (Money() < DataManager::Instance()->GetBuildItemData(tank)->itemPrice.BuyPrice()) return;
         player.ReadTips();
-        Spend(&DayFigures::spending, [&] { player.Order("SayurCrate", tank); });
-        player.Unpack(tank);
+        Fetch(tank);
         driver.Use("Gas Stand");
     }
 
@@ -868,7 +892,8 @@ protected:
         });
     }
 
-    void WorkTheShift() {
+    // False when the program was quit before the shift ended.
+    bool WorkTheShift() {
         const float opening = Money();
         const float spentBefore = today.spending;
         const float started = Time::RealNow();
@@ -891,11 +916,29 @@ protected:
             if (IsAnyTrayLow()) chore([&] { Restock(); });
             if (GasLeft() <= 0) chore([&] { Refuel(); });
             if (OfferErrands(Moment::Shift)) idle = 0;
+            if (IsTimeToQuitInTheShift()) {
+                const int diners =
+                    static_cast<int>(CustomerSpawner::Instance()->GetSpawnedCustomers<CustomerPundo>().size());
+                today.takings = Money() - opening + (today.spending - spentBefore);
+                today.errands += fmt::format("{}quit with {} diners in", today.errands.empty() ? "" : ", ", diners);
+                Relaunch();
+                restartedInTheShift = true;
+                if (Ledger::Day() != kRestartInTheShiftOn || Business().ShiftState() != Shift::NotStarted)
+                    throw DriverError("the game did not come back to the morning of the day it was quit on");
+                return false;
+            }
         }
         today.takings = Money() - opening + (today.spending - spentBefore);
         today.shiftMinutes = (Time::RealNow() - started) / 60;
         today.served = static_cast<int>(Today(BusinessStatTypeEnum::RegularCustServed));
         ClaimRank();
+        return true;
+    }
+
+    bool IsTimeToQuitInTheShift() const {
+        return !restartedInTheShift && Ledger::Day() == kRestartInTheShiftOn &&
+               Business().ShiftState() == Shift::InProgress &&
+               CustomerSpawner::Instance()->GetSpawnedCustomers<CustomerPundo>().size() >= kDinersIn;
     }
 
     void PlayDay() {
@@ -923,7 +966,11 @@ protected:
         Restock();
         if (GasLeft() < kLowGas) Refuel();
         OfferErrands(Moment::Morning);
-        WorkTheShift();
+        if (!WorkTheShift()) {
+            // The day begins again from the game's last save.
+            days.push_back(today);
+            return;
+        }
         OfferErrands(Moment::Evening);
         today.rank = Ledger::Rank();
         today.rankXP = BusinessTierSystem::Instance()->CurrXp();
@@ -1018,6 +1065,7 @@ protected:
     std::vector<std::unique_ptr<Errand>> errands = Errands();
     std::vector<std::string> earlierRows;  // of the table, from the parts before
     bool failed = false;
+    bool restartedInTheShift = false;
 };
 
 TEST_F(WholeGame, FromTheSplashToTheFifthRankWithinFifteenDays) {
@@ -1051,12 +1099,15 @@ TEST_F(WholeGame, OnToTheSixthRank) {
     const int rank = Ledger::Rank();
     EXPECT_GE(rank, kFirstPartRank) << "the fifth rank came back with the save";
     PlayOn([] { return Ledger::Rank() >= kSecondPartRank; }, kSecondPartDays);
+    EXPECT_GE(Ledger::Rank(), kSecondPartRank);
+    EXPECT_TRUE(restartedInTheShift || Ledger::Day() <= kRestartInTheShiftOn) << "the program was never quit mid-shift";
     if (!failed) LeaveTheRun();
 }
 
 TEST_F(WholeGame, OnToTheLastRank) {
     if (!TakeUpTheRun()) return;
     PlayOn([this] { return IsAllDone(); }, kMostDays);
+    EXPECT_TRUE(IsAllDone()) << "the last rank or an errand was not reached by day " << kMostDays;
     if (!failed) LeaveTheRun();
 }
 
