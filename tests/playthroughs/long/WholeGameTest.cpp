@@ -762,7 +762,16 @@ protected:
                 Upgrade(RakKaldu, 1),
                 Upgrade(Bag, 2),
                 Cell(1),
-                Room(BusinessRoomIDEnum::StockStorageRoom)};
+                Room(BusinessRoomIDEnum::StockStorageRoom),
+                Skill(SkillIDEnum::BuffStoreXP2, "player"),
+                Upgrade(MejaPesan, 2),
+                Skill(SkillIDEnum::CustSpawnDelayReduction2, "customer"),
+                Upgrade(Cashier, 3),
+                Upgrade(RakKaldu, 2),
+                Upgrade(PotKaldu, 2),
+                Upgrade(GerobakPundo, 3),
+                Skill(SkillIDEnum::BuffStoreXP3, "player"),
+                Cell(2)};
     }
 
     // Each event that began, by its id, as the game's log tells; one with nobody to act on comes to nothing.
@@ -920,6 +929,10 @@ protected:
                 const int diners =
                     static_cast<int>(CustomerSpawner::Instance()->GetSpawnedCustomers<CustomerPundo>().size());
                 today.takings = Money() - opening + (today.spending - spentBefore);
+                today.shiftMinutes = (Time::RealNow() - started) / 60;
+                today.served = static_cast<int>(Today(BusinessStatTypeEnum::RegularCustServed));
+                today.rank = Ledger::Rank();
+                today.rankXP = BusinessTierSystem::Instance()->CurrXp();
                 today.errands += fmt::format("{}quit with {} diners in", today.errands.empty() ? "" : ", ", diners);
                 Relaunch();
                 restartedInTheShift = true;
@@ -1012,13 +1025,14 @@ protected:
                 PlayDay();
                 if (Ledger::Day() % kRestartEvery == 0) Relaunch();
             }
-        } catch (const DriverError& error) {
+        } catch (const std::exception& error) {
+            // What the test player could not do, or anything else that stopped it.
             Fail(error);
         }
         Report();
     }
 
-    void Fail(const DriverError& error) {
+    void Fail(const std::exception& error) {
         std::string seen;
         for (const VisibleText& text : Ui::VisibleTexts()) seen += " | " + text.text;
         if (const auto walker = PlayerScript::Existing()) {

@@ -928,8 +928,10 @@ bool Stallkeeper::DealWithNuisances() {
         StrikeDown(thief->Object(), [thief] { return !thief || thief->IsDead(); });
         const bool dropped = thief && thief->IsDead() && thief->HasStolen();
         const Vec3 fell = thief ? thief->Position() : Vec3(0);
+        // He may be gone by the time the baton is put away.
+        const Ref<BuildItem> pack = dropped ? thief->StolenItem() : nullptr;
         PutAwayTool();
-        if (dropped) ReturnStock(thief->StolenItem(), fell);
+        if (dropped) ReturnStock(pack, fell);
         return true;
     }
     for (const Ref<NPCItemThief>& thief : Scenes::FindAll<NPCItemThief>()) {
