@@ -797,6 +797,19 @@ protected:
             pledged += lessonCost(BusinessFeatureIDEnum::Drink, {"drink-refigerator", kDrinkBox});
         if (Ledger::Rank() >= 4 && !Upgrades().IsFeatureUnlocked(BusinessFeatureIDEnum::Kerupuk))
             pledged += lessonCost(BusinessFeatureIDEnum::Kerupuk, {"kaleng-kerupuk", kCrackers});
+        // The next book that the next rank asks for, once the shop sells it.
+        const auto* next = BusinessTierSystem::Instance()->GetNextTierProgression();
+        const auto books = TokoBukuTeknikManager::Instance();
+        for (const auto& [technique, challenge] :
+             {std::pair(TokoBukuTeknikTypeEnum::MasakPundo, BusinessTierObjTypeEnum::BeliTeknikMasakPundo),
+              {TokoBukuTeknikTypeEnum::BikinKaldu, BusinessTierObjTypeEnum::BeliTeknikBikinKaldu}}) {
+            const auto* asked =
+                next ? FindBy(next->challenges, &BusinessTierChallengeContainer::type, challenge) : nullptr;
+            const int level = books->GetTeknikCurrLevel(technique);
+            const auto* book = books->GetTeknikLevel(technique, level + 1);
+            if (asked && level < asked->MaxProgress() && book && Ledger::Rank() >= book->price.businessRankReqToBuy)
+                pledged += book->price.BuyPrice();
+        }
         return pledged;
     }
 
