@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "game/framework/GameManager.h"
 #include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
@@ -128,10 +129,13 @@ void StoryChapter::Do(Stallkeeper& player, const StoryDeed& deed, bool& lost) co
             break;
         case Fight:
             if (deed.loseFirst && !lost) {
+                const float money = GameManager::Instance()->GetCurrency();
                 player.GetKnockedOut();
                 player.AwaitTheWard();
                 player.LeaveHospital();
                 lost = true;
+                fmt::print("{}: {} lost, fined {:.0f} Lp at the hospital\n", name, deed.step,
+                           money - GameManager::Instance()->GetCurrency());
             } else {
                 player.FightBosses(place);
             }
