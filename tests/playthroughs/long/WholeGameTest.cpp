@@ -81,6 +81,7 @@ constexpr int kRestartEvery = 3;  // days
 // last saved, which is before the stall opened, since it saves nothing while the stall is open.
 constexpr int kRestartInTheShiftOn = 14;
 constexpr int kDinersIn = 3;
+constexpr int kServedBeforeQuitting = 5;
 constexpr const char* kParts[] = {"WholeGame.FromTheSplashToTheFifthRankWithinFifteenDays",
                                   "WholeGame.OnToTheSixthRank", "WholeGame.OnToTheLastRank"};
 const bool chained = Chain({std::begin(kParts), std::end(kParts)});
@@ -749,29 +750,27 @@ protected:
     std::vector<Wish> Wishes() {
         using enum BusinessFeatureIDEnum;
         // What the next rank asks for comes first, as soon as it is on offer.
-        return {AskedFor(BusinessTierObjTypeEnum::UpgradeGerobakPundo, Upgrade(GerobakPundo, 2)),
-                Upgrade(Bag, 1),
-                Furniture("stool-blue", kInTheCell),
-                Upgrade(Cashier, 1),
-                Skill(SkillIDEnum::BuffStoreXP1, "player"),
-                Upgrade(MejaPesan, 1),
-                Furniture("stool-blue", kInTheCell + Vec3(0, 0, 1.2f)),
-                Upgrade(PotKaldu, 1),
-                Skill(SkillIDEnum::CustSpawnDelayReduction1, "customer"),
-                Upgrade(Cashier, 2),
-                Upgrade(RakKaldu, 1),
-                Upgrade(Bag, 2),
-                Cell(1),
-                Room(BusinessRoomIDEnum::StockStorageRoom),
-                Skill(SkillIDEnum::BuffStoreXP2, "player"),
-                Upgrade(MejaPesan, 2),
-                Skill(SkillIDEnum::CustSpawnDelayReduction2, "customer"),
-                Upgrade(Cashier, 3),
-                Upgrade(RakKaldu, 2),
-                Upgrade(PotKaldu, 2),
-                Upgrade(GerobakPundo, 3),
-                Skill(SkillIDEnum::BuffStoreXP3, "player"),
-                Cell(2)};
+        return {AskedFor(BusinessTierObjTypeEnum::UpgradeGerobakPundo, Upgrade(GerobakPundo, 2)), Upgrade(Bag, 1),
+                Furniture("stool-blue", kInTheCell), Upgrade(Cashier, 1), Skill(SkillIDEnum::BuffStoreXP1, "player"),
+                Upgrade(MejaPesan, 1), Furniture("stool-blue", kInTheCell + Vec3(0, 0, 1.2f)), Upgrade(PotKaldu, 1),
+                Skill(SkillIDEnum::CustSpawnDelayReduction1, "customer"), Upgrade(Cashier, 2), Upgrade(RakKaldu, 1),
+                Upgrade(Bag, 2), Cell(1), Room(BusinessRoomIDEnum::StockStorageRoom),
+                Skill(SkillIDEnum::BuffStoreXP2, "player"), Upgrade(MejaPesan, 2),
+                Skill(SkillIDEnum::CustSpawnDelayReduction2, "customer"), Upgrade(Cashier, 3), Upgrade(RakKaldu, 2),
+                Upgrade(PotKaldu, 2), Upgrade(GerobakPundo, 3), Skill(SkillIDEnum::BuffStoreXP3, "player"), Cell(2),
+                // What makes the days easier, once every feature of the stall is in.
+                Later(Upgrade(Cashier, 4)), Later(Upgrade(Bag, 3)), Later(Skill(SkillIDEnum::MovementSpeed1, "player")),
+                Later(Skill(SkillIDEnum::DiskonBills1, "economy")), Later(Upgrade(MejaPesan, 3)),
+                Later(Skill(SkillIDEnum::DiskonBills2, "economy")), Later(Upgrade(RakKaldu, 3)),
+                Later(Skill(SkillIDEnum::MovementSpeed2, "player")),
+                Later(Skill(SkillIDEnum::IncreaseCustomerMovement1, "customer")), Later(Upgrade(Cashier, 5)),
+                Later(Skill(SkillIDEnum::IncreaseCustomerMovement2, "customer")), Later(Upgrade(PotKaldu, 3)),
+                Later(Cell(3))};
+    }
+
+    static Wish Later(Wish wish) {
+        wish.price = [price = wish.price] { return Ledger::Rank() >= kFirstPartRank ? price() : -1.0f; };
+        return wish;
     }
 
     // Each event that began, by its id, as the game's log tells; one with nobody to act on comes to nothing.
@@ -964,6 +963,7 @@ protected:
     bool IsTimeToQuitInTheShift() const {
         return !restartedInTheShift && Ledger::Day() == kRestartInTheShiftOn &&
                Business().ShiftState() == Shift::InProgress &&
+               Today(BusinessStatTypeEnum::RegularCustServed) >= kServedBeforeQuitting &&
                CustomerSpawner::Instance()->GetSpawnedCustomers<CustomerPundo>().size() >= kDinersIn;
     }
 
