@@ -371,6 +371,8 @@ TEST_F(Particles, AreCulledByTheirPlaceInTheWorldAndTheVolumesOwnShape) {
         return !motes->Particles().empty();
     };
     EXPECT_FALSE(survives({0, 1, 0}));
+    EXPECT_FALSE(survives({0, 1.005f, 0})) << "within the exact test's tolerance, just outside the box";
+    EXPECT_TRUE(survives({0, 1.05f, 0}));
     EXPECT_TRUE(survives({0.9f, 0.9f, 0}));
     Find("Ball")->SetActive(false);
     EXPECT_TRUE(survives({0, 0, 0}));

@@ -9,7 +9,8 @@
 namespace pundo {
 namespace {
 
-constexpr float ContainmentEpsilonSqr = 0.0001f;
+constexpr float ContainmentEpsilon = 0.01f;  // metres
+constexpr float ContainmentEpsilonSqr = ContainmentEpsilon * ContainmentEpsilon;
 
 struct KillVolumes {
     std::vector<Ref<ParticleKillVolume>> enabled;
@@ -38,6 +39,12 @@ bool ParticleKillVolume::UseExactTest() const {
 
 bool ParticleKillVolume::IsRelevant(const Bounds& bounds) const {
     return _collider && _collider->WorldBounds().Intersects(bounds);
+}
+
+Bounds ParticleKillVolume::Near() const {
+    if (!_collider) return {};
+    const Bounds box = _collider->WorldBounds();
+    return {box.min - Vec3(ContainmentEpsilon), box.max + Vec3(ContainmentEpsilon)};
 }
 
 bool ParticleKillVolume::Contains(Vec3 point) const {
@@ -80,14 +87,18 @@ void ParticleCuller::Cull(ParticleEmitter& system) {
     const Bounds reach = Bounds::Around(cloud.Center(), cloud.Size() + relevanceBoundsMargin);
     _relevantVolumes.clear();
     for (const auto& volume : World<KillVolumes>().enabled) {
-        if (volume->IsRelevant(reach)) _relevantVolumes.push_back(volume);
+        if (volume->IsRelevant(reach)) _relevantVolumes.push_back({volume, volume->Near()});
     }
     if (_relevantVolumes.empty()) return;
 
     for (Particle& particle : system.Particles()) {
         if (particle.remainingLife <= 0) continue;
         const Vec3 position = system.WorldPosition(particle);
-        if (!FindIf(_relevantVolumes, [&](const auto& volume) { return volume->Contains(position); })) continue;
+        // The box is looked at first, since most particles are nowhere near a volume.
+        const auto inside = [&](const Relevant& each) {
+            return each.near.Contains(position) && each.volume->Contains(position);
+        };
+        if (!FindIf(_relevantVolumes, inside)) continue;
         particle.remainingLife = -1;
         onParticleKilled.Raise(position);
     }

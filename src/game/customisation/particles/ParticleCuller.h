@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace pundo {
@@ -18,6 +19,8 @@ public:
     bool UseExactTest() const;
     bool IsRelevant(const Bounds& bounds) const;
     bool Contains(Vec3 point) const;
+    // The collider's box, widened by the exact test's tolerance: no point outside it is contained.
+    Bounds Near() const;
 
 private:
     void OnEnable() override;
@@ -48,7 +51,11 @@ private:
     int updateEveryNFrames = 3;
     float relevanceBoundsMargin = 3;  // metres
     int _frameCounter = 0;
-    std::vector<Ref<ParticleKillVolume>> _relevantVolumes;  // kept for its room
+    struct Relevant {
+        Ref<ParticleKillVolume> volume;
+        Bounds near;  // outside which no particle is in it
+    };
+    std::vector<Relevant> _relevantVolumes;  // kept for its room
 };
 
 }  // namespace pundo
