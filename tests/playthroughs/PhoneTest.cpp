@@ -1,6 +1,10 @@
 #include "support/game/PhoneTest.h"
 
+#include <algorithm>
+
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/TextField.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/weather/WeatherSystem.h"
@@ -108,6 +112,9 @@ TEST_F(PhoneTest, ThePadSpellsACode) {
     hand.Press(Part("Code Field"));
     player.driver.Wait(0.2f);
     EXPECT_TRUE(Find("Spelling Hint/Line")->IsActive()) << "the pad is told how to spell";
+    const Area hint = Find<Rect>("Spelling Hint")->ScreenArea();
+    EXPECT_LT(hint.max.x, Find<Rect>("Phone Case")->ScreenArea().min.x) << "beside the phone, not across its frame";
+    EXPECT_FALSE(std::ranges::any_of(Ui::VisibleTexts(), [](const VisibleText& text) { return text.cutOff; }));
     hand.Write("BAKSOENAK");
     player.driver.Wait(0.2f);
     EXPECT_EQ(Part("Code Field")->Get<TextField>()->GetText(), "BAKSOENAK");

@@ -70,12 +70,17 @@ Sprite RewardData::spriteImg() const {
 
 std::string RewardData::nameFinal() const {
     if (const auto currency = CurrencyOf(RewardType)) return TextFormat::CurrencyMoney(RewardAmount, *currency);
-    if (const auto item = ItemOf(*this)) return Localize(item->itemNameID);
-    if (const auto skin = SkinOf(*this)) return Localize(skin->NameID);
     if (RewardType == RewardTypeEnum::StoreXp) return FormatNumber(RewardAmount) + " XP";
-    if (const auto member = StaffOf(*this); member && member->NpcIcon())
-        return Localize(member->NpcIcon()->nameStringID);
-    return RewardType == RewardTypeEnum::Other ? Localize(otherName) : "";
+    const std::string id = nameID();
+    return id.empty() ? "" : Localize(id);
+}
+
+std::string RewardData::nameID() const {
+    if (CurrencyOf(RewardType) || RewardType == RewardTypeEnum::StoreXp) return "";
+    if (const auto item = ItemOf(*this)) return item->itemNameID;
+    if (const auto skin = SkinOf(*this)) return skin->NameID;
+    if (const auto member = StaffOf(*this); member && member->NpcIcon()) return member->NpcIcon()->nameStringID;
+    return RewardType == RewardTypeEnum::Other ? otherName : "";
 }
 
 bool RewardData::IsRewardClaimable() const {

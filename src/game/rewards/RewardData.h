@@ -31,6 +31,8 @@ struct RewardData {
     Sprite spriteImg() const;
     // In the player's language. For money and experience it is the amount.
     std::string nameFinal() const;
+    // The text id of that name, so that a label may follow a change of language; empty for an amount.
+    std::string nameID() const;
 
     // False only for clothes that are unknown, or are made for staff who have not joined yet.
     bool IsRewardClaimable() const;

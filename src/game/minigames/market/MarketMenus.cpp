@@ -35,6 +35,16 @@ void SetLabel(const Ref<Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
+// By its text id where it has one, so that the name follows a language picked while it shows.
+void ShowName(LanguageText& label, const RewardData& prize) {
+    const std::string id = prize.nameID();
+    if (id.empty()) {
+        label.SetRawText(prize.nameFinal());
+    } else {
+        label.SetStringIDText(id);
+    }
+}
+
 std::string Points(int score) {
     return Localize("minigame-market-points", {{"{points}", std::to_string(score)}});
 }
@@ -62,10 +72,14 @@ void PasarMalamRewardsIcon::Describe(Type<PasarMalamRewardsIcon>& type) {
     type.Field("rewardImage", &PasarMalamRewardsIcon::rewardImage).Required();
 }
 
-void PasarMalamRewardsIcon::InitializeIcon(Sprite sprite, int cost, const std::string& name) {
-    itemName->SetRawText(name);
+void PasarMalamRewardsIcon::InitializeIcon(const RewardData& prize, int cost, const std::string& name) {
+    if (name.empty()) {
+        ShowName(*itemName, prize);
+    } else {
+        itemName->SetRawText(name);
+    }
     costText->SetText(Points(cost));
-    rewardImage->SetSprite(std::move(sprite));
+    rewardImage->SetSprite(prize.spriteImg());
 }
 
 void MinigamePasarMalamRewardListUI::Describe(Type<MinigamePasarMalamRewardListUI>& type) {
@@ -85,21 +99,20 @@ void MinigamePasarMalamRewardListUI::ShowRewardList(const PrizeGroup* group) {
         currentPrizeContainers.push_back(each);
         if (!top || each.scoreNeeded > top->scoreNeeded) top = &each;
     }
-    const auto name = [](const PrizeContainer& each) {
-        const RewardData& prize = each.prizeItem;
-        if (prize.RewardType == RewardTypeEnum::FortuneTicket) {
-            return TextFormat::CurrencyDigit(prize.RewardAmount, true) + "x";
-        }
-        return prize.nameFinal();
+    // A ticket is told by its count beside the ticket's picture.
+    const auto name = [](const RewardData& prize) {
+        return prize.RewardType == RewardTypeEnum::FortuneTicket
+                   ? TextFormat::CurrencyDigit(prize.RewardAmount, true) + "x"
+                   : std::string();
     };
     if (!top) return;
-    topReward->InitializeIcon(top->prizeItem.spriteImg(), top->scoreNeeded, name(*top));
+    topReward->InitializeIcon(top->prizeItem, top->scoreNeeded, name(top->prizeItem));
     const std::ptrdiff_t topIndex = top - group->prizeContainers.data();
     currentPrizeContainers.erase(currentPrizeContainers.begin() + topIndex);
     currentrewardIcon.Show(Count(currentPrizeContainers), baseRewardIcon, rewardParents,
                            [&](int i, PasarMalamRewardsIcon& row) {
                                const PrizeContainer& each = currentPrizeContainers[i];
-                               row.InitializeIcon(each.prizeItem.spriteImg(), each.scoreNeeded, name(each));
+                               row.InitializeIcon(each.prizeItem, each.scoreNeeded, name(each.prizeItem));
                            });
 }
 
@@ -172,7 +185,7 @@ void MinigamePasarMalamRewardUI::Present(const RewardData& prize, const std::str
     SetTitle(prizeTitleID);
     currentRewardData = prize;
     resultImage->SetSprite(prize.spriteImg());
-    itemName->SetRawText(prize.nameFinal());
+    ShowName(*itemName, prize);
     finalScoreText->SetText(scoreLine);
     isClaimed = false;
     FadeIn();

@@ -28,7 +28,8 @@ class PasarMalamRewardsIcon : public Component {
 public:
     static void Describe(Type<PasarMalamRewardsIcon>& type);
 
-    void InitializeIcon(Sprite sprite, int cost, const std::string& name);
+    // Named as the prize names itself, unless a name is given.
+    void InitializeIcon(const RewardData& prize, int cost, const std::string& name = "");
 
 private:
     Ref<LanguageText> itemName;

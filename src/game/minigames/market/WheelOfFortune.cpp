@@ -53,12 +53,12 @@ std::string WheelFortuneRewardList::RewardUIContainer::FormatRarityName(WheelFor
     return spaced;
 }
 
-void WheelFortuneRewardList::RewardUIContainer::SetData(const std::string& name, Sprite sprite) {
+void WheelFortuneRewardList::RewardUIContainer::SetData(const RewardData& prize) {
     // The heading is the rarity's name in the player's language; in English it reads as FormatRarityName gives it.
     if (rarityTypeText) rarityTypeText->SetStringIDText(RarityTextID(rarityType));
     if (!rewardIcons || !rewardParent) return;
     const Ref<PasarMalamRewardsIcon> row = spawnedIcons.Add(rewardIcons, rewardParent);
-    row->InitializeIcon(std::move(sprite), 0, name);
+    row->InitializeIcon(prize, 0);
 }
 
 void WheelFortuneRewardList::Describe(Type<WheelFortuneRewardList>& type) {
@@ -83,7 +83,7 @@ void WheelFortuneRewardList::ShowRewardList() {
             if (rarity.prizeItems.empty()) continue;
             for (RewardUIContainer& column : rewardUIContainer) {
                 if (column.rarityType != rarity.rarity) continue;
-                for (const RewardData& prize : rarity.prizeItems) column.SetData(prize.nameFinal(), prize.spriteImg());
+                for (const RewardData& prize : rarity.prizeItems) column.SetData(prize);
             }
         }
     }

@@ -27,7 +27,7 @@ public:
     struct RewardUIContainer {
         static void Describe(Type<RewardUIContainer>& type);
 
-        void SetData(const std::string& name, Sprite sprite);
+        void SetData(const RewardData& prize);
         void ClearIcons() { spawnedIcons.ReturnItemMonoAll(); }
         // SuperRare reads Super Rare.
         static std::string FormatRarityName(WheelFortuneRarity rarity);
