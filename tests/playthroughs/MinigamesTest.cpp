@@ -107,12 +107,24 @@ TEST_P(Minigames, TheJettyExplainsFishingOnceAndAFullMeterLandsAFishWithAnAdvert
                      [&] { return std::ranges::count(notices, std::string("minigame-fishing-catch-nothing")) == 1; });
     EXPECT_EQ(AllFish(), 0);
 
+    // A fish that gets away is the pond's luck, and only a landed one counts towards the advert.
     std::string adverts;
-    for (int catchNumber = 1; catchNumber <= 5; ++catchNumber) {
+    const std::string caught = Localize("mini-game-fishing-got-reward").substr(0, 10);
+    const auto lost = [&] { return std::ranges::count(notices, std::string("minigame-fishing-fish-loose")); };
+    for (int catchNumber = 1, casts = 0; catchNumber <= 5; ++catchNumber) {
+        ASSERT_LT(casts++, 10) << "five fish in ten casts";
         driver.Wait(0.5f);
         Cast();
+        const auto lostBefore = lost();
         LandAFish();
-        driver.WaitForText(Localize("mini-game-fishing-got-reward").substr(0, 10), 6);
+        driver.WaitUntil(
+            "the fish is landed or gets away", [&] { return driver.SeesText(caught) || lost() > lostBefore; }, 6);
+        if (lost() > lostBefore) {
+            driver.WaitUntil(
+                "back on the jetty", [&] { return BackOnTheJetty(); }, 8);
+            --catchNumber;
+            continue;
+        }
         if (catchNumber == 1) driver.Screenshot("fishing-landed-" + scheme);
         driver.WaitUntil(
             "the fish in the bag", [&] { return AllFish() == catchNumber; }, 4);

@@ -16,6 +16,8 @@ protected:
             "first": [
                 {"StringID": "hello", "English": "Hi {player-name}", "Indonesia": "Halo {player-name}"},
                 {"StringID": "buy", "English": "Buy {0}\\nfor {1}"},
+                {"StringID": "caught", "English": "You caught a {fish}!", "Indonesia": "Kamu dapat {fish}!"},
+                {"StringID": "fish", "English": "Tilapia", "Indonesia": "Ikan Mujair"},
                 {"StringID": "press", "English": "Press +++INPUT|Interact+++"},
                 {"StringID": "press-unknown", "English": "Press +++INPUT|Fly+++"},
                 {"StringID": "choose", "English": "Click it"},
@@ -97,6 +99,17 @@ TEST_F(Localisation, ALabelFollowsTheLanguageOnlyWhileItIsEnabled) {
     label->SetRawText("42");
     save->SetLanguageUsed(Language::English);
     EXPECT_EQ(label->GetText(), "42");
+}
+
+// A name put into a label by its text id is read again with the label when the language changes.
+TEST_F(Localisation, ANameFilledInByItsIdFollowsTheLabelsLanguage) {
+    const auto label = Build<LanguageText>("{Canvas: {}, LanguageText: {}}");
+    label->SetStringIDText("caught", {SubstituteText::OfText("{fish}", "fish")});
+    EXPECT_EQ(label->GetText(), "You caught a Tilapia!");
+    save->SetLanguageUsed(Language::Indonesia);
+    EXPECT_EQ(label->GetText(), "Kamu dapat Ikan Mujair!");
+    EXPECT_EQ(Localize("caught", {SubstituteText::OfText("{fish}", "fish")}), "Kamu dapat Ikan Mujair!");
+    save->SetLanguageUsed(Language::English);
 }
 
 TEST_F(Localisation, TagsInATypedNameAreShownAsTheyAre) {

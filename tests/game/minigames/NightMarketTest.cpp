@@ -2,6 +2,8 @@
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/GameInputManager.h"
+#include "game/framework/localisation/LanguageLibraryManager.h"
+#include "game/framework/localisation/LanguageText.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/minigames/market/BallThrow.h"
 #include "game/minigames/market/BalloonDarts.h"
@@ -340,6 +342,39 @@ TEST_F(NightMarket, TheBallThrowsComboAndTheScoresAreWordedInThePlayersLanguage)
     EXPECT_TRUE(floats("combo: 4"));
     result->ShowFailedPanel(120);
     EXPECT_EQ(Find<Text>("Market Result/Panel/Failed/Score")->GetText(), "120 Pt");
+}
+
+// The prize list and a prize won are named by their text ids, so that they read as the language picked meanwhile.
+TEST_F(NightMarket, ThePrizesFollowAChangeOfLanguageWhileTheyShow) {
+    StartGame();
+    const auto list = Find<MinigamePasarMalamRewardListUI>("Ring Toss Menu/Prizes");
+    list->ShowRewardList(RingToss().CurrentPrizeGroup());
+    Step(2);
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (const auto& name : list->Object()->GetAllInChildren<LanguageText>()) {
+            if (name->Object()->Name() == "Name") shown.push_back(name->GetText());
+        }
+        return shown;
+    };
+    const RewardData* item = nullptr;
+    for (const PrizeContainer& each : RingToss().CurrentPrizeGroup()->prizeContainers) {
+        if (!each.prizeItem.nameID().empty()) item = &each.prizeItem;
+    }
+    ASSERT_TRUE(item) << "a prize with a name of its own";
+    const auto named = [&](Language language) {
+        return testing::Contains(LanguageLibraryManager::GetText(item->nameID(), language));
+    };
+    EXPECT_THAT(names(), named(Language::English));
+    Save().SetLanguageUsed(Language::Indonesia);
+    EXPECT_THAT(names(), named(Language::Indonesia));
+
+    const auto result = Find<MinigamePasarMalamRewardUI>("Market Result/Panel");
+    result->ShowResultPanel(*item, 600);
+    Save().SetLanguageUsed(Language::Melayu);
+    EXPECT_EQ(Find<LanguageText>("Market Result/Panel/Card/Name")->GetText(),
+              LanguageLibraryManager::GetText(item->nameID(), Language::Melayu));
+    Save().SetLanguageUsed(Language::English);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void LanguageText::ChangeLanguage(Language language) {
     std::string written;
     const bool found = LanguageLibraryManager::GetText(WordingFor(_stringID), written, language);
     FollowDevice(written);
-    SetText(found ? prefixString + FillInText(written, ListSubstituteText) + postfixString : written);
+    SetText(found ? prefixString + FillInText(written, ListSubstituteText, language) + postfixString : written);
 }
 
 void LanguageText::FollowDevice(std::string_view written) {

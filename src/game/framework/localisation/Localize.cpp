@@ -48,10 +48,13 @@ std::string Localize(std::string_view id, const Substitutions& substitutions) {
     return FillInText(LanguageLibraryManager::GetText(WordingFor(id)), substitutions);
 }
 
-std::string FillInText(std::string_view text, const Substitutions& substitutions) {
+std::string FillInText(std::string_view text, const Substitutions& substitutions, std::optional<Language> language) {
     std::string filled = WithBindingLabel(ReplaceAll(text, "\\n", "\n"));
     for (const SubstituteText& substitution : substitutions) {
-        filled = ReplaceAll(filled, substitution.KeyText, substitution.ActualText);
+        const std::string& actual = substitution.ActualTextID.empty()
+                                        ? substitution.ActualText
+                                        : LanguageLibraryManager::GetText(substitution.ActualTextID, language);
+        filled = ReplaceAll(filled, substitution.KeyText, actual);
     }
     return LanguageText::GlobalSubTextList(filled);
 }

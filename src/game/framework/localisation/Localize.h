@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/framework/localisation/Language.h"
@@ -19,8 +20,9 @@ std::string WordingFor(std::string_view id);
 // Whether the text reads differently on some device, so that it is shown again when the device changes.
 bool FollowsDevice(std::string_view id, std::string_view written);
 
-// The same for a text that has already been looked up.
-std::string FillInText(std::string_view text, const Substitutions& substitutions);
+// The same for a text that has already been looked up, in that language or the player's.
+std::string FillInText(std::string_view text, const Substitutions& substitutions,
+                       std::optional<Language> language = std::nullopt);
 
 // What the player typed, made safe to put into a text: tags in it are shown as they are, not obeyed.
 std::string Literal(std::string_view typed);

@@ -13,6 +13,12 @@ void SubstituteText::Describe(Type<SubstituteText>& type) {
 SubstituteText::SubstituteText(std::string key, std::string actual)
     : KeyText(std::move(key)), ActualText(std::move(actual)) {}
 
+SubstituteText SubstituteText::OfText(std::string key, std::string id) {
+    SubstituteText substitution(std::move(key), std::string());
+    substitution.ActualTextID = std::move(id);
+    return substitution;
+}
+
 SubstituteText::SubstituteText(std::string key, int number) : SubstituteText(std::move(key), std::to_string(number)) {}
 
 SubstituteText::SubstituteText(std::string key, float number) : SubstituteText(std::move(key), FormatNumber(number)) {}

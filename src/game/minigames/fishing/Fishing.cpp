@@ -350,7 +350,8 @@ void FishingSystem::FishCaught() {
     if (currentSpot && currentSpot->JumpFX()) currentSpot->JumpFX()->Play();
     PlaySFX("Claim Reward");
     GotFishUI->ButtonAnimationOpen();
-    gotFishUIText->SetStringIDText("mini-game-fishing-got-reward", {{"[itemReward]", Localize(fish->itemNameID)}});
+    gotFishUIText->SetStringIDText("mini-game-fishing-got-reward",
+                                   {SubstituteText::OfText("[itemReward]", fish->itemNameID)});
     gotFishIcon->SetSprite(fish->ItemSprite());
     InventoryManager::Instance()->AddItem(fish, InventoryTypeEnum::GlobalBag, 1, {}, ItemSourceChangeEnum::System);
     AchievementManager::Instance()->AddAchievementProgress(achievementGroup, 1);
