@@ -4,7 +4,10 @@
 #include "game/customisation/banner/StickerManager.h"
 #include "game/customisation/cosmetics/BuildingCosmeticSystem.h"
 #include "game/customisation/cosmetics/SignItemData.h"
+#include "game/framework/localisation/Language.h"
 #include "game/framework/localisation/LanguageText.h"
+#include "game/framework/localisation/TextFormat.h"
+#include "game/save/OfflineDataManager.h"
 #include "support/game/ShoppingTest.h"
 #include "support/game/play/ByHand.h"
 #include "support/game/play/Stallkeeper.h"
@@ -85,6 +88,7 @@ TEST_P(StoreLooksBy, ANamePreviewGoesBackOnClosingAndARedNameIsPaidOnceAndShownW
     TypeName(hand, driver, "Sri");
     PickRed(driver, hand);
     Ask(hand, driver, Part({"Store Name App", "Apply Name"}), Part({"Name Confirm", "Yes"}), "store-name-confirm");
+    EXPECT_TRUE(driver.SeesText(TextFormat::CurrencyMoney(kFee))) << "the fee is written as every other price";
     hand.Press(Part({"Name Confirm", "Yes"}));
     EXPECT_EQ(Money(), 100000 - kFee) << "one fee";
     EXPECT_EQ(Save().businessName, "Sri");
@@ -171,6 +175,10 @@ TEST_P(StoreLooksBy, ARoofConfirmedTwiceIsPaidOnceAndComesBackAfterAnotherIsTrie
     hand.ShootInEveryLanguage("style-roof");
     Ask(hand, driver, Part({"Roof Page", "roof-glazed", "Buy"}), Part({"Style App", "Confirm", "Yes"}),
         "style-confirm");
+    Save().SetLanguageUsed(Language::Indonesia);
+    EXPECT_TRUE(driver.SeesText("Genteng Biru Mengilap"))
+        << "the question names the roof in a language picked meanwhile";
+    Save().SetLanguageUsed(Language::English);
     const float before = Money();
     hand.Press(Part({"Style App", "Confirm", "Yes"}));
     if (Part({"Style App", "Confirm", "Yes"})->IsActive()) hand.Press(Part({"Style App", "Confirm", "Yes"}));

@@ -10,6 +10,7 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/LanguageText.h"
+#include "game/framework/localisation/TextFormat.h"
 #include "game/player/input/InputManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/OpenClosePopUp.h"
@@ -216,9 +217,8 @@ void UICustomize::ChangeButton() {
 
 void UICustomize::OpenConfirmPopup() {
     const bool adjusting = _currentTab == static_cast<int>(CustomizeOption::AdjustText);
-    confirmText->SetStringIDText(
-        adjusting ? "ui-customize-text-size-popup-confirm" : "ui-customize-popup-confirm",
-        {{"{amount}", GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, System().FeeAmount(), false)}});
+    confirmText->SetStringIDText(adjusting ? "ui-customize-text-size-popup-confirm" : "ui-customize-popup-confirm",
+                                 {{"{amount}", TextFormat::CurrencyMoney(System().FeeAmount())}});
     confirmPopup->OpenMenu();
 }
 

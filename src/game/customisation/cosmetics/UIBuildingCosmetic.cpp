@@ -159,7 +159,7 @@ void UIBuildingCosmetic::OpenPurchasePopup(Part part, Ref<UIChangeSignEntry> ent
     entryPurchaseComseticType = part;
     entryToPurchase = entry;
     uiConfirmDescTMP->SetStringIDText(uiConfirmDescID,
-                                      {{nameReplacement, Localize(item.itemNameID)},
+                                      {SubstituteText::OfText(nameReplacement, item.itemNameID),
                                        {valueReplacement, game.GetFormattedCurrencyBuyPrice(item.itemPrice)}});
     uiPurchasePopup->OpenMenu();
 }
