@@ -165,7 +165,7 @@ protected:
     void PlayAPick(float multiple, bool pictured = false) {
         driver.WaitUntil(
             "an advert is ready", [] { return Services::Adverts().CanShow(AdvertKind::Rewarded); }, 20);
-        if (pictured) Shot("pick-menu");
+        if (pictured) Shot("pick-menu", true);
         driver.Tap("Card Pick Screen/Menu/Window/Start");
         player.SitThroughAdvert();
         driver.WaitUntil(
@@ -198,9 +198,12 @@ protected:
         if (GetParam() == Scheme::Gamepad) return driver.Press("CloseMenu");
         driver.Tap("Leave " + table);
     }
-    // A picture of this step, named for the device it is played with.
-    void Shot(std::string_view step) const {
-        driver.Screenshot(fmt::format("casino-walk-{}-{}", step, testing::PrintToString(GetParam())));
+    // A picture of this step, named for the device it is played with; a menu or a word from the host is also taken
+    // in every language, once.
+    void Shot(std::string_view step, bool everyLanguage = false) const {
+        const std::string name = fmt::format("casino-walk-{}-{}", step, testing::PrintToString(GetParam()));
+        if (everyLanguage && GetParam() == Scheme::KeyboardAndMouse) return ScreenshotInEveryLanguage(driver, name);
+        driver.Screenshot(name);
     }
     // The verdict panel that shows, if one does.
     static Ref<SceneObject> Verdict() {
@@ -232,7 +235,7 @@ TEST_P(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimit
     driver.Wait(0.5f);
     Shot("pick-seat");
     SitDown("Card Pick");
-    Shot("pick-too-little");
+    Shot("pick-too-little", true);
     EXPECT_FALSE(Find<Button>("Card Pick Screen/Menu/Window/Start")->IsInteractable())
         << "5.000 does not cover a stake of 10.000";
     Leave("Card Pick");
@@ -251,7 +254,7 @@ TEST_P(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimit
     driver.Tap("Card Pick Screen/Paid/Window/OK");
     driver.WaitForText(Localize("casino-tutup-1", {{"{amount}", "5"}}), 8);
     driver.Wait(2);
-    Shot("host-closes");
+    Shot("host-closes", true);
     player.Listen();
     EXPECT_TRUE(Casino()->IsClosed());
     EXPECT_TRUE(DoorShut());
@@ -265,7 +268,7 @@ TEST_P(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimit
     Shot("shut-after-restart");
     driver.Use("Casino Door");
     driver.Wait(1);
-    Shot("shut-door");
+    Shot("shut-door", true);
     EXPECT_THROW(driver.WalkTo("Card Pick Table/Seat", 1.2f, 20), DriverError) << "the shut door keeps the player out";
     PassNight();
     EXPECT_EQ(Casino()->CounterPlay(), 0);
@@ -444,8 +447,10 @@ protected:
         driver.Wait(2.5f);
     }
 
-    void Shot(std::string_view step) const {
-        driver.Screenshot(fmt::format("gym-walk-{}-{}", step, testing::PrintToString(GetParam())));
+    void Shot(std::string_view step, bool everyLanguage = false) const {
+        const std::string name = fmt::format("gym-walk-{}-{}", step, testing::PrintToString(GetParam()));
+        if (everyLanguage && GetParam() == Scheme::KeyboardAndMouse) return ScreenshotInEveryLanguage(driver, name);
+        driver.Screenshot(name);
     }
 
     Stallkeeper player{*this, GetParam()};
@@ -458,7 +463,7 @@ TEST_P(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed)
     TalkToTheTrainer();
     driver.WaitUntil("the trainer's offer", [] { return DialogueSceneInstance::Instance()->IsDialogueActive(); });
     driver.Wait(1.5f);
-    Shot("trainer-offer");
+    Shot("trainer-offer", true);
     player.Listen(0);
     EXPECT_EQ(Money(), 15000) << "paid by saying yes";
     LiftToTheLimit("bench");
@@ -466,7 +471,7 @@ TEST_P(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed)
     TalkToTheTrainer();
     driver.WaitForText(Localize("npc-gym-maaf-dialogue"));
     driver.Wait(1);
-    Shot("trainer-sorry");
+    Shot("trainer-sorry", true);
     player.Listen();
     EXPECT_EQ(Money(), 15000);
 
@@ -501,7 +506,7 @@ TEST_P(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed)
     driver.WaitUntil(
         "refused", [&] { return Contains(notices, std::string("popup-gym-home-equipment")); }, 3);
     EXPECT_EQ(Health().maxHealthPoint(), before + 4) << "once a day";
-    Shot("home-refused");
+    Shot("home-refused", true);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Minigames, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),

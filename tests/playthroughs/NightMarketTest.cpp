@@ -172,8 +172,11 @@ class NightMarketByHand : public NightMarketPlay, public testing::WithParamInter
 protected:
     bool ByPad() const { return GetParam() == Scheme::Gamepad; }
 
-    void Picture(const Driver& driver, std::string_view step) const {
-        driver.Screenshot(fmt::format("market-{}-{}", step, testing::PrintToString(GetParam())));
+    // A picture of this step, named for the device; a menu or a result is also taken in every language, once.
+    void Picture(Driver& driver, std::string_view step, bool everyLanguage = false) const {
+        const std::string name = fmt::format("market-{}-{}", step, testing::PrintToString(GetParam()));
+        if (everyLanguage && !ByPad()) return ScreenshotInEveryLanguage(driver, name);
+        driver.Screenshot(name);
     }
 
     // Holds the throw: the mouse button, or A on the pad.
@@ -194,7 +197,7 @@ TEST_P(NightMarketByHand, BalloonDartsPopWhatIsTapped) {
     auto& game = Stall<MinigamePanahBalon>(1);
     const HeardSounds heard;
     OpenStall(driver, "Balloon Darts Play", "Balloon Darts Menu");
-    Picture(driver, "darts-menu");
+    Picture(driver, "darts-menu", true);
     driver.Tap("Balloon Darts Menu/Panel/Pay");
     EXPECT_EQ(Money(), 8000);
     driver.Wait(1);
@@ -223,7 +226,7 @@ TEST_P(NightMarketByHand, BalloonDartsPopWhatIsTapped) {
     driver.WaitUntil(
         "the result", [&] { return Result().IsShown(); }, 45);
     driver.Wait(1.2f);
-    Picture(driver, "darts-result");
+    Picture(driver, "darts-result", true);
     Claim(driver);
     EXPECT_TRUE(Menu("Balloon Darts Menu").IsMenuShown()) << "the menu comes back after the claim";
     driver.Tap("Balloon Darts Menu/Panel/Leave");
@@ -240,7 +243,7 @@ TEST_P(NightMarketByHand, TheBallThrowScoresWhenLetGoInTheZone) {
     auto& game = Stall<MinigameLemparBola>(2);
     const HeardSounds heard;
     OpenStall(driver, "Ball Throw Play", "Ball Throw Menu");
-    Picture(driver, "ball-throw-menu");
+    Picture(driver, "ball-throw-menu", true);
     driver.Tap("Ball Throw Menu/Panel/Pay");
     WaitForPlay(game);
     EXPECT_TRUE(driver.SeesText(ByPad() ? "Hold A, then let go" : "Hold, then let go"));
@@ -274,7 +277,7 @@ TEST_P(NightMarketByHand, TheBallThrowScoresWhenLetGoInTheZone) {
     driver.WaitUntil(
         "the result", [&] { return Result().IsShown(); }, 45);
     driver.Wait(1.2f);
-    Picture(driver, "ball-throw-result");
+    Picture(driver, "ball-throw-result", true);
     Claim(driver);
     driver.Tap("Ball Throw Menu/Panel/Leave");
     driver.WaitUntil(
@@ -291,11 +294,11 @@ TEST_P(NightMarketByHand, TheWheelTakesATicketAndLeavesItsPrizeAtTheCounter) {
     auto& wheel = *Find<MinigameWheelFortune>("Wheel Stall");
     const HeardSounds heard;
     OpenStall(driver, "Wheel Play", "Wheel Menu");
-    Picture(driver, "wheel-menu");
+    Picture(driver, "wheel-menu", true);
     driver.Tap("Wheel Menu/Panel/Prizes Button");
     driver.Wait(0.8f);
     EXPECT_GT(Find<WheelFortuneRewardList>("Wheel Prizes")->RowCount(), 7) << "every rarity lists its prizes";
-    Picture(driver, "wheel-prizes");
+    Picture(driver, "wheel-prizes", true);
     driver.Tap("Wheel Prizes/Back");
     driver.WaitUntil(
         "the menu is back", [&] { return Menu("Wheel Menu").IsMenuShown(); }, 3);
@@ -348,7 +351,7 @@ TEST_P(NightMarketByHand, TheWheelTakesATicketAndLeavesItsPrizeAtTheCounter) {
     ASSERT_TRUE(prize);
     driver.WalkTo(prize->Object(), 1.4f);
     driver.LookAt(prize->Object());
-    Picture(driver, "prize-counter");
+    Picture(driver, "prize-counter", true);
     player.PickUp(prize->Object());
     EXPECT_EQ(HeldObject()->Get<PickablesScript>()->itemToPlace->itemID, won) << "the prize is the player's";
 }

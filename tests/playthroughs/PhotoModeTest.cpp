@@ -65,7 +65,7 @@ TEST_P(PhotoModeBy, ASelfieWithAPoseIsSavedAsAPictureOfTheWindowsSizeAndCountsOn
         EXPECT_EQ(Ui::Focused()->Object(), Find("Photo Pose List")->Children().at(0))
             << Ui::Focused()->Object()->Path();
     }
-    driver.Screenshot("photo-poses-" + testing::PrintToString(GetParam()));
+    ScreenshotInEveryLanguage(driver, "photo-poses-" + testing::PrintToString(GetParam()));
     driver.Tap(Find("Photo Pose List")->Children().at(2));
     driver.Tap(Find("Photo Face List")->Children().at(0));
     EXPECT_EQ(Find("Player Model")->Get<Animator>()->GetInt("PhotoModePoseState"), 2);

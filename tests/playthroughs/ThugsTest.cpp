@@ -61,7 +61,7 @@ TEST_P(Thugs, APaidThugLeavesForTheDayAndARefusedOneIsBeatenAndGoes) {
     const float demand = thug->RequestedPayAmount();
     MeetThug("This is my street");
     driver.WaitForText("Fine, take it.");
-    driver.Screenshot(fmt::format("thug-demand-{}", testing::PrintToString(GetParam())));
+    ScreenshotInEveryLanguage(driver, fmt::format("thug-demand-{}", testing::PrintToString(GetParam())));
     driver.TapText("Fine, take it.");
     Answer("Mind how you go");
     EXPECT_EQ(Money(), 10000 - demand);
