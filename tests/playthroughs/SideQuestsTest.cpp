@@ -75,7 +75,7 @@ TEST_P(SideQuests, KohZokesTestEndsWithTheCashierHiredForNothing) {
     driver.Wait(0.5f);
     EXPECT_TRUE(driver.SeesText("Pass Koh Zoke's test (rank 2)"));
     EXPECT_FALSE(driver.SeesText("Hire Lp")) << "a member given by a favour is not for sale";
-    driver.Screenshot("favour-staff-app-locked");
+    ScreenshotInEveryLanguage(driver, "favour-staff-app-locked");
     player.LeavePc();
 
     TalkTo("Zoke Favour/Zoke");
