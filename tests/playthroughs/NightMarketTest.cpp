@@ -291,6 +291,11 @@ TEST_P(NightMarketByHand, TheWheelTakesATicketAndLeavesItsPrizeAtTheCounter) {
     Stallkeeper player(*this, GetParam());
     Driver& driver = player.driver;
     Evening(19);
+    // The square by night, the stalls lit, from a few steps off the prize counter.
+    driver.WalkTo("Prize Counter", 7);
+    driver.LookAt("Prize Counter");
+    driver.Wait(0.5f);
+    Picture(driver, "square-at-night", true);
     auto& wheel = *Find<MinigameWheelFortune>("Wheel Stall");
     const HeardSounds heard;
     OpenStall(driver, "Wheel Play", "Wheel Menu");
