@@ -332,6 +332,28 @@ TEST_F(Casino, TheBetSliderSnapsToTheNearestStepWithHalvesToEven) {
     }
 }
 
+// The deal panel shows a bet from its own slider as it shows one handed to it: as money.
+TEST_F(Casino, TheDealPanelsSliderSnapsToItsStepAndShowsTheBetAsMoney) {
+    StartGame();
+    const auto deal = Build<BlackJackDeal>(R"(
+- name: Slider Deal
+  Rect: {}
+  BlackJackDeal: {startButton: ./Start, StepSize: 500, amountSlider: ./Slider, amountText: ./Amount}
+  children:
+    - {name: Start, Rect: {size: [100, 40]}, Button: {}}
+    - {name: Slider, Rect: {size: [300, 40]}, Slider: {max: 10000}}
+    - {name: Amount, Rect: {size: [200, 40]}, Text: {}}
+)");
+    const auto slider = Find<Slider>("Slider Deal/Slider");
+    const auto amount = Find<Text>("Slider Deal/Amount");
+    slider->SetValueSilently(1740);
+    deal->ClampSliderValue(1740);
+    EXPECT_EQ(slider->Value(), 1500);
+    EXPECT_EQ(amount->GetText(), TextFormat::CurrencyMoney(1500));
+    deal->SetBetValue(2000);
+    EXPECT_EQ(amount->GetText(), TextFormat::CurrencyMoney(2000));
+}
+
 struct CardTables : Casino {
     Ref<CasiyesMiniGame> Pick() { return Find<CasiyesMiniGame>("Card Pick Screen"); }
     Ref<MatchingCardMiniGame> Matching() { return Find<MatchingCardMiniGame>("Matching Screen"); }

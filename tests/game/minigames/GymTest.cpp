@@ -6,6 +6,7 @@
 #include "game/minigames/playroom/ScoreCounterMiniGame.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
+#include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/quests/dialogue/QuestDialogScript.h"
 #include "support/HeardSounds.h"
 #include "support/game/GameTest.h"
@@ -74,6 +75,16 @@ TEST_F(Gym, TheTrainerAnswersByTheDayTheMoneyAndTheLimit) {
         Find<QuestDialogScript>("Trainer")->SkipDialogue();
         StepSeconds(2);
     }
+}
+
+TEST_F(Gym, DuringTheTutorialTheTrainerRefusesWithItsNoticeAndItsSoundOnce) {
+    StartGame({.tutorial = true, .money = 20000});
+    const HeardSounds heard;
+    Trainer()->Interact();
+    Step();
+    EXPECT_EQ(notices, std::vector<std::string>{"finish-tutorial-first"});
+    EXPECT_EQ(heard.Count("Duck Fail"), 1);
+    EXPECT_FALSE(DialogueSceneInstance::Instance()->IsDialogueActive()) << "no talk begins";
 }
 
 TEST_F(Gym, WithoutATapTheMeterDrainsAfterASecondAndTheTimeEndsItFailed) {

@@ -106,8 +106,10 @@ TEST_F(Trade, APushedItemIsSoldInItsOwnMoneyOrKeptWithANotice) {
     EXPECT_EQ(Money(MoneyType::Crystal), 50) << "pushed in, crystals stay crystals";
     EXPECT_FALSE(drop("trade-free")) << "a price of 0 sells for nothing, but it goes";
     EXPECT_EQ(Money(), 0);
+    const HeardSounds heard;
     EXPECT_TRUE(drop("trade-keepsake"));
     EXPECT_EQ(notices, std::vector<std::string>{"popup-cannot-destroy"});
+    EXPECT_EQ(heard.Count("Duck Fail"), 0) << "the keepsake is kept with the notice alone";
 }
 
 TEST_F(Trade, ACounterChargesOnlyWhatFitsAndTellsWhoSold) {

@@ -223,7 +223,7 @@ void BlackJackDeal::SetBetValue(int value) {
 void BlackJackDeal::ClampSliderValue(float value) {
     if (!amountSlider || StepSize <= 0) return;
     amountSlider->SetValueSilently(std::nearbyint(amountSlider->Value() / StepSize) * StepSize);
-    if (amountText) amountText->SetText(std::to_string(static_cast<int>(std::floor(amountSlider->Value()))));
+    if (amountText) amountText->SetText(TextFormat::CurrencyMoney(std::floor(amountSlider->Value())));
 }
 
 void BlackJackDeal::OnStartButtonClick() {

@@ -455,7 +455,7 @@ void NPCGym::Describe(Type<NPCGym>& type) {
 }
 
 void NPCGym::Interact() {
-    if (Quests::InTutorial()) return Notify("finish-tutorial-first");
+    if (Quests::InTutorial()) return Refuse("finish-tutorial-first");
     CheckAndStartDialogue();
 }
 

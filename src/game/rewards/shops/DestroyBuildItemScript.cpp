@@ -27,7 +27,7 @@ void DestroyBuildItemScript::DestroyItem(Ref<Collider> other) {
     if (!pickable || !pickable->itemToPlace || pickable->IsHeld()) return;
     const Ref<BuildItem> item = pickable->itemToPlace;
     if (item->isNotDestroyable) {
-        if (_usePopupInfo) Notify("popup-cannot-destroy");
+        if (_usePopupInfo) Refuse("popup-cannot-destroy", {.silent = true});
         return;
     }
     other->SetEnabled(false);
