@@ -108,6 +108,26 @@ TEST_F(Birds, PolesWorkOnlyOnceBoughtAndOneMoreForEachTier) {
     EXPECT_EQ(active(), 2);
 }
 
+TEST_F(Birds, TheStoreListsEachBirdOfItsPoleEveryTimeItOpens) {
+    StartGame({.money = 2000000, .rank = 5});
+    ASSERT_TRUE(BusinessUpgradeManager::Existing()->UnlockFeature(BusinessFeatureIDEnum::Pole));
+    const Ref<BirdPole> pole = BirdPoleManager::Existing()->Poles().front();
+    const int birds = Count(pole->BirdTemplates());
+    ASSERT_GT(birds, 0);
+    Window()->Initialized(pole);
+    for (int opening = 1; opening <= 2; ++opening) {
+        Window()->ShowUI(nullptr);
+        Step();
+        ASSERT_EQ(Count(Window()->Catalogue()), birds) << "opening " << opening;
+        for (const Ref<BirdCatalogue>& entry : Window()->Catalogue()) {
+            EXPECT_TRUE(entry->Object()->IsActive()) << "opening " << opening;
+        }
+        Window()->CloseWindow();
+        Step();
+        EXPECT_TRUE(Window()->Catalogue().empty());
+    }
+}
+
 // Buy the poles on the PC, then a bird; name it, feed it and restart: the next morning the nest holds what the flight
 // brought. The pad spells the name with its d-pad.
 TEST_P(BirdsByHand, APoleBoughtOnThePcTakesABirdThatComesHomeAfterARestartWithWhatItsFlightBrought) {

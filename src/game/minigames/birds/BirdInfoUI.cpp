@@ -158,20 +158,13 @@ void BirdInfoUI::BirdInfoHandler() {
 }
 
 void BirdInfoUI::BirdCataloguePopulate() {
-    if (!currentBirdPole) return;
-    for (const Ref<Bird>& bird : currentBirdPole->BirdTemplates()) {
-        const auto entry = Instantiate(baseBirdCatalogue, birdCatalogueParent);
-        entry->InitializeBirdCalaogue(bird, currentBirdPole);
-        entry->Object()->SetActive(true);
-        birdCatalogues.push_back(entry);
-    }
+    const std::vector<Ref<Bird>> birds = currentBirdPole ? currentBirdPole->BirdTemplates() : std::vector<Ref<Bird>>{};
+    birdCatalogues.Show(Count(birds), baseBirdCatalogue, birdCatalogueParent,
+                        [&](int i, BirdCatalogue& entry) { entry.InitializeBirdCalaogue(birds[i], currentBirdPole); });
 }
 
 void BirdInfoUI::BirdCatalogueDepopulate() {
-    for (const Ref<BirdCatalogue>& entry : birdCatalogues) {
-        if (entry) Destroy(entry->Object());
-    }
-    birdCatalogues.clear();
+    birdCatalogues.ReturnItemMonoAll();
 }
 
 // Closing hides the panel at once, as its closing animation starts.

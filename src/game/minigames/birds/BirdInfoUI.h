@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/framework/pools/PooledComponent.h"
 
 namespace pundo {
 
@@ -58,7 +59,7 @@ public:
     void Initialized(Ref<BirdPole> pole) { currentBirdPole = pole; }
 
     bool IsOpen() const { return isOpen; }
-    const std::vector<Ref<BirdCatalogue>>& Catalogue() const { return birdCatalogues; }
+    const std::vector<Ref<BirdCatalogue>>& Catalogue() const { return birdCatalogues.ListUsedMono(); }
 
     Event<> onWindowOpen;
     Event<> onWindowClose;
@@ -82,7 +83,7 @@ private:
 
     Ref<Bird> currentBird;
     Ref<BirdPole> currentBirdPole;
-    std::vector<Ref<BirdCatalogue>> birdCatalogues;
+    PooledComponent<BirdCatalogue> birdCatalogues;
     bool isOpen = false;
 };
 
