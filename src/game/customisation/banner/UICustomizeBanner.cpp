@@ -57,17 +57,16 @@ void UICustomizeBanner::LoadStickersEntry() {
         Log::Error("Sticker List is null");
         return;
     }
-    for (const Ref<StickerItemData>& item : stickerManager->stickerList) {
-        const Ref<UIStickerEntry> entry = Instantiate(stickerItemEntryPrefab, stickerItemRoot);
-        entry->Object()->SetName(item->stickerName);
-        entry->Object()->SetActive(true);
-        entry->InitEntry(item);
+    const std::vector<Ref<StickerItemData>>& stickers = stickerManager->stickerList;
+    _stickerItems.Show(Count(stickers), stickerItemEntryPrefab, stickerItemRoot, [&](int i, UIStickerEntry& row) {
+        const Ref<UIStickerEntry> entry(&row);
+        entry->Object()->SetName(stickers[i]->stickerName);
+        entry->InitEntry(stickers[i]);
         entry->purchaseButton->onClick.RemoveOwner(this);
         entry->purchaseButton->onClick.Add(this, [this, entry] { PurchaseSticker(entry); });
         entry->equipButton->onClick.RemoveOwner(this);
         entry->equipButton->onClick.Add(this, [this, entry] { EquipSticker(entry); });
-        _stickerItems.push_back(entry);
-    }
+    });
 }
 
 void UICustomizeBanner::SyncPreviewTextFromBanner() {

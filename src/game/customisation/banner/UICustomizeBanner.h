@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "game/framework/pools/PooledComponent.h"
 #include "game/items/definitions/ItemPrice.h"
 #include "game/ui/AnimatedScreen.h"
 
@@ -47,7 +48,7 @@ public:
     void OnStickerUnlock(Ref<StickerItemData> item);
 
     Ref<SceneObject> PreviewCanvas() const { return previewCanvas; }
-    const std::vector<Ref<UIStickerEntry>>& Entries() const { return _stickerItems; }
+    const std::vector<Ref<UIStickerEntry>>& Entries() const { return _stickerItems.ListUsedMono(); }
     Ref<OpenClosePopUp> ConfirmPopup() const { return confirmPopup; }
     float BannerFee() const { return customizeBannerPrice.BuyPrice(); }
 
@@ -65,7 +66,7 @@ private:
     Ref<LanguageText> noMoneyMessage;  // its words, which the store-name app shares
     Ref<OpenClosePopUp> resetPopup;
     bool _isInitialized = false;
-    std::vector<Ref<UIStickerEntry>> _stickerItems;
+    PooledComponent<UIStickerEntry> _stickerItems;
     Ref<UIStickerEntry> selectedStickerForPurchase;
     Ref<StickerManager> stickerManager;
     int initialStickerCount = 0;
