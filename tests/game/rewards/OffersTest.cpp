@@ -13,6 +13,7 @@
 #include "game/rewards/offers/AdvertOffers.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/ItemsTest.h"
 
@@ -132,8 +133,12 @@ TEST_F(Offers, TheMagicFridgeGivesOnceADayWhereverItStands) {
     EXPECT_EQ(static_cast<int>(Store().GroundItems().size()), before + 1) << "something pops out after a second";
     EXPECT_EQ(fridge->GetItemProperties(), "5");
 
-    fridge->OnInteract();
-    EXPECT_EQ(notices.back(), "kuah-minigame-cook-once-aday");
+    {
+        const HeardSounds heard;
+        fridge->OnInteract();
+        EXPECT_EQ(notices.back(), "kuah-minigame-cook-once-aday");
+        EXPECT_EQ(heard.Count("Duck Fail"), 0) << "the fridge says so without the sound";
+    }
     const auto moved = Build<KulkasAjaib>("{template: Items/Household/MagicFridge, at: [2, 0, 11]}");
     moved->SetItemProperties(fridge->GetItemProperties());
     StepSeconds(4.5f);

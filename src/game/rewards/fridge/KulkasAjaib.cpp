@@ -81,7 +81,7 @@ void KulkasAjaib::SetClaimedToday(bool claimed) {
 
 void KulkasAjaib::OnInteract() {
     if (_isInteracting) return;
-    if (hasClaimedToday()) return Notify("kuah-minigame-cook-once-aday", {.bypassStopNotify = true});
+    if (hasClaimedToday()) return Refuse("kuah-minigame-cook-once-aday", {.bypassStopNotify = true, .silent = true});
     StartRoutine(PlayKulkasSequence());
 }
 
