@@ -26,8 +26,8 @@ namespace {
 
 class NuisancePictures : public DiningTest {
 protected:
-    void StartWithTipsRead() {
-        StartGame({.seats = 1, .prepare = [](OfflineDataManager& save) {
+    void StartWithTipsRead(int seats = 1) {
+        StartGame({.seats = seats, .prepare = [](OfflineDataManager& save) {
                        for (const auto tip : {OneTimePopUpTypeEnum::ArsonistKid, OneTimePopUpTypeEnum::ToolTrashBag})
                            save.oneTimePopUpShown.push_back(static_cast<int>(tip));
                    }});
@@ -57,7 +57,7 @@ TEST_F(NuisancePictures, StainsTrashAndTheHygieneBar) {
 }
 
 TEST_F(NuisancePictures, TheArsonistKidAtWorkHisWarningAndHisFall) {
-    StartWithTipsRead();
+    StartWithTipsRead(2);
     const Diner diner = SeatDiner();
     Serve(diner);
     WaitFor(diner, State::Eat);
@@ -82,13 +82,25 @@ TEST_F(NuisancePictures, TheArsonistKidAtWorkHisWarningAndHisFall) {
     View(driver, "nuisance-arsonist-kid-down", kid->Position() + Vec3(1.5f, 0, -1.5f), Vec3(kid->Position()));
     ASSERT_TRUE(WaitUntil([&] { return !kid; }, 10));
 
-    // The next one is let be, and the bowl burns.
+    // The next one is let be, and a bowl burns: that of a diner who has just sat down, as the first may have finished
+    // eating by the time the kid could reach them.
+    const Diner next = SeatDiner();
+    Serve(next);
+    WaitFor(next, State::Eat);
     event.ExecuteEvent();
     Step(2);
-    ASSERT_TRUE(WaitUntil([&] { return diner->CurrentState() == State::WaitForHotBowl; }, 40));
+    Diner burning;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const Diner& each : {diner, next}) {
+                if (each && each->CurrentState() == State::WaitForHotBowl) burning = each;
+            }
+            return static_cast<bool>(burning);
+        },
+        40));
     driver.Wait(0.5f);
-    View(driver, "nuisance-bowl-on-fire", diner->Position() + Vec3(1.2f, 0, -1.6f),
-         Vec3(diner->Position() + Vec3(0, 0.8f, 0.4f)));
+    View(driver, "nuisance-bowl-on-fire", burning->Position() + Vec3(1.2f, 0, -1.6f),
+         Vec3(burning->Position() + Vec3(0, 0.8f, 0.4f)));
 }
 
 TEST_F(NuisancePictures, ARunawayDinerAndItsWarning) {
