@@ -306,7 +306,7 @@ void PasarMalamMainMenu::UpdateTextPayCurrency() {
 }
 
 void PasarMalamMainMenu::OpenMainMenu() {
-    GameUIScreensManager::Instance()->OpenScreen(Ref<IUIScreen>(this), false);
+    if (const Ref<ScreenOpening> opening = Get<ScreenOpening>()) GameUIScreensManager::Instance()->Open(*opening);
 }
 
 bool PasarMalamMainMenu::IsMenuShown() const {
