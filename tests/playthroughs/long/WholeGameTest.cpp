@@ -2,11 +2,13 @@
 // The first starts from nothing; each later one copies in the game's save folder that the one before it left, starts
 // the real program on it as a player would come back to the game, plays on, and leaves its own:
 //
-//     part                                                  plays                              leaves its save in
-//     WholeGame.FromTheSplashToTheFifthRankWithinFifteenDays  the splash to the fifth rank       build/dev/long-run/1/
-//     WholeGame.OnToTheSixthRank                              on to the sixth rank               build/dev/long-run/2/
-//     WholeGame.OnToTheLastRank                               on to the last rank and errands    build/dev/long-run/3/
+//     part                                                    plays                            leaves its save in
+//     WholeGame.FromTheSplashToTheFifthRankWithinFifteenDays  the splash to the fifth rank     build/dev/long-run/1/
+//     WholeGame.OnToTheSixthRank                              on to the sixth rank             build/dev/long-run/2/
+//     WholeGame.OnToTheLastRank                               on to the last rank, and every   build/dev/long-run/3/
+//                                                             errand to its end, by day 40
 //
+// (beside the test program, in the build folder of the preset that built it).
 // Each folder holds data/ (the game's save folder as the program left it), clock (the player's wall clock then) and
 // table (the rows of the figures so far). `ctest --preset dev -L long` runs the parts in order, and one whose
 // forerunner failed does not run. A later part alone, from the save that its forerunner left last time:
