@@ -1068,7 +1068,6 @@ protected:
         driver.Screenshot("whole-game-failure");
         ADD_FAILURE() << "on day " << Ledger::Day() << " at " << Lesson() << ": " << error.what()
                       << "\nOn screen:" << seen;
-        failed = true;
     }
 
     void Report() const {
@@ -1093,7 +1092,6 @@ protected:
     std::map<std::string, int> met;  // the nuisances dealt with, by kind
     std::vector<std::unique_ptr<Errand>> errands = Errands();
     std::vector<std::string> earlierRows;  // of the table, from the parts before
-    bool failed = false;
     bool restartedInTheShift = false;
 };
 
@@ -1120,7 +1118,8 @@ TEST_F(WholeGame, FromTheSplashToTheFifthRankWithinFifteenDays) {
                              "tutorial-bills-3", "tutorial-blueprint-3", "tutorial-upgrade-2", "tutorial-beli-meja-4",
                              "tutor-feature-minuman-8", "tutor-feature-kerupuk-6", "tutorial-daily-challenge-2"})
         EXPECT_TRUE(Quests::Claimed(last)) << last;
-    if (!failed) LeaveTheRun();
+    // A part that failed in any way leaves nothing for the next.
+    if (!HasFailure()) LeaveTheRun();
 }
 
 TEST_F(WholeGame, OnToTheSixthRank) {
@@ -1130,14 +1129,14 @@ TEST_F(WholeGame, OnToTheSixthRank) {
     PlayOn([] { return Ledger::Rank() >= kSecondPartRank; }, kSecondPartDays);
     EXPECT_GE(Ledger::Rank(), kSecondPartRank);
     EXPECT_TRUE(restartedInTheShift || Ledger::Day() <= kRestartInTheShiftOn) << "the program was never quit mid-shift";
-    if (!failed) LeaveTheRun();
+    if (!HasFailure()) LeaveTheRun();
 }
 
 TEST_F(WholeGame, OnToTheLastRank) {
     if (!TakeUpTheRun()) return;
     PlayOn([this] { return IsAllDone(); }, kMostDays);
     EXPECT_TRUE(IsAllDone()) << "the last rank or an errand was not reached by day " << kMostDays;
-    if (!failed) LeaveTheRun();
+    if (!HasFailure()) LeaveTheRun();
 }
 
 }  // namespace
