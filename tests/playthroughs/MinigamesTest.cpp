@@ -52,38 +52,6 @@ protected:
                !GameInputManager::Instance()->IsInUIPanel();
     }
 
-    // Casts off the end of the jetty and waits until the line is out.
-    void Cast() {
-        driver.WalkTo("Jetty Fishing", 1);
-        driver.LookAt("Jetty Fishing");
-        driver.Press("Interact");
-        driver.WaitUntil(
-            "the line is out", [&] { return Fishing()->State() == FishingSystem::fishingState::FISHING; }, 8);
-    }
-
-    // The pull: the on-screen button by the mouse, the trigger on the pad.
-    void Pull() {
-        if (GetParam() == Scheme::KeyboardAndMouse) return driver.Tap("Fishing Screen/Pull");
-        driver.Press("Main Interact Held Pickable");
-    }
-
-    // Waits for the hint to pull, pulls, and stops the pointer each time it crosses the green until the fish is
-    // landed.
-    void LandAFish() {
-        driver.WaitForText(Localize("minigame-fishing-pull-rod"), 12);
-        Pull();
-        const auto bar = Fishing()->Bar();
-        for (int press = 0; press < 40 && Fishing()->State() == FishingSystem::fishingState::PULLINGFISH; ++press) {
-            const ZoneBounds green = bar->Green();
-            driver.WaitUntil("the pointer in the green", [&] {
-                return Fishing()->State() != FishingSystem::fishingState::PULLINGFISH ||
-                       std::abs(bar->PointerX() - green.center) < green.extent * 0.5f;
-            });
-            if (Fishing()->State() != FishingSystem::fishingState::PULLINGFISH) break;
-            Pull();
-        }
-    }
-
     Stallkeeper player{*this, GetParam()};
     Driver& driver = player.driver;
 };
@@ -98,9 +66,9 @@ TEST_P(Minigames, TheJettyExplainsFishingOnceAndAFullMeterLandsAFishWithAnAdvert
     driver.Screenshot("fishing-tip-" + scheme);
     player.ReadTips();
 
-    Cast();
+    player.CastOffTheJetty();
     driver.Screenshot("fishing-line-out-" + scheme);
-    Pull();
+    player.PullTheRod();
     driver.WaitUntil(
         "back on the jetty", [&] { return BackOnTheJetty(); }, 8);
     driver.WaitUntil("told of the empty hook",
@@ -109,29 +77,17 @@ TEST_P(Minigames, TheJettyExplainsFishingOnceAndAFullMeterLandsAFishWithAnAdvert
 
     // A fish that gets away is the pond's luck, and only a landed one counts towards the advert.
     std::string adverts;
-    const std::string caught = Localize("mini-game-fishing-got-reward").substr(0, 10);
-    const auto lost = [&] { return std::ranges::count(notices, std::string("minigame-fishing-fish-loose")); };
     for (int catchNumber = 1, casts = 0; catchNumber <= 5; ++catchNumber) {
         ASSERT_LT(casts++, 10) << "five fish in ten casts";
         driver.Wait(0.5f);
-        Cast();
-        const auto lostBefore = lost();
-        LandAFish();
-        driver.WaitUntil(
-            "the fish is landed or gets away", [&] { return driver.SeesText(caught) || lost() > lostBefore; }, 6);
-        if (lost() > lostBefore) {
-            driver.WaitUntil(
-                "back on the jetty", [&] { return BackOnTheJetty(); }, 8);
-            --catchNumber;
-            continue;
-        }
-        if (catchNumber == 1) driver.Screenshot("fishing-landed-" + scheme);
-        driver.WaitUntil(
-            "the fish in the bag", [&] { return AllFish() == catchNumber; }, 4);
-        adverts += Services::Adverts().IsShowing() ? 'A' : '.';
-        if (Services::Adverts().IsShowing()) player.SitThroughAdvert();
-        driver.WaitUntil(
-            "back on the jetty", [&] { return BackOnTheJetty(); }, 8);
+        player.onSight = [&](std::string_view what) {
+            if (what == "fishing-landed" && catchNumber == 1) driver.Screenshot("fishing-landed-" + scheme);
+            if (what != "fishing-in-the-bag") return;
+            EXPECT_EQ(AllFish(), catchNumber);
+            adverts += Services::Adverts().IsShowing() ? 'A' : '.';
+        };
+        player.CastOffTheJetty();
+        if (!player.LandAFish()) --catchNumber;
     }
     EXPECT_EQ(adverts, "....A") << "the fifth catch shows an advert";
 
@@ -156,48 +112,22 @@ protected:
         SetHour(19.05f);
         driver.Wait(1);
     }
-    void SitDown(const std::string& table) {
-        driver.WalkTo(table + " Table/Seat", 1.2f);
-        driver.Use(table + " Table/Seat");
-        driver.Wait(1.5f);
-    }
     // Starts a pick, sits through its advert, and turns the card of that multiple.
     void PlayAPick(float multiple, bool pictured = false) {
-        driver.WaitUntil(
-            "an advert is ready", [] { return Services::Adverts().CanShow(AdvertKind::Rewarded); }, 20);
-        if (pictured) Shot("pick-menu", true);
-        driver.Tap("Card Pick Screen/Menu/Window/Start");
-        player.SitThroughAdvert();
-        driver.WaitUntil(
-            "the cards are laid", [&] { return Pick()->CanClick(); }, 45);
-        if (pictured) {
+        player.onSight = [&](std::string_view what) {
+            if (!pictured) return;
+            if (what == "casino-pick-menu") Shot("pick-menu", true);
+            if (what == "casino-pick-paid") Shot("pick-paid");
+            if (what != "casino-pick-cards-laid") return;
             Shot("pick-cards-laid");
             EXPECT_EQ(Find<Text>("Card Pick Screen/Hint/Words")->GetText(),
                       Localize(GetParam() == Scheme::Gamepad ? "casino-casiyes-hint-gamepad" : "casino-casiyes-hint"))
                 << "the hint names the device's own press";
-        }
-        for (const Ref<CasiyesCardObject>& card : Pick()->Cards()) {
-            if (card->Multiplier() != multiple) continue;
-            driver.Wait(0.6f);
-            driver.Tap(card->Object());
-
-            break;
-        }
-        const Ref<SceneObject> paid = Find("Card Pick Screen/Paid")->FindChild("Window");
-        driver.WaitUntil("the payout shows", [&] { return paid->IsActive(); });
-        driver.Wait(0.8f);
-        if (pictured) Shot("pick-paid");
+        };
+        player.PickACard(multiple);
+        player.onSight = [](std::string_view) {};
     }
 
-    static bool IsShown(const char* path) {
-        const Ref<SceneObject> object = Scenes::FindObject(path);
-        return object && object->IsActive();
-    }
-    // Gets up from a table: its close button by the mouse, the button that closes menus on the pad.
-    void Leave(const std::string& table) {
-        if (GetParam() == Scheme::Gamepad) return driver.Press("CloseMenu");
-        driver.Tap("Leave " + table);
-    }
     // A picture of this step, named for the device it is played with; a menu or a word from the host is also taken
     // in every language, once.
     void Shot(std::string_view step, bool everyLanguage = false) const {
@@ -205,15 +135,6 @@ protected:
         if (everyLanguage && GetParam() == Scheme::KeyboardAndMouse) return ScreenshotInEveryLanguage(driver, name);
         driver.Screenshot(name);
     }
-    // The verdict panel that shows, if one does.
-    static Ref<SceneObject> Verdict() {
-        for (const char* panel :
-             {"Blackjack Screen/Verdicts/Win", "Blackjack Screen/Verdicts/Lose", "Blackjack Screen/Verdicts/Tie"}) {
-            if (IsShown(panel)) return Scenes::FindObject(panel);
-        }
-        return {};
-    }
-
     Stallkeeper player{*this, GetParam()};
     Driver& driver = player.driver;
 };
@@ -234,16 +155,14 @@ TEST_P(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimit
     driver.LookAt("Card Pick Table/Seat");
     driver.Wait(0.5f);
     Shot("pick-seat");
-    SitDown("Card Pick");
+    player.SitAtCasinoTable("Card Pick");
     Shot("pick-too-little", true);
     EXPECT_FALSE(Find<Button>("Card Pick Screen/Menu/Window/Start")->IsInteractable())
         << "5.000 does not cover a stake of 10.000";
-    Leave("Card Pick");
-    driver.Wait(1.5f);
-    driver.Walk({0, -1}, 0.7f);
+    player.LeaveCasinoTable("Card Pick");
 
     Game().AddCurrency(MoneyType::Lp, 45000);
-    SitDown("Card Pick");
+    player.SitAtCasinoTable("Card Pick");
     PlayAPick(1.5f, true);
     EXPECT_EQ(Money(), 55000) << "a 1.5x card pays 15.000 for the stake of 10.000";
     for (int game = 2; game <= 3; ++game) {
@@ -279,7 +198,7 @@ TEST_P(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimit
 TEST_P(CasinoNight, TheBetIsWrittenIntoItsField) {
     StartGame({.money = 50000});
     Nightfall();
-    SitDown("Blackjack");
+    player.SitAtCasinoTable("Blackjack");
     ByHand hand(driver, GetParam());
     hand.Press("Blackjack Screen/Deal/Buttons/Bet");
     driver.Wait(0.5f);
@@ -300,23 +219,14 @@ TEST_P(CasinoNight, TheBetIsWrittenIntoItsField) {
 TEST_P(CasinoNight, BlackjackIsPlayedUntilThePoliceSeeThePlayerOutAndTheTablesRefuse) {
     StartGame({.money = 5000});
     Nightfall();
-    SitDown("Blackjack");
+    player.SitAtCasinoTable("Blackjack");
     const auto table = Find<BlackJackMiniGame>("Blackjack Screen");
     int hands = 0;
-    for (; hands < 40 && !Casino()->IsClosed(); ++hands) {
-        if (hands == 0) Shot("blackjack-deal");
-        driver.Tap("Blackjack Screen/Deal/Buttons/Start");
-        driver.WaitUntil(
-            "a verdict or a turn", [&] { return IsShown("Blackjack Screen/Play/Buttons/Stand") || Verdict(); }, 8);
-        if (hands == 0) Shot("blackjack-turn");
-        if (!Verdict()) driver.Tap("Blackjack Screen/Play/Buttons/Stand");
-        driver.WaitUntil(
-            "the verdict", [&] { return static_cast<bool>(Verdict()); }, 8);
-        if (hands == 0) Shot("blackjack-verdict");
-        driver.Tap(Verdict()->FindChild("OK"));
-        driver.WaitUntil(
-            "the next deal or the police", [&] { return Casino()->IsClosed() || IsShown("Blackjack Screen/Deal"); }, 8);
-    }
+    player.onSight = [&](std::string_view what) {
+        if (hands == 0 && what.starts_with("casino-blackjack-")) Shot(what.substr(std::string_view("casino-").size()));
+    };
+    for (; hands < 40 && !Casino()->IsClosed(); ++hands) player.PlayBlackjackHand();
+    player.onSight = [](std::string_view) {};
     ASSERT_TRUE(Casino()->IsClosed()) << "no raid in " << hands << " hands";
     EXPECT_GT(hands, 1) << "the first win's chance is 2 in 100";
     driver.WaitUntil(
@@ -345,14 +255,12 @@ TEST_P(CasinoNight, MatchingCardsOfEachSettingAreWonByThePairsAndLostOnTime) {
     const Ref<SceneObject> won = Find("Matching Screen")->FindChild("Won");
     const Ref<SceneObject> menu = Find("Matching Screen")->FindChild("Menu");
     const auto start = [&](const char* level, bool pictured) {
-        driver.WaitUntil(
-            "the menu", [&] { return menu->IsActive(); }, 8);
-        driver.Tap(fmt::format("Matching Screen/Menu/Window/Levels/{}", level));
-        if (pictured) Shot(fmt::format("matching-menu-{}", level));
-        driver.Tap("Matching Screen/Menu/Window/Start");
-        driver.WaitUntil("the cards are laid", [&] { return game->ShownCards() > 0 && game->CanClick(); });
-        driver.Wait(0.5f);
-        if (pictured) Shot(fmt::format("matching-board-{}", level));
+        player.onSight = [&](std::string_view what) {
+            if (pictured && what == "casino-matching-menu") Shot(fmt::format("matching-menu-{}", level));
+            if (pictured && what == "casino-matching-board") Shot(fmt::format("matching-board-{}", level));
+        };
+        player.StartMatching(level);
+        player.onSight = [](std::string_view) {};
     };
     struct Setting {
         const char* level;
@@ -367,25 +275,12 @@ TEST_P(CasinoNight, MatchingCardsOfEachSettingAreWonByThePairsAndLostOnTime) {
     Casino()->chancePolice.clear();
     for (const Setting& setting : settings) {
         Nightfall();
-        SitDown("Matching");
+        player.SitAtCasinoTable("Matching");
         const float before = Money();
         start(setting.level, true);
         EXPECT_EQ(game->ShownCards(), setting.cards) << setting.level;
         EXPECT_EQ(Money(), before - setting.fee) << setting.level;
-        const auto cards = game->Cards();
-        for (int i = 0; i < setting.cards; ++i) {
-            if (cards[i]->IsMatched()) continue;
-            for (int j = i + 1; j < setting.cards; ++j) {
-                if (cards[j]->Index() != cards[i]->Index()) continue;
-                driver.Tap(cards[i]->Object());
-                driver.Wait(0.15f);
-                driver.Tap(cards[j]->Object());
-                driver.Wait(0.4f);
-                break;
-            }
-        }
-        driver.WaitUntil(
-            "all pairs found", [&] { return won->IsActive(); }, 3);
+        player.MatchAllPairs();
         Shot(fmt::format("matching-won-{}", setting.level));
         EXPECT_EQ(Money(), before - setting.fee + setting.prize) << setting.level;
         driver.Tap("Matching Screen/Won/OK");
@@ -406,9 +301,7 @@ TEST_P(CasinoNight, MatchingCardsOfEachSettingAreWonByThePairsAndLostOnTime) {
         }
         driver.WaitUntil(
             "the menu again", [&] { return menu->IsActive(); }, 8);
-        Leave("Matching");
-        driver.Wait(1.5f);
-        driver.Walk({0, -1}, 0.7f);
+        player.LeaveCasinoTable("Matching");
         PassNight();
     }
 }
@@ -419,32 +312,22 @@ protected:
     static PlayerHealthSystem& Health() { return *PlayerScript::Existing()->playerHealth; }
     Ref<GymMiniGame> Game() const { return Find<GymMiniGame>("Gym Screen"); }
 
-    void TalkToTheTrainer() {
-        driver.WalkTo("Trainer", 1.6f);
-        driver.LookAt("Trainer/Talk");
-        driver.Press("Interact");
-    }
-    // Taps until the meter is full, then waits for the gain and for the player to be back.
+    // Lifts to the limit, and checks the hint and the gain on the way.
     void LiftToTheLimit(std::string_view where) {
-        driver.WaitUntil(
-            "the lift begins", [&] { return Game()->miniGameState == BaseMiniGame::MiniGameState::GAME; }, 6);
-        for (int tap = 0; tap < 60 && !Game()->Finished(); ++tap) {
-            driver.Tap("Gym Screen/Tap Area");
-            driver.Wait(0.05f);
-            if (tap != 8) continue;
-            Shot(fmt::format("{}-lifting", where));
-            EXPECT_EQ(Find<Text>("Gym Screen/Hint/Words")->GetText(),
-                      Localize(GetParam() == Scheme::Gamepad ? "gym-tap-hint-gamepad" : "gym-tap-hint"))
-                << "the hint names the device's own press";
-        }
-        ASSERT_TRUE(Game()->Finished());
-        driver.WaitUntil("the gain shows", [&] { return Find("Gym Screen/Health")->IsActive(); });
-        driver.Wait(1.2f);
-        Shot(fmt::format("{}-gain", where));
-        EXPECT_EQ(Find<Text>("Gym Screen/Health/Numbers/Gain")->GetText(), "+ 2");
-        driver.WaitUntil(
-            "back from the bench", [&] { return !Game()->Object()->IsActiveSelf(); }, 8);
-        driver.Wait(2.5f);
+        player.onSight = [&](std::string_view what) {
+            if (what == "gym-lifting") {
+                Shot(fmt::format("{}-lifting", where));
+                EXPECT_EQ(Find<Text>("Gym Screen/Hint/Words")->GetText(),
+                          Localize(GetParam() == Scheme::Gamepad ? "gym-tap-hint-gamepad" : "gym-tap-hint"))
+                    << "the hint names the device's own press";
+            }
+            if (what == "gym-gain") {
+                Shot(fmt::format("{}-gain", where));
+                EXPECT_EQ(Find<Text>("Gym Screen/Health/Numbers/Gain")->GetText(), "+ 2");
+            }
+        };
+        player.LiftToTheLimit();
+        player.onSight = [](std::string_view) {};
     }
 
     void Shot(std::string_view step, bool everyLanguage = false) const {
@@ -460,7 +343,7 @@ protected:
 TEST_P(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed) {
     StartGame({.money = 20000});
     const float before = Health().maxHealthPoint();
-    TalkToTheTrainer();
+    player.TalkToTheTrainer();
     driver.WaitUntil("the trainer's offer", [] { return DialogueSceneInstance::Instance()->IsDialogueActive(); });
     driver.Wait(1.5f);
     Shot("trainer-offer", true);
@@ -468,7 +351,7 @@ TEST_P(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed)
     EXPECT_EQ(Money(), 15000) << "paid by saying yes";
     LiftToTheLimit("bench");
     EXPECT_EQ(Health().maxHealthPoint(), before + 2);
-    TalkToTheTrainer();
+    player.TalkToTheTrainer();
     driver.WaitForText(Localize("npc-gym-maaf-dialogue"));
     driver.Wait(1);
     Shot("trainer-sorry", true);

@@ -13,9 +13,11 @@
 #include "game/minigames/market/RingToss.h"
 #include "game/minigames/market/WheelOfFortune.h"
 #include "game/player/hands/HeldObject.h"
+#include "playthroughs/long/errands/NightAtTheMarket.h"
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/PlayerTest.h"
+#include "support/game/play/ByHand.h"
 #include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
@@ -47,43 +49,9 @@ protected:
         Step(3);
     }
 
-    // Walks up to a stall's counter and opens its menu with the interaction key.
-    void OpenStall(Driver& driver, const std::string& counter, const std::string& menu) {
-        driver.WalkTo(counter, 1.2f);
-        driver.LookAt(counter);
-        driver.Wait(0.3f);
-        driver.Press("Interact");
-        driver.WaitUntil(
-            menu + " opens", [&, this] { return Find<PasarMalamMainMenu>(menu)->IsMenuShown(); }, 3);
-        driver.Wait(0.6f);
-    }
-
     void WaitForPlay(const PasarMalamMinigameBase& game) {
         Driver(*this).WaitUntil(
             "the countdown ends", [&] { return game.State() == MarketState::GAME; }, 10);
-    }
-
-    // Claims what the result panel shows, and waits for the menu to come back.
-    void Claim(Driver& driver) {
-        driver.WaitUntil(
-            "the result", [&] { return Result().IsShown(); }, 45);
-        driver.Wait(1.2f);
-        driver.Tap("Market Result/Panel/Card/Claim");
-        driver.WaitUntil(
-            "the panel goes", [&] { return !Result().IsShown(); }, 3);
-        driver.Wait(0.6f);
-    }
-
-    // Throws rings while the marker is over a peg, until the time is up.
-    static void TossRings(Driver& driver, LemparGelangMinigame& game, Control press) {
-        while (game.State() == MarketState::GAME) {
-            const bool over = game.TargetAt(game.AimIndicator()->Position()) != nullptr;
-            if (game.CanThrow() && over) {
-                driver.PressControl(press);
-            } else {
-                driver.Wait(0.02f);
-            }
-        }
     }
 
     std::vector<std::string> OnThePrizeCounter() const {
@@ -103,7 +71,8 @@ protected:
 TEST_F(NightMarketPlay, TheRingTossDoublesItsFeeDropsItsPrizeAndAnAdvertBuysThreePlays) {
     StartGame({.money = 10000, .day = 4});
     ASSERT_TRUE(WaitUntil([] { return PlacedObjectStorage::Existing()->IsFinishLoading(); }, 5));
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     Evening();
     EXPECT_FALSE(Market().IsOpen());
     EXPECT_FALSE(Find("Night Market/Open")->IsActiveSelf());
@@ -113,32 +82,33 @@ TEST_F(NightMarketPlay, TheRingTossDoublesItsFeeDropsItsPrizeAndAnAdvertBuysThre
     auto& game = Stall<LemparGelangMinigame>(0);
     auto& menu = Menu("Ring Toss Menu");
     const HeardSounds heard;
-    OpenStall(driver, "Ring Toss Play", "Ring Toss Menu");
+    player.OpenMarketStall("Ring Toss");
     EXPECT_TRUE(driver.SeesText("Lp1.000"));
-    driver.Tap("Ring Toss Menu/Panel/Pay");
-    EXPECT_EQ(Money(), 9000);
-    WaitForPlay(game);
-    TossRings(driver, game, Key::Space);
-    EXPECT_GE(game.Score(), 600) << "rings were thrown at the pegs";
-    EXPECT_GT(heard.Count("Throw"), 5);
-    driver.WaitUntil(
-        "the result", [&] { return Result().IsShown(); }, 5);
-    EXPECT_EQ(Find<LanguageText>("Market Result/Panel/Card/Title")->StringID(), "market-result-title");
-    Claim(driver);
+    float paid = 9000;
+    std::string title = "market-result-title";
+    player.onSight = [&](std::string_view what) {
+        if (what == "market-paid") {
+            EXPECT_EQ(Money(), paid);
+        }
+        if (what != "market-result") return;
+        EXPECT_EQ(Find<LanguageText>("Market Result/Panel/Card/Title")->StringID(), title);
+        if (title == "market-result-title") {
+            EXPECT_GE(game.Score(), 600) << "rings were thrown at the pegs";
+            EXPECT_GT(heard.Count("Throw"), 5);
+        }
+    };
+    player.PlayRingToss();
     EXPECT_TRUE(Contains(OnThePrizeCounter(), "paper-lantern")) << "the best prize of group A lies on the counter";
     EXPECT_EQ(menu.CurrentCost(), 2000);
     EXPECT_TRUE(driver.SeesText("Lp2.000"));
 
-    driver.Tap("Ring Toss Menu/Panel/Pay");
-    EXPECT_EQ(Money(), 7000);
-    WaitForPlay(game);
-    driver.WaitUntil(
-        "the time is up", [&] { return game.State() == MarketState::END; }, 40);
-    EXPECT_EQ(Find<LanguageText>("Market Result/Panel/Card/Title")->StringID(), "market-result-consolation");
-    Claim(driver);
+    paid = 7000;
+    title = "market-result-consolation";
+    player.PlayRingToss(0);
     EXPECT_TRUE(Contains(OnThePrizeCounter(), "empty-bottle")) << "no score: the consolation item";
     EXPECT_EQ(menu.CurrentCost(), 4000);
-    driver.Tap("Ring Toss Menu/Panel/Leave");
+    player.onSight = [](std::string_view) {};
+    player.LeaveMarketStall("Ring Toss");
     driver.Wait(1);
 
     SaveAndRestart();
@@ -149,17 +119,17 @@ TEST_F(NightMarketPlay, TheRingTossDoublesItsFeeDropsItsPrizeAndAnAdvertBuysThre
     EXPECT_EQ(Menu("Ring Toss Menu").CurrentCost(), 1000);
     EXPECT_EQ(nextDay.CurrentPrizeGroup()->prizeGroupName, PrizeGroupName::B);
 
-    Driver again(*this);
-    OpenStall(again, "Ring Toss Play", "Ring Toss Menu");
+    Stallkeeper again(*this);
+    again.OpenMarketStall("Ring Toss");
     const float money = Money();
     int starts = 0;
     nextDay.onMinigameStart.Add(nextDay.Object(), [&] { ++starts; });
     for (int play = 0; play < 3; ++play) {
-        again.Tap("Ring Toss Menu/Panel/Advert");
+        again.driver.Tap("Ring Toss Menu/Panel/Advert");
         WaitForPlay(nextDay);
-        again.WaitUntil(
+        again.driver.WaitUntil(
             "the time is up", [&] { return nextDay.State() == MarketState::END; }, 40);
-        Claim(again);
+        again.ClaimMarketPrize();
     }
     EXPECT_EQ(starts, 3);
     EXPECT_EQ(Money(), money) << "the advert paid for three plays";
@@ -178,110 +148,78 @@ protected:
         if (everyLanguage && !ByPad()) return ScreenshotInEveryLanguage(driver, name);
         driver.Screenshot(name);
     }
-
-    // Holds the throw: the mouse button, or A on the pad.
-    void HoldThrow(Driver& driver, bool down) const {
-        if (ByPad()) {
-            driver.SetControlHeld(GamepadButton::South, down);
-        } else {
-            driver.SetPointerHeld(down);
-        }
-    }
 };
 
 // Balloon darts: each balloon aimed at and pressed sends a dart, and its worth counts when the dart arrives.
 TEST_P(NightMarketByHand, BalloonDartsPopWhatIsTapped) {
     StartGame({.money = 10000, .day = 4});
-    Driver driver(*this, GetParam());
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
     Evening(18.5f);
     auto& game = Stall<MinigamePanahBalon>(1);
     const HeardSounds heard;
-    OpenStall(driver, "Balloon Darts Play", "Balloon Darts Menu");
+    player.OpenMarketStall("Balloon Darts");
     Picture(driver, "darts-menu", true);
-    driver.Tap("Balloon Darts Menu/Panel/Pay");
-    EXPECT_EQ(Money(), 8000);
-    driver.Wait(1);
-    EXPECT_TRUE(driver.SeesText("00:30")) << "the whole time shows through the countdown";
-    WaitForPlay(game);
-    EXPECT_TRUE(driver.SeesText(ByPad() ? "Aim at a balloon with the right stick" : "Click a balloon"));
-    int taps = 0;
-    while (game.State() == MarketState::GAME && taps < 12) {
-        Ref<PanahBalonBalloon> balloon;
-        for (const auto& each : game.ActiveBalloons()) {
-            if (each && !each->IsReserved() && each->BalloonData() && each->BalloonData()->scoreValue > 0)
-                balloon = each;
+    player.onSight = [&](std::string_view what) {
+        if (what == "market-paid") {
+            EXPECT_EQ(Money(), 8000);
         }
-        if (!balloon) {
-            driver.Wait(0.1f);
-            continue;
+        if (what == "market-countdown") {
+            EXPECT_TRUE(driver.SeesText("00:30")) << "the whole time shows through the countdown";
         }
-        driver.Tap(balloon->Object());
-        if (++taps == 3) Picture(driver, "darts-play");
-        driver.Wait(0.5f);
-    }
-    EXPECT_GE(game.Successes(), 6);
-    EXPECT_GT(game.Score(), 0);
-    EXPECT_GE(heard.Count("Arrow"), 6);
-    EXPECT_GE(heard.Count("Balloon Pop"), 6);
-    driver.WaitUntil(
-        "the result", [&] { return Result().IsShown(); }, 45);
-    driver.Wait(1.2f);
-    Picture(driver, "darts-result", true);
-    Claim(driver);
+        if (what == "market-play") {
+            EXPECT_TRUE(driver.SeesText(ByPad() ? "Aim at a balloon with the right stick" : "Click a balloon"));
+        }
+        if (what == "market-darts-play") Picture(driver, "darts-play");
+        if (what != "market-result") return;
+        EXPECT_GE(game.Successes(), 6);
+        EXPECT_GT(game.Score(), 0);
+        EXPECT_GE(heard.Count("Arrow"), 6);
+        EXPECT_GE(heard.Count("Balloon Pop"), 6);
+        Picture(driver, "darts-result", true);
+    };
+    player.PopBalloons();
     EXPECT_TRUE(Menu("Balloon Darts Menu").IsMenuShown()) << "the menu comes back after the claim";
-    driver.Tap("Balloon Darts Menu/Panel/Leave");
-    driver.WaitUntil(
-        "the menu closes", [&] { return !Menu("Balloon Darts Menu").IsMenuShown(); }, 3);
+    player.LeaveMarketStall("Balloon Darts");
     EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
 }
 
 // The ball throw: held until the needle is in the green, let go, and the ball drops in the bucket.
 TEST_P(NightMarketByHand, TheBallThrowScoresWhenLetGoInTheZone) {
     StartGame({.money = 10000, .day = 4});
-    Driver driver(*this, GetParam());
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
     Evening(18.5f);
     auto& game = Stall<MinigameLemparBola>(2);
     const HeardSounds heard;
-    OpenStall(driver, "Ball Throw Play", "Ball Throw Menu");
+    player.OpenMarketStall("Ball Throw");
     Picture(driver, "ball-throw-menu", true);
-    driver.Tap("Ball Throw Menu/Panel/Pay");
-    WaitForPlay(game);
-    EXPECT_TRUE(driver.SeesText(ByPad() ? "Hold A, then let go" : "Hold, then let go"));
     const auto& combo = *Find<PasarMalamComboListener>("Ball Throw Stall/Combo");
     const auto floats = [&](std::string_view label) {
         return std::ranges::any_of(combo.Floating(),
                                    [&](const Ref<Text>& text) { return text && text->GetText() == label; });
     };
     bool third = false;
-    int throws = 0;
-    while (game.State() == MarketState::GAME && throws < 8) {
-        third = third || floats("combo: 3");
-        if (!game.IsReadyToThrow()) {
-            driver.Wait(0.05f);
-            continue;
+    float successes = 0, score = 0;  // the most seen as the balls landed
+    player.onSight = [&](std::string_view what) {
+        if (what == "market-play") {
+            EXPECT_TRUE(driver.SeesText(ByPad() ? "Hold A, then let go" : "Hold, then let go"));
         }
-        HoldThrow(driver, true);
-        const float middle = (game.ZoneLow() + game.ZoneHigh()) / 2;
-        driver.WaitUntil(
-            "the needle in the zone", [&] { return game.CurrentTiming() >= middle; }, 3);
-        if (throws == 3) Picture(driver, "ball-throw-aim");
-        HoldThrow(driver, false);
-        ++throws;
-        driver.Wait(1.2f);
-    }
-    EXPECT_GE(game.Successes(), 6);
-    EXPECT_GE(game.Score(), 260) << "10, 10, then 50 a goal from the third in a row";
+        if (what == "market-ball-throw-aim") Picture(driver, "ball-throw-aim");
+        if (what == "market-ball-landed") {
+            third = third || floats("combo: 3");
+            successes = std::max(successes, game.Successes());
+            score = std::max(score, game.Score());
+        }
+        if (what == "market-result") Picture(driver, "ball-throw-result", true);
+    };
+    player.ThrowBalls();
+    EXPECT_GE(successes, 6);
+    EXPECT_GE(score, 260) << "10, 10, then 50 a goal from the third in a row";
     EXPECT_GE(heard.Count("Bola Masuk"), 6);
     EXPECT_GE(heard.Count("Combo 2"), 1);
     EXPECT_TRUE(third) << "the third goal in a row floats up its combo";
-    driver.WaitUntil(
-        "the result", [&] { return Result().IsShown(); }, 45);
-    driver.Wait(1.2f);
-    Picture(driver, "ball-throw-result", true);
-    Claim(driver);
-    driver.Tap("Ball Throw Menu/Panel/Leave");
-    driver.WaitUntil(
-        "the menu closes", [&] { return !Menu("Ball Throw Menu").IsMenuShown(); }, 3);
+    player.LeaveMarketStall("Ball Throw");
 }
 
 // The wheel takes a ticket, turns, and leaves its prize on the counter or gives it; a thing won is picked up there.
@@ -298,7 +236,7 @@ TEST_P(NightMarketByHand, TheWheelTakesATicketAndLeavesItsPrizeAtTheCounter) {
     Picture(driver, "square-at-night", true);
     auto& wheel = *Find<MinigameWheelFortune>("Wheel Stall");
     const HeardSounds heard;
-    OpenStall(driver, "Wheel Play", "Wheel Menu");
+    player.OpenMarketStall("Wheel");
     Picture(driver, "wheel-menu", true);
     driver.Tap("Wheel Menu/Panel/Prizes Button");
     driver.Wait(0.8f);
@@ -313,14 +251,16 @@ TEST_P(NightMarketByHand, TheWheelTakesATicketAndLeavesItsPrizeAtTheCounter) {
     for (int spin = 0; spin < 3 && won.empty(); ++spin, ++spins) {
         const float lp = Money();
         const float tickets = Money(MoneyType::Ticket);
-        driver.Tap("Wheel Menu/Panel/Pay");
-        EXPECT_EQ(Money(MoneyType::Ticket), tickets - 1) << "one ticket a spin";
-        EXPECT_TRUE(wheel.IsSpinning());
-        EXPECT_TRUE(GameInputManager::Instance()->isEscapeDisabled);
-        driver.Wait(1.5f);
-        if (spin == 0) Picture(driver, "wheel-spin");
-        driver.WaitUntil(
-            "the wheel stops", [&] { return !wheel.IsSpinning(); }, 8);
+        player.onSight = [&](std::string_view what) {
+            if (what == "market-paid") {
+                EXPECT_EQ(Money(MoneyType::Ticket), tickets - 1) << "one ticket a spin";
+                EXPECT_TRUE(wheel.IsSpinning());
+                EXPECT_TRUE(GameInputManager::Instance()->isEscapeDisabled);
+            }
+            if (what == "market-wheel-spin" && spin == 0) Picture(driver, "wheel-spin");
+        };
+        player.SpinTheWheel();
+        player.onSight = [](std::string_view) {};
         ASSERT_NE(wheel.LastDraw(), nullptr);
         const RewardData prize = Result().CurrentReward();
         driver.Wait(1.2f);
@@ -338,14 +278,12 @@ TEST_P(NightMarketByHand, TheWheelTakesATicketAndLeavesItsPrizeAtTheCounter) {
         } else {
             EXPECT_EQ(Money(MoneyType::Ticket), tickets - 1 + prize.RewardAmount);
         }
-        Claim(driver);
+        player.ClaimMarketPrize();
         EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
     }
     EXPECT_EQ(heard.Count("Wheel Spin"), spins);
     ASSERT_FALSE(won.empty()) << "three spins bring a thing to the counter";
-    driver.Tap("Wheel Menu/Panel/Leave");
-    driver.WaitUntil(
-        "the menu closes", [&] { return !Menu("Wheel Menu").IsMenuShown(); }, 3);
+    player.LeaveMarketStall("Wheel");
 
     Ref<PickablesScript> prize;
     const Vec3 spot = Find("Prize Counter/Prize Spot")->Position();
@@ -368,26 +306,31 @@ INSTANTIATE_TEST_SUITE_P(, NightMarketByHand, testing::Values(Scheme::KeyboardAn
 TEST_F(NightMarketPlay, TheRingTossIsPlayedByThePad) {
     StartGame({.money = 5000, .day = 4});
     ASSERT_TRUE(WaitUntil([] { return PlacedObjectStorage::Existing()->IsFinishLoading(); }, 5));
-    Driver driver(*this, Scheme::Gamepad);
+    Stallkeeper player(*this, Scheme::Gamepad);
+    Driver& driver = player.driver;
     Evening(18.5f);
     auto& game = Stall<LemparGelangMinigame>(0);
-    OpenStall(driver, "Ring Toss Play", "Ring Toss Menu");
+    player.OpenMarketStall("Ring Toss");
     driver.Screenshot("market-ring-toss-menu-Gamepad");
-    driver.Tap("Ring Toss Menu/Panel/Pay");
-    EXPECT_EQ(Money(), 4000);
-    driver.Wait(1);
-    EXPECT_TRUE(driver.SeesText("00:30")) << "the whole time shows through the countdown";
-    WaitForPlay(game);
-    EXPECT_TRUE(driver.SeesText("Press A to throw")) << "the hint speaks of the pad";
-    driver.Screenshot("market-ring-toss-play-Gamepad");
-    TossRings(driver, game, GamepadButton::South);
-    EXPECT_GT(game.Successes(), 3);
-    driver.WaitUntil(
-        "the result", [&] { return Result().IsShown(); }, 5);
-    driver.Wait(1.2f);
-    driver.Screenshot("market-ring-toss-result-Gamepad");
-    const RewardData prize = Result().CurrentReward();
-    Claim(driver);
+    RewardData prize;
+    player.onSight = [&](std::string_view what) {
+        if (what == "market-paid") {
+            EXPECT_EQ(Money(), 4000);
+        }
+        if (what == "market-countdown") {
+            EXPECT_TRUE(driver.SeesText("00:30")) << "the whole time shows through the countdown";
+        }
+        if (what == "market-play") {
+            EXPECT_TRUE(driver.SeesText("Press A to throw")) << "the hint speaks of the pad";
+            driver.Screenshot("market-ring-toss-play-Gamepad");
+        }
+        if (what != "market-result") return;
+        EXPECT_GT(game.Successes(), 3);
+        driver.Screenshot("market-ring-toss-result-Gamepad");
+        prize = Result().CurrentReward();
+    };
+    player.PlayRingToss();
+    player.onSight = [](std::string_view) {};
     if (prize.RewardType == RewardTypeEnum::Item) {
         EXPECT_TRUE(Contains(OnThePrizeCounter(), prize.RewardID)) << "the prize lies on the counter";
     }
@@ -399,12 +342,40 @@ TEST_F(NightMarketPlay, TheRingTossIsPlayedByThePad) {
     EXPECT_EQ(Money(), 4000) << "the advert paid";
     driver.WaitUntil(
         "the time is up", [&] { return game.State() == MarketState::END; }, 40);
-    Claim(driver);
+    player.ClaimMarketPrize();
     EXPECT_TRUE(driver.SeesText("Lp4.000"));
-    driver.Tap("Ring Toss Menu/Panel/Leave");
-    driver.WaitUntil(
-        "the menu closes", [&] { return !Menu("Ring Toss Menu").IsMenuShown(); }, 3);
+    player.LeaveMarketStall("Ring Toss");
     EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
+}
+
+// The long playthrough's evening at the market: a round at each stall, aimed at the ticket where a stall's prizes hold
+// one, and a spin of the wheel with it; the next evening there is nothing left to do.
+TEST_F(NightMarketPlay, AnEveningAtTheMarketPlaysEveryStallOnceAndSpinsTheWheelWithATicketWonThere) {
+    StartGame({.money = 150000, .day = 4});
+    ASSERT_TRUE(WaitUntil([] { return PlacedObjectStorage::Existing()->IsFinishLoading(); }, 5));
+    Stallkeeper player(*this);
+    ByHand hand(player.driver, Scheme::KeyboardAndMouse);
+    int moment = 0;
+    player.onSight = [&](std::string_view what) {
+        if (what == "market-counter" || what == "market-play" || what == "market-result" || what == "market-wheel-spin")
+            hand.ShootInEveryLanguage(fmt::format("market-evening-{}-{}", ++moment, what));
+    };
+    NightAtTheMarket errand;
+    Evening(17.5f);
+    EXPECT_FALSE(errand.Due()) << "the gate is shut";
+    Evening(19.2f);
+    ASSERT_TRUE(errand.Due());
+    ASSERT_EQ(Money(MoneyType::Ticket), 0);
+    const std::string did = errand.Run(player);
+    EXPECT_TRUE(did.starts_with("the market's Ring Toss, Balloon Darts, Ball Throw")) << did;
+    EXPECT_TRUE(did.find("Wheel") != std::string::npos) << did;
+    EXPECT_TRUE(errand.Finished());
+    EXPECT_FALSE(errand.Due());
+    EXPECT_FALSE(GameInputManager::Instance()->IsInUIPanel());
+    EXPECT_LT(DayNightManager::Existing()->timeOfDay, 24) << "done before the gate shuts";
+    player.driver.WalkTo("Open Sign", 1);  // and the player walks back to the stall
+    SaveAndRestart();
+    EXPECT_TRUE(NightAtTheMarket().Finished()) << "the market keeps the record of what was played";
 }
 
 }  // namespace

@@ -57,11 +57,13 @@ protected:
         driver.WaitUntil("the question", [&] { return answer->IsActive(); });
         hand.ShootInEveryLanguage(picture);
     }
-    void TypeName(ByHand& hand, Driver& driver, std::string_view name) {
-        hand.Press(Part({"Store Name App", "Name Input"}));
-        hand.Write(name);
-        EXPECT_EQ(Find("Spelling Hint/Line")->IsActive(), hand.Pad()) << "the pad alone is told how to spell";
-        driver.PressControl(hand.Pad() ? Control(GamepadButton::South) : Control(Key::Enter));
+    void TypeName(Stallkeeper& player, ByHand& hand, std::string_view name) {
+        player.onSight = [&](std::string_view what) {
+            if (what != "store-name-written") return;
+            EXPECT_EQ(Find("Spelling Hint/Line")->IsActive(), hand.Pad()) << "the pad alone is told how to spell";
+        };
+        player.WriteStoreName(name);
+        player.onSight = [](std::string_view) {};
     }
 };
 INSTANTIATE_TEST_SUITE_P(, StoreLooksBy, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
@@ -75,7 +77,7 @@ TEST_P(StoreLooksBy, ANamePreviewGoesBackOnClosingAndARedNameIsPaidOnceAndShownW
     OpenApp(player, hand, "Store Name Icon", "Store Name App");
     hand.ShootInEveryLanguage("store-name");
 
-    TypeName(hand, driver, "Sri");
+    TypeName(player, hand, "Sri");
     hand.Press(Part({"Store Name App", "Preview"}));
     EXPECT_EQ(BannerName()->GetText(), "Sri");
     hand.Shoot("store-name-preview");
@@ -85,7 +87,7 @@ TEST_P(StoreLooksBy, ANamePreviewGoesBackOnClosingAndARedNameIsPaidOnceAndShownW
     EXPECT_EQ(Money(), 100000);
 
     OpenApp(player, hand, "Store Name Icon", "Store Name App");
-    TypeName(hand, driver, "Sri");
+    TypeName(player, hand, "Sri");
     PickRed(driver, hand);
     Ask(hand, driver, Part({"Store Name App", "Apply Name"}), Part({"Name Confirm", "Yes"}), "store-name-confirm");
     EXPECT_TRUE(driver.SeesText(TextFormat::CurrencyMoney(kFee))) << "the fee is written as every other price";

@@ -31,6 +31,8 @@ public:
 
     // Goes through the pages of the tip that is up, if one is, and closes it.
     void ReadTips();
+    // A place's tip may come up as the player walks in, and stop the walk: it is read, and the walk made again.
+    void PastTips(const std::function<void()>& walk);
     void ClaimRewards();
     // Hears the running dialogue out, always giving that answer.
     void Listen(int answer = 0);
@@ -197,14 +199,102 @@ public:
     // Takes the box of stock that a thief let fall back to the cart's tray.
     void ReturnStock(Ref<BuildItem> pack, Vec3 near);
 
+    // The jetty, the casino, the gym and the court (Pastimes.cpp).
+
+    // Walks to the end of the jetty and casts, past the tip that the first visit shows, until the line is out.
+    void CastOffTheJetty();
+    // The pull: the on-screen button by the mouse, the trigger on the pad.
+    void PullTheRod();
+    // With the line out: waits for the hint to pull, pulls, and stops the pointer each time it crosses the green until
+    // the fish is landed, telling onSight of "fishing-landed" and, once it is in the bag, "fishing-in-the-bag"; then
+    // sits through an advert that follows and waits until the player is back on the jetty. False when the fish got
+    // away.
+    bool LandAFish();
+    // Walks up to the casino's table ("Card Pick", "Blackjack" or "Matching") and sits down at it.
+    void SitAtCasinoTable(const std::string& table);
+    // Gets up from the table: its close button by the mouse, the button that closes menus on the pad.
+    void LeaveCasinoTable(const std::string& table);
+    // At the card pick: starts a pick, sits through its advert, and turns the card of that multiple, or the first,
+    // until the payout shows.
+    void PickACard(std::optional<float> multiple = std::nullopt);
+    // At the blackjack table: deals a hand with the bet shown, stands on it at once, and takes the verdict, until the
+    // next deal shows or the police have seen the player out.
+    void PlayBlackjackHand();
+    // At the matching table's menu: pays for the setting ("Easy", "Medium" or "Hard"), telling onSight of
+    // "casino-matching-menu", and waits until the cards are laid, of which it tells as "casino-matching-board".
+    void StartMatching(std::string_view level);
+    // Turns each pair in turn until the win shows.
+    void MatchAllPairs();
+    // Walks up to the trainer and asks for a lesson; the talk is then still to be heard.
+    void TalkToTheTrainer();
+    // On the bench or at the dumbbell: taps until the meter is full, then waits for the gain and for the player to be
+    // back.
+    void LiftToTheLimit();
+
+    // At the court's stand: starts a game, picks up the loose balls and throws them at the ring until that many are
+    // in or the time is up, and claims the prize. Each miss corrects the next aim by its height at the ring. Returns
+    // the balls that went in.
+    int ShootHoops(int goals);
+    // The court's ball nearest the player that lies loose, if one does.
+    static Ref<SceneObject> NearestLooseBall();
+    // Picks up the ball, walks to the throw line and throws it at the ring.
+    void ThrowAtTheRing(const Ref<SceneObject>& ball, float& correction);
+    // From the phone's camera: a selfie, until it is saved, and photo mode closed again.
+    void TakeSelfie();
+
+    // With the store name app open: writes the name into its field, by the keys or spelled by the pad, telling onSight
+    // of "store-name-written" before the field is left.
+    void WriteStoreName(std::string_view name);
+    // From the desk: the store's new name on the PC's store name app, applied and paid for, and away from the PC.
+    void NameTheStore(std::string_view name);
+    // At the crate shop's counter: one crate bought, opened and what it held taken, until the shop is back.
+    void OpenACrate();
+
+    // The farm's plot of that number: with the seed in hand, plants it; with the can from the tool wheel, waters it,
+    // filling the can at the tap first when it is dry; with empty hands, picks what is ripe, which is laid beside it.
+    void PlantSeed(int plot);
+    // Picks up what came without a crate, such as a bag of seed, where the delivery left it.
+    void TakeDelivered(std::string_view itemID);
+    void WaterPlot(int plot);
+    void Harvest(int plot);
+
+    // At the first bird pole: the first bird of its window bought and given that name; past the bird lesson's first
+    // step, which only explains.
+    void BuyABird(std::string_view name);
+    // With the bird food in hand: gives it to the pole's feeder, until the bird flies off.
+    void FeedTheBird();
+
+    // The night market (Pastimes.cpp). A stall is named as its counter is, without " Play": "Ring Toss", "Balloon
+    // Darts", "Ball Throw" or "Wheel".
+
+    // Walks up to the stall's counter and opens its menu.
+    void OpenMarketStall(const std::string& stall);
+    // From the stall's open menu: pays the fee, plays the round until the time is up, and claims the prize. Points
+    // are scored only until the score reaches `enough`, so that a lower tier's prize can be aimed at.
+    void PlayRingToss(float enough = kAllThePoints);
+    void PopBalloons(float enough = kAllThePoints);
+    void ThrowBalls(float enough = kAllThePoints);
+    // Throws rings while the marker is over a peg, until the time is up or the score has reached `enough`.
+    void TossRings(float enough = kAllThePoints);
+    // From the wheel's open menu: a ticket, and the wait until the wheel stops on its prize.
+    void SpinTheWheel();
+    // Claims what the result panel shows, and waits for the menu to come back.
+    void ClaimMarketPrize();
+    void LeaveMarketStall(const std::string& stall);
+    // The score of the stall's tier whose prize is a ticket for the wheel today, if one is.
+    static std::optional<float> TicketScore(std::string_view stall);
+
+    static constexpr float kAllThePoints = 1e9f;
+
     Driver driver;
     // Told what is on screen at the moments worth a picture.
     std::function<void(std::string_view)> onSight = [](std::string_view) {};
 
 private:
     void OpenToolWheel();
-    // A place's tip may come up as the player walks in, and stop the walk: it is read, and the walk made again.
-    void PastTips(const std::function<void()>& walk);
+    // Presses the stall's pay button and waits until the round begins, telling onSight of "market-paid", then a
+    // second into the countdown of "market-countdown", and of "market-play".
+    void PayForARound(const std::string& stall, const std::function<bool()>& playing);
 
     Scheme scheme;
 };
