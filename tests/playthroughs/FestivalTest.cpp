@@ -5,6 +5,7 @@
 #include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/Language.h"
+#include "game/framework/localisation/Localize.h"
 #include "game/quests/Quests.h"
 #include "game/quests/chapters/StoryChapters.h"
 #include "game/quests/core/QuestManager.h"
@@ -74,11 +75,8 @@ protected:
 
     // Walks up to the character of the chapter's part, hears them out, and takes what the step gives.
     void Talk(std::string_view part, std::string_view who, int step, bool reward = false) {
-        driver.sprint = true;
-        driver.Use(fmt::format("{}/{}/Talk", part, who));
-        driver.sprint = false;
         PictureLines(fmt::format("{}-{}", step, who));
-        player.Listen(answer);
+        player.TalkTo(fmt::format("{}/{}", part, who), answer);
         player.onSight = [](std::string_view) {};
         if (reward) player.ClaimRewards();
         driver.WaitUntil(
@@ -89,10 +87,7 @@ protected:
     void Enter(const std::string& zone, int step) {
         driver.WaitUntil(
             fmt::format("{} is there", zone), [&] { return Find(zone)->IsActive(); }, 5);
-        // To its middle: the zone goes with its step, and the walk with it.
-        driver.sprint = true;
-        driver.WalkTo(Find(zone)->Position(), 0.3f);
-        driver.sprint = false;
+        player.WalkInto(zone);
         driver.WaitUntil(
             fmt::format("step {} is done", step), [&] { return Done(step); }, 5);
     }
@@ -235,7 +230,7 @@ TEST_P(Festival, TheGateLetsInOnlyTheWeddingGuestAndTheStoryEndsOnTheStage) {
 
     // Up the stage's steps, where the winner is called.
     PictureLines("winner");
-    driver.WalkTo("Chapter 3 Part 2/Steps Zone", 0.3f);
+    player.WalkInto("Chapter 3 Part 2/Steps Zone");
     // The stage, as the winner is called.
     player.onSight = [this, lines = player.onSight, line = 0](std::string_view what) mutable {
         if (what == "line" && ++line == 1) ScreenshotInEveryLanguage(driver, Picture("stage"));
@@ -275,13 +270,14 @@ TEST_P(FestivalByPad, TheGateRefusesAnyOtherCostume) {
     driver.Screenshot(Picture("gate-refusal-english"));
     driver.Walk({0, -1}, 1.5f);
     EXPECT_FALSE(Done(23));
-    // Each time, in each language.
+    // Each time, in each language; the same notice is not shown again while it is up.
+    const auto refusal = [] { return Localize("ch3-wrong-skin-popup").substr(0, 16); };
     for (const auto& [language, name] : {std::pair(Language::Indonesia, "indonesian"), {Language::Melayu, "malay"}}) {
+        const std::string shown = refusal();
+        driver.WaitUntil("the notice has gone", [&] { return !driver.SeesText(shown); });
         Save().SetLanguageUsed(language);
-        const int before = heard.Count("Duck Fail");
         driver.WalkTo(gate, 0.3f);
-        driver.WaitUntil(
-            "refused again", [&] { return heard.Count("Duck Fail") > before; }, 5);
+        driver.WaitForText(refusal(), 5);
         driver.Wait(0.6f);
         driver.Screenshot(Picture(fmt::format("gate-refusal-{}", name)));
         driver.Walk({0, -1}, 1.5f);

@@ -33,6 +33,8 @@ public:
     virtual std::string Run(Stallkeeper& player) = 0;
     // Whether nothing is left for it to do in this game.
     virtual bool Finished() const = 0;
+    // Lp that it waits to spend, which the careful player keeps aside from the other things that it wishes for.
+    virtual float Pledged() const { return 0; }
 };
 
 // Every errand of the long playthrough, in the order each moment offers them.

@@ -6,10 +6,14 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "game/customisation/mannequin/MannequinWardrobeItem.h"
+#include "game/customisation/skins/PlayerSkinItem.h"
+#include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/framework/GameManager.h"
 #include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
+#include "game/quests/core/QuestNPCHolder.h"
 #include "game/quests/map/QuestMarkableScript.h"
 #include "game/quests/people/NPCQuestScript.h"
 #include "game/quests/story/StoryReferenceManager.h"
@@ -17,9 +21,10 @@
 namespace pundo {
 namespace {
 
-constexpr int kMostDeeds = 100;       // in one go, a lost fight and its second try included
-constexpr float kNearTheMarker = 30;  // m between a step's marker and the zone or thing that it leads to
-constexpr float kWalkSeconds = 60;    // across the town
+constexpr int kMostDeeds = 100;        // in one go, a lost fight and its second try included
+constexpr float kNearTheMarker = 30;   // m between a step's marker and the zone or thing that it leads to
+constexpr float kWalkSeconds = 60;     // across the town
+constexpr float kDayOfStock = 100000;  // Lp left in the purse after clothes bought for the story
 
 std::string StepID(int chapter, int step) {
     return fmt::format("Story{}-{}", chapter, step);
@@ -50,7 +55,7 @@ bool HasTalk(const Ref<SceneObject>& person) {
 }
 
 // Whom the step's marker leads to: the person it stands over, or else the nearest one near it who has something to
-// say, as a player looks about where the marker is.
+// say for this step, as a player looks about where the marker is.
 Ref<SceneObject> MarkedPerson(std::string_view step) {
     const Ref<SceneObject> marked = MarkedPlace(step);
     if (!marked || HasTalk(marked)) return marked;
@@ -58,12 +63,41 @@ Ref<SceneObject> MarkedPerson(std::string_view step) {
     float nearestDistance = kNearTheMarker;
     for (const Ref<NPCQuestScript>& person : Scenes::FindAll<NPCQuestScript>()) {
         const float distance = FlatDistance(person->Object()->Position(), marked->Position());
-        if (HasTalk(person->Object()) && distance < nearestDistance) {
+        if (HasTalk(person->Object()) && person->GetCurrQuestID() == step && distance < nearestDistance) {
             nearest = person->Object();
             nearestDistance = distance;
         }
     }
     return nearest;
+}
+
+bool IsOwned(const std::string& clothes) {
+    return PlayerSkinManager::Instance()->IsSkinUnlocked(clothes);
+}
+
+// Lp at the clothes shop; below zero where nothing sells it.
+float PriceOf(const std::string& clothes) {
+    const Ref<SceneObject> mannequin = Scenes::FindObject(fmt::format("{} Mannequin", clothes));
+    const Ref<MannequinWardrobeItem> sale = mannequin ? mannequin->Get<MannequinWardrobeItem>() : nullptr;
+    return sale && sale->CostumeData() ? sale->CostumeData()->_itemPrice.BuyPrice() : -1;
+}
+
+// Owned, or on sale at the clothes shop for what the purse can spare.
+bool CanWear(const std::string& clothes) {
+    if (IsOwned(clothes)) return true;
+    const float price = PriceOf(clothes);
+    return price >= 0 && GameManager::Instance()->GetCurrency(MoneyType::Lp) >= price + kDayOfStock;
+}
+
+void Dress(Stallkeeper& player, const std::string& clothes) {
+    if (!IsOwned(clothes)) player.BuyClothes(clothes);
+    if (!Contains(PlayerSkinManager::Instance()->GetEquippedSkinIds(), clothes)) player.Wear(clothes);
+}
+
+// The journal shows the step's part of the story: its first step is open at the player's rank, after what it follows.
+bool IsOpen(std::string_view step) {
+    const auto chain = QuestManager::Instance()->GetQuestChain(step);
+    return chain && chain->IsFirstQuestAvailable();
 }
 
 Ref<SceneObject> Place(const StoryDeed& deed) {
@@ -95,6 +129,8 @@ const StoryDeed* StoryChapter::DeedNow() const {
 }
 
 bool StoryChapter::CanDo(const StoryDeed& deed) const {
+    if (!IsOpen(deed.step)) return false;
+    if (!deed.wear.empty() && !CanWear(deed.wear)) return false;
     switch (deed.kind) {
         case Talk: return HasTalk(MarkedPerson(deed.step));
         case WalkInto:
@@ -103,6 +139,12 @@ bool StoryChapter::CanDo(const StoryDeed& deed) const {
         case Sleep: return false;
     }
     return false;
+}
+
+float StoryChapter::Pledged() const {
+    const StoryDeed* deed = DeedNow();
+    if (!deed || deed->wear.empty() || IsOwned(deed->wear)) return 0;
+    return std::max(PriceOf(deed->wear), 0.0f);
 }
 
 bool StoryChapter::Due() const {
@@ -118,6 +160,7 @@ void StoryChapter::Do(Stallkeeper& player, const StoryDeed& deed, bool& lost) co
         if (marked && FlatDistance(marked->Position(), place->Position()) > kNearTheMarker)
             throw DriverError(fmt::format("{}: the marker leads away from '{}'", deed.step, deed.place));
     }
+    if (!deed.wear.empty()) Dress(player, deed.wear);
     switch (deed.kind) {
         case Talk: player.TalkTo(MarkedPerson(deed.step)); break;
         case WalkInto: player.WalkInto(place); break;
@@ -146,6 +189,7 @@ void StoryChapter::Do(Stallkeeper& player, const StoryDeed& deed, bool& lost) co
 
 std::string StoryChapter::Run(Stallkeeper& player) {
     std::vector<std::string> done;
+    std::string bought;
     bool lost = false;
     for (int deeds = 0; deeds < kMostDeeds; ++deeds) {
         const StoryDeed* deed = DeedNow();
@@ -155,6 +199,7 @@ std::string StoryChapter::Run(Stallkeeper& player) {
         const float played = Time::Now();
         const auto wall = std::chrono::steady_clock::now();
         const bool lostBefore = lost;
+        if (!deed->wear.empty() && !IsOwned(deed->wear)) bought += ", bought " + deed->wear;
         Do(player, *deed, lost);
         player.SeeStoryThrough();
         // The baton, once what the win sets going is over.
@@ -170,7 +215,7 @@ std::string StoryChapter::Run(Stallkeeper& player) {
     player.driver.sprint = true;
     player.driver.WalkTo("Open Sign", 2, kWalkSeconds);
     player.driver.sprint = false;
-    return fmt::format("{} {} to {}{}", name, done.front(), done.back(), lost ? ", a fight lost once" : "");
+    return fmt::format("{} {} to {}{}{}", name, done.front(), done.back(), lost ? ", a fight lost once" : "", bought);
 }
 
 }  // namespace pundo

@@ -24,6 +24,9 @@ struct StoryDeed {
     // The first try in a run is lost, standing and taking the blows: the player wakes in the ward, and the story goes
     // back to before the fight, which the next try wins.
     bool loseFirst = false;
+    // What the place lets in alone: bought at the clothes shop once the purse holds its price and a day of stock
+    // besides, and put on at the wardrobe before the walk there.
+    std::string wear;
 };
 
 // A chapter of the story, played as the journal and the quest marker lead: in its moment, each step whose place is
@@ -45,6 +48,8 @@ public:
     bool Due() const override;
     std::string Run(Stallkeeper& player) override;
     bool Finished() const override;
+    // The clothes that the step now waits for, until they are bought.
+    float Pledged() const override;
 
     // The chapter's first step that is not claimed; empty once the chapter is over.
     std::string Current() const;

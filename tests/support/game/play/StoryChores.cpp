@@ -52,6 +52,10 @@ bool IsFree() {
            !UIUtilityManager::Instance()->popUpWindow->Object()->IsActive();
 }
 
+bool IsTipShown() {
+    return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive();
+}
+
 // The loading screen has gone, and the player is free in the new scene.
 bool IsLoaded() {
     return !SceneLoadManager::IsLoadingScreenUp() && !UIUtilityManager::Instance()->loaderScreenGO->IsActive() &&
@@ -65,11 +69,14 @@ void Stallkeeper::TalkTo(const Target& person, int answer) {
     if (!who || !who->IsActive()) throw DriverError(fmt::format("'{}' is not about", person.Name()));
     // From in front, as one walks up to someone; a wall there, and from wherever they can be reached.
     driver.sprint = true;
-    try {
-        driver.WalkTo(who->Position() + who->Forward(), 0.5f, kWalkSeconds);
-    } catch (const DriverError&) {
-        driver.WalkTo(who, 1.4f, kWalkSeconds);
-    }
+    PastTips([&] {
+        try {
+            driver.WalkTo(who->Position() + who->Forward(), 0.5f, kWalkSeconds);
+        } catch (const DriverError&) {
+            if (IsTipShown()) throw;
+            driver.WalkTo(who, 1.4f, kWalkSeconds);
+        }
+    });
     driver.sprint = false;
     const Ref<SceneObject> eyes = who->FindChild("Eyes");
     driver.LookAt(eyes ? eyes : who);
@@ -81,7 +88,7 @@ void Stallkeeper::WalkInto(const Target& zone) {
     const Ref<SceneObject> place = zone.Object();
     if (!place || !place->IsActive()) throw DriverError(fmt::format("'{}' is not open", zone.Name()));
     driver.sprint = true;
-    driver.WalkTo(Target(place->Position()), 0.4f, kWalkSeconds);
+    PastTips([&] { driver.WalkTo(Target(place->Position()), 0.4f, kWalkSeconds); });
     driver.sprint = false;
     driver.WaitUntil(
         "the zone takes the player", [&] { return InTimeline() || InTalk() || !place->IsActive(); }, 5);
@@ -97,6 +104,8 @@ void Stallkeeper::SeeStoryThrough(int answer) {
             Listen(answer);
         } else if (IsPressable("Claim Rewards")) {
             ClaimRewards();
+        } else if (GameUIScreensManager::Instance()->IsCurrent("storyEndScreen")) {
+            CloseTheStoryEnd();
         } else if (InTimeline()) {
             onSight("cutscene");
             driver.WaitUntil(
