@@ -31,11 +31,6 @@ protected:
             static_cast<int>(OneTimePopUpTypeEnum::BasketMinigame));
     }
 
-    void TalkTo(const std::string& who) {
-        driver.Use(who + "/Talk");
-        player.Listen();
-    }
-
     // Until the step is claimed, a cutscene included.
     void AwaitClaimed(std::string_view step, float seconds = 30) {
         driver.WaitUntil(
@@ -78,15 +73,15 @@ TEST_P(SideQuests, KohZokesTestEndsWithTheCashierHiredForNothing) {
     ScreenshotInEveryLanguage(driver, "favour-staff-app-locked");
     player.LeavePc();
 
-    TalkTo("Zoke Favour/Zoke");
+    player.TalkTo("Zoke Favour/Zoke");
     driver.Use("Zoke Favour/Bench/Purse");
     AwaitClaimed("zoke-2");
-    TalkTo("Zoke Favour/Zoke");
+    player.TalkTo("Zoke Favour/Zoke");
     driver.Use("Zoke Favour/Zoke Table/Check Ledger");
     AwaitClaimed("zoke-4");
-    TalkTo("Zoke Favour/Zoke");
+    player.TalkTo("Zoke Favour/Zoke");
     EXPECT_FALSE(StaffManager::Existing()->IsStaffUnlocked("cashier-staff"));
-    TalkTo("Zoke Favour/Zoke");
+    player.TalkTo("Zoke Favour/Zoke");
     player.ClaimRewards();
 
     EXPECT_TRUE(Quests::Claimed("zoke-6"));
@@ -107,15 +102,15 @@ TEST_P(SideQuests, TheFlagQuestsCutscenesEndByThemselvesAndKeritingIsBeatenForTh
     ReadTheCourtsTip();
     const auto story = StoryReferenceManager::Instance()->GetStoryInstance<SideQuestBenderaMerahPutih>();
     ASSERT_TRUE(story);
-    TalkTo("Flag Day/Hasan");
-    TalkTo("Flag Day/Somad");
+    player.TalkTo("Flag Day/Hasan");
+    player.TalkTo("Flag Day/Somad");
     WatchCutscene("bendera-2");
-    TalkTo("Flag Day/Hasan");  // and Somad's word before the second round, which follows at once
+    player.TalkTo("Flag Day/Hasan");  // and Somad's word before the second round, which follows at once
     WatchCutscene("bendera-4");
-    TalkTo("Flag Day/Hasan");
+    player.TalkTo("Flag Day/Hasan");
     driver.Use("Flag Day/Flag Chest");
     AwaitClaimed("bendera-6");
-    TalkTo("Flag Day/Hasan");
+    player.TalkTo("Flag Day/Hasan");
     WatchCutscene("bendera-7");
     driver.Use("Flag Day/Flagpole/Rope");
     AwaitClaimed("bendera-8");
@@ -140,7 +135,7 @@ TEST_P(SideQuests, TheFlagQuestsCutscenesEndByThemselvesAndKeritingIsBeatenForTh
     player.PutAwayTool();
 
     const float money = Money();
-    TalkTo("Flag Day/Hasan");
+    player.TalkTo("Flag Day/Hasan");
     player.ClaimRewards();
     EXPECT_TRUE(Quests::Claimed("bendera-12"));
     EXPECT_FLOAT_EQ(Money(), money + 60000);

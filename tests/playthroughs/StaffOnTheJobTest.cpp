@@ -62,13 +62,6 @@ protected:
     static Ref<RestockerStaff> Restocker() { return Member<RestockerStaff>(StaffTypeEnum::Restocker); }
     static Ref<CashierStaff> CashierMember() { return Member<CashierStaff>(StaffTypeEnum::Cashier); }
     static std::vector<std::string>& Markers() { return OfflineDataManager::Instance()->genericSavedStringList; }
-    // Opens the member's page on the staff app, from wherever the player stands.
-    void OpenPageOf(std::string_view staffID) {
-        player.UsePc();
-        player.OpenApp("Staff");
-        player.ReadTips();
-        driver.Tap(Stallkeeper::OnScreen("Staff App", {staffID}));
-    }
     // Presses a button of the page and confirms.
     void BuyOnPage(std::string_view panel, std::string_view button) {
         driver.Tap(Stallkeeper::OnScreen(panel, {button}));
@@ -115,11 +108,13 @@ protected:
         driver.LookAt(what);
         driver.Screenshot(name + "-" + scheme);
     }
+    // At work, a member is pictured in each language.
     template <class T>
-    void Picture(const Ref<T>& member, const std::string& name, float within = 3, float height = 1.1f) {
+    void Picture(const Ref<T>& member, const std::string& name, float within = 3, float height = 1.1f,
+                 bool atWork = false) {
         driver.WalkTo(member, within);
         driver.LookAt(member->Position() + Vec3{0, height, 0});
-        driver.Screenshot(name + "-" + scheme);
+        atWork ? ScreenshotInEveryLanguage(driver, name + "-" + scheme) : driver.Screenshot(name + "-" + scheme);
     }
 
     Stallkeeper player{*this, GetParam()};
@@ -156,14 +151,14 @@ TEST_P(StaffOnTheJob, TheCookAndTheServerFeedADinerOnceThePlayerFitsTheGas) {
     EXPECT_EQ(notices.back(), "assembling-staff-is-using");
     EXPECT_FALSE(Cart().IsPlayerInteracting);
     driver.LookAt(Cook());
-    driver.Screenshot("cook-at-work-" + scheme);
+    ScreenshotInEveryLanguage(driver, "cook-at-work-" + scheme);
 
     driver.WaitUntil(
         "the server carries the bowl", [] { return Server()->CurrentState() == ServerState::WalkToCustomer; }, 15);
     // Met at the diner's table, facing the way it comes.
     driver.WalkTo(first, 1.8f);
     driver.LookAt(Server());
-    driver.Screenshot("server-carries-a-bowl-" + scheme);
+    ScreenshotInEveryLanguage(driver, "server-carries-a-bowl-" + scheme);
     WaitFor(first, State::Eat, 30);
     Picture(first, "server-has-fed-the-diner");
     EXPECT_EQ(second->CurrentState(), State::WaitForOrder);
@@ -185,7 +180,7 @@ TEST_P(StaffOnTheJob, TheRestockerIsUpgradedOnTheAppAndStaysSoAfterARestart) {
     const auto offered = [](std::string_view panel, std::string_view button) {
         return Stallkeeper::OnScreen("Staff App", {panel, button})->IsActive();
     };
-    OpenPageOf("cook-staff");
+    player.OpenStaffPage("cook-staff");
     EXPECT_FALSE(offered("Staff Basic", "Upgrade")) << "nothing is bought for a member not hired";
     EXPECT_FALSE(offered("Staff Special", "Buy"));
     ScreenshotInEveryLanguage(driver, "staff-app-locked-cook-" + scheme);
@@ -217,7 +212,7 @@ TEST_P(StaffOnTheJob, ACookOnStrikeIsPaidAndGoesBackToTheCart) {
     ASSERT_TRUE(WaitUntil([] { return Cook()->CurrentState() == CookState::Demo; }, 10));
     SeatDiner();
     Picture(Cook(), "cook-on-strike");
-    OpenPageOf("cook-staff");
+    player.OpenStaffPage("cook-staff");
     EXPECT_TRUE(driver.SeesText("Days unpaid: 1!"));
     player.PayStaff();
     EXPECT_EQ(Cook()->staffRemainingDur, 0);
@@ -229,7 +224,7 @@ TEST_P(StaffOnTheJob, ACookOnStrikeIsPaidAndGoesBackToTheCart) {
 
     // Sent to rest on the app while it waits at the cart, it stays there and cooks nothing; called back, it cooks the
     // next order, until the serving table is full.
-    OpenPageOf("cook-staff");
+    player.OpenStaffPage("cook-staff");
     driver.Tap(Stallkeeper::OnScreen("Staff Work", {"Rest", "Switch"}));
     EXPECT_TRUE(Cook()->IsResting());
     player.LeavePc();
@@ -237,7 +232,7 @@ TEST_P(StaffOnTheJob, ACookOnStrikeIsPaidAndGoesBackToTheCart) {
     driver.Wait(3);
     EXPECT_EQ(Cook()->CurrentState(), CookState::WaitForOrder);
     EXPECT_EQ(OpenTickets(), 1) << "no work while resting";
-    OpenPageOf("cook-staff");
+    player.OpenStaffPage("cook-staff");
     driver.Tap(Stallkeeper::OnScreen("Staff Work", {"Rest", "Switch"}));
     EXPECT_FALSE(Cook()->IsResting());
     player.LeavePc();
@@ -252,7 +247,7 @@ TEST_P(StaffOnTheJob, ACookOnStrikeIsPaidAndGoesBackToTheCart) {
 // leaves the paid days as they were.
 TEST_P(StaffOnTheJob, AMemberPaidEachMorningIsPaidAtTheEndOfTheDay) {
     StartGame({.money = 100000, .rank = 3, .staff = {Hired("restocker-staff")}});
-    OpenPageOf("restocker-staff");
+    player.OpenStaffPage("restocker-staff");
     driver.Tap(Stallkeeper::OnScreen("Staff Work", {"Auto", "Switch"}));
     EXPECT_TRUE(Restocker()->isAutoPay);
     driver.Screenshot("staff-app-pay-each-morning-" + scheme);
@@ -263,7 +258,7 @@ TEST_P(StaffOnTheJob, AMemberPaidEachMorningIsPaidAtTheEndOfTheDay) {
     EndTheDayAtDusk();
     EXPECT_FLOAT_EQ(Money(), before - daily);
     EXPECT_EQ(Restocker()->staffRemainingDur, 5);
-    OpenPageOf("restocker-staff");
+    player.OpenStaffPage("restocker-staff");
     EXPECT_TRUE(driver.SeesText("Days paid: 5"));
     driver.Screenshot("staff-app-paid-in-the-morning-" + scheme);
     player.LeavePc();
@@ -314,7 +309,7 @@ TEST_P(StaffOnTheJob, TheMusicianLengthensTheWaitAndPlaysTheChilliSong) {
     driver.Press("Interact");
     driver.WaitUntil("the song is the chilli's", [&] { return musician->Song() == "Song Cabe"; });
     EXPECT_FALSE(HeldObject()) << "the bunch is given";
-    Picture(musician, "musician-plays-the-chilli-song", 2.5f);
+    Picture(musician, "musician-plays-the-chilli-song", 2.5f, 1.1f, true);
 
     // The guitar goes through the same reach, once.
     Hold("guitar");
@@ -339,7 +334,7 @@ TEST_P(StaffOnTheJob, TheRobotSweepsTheTrashOnceThePlayerOpens) {
     player.OpenTheStall();
     driver.WaitUntil(
         "the robot cleans", [&] { return robot->CurrentState() == RobotState::Cleaning; }, 40);
-    Picture(robot, "robot-sweeps-the-trash", 2.5f, 0.2f);
+    Picture(robot, "robot-sweeps-the-trash", 2.5f, 0.2f, true);
     driver.WaitUntil(
         "the trash is gone", [&] { return trash.objActiveList.empty(); }, 60);
     driver.WaitUntil(
@@ -367,7 +362,7 @@ TEST_P(StaffOnTheJob, AnUpgradedDrinksSellerFillsUpFromTheFridge) {
     // From the dining room, with the counts over its head in view.
     driver.WalkTo(Find("Drinks Stand By")->Position() + Vec3{0, 0, 3}, 0.5f);
     driver.LookAt(drinks->Position() + Vec3{0, 1.6f, 0});
-    driver.Screenshot("drinks-seller-filled-up-" + scheme);
+    ScreenshotInEveryLanguage(driver, "drinks-seller-filled-up-" + scheme);
 }
 
 // Before opening, a crate of stock ordered on the PC is carried to the cart; ended mid-carry, the day leaves the pack
@@ -410,7 +405,7 @@ TEST_P(StaffOnTheJob, TheRestockerCarriesOrderedStockToTheCartOrARack) {
         "the restocker carries the pack",
         [] { return Restocker()->HeldCount() == 1 && Restocker()->CurrentState() == RestockerState::WalkBackToRack; },
         120);
-    Picture(Restocker(), "restocker-carries-a-pack-to-a-rack", 3);
+    Picture(Restocker(), "restocker-carries-a-pack-to-a-rack", 3, 1.1f, true);
     driver.WaitUntil(
         "the pack is on a rack", [&] { return static_cast<bool>(stored()); }, 60);
     driver.WaitUntil(
@@ -421,6 +416,20 @@ TEST_P(StaffOnTheJob, TheRestockerCarriesOrderedStockToTheCartOrARack) {
     driver.WalkTo(stored()->Object()->FindChild("Staff"), 0.4f);
     driver.LookAt(stored()->StoredPickable());
     driver.Screenshot("restocker-stored-a-pack-" + scheme);
+}
+
+// A pack ordered in the morning is left to the restocker, who carries it into the cart.
+TEST_P(StaffOnTheJob, AnOrderedPackIsLeftToTheRestocker) {
+    StartGame({.money = 100000,
+               .rank = 3,
+               .claimed = {"tutorial-staff-1", "tutorial-staff-2"},
+               .stock = 3,
+               .staff = {Hired("restocker-staff")}});
+    const int before = Stock("pundo");
+    player.Order("SayurCrate", "stock-pundo");
+    player.StockTheCart("stock-pundo");
+    EXPECT_GT(Stock("pundo"), before);
+    EXPECT_FALSE(HeldObject()) << "the player's hands stay free";
 }
 
 INSTANTIATE_TEST_SUITE_P(, StaffOnTheJob, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),

@@ -1,15 +1,21 @@
+#include <fmt/format.h>
+
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Widget.h"
 #include "game/business_day/products/BusinessProductManager.h"
 #include "game/customers/CustomerData.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/kitchen/products/ProductContainers.h"
+#include "game/player/hands/HeldObject.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Quests.h"
 #include "game/staff/StaffManager.h"
 #include "game/staff/StaffWork.h"
 #include "game/staff/kinds/CashierStaff.h"
 #include "game/staff/kinds/RestockerStaff.h"
 #include "game/staff/kinds/StaffDrink.h"
+#include "playthroughs/long/errands/HireStaff.h"
+#include "playthroughs/long/errands/KeepStaffAtWork.h"
 #include "support/game/DayTest.h"
 #include "support/game/play/Stallkeeper.h"
 
@@ -92,10 +98,7 @@ TEST_P(StaffPlay, ADrinksStaffOnStrikePutsItsTrayAwayUntilItIsPaid) {
     driver.LookAt(drinks);
     driver.Screenshot("drinks-on-strike-" + scheme);
 
-    player.UsePc();
-    player.OpenApp("Staff");
-    player.ReadTips();
-    driver.Tap(Stallkeeper::OnScreen("Staff App", {"drink-staff"}));
+    player.OpenStaffPage("drink-staff");
     player.PayStaff();
     player.LeavePc();
     ASSERT_TRUE(WaitUntil([&] { return drinks->CurrentState() != StaffDrink::StaffState::Demo; }, 5));
@@ -123,9 +126,9 @@ TEST_P(StaffPlay, AnUpgradedCashierWorksTheRegisterAndTurnsThePlayerAway) {
     const float before = Money();
     driver.WalkTo(Cashier()->Object()->FindChild("Counter"));
     driver.LookAt(member());
-    driver.Screenshot("cashier-at-work-" + scheme);
     ASSERT_TRUE(WaitUntil([&] { return Money() > before; }, 10));
     EXPECT_NEAR(Time::Now() - start, 3.2f, 0.1f) << "two steps of 1.6 s";
+    ScreenshotInEveryLanguage(driver, "cashier-at-work-" + scheme);
     EXPECT_GE(Money() - before - diner->CustomerOrder->CurrentPrice(), diner->stat->minTipMobile + 2500);
 
     // The player at the register is turned away: by keys in English, by pad in Malay, the longest words.
@@ -188,6 +191,85 @@ TEST_P(StaffPlay, ThreeDrinksHandedToTheDrinksStaffLeaveTwoAfterAnOrderAndAResta
     Business().SetIsBusinessOpen(false);
     SaveAndRestart();
     EXPECT_EQ(count(), 2) << "the count is saved";
+}
+
+// The long playthrough's errands for the staff, each from a prepared morning.
+class StaffErrands : public DayTest {
+protected:
+    void Complete(GameStart& start) override {
+        start.claimed.insert(start.claimed.begin(),
+                             {"tutor-beli-kursi-1", "tutor-beli-kursi-2", "tutorial-staff-1", "tutorial-staff-2"});
+    }
+    static Ref<BusinessStaffBaseClass> Member(const std::string& id) { return StaffManager::Existing()->GetStaff(id); }
+};
+
+// At rank 4 every favour is open: each is played to its end, and the restocker is bought once the favours' rewards
+// leave a day's stock aside; then nothing is left to hire.
+TEST_F(StaffErrands, EveryFavourIsPlayedToItsHireAndTheRestockerIsBought) {
+    StartGame({.money = 260000, .rank = 4, .lessons = {"tutor-skill"}});
+    Stallkeeper player(*this);
+    HireStaff hiring;
+    ASSERT_TRUE(hiring.Due());
+    const std::string done = hiring.Run(player);
+    EXPECT_TRUE(StaffManager::Existing()->IsAllStaffUnlocked()) << done;
+    EXPECT_TRUE(hiring.Finished());
+    EXPECT_FALSE(hiring.Due());
+    // The six favours' rewards, less the restocker's price.
+    EXPECT_FLOAT_EQ(Money(), 260000 + 4 * 40000 + 2 * 30000 - Member("restocker-staff")->unlockPrice);
+    for (const char* id : {"cashier-staff", "restocker-staff", "cleaner-staff"})
+        EXPECT_NE(done.find(fmt::format("hired {}", id)), std::string::npos) << done;
+    EXPECT_EQ(Member("restocker-staff")->staffRemainingDur, 5);
+}
+
+// Wages are paid on the slider when one day is left, five days ahead, and a member on strike is paid back to work;
+// one paid days ahead is left alone. Short of money, a day at least.
+TEST_F(StaffErrands, WagesAreToppedUpAheadAndAStrikeIsPaidOff) {
+    StartGame({.money = 250000,
+               .rank = 3,
+               .staff = {{.staffID = "cashier-staff", .isUnlocked = true, .remainingDur = 1},
+                         {.staffID = "restocker-staff", .isUnlocked = true, .remainingDur = -1},
+                         {.staffID = "cook-staff", .isUnlocked = true, .remainingDur = 3}}});
+    Stallkeeper player(*this);
+    KeepStaffAtWork wages;
+    ASSERT_TRUE(wages.Due());
+    const std::string done = wages.Run(player);
+    EXPECT_EQ(Member("cashier-staff")->staffRemainingDur, 5) << done;
+    EXPECT_EQ(Member("restocker-staff")->staffRemainingDur, 5) << "off strike";
+    EXPECT_EQ(Member("cook-staff")->staffRemainingDur, 3);
+    EXPECT_FLOAT_EQ(Money(), 250000 - 4 * 12000 - 6 * 12000);
+    EXPECT_FALSE(wages.Due());
+    EXPECT_NE(done.find("off strike"), std::string::npos) << done;
+}
+
+TEST_F(StaffErrands, ShortOfMoneyOneDayIsPaid) {
+    StartGame({.money = 30000, .rank = 3, .staff = {{.staffID = "cook-staff", .isUnlocked = true, .remainingDur = 0}}});
+    Stallkeeper player(*this);
+    KeepStaffAtWork wages;
+    wages.Run(player);
+    EXPECT_EQ(Member("cook-staff")->staffRemainingDur, 1);
+    EXPECT_FLOAT_EQ(Money(), 30000 - 20000);
+}
+
+// The drinks staff's tray, half empty, is filled from a box bought for it; what is left in the box waits by it and
+// fills the tray the next time.
+TEST_F(StaffErrands, TheDrinksStaffsTrayIsFilledFromABox) {
+    StartGame({.money = 500000,
+               .rank = 3,
+               .lessons = {"tutor-skill", "tutor-feature-minuman"},
+               .staff = {{.staffID = "drink-staff", .isUnlocked = true, .remainingDur = 5}}});
+    // Drinks on sale, bought as the lesson buys them.
+    ASSERT_TRUE(BusinessUpgradeManager::Existing()->UnlockFeature(BusinessFeatureIDEnum::Drink));
+    Stallkeeper player(*this);
+    const auto drinks = StaffManager::Existing()->GetStaff<StaffDrink>(StaffTypeEnum::StaffDrink);
+    const auto count = [&] { return drinks->GetInventorySlot("drink-qamua")->CurrentCapacity(); };
+    KeepStaffAtWork tray;
+    ASSERT_TRUE(drinks->GetInventorySlot("drink-qamua")->IsUnlocked());
+    ASSERT_TRUE(tray.Due());
+    tray.Run(player);
+    EXPECT_EQ(count(), drinks->MaxInventorySlot());
+    EXPECT_FALSE(HeldObject());
+    EXPECT_FALSE(tray.Due());
+    player.driver.Screenshot("drinks-staff-tray-filled");
 }
 
 // The same by keys and mouse and by the pad alone: a player finds the app, the member and its buttons either way.

@@ -30,10 +30,14 @@ protected:
     void Start() {
         StartGame({.money = 100000, .rank = 4});
         driver.sprint = true;  // the favours lie all over the town
-        player.onSight = [&](std::string_view) {
+        player.onSight = [&](std::string_view what) {
             ExpectNothingCutOff();
-            if (!talkPictured) driver.Screenshot(Name("talk"));
-            talkPictured = true;
+            if (what.starts_with("cutscene-")) {
+                driver.Screenshot(Name(what));
+                return;
+            }
+            if (what == "line" && !talkPictured) driver.Screenshot(Name("talk"));
+            talkPictured = talkPictured || what == "line";
         };
     }
 
@@ -78,12 +82,6 @@ protected:
         Claimed(id);
     }
 
-    void WalkInto(const std::string& zone, std::string_view id) {
-        step = id;
-        Going([&] { driver.WalkTo(Find(zone), 0.6f); });
-        Claimed(id);
-    }
-
     // From the picture's first frame to the last, which ends by its own signal.
     void Cutscene(std::string_view id) {
         step = id;
@@ -102,8 +100,23 @@ protected:
     }
 
     void Hired(std::string_view staffID) {
-        player.ClaimRewards();
         EXPECT_TRUE(StaffManager::Existing()->IsStaffUnlocked(std::string(staffID))) << staffID;
+    }
+
+    // A step of a favour, as the test player plays it.
+    void Play(std::string_view id) {
+        step = id;
+        talkPictured = false;
+        player.DoFavourStep(id);
+    }
+
+    // Each step of the favour from the next open one to that one.
+    void PlayUpTo(std::string_view last) {
+        const std::string favour(last.substr(0, last.rfind('-') + 1));
+        for (int n = 1; !Quests::Claimed(last); ++n) {
+            const std::string id = favour + std::to_string(n);
+            if (!Quests::Claimed(id)) Play(id);
+        }
     }
 
     Stallkeeper player{*this};
@@ -114,68 +127,30 @@ protected:
 
 TEST_P(SideQuestPictures, EveryFavourAndTheFlagQuestToTheirEnds) {
     Start();
-    Talk("Teruk Favour/Teruk", "teruk-1");  // and the push that leads into the cutscene
-    Cutscene("teruk-2");
+    Play("teruk-1");  // and the push that leads into the cutscene
+    Play("teruk-2");
     // His faces follow his cart: glum while it stands on one wheel, and grinning again from the new one on.
     const auto face = [&](const char* name) {
         return Find("Teruk Favour/Teruk")->FindDescendant(name)->IsActiveSelf();
     };
     EXPECT_TRUE(face("Glum") && !face("Grin"));
     EXPECT_FALSE(Find("Teruk Favour/Teruk/Cart/Wheel")->IsActiveSelf());
-    WalkInto("Teruk Favour/Junk Zone", "teruk-3");
-    Use("Teruk Favour/Scrap Heap/Take Wheel", "teruk-4");
-    TalkAndClaim("Teruk Favour/Teruk", "teruk-5");
+    Play("teruk-3");
+    Play("teruk-4");
+    Play("teruk-5");
     EXPECT_TRUE(face("Grin") && !face("Glum") && !face("Shock"));
     EXPECT_TRUE(Find("Teruk Favour/Teruk/Cart/Wheel")->IsActiveSelf());
-    WalkInto("Teruk Favour/Ice Zone", "teruk-6");
-    Use("Teruk Favour/Ice Box/Take Ice", "teruk-7");
-    Talk("Teruk Favour/Teruk", "teruk-8");
-    Cutscene("teruk-9");
+    PlayUpTo("teruk-9");
     Hired("drink-staff");
-
-    Talk("Ucok Favour/Ucok", "ucok-1");
-    Cutscene("ucok-1");
-    TalkAndClaim("Ucok Favour/Ucok", "ucok-2");
-    Use("Ucok Favour/Pawnshop/Redeem", "ucok-3");
-    TalkAndClaim("Ucok Favour/Ucok", "ucok-4");
-    WalkInto("Ucok Favour/Corner Zone", "ucok-5");
-    Talk("Ucok Favour/Ucok", "ucok-6");
+    PlayUpTo("ucok-6");
     Hired("pengamen");
-
-    Talk("Wusta Favour/Wusta", "wusta-1");
-    Cutscene("wusta-1");
-    TalkAndClaim("Wusta Favour/Wusta", "wusta-2");
-    Use("Wusta Favour/Box", "wusta-3");
-    Use("Wusta Favour/Motor", "wusta-4");
-    Use("Wusta Favour/Treadmill", "wusta-5");
-    WalkInto("Wusta Favour/Court Zone", "wusta-6");
-    Talk("Wusta Favour/Wusta", "wusta-7");
-    Cutscene("wusta-8");
+    PlayUpTo("wusta-8");
     Hired("cleaner-staff");
-
-    TalkAndClaim("Vanek Favour/Vanek", "vanek-1");
-    WalkInto("Vanek Favour/Poles Ring/Zone", "vanek-2");
-    WalkInto("Vanek Favour/Farm Ring/Zone", "vanek-3");
-    WalkInto("Vanek Favour/Finish Ring/Zone", "vanek-4");
-    TalkAndClaim("Vanek Favour/Vanek", "vanek-5");
-    Talk("Vanek Favour/Vanek", "vanek-6");
+    PlayUpTo("vanek-6");
     Hired("server-staff");
-
-    TalkAndClaim("Sari Favour/Sari", "sari-1");
-    TalkAndClaim("Sari Favour/Darto", "sari-2");
-    Use("Sari Favour/Ladle", "sari-3");
-    Talk("Sari Favour/Sari", "sari-4");
-    Cutscene("sari-5");
-    Talk("Sari Favour/Darto", "sari-6");
-    Cutscene("sari-7");
+    PlayUpTo("sari-7");
     Hired("cook-staff");
-
-    TalkAndClaim("Zoke Favour/Zoke", "zoke-1");
-    Use("Zoke Favour/Bench/Purse", "zoke-2");
-    TalkAndClaim("Zoke Favour/Zoke", "zoke-3");
-    Use("Zoke Favour/Zoke Table/Check Ledger", "zoke-4");
-    TalkAndClaim("Zoke Favour/Zoke", "zoke-5");
-    Talk("Zoke Favour/Zoke", "zoke-6");
+    PlayUpTo("zoke-6");
     Hired("cashier-staff");
 
     TalkAndClaim("Flag Day/Hasan", "bendera-1");
@@ -211,8 +186,8 @@ TEST_P(SideQuestPictures, EveryFavourAndTheFlagQuestToTheirEnds) {
 // The journal's side tab with every favour and the flag quest open, and one of them chosen, its steps described.
 TEST_P(SideQuestPictures, TheJournalListsTheFavoursAndTheirSteps) {
     Start();
-    Talk("Teruk Favour/Teruk", "teruk-1");
-    Cutscene("teruk-2");
+    Play("teruk-1");
+    Play("teruk-2");
     step = "journal";
     driver.Press("Quest Journal");
     driver.Tap("Side Tab");

@@ -828,11 +828,15 @@ protected:
 
     // A crate of it that waits unopened (an order that a tip cut short) is taken before another is ordered.
     void Fetch(const std::string& itemID) {
+        OrderUnlessWaiting(itemID);
+        player.Unpack(itemID);
+    }
+
+    void OrderUnlessWaiting(const std::string& itemID) {
         const bool isWaiting = std::ranges::any_of(Scenes::FindAll<DeliveryCrate>(), [&](const auto& crate) {
             return !crate->IsOpened() && crate->Content()->itemID == itemID;
         });
         if (!isWaiting) Spend(&DayFigures::spending, [&] { player.Order("SayurCrate", itemID); });
-        player.Unpack(itemID);
     }
 
     // Every tray that has room for a whole pack gets one.
@@ -844,8 +848,9 @@ protected:
             const Ref<BuildItem> pack = Cart().GetIngredientStockItem(ingredient);
             if (!pack || Money() < pack->itemPrice.BuyPrice()) continue;
             player.ReadTips();
-            Fetch(pack->itemID);
-            driver.Use("Cart Front");
+            // A restocker at work carries it to the cart.
+            OrderUnlessWaiting(pack->itemID);
+            player.StockTheCart(pack->itemID);
         }
     }
 

@@ -104,6 +104,8 @@ public:
 
     StaffState CurrentState() const { return fsm.currentstate; }
     const StaffDrinkInventorySlot* GetInventorySlot(const std::string& itemID) const;
+    // A place on the tray for each drink it carries, on sale or not.
+    const std::vector<StaffDrinkInventorySlot>& Inventory() const { return inventory; }
     int MaxInventorySlot() const { return maxInventorySlot; }
 
 protected:

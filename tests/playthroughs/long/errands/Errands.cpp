@@ -2,6 +2,8 @@
 
 #include "playthroughs/long/errands/ChapterOne.h"
 #include "playthroughs/long/errands/ChapterTwo.h"
+#include "playthroughs/long/errands/HireStaff.h"
+#include "playthroughs/long/errands/KeepStaffAtWork.h"
 
 namespace pundo {
 
@@ -10,6 +12,8 @@ std::vector<std::unique_ptr<Errand>> Errands() {
     // One line each, as they are written: errands.push_back(std::make_unique<HireStaff>());
     errands.push_back(std::make_unique<ChapterOne>());
     errands.push_back(std::make_unique<ChapterTwo>());
+    errands.push_back(std::make_unique<HireStaff>());
+    errands.push_back(std::make_unique<KeepStaffAtWork>());
     return errands;
 }
 

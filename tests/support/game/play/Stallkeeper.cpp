@@ -5,7 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/UiQueries.h"
+#include "engine/ui/widgets/Slider.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/customers/cashier/CashierQueueSystem.h"
 #include "game/customers/cashier/CashierSystem.h"
@@ -36,6 +38,7 @@
 #include "game/kitchen/orders/ServingTable.h"
 #include "game/kitchen/recipes/CraftingRecipe.h"
 #include "game/kitchen/recipes/CraftingSystem.h"
+#include "game/kitchen/shelves/BaseStockBox.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/HeldObject.h"
@@ -43,6 +46,12 @@
 #include "game/quests/Quests.h"
 #include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
+#include "game/staff/StaffManager.h"
+#include "game/staff/kinds/CashierStaff.h"
+#include "game/staff/kinds/RestockerStaff.h"
+#include "game/staff/kinds/StaffCook.h"
+#include "game/staff/kinds/StaffDrink.h"
+#include "game/staff/kinds/StaffServer.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
@@ -114,6 +123,14 @@ bool IsSomeoneAtTheTill() {
 
 PundoAssemblingSystem& Cart() {
     return *PundoSystem::Instance()->assemblingSystem;
+}
+
+// A member of that kind is hired, paid and not resting: its work is left to it.
+template <class T>
+bool IsAtWork(StaffTypeEnum type) {
+    const auto staff = StaffManager::Existing();
+    const Ref<T> member = staff ? staff->GetUnlockedStaff<T>(type) : nullptr;
+    return member && !member->IsDemo() && !member->IsResting();
 }
 
 KuahMiniGameTable& BrothTable() {
@@ -341,17 +358,35 @@ void Stallkeeper::BuyOnApp(std::string_view app, std::initializer_list<std::stri
     LeaveTheCutscene();
 }
 
-void Stallkeeper::HireStaff(std::string_view staffID) {
+void Stallkeeper::OpenStaffPage(std::string_view staffID) {
     UsePc();
     OpenApp("Staff");
     ReadTips();
     driver.Tap(OnScreen("Staff App", {staffID}));
+}
+
+void Stallkeeper::HireStaff(std::string_view staffID) {
+    OpenStaffPage(staffID);
     driver.Tap(OnScreen("Staff Hire", {"Hire"}));
     driver.Tap(OnScreen("Staff Confirm", {"Yes"}));
     driver.WaitUntil("the hire is confirmed", [] { return !IsShown("Staff Confirm"); });
 }
 
-void Stallkeeper::PayStaff() {
+void Stallkeeper::PayStaff(int days) {
+    const Ref<SceneObject> bar = OnScreen("Staff Work", {"Days"});
+    const Ref<Slider> slider = bar->Get<Slider>();
+    const float wanted = std::clamp(static_cast<float>(days), slider->Min(), slider->Max());
+    // A tap on the bar sets the days under the pointer; the handle's own width shifts that a little, which the next
+    // tap corrects.
+    const Area area = bar->Get<Rect>()->ScreenArea();
+    const float step = area.Size().x / std::max(slider->Max() - slider->Min(), 1.0f);
+    float x = Lerp(area.min.x, area.max.x, InverseLerp(slider->Min(), slider->Max(), wanted));
+    for (int tap = 0; days > 0 && slider->Value() != wanted && tap < 4; ++tap) {
+        driver.TapAt({x, area.Center().y});
+        x += (wanted - slider->Value()) * step * 0.6f;
+    }
+    if (days > 0 && slider->Value() != wanted)
+        throw DriverError(fmt::format("the slider shows {} days, not {}", slider->Value(), wanted));
     driver.Tap(OnScreen("Staff App", {"Pay"}));
     driver.Wait(0.5f);
 }
@@ -488,6 +523,26 @@ void Stallkeeper::Unpack(std::string_view itemID) {
     // What is small lies at the feet, too steeply below to be looked at.
     driver.Walk({0, -1}, 0.3f);
     PickUp(item);
+}
+
+void Stallkeeper::StockTheCart(std::string_view packID) {
+    const auto staff = StaffManager::Existing();
+    const Ref<RestockerStaff> restocker = IsAtWork<RestockerStaff>(StaffTypeEnum::Restocker)
+                                              ? staff->GetUnlockedStaff<RestockerStaff>(StaffTypeEnum::Restocker)
+                                              : nullptr;
+    if (!restocker) {
+        Unpack(packID);
+        driver.Use("Cart Front");
+        return;
+    }
+    const auto waiting = [&] {
+        return FindWhere<DeliveryCrate>(
+            [&](const auto& each) { return !each->IsOpened() && each->Content()->itemID == packID; });
+    };
+    // It may be on its way already.
+    driver.WaitAtMost(10, [&] { return waiting() || restocker->HeldCount() > 0; });
+    driver.WaitUntil(
+        "the restocker has put it away", [&] { return !waiting() && restocker->HeldCount() == 0; }, 90);
 }
 
 void Stallkeeper::StepUpToBrothTable() {
@@ -677,13 +732,26 @@ void Stallkeeper::LeaveCashier() {
 }
 
 bool Stallkeeper::DoNextChore() {
-    if (IsSomeoneAtTheTill()) {
+    if (IsSomeoneAtTheTill() && !IsAtWork<CashierStaff>(StaffTypeEnum::Cashier)) {
         EnterCashier();
         while (IsSomeoneAtTheTill()) TakePayment();
         LeaveCashier();
         return true;
     }
     const auto kitchen = PundoSystem::Instance();
+    if (IsAtWork<StaffCook>(StaffTypeEnum::StaffCook)) {
+        // The cook makes the bowls; without a server the player carries them.
+        if (IsAtWork<StaffServer>(StaffTypeEnum::StaffServer)) return false;
+        for (const Ref<MangkukPundo>& bowl : Scenes::FindAll<MangkukPundo>()) {
+            const Ref<CustomerPundo> diner = bowl->OrderingCustomer;
+            if (!bowl->Object()->IsWithin(*kitchen->assemblingSystem->servingTable->Object()) ||
+                !bowl->Get<PickablesScript>() || !diner || !diner->IsWaitingToBeServed())
+                continue;
+            BringBowl(diner);
+            return true;
+        }
+        return false;
+    }
     const OrderTicketPtr ticket = kitchen->SelectedOrder;
     if (!ticket || !ticket->Guest() || !kitchen->assemblingSystem->CanOrderBeMade(ticket->order)) return false;
     if (!Cart().IsBowlAvailable()) return false;  // a thief has them
@@ -697,6 +765,8 @@ bool Stallkeeper::DoNextChore() {
         if (Cart().IsPlayerInteracting) LeaveCart();
         return true;
     }
+    // A server carries it.
+    if (IsAtWork<StaffServer>(StaffTypeEnum::StaffServer)) return true;
     if (ticket->Guest() && ticket->Guest()->IsWaitingToBeServed()) BringBowl(ticket->Guest());
     return true;
 }
@@ -1031,6 +1101,184 @@ void Stallkeeper::EndTheDay() {
         [&] { return Ledger::Day() > today && (HasTheHandsBack() || IsAtRest(Scenes::FindObject("Claim Rewards"))); },
         60);
     if (IsShown("Claim Rewards")) ClaimRewards();
+}
+
+namespace {
+
+// What the player does for each step of the favours that bring the staff.
+enum class FavourDeed {
+    Talk,              // to the person, whose talk ends the step
+    TalkIntoCutscene,  // to the person, whose talk leads into the cutscene that ends the step
+    Cutscene,          // that follows the step before by itself, with a talk before it perhaps
+    Use,               // the thing
+    Enter,             // the place
+};
+
+struct FavourStep {
+    std::string_view step;
+    FavourDeed deed;
+    std::string_view what;
+};
+
+constexpr FavourStep kFavourSteps[] = {
+    {"teruk-1", FavourDeed::Talk, "Teruk Favour/Teruk"},
+    {"teruk-2", FavourDeed::Cutscene, ""},
+    {"teruk-3", FavourDeed::Enter, "Teruk Favour/Junk Zone"},
+    {"teruk-4", FavourDeed::Use, "Teruk Favour/Scrap Heap/Take Wheel"},
+    {"teruk-5", FavourDeed::Talk, "Teruk Favour/Teruk"},
+    {"teruk-6", FavourDeed::Enter, "Teruk Favour/Ice Zone"},
+    {"teruk-7", FavourDeed::Use, "Teruk Favour/Ice Box/Take Ice"},
+    {"teruk-8", FavourDeed::Talk, "Teruk Favour/Teruk"},
+    {"teruk-9", FavourDeed::Cutscene, ""},
+    {"ucok-1", FavourDeed::TalkIntoCutscene, "Ucok Favour/Ucok"},
+    {"ucok-2", FavourDeed::Talk, "Ucok Favour/Ucok"},
+    {"ucok-3", FavourDeed::Use, "Ucok Favour/Pawnshop/Redeem"},
+    {"ucok-4", FavourDeed::Talk, "Ucok Favour/Ucok"},
+    {"ucok-5", FavourDeed::Enter, "Ucok Favour/Corner Zone"},
+    {"ucok-6", FavourDeed::Talk, "Ucok Favour/Ucok"},
+    {"wusta-1", FavourDeed::TalkIntoCutscene, "Wusta Favour/Wusta"},
+    {"wusta-2", FavourDeed::Talk, "Wusta Favour/Wusta"},
+    {"wusta-3", FavourDeed::Use, "Wusta Favour/Box"},
+    {"wusta-4", FavourDeed::Use, "Wusta Favour/Motor"},
+    {"wusta-5", FavourDeed::Use, "Wusta Favour/Treadmill"},
+    {"wusta-6", FavourDeed::Enter, "Wusta Favour/Court Zone"},
+    {"wusta-7", FavourDeed::Talk, "Wusta Favour/Wusta"},
+    {"wusta-8", FavourDeed::Cutscene, ""},
+    {"vanek-1", FavourDeed::Talk, "Vanek Favour/Vanek"},
+    {"vanek-2", FavourDeed::Enter, "Vanek Favour/Poles Ring/Zone"},
+    {"vanek-3", FavourDeed::Enter, "Vanek Favour/Farm Ring/Zone"},
+    {"vanek-4", FavourDeed::Enter, "Vanek Favour/Finish Ring/Zone"},
+    {"vanek-5", FavourDeed::Talk, "Vanek Favour/Vanek"},
+    {"vanek-6", FavourDeed::Talk, "Vanek Favour/Vanek"},
+    {"sari-1", FavourDeed::Talk, "Sari Favour/Sari"},
+    {"sari-2", FavourDeed::Talk, "Sari Favour/Darto"},
+    {"sari-3", FavourDeed::Use, "Sari Favour/Ladle"},
+    {"sari-4", FavourDeed::Talk, "Sari Favour/Sari"},
+    {"sari-5", FavourDeed::Cutscene, ""},
+    {"sari-6", FavourDeed::Talk, "Sari Favour/Darto"},
+    {"sari-7", FavourDeed::Cutscene, ""},
+    {"zoke-1", FavourDeed::Talk, "Zoke Favour/Zoke"},
+    {"zoke-2", FavourDeed::Use, "Zoke Favour/Bench/Purse"},
+    {"zoke-3", FavourDeed::Talk, "Zoke Favour/Zoke"},
+    {"zoke-4", FavourDeed::Use, "Zoke Favour/Zoke Table/Check Ledger"},
+    {"zoke-5", FavourDeed::Talk, "Zoke Favour/Zoke"},
+    {"zoke-6", FavourDeed::Talk, "Zoke Favour/Zoke"},
+};
+
+const FavourStep& FavourStepOf(std::string_view step) {
+    const FavourStep* found = FindIf(kFavourSteps, [&](const FavourStep& each) { return each.step == step; });
+    if (!found) throw DriverError(fmt::format("{} is no step of a favour", step));
+    return *found;
+}
+
+// "teruk-3" comes after "teruk-2"; the first step has none before it.
+std::string StepBefore(std::string_view step) {
+    const size_t dash = step.rfind('-');
+    const int number = std::stoi(std::string(step.substr(dash + 1)));
+    return number > 1 ? fmt::format("{}-{}", step.substr(0, dash), number - 1) : "";
+}
+
+// What the player talks to, uses or walks into for the step, while it is out.
+Ref<SceneObject> FavourTarget(const FavourStep& step) {
+    if (step.what.empty()) return nullptr;
+    const bool talks = step.deed == FavourDeed::Talk || step.deed == FavourDeed::TalkIntoCutscene;
+    const Ref<SceneObject> target = Scenes::FindObject(talks ? fmt::format("{}/Talk", step.what) : step.what);
+    return target && target->IsActive() ? target : nullptr;
+}
+
+// The favour's last step hires its member, as the staff register names it.
+bool IsFavoursEnd(std::string_view step) {
+    const auto staff = StaffManager::Existing();
+    return staff && std::ranges::any_of(staff->staffList, [&](const StaffManager::StaffContainer& entry) {
+               return entry.questIDToUnlock == step;
+           });
+}
+
+}  // namespace
+
+void Stallkeeper::TalkTo(const std::string& who) {
+    driver.Use(who + "/Talk");
+    Listen();
+}
+
+bool Stallkeeper::IsFavourStepOpen(std::string_view id) {
+    const FavourStep& step = FavourStepOf(id);
+    const std::string before = StepBefore(id);
+    if (Quests::Claimed(id) || (!before.empty() && !Quests::Claimed(before))) return false;
+    return step.deed == FavourDeed::Cutscene || FavourTarget(step);
+}
+
+void Stallkeeper::DoFavourStep(std::string_view id) {
+    const FavourStep& step = FavourStepOf(id);
+    if (!IsFavourStepOpen(id)) throw DriverError(fmt::format("{} is not open", id));
+    const bool walked = driver.sprint;
+    driver.sprint = true;  // the favours lie all over the town
+    // A tip or a reward may come up on the way, as the player passes a shop: it is read or claimed, and the way taken
+    // again.
+    const auto going = [&](const std::function<void()>& go) {
+        try {
+            go();
+        } catch (const DriverError&) {
+            if (IsTipShown()) {
+                ReadTips();
+            } else if (IsShown("Claim Rewards")) {
+                ClaimRewards();
+            } else {
+                throw;
+            }
+            go();
+        }
+    };
+    const auto watch = [&] {
+        const auto input = GameInputManager::Instance();
+        driver.WaitUntil("the cutscene plays", [&] { return input->IsInTimelineCutscene(); });
+        driver.Wait(2.1f);  // past the fade, with the first line up
+        onSight("cutscene-first");
+        driver.Wait(5.6f);  // to the last line, just before the end signal of the shortest
+        onSight("cutscene-last");
+        driver.WaitUntil(
+            "the cutscene ends by itself", [&] { return !input->IsInTimelineCutscene(); }, 20);
+        driver.Wait(2.2f);  // until the picture is back from black
+    };
+    switch (step.deed) {
+        case FavourDeed::Talk:
+        case FavourDeed::TalkIntoCutscene:
+            going([&] { driver.Use(FavourTarget(step)); });
+            Listen();
+            if (step.deed == FavourDeed::TalkIntoCutscene) watch();
+            break;
+        case FavourDeed::Cutscene:
+            // Its talk may come first.
+            if (driver.WaitAtMost(1, [] { return DialogueSceneInstance::Instance()->IsDialogueActive(); })) Listen();
+            watch();
+            break;
+        case FavourDeed::Use: going([&] { driver.Use(FavourTarget(step)); }); break;
+        case FavourDeed::Enter: going([&] { driver.WalkTo(FavourTarget(step), 0.6f); }); break;
+    }
+    // The favour's end brings its reward, and its member.
+    if (IsFavoursEnd(id)) ClaimRewards();
+    driver.WaitUntil(
+        fmt::format("{} is claimed", id), [&] { return Quests::Claimed(id); }, 40);
+    driver.WaitUntil("the player is free", HasTheHandsBack);
+    driver.sprint = walked;
+}
+
+void Stallkeeper::FillDrinksTray() {
+    const auto staff = StaffManager::Existing();
+    const Ref<StaffDrink> drinks = staff ? staff->GetUnlockedStaff<StaffDrink>(StaffTypeEnum::StaffDrink) : nullptr;
+    const Ref<BaseStockBox> box = HeldObject() ? HeldObject()->Get<BaseStockBox>() : nullptr;
+    if (!drinks || !box) throw DriverError("the tray is filled by a drinks staff from a box of drinks in hand");
+    const StaffDrinkInventorySlot* slot = drinks->GetInventorySlot(box->content->itemID);
+    if (!slot) throw DriverError(fmt::format("the tray holds no {}", box->content->itemID));
+    const Ref<SceneObject> reach = drinks->Object()->FindChild("Restock");
+    driver.WalkTo(reach);
+    driver.LookAt(reach);
+    for (int hold = 0; hold < 6 && !slot->IsMaxedCapacity() && !box->IsBoxEmpty(); ++hold) {
+        const int before = slot->CurrentCapacity();
+        driver.Hold(kUseHeld, 1);
+        ReadTips();
+        if (slot->CurrentCapacity() == before) break;
+    }
 }
 
 }  // namespace pundo

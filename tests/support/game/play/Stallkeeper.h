@@ -88,14 +88,35 @@ public:
     void BuyOnApp(std::string_view app, std::initializer_list<std::string_view> button);
     // With the bills app open: all of them, confirmed when asked.
     void PayAllBills();
+    // From the desk: the page of that member of staff on the staff app, by its id.
+    void OpenStaffPage(std::string_view staffID);
     // From the desk: hires the member of staff on the staff app, by its id, and stays on its page.
     void HireStaff(std::string_view staffID);
-    // On the staff app: the days that its slider shows, one unless moved, for the member whose page is open.
-    void PayStaff();
+    // On the staff app, for the member whose page is open: that many days, set on the slider, or the days that the
+    // slider shows, one unless moved.
+    void PayStaff(int days = 0);
     // From the desktop, until the app is open.
     Ref<SceneObject> OpenApp(std::string_view app);
     // Follows names downwards from an open app, each at any depth: OnScreen("Skill App", {"Tab player"}).
     static Ref<SceneObject> OnScreen(std::string_view app, std::initializer_list<std::string_view> names);
+
+    // The favours that bring the staff.
+
+    // Walks up to a person of a favour or a chapter, such as "Zoke Favour/Zoke", and hears the talk out.
+    void TalkTo(const std::string& who);
+    // Whether that step of a favour, such as "teruk-3", is the next to play and whom or what it needs is out in the
+    // town.
+    static bool IsFavourStepOpen(std::string_view step);
+    // From wherever the player stands: the step played, with the talk and the cutscene that belong to it, until it is
+    // claimed, and the favour's reward at its end. The cutscene's first and last frames are told to onSight as
+    // "cutscene-first" and "cutscene-last".
+    void DoFavourStep(std::string_view step);
+
+    // The staff at work.
+
+    // With a stock box of drinks in hand: fills the drinks staff's tray from it, until that drink's place on the tray
+    // is full or the box empty.
+    void FillDrinksTray();
 
     // The phone.
 
@@ -127,6 +148,9 @@ public:
     void Drop();
     // Opens the crate with that item at the delivery spot, and takes it.
     void Unpack(std::string_view itemID);
+    // The pack of stock just ordered, from the delivery spot into the cart: carried by the player, or by the restocker
+    // while one is at work, who is waited for.
+    void StockTheCart(std::string_view packID);
 
     // The broth table.
 

@@ -1,0 +1,130 @@
+#include "playthroughs/long/errands/KeepStaffAtWork.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/scene/Scenes.h"
+#include "game/framework/DataManager.h"
+#include "game/framework/GameManager.h"
+#include "game/items/definitions/BuildItem.h"
+#include "game/items/world/PickablesScript.h"
+#include "game/kitchen/shelves/BaseStockBox.h"
+#include "game/player/hands/HeldObject.h"
+#include "game/staff/StaffManager.h"
+#include "game/staff/kinds/StaffDrink.h"
+#include "playthroughs/long/errands/HireStaff.h"
+
+namespace pundo {
+namespace {
+
+float Money() {
+    return GameManager::Instance()->GetCurrency(MoneyType::Lp);
+}
+
+// The days of wages that the money allows now, up to the days paid at a time; none while some are left.
+int DaysToPay(const BusinessStaffBaseClass& member) {
+    const int left = static_cast<int>(member.staffRemainingDur);
+    if (left > KeepStaffAtWork::kDueWithin) return 0;
+    const int wanted = std::min(KeepStaffAtWork::kPaidAhead - left, BusinessStaffBaseClass::STAFF_MAXIMUM_DURATION);
+    const int spare = static_cast<int>(std::floor((Money() - HireStaff::kReserve) / member.DailyPrice()));
+    // Short of money, one day at least, so that none goes on strike while a day's pay can be found.
+    return std::clamp(spare, Money() >= member.DailyPrice() ? 1 : 0, wanted);
+}
+
+Ref<StaffDrink> DrinksStaff() {
+    const auto staff = StaffManager::Existing();
+    const Ref<StaffDrink> drinks = staff ? staff->GetUnlockedStaff<StaffDrink>(StaffTypeEnum::StaffDrink) : nullptr;
+    return drinks && !drinks->IsDemo() ? drinks : nullptr;
+}
+
+std::string BoxOf(std::string_view drink) {
+    return fmt::format("{}-stock-box", drink);
+}
+
+// A box of that drink with some left in it, lying about.
+Ref<BaseStockBox> LyingBox(std::string_view drink) {
+    for (const Ref<BaseStockBox>& box : Scenes::FindAll<BaseStockBox>()) {
+        if (box->Object() != HeldObject() && box->content && box->content->itemID == drink && !box->IsBoxEmpty() &&
+            box->Get<PickablesScript>())
+            return box;
+    }
+    return nullptr;
+}
+
+// The drinks on sale whose place on the tray is at most half full, and that a box lying about or one the money allows
+// can fill.
+std::vector<std::string> DrinksToFill() {
+    std::vector<std::string> drinks;
+    const Ref<StaffDrink> member = DrinksStaff();
+    if (!member) return drinks;
+    for (const StaffDrinkInventorySlot& slot : member->Inventory()) {
+        if (!slot.drink || !slot.IsUnlocked() || slot.CurrentCapacity() * 2 > slot.MaxCapacity()) continue;
+        const Ref<BuildItem> box = DataManager::Instance()->GetBuildItemData(BoxOf(slot.drink->itemID));
+        if (LyingBox(slot.drink->itemID) || (box && Money() >= box->itemPrice.BuyPrice() + HireStaff::kReserve))
+            drinks.push_back(slot.drink->itemID);
+    }
+    return drinks;
+}
+
+}  // namespace
+
+bool KeepStaffAtWork::Due() const {
+    const auto staff = StaffManager::Existing();
+    if (!staff) return false;
+    for (const StaffManager::StaffContainer& entry : staff->staffList) {
+        if (entry.isUnlocked && !entry.staffNPC->isAutoPay && DaysToPay(*entry.staffNPC) > 0) return true;
+    }
+    return !DrinksToFill().empty();
+}
+
+std::string KeepStaffAtWork::Run(Stallkeeper& player) {
+    const auto staff = StaffManager::Existing();
+    std::string done;
+    const auto note = [&](const std::string& what) { done += (done.empty() ? "" : ", ") + what; };
+    bool atThePc = false;
+    for (const StaffManager::StaffContainer& entry : staff->staffList) {
+        BusinessStaffBaseClass& member = *entry.staffNPC;
+        const int days = entry.isUnlocked && !member.isAutoPay ? DaysToPay(member) : 0;
+        if (days == 0) continue;
+        if (!atThePc) {
+            player.UsePc();
+            player.OpenApp("Staff");
+            player.ReadTips();
+        }
+        atThePc = true;
+        const bool struck = member.IsDemo();
+        const float before = Money();
+        const int left = static_cast<int>(member.staffRemainingDur);
+        player.driver.Tap(Stallkeeper::OnScreen("Staff App", {entry.staffID}));
+        player.PayStaff(days);
+        if (static_cast<int>(member.staffRemainingDur) != left + days)
+            throw DriverError(fmt::format("{} was not paid {} days", entry.staffID, days));
+        note(fmt::format("paid {} {} days, {:.0f} Lp{}", entry.staffID, days, before - Money(),
+                         struck ? ", off strike" : ""));
+    }
+    if (atThePc) player.LeavePc();
+
+    for (const std::string& drink : DrinksToFill()) {
+        const Ref<StaffDrink> member = DrinksStaff();
+        const int before = member->GetInventorySlot(drink)->CurrentCapacity();
+        if (const Ref<BaseStockBox> box = LyingBox(drink)) {
+            player.PickUp(box->Object());
+        } else {
+            player.Order("SayurCrate", BoxOf(drink));
+            player.Unpack(BoxOf(drink));
+        }
+        player.FillDrinksTray();
+        // What is left in the box waits beside the member for the next filling.
+        if (HeldObject()) player.Drop();
+        note(fmt::format("{} {} on the tray", member->GetInventorySlot(drink)->CurrentCapacity() - before, drink));
+    }
+    return done;
+}
+
+bool KeepStaffAtWork::Finished() const {
+    const auto staff = StaffManager::Existing();
+    return staff && staff->IsAllStaffUnlocked();
+}
+
+}  // namespace pundo
