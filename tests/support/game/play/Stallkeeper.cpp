@@ -210,8 +210,13 @@ void Stallkeeper::PastTips(const std::function<void()>& walk) {
     try {
         walk();
     } catch (const DriverError&) {
-        if (!IsTipShown()) throw;
-        ReadTips();
+        if (IsTipShown()) {
+            ReadTips();
+        } else if (IsShown("Claim Rewards")) {
+            ClaimRewards();
+        } else {
+            throw;
+        }
         walk();
     }
 }
@@ -1196,11 +1201,6 @@ bool IsFavoursEnd(std::string_view step) {
 
 }  // namespace
 
-void Stallkeeper::TalkTo(const std::string& who) {
-    driver.Use(who + "/Talk");
-    Listen();
-}
-
 bool Stallkeeper::IsFavourStepOpen(std::string_view id) {
     const FavourStep& step = FavourStepOf(id);
     const std::string before = StepBefore(id);
@@ -1213,22 +1213,6 @@ void Stallkeeper::DoFavourStep(std::string_view id) {
     if (!IsFavourStepOpen(id)) throw DriverError(fmt::format("{} is not open", id));
     const bool walked = driver.sprint;
     driver.sprint = true;  // the favours lie all over the town
-    // A tip or a reward may come up on the way, as the player passes a shop: it is read or claimed, and the way taken
-    // again.
-    const auto going = [&](const std::function<void()>& go) {
-        try {
-            go();
-        } catch (const DriverError&) {
-            if (IsTipShown()) {
-                ReadTips();
-            } else if (IsShown("Claim Rewards")) {
-                ClaimRewards();
-            } else {
-                throw;
-            }
-            go();
-        }
-    };
     const auto watch = [&] {
         const auto input = GameInputManager::Instance();
         driver.WaitUntil("the cutscene plays", [&] { return input->IsInTimelineCutscene(); });
@@ -1243,8 +1227,7 @@ void Stallkeeper::DoFavourStep(std::string_view id) {
     switch (step.deed) {
         case FavourDeed::Talk:
         case FavourDeed::TalkIntoCutscene:
-            going([&] { driver.Use(FavourTarget(step)); });
-            Listen();
+            PastTips([&] { TalkTo(Scenes::FindObject(step.what)); });
             if (step.deed == FavourDeed::TalkIntoCutscene) watch();
             break;
         case FavourDeed::Cutscene:
@@ -1252,8 +1235,8 @@ void Stallkeeper::DoFavourStep(std::string_view id) {
             if (driver.WaitAtMost(1, [] { return DialogueSceneInstance::Instance()->IsDialogueActive(); })) Listen();
             watch();
             break;
-        case FavourDeed::Use: going([&] { driver.Use(FavourTarget(step)); }); break;
-        case FavourDeed::Enter: going([&] { driver.WalkTo(FavourTarget(step), 0.6f); }); break;
+        case FavourDeed::Use: PastTips([&] { driver.Use(FavourTarget(step)); }); break;
+        case FavourDeed::Enter: PastTips([&] { driver.WalkTo(FavourTarget(step), 0.6f); }); break;
     }
     // The favour's end brings its reward, and its member.
     if (IsFavoursEnd(id)) ClaimRewards();

@@ -31,7 +31,8 @@ public:
 
     // Goes through the pages of the tip that is up, if one is, and closes it.
     void ReadTips();
-    // A place's tip may come up as the player walks in, and stop the walk: it is read, and the walk made again.
+    // A place's tip or a reward may come up as the player walks in, and stop the walk: it is read or claimed, and the
+    // walk made again.
     void PastTips(const std::function<void()>& walk);
     void ClaimRewards();
     // Hears the running dialogue out, always giving that answer.
@@ -102,8 +103,6 @@ public:
 
     // The favours that bring the staff.
 
-    // Walks up to a person of a favour or a chapter, such as "Zoke Favour/Zoke", and hears the talk out.
-    void TalkTo(const std::string& who);
     // Whether that step of a favour, such as "teruk-3", is the next to play and whom or what it needs is out in the
     // town.
     static bool IsFavourStepOpen(std::string_view step);
