@@ -4,6 +4,7 @@
 #include "engine/ui/widgets/Widget.h"
 #include "game/business_day/products/BusinessProductManager.h"
 #include "game/customers/CustomerData.h"
+#include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/kitchen/products/ProductContainers.h"
 #include "game/player/hands/HeldObject.h"
@@ -203,22 +204,64 @@ protected:
     static Ref<BusinessStaffBaseClass> Member(const std::string& id) { return StaffManager::Existing()->GetStaff(id); }
 };
 
-// At rank 4 every favour is open: each is played to its end, and the restocker is bought once the favours' rewards
-// leave a day's stock aside; then nothing is left to hire.
-TEST_F(StaffErrands, EveryFavourIsPlayedToItsHireAndTheRestockerIsBought) {
-    StartGame({.money = 260000, .rank = 4, .lessons = {"tutor-skill"}});
+// At rank 4 every favour is open: each is played to its end. Its rewards leave too little aside for the restocker,
+// who waits; then nothing but the restocker is left to hire.
+TEST_F(StaffErrands, EveryFavourIsPlayedToItsHire) {
+    StartGame({.money = 100000, .rank = 4, .lessons = {"tutor-skill"}});
     Stallkeeper player(*this);
     HireStaff hiring;
     ASSERT_TRUE(hiring.Due());
     const std::string done = hiring.Run(player);
-    EXPECT_TRUE(StaffManager::Existing()->IsAllStaffUnlocked()) << done;
-    EXPECT_TRUE(hiring.Finished());
+    for (const auto& entry : StaffManager::Existing()->staffList) {
+        EXPECT_EQ(entry.isUnlocked, entry.staffID != "restocker-staff") << entry.staffID << ": " << done;
+        if (entry.isUnlocked) {
+            EXPECT_NE(done.find("hired " + entry.staffID), std::string::npos) << done;
+        }
+    }
+    EXPECT_FLOAT_EQ(Money(), 100000 + 4 * 40000 + 2 * 30000) << "the six favours' rewards";
     EXPECT_FALSE(hiring.Due());
-    // The six favours' rewards, less the restocker's price.
-    EXPECT_FLOAT_EQ(Money(), 260000 + 4 * 40000 + 2 * 30000 - Member("restocker-staff")->unlockPrice);
-    for (const char* id : {"cashier-staff", "restocker-staff", "cleaner-staff"})
-        EXPECT_NE(done.find(fmt::format("hired {}", id)), std::string::npos) << done;
+    EXPECT_FALSE(hiring.Finished());
+}
+
+// With the favours' members hired, the restocker is bought on the app once the money leaves a day's stock aside.
+TEST_F(StaffErrands, TheRestockerIsBoughtWhenTheMoneyAllows) {
+    StartGame({.money = 349000,
+               .rank = 3,
+               .claimed = {"zoke-6", "vanek-6", "sari-7", "teruk-9", "ucok-6", "wusta-8"},
+               .lessons = {"tutor-skill"}});
+    Stallkeeper player(*this);
+    HireStaff hiring;
+    EXPECT_FALSE(hiring.Due()) << "250000 Lp, with 100000 Lp kept aside";
+    GameManager::Instance()->AddCurrency(MoneyType::Lp, 1000);
+    ASSERT_TRUE(hiring.Due());
+    const std::string done = hiring.Run(player);
+    EXPECT_TRUE(StaffManager::Existing()->IsStaffUnlocked("restocker-staff"));
+    EXPECT_FLOAT_EQ(Money(), 100000);
+    EXPECT_NE(done.find("hired restocker-staff for 250000 Lp"), std::string::npos) << done;
     EXPECT_EQ(Member("restocker-staff")->staffRemainingDur, 5);
+    EXPECT_TRUE(hiring.Finished());
+}
+
+// Koh Zoke's favour, open at the second rank, brings the first member, and with it the staff app's lesson, which is
+// followed at once, so that the PC is free again.
+class StaffLesson : public DayTest {
+protected:
+    void Complete(GameStart& start) override {
+        start.claimed.insert(start.claimed.begin(), {"tutor-beli-kursi-1", "tutor-beli-kursi-2"});
+    }
+};
+
+TEST_F(StaffLesson, IsFollowedAfterTheFirstHire) {
+    StartGame({.money = 100000, .rank = 2, .lessons = {"tutor-skill"}});
+    Stallkeeper player(*this);
+    HireStaff hiring;
+    ASSERT_TRUE(hiring.Due());
+    const std::string done = hiring.Run(player);
+    EXPECT_TRUE(StaffManager::Existing()->IsStaffUnlocked("cashier-staff")) << done;
+    EXPECT_TRUE(StaffManager::Existing()->IsStaffUnlocked("server-staff")) << done;
+    EXPECT_TRUE(Quests::Claimed("tutorial-staff-2")) << done;
+    EXPECT_FALSE(hiring.Due());
+    player.Order("SayurCrate", "stock-pundo");
 }
 
 // Wages are paid on the slider when one day is left, five days ahead, and a member on strike is paid back to work;

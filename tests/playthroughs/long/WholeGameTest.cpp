@@ -123,7 +123,8 @@ struct DayFigures {
     float shiftMinutes = 0;  // real minutes from the opening to the last diner gone
     std::string bought;      // what was new
     int staff = 0;           // hired, in the morning
-    std::string staffKinds;  // of those, by id
+    std::string staffKinds;  // each hired by the evening, by kind, and whether it worked: "cashier cook(strike)"
+    float wages = 0;         // a day's pay of each who worked
     std::string story;       // the last story step claimed by the morning, as chapter-step
     std::string events;      // the nuisances that began that day, by id
     std::string errands;     // what the errands did that day
@@ -137,11 +138,23 @@ int StaffHired() {
 }
 
 // Hired and still under contract, by id, such as "cashier+waiter"; "-" for none.
-std::string StaffKinds() {
+// Each member hired, by its kind, and whether it worked today: on strike or resting it does not.
+std::string StaffKinds(float& wages) {
     std::string kinds;
+    wages = 0;
     if (const auto staff = StaffManager::Existing()) {
-        for (const StaffSaveData& member : staff->SaveStaff()) {
-            if (member.isUnlocked) kinds += (kinds.empty() ? "" : "+") + member.staffID;
+        for (const StaffManager::StaffContainer& entry : staff->staffList) {
+            if (!entry.isUnlocked) continue;
+            const BusinessStaffBaseClass& member = *entry.staffNPC;
+            std::string kind = entry.staffID.substr(0, entry.staffID.find("-staff"));
+            if (member.IsDemo()) {
+                kind += "(strike)";
+            } else if (member.IsResting()) {
+                kind += "(resting)";
+            } else {
+                wages += member.DailyPrice();
+            }
+            kinds += (kinds.empty() ? "" : " ") + kind;
         }
     }
     return kinds.empty() ? "-" : kinds;
@@ -979,11 +992,7 @@ protected:
             DayFigures& last = days.back();
             last.other = Money() - (last.morningMoney + last.takings - last.bills - last.spending);
         }
-        today = {.day = Ledger::Day(),
-                 .morningMoney = Money(),
-                 .staff = StaffHired(),
-                 .staffKinds = StaffKinds(),
-                 .story = StoryReached()};
+        today = {.day = Ledger::Day(), .morningMoney = Money(), .staff = StaffHired(), .story = StoryReached()};
         const std::map<std::string, int> comeBefore = Come();
         fmt::print("morning of day {}: {:.0f} Lp, rank {}, {} staff, story {}\n", today.day, today.morningMoney,
                    Ledger::Rank(), today.staff, today.story);
@@ -1012,6 +1021,7 @@ protected:
             const int begun = count - (before == comeBefore.end() ? 0 : before->second);
             if (begun > 0) today.events += fmt::format("{}{} {}", today.events.empty() ? "" : ", ", kind, begun);
         }
+        today.staffKinds = StaffKinds(today.wages);
         days.push_back(today);
         player.EndTheDay();
     }
@@ -1022,18 +1032,19 @@ protected:
         for (const DayFigures& row : days) {
             constexpr const char* kRow =
                 "{:>3}  {:>10.0f}  {:>7.0f}  {:>5.0f}  {:>8.0f}  {:>7.0f}  {:>4}  {:>7.0f}  {:>6}  {:>9.1f}  {:>5}  "
-                "{:>5}  {}  | {}  | {}  | {}";
+                "{:>6.0f}  {:>5}  {}  | {}  | {}  | {}";
             rows.push_back(fmt::format(kRow, row.day, row.morningMoney, row.takings, row.bills, row.spending, row.other,
-                                       row.rank, row.rankXP, row.served, row.shiftMinutes, row.staff, row.story,
-                                       row.bought, row.staffKinds, row.errands, row.events));
+                                       row.rank, row.rankXP, row.served, row.shiftMinutes, row.staff, row.wages,
+                                       row.story, row.bought, row.staffKinds, row.errands, row.events));
         }
         return rows;
     }
 
     void PrintTable() const {
         std::string table =
-            "day  morning Lp  takings  bills  spending    other  rank  rank XP  served  shift min  staff  story  new  "
-            "| staff by kind  | errands  | events\n";
+            "day  morning Lp  takings  bills  spending    other  rank  rank XP  served  shift min  staff   wages  "
+            "story  "
+            "new  | staff at work  | errands  | events\n";
         for (const std::string& row : Rows()) table += row + "\n";
         fmt::print("{}", table);
     }
@@ -1077,6 +1088,17 @@ protected:
 
     void Report() const {
         PrintTable();
+        // What the staff cost against what came in, over this part's days that had any at work.
+        float wages = 0;
+        float takings = 0;
+        for (const DayFigures& row : days) {
+            if (row.wages <= 0) continue;
+            wages += row.wages;
+            takings += row.takings;
+        }
+        if (wages > 0)
+            fmt::print("staff wages {:.0f} Lp against takings {:.0f} Lp on the days with staff at work ({:.1f}%)\n",
+                       wages, takings, 100 * wages / takings);
         std::string nuisances = "nuisances come:";
         for (const auto& [kind, count] : Come()) nuisances += fmt::format(" {} {}", kind, count);
         nuisances += "\nnuisances dealt with:";

@@ -9,7 +9,7 @@
 namespace pundo {
 namespace {
 
-constexpr const char* kBought = "restocker-staff";
+constexpr const char* kLessonsEnd = "tutorial-staff-2";
 
 float Money() {
     return GameManager::Instance()->GetCurrency(MoneyType::Lp);
@@ -17,6 +17,7 @@ float Money() {
 
 // The favour's next step, such as "zoke-3", from the last that the staff register names; empty once it is played.
 std::string NextStep(const StaffManager::StaffContainer& entry) {
+    if (entry.questIDToUnlock.empty()) return "";
     const size_t dash = entry.questIDToUnlock.rfind('-');
     const std::string favour = entry.questIDToUnlock.substr(0, dash);
     const int last = std::stoi(entry.questIDToUnlock.substr(dash + 1));
@@ -43,13 +44,19 @@ std::string Hired(const StaffManager::StaffContainer& entry, std::string_view ho
     return fmt::format("hired {} {} ({:.0f} Lp a day)", entry.staffID, how, entry.staffNPC->DailyPrice());
 }
 
+// The staff app's lesson, which opens with the first member hired and holds the PC until it is followed.
+bool IsLessonDue() {
+    return IsAnyStaffHired() && !Quests::Claimed(kLessonsEnd);
+}
+
 }  // namespace
 
 bool HireStaff::Due() const {
     const auto staff = StaffManager::Existing();
-    return staff && std::ranges::any_of(staff->staffList, [](const StaffManager::StaffContainer& entry) {
-               return IsFavourOpen(entry) || IsForSale(entry);
-           });
+    return staff &&
+           (IsLessonDue() || std::ranges::any_of(staff->staffList, [](const StaffManager::StaffContainer& entry) {
+                return IsFavourOpen(entry) || IsForSale(entry);
+            }));
 }
 
 std::string HireStaff::Run(Stallkeeper& player) {
@@ -76,6 +83,16 @@ std::string HireStaff::Run(Stallkeeper& player) {
         } else if (next != first) {
             note(fmt::format("favour from {} to {}", first, next));
         }
+    }
+    if (IsLessonDue()) {
+        const float before = Money();
+        // It shows the way to the app, and asks for a day's pay for a member.
+        const auto hired = std::ranges::find_if(staff->staffList, &StaffManager::StaffContainer::isUnlocked);
+        player.OpenStaffPage(hired->staffID);
+        player.PayStaff();
+        player.LeavePc();
+        if (!Quests::Claimed(kLessonsEnd)) throw DriverError("the staff app's lesson stays open");
+        note(fmt::format("the staff app's lesson, a day's pay {:.0f} Lp", before - Money()));
     }
     return done;
 }
