@@ -432,6 +432,23 @@ TEST_P(StaffOnTheJob, AnOrderedPackIsLeftToTheRestocker) {
     EXPECT_FALSE(HeldObject()) << "the player's hands stay free";
 }
 
+// A crate that the restocker takes up before the player, for a rack since the cart is full, is taken from the rack.
+TEST_P(StaffOnTheJob, ACrateTheRestockerTookUpIsTakenFromItsRack) {
+    StartGame({.money = 100000,
+               .rank = 3,
+               .claimed = {"tutorial-staff-1", "tutorial-staff-2"},
+               .stock = 3,
+               .staff = {Hired("restocker-staff")}});
+    Cart().AddIngredientStock(Ingredient("pundo"), 100);
+    player.Order("SayurCrate", "stock-pundo");
+    driver.WaitUntil(
+        "the restocker takes it up", [] { return Restocker()->HeldCount() == 1; }, 60);
+    player.Unpack("stock-pundo");
+    ASSERT_TRUE(HeldObject());
+    EXPECT_EQ(PickablesScript::ItemOf(HeldObject())->itemID, "stock-pundo");
+    EXPECT_EQ(Restocker()->HeldCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, StaffOnTheJob, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
                          testing::PrintToStringParamName());
 

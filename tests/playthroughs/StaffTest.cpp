@@ -293,8 +293,8 @@ TEST_F(StaffErrands, ShortOfMoneyOneDayIsPaid) {
     EXPECT_FLOAT_EQ(Money(), 30000 - 20000);
 }
 
-// The drinks staff's tray, half empty, is filled from a box bought for it; what is left in the box waits by it and
-// fills the tray the next time.
+// The drinks staff's tray, half empty, is filled from a box of each drink on sale bought for it, and what is left in
+// a box is put down by it for the fridge.
 TEST_F(StaffErrands, TheDrinksStaffsTrayIsFilledFromABox) {
     StartGame({.money = 500000,
                .rank = 3,

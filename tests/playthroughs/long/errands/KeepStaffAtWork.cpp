@@ -11,6 +11,7 @@
 #include "game/items/world/PickablesScript.h"
 #include "game/kitchen/shelves/BaseStockBox.h"
 #include "game/player/hands/HeldObject.h"
+#include "game/quests/Quests.h"
 #include "game/staff/StaffManager.h"
 #include "game/staff/kinds/StaffDrink.h"
 #include "playthroughs/long/errands/HireStaff.h"
@@ -57,7 +58,8 @@ Ref<BaseStockBox> LyingBox(std::string_view drink) {
 std::vector<std::string> DrinksToFill() {
     std::vector<std::string> drinks;
     const Ref<StaffDrink> member = DrinksStaff();
-    if (!member) return drinks;
+    // The drinks' lesson shows where their boxes are bought.
+    if (!member || !Quests::Claimed("tutor-feature-minuman-8")) return drinks;
     for (const StaffDrinkInventorySlot& slot : member->Inventory()) {
         if (!slot.drink || !slot.IsUnlocked() || slot.CurrentCapacity() * 2 > slot.MaxCapacity()) continue;
         const Ref<BuildItem> box = DataManager::Instance()->GetBuildItemData(BoxOf(slot.drink->itemID));

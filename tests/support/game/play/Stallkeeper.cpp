@@ -29,6 +29,8 @@
 #include "game/framework/GameInputManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/interaction/TriggerEventBaseClass.h"
+#include "game/items/storage/GeneralStorageRackManager.h"
+#include "game/items/storage/GeneralStorageRackScript.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
 #include "game/kitchen/broth_table/KuahMiniGameTable.h"
@@ -507,16 +509,57 @@ void Stallkeeper::Drop() {
     driver.WaitUntil("the hands are empty", isEmpty);
 }
 
+namespace {
+
+// A restocker at work takes a crate of stock up before the player, and carries it to the cart or onto a rack.
+bool IsCarriedByTheRestocker(std::string_view itemID) {
+    const auto staff = StaffManager::Existing();
+    const Ref<RestockerStaff> restocker =
+        staff ? staff->GetUnlockedStaff<RestockerStaff>(StaffTypeEnum::Restocker) : nullptr;
+    const Ref<BuildItem> item =
+        restocker && restocker->HeldItem() ? PickablesScript::ItemOf(restocker->HeldItem()) : nullptr;
+    return item && item->itemID == itemID;
+}
+
+// Where the player takes it from a place on a rack that holds it.
+Ref<SceneObject> OnARack(std::string_view itemID) {
+    const auto racks = GeneralStorageRackManager::Existing();
+    if (!racks) return nullptr;
+    for (const auto& rack : racks->storageRackList) {
+        if (rack->IsEmpty() || rack->reservedStaff) continue;
+        const Ref<BuildItem> item = PickablesScript::ItemOf(rack->StoredPickable());
+        if (item && item->itemID == itemID) return rack->Object()->FindChild("Take");
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void Stallkeeper::Unpack(std::string_view itemID) {
     Ref<DeliveryCrate> crate;
-    driver.WaitUntil("the crate has come", [&] {
+    const auto waiting = [&] {
         crate = FindWhere<DeliveryCrate>(
             [&](const auto& each) { return !each->IsOpened() && each->Content()->itemID == itemID; });
         return static_cast<bool>(crate);
-    });
+    };
+    // Taken up by the restocker, it is taken from the rack it is put on.
+    const auto fromTheRack = [&] {
+        Ref<SceneObject> take;
+        driver.WaitUntil(
+            "the restocker has put it on a rack", [&] { return static_cast<bool>(take = OnARack(itemID)); }, 60);
+        driver.Use(take);
+        driver.WaitUntil("the item is in hand", [] { return HeldObject() && HasTheHandsBack(); });
+    };
+    driver.WaitUntil("the crate has come", [&] { return waiting() || IsCarriedByTheRestocker(itemID); });
+    if (!crate) return fromTheRack();
     driver.Wait(1);
     const Vec3 place = crate->Position();
-    driver.Use(crate->GetInChildren<TriggerEventBaseClass>());
+    try {
+        driver.Use(crate->GetInChildren<TriggerEventBaseClass>());
+    } catch (const DriverError&) {
+        if (crate || !IsCarriedByTheRestocker(itemID)) throw;
+        return fromTheRack();
+    }
     Ref<PickablesScript> item;
     driver.WaitUntil("it is out of the crate", [&] {
         item = FindWhere<PickablesScript>([&](const auto& each) {
