@@ -19,6 +19,8 @@
 namespace pundo {
 namespace {
 
+constexpr Vec3 kLeftovers{3.1f, 0, 12.6f};
+
 float Money() {
     return GameManager::Instance()->GetCurrency(MoneyType::Lp);
 }
@@ -111,14 +113,28 @@ std::string KeepStaffAtWork::Run(Stallkeeper& player) {
         const Ref<StaffDrink> member = DrinksStaff();
         const int before = member->GetInventorySlot(drink)->CurrentCapacity();
         if (const Ref<BaseStockBox> box = LyingBox(drink)) {
-            player.PickUp(box->Object());
-        } else {
+            try {
+                player.PickUp(box->Object());
+            } catch (const DriverError&) {
+                // A box knocked out of reach is left where it lies.
+                if (HeldObject()) throw;
+            }
+        }
+        if (!HeldObject()) {
             player.Order("SayurCrate", BoxOf(drink));
             player.Unpack(BoxOf(drink));
         }
         player.FillDrinksTray();
-        // What is left in the box waits beside the member for the next filling.
-        if (HeldObject()) player.Drop();
+        // What is left in the box goes along the wall between the fridge and the till, where each drink's last box
+        // waits for the next filling of the tray or the fridge.
+        if (HeldObject()) {
+            const auto& tray = member->Inventory();
+            const auto place =
+                std::ranges::find_if(tray, [&](const auto& slot) { return slot.drink->itemID == drink; });
+            player.driver.LookAt(kLeftovers - Vec3(0, 0, 0.6f * static_cast<float>(place - tray.begin())));
+            player.driver.Press("Drop");
+            player.driver.WaitUntil("the box is out of hand", [] { return !HeldObject(); });
+        }
         note(fmt::format("{} {} on the tray", member->GetInventorySlot(drink)->CurrentCapacity() - before, drink));
     }
     return done;
