@@ -19,8 +19,6 @@
 namespace pundo {
 namespace {
 
-constexpr Vec3 kLeftovers{3.1f, 0, 12.6f};
-
 float Money() {
     return GameManager::Instance()->GetCurrency(MoneyType::Lp);
 }
@@ -125,16 +123,8 @@ std::string KeepStaffAtWork::Run(Stallkeeper& player) {
             player.Unpack(BoxOf(drink));
         }
         player.FillDrinksTray();
-        // What is left in the box goes along the wall between the fridge and the till, where each drink's last box
-        // waits for the next filling of the tray or the fridge.
-        if (HeldObject()) {
-            const auto& tray = member->Inventory();
-            const auto place =
-                std::ranges::find_if(tray, [&](const auto& slot) { return slot.drink->itemID == drink; });
-            player.driver.LookAt(kLeftovers - Vec3(0, 0, 0.6f * static_cast<float>(place - tray.begin())));
-            player.driver.Press("Drop");
-            player.driver.WaitUntil("the box is out of hand", [] { return !HeldObject(); });
-        }
+        // What is left in the box waits beside the member for the next filling, or for the fridge.
+        if (HeldObject()) player.Drop();
         note(fmt::format("{} {} on the tray", member->GetInventorySlot(drink)->CurrentCapacity() - before, drink));
     }
     return done;
