@@ -1,6 +1,8 @@
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/customers/dining/RestoSeat.h"
+#include "game/customers/dining/RestoTable.h"
 #include "game/events/core/GameEventManager.h"
 #include "game/events/kinds/EventItemThief.h"
 #include "game/events/kinds/NPCItemThief.h"
@@ -122,6 +124,48 @@ TEST_F(ItemThief, AnItemGoneBeforeHeGetsThereLeavesHimEmptyHanded) {
     ASSERT_TRUE(second);
     second->SetStealItem();
     EXPECT_EQ(second->CurrentState(), ThiefState::WalkToSpawn) << "nothing to take";
+}
+
+// A chair lifted out of his reach holds him only a while: he gives it up and leaves with nothing, or takes another.
+TEST_F(ItemThief, AnItemOutOfReachIsGivenUp) {
+    StartGame({.rank = 3, .seats = 2, .prepare = [](OfflineDataManager& save) {
+                   save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ThiefItem));
+               }});
+    const Ref<NPCItemThief> thief = SendThief();
+    StepSeconds(4);  // on his way in
+    const Ref<RestoSeat> seat = Furniture().seats.front();
+    if (const auto body = seat->Object()->Get<RigidBody>()) body->SetKinematic(true);
+    seat->Object()->SetPosition(seat->Object()->Position() + Vec3(0, 3, 0));
+    OnlyTheSeat(thief, seat);
+    ASSERT_EQ(thief->CurrentState(), ThiefState::WalkToItem);
+    StepSeconds(NPCItemThief::kGiveUpAfter / 2);
+    EXPECT_EQ(thief->CurrentState(), ThiefState::WalkToItem) << "not before he has tried a while";
+    ASSERT_TRUE(WaitUntil([&] { return !thief || thief->CurrentState() != ThiefState::WalkToItem; }, 60))
+        << "he hangs under the chair";
+    ASSERT_TRUE(thief);
+    EXPECT_EQ(thief->CurrentState(), ThiefState::WalkToSpawn);
+    EXPECT_FALSE(thief->HasStolen());
+    EXPECT_FALSE(thief->SelectedItem());
+    ASSERT_TRUE(WaitUntil([&] { return !thief; }, 90));
+    EXPECT_TRUE(seat) << "the chair stays";
+    EXPECT_EQ(Event().State, EventState::Inacative);
+
+    // With a second thing about him, he goes for that one instead.
+    Event().ExecuteEvent();
+    Step(2);
+    const Ref<NPCItemThief> second = Event().CurrentThief();
+    ASSERT_TRUE(second);
+    StepSeconds(4);
+    ASSERT_EQ(Count(Furniture().seats), 2);
+    const Ref<RestoSeat> other = Furniture().seats.back();
+    second->TriggerDetection(seat->Object()->Get<Collider>());
+    second->TriggerDetection(other->Object()->Get<Collider>());
+    ASSERT_EQ(Count(second->Candidates()), 2);
+    second->SetStealItem();
+    ASSERT_TRUE(WaitUntil([&] { return !second || second->HasStolen(); }, 90)) << "he hangs under the chair";
+    ASSERT_TRUE(second) << "he gave up on the chair within reach as well";
+    EXPECT_EQ(second->SelectedItem(), Pickable(other->Object()));
+    EXPECT_TRUE(seat);
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ void NPCItemThief::SetStealItem() {
 
 void NPCItemThief::WalkToItemEnter() {
     if (!IsSelectedItemThere()) return thiefState.ChangeState(ItemThiefState::WalkToSpawn);
+    _nearestToItem = DistanceTo(*selectedPickable->Object());
+    _sinceNearer = 0;
     SetDestinationToTarget(selectedPickable->Object(), false, true, 0);
 }
 
@@ -131,8 +133,20 @@ void NPCItemThief::WalkToItemUpdate() {
         selectedPickable = nullptr;
         return thiefState.ChangeState(ItemThiefState::WalkToSpawn);
     }
-    if (DistanceTo(*selectedPickable->Object()) > kReach) return;
-    Steal();
+    const float distance = DistanceTo(*selectedPickable->Object());
+    if (distance <= kReach) return Steal();
+    if (distance < _nearestToItem - kNearerBy) {
+        _nearestToItem = distance;
+        _sinceNearer = 0;
+    } else if ((_sinceNearer += Time::Delta()) >= kGiveUpAfter) {
+        GiveUpOnItem();
+    }
+}
+
+void NPCItemThief::GiveUpOnItem() {
+    std::erase(itemPickables, selectedPickable);
+    selectedPickable = nullptr;
+    SetStealItem();
 }
 
 void NPCItemThief::Steal() {

@@ -26,6 +26,9 @@ public:
     static constexpr float kExitReach = 1;       // metres, to the spawn point
     static constexpr float kChoiceDelay = 0.2f;  // seconds from the spot to his choice
     static constexpr float kParticleLife = 1;    // seconds
+    // Coming no nearer to his item for this long, he takes it for out of reach: he tries another, or leaves.
+    static constexpr float kGiveUpAfter = 5;   // seconds
+    static constexpr float kNearerBy = 0.05f;  // metres that count as coming nearer
 
     static void Describe(Type<NPCItemThief>& type);
 
@@ -64,6 +67,8 @@ private:
     void ToSpawnUpdate();
     // The chosen item is still there to be taken: not gone, not bagged, not in the player's hands.
     bool IsSelectedItemThere() const;
+    // Drops an item he cannot get at from his choices and chooses again.
+    void GiveUpOnItem();
     void Steal();
     // A choice made before the theft or the fall comes too late once either has happened.
     void ScheduledStealItem();
@@ -87,6 +92,8 @@ private:
     bool isDead = false;
     std::vector<Ref<PickablesScript>> itemPickables;
     Ref<PickablesScript> selectedPickable;
+    float _nearestToItem = 0;  // metres, the closest he has come to the chosen item
+    float _sinceNearer = 0;    // seconds since he last came nearer to it
     Ref<RestoSeat> _stealedRestoSeat;
     Ref<RestoTable> _stealedRestoTable;
 };
