@@ -8,6 +8,7 @@
 #include "game/save/OfflineDataManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/ItemsTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -35,28 +36,27 @@ TEST_P(BackroomVisit, TheDoorInTheOldGarageTheGoodsAndTheGreyMansFine) {
     EXPECT_FALSE(DoorStands());
     PassNight();
     ASSERT_TRUE(DoorStands()) << "on the third day, without a reload";
-    Driver driver(*this, GetParam());
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
     const std::string by = GetParam() == Scheme::Gamepad ? "-pad" : "";
-    driver.WalkTo("Old Garage/Out Of The Backroom", 0.6f);
-    driver.LookAt("Old Garage/Backroom Door/Use");
-    driver.Wait(0.4f);
-    ScreenshotInEveryLanguage(driver, "backroom-door" + by);
-    driver.Press("Interact");
-    driver.WaitUntil(
-        "the player is in the room", [] { return InTheRoom(); }, 5);
+    player.onSight = [&](std::string_view what) {
+        if (what == "backroom-door") ScreenshotInEveryLanguage(driver, "backroom-door" + by);
+        if (what == "backroom-good" && Inventory().GetItemStock("paper-lantern", InventoryTypeEnum::GlobalBag) > 0)
+            ScreenshotInEveryLanguage(driver, "backroom-goods" + by);
+    };
+    player.EnterBackroom();
+    EXPECT_TRUE(InTheRoom());
     driver.Wait(1);
     driver.Screenshot("backroom-inside" + by);
 
-    driver.Use("Backroom/Room/Goods/Lantern", "Interact");
-    driver.Wait(0.5f);
+    player.BuyInBackroom("Lantern");
     EXPECT_EQ(Inventory().GetItemStock("paper-lantern", InventoryTypeEnum::GlobalBag), 1);
-    driver.LookAt("Backroom/Room/Goods/Teapot");
-    driver.Wait(0.3f);
-    ScreenshotInEveryLanguage(driver, "backroom-goods" + by);
-    driver.Press("Interact");
-    driver.Wait(0.5f);
+    EXPECT_EQ(Money(), 500000 - 40000);
+    EXPECT_TRUE(DoorStands()) << "one thing a day is allowed";
+    player.BuyInBackroom("Teapot");
     EXPECT_EQ(Money(), 500000 - 40000 - 150000);
     EXPECT_FALSE(DoorStands()) << "the door has shut";
+    player.onSight = [](std::string_view) {};
 
     const Ref<QuestDialogScript> talk = Find("Backroom/Room/Grey Man/Creature")->Get<QuestDialogScript>();
     driver.WaitUntil(

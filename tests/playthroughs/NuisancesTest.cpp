@@ -1,17 +1,28 @@
 #include "engine/ui/widgets/Slider.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/customers/FloatingMoney.h"
+#include "game/events/anomaly/PundoAnomalyManager.h"
+#include "game/events/anomaly/PundoAnomalyNpc.h"
+#include "game/events/aura/PengusirHantu.h"
+#include "game/events/aura/PengusirLalat.h"
 #include "game/events/core/GameEventManager.h"
 #include "game/events/hygiene/HygieneBar.h"
 #include "game/events/kinds/BomBombi.h"
 #include "game/events/kinds/EventBombi.h"
 #include "game/events/kinds/EventBowlThief.h"
 #include "game/events/kinds/EventItemThief.h"
+#include "game/events/kinds/EventKuntilanak.h"
+#include "game/events/kinds/EventLalat.h"
 #include "game/events/kinds/EventStockThief.h"
+#include "game/events/kinds/EventTuyul.h"
 #include "game/events/kinds/NPCBombi.h"
 #include "game/events/kinds/NPCBowlThief.h"
 #include "game/events/kinds/NPCItemThief.h"
+#include "game/events/kinds/NPCKuntilanak.h"
+#include "game/events/kinds/NPCLalat.h"
 #include "game/events/kinds/NPCStockThief.h"
+#include "game/events/kinds/NPCTuyul.h"
 #include "game/events/litter/EventChanceSpawnStains.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/events/warnings/PermanentNotifyManager.h"
@@ -21,13 +32,13 @@
 #include "game/player/tools/ToolsManager.h"
 #include "game/player/tools/trash/TrashBagTool.h"
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
-#include "support/game/DiningTest.h"
+#include "support/game/DayTest.h"
 #include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
 
-class Nuisances : public DiningTest {
+class Nuisances : public DayTest {
 protected:
     static EventChanceSpawnStains& Stains() { return *BusinessManager::Existing()->spawnStainManager; }
     static EventChanceSpawnTrash& Trash() { return *BusinessManager::Existing()->spawnTrashManager; }
@@ -182,6 +193,97 @@ TEST_F(Nuisances, AnItemThiefIsBroughtDownAndWhatHeTookGoesBack) {
     ASSERT_TRUE(taken);
     EXPECT_TRUE(taken->IsPlaced()) << taken->Object()->Name() << " is back in its place";
     EXPECT_FALSE(PermanentNotifyManager::Existing()->IsNotifyCurrentlyShowing(PermanentNotifID::ItemThief));
+}
+
+// Flies on their way to a diner across the room: the player carries the repeller over from the wall, switches it on
+// until they are caught and off again, and the diner eats on untroubled.
+TEST_F(Nuisances, FliesAreCaughtByTheRepellerThePlayerCarriesToTheirDiner) {
+    StartGame({.rank = 2, .seats = 1, .prepare = [](OfflineDataManager& save) {
+                   save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::Lalat));
+               }});
+    // Left last time at the other end of the room.
+    const Ref<PengusirLalat> repeller = Place("fly-repeller", {2.3f, 0, 13})->Get<PengusirLalat>();
+    EventLalat& event = *GameEventManager::Existing()->GetEvent<EventLalat>();
+    event.spawnDelay = 0;
+    const Diner diner = SeatDiner();
+    event.ExecuteEvent();
+    Serve(diner);
+    WaitFor(diner, State::Eat);
+    ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(event.CurrentLatcher()); }, 10));
+    const Ref<NPCLalat> flies = event.CurrentLatcher();
+    ASSERT_GT(FlatDistance(repeller->Position(), diner->Position()), repeller->detectionRadius);
+
+    Stallkeeper player(*this);
+    EXPECT_TRUE(player.DealWithNuisances());
+    EXPECT_FALSE(flies);
+    EXPECT_FALSE(diner->HasLatchesOn);
+    ASSERT_TRUE(repeller);
+    EXPECT_FALSE(repeller->IsOn()) << "switched off to keep its time";
+    EXPECT_LT(repeller->CurrentDuration(), repeller->duration);
+    EXPECT_LT(FlatDistance(repeller->Position(), diner->Position()), repeller->detectionRadius);
+    EXPECT_FALSE(player.DealWithNuisances()) << "nothing is left to do";
+    ASSERT_TRUE(WaitUntil([&] { return !diner->IsCustomerEating(); }, 90));
+    EXPECT_NE(diner->GetRecentComplaint(), CustomerComplaint::AnnoyedByFly);
+}
+
+// At the day's last open hour the Kuntilanak comes for the stall's front: the player lights the lamp, which drives her
+// off before she screams, and puts it out. The Tuyul that reaches the till before the lamp is lit is driven off on
+// his way out, and the money he lets fall is picked up.
+TEST_F(Nuisances, TheLampLitAsSpiritsComeDrivesThemOffAndTheTuyulsTakingsArePickedUp) {
+    StartGame({.money = 12345, .rank = 4, .seats = 1, .prepare = [](OfflineDataManager& save) {
+                   for (const auto tip : {OneTimePopUpTypeEnum::Kunti, OneTimePopUpTypeEnum::Tuyul})
+                       save.oneTimePopUpShown.push_back(static_cast<int>(tip));
+               }});
+    const Ref<PengusirHantu> lamp = Place("ghost-repeller", Stallkeeper::kGhostLampPlace)->Get<PengusirHantu>();
+    SetHour(18.2f);
+    const Diner diner = SeatDiner();
+    EventKuntilanak& kunti = *GameEventManager::Existing()->GetEvent<EventKuntilanak>();
+    kunti.spawnDelay = 0;
+    kunti.ExecuteEvent();
+    Step(2);
+    const Ref<NPCKuntilanak> ghost = kunti.CurrentGhost();
+    ASSERT_TRUE(ghost);
+    Stallkeeper player(*this);
+    EXPECT_TRUE(player.DealWithNuisances());
+    EXPECT_FALSE(ghost);
+    EXPECT_FALSE(diner->HasBadExperience());
+    EXPECT_FALSE(lamp->IsActive()) << "put out again";
+    EXPECT_LT(lamp->TimeLeft(), lamp->duration);
+    EXPECT_EQ(BusinessStatTrackingSystem::Existing()->GetDailyStatValue(BusinessStatTypeEnum::Kunti), 1);
+
+    EventTuyul& tuyul = *GameEventManager::Existing()->GetEvent<EventTuyul>();
+    tuyul.spawnDelay = 0;
+    tuyul.ExecuteEvent();
+    Step(2);
+    const Ref<NPCTuyul> thief = tuyul.CurrentTuyul();
+    ASSERT_TRUE(thief);
+    ASSERT_TRUE(WaitUntil([&] { return thief->IsEscaping(); }, 60));
+    EXPECT_LT(Money(), 12345);
+    EXPECT_TRUE(player.DealWithNuisances());
+    EXPECT_FALSE(thief);
+    EXPECT_FALSE(lamp->IsActive());
+    EXPECT_TRUE(player.DealWithNuisances()) << "the money he let fall";
+    EXPECT_TRUE(Scenes::FindAll<FloatingMoney>().empty());
+    EXPECT_EQ(Money(), 12345);
+    EXPECT_FALSE(player.DealWithNuisances());
+}
+
+// The creature that roams the night market's square at nightfall is run down with the baton, and leaves its mask.
+TEST_F(Nuisances, TheNightCreatureIsRunDownWithTheBaton) {
+    StartGame({.day = 4, .rank = 3});
+    SetHour(19.5f);
+    PundoAnomalyManager& manager = *Scenes::Find<PundoAnomalyManager>();
+    manager.SpawnNpc();
+    Step(2);
+    const Ref<PundoAnomalyNpc> creature = manager.CurrentNpc();
+    ASSERT_TRUE(creature);
+    Stallkeeper player(*this);
+    EXPECT_TRUE(player.KnockDownAnomaly());
+    EXPECT_TRUE(!creature || creature->CurrentState() == PundoAnomalyNpc::PundoAnomalyState::Dead);
+    EXPECT_TRUE(std::ranges::any_of(Scenes::FindAll<PickablesScript>(), [](const auto& item) {
+        return item->itemToPlace && item->itemToPlace->itemID == "strange-mask";
+    }));
+    EXPECT_FALSE(player.KnockDownAnomaly());
 }
 
 // The bomb carrier by keys and by the pad alone, pictured at each step as build/screenshots/bomb-*-<scheme>.png.

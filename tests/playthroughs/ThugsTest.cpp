@@ -1,5 +1,7 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
+#include "engine/ui/UiQueries.h"
 #include "game/combat/thugs/EnemyPreman.h"
 #include "game/combat/thugs/EnemySpawner.h"
 #include "game/framework/GameManager.h"
@@ -7,6 +9,7 @@
 #include "game/player/health/PlayerHealthSystem.h"
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -21,49 +24,33 @@ protected:
         return Spot()->SpawnedEnemy();
     }
 
-    // Into the guard area, and through the demand to its answers.
-    void MeetThug(std::string_view firstLine) {
-        driver.sprint = true;
-        driver.WalkTo(Spot()->Object(), 3);
-        driver.sprint = false;
-        driver.WaitForText(firstLine, 20);
-        driver.Press("Interact");
-        driver.Wait(0.5f);
-        driver.Press("Interact");
+    // Every line of the talk as it was shown, and a picture of the answers when they are up.
+    void HearTheTalk(std::string picture) {
+        heard.clear();
+        player.onSight = [this, picture](std::string_view what) mutable {
+            if (what != "line") return;
+            for (const VisibleText& text : Ui::VisibleTexts()) heard += text.text + "\n";
+            if (!picture.empty() && Scenes::FindObject("Dialogue Box/Window/Answers")) {
+                ScreenshotInEveryLanguage(driver, fmt::format("{}-{}", picture, testing::PrintToString(GetParam())));
+                picture.clear();
+            }
+        };
     }
 
-    // Past the spoken answer and the thug's last word, to the end of the talk.
-    void Answer(std::string_view reply) {
-        driver.Wait(0.5f);
-        driver.Press("Interact");
-        driver.WaitForText(reply);
-        driver.Press("Interact");
-        driver.Wait(0.5f);
-        driver.Press("Interact");
-        driver.Wait(3);
-    }
-
-    void PunchUntilDown(const Ref<EnemyPreman>& thug) {
-        for (int punch = 0; punch < 60 && thug && !thug->IsDead(); ++punch) {
-            driver.LookAt(thug->Object()->FindChild("Eyes"));
-            driver.Press("Main Interact Held Pickable");
-            driver.Wait(0.5f);
-        }
-        ASSERT_TRUE(thug && thug->IsDead());
-    }
-
-    Driver driver{*this, GetParam()};
+    Stallkeeper player{*this, GetParam()};
+    Driver& driver = player.driver;
+    std::string heard;
 };
 
 TEST_P(Thugs, APaidThugLeavesForTheDayAndARefusedOneIsBeatenAndGoes) {
     StartGame({.money = 10000});
     const Ref<EnemyPreman> thug = WaitForThug();
     const float demand = thug->RequestedPayAmount();
-    MeetThug("This is my street");
-    driver.WaitForText("Fine, take it.");
-    ScreenshotInEveryLanguage(driver, fmt::format("thug-demand-{}", testing::PrintToString(GetParam())));
-    driver.TapText("Fine, take it.");
-    Answer("Mind how you go");
+    HearTheTalk("thug-demand");
+    player.TalkToThug(Spot(), true);
+    EXPECT_THAT(heard, testing::HasSubstr("This is my street"));
+    EXPECT_THAT(heard, testing::HasSubstr("Fine, take it."));
+    EXPECT_THAT(heard, testing::HasSubstr("Mind how you go"));
     EXPECT_EQ(Money(), 10000 - demand);
     driver.WaitUntil(
         "he walks off", [&] { return !thug; }, 30);
@@ -74,13 +61,14 @@ TEST_P(Thugs, APaidThugLeavesForTheDayAndARefusedOneIsBeatenAndGoes) {
     PassNight();
     const Ref<EnemyPreman> next = WaitForThug();
     driver.Wait(2);
-    MeetThug("This is my street");
-    driver.WaitForText("Not a rupiah.");
-    driver.TapText("Not a rupiah.");
-    Answer("Wrong answer");
+    HearTheTalk("");
+    player.TalkToThug(Spot(), false);
+    EXPECT_THAT(heard, testing::HasSubstr("Not a rupiah."));
+    EXPECT_THAT(heard, testing::HasSubstr("Wrong answer"));
     driver.WaitUntil("he fights", [&] { return next->State() == EnemyBaseClass::EnemyState::Targeting; });
-    PunchUntilDown(next);
+    player.BeatThug(next);
     driver.Screenshot(fmt::format("thug-down-{}", testing::PrintToString(GetParam())));
+    EXPECT_EQ(Money(), 10000 - demand) << "a beaten thug takes nothing";
     driver.Wait(next->despawnDelay - 1);
     EXPECT_TRUE(next) << "the body lies for a while";
     driver.WaitUntil(
@@ -91,10 +79,11 @@ TEST_P(Thugs, APaidThugLeavesForTheDayAndARefusedOneIsBeatenAndGoes) {
 TEST_P(Thugs, APlayerWhoCannotPayIsFoughtAndWakesInTheHospitalFined) {
     StartGame({.money = 1000});
     const Ref<EnemyPreman> thug = WaitForThug();
-    MeetThug("costs Lp");
-    driver.WaitForText("Bring it on.");
-    driver.TapText("Bring it on.");
-    Answer("Hold still");
+    HearTheTalk("");
+    player.TalkToThug(Spot(), true);
+    EXPECT_THAT(heard, testing::HasSubstr("costs Lp"));
+    EXPECT_THAT(heard, testing::HasSubstr("Bring it on."));
+    EXPECT_THAT(heard, testing::HasSubstr("Hold still"));
     driver.WaitUntil("he fights", [&] { return thug->State() != EnemyBaseClass::EnemyState::Idle; });
     const auto health = PlayerScript::Instance()->playerHealth;
     driver.WaitUntil(

@@ -36,11 +36,12 @@ protected:
                    }});
     }
 
-    void View(Driver& driver, std::string_view name, Vec3 from, const Target& target) {
+    // In each language, as build/screenshots/<name>-english.png and so on.
+    void View(Driver& driver, const std::string& name, Vec3 from, const Target& target) {
         PlayerScript::Existing()->TeleportPlayer(from, {}, false, true);
         driver.LookAt(target);
         driver.Wait(0.4f);
-        driver.Screenshot(name);
+        ScreenshotInEveryLanguage(driver, name);
     }
 };
 
@@ -59,7 +60,7 @@ TEST_F(NightVisitorPictures, FliesOnADinerTheirWarningAndTheRepeller) {
     View(driver, "nuisance-flies", diner->Position() + Vec3(1.3f, 0, -1.3f), Vec3(diner->Position() + Vec3(0, 1, 0)));
     driver.Press("Warnings");
     driver.Wait(1);
-    driver.Screenshot("nuisance-flies-warning");
+    ScreenshotInEveryLanguage(driver, "nuisance-flies-warning");
     player.CloseScreens();
 
     const Ref<PengusirLalat> repeller =
@@ -88,7 +89,7 @@ TEST_F(NightVisitorPictures, TheFireLadyTheBurningCartAndHerFall) {
     View(driver, "nuisance-fire-lady", lady->Position() + Vec3(1.8f, 0, 1.4f), Vec3(lady->Position() + Vec3(0, 1, 0)));
     driver.Press("Warnings");
     driver.Wait(1);
-    driver.Screenshot("nuisance-fire-lady-warning");
+    ScreenshotInEveryLanguage(driver, "nuisance-fire-lady-warning");
     player.CloseScreens();
 
     const Ref<HotItemPyromaniacInteract> fire = PundoSystem::Existing()->hotItem;
@@ -135,7 +136,7 @@ TEST_F(NightVisitorPictures, TheSpiritsAtNightAndTheGhostRepeller) {
          Vec3(ghost->Position() + Vec3(0, 1.3f, 0)));
     driver.Press("Warnings");
     driver.Wait(1);
-    driver.Screenshot("nuisance-kuntilanak-warning");
+    ScreenshotInEveryLanguage(driver, "nuisance-kuntilanak-warning");
     player.CloseScreens();
     ASSERT_TRUE(WaitUntil([&] { return !ghost; }, 5));
 
@@ -163,7 +164,7 @@ TEST_F(NightVisitorPictures, TheSpiritsAtNightAndTheGhostRepeller) {
          Vec3(thief->Position() + Vec3(0, 0.5f, 0)));
     driver.Press("Warnings");
     driver.Wait(1);
-    driver.Screenshot("nuisance-tuyul-warning");
+    ScreenshotInEveryLanguage(driver, "nuisance-tuyul-warning");
     player.CloseScreens();
     ASSERT_TRUE(WaitUntil([&] { return thief->IsEscaping(); }, 10));
     driver.Wait(2);
@@ -189,10 +190,12 @@ TEST_F(NightVisitorPictures, TheNightAnomalyAndWhatItLeaves) {
     driver.Wait(1);
     View(driver, "nuisance-anomaly", anomaly->Position() + anomaly->Object()->Forward() * 7.f + Vec3(1, 0, 0),
          Vec3(anomaly->Position() + Vec3(0, 1.4f, 0)));
-    const Ref<SceneObject> hero = PlayerScript::Existing()->Body();
-    while (anomaly && anomaly->CurrentState() != PundoAnomalyNpc::PundoAnomalyState::Dead) anomaly->Hit(hero, 10);
-    driver.Wait(1.5f);
-    View(driver, "nuisance-anomaly-down", anomaly->Position() + Vec3(2, 0, 2), Vec3(anomaly->Position()));
+    player.onSight = [&](std::string_view what) {
+        if (what != "anomaly-down") return;
+        driver.Wait(1.5f);
+        View(driver, "nuisance-anomaly-down", anomaly->Position() + Vec3(2, 0, 2), Vec3(anomaly->Position()));
+    };
+    ASSERT_TRUE(player.KnockDownAnomaly());
 }
 
 }  // namespace

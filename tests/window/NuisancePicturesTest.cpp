@@ -38,11 +38,12 @@ protected:
         return FlatDistance(thief->Position(), point);
     }
 
-    void View(Driver& driver, std::string_view name, Vec3 from, const Target& target) {
+    // In each language, as build/screenshots/<name>-english.png and so on, unless only the one.
+    void View(Driver& driver, const std::string& name, Vec3 from, const Target& target, bool everyLanguage = true) {
         PlayerScript::Existing()->TeleportPlayer(from, {}, false, true);
         driver.LookAt(target);
         driver.Wait(0.4f);
-        driver.Screenshot(name);
+        everyLanguage ? ScreenshotInEveryLanguage(driver, name) : driver.Screenshot(name);
     }
 };
 
@@ -70,8 +71,9 @@ TEST_F(NuisancePictures, TheArsonistKidAtWorkHisWarningAndHisFall) {
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     driver.Wait(1.5f);
+    // In one language, and quickly, before he is done and gone; he is pictured in each once he is down.
     View(driver, "nuisance-arsonist-kid", kid->Position() + Vec3(1.6f, 0, -1.4f),
-         Vec3(kid->Position() + Vec3(0, 0.7f, 0)));
+         Vec3(kid->Position() + Vec3(0, 0.7f, 0)), false);
     driver.Press("Warnings");
     driver.Wait(1);
     driver.Screenshot("nuisance-arsonist-kid-warning");
@@ -134,7 +136,7 @@ TEST_F(NuisancePictures, TheBowlThiefWithTheBowlsHisWarningAndHisFall) {
          Vec3(thief->Position() + Vec3(0, 1, 0)));
     driver.Press("Warnings");
     driver.Wait(1);
-    driver.Screenshot("nuisance-bowl-thief-warning");
+    ScreenshotInEveryLanguage(driver, "nuisance-bowl-thief-warning");
     player.CloseScreens();
     ASSERT_TRUE(player.ChooseTool("Baton"));
     player.StrikeDown(thief->Object(), [&] { return !thief || thief->IsDead(); });
@@ -164,7 +166,7 @@ TEST_F(NuisancePictures, TheStockThiefWithAShareOfTheStockAndHisFall) {
          Vec3(thief->Position() + Vec3(0, 0.9f, 0)));
     driver.Press("Warnings");
     driver.Wait(1);
-    driver.Screenshot("nuisance-stock-thief-warning");
+    ScreenshotInEveryLanguage(driver, "nuisance-stock-thief-warning");
     player.CloseScreens();
     ASSERT_TRUE(player.ChooseTool("Baton"));
     player.StrikeDown(thief->Object(), [&] { return !thief || thief->IsDead(); });
@@ -195,7 +197,7 @@ TEST_F(NuisancePictures, TheItemThiefWithAChairAndItsDinerAndHisFall) {
          Vec3(thief->Position() + Vec3(0, 1.4f, 0)));
     driver.Press("Warnings");
     driver.Wait(1);
-    driver.Screenshot("nuisance-item-thief-warning");
+    ScreenshotInEveryLanguage(driver, "nuisance-item-thief-warning");
     player.CloseScreens();
     ASSERT_TRUE(player.ChooseTool("Baton"));
     player.StrikeDown(thief->Object(), [&] { return !thief || thief->IsDead(); });

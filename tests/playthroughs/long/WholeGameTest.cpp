@@ -105,9 +105,9 @@ constexpr int kCrackerSteps = 6;
 constexpr int kPackUnits = 10;
 constexpr int kLowStock = 3;  // units, enough for a bowl of anything
 constexpr int kLowGas = 8;    // bowls
-constexpr const char* kNuisances[] = {"arsonist-kid", "bowl-on-fire", "runaway",      "bowl-thief",
-                                      "item-thief",   "stock-thief",  "bomb-carrier", "bomb",
-                                      "fire-lady",    "cart-smoking", "cart-on-fire"};
+constexpr const char* kNuisances[] = {"arsonist-kid", "bowl-on-fire", "runaway",    "bowl-thief", "item-thief",
+                                      "stock-thief",  "bomb-carrier", "bomb",       "fire-lady",  "cart-smoking",
+                                      "cart-on-fire", "flies",        "kuntilanak", "tuyul",      "anomaly"};
 
 // What one day did to the business, as the player would see it.
 struct DayFigures {

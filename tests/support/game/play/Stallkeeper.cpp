@@ -9,20 +9,31 @@
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/business_day/BusinessManager.h"
+#include "game/combat/thugs/EnemyPreman.h"
+#include "game/combat/thugs/EnemySpawner.h"
+#include "game/customers/FloatingMoney.h"
 #include "game/customers/cashier/CashierQueueSystem.h"
 #include "game/customers/cashier/CashierSystem.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/devices/delivery/DeliveryCrate.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
+#include "game/events/anomaly/PundoAnomalyManager.h"
+#include "game/events/anomaly/PundoAnomalyNpc.h"
+#include "game/events/aura/PengusirHantu.h"
+#include "game/events/aura/PengusirLalat.h"
+#include "game/events/backroom/EasterEggBackroom.h"
 #include "game/events/kinds/BomBombi.h"
 #include "game/events/kinds/HotItemPyromaniacInteract.h"
 #include "game/events/kinds/NPCArsonistKid.h"
 #include "game/events/kinds/NPCBombi.h"
 #include "game/events/kinds/NPCBowlThief.h"
 #include "game/events/kinds/NPCItemThief.h"
+#include "game/events/kinds/NPCKuntilanak.h"
+#include "game/events/kinds/NPCLalat.h"
 #include "game/events/kinds/NPCPyromaniac.h"
 #include "game/events/kinds/NPCStockThief.h"
+#include "game/events/kinds/NPCTuyul.h"
 #include "game/events/litter/EventChanceSpawnStains.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/events/npc/NPCEventBaseClass.h"
@@ -44,6 +55,9 @@
 #include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/HeldObject.h"
+#include "game/player/tools/ToolTypeEnum.h"
+#include "game/player/tools/baton/Pentungan.h"
+#include "game/player/tools/baton/PentunganParts.h"
 #include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
 #include "game/quests/dialogue/DialogueSceneInstance.h"
@@ -66,6 +80,8 @@ constexpr const char* kUseHeld = "Main Interact Held Pickable";  // the tool in 
 constexpr Vec3 kBeforeTheCart{-1.6f, 0, 7.1f};
 constexpr Vec3 kDiningMiddle{0.2f, 0, 12};      // where the item thief goes
 constexpr Vec3 kInTheBedroom{-4.3f, 0, 16.4f};  // past the door's leaf
+constexpr Vec3 kStallMiddle{3, 0, 12};
+constexpr float kStallReach = 14;  // metres from its middle: the stall and the street before it
 constexpr float kAdvertSeconds = 40;
 constexpr float kCutsceneSeconds = 30;
 
@@ -139,6 +155,34 @@ KuahMiniGameTable& BrothTable() {
     return *KuahMiniGameTable::Instance();
 }
 
+// The baton's crosshair is up: the main action throws it.
+bool IsAiming() {
+    const Ref<SceneObject> hud = GameUIScreensManager::Instance()->GetToolHUD(ToolTypeEnum::Pentungan);
+    const auto parts = hud ? hud->Get<PentunganHudScript>() : nullptr;
+    return parts && parts->crosshair->IsActive();
+}
+
+// The back room lies far beyond the edge of the town.
+bool IsInBackroom() {
+    return Length(PlayerScript::Existing()->Body()->Position()) > 150;
+}
+
+// A spirit on its way in or out that no repeller has yet driven off.
+bool IsSpiritAbout() {
+    return std::ranges::any_of(Scenes::FindAll<NPCKuntilanak>(),
+                               [](const auto& ghost) { return !ghost->IsExpelled(); }) ||
+           std::ranges::any_of(Scenes::FindAll<NPCTuyul>(), [](const auto& tuyul) { return !tuyul->IsExpelled(); });
+}
+
+// Set down in the stall or about it, rather than in a hand or the bag.
+template <class Repeller>
+Ref<Repeller> RepellerAtTheStall() {
+    return FindWhere<Repeller>([](const Ref<Repeller>& each) {
+        const Ref<PickablesScript> item = each->Object()->template Get<PickablesScript>();
+        return item && item->IsPlaced() && FlatDistance(each->Position(), kStallMiddle) < kStallReach;
+    });
+}
+
 }  // namespace
 
 void Stallkeeper::UseUntil(const Target& target, std::string_view what, const std::function<bool()>& done,
@@ -184,8 +228,10 @@ void Stallkeeper::Listen(int answer) {
         driver.WaitUntil("the line is typed", [&] { return !box->IsTyping(); });
         driver.Wait(0.3f);
         onSight("line");
-        if (Scenes::FindObject("Dialogue Box/Window/Answers")) {
-            driver.Tap(fmt::format("Answers/Answer{}", answer));
+        if (const Ref<SceneObject> answers = Scenes::FindObject("Dialogue Box/Window/Answers")) {
+            int given = answer;
+            while (given > 0 && !answers->FindChild(fmt::format("Answer{}", given))->IsActive()) --given;
+            driver.Tap(fmt::format("Answers/Answer{}", given));
         } else {
             scheme == Scheme::Touch ? driver.Tap("Window/Go On") : driver.Press("Interact");
         }
@@ -1024,6 +1070,48 @@ bool Stallkeeper::DealWithNuisances() {
         PunchDown(carrier->Object(), [carrier] { return !carrier || carrier->HasBeenPunched(); });
         return true;
     }
+    // A spirit is driven off only by the lamp: lit while one is about, and put out once none is.
+    if (const Ref<PengusirHantu> lamp = RepellerAtTheStall<PengusirHantu>();
+        lamp && !lamp->IsActive() && IsSpiritAbout()) {
+        onSight(Scenes::FindAll<NPCKuntilanak>().empty() ? "tuyul" : "kuntilanak");
+        if (Cart().IsPlayerInteracting) LeaveCart();
+        LeaveCashier();
+        UseUntil(lamp->Object(), "the lamp lit", [lamp] { return !lamp || lamp->IsActive(); });
+        // It drives each one off as it comes within the lamp's reach, from the street's either end.
+        driver.WaitAtMost(30, [] { return !IsSpiritAbout(); });
+        if (lamp && lamp->IsActive())
+            UseUntil(lamp->Object(), "the lamp put out", [lamp] { return !lamp || !lamp->IsActive(); });
+        return true;
+    }
+    // What a Tuyul let fall as the lamp drove him off.
+    for (const Ref<FloatingMoney>& money : Scenes::FindAll<FloatingMoney>()) {
+        if (!RepellerAtTheStall<PengusirHantu>() || FlatDistance(money->Position(), kStallMiddle) > kStallReach)
+            continue;
+        onSight("money");
+        try {
+            driver.WalkTo(money->Object(), 0.3f, 20);
+        } catch (const DriverError&) {
+            if (money) throw;  // picked up on the way, which ends the walk
+        }
+        driver.WaitAtMost(1, [money] { return !money; });
+        return true;
+    }
+    for (const Ref<NPCLalat>& flies : Scenes::FindAll<NPCLalat>()) {
+        const Ref<CustomerPundo> diner = flies->TargetCustomer();
+        const Ref<PengusirLalat> repeller = RepellerAtTheStall<PengusirLalat>();
+        if (!diner || !repeller || repeller->IsOn()) continue;
+        onSight("flies");
+        if (Cart().IsPlayerInteracting) LeaveCart();
+        LeaveCashier();
+        BringRepeller(repeller, diner);
+        const Ref<SceneObject> button = repeller->Object()->FindChild("Switch");
+        UseUntil(button, "the repeller on", [repeller] { return !repeller || repeller->IsOn(); });
+        // They fly to the diner, into its reach.
+        driver.WaitAtMost(30, [flies] { return !flies; });
+        if (repeller && repeller->IsOn())
+            UseUntil(button, "the repeller off", [repeller] { return !repeller || !repeller->IsOn(); });
+        return true;
+    }
     for (const Ref<NPCArsonistKid>& kid : Scenes::FindAll<NPCArsonistKid>()) {
         if (kid->HasBeenPunched()) continue;
         onSight("arsonist-kid");
@@ -1120,6 +1208,147 @@ bool Stallkeeper::DealWithNuisances() {
         return true;
     }
     return false;
+}
+
+void Stallkeeper::BringRepeller(Ref<PengusirLalat> repeller, Ref<CustomerPundo> diner) {
+    // Its reach is a sphere about it, and the flies settle at the diner's shoulders.
+    const float reach = repeller->detectionRadius - 1;
+    if (FlatDistance(repeller->Position(), diner->Position()) < reach) return;
+    PickUp(repeller->Object());
+    // Beside the diner, on whichever side a seat or a table leaves room.
+    const Vec3 at = diner->Position();
+    const Vec3 back = -Normalized(Flat(diner->Object()->Forward()));
+    const Vec3 side{back.z, 0, -back.x};
+    for (const Vec3 offset : {back * 1.3f, side * 1.4f, side * -1.4f, back * 2.f}) {
+        try {
+            PutDown(at + offset);
+            return;
+        } catch (const DriverError&) {
+            if (IsTipShown() || !HeldObject()) throw;
+            driver.Press("CloseMenu");  // out of the building view
+            driver.Wait(0.3f);
+        }
+    }
+    Drop();
+}
+
+void Stallkeeper::BuyRepeller(std::string_view itemID) {
+    ReadTips();
+    Order("Hobbies", itemID);
+    driver.WalkTo("Delivery Spot", 2);
+    ReadTips();
+    Unpack(itemID);
+    PutDown(itemID == "fly-repeller" ? kFlyRepellerPlace : kGhostLampPlace);
+    ReadTips();
+}
+
+bool Stallkeeper::KnockDownAnomaly() {
+    if (HeldObject()) return false;
+    const auto manager = Scenes::Find<PundoAnomalyManager>();
+    const Ref<PundoAnomalyNpc> creature = manager ? manager->CurrentNpc() : nullptr;
+    const auto down = [creature] {
+        return !creature || creature->CurrentState() == PundoAnomalyNpc::PundoAnomalyState::Dead;
+    };
+    if (down()) return false;
+    onSight("anomaly");
+    if (!ChooseTool("Baton")) return false;
+    // It runs its loop as fast as the player, and turns back on one who comes at it head on: the baton is thrown after
+    // it instead, from a few steps, a little ahead of where it runs, and caught again as it flies back.
+    const Ref<Pentungan> baton = Scenes::Find<Pentungan>();
+    constexpr int kThrows = 30;
+    constexpr float kThrowRange = 4;  // metres
+    constexpr float kWindUp = 0.3f;   // seconds from the press to the throw
+    constexpr float kTurn = 0.1f;     // seconds, about, of the look coming round
+    constexpr float kFlight = 17;     // metres a second, about, of the baton in the air
+    driver.sprint = true;
+    for (int throws = 0; throws < kThrows && !down(); ++throws) {
+        try {
+            driver.WalkTo(creature->Object(), kThrowRange, 8);
+        } catch (const DriverError&) {
+            // Out of reach for now: thrown at from here when near enough, else followed again.
+        }
+        if (down()) break;
+        const Vec3 from = creature->Position();
+        driver.Wait(0.1f);
+        if (down()) break;
+        const Vec3 at = creature->Position();
+        const float away = Length(at - Camera::Main()->Object()->Position());
+        if (away > kThrowRange + 2) continue;
+        const Vec3 velocity = (at - from) / 0.1f;
+        // Its chest, where it will be when the baton arrives, and above by as much as the baton falls on its way.
+        const float flight = away / kFlight;
+        driver.LookAt(at + velocity * (kTurn + kWindUp + flight) + Vec3(0, 1.1f + 4.9f * flight * flight, 0));
+        // The aim stays taken from one throw to the next, and the crosshair shows it.
+        if (!IsAiming()) driver.Press("Secondary Interact Held Pickable");
+        driver.Press(kUseHeld);
+        driver.WaitUntil(
+            "the baton is back", [baton] { return !baton || !baton->IsThrown(); }, 6);
+    }
+    driver.sprint = false;
+    if (!down()) throw DriverError("the night's creature was never brought down");
+    onSight("anomaly-down");
+    driver.WaitUntil(
+        "the baton is back", [baton] { return !baton || !baton->IsThrown(); }, 6);
+    if (IsAiming()) driver.Press("Secondary Interact Held Pickable");
+    PutAwayTool();
+    return true;
+}
+
+void Stallkeeper::TalkToThug(Ref<SpawnerPreman> spot, bool pay) {
+    driver.WaitUntil("a thug stands at the spot", [&] { return static_cast<bool>(spot->SpawnedEnemy()); });
+    // Into his guard, where he sees the player and comes up to talk.
+    driver.sprint = true;
+    driver.WalkTo(spot->Object(), 3);
+    driver.sprint = false;
+    onSight("thug");
+    // He asks for money, or for a fight from one who has too little.
+    Listen(pay ? 0 : 1);
+}
+
+void Stallkeeper::BeatThug(Ref<EnemyPreman> thug) {
+    for (int punch = 0; punch < 3 * kMostPresses && thug && !thug->IsDead(); ++punch) {
+        if (FlatDistance(thug->Position(), PlayerScript::Existing()->Body()->Position()) > 1.6f)
+            driver.WalkTo(thug->Object(), 1.2f, 10);
+        driver.LookAt(thug->Object()->FindChild("Eyes"));
+        driver.Press(kUseHeld);
+        driver.Wait(0.5f);
+    }
+    if (!thug || !thug->IsDead()) throw DriverError("the thug was never beaten down");
+}
+
+void Stallkeeper::EnterBackroom() {
+    const Ref<SceneObject> door = Scenes::FindObject("Old Garage/Backroom Door");
+    if (!door) throw DriverError("no door stands in the old garage today");
+    driver.sprint = true;
+    driver.WalkTo("Old Garage/Out Of The Backroom", 0.6f);
+    driver.sprint = false;
+    driver.LookAt("Old Garage/Backroom Door/Use");
+    driver.Wait(0.4f);
+    onSight("backroom-door");
+    driver.Press("Interact");
+    driver.WaitUntil(
+        "the player is in the back room", [] { return IsInBackroom(); }, 5);
+    driver.WaitUntil("the hands are back", HasTheHandsBack);
+}
+
+void Stallkeeper::BuyInBackroom(std::string_view good) {
+    const std::string path = fmt::format("Backroom/Room/Goods/{}", good);
+    driver.WalkTo(path, 1.2f);
+    driver.LookAt(path);
+    driver.Wait(0.3f);
+    onSight("backroom-good");
+    const int before = EasterEggBackroom::Existing()->PurchasedCount();
+    driver.Press("Interact");
+    driver.WaitUntil(
+        "it is bought", [&] { return EasterEggBackroom::Existing()->PurchasedCount() > before; }, 3);
+    ReadTips();
+}
+
+void Stallkeeper::LeaveBackroom() {
+    driver.Use("Backroom/Room/Exit/Use");
+    driver.WaitUntil(
+        "the player is out of the back room", [] { return !IsInBackroom(); }, 5);
+    driver.WaitUntil("the hands are back", HasTheHandsBack);
 }
 
 bool Stallkeeper::WorkThroughTips(const std::function<bool()>& chore) {

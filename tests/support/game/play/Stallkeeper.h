@@ -11,6 +11,9 @@ namespace pundo {
 
 class BuildItem;
 class CustomerPundo;
+class EnemyPreman;
+class PengusirLalat;
+class SpawnerPreman;
 
 // The test player: every chore that a playthrough does more than once, each done through the driver from wherever
 // the player stands, and each ending when the game shows that it is done, or with a DriverError once its time is up.
@@ -35,7 +38,7 @@ public:
     // walk made again.
     void PastTips(const std::function<void()>& walk);
     void ClaimRewards();
-    // Hears the running dialogue out, always giving that answer.
+    // Hears the running dialogue out, always giving that answer, or the last one where there are fewer.
     void Listen(int answer = 0);
     // Watches the story's cutscene that is starting to its end, of about that many seconds, and pictures its first and
     // last frames as build/screenshots/<picture>-first.png and -last.png. Unless another cutscene follows at once, it
@@ -205,9 +208,22 @@ public:
     // Sweeps every stain, and bags every piece of trash.
     void TidyUp();
     // With empty hands: knocks down a kid with a blowtorch or the fire lady, brings down a bowl, stock or furniture
-    // thief with the baton and takes back what he dropped, catches a diner who runs off without paying, and fans out a
-    // bowl or the cart on fire. False when there was nothing to deal with.
+    // thief with the baton and takes back what he dropped, catches a diner who runs off without paying, fans out a
+    // bowl or the cart on fire, lights the ghost repeller while a spirit is about and picks up the money that a Tuyul
+    // let fall, and carries the fly repeller to the diner whom flies are after and switches it on until they are
+    // caught. Each repeller is switched off again once it has done its work, to keep its time. False when there was
+    // nothing to deal with, or nothing to deal with it.
     bool DealWithNuisances();
+    // From the desk: the repeller of that id from the hobbies shop, unpacked and set down in its place in the stall.
+    void BuyRepeller(std::string_view itemID);
+    // Where each repeller stands between its uses: the fly repeller against the back wall of the dining room, to be
+    // carried to whoever the flies are after, and the ghost lamp beside it, whose reach takes in the stall's front and
+    // the till.
+    static constexpr Vec3 kFlyRepellerPlace{-2, 0, 14.4f};
+    static constexpr Vec3 kGhostLampPlace{-0.6f, 0, 14.4f};
+    // With empty hands, by night: runs down the creature that roams the night market's square with the baton. False
+    // when none is about.
+    bool KnockDownAnomaly();
     // A nuisance's tip may come up in the middle of a chore and hold the game: the chore is then given up and the tip
     // read, which counts as work done.
     bool WorkThroughTips(const std::function<bool()>& chore);
@@ -308,6 +324,22 @@ public:
     static std::optional<float> TicketScore(std::string_view stall);
 
     static constexpr float kAllThePoints = 1e9f;
+    // Thugs.
+
+    // Walks into the guard of the thug at that spot and hears him out, paying what he asks or refusing it; a player
+    // who cannot pay has only the one answer. Returns once the talk is over.
+    void TalkToThug(Ref<SpawnerPreman> spot, bool pay);
+    // Punches the thug who fights until he is down.
+    void BeatThug(Ref<EnemyPreman> thug);
+
+    // The back room.
+
+    // From anywhere, on a day when its door stands in the old garage: through it into the room.
+    void EnterBackroom();
+    // From inside: the good of that name on the table.
+    void BuyInBackroom(std::string_view good);
+    // From inside: through its door back to the old garage.
+    void LeaveBackroom();
 
     Driver driver;
     // Told what is on screen at the moments worth a picture.
@@ -318,6 +350,8 @@ private:
     // Presses the stall's pay button and waits until the round begins, telling onSight of "market-paid", then a
     // second into the countdown of "market-countdown", and of "market-play".
     void PayForARound(const std::string& stall, const std::function<bool()>& playing);
+    // Carries the fly repeller within reach of the diner, unless it is there already.
+    void BringRepeller(Ref<PengusirLalat> repeller, Ref<CustomerPundo> diner);
 
     Scheme scheme;
 };
