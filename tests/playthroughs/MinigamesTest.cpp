@@ -28,6 +28,7 @@
 #include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/animation/AnimationOpenClose.h"
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
 #include "support/game/play/ByHand.h"
@@ -81,7 +82,12 @@ TEST_P(Minigames, TheJettyExplainsFishingOnceAndAFullMeterLandsAFishWithAnAdvert
         ASSERT_LT(casts++, 10) << "five fish in ten casts";
         driver.Wait(0.5f);
         player.onSight = [&](std::string_view what) {
-            if (what == "fishing-landed" && catchNumber == 1) driver.Screenshot("fishing-landed-" + scheme);
+            if (what == "fishing-landed" && catchNumber == 1) {
+                const auto plate = Find<AnimationOpenClose>("Fishing Screen/Catch");
+                driver.WaitUntil(
+                    "the catch's plate is open", [&] { return !plate->IsAnimating(); }, 2);
+                driver.Screenshot("fishing-landed-" + scheme);
+            }
             if (what != "fishing-in-the-bag") return;
             EXPECT_EQ(AllFish(), catchNumber);
             adverts += Services::Adverts().IsShowing() ? 'A' : '.';

@@ -88,6 +88,7 @@ TEST_P(Thugs, APlayerWhoCannotPayIsFoughtAndWakesInTheHospitalFined) {
     const auto health = PlayerScript::Instance()->playerHealth;
     driver.WaitUntil(
         "the player is knocked out", [&] { return health->isDead(); }, 60);
+    driver.Wait(0.6f);  // into the fall, before the screen that follows it
     driver.Screenshot(fmt::format("thug-knock-out-{}", testing::PrintToString(GetParam())));
     driver.Wait(2);
     driver.Screenshot(fmt::format("thug-dead-screen-{}", testing::PrintToString(GetParam())));
