@@ -61,7 +61,8 @@ std::string NightAtTheCasino::Play(Stallkeeper& player) {
         player.PickACard();
         player.driver.Tap("Card Pick Screen/Paid/Window/OK");
         note("the card pick");
-        player.driver.Wait(1.5f);
+        player.driver.WaitUntil(
+            "the menu again", [] { return IsUp("Card Pick Screen/Menu") || !IsOpen(); }, 8);
     }
     // The police or the host may have seen the player out; otherwise the player gets up from the last table.
     if (IsOpen()) player.LeaveCasinoTable("Card Pick");

@@ -32,6 +32,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/HeldObject.h"
 #include "game/player/hands/PickupPlaceScript.h"
+#include "game/player/interaction/PlayerInteractScript.h"
 #include "game/player/tools/watering/Wateringcan.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -109,7 +110,11 @@ void StandAtPlot(Stallkeeper& player, int plot) {
     const Vec3 bed = Plot(plot).Object()->Position();
     player.PastTips([&] { player.driver.WalkTo(bed + Vec3(0, 0, -2.4f), 0.5f); });
     player.driver.LookAt(bed);
-    player.driver.Wait(0.3f);
+    // What is in hand, a seed or the can, is what the plot answers, so no prompt of the plot shows: the last press
+    // need only have rested.
+    player.driver.WaitUntil(
+        "a press would reach the plot",
+        [] { return !PlayerScript::Existing()->playerInteractScript->interactOnCooldown; }, 3);
 }
 
 BirdPole& FirstPole() {
@@ -121,7 +126,7 @@ void StandAtPole(Stallkeeper& player, std::string_view part) {
     const Ref<SceneObject> pole = FirstPole().Object();
     player.PastTips([&] { player.driver.WalkTo(pole->Position() + Vec3(0.2f, 0, -1.7f), 0.4f); });
     player.driver.LookAt(pole->FindChild(part));
-    player.driver.Wait(0.6f);  // past the interaction's rest
+    player.AwaitPrompt(pole->FindChild(part));
 }
 
 bool IsPhotoModeOpen() {
@@ -147,7 +152,7 @@ int Stallkeeper::ShootHoops(int goals) {
     auto& court = *MinigameBasketSystem::Existing();
     PastTips([&] { driver.WalkTo("Court Start", 1.6f); });
     driver.LookAt("Court Start");
-    driver.Wait(0.6f);
+    AwaitPrompt("Court Start");
     onSight("court-stand");
     driver.Press("Interact");
     driver.WaitUntil(
@@ -171,10 +176,10 @@ int Stallkeeper::ShootHoops(int goals) {
         "the time is up", [&] { return court.CurrentState() == Phase::GameOver; }, 60);
     driver.WaitUntil(
         "the prize is shown", [] { return GameInputManager::Instance()->isInClaimRewardPanel; }, 15);
-    driver.Wait(1);
+    driver.WaitUntil("the prize has come to rest", [] { return IsStill(Scenes::FindObject("Claim Rewards")); });
     onSight("court-prize");
     ClaimRewards();
-    driver.Wait(0.5f);
+    driver.WaitUntil("off the court", HasTheHandsBack);
     return scored;
 }
 
@@ -212,14 +217,13 @@ void Stallkeeper::TakeSelfie() {
     driver.Press("Interact");
     driver.WaitUntil("the selfie camera", [] {
         const auto camera = Scenes::Find<PhotoModeScript>();
-        return camera && camera->IsSelfieMode();
+        return camera && camera->IsSelfieMode() && IsViewSettled();
     });
-    driver.Wait(0.5f);
     onSight("photo-selfie");
     driver.Press("Fire");
-    driver.WaitUntil("the picture is saved",
-                     [&] { return achievements.GetCurrAchievementProgress("ach-selfie") > before; });
-    driver.Wait(0.3f);
+    driver.WaitForText(Localize("photo-mode-capture-success"), 5);
+    if (achievements.GetCurrAchievementProgress("ach-selfie") <= before)
+        throw DriverError("the selfie was saved but not counted");
     driver.Press("Menu");
     driver.WaitUntil("photo mode is closed", [] { return !IsPhotoModeOpen(); });
     // Back on the phone that it was opened from.
@@ -285,16 +289,20 @@ bool Stallkeeper::LandAFish() {
 void Stallkeeper::SitAtCasinoTable(const std::string& table) {
     PastTips([&] { driver.WalkTo(table + " Table/Seat", 1.2f); });
     driver.Use(table + " Table/Seat");
-    driver.Wait(1.5f);
+    driver.WaitUntil("seated at the table", [&] { return IsUp(table + " Screen") && IsViewSettled() && IsFadeOver(); });
 }
 
 void Stallkeeper::LeaveCasinoTable(const std::string& table) {
+    const std::string leave = "Leave " + table;
     if (scheme == Scheme::Gamepad) {
+        // The pad's button works the close button, once that is there to be pressed.
+        driver.WaitUntil("the table's close button", [&] { return IsAtRest(Scenes::FindObject(leave)); });
         driver.Press("CloseMenu");
     } else {
-        driver.Tap("Leave " + table);
+        driver.Tap(leave);
     }
-    driver.Wait(1.5f);
+    driver.WaitUntil(
+        "up from the table", [&] { return !IsUp(table + " Screen") && HasTheHandsBack() && IsFadeOver(); }, 5);
     driver.Walk({0, -1}, 0.7f);
 }
 
@@ -310,14 +318,12 @@ void Stallkeeper::PickACard(std::optional<float> multiple) {
     onSight("casino-pick-cards-laid");
     for (const Ref<CasiyesCardObject>& card : pick->Cards()) {
         if (multiple && card->Multiplier() != *multiple) continue;
-        driver.Wait(0.6f);
         driver.Tap(card->Object());
         break;
     }
     const Ref<SceneObject> paid =
         Scenes::FindObject("Card Pick Screen/Paid", Search::WithInactive)->FindChild("Window");
-    driver.WaitUntil("the payout shows", [&] { return paid->IsActive(); });
-    driver.Wait(0.8f);
+    driver.WaitUntil("the payout shows", [&] { return IsAtRest(paid->FindChild("OK")); });
     onSight("casino-pick-paid");
 }
 
@@ -346,7 +352,6 @@ void Stallkeeper::StartMatching(std::string_view level) {
     onSight("casino-matching-menu");
     driver.Tap("Matching Screen/Menu/Window/Start");
     driver.WaitUntil("the cards are laid", [&] { return game->ShownCards() > 0 && game->CanClick(); });
-    driver.Wait(0.5f);
     onSight("casino-matching-board");
 }
 
@@ -360,9 +365,11 @@ void Stallkeeper::MatchAllPairs() {
         for (int j = i + 1; j < count; ++j) {
             if (cards[j]->Index() != cards[i]->Index()) continue;
             driver.Tap(cards[i]->Object());
-            driver.Wait(0.15f);
+            driver.WaitUntil(
+                "the first card turns", [&] { return cards[i]->IsClicked() && game->CanClick(); }, 3);
             driver.Tap(cards[j]->Object());
-            driver.Wait(0.4f);
+            driver.WaitUntil(
+                "the pair stays turned", [&] { return cards[j]->IsMatched() && game->CanClick(); }, 3);
             break;
         }
     }
@@ -387,11 +394,10 @@ void Stallkeeper::LiftToTheLimit() {
     }
     if (!game->Finished()) throw DriverError("the meter is not full after 60 taps");
     driver.WaitUntil("the gain shows", [] { return IsUp("Gym Screen/Health"); });
-    driver.Wait(1.2f);
+    driver.Wait(1.2f);  // while the bar and the count run up to the new health, as the picture should show
     onSight("gym-gain");
     driver.WaitUntil(
-        "back from the bench", [&] { return !game->Object()->IsActiveSelf(); }, 8);
-    driver.Wait(2.5f);
+        "back from the bench", [&] { return !game->Object()->IsActiveSelf() && HasTheHandsBack() && IsFadeOver(); }, 8);
 }
 
 void Stallkeeper::WriteStoreName(std::string_view name) {
@@ -407,7 +413,6 @@ void Stallkeeper::NameTheStore(std::string_view name) {
     UsePc();
     hand.Press("Store Name Icon");
     driver.WaitUntil("the store name app is open", [] { return IsUp("Store Name App"); });
-    driver.Wait(0.4f);
     WriteStoreName(name);
     hand.Press(OnScreen("Store Name App", {"Apply Name"}));
     const Ref<SceneObject> yes = OnScreen("Name Confirm", {"Yes"});
@@ -423,20 +428,22 @@ void Stallkeeper::NameTheStore(std::string_view name) {
 void Stallkeeper::OpenACrate() {
     PastTips([&] { driver.WalkTo("Crate Counter", 1.2f); });
     driver.Use("Crate Counter");
-    driver.WaitUntil("the crate shop", [] { return GameUIScreensManager::Instance()->IsCurrent("lootboxScreen"); });
-    driver.Wait(0.4f);
+    driver.WaitUntil("the crate shop", [] {
+        return GameUIScreensManager::Instance()->IsCurrent("lootboxScreen") && IsAtRest(Scenes::FindObject("Spin One"));
+    });
     onSight("lootbox-shop");
     driver.Tap("Spin One");
-    driver.Wait(0.4f);
     driver.Tap("Buy One/Window/Buttons/Yes");
     driver.WaitUntil(
         "the crate opens", [] { return GameInputManager::Instance()->IsInTimelineCutscene(); }, 5);
     onSight("lootbox-crate");
     driver.WaitForText("You won", 12);
-    driver.Wait(1.8f);
+    driver.WaitUntil(
+        "the prize has come to rest", [] { return IsAtRest(Scenes::FindObject("Gained One/Window/Buttons/Yes")); }, 5);
     onSight("lootbox-won");
     driver.Tap("Gained One/Window/Buttons/Yes");
-    driver.Wait(0.3f);
+    driver.WaitUntil(
+        "the prize is put away", [] { return !IsUp("Gained One/Window"); }, 3);
     driver.Press("CloseMenu");
     driver.WaitUntil("away from the counter", [] {
         return !GameUIScreensManager::Instance()->IsScreenOpen() && PlayerScript::Existing()->CanHandsAct();
@@ -507,7 +514,9 @@ void Stallkeeper::BuyABird(std::string_view name) {
         driver.WaitUntil(
             "the pole's window", [&] { return window->IsOpen(); }, 3);
     }
-    driver.Wait(0.5f);
+    driver.WaitUntil(
+        "the birds on offer",
+        [&] { return IsAtRest(window->Catalogue().front()->Object()->FindChild("Buy")->FindChild("Button")); }, 3);
     onSight("birds-store");
     driver.Tap(window->Catalogue().front()->Object()->FindChild("Buy")->FindChild("Button"));
     const Ref<SceneObject> field = Scenes::FindObject("Bird Window 0/Naming/Window/Body/Name");
@@ -534,12 +543,14 @@ void Stallkeeper::FeedTheBird() {
     ReadTips();
 }
 
-void Stallkeeper::PayForARound(const std::string& stall, const std::function<bool()>& playing) {
+void Stallkeeper::PayForARound(const std::string& stall, const PasarMalamMinigameBase& game) {
     driver.Tap(stall + " Menu/Panel/Pay");
     onSight("market-paid");
-    driver.Wait(1);
+    driver.WaitUntil(
+        "the countdown", [&] { return game.State() != MarketState::NONE; }, 3);
     onSight("market-countdown");
-    driver.WaitUntil("the countdown ends", playing, kMarketRound);
+    driver.WaitUntil(
+        "the countdown ends", [&] { return game.State() == MarketState::GAME; }, kMarketRound);
     onSight("market-play");
 }
 
@@ -547,17 +558,17 @@ void Stallkeeper::OpenMarketStall(const std::string& stall) {
     const std::string counter = stall + " Play";
     PastTips([&] { driver.WalkTo(counter, 1.2f); });
     driver.LookAt(counter);
-    driver.Wait(0.3f);
+    AwaitPrompt(counter);
     onSight("market-counter");
     driver.Press("Interact");
     driver.WaitUntil(
-        stall + "'s menu opens", [&] { return MarketMenu(stall).IsMenuShown(); }, 3);
-    driver.Wait(0.6f);
+        stall + "'s menu opens",
+        [&] { return MarketMenu(stall).IsMenuShown() && IsAtRest(Scenes::FindObject(stall + " Menu/Panel/Pay")); }, 3);
 }
 
 void Stallkeeper::PlayRingToss(float enough) {
     auto& game = MarketGame<LemparGelangMinigame>("Ring Toss");
-    PayForARound("Ring Toss", [&] { return game.State() == MarketState::GAME; });
+    PayForARound("Ring Toss", game);
     TossRings(enough);
     ClaimMarketPrize();
 }
@@ -578,7 +589,7 @@ void Stallkeeper::TossRings(float enough) {
 
 void Stallkeeper::PopBalloons(float enough) {
     auto& game = MarketGame<MinigamePanahBalon>("Balloon Darts");
-    PayForARound("Balloon Darts", [&] { return game.State() == MarketState::GAME; });
+    PayForARound("Balloon Darts", game);
     int taps = 0;
     while (game.State() == MarketState::GAME) {
         Ref<PanahBalonBalloon> balloon;
@@ -592,7 +603,10 @@ void Stallkeeper::PopBalloons(float enough) {
         }
         driver.Tap(balloon->Object());
         if (++taps == 3) onSight("market-darts-play");
-        driver.Wait(0.5f);
+        // A dart that missed leaves the balloon to be tried again.
+        driver.WaitAtMost(0.5f, [&] {
+            return game.State() != MarketState::GAME || balloon->IsReserved() || !balloon->Object()->IsActive();
+        });
     }
     ClaimMarketPrize();
 }
@@ -603,7 +617,7 @@ void Stallkeeper::ThrowBalls(float enough) {
         if (scheme == Scheme::Gamepad) return driver.SetControlHeld(GamepadButton::South, down);
         driver.SetPointerHeld(down);
     };
-    PayForARound("Ball Throw", [&] { return game.State() == MarketState::GAME; });
+    PayForARound("Ball Throw", game);
     int throws = 0;
     while (game.State() == MarketState::GAME) {
         if (!game.IsReadyToThrow() || game.Score() >= enough) {
@@ -627,7 +641,8 @@ void Stallkeeper::SpinTheWheel() {
     const auto wheel = Named<MinigameWheelFortune>("Wheel Stall");
     driver.Tap("Wheel Menu/Panel/Pay");
     onSight("market-paid");
-    driver.Wait(1.5f);
+    driver.WaitUntil(
+        "the wheel turns", [&] { return wheel->IsSpinning(); }, 3);
     onSight("market-wheel-spin");
     driver.WaitUntil(
         "the wheel stops", [&] { return !wheel->IsSpinning(); }, 8);
@@ -635,13 +650,18 @@ void Stallkeeper::SpinTheWheel() {
 
 void Stallkeeper::ClaimMarketPrize() {
     driver.WaitUntil(
-        "the result", [] { return MarketResult().IsShown(); }, kMarketRound);
-    driver.Wait(1.2f);
+        "the result",
+        [] { return MarketResult().IsShown() && IsAtRest(Scenes::FindObject("Market Result/Panel/Card/Claim")); },
+        kMarketRound);
     onSight("market-result");
     driver.Tap("Market Result/Panel/Card/Claim");
     driver.WaitUntil(
-        "the panel goes", [] { return !MarketResult().IsShown(); }, 3);
-    driver.Wait(0.6f);
+        "the stall's menu again",
+        [] {
+            return !MarketResult().IsShown() &&
+                   std::ranges::any_of(Scenes::FindAll<PasarMalamMainMenu>(), &PasarMalamMainMenu::IsMenuShown);
+        },
+        3);
 }
 
 void Stallkeeper::LeaveMarketStall(const std::string& stall) {

@@ -55,6 +55,7 @@
 #include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/HeldObject.h"
+#include "game/player/interaction/PlayerInteractScript.h"
 #include "game/player/tools/ToolTypeEnum.h"
 #include "game/player/tools/baton/Pentungan.h"
 #include "game/player/tools/baton/PentunganParts.h"
@@ -97,15 +98,6 @@ bool CanPress(Ref<SceneObject> widget) {
     return widget && widget->IsActive() && Ui::PressPoint(*widget);
 }
 
-// It can be pressed, and nothing that holds it is still fading or sliding in.
-bool IsAtRest(Ref<SceneObject> widget) {
-    if (!CanPress(widget)) return false;
-    for (Ref<SceneObject> holder = widget; holder; holder = holder->Parent()) {
-        if (Tween::AnyOn(holder)) return false;
-    }
-    return true;
-}
-
 bool IsShown(std::string_view name) {
     return static_cast<bool>(Scenes::FindObject(name));
 }
@@ -114,17 +106,36 @@ bool IsTipShown() {
     return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive();
 }
 
-// No camera is on its way from one view to another.
+}  // namespace
+
+bool IsStill(Ref<SceneObject> widget) {
+    if (!widget || !widget->IsActive()) return false;
+    for (Ref<SceneObject> holder = widget; holder; holder = holder->Parent()) {
+        if (Tween::AnyOn(holder)) return false;
+    }
+    return true;
+}
+
+bool IsAtRest(Ref<SceneObject> widget) {
+    return CanPress(widget) && IsStill(widget);
+}
+
 bool IsViewSettled() {
     return std::ranges::none_of(Scenes::FindAll<CameraDirector>(), &CameraDirector::IsBlending);
 }
 
-// The player walks and uses things again: no screen, talk or cutscene holds the hands, and the view has arrived.
+bool IsFadeOver() {
+    const Ref<SceneObject> fade = UIUtilityManager::Instance()->Object()->FindChild("Fade");
+    return !fade || !fade->IsActive();
+}
+
 bool HasTheHandsBack() {
     const auto player = PlayerScript::Existing();
     return player && player->CanHandsAct() && !GameUIScreensManager::Instance()->IsScreenOpen() &&
            !GameInputManager::Instance()->IsInCutscene() && IsViewSettled();
 }
+
+namespace {
 
 Ref<SceneObject> UnmaskedButton() {
     const auto mask = FindWhere<TutorialUIBlockerScript>([](const auto& each) { return CanPress(each->FindButton()); });
@@ -863,6 +874,28 @@ bool Stallkeeper::DoNextChore() {
     if (IsAtWork<StaffServer>(StaffTypeEnum::StaffServer)) return true;
     if (ticket->Guest() && ticket->Guest()->IsWaitingToBeServed()) BringBowl(ticket->Guest());
     return true;
+}
+
+void Stallkeeper::AwaitPrompt(const Target& thing) {
+    const auto& interaction = *PlayerScript::Existing()->playerInteractScript;
+    const Ref<SceneObject> object = thing.Object();
+    // The trigger may sit on the thing, on a part of it, or on what holds it.
+    const auto isOfIt = [&](Ref<SceneObject> other) {
+        for (Ref<SceneObject> up = other; up; up = up->Parent()) {
+            if (up == object) return true;
+        }
+        for (Ref<SceneObject> up = object; up; up = up->Parent()) {
+            if (up == other) return true;
+        }
+        return false;
+    };
+    driver.WaitUntil(
+        fmt::format("the prompt for '{}'", thing.Name()),
+        [&] {
+            const PlayerInteractScript::Trigger first = interaction.FirstTrigger();
+            return first && isOfIt(first->Object()) && !interaction.interactOnCooldown;
+        },
+        3);
 }
 
 void Stallkeeper::AwaitHands() {

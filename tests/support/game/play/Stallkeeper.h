@@ -12,8 +12,22 @@ namespace pundo {
 class BuildItem;
 class CustomerPundo;
 class EnemyPreman;
+class PasarMalamMinigameBase;
 class PengusirLalat;
 class SpawnerPreman;
+
+// What the player sees of the game, for chores to wait on.
+
+// Shown, and nothing that holds it is still fading or sliding in.
+bool IsStill(Ref<SceneObject> widget);
+// It can be pressed, and is still.
+bool IsAtRest(Ref<SceneObject> widget);
+// No camera is on its way from one view to another.
+bool IsViewSettled();
+// No fade to black or back is under way.
+bool IsFadeOver();
+// The player walks and uses things again: no screen, talk or cutscene holds the hands, and the view has arrived.
+bool HasTheHandsBack();
 
 // The test player: every chore that a playthrough does more than once, each done through the driver from wherever
 // the player stands, and each ending when the game shows that it is done, or with a DriverError once its time is up.
@@ -202,6 +216,8 @@ public:
     void PutAwayTool();
     // Until the stroke or the swap in hand has ended.
     void AwaitHands();
+    // Looking at that thing: until the prompt offers it, and a press would reach it.
+    void AwaitPrompt(const Target& thing);
     // With the broom or the trash bag in hand: walks up to the piece and clears it away. False when no side of it
     // could be reached.
     bool Sweep(Ref<SceneObject> piece);
@@ -348,8 +364,8 @@ public:
 private:
     void OpenToolWheel();
     // Presses the stall's pay button and waits until the round begins, telling onSight of "market-paid", then a
-    // second into the countdown of "market-countdown", and of "market-play".
-    void PayForARound(const std::string& stall, const std::function<bool()>& playing);
+    // once the countdown shows of "market-countdown", and of "market-play".
+    void PayForARound(const std::string& stall, const PasarMalamMinigameBase& game);
     // Carries the fly repeller within reach of the diner, unless it is there already.
     void BringRepeller(Ref<PengusirLalat> repeller, Ref<CustomerPundo> diner);
 
