@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/combat/thugs/EnemyPreman.h"
-#include "game/quests/core/QuestManager.h"
+#include "game/quests/Quests.h"
 #include "game/save/OfflineDataManager.h"
 
 namespace pundo {
@@ -51,9 +51,8 @@ Routine SpawnerPreman::SpawnAfterThreeFrames() {
 }
 
 void SpawnerPreman::Place() {
-    const auto quests = QuestManager::Existing();
     const auto clock = DayNightManager::Existing();
-    if (quests && quests->isInTutorial) return;
+    if (Quests::InTutorial()) return;
     if (_spawnState == 0 || _spawnedUnit || enemyToSpawn.empty()) return;
     if (clock && clock->currTimeDay == TimeDay::Night) return;
     const int kinds = static_cast<int>(enemyToSpawn.size());

@@ -70,26 +70,31 @@ void UIBuildingCosmetic::BuildEntries() {
     hasInitialize = true;
     for (BuildingCosmeticTabPanel& panel : listTabPanel) {
         const Part part = panel.buildingCosmeticType;
-        for (const Ref<SignItemData>& item : System().GetAllCosmeticItem(part, false)) {
-            const Ref<UIChangeSignEntry> entry =
-                Instantiate(entryPrefab, panel.entryParent ? panel.entryParent : panel.gridParent);
-            entry->Object()->SetName(item->itemID);
-            entry->Object()->SetActive(true);
-            const bool equipped = System().IsCosmeticItemEquipped(part, item);
-            entry->InitEntry(item, System().IsCosmeticUnlocked(part, item), equipped);
-            entry->SetSelected(equipped);
-            entry->purchaseButton->onClick.RemoveAll();
-            entry->purchaseButton->onClick.Add(this, [this, part, entry] { PurchaseCosmeticItem(part, entry); });
-            entry->equipButton->onClick.RemoveAll();
-            entry->equipButton->onClick.Add(this, [this, part, entry] { EquipCosmeticItem(part, entry); });
-            entry->entryButton->onClick.RemoveAll();
-            entry->entryButton->onClick.Add(this, [this, part, entry] { PreviewCosmeticItem(part, entry); });
-            panel.listUICometicEntry.push_back(entry);
-            if (equipped) panel.currEquippedEntry = panel.currSelectedEntry = entry;
-        }
+        const std::vector<Ref<SignItemData>> items = System().GetAllCosmeticItem(part, false);
+        panel.cards.Show(Count(items), entryPrefab, panel.entryParent ? panel.entryParent : panel.gridParent,
+                         [&](int i, UIChangeSignEntry& card) { WireEntry(panel, card, items[i]); });
         panel.uiTabButton->Get<Button>()->onClick.Add(this, [this, part] { SelectTab(part, false); });
     }
     System().onCosmeticItemUnlocked.Add(this, &UIBuildingCosmetic::OnCosmeticItemUnlockedCallback);
+}
+
+// A card of the part's catalogue: its item, its marks, and its three buttons, with whatever the template had on them
+// dropped.
+void UIBuildingCosmetic::WireEntry(BuildingCosmeticTabPanel& panel, Ref<UIChangeSignEntry> entry,
+                                   const Ref<SignItemData>& item) {
+    const Part part = panel.buildingCosmeticType;
+    entry->Object()->SetName(item->itemID);
+    const bool equipped = System().IsCosmeticItemEquipped(part, item);
+    entry->InitEntry(item, System().IsCosmeticUnlocked(part, item), equipped);
+    entry->SetSelected(equipped);
+    entry->purchaseButton->onClick.RemoveAll();
+    entry->purchaseButton->onClick.Add(this, [this, part, entry] { PurchaseCosmeticItem(part, entry); });
+    entry->equipButton->onClick.RemoveAll();
+    entry->equipButton->onClick.Add(this, [this, part, entry] { EquipCosmeticItem(part, entry); });
+    entry->entryButton->onClick.RemoveAll();
+    entry->entryButton->onClick.Add(this, [this, part, entry] { PreviewCosmeticItem(part, entry); });
+    panel.listUICometicEntry.push_back(entry);
+    if (equipped) panel.currEquippedEntry = panel.currSelectedEntry = entry;
 }
 
 BuildingCosmeticTabPanel* UIBuildingCosmetic::GetPanel(Part part) {

@@ -5,6 +5,7 @@
 
 #include "game/customisation/cosmetics/BuildingCosmeticSystem.h"
 #include "game/devices/pc/PcApp.h"
+#include "game/framework/pools/PooledComponent.h"
 
 namespace pundo {
 
@@ -21,7 +22,8 @@ struct BuildingCosmeticTabPanel {
     Ref<SceneObject> gridParent;
     Ref<SceneObject> entryParent;  // where the cards go, within gridParent; gridParent itself when none
     Ref<UITabButton> uiTabButton;
-    std::vector<Ref<UIChangeSignEntry>> listUICometicEntry;
+    std::vector<Ref<UIChangeSignEntry>> listUICometicEntry;  // in the order shown: owned first, then by name
+    PooledComponent<UIChangeSignEntry> cards;                // makes them, in catalogue order
     Ref<UIChangeSignEntry> currSelectedEntry;
     Ref<UIChangeSignEntry> currEquippedEntry;
 };
@@ -52,6 +54,7 @@ public:
 
 private:
     void BuildEntries();
+    void WireEntry(BuildingCosmeticTabPanel& panel, Ref<UIChangeSignEntry> entry, const Ref<SignItemData>& item);
     void OpenNoMoneyPopup();
 
     std::vector<BuildingCosmeticTabPanel> listTabPanel;

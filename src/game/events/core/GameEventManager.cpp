@@ -1,7 +1,7 @@
 #include "game/events/core/GameEventManager.h"
 
 #include "game/framework/GameManager.h"
-#include "game/quests/core/QuestManager.h"
+#include "game/quests/Quests.h"
 
 namespace pundo {
 
@@ -27,8 +27,7 @@ void GameEventManager::Activate() {
 }
 
 bool GameEventManager::IsInTutorial() const {
-    const auto quests = QuestManager::Existing();
-    return quests && quests->isInTutorial;
+    return Quests::InTutorial();
 }
 
 void GameEventManager::Subscribe(Ref<GameEvent> event) {

@@ -15,8 +15,8 @@
 #include "game/progression/Ledger.h"
 #include "game/progression/level/LevelXPManager.h"
 #include "game/progression/level/RatingManager.h"
+#include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
-#include "game/quests/core/QuestManager.h"
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "game/rewards/RewardData.h"
 #include "game/rewards/exclusive/NewItemNotifier.h"
@@ -27,15 +27,6 @@
 #include "game/ui/widgets/UITabButton.h"
 
 namespace pundo {
-namespace {
-
-bool InTutorial() {
-    const auto quests = QuestManager::Existing();
-    return quests && quests->isInTutorial;
-}
-
-}  // namespace
-
 void ExclusiveStoreDetailScript::Describe(Type<ExclusiveStoreDetailScript>& type) {
     using Self = ExclusiveStoreDetailScript;
     type.Field("btn", &Self::btn).Required();
@@ -171,7 +162,7 @@ void ExclusiveStoreUIScript::RefreshDetailPanel(Ref<ExclusiveStoreDetailScript> 
 }
 
 void ExclusiveStoreUIScript::OpenMenu() {
-    if (InTutorial()) return Refuse("finish-tutorial-first");
+    if (Quests::InTutorial()) return Refuse("finish-tutorial-first");
     AnimatedScreen::OpenMenu();
 }
 
@@ -198,10 +189,12 @@ void ExclusiveStoreUIScript::OpenLootboxScreen(int) {
     _lootboxScreen->OpenShop();
 }
 
+// The crate shop opens over the store as a part of it, not through the screen manager: the store stays the current
+// screen, and closing the store closes the shop with it.
 void ExclusiveStoreUIScript::OpenScreen(Ref<AnimatedScreen> screen) {
     screen->OpenMenu();
     _currOpenScreen = screen;
-    if (InTutorial() || !Tutorials::Due(Lesson::GachaLootbox)) return;
+    if (Quests::InTutorial() || !Tutorials::Due(Lesson::GachaLootbox)) return;
     if (const auto blocker = TutorialUIBlockerScript::OfScreens()) {
         blocker->ActivateBlocker(TutorialUIBlockerIDEnum::GachaTutorialLootboxBtn);
     }

@@ -17,7 +17,7 @@
 #include "game/framework/localisation/TextFormat.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PlacedObjectStorage.h"
-#include "game/quests/core/QuestManager.h"
+#include "game/quests/Quests.h"
 #include "game/rewards/RewardData.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
 #include "game/rewards/lootbox/LootboxController.h"
@@ -47,8 +47,7 @@ void AdsUIScreen::OnCreate() {
 }
 
 void AdsUIScreen::OpenMenu() {
-    const auto quests = QuestManager::Existing();
-    if (quests && quests->isInTutorial) return Refuse("finish-tutorial-first");
+    if (Quests::InTutorial()) return Refuse("finish-tutorial-first");
     VisualSlider();
     PcApp::OpenMenu();
 }

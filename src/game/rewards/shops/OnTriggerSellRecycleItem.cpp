@@ -9,7 +9,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/HeldObject.h"
 #include "game/player/hands/PickupPlaceScript.h"
-#include "game/quests/core/QuestManager.h"
+#include "game/quests/Quests.h"
 #include "game/rewards/shops/SellValue.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/notices/Notices.h"
@@ -30,8 +30,7 @@ void OnTriggerSellRecycleItem::OnCreate() {
 
 void OnTriggerSellRecycleItem::Execute() {
     TriggerEventBaseClass::Execute();
-    const auto quests = QuestManager::Existing();
-    if (quests && quests->isInTutorial) return Refuse("finish-tutorial-first");
+    if (Quests::InTutorial()) return Refuse("finish-tutorial-first");
     const Ref<BuildItem> item = PickablesScript::ItemOf(HeldObject());
     if (!item) return Refuse("popup-empty-hand-to-sell");
     // An item that may not be destroyed would be paid for and stay in the hand, to be sold again and again.

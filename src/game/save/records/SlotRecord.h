@@ -165,7 +165,8 @@ struct PlayerData_Storage_Per_Slot {
     int casinoCounterWin = 0;
     bool casinoClosed = false;
 
-    // Part of the format, though play never changes them
+    // Kept so that every save, older ones too, holds the same keys. A new game and a reset write them at these first
+    // values; nothing in play reads or changes them.
     std::vector<std::string> unlockedFanArtList;
     int adCounter = 0;
     std::string adTimeStamp;

@@ -9,7 +9,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/framework/GameManager.h"
-#include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/quests/Tutorials.h"
@@ -161,7 +160,7 @@ void StaffUIScreen::OpenMenu() {
 void StaffUIScreen::BackBtnPressed() {
     if (_confirmPopup->IsActiveAndNotAnimating()) return _confirmPopup->CloseMenu();
     if (_noMoneyPopup->IsActiveAndNotAnimating()) {
-        AudioManager::Instance()->PlaySFX("Duck Fail");
+        Refuse();
         return _noMoneyPopup->CloseMenu();
     }
     CloseMenu();
