@@ -39,11 +39,7 @@ protected:
     static Ref<UICustomize> App() { return GameUIScreensManager::Instance()->Screen<UICustomize>("uiCustomize"); }
     static Ref<UICustomizeBanner> Panel() { return Scenes::FindObject("Sticker Panel")->Get<UICustomizeBanner>(); }
     // Opens the store-name app on the PC as its icon does.
-    void OpenApp() {
-        SitAtPc();
-        ASSERT_TRUE(GameUIScreensManager::Instance()->Open("uiCustomize"));
-        Step(10);
-    }
+    void OpenApp() { OpenPcApp<UICustomize>("uiCustomize"); }
     Ref<UIStickerEntry> Entry(int id) {
         for (const Ref<UIStickerEntry>& entry : Panel()->Entries()) {
             if (entry->ItemData()->ItemID == id) return entry;

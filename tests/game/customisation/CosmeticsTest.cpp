@@ -4,7 +4,6 @@
 #include "game/customisation/cosmetics/SignItemData.h"
 #include "game/customisation/cosmetics/UIBuildingCosmetic.h"
 #include "game/customisation/cosmetics/UIChangeSignEntry.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "support/HeardSounds.h"
 #include "support/game/ShoppingTest.h"
@@ -23,12 +22,7 @@ protected:
         const auto holder = System().GetContainer(part)->currBuildingCosmetic;
         return holder ? holder->buildingCosmeticItemData->itemID : "";
     }
-    Ref<UIBuildingCosmetic> OpenApp() {
-        SitAtPc();
-        EXPECT_TRUE(GameUIScreensManager::Instance()->Open("pc-app-cosmetics"));
-        Step(10);
-        return Find<UIBuildingCosmetic>("Style App");
-    }
+    Ref<UIBuildingCosmetic> OpenApp() { return OpenPcApp<UIBuildingCosmetic>("pc-app-cosmetics"); }
     static Ref<UIChangeSignEntry> Card(UIBuildingCosmetic& app, Kind part, const std::string& id) {
         for (const auto& entry : app.GetPanel(part)->listUICometicEntry) {
             if (entry->ItemData()->itemID == id) return entry;

@@ -7,7 +7,6 @@
 #include "game/customisation/boards/PriceBoards.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/items/furnishing/FeaturePriceManager.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "support/game/ShoppingTest.h"
 
 namespace pundo {
@@ -29,9 +28,7 @@ TEST_F(PriceBoards, TheMenuBoardsShowUnitPricesAndFollowARename) {
               Lp(products->GetProductContainer("kerupuk-rambak")->UnitPrice()));
     EXPECT_EQ(Shown("Drinks Board/Face/Store"), "PUNDO STORE");
 
-    SitAtPc();
-    ASSERT_TRUE(GameUIScreensManager::Instance()->Open("uiCustomize"));
-    const auto app = GameUIScreensManager::Instance()->Screen<UICustomize>("uiCustomize");
+    const auto app = OpenPcApp<UICustomize>("uiCustomize");
     app->Object()->FindDescendant("Name Input")->Get<TextField>()->SetText("BAKSO MAS JOKO");
     app->ChangeButton();
     app->ConfirmPurchase();

@@ -1,7 +1,6 @@
 #include "game/devices/pc/PcOpScreen.h"
 #include "game/framework/GameManager.h"
 #include "game/staff/app/StaffUIScreen.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "support/HeardSounds.h"
 #include "support/game/ShoppingTest.h"
@@ -15,10 +14,7 @@ using StaffApp = ShoppingTest;
 // only then the app.
 TEST_F(StaffApp, BackClosesThePopUpsBeforeTheApp) {
     StartGame({.money = 300'000, .rank = 3});
-    SitAtPc();
-    ASSERT_TRUE(GameUIScreensManager::Instance()->Open("pc-app-staff"));
-    Step(10);
-    const auto app = Find<StaffUIScreen>("Staff App");
+    const auto app = OpenPcApp<StaffUIScreen>("pc-app-staff");
     const auto confirm = Find<OpenClosePopUp>("Staff Confirm");
     const auto noMoney = Find<OpenClosePopUp>("Staff No Money");
     const auto shown = [](const Ref<OpenClosePopUp>& popup) { return popup->Object()->IsActiveSelf(); };

@@ -5,6 +5,7 @@
 #include "game/devices/delivery/DeliverySystem.h"
 #include "game/devices/pc/PcOpScript.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
 
@@ -39,6 +40,15 @@ protected:
     void SitAtPc() {
         Find<PcOpScript>("PC")->Interacted();
         Step(2);
+    }
+
+    // An app of the desktop opened as its icon opens it, once it has come in: OpenPcApp<StaffUIScreen>("pc-app-staff").
+    template <class App>
+    Ref<App> OpenPcApp(std::string_view id) {
+        SitAtPc();
+        EXPECT_TRUE(GameUIScreensManager::Instance()->Open(id)) << id;
+        Step(10);
+        return GameUIScreensManager::Instance()->Screen<App>(id);
     }
 
     // From the cards of an open shop to its confirmation or its refusal.

@@ -72,8 +72,7 @@ void PhotoModeUI::CloseMenu() {
     SetUIElements(false);
     photoModeScript->EndPhotoMode();
     if (IsPoseMenuOpen()) poseMenu->Object()->SetActive(false);
-    if (!anims.empty()) anims[0]->AnimationClose({.OnDoneAnimating = {this, [this] { SetActive(false); }}});
-    for (std::size_t i = 1; i < anims.size(); ++i) anims[i]->AnimationClose();
+    AnimatedScreen::CloseMenu();
     SetPhoneCanvas(true);
 }
 
