@@ -357,9 +357,15 @@ TEST_P(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed)
     EXPECT_EQ(Money(), 15000) << "paid by saying yes";
     LiftToTheLimit("bench");
     EXPECT_EQ(Health().maxHealthPoint(), before + 2);
-    player.TalkToTheTrainer();
+    // Spoken to from the bench's end, as far off as for the offer: the walk to him from the bench ends under his nose.
+    const Vec3 trainer = Find("Trainer")->Position();
+    const Vec3 bench = PlayerScript::Instance()->Body()->Position();
+    driver.WalkTo(trainer + glm::normalize(Vec3(bench.x - trainer.x, 0, bench.z - trainer.z)) * 1.7f, 0.2f);
+    driver.LookAt("Trainer/Talk");
+    driver.Press("Interact");
     driver.WaitForText(Localize("npc-gym-maaf-dialogue"));
-    driver.Wait(1);
+    driver.WaitUntil("the line is typed", [] { return !DialogueSceneInstance::Instance()->IsTyping(); });
+    driver.Wait(0.3f);
     Shot("trainer-sorry", true);
     player.Listen();
     EXPECT_EQ(Money(), 15000);
