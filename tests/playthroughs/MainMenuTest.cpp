@@ -2,6 +2,8 @@
 
 #include "engine/data/ProjectFolder.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/TextField.h"
 #include "engine/ui/widgets/Widget.h"
@@ -35,8 +37,19 @@ protected:
         LaunchToMenu();
     }
 
-    void Look(std::string_view picture) {
+    // A screen that is named is pictured once neither it nor what holds it is on the move.
+    void Look(std::string_view picture, std::string_view screen = {}) {
         driver.Wait(0.4f);
+        if (!screen.empty()) {
+            driver.WaitUntil("the screen is at rest", [&] {
+                const Ref<SceneObject> shown = Scenes::FindObject(screen);
+                if (!shown) return false;
+                for (Ref<SceneObject> holder = shown; holder; holder = holder->Parent()) {
+                    if (Tween::AnyOn(holder)) return false;
+                }
+                return std::ranges::none_of(shown->Children(), [](const auto& part) { return Tween::AnyOn(part); });
+            });
+        }
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << picture << ": " << text.text;
         driver.Screenshot(picture);
     }
@@ -107,7 +120,7 @@ TEST_F(MainMenu, AnotherSlotHasNothingOfTheFirstOnesGame) {
     FinishLoading();
 
     driver.Tap("Slots Button");
-    Look("main-menu-slots");
+    Look("main-menu-slots", "Save Slots");
     for (const char* line : {"Budi", "Day 3", "Lp15.000", "1.200", "Level 3", "Rank 1", "In use"})
         EXPECT_TRUE(driver.SeesText(line)) << line;
     const Ref<MainMenuManager> firstMenu = MainMenuManager::Instance();
@@ -181,7 +194,7 @@ TEST_F(MainMenu, ChangingTheLanguageChangesEveryTextAtOnce) {
     driver.Tap("Patch Notes/Window/Header/Close");
     Save().SetLanguageUsed(Language::Melayu);
     driver.Tap("Slots Button");
-    Look("main-menu-slots-malay");
+    Look("main-menu-slots-malay", "Save Slots");
 }
 
 TEST_F(MainMenu, AnIntroCutsceneLeadsIntoTheGame) {

@@ -121,7 +121,7 @@ TEST_F(Hud, ATextShowsAFingerTheOnScreenButtonAtRest) {
     EXPECT_THAT(Localize("tip-ch0-refill-gas-2"), testing::StartsWith(R"(Fit it with <sprite="key:E">.)"));
 }
 
-// Every page of every feature tip, pictured in English and measured in all three languages.
+// Every page of every feature tip, pictured and measured in all three languages.
 TEST_F(Hud, EveryPageOfEveryTipFitsInEveryLanguage) {
     StartGame();
     const auto windows = UIUtilityManager::Instance();
@@ -134,11 +134,7 @@ TEST_F(Hud, EveryPageOfEveryTipFitsInEveryLanguage) {
             for (int page = 1; page <= Count(pages); ++page) {
                 if (page > 1) windows->NavigatePopUpContentPage(true);
                 const std::string name = fmt::format("tip-{}-{}", EnumName(entry.type), page);
-                if (language == Language::English) {
-                    Photograph(name);
-                } else {
-                    ExpectEverythingFits(fmt::format("{} in {}", name, EnumName(language)));
-                }
+                Photograph(language == Language::English ? name : fmt::format("{}-{}", name, EnumName(language)));
             }
             windows->ClosePopUpWindow();
             StepSeconds(0.5f);

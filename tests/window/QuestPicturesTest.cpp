@@ -52,6 +52,7 @@ TEST_F(QuestPictures, TheJournalAndTheTutorials) {
     photograph("quests-journal-side");
     driver.Tap("Friends Tab");
     photograph("quests-journal-friends");
+    EXPECT_TRUE(Find("Friends/Shelf")->IsActive()) << "the cat is a friend";
     driver.Press("Quest Journal");
 
     const auto popups = OneTimePopUpManagers::Instance();
@@ -84,6 +85,8 @@ TEST_P(JournalPictures, EveryTabFitsItsTexts) {
     photograph("journal-side");
     driver.Tap("Friends Tab");
     photograph("journal-friends");
+    EXPECT_FALSE(Find("Friends/Shelf")->IsActive()) << "no friend yet: the message has the whole page";
+    EXPECT_TRUE(Find("Main Quests/Shelf")->IsActiveSelf()) << "the story's shelf lists its first chain";
     driver.Tap("Quest Journal/Window/Header/Close");
     driver.Wait(1);
     // The tips of the first day, as they stand once it is over.

@@ -49,6 +49,9 @@ void QuestJournalMainSideQuestPanel::RefreshAndSortCards() {
     PlaceEntries(upcoming);
     PlaceDivider(1, upcoming, completedCardGroups);
     PlaceEntries(completedCardGroups);
+    // With nothing to list, the shelf gives its room to the page's message.
+    const bool any = !activeCardGroups.empty() || !upcoming.empty() || !completedCardGroups.empty();
+    questChainScrollRect->Object()->Parent()->SetActive(any);
 }
 
 void QuestJournalMainSideQuestPanel::PlaceEntries(const Entries& entries) {
