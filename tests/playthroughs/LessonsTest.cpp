@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/ui/UiGroup.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customers/spawning/CustomerSpawner.h"
@@ -27,6 +28,10 @@ protected:
     void ExpectTracked(std::string_view step) {
         EXPECT_EQ(QuestManager::TrackedID(QuestType::Tutorial), step);
         driver.Wait(0.5f);
+        // Not in the black of a purchase's cutscene.
+        const auto fade = Find<UiGroup>("UIUtilityManager/Fade");
+        driver.WaitUntil(
+            "the picture is back", [&] { return !fade->Object()->IsActive() || fade->Alpha() <= 0; }, 8);
         driver.Screenshot(fmt::format("lesson-{}", step));
     }
 
