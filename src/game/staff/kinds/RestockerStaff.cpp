@@ -197,28 +197,11 @@ bool RestockerStaff::CheckAll() {
 bool RestockerStaff::CheckGerobak() {
     if (!CanStartWork()) return false;
     const std::vector<Ref<BuildItem>> needed = NeededIngredients();
-    if (needed.empty()) return false;
-    if (const auto rack = RackWith(needed)) {
-        storageRackTarget = rack;
-        Reserve(rack);
-        fsm.ChangeState(Phase::WalkToRack);
-        return true;
-    }
-    if (const auto order = CrateWith(needed)) {
-        deliveryOrderTarget = order;
-        fsm.ChangeState(Phase::WalkToDelivCrate);
-        return true;
-    }
-    return false;
+    return !needed.empty() && SetOffFor(needed);
 }
 
 bool RestockerStaff::CheckPickableToStorage() {
-    if (!CanStartWork()) return false;
-    const auto order = AnyStockCrate();
-    if (!order) return false;
-    deliveryOrderTarget = order;
-    fsm.ChangeState(Phase::WalkToDelivCrate);
-    return true;
+    return CanStartWork() && SetOffTo(AnyStockCrate());
 }
 
 bool RestockerStaff::FetchMore() {
@@ -227,25 +210,25 @@ bool RestockerStaff::FetchMore() {
     for (const Ref<SceneObject>& held : heldItemsList) {
         if (const auto stock = held->Get<IngredientStock>()) RemoveFirst(needed, stock->ingredient);
     }
-    if (!needed.empty()) {
-        if (const auto rack = RackWith(needed)) {
-            storageRackTarget = rack;
-            Reserve(rack);
-            fsm.ChangeState(Phase::WalkToRack);
-            return true;
-        }
-        if (const auto order = CrateWith(needed)) {
-            deliveryOrderTarget = order;
-            fsm.ChangeState(Phase::WalkToDelivCrate);
-            return true;
-        }
-    }
-    if (const auto order = AnyStockCrate()) {
-        deliveryOrderTarget = order;
-        fsm.ChangeState(Phase::WalkToDelivCrate);
+    return (!needed.empty() && SetOffFor(needed)) || SetOffTo(AnyStockCrate());
+}
+
+// To a rack that holds one of them, which he reserves, else to a crate that does.
+bool RestockerStaff::SetOffFor(const std::vector<Ref<BuildItem>>& needed) {
+    if (const auto rack = RackWith(needed)) {
+        storageRackTarget = rack;
+        Reserve(rack);
+        fsm.ChangeState(Phase::WalkToRack);
         return true;
     }
-    return false;
+    return SetOffTo(CrateWith(needed));
+}
+
+bool RestockerStaff::SetOffTo(DeliveryOrderPtr crate) {
+    if (!crate) return false;
+    deliveryOrderTarget = crate;
+    fsm.ChangeState(Phase::WalkToDelivCrate);
+    return true;
 }
 
 // To the cart while the cart wants it, else to the given rack, or to an empty one. With no rack at all to take it,

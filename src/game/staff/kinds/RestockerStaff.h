@@ -80,6 +80,9 @@ private:
     bool CanStartWork() const;
     // True when it set out for more.
     bool FetchMore();
+    // Each sets off and is true, or is false and leaves everything as it was.
+    bool SetOffFor(const std::vector<Ref<BuildItem>>& needed);
+    bool SetOffTo(std::shared_ptr<DeliveryOrder> crate);
     void GoOnWithHeldItem(Ref<GeneralStorageRackScript> rack);
     void SpawnHeldItem(Ref<BuildItem> item, const std::string& properties);
     void DespawnHeldItem();
