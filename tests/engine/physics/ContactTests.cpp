@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/simulation/PhysicsSystem.h"
 #include "support/TestApp.h"
 
 namespace pundo {
@@ -67,6 +68,8 @@ TEST_F(Contacts, ATriggerSwitchedOnAroundARestingKinematicBodyReportsToBothSides
     Find<Collider>("Zone")->SetEnabled(false);
     Find<Collider>("Zone")->SetEnabled(true);
     EXPECT_THAT(After(1, "Zone"), ElementsAre("enter Top"));
+    // The touch from before the switch has ended, and is not carried on beside the new one.
+    EXPECT_EQ(World<PhysicsSystem>().TriggerTouchCount(), 1);
     Find("Table")->SetPosition({9, 0, 0});
     EXPECT_THAT(After(1, "Zone"), ElementsAre("exit Top"));
     Find("Table")->SetPosition({0, 0, 0});

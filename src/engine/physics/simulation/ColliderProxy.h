@@ -52,6 +52,7 @@ public:
     void Remove(ColliderProxy& proxy) {
         if (std::exchange(proxy.*queued, false)) std::erase(proxies, &proxy);
     }
+    const std::vector<ColliderProxy*>& Queued() const { return proxies; }
     template <class Visit>
     void Drain(Visit visit) {
         for (size_t i = 0; i < proxies.size(); ++i) {

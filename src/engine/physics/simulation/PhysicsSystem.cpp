@@ -94,6 +94,7 @@ void PhysicsSystem::Run(Phase phase) {
 }
 
 void PhysicsSystem::Remove(ColliderProxy& collider) {
+    removedSinceTriggers.push_back(collider.id);
     simulation.Withdraw(collider);
     colliders.Remove(collider);
 }
@@ -101,10 +102,19 @@ void PhysicsSystem::Remove(ColliderProxy& collider) {
 // Only the colliders that changed are looked at; a touch between two others goes on.
 std::vector<PhysicsSystem::TriggerTouch> PhysicsSystem::FindTriggerTouches() {
     colliders.Refresh();
+    // A touch goes on while both sides are as they were: neither switched off, nor waiting to be tested again below.
+    // Those are few, and a touch's key holds the ids of its sides, so the many touches that go on need not have
+    // their colliders fetched from memory.
+    std::vector<std::uint32_t> endedIds = std::exchange(removedSinceTriggers, {});
+    for (const ColliderProxy* changed : colliders.changedForTriggers.Queued()) endedIds.push_back(changed->id);
+    std::ranges::sort(endedIds);
+    const auto ended = [&](std::uint64_t id) { return std::ranges::binary_search(endedIds, id); };
     std::vector<TriggerTouch> touches;
+    touches.reserve(triggerTouches.Current().size());
     for (const TriggerTouch& touch : triggerTouches.Current()) {
-        if (touch.HasLapsed()) continue;
-        if (!touch.first->Proxy()->awaitsTriggers && !touch.second->Proxy()->awaitsTriggers) touches.push_back(touch);
+        if (touch.first && touch.second && !ended(touch.key >> 32) && !ended(touch.key & 0xFFFFFFFF)) {
+            touches.push_back(touch);
+        }
     }
     const PhysicsRules& rules = World<PhysicsRules>();
     colliders.changedForTriggers.Drain([&](const ColliderProxy& changed) {

@@ -13,6 +13,8 @@ public:
 
     void Run(Phase phase) override;
     void Remove(ColliderProxy& collider);
+    // The pairs that touched in the last step, with a trigger on one side.
+    size_t TriggerTouchCount() const { return triggerTouches.Current().size(); }
 
     ColliderIndex colliders;
     Simulation simulation{colliders};
@@ -24,6 +26,7 @@ private:
 
     TouchTracker<TriggerTouch> triggerTouches;
     TouchTracker<SolidTouch> solidTouches;
+    std::vector<std::uint32_t> removedSinceTriggers;  // the ids of the colliders switched off since triggers were found
 };
 
 }  // namespace pundo
