@@ -6,6 +6,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
+#include "support/BenchGame.h"
 
 namespace pundo {
 namespace {
@@ -65,6 +66,36 @@ BENCHMARK(DrawTown)
     ->ArgsProduct({{0, 1}, {100, 50}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Only the sky and the ground, drawn as the game draws its frames: what a picture costs on this device before
+// anything is in it, the floor under the drawn frames of the game.
+constexpr const char* kEmpty = R"(
+objects:
+  - {name: Sky, Environment: {}}
+  - {name: Eye, at: [0, 1.6, 0], Camera: {fieldOfView: 65}}
+  - {name: Ground, Model: [plane 200 0x86B85A lawn]}
+)";
+
+void DrawEmptyScene(benchmark::State& state) {
+    Application application({.resourceFolder = ProjectFolder() / "Resources"});
+    Resources::Define("Scenes/Empty", kEmpty);
+    Scenes::Load("Empty");
+    World<Input>().SetScreenSize({1280, 720});
+    Graphics& graphics = World<Graphics>();
+    graphics.settings.renderScale = static_cast<float>(state.range(0)) / 100;
+    graphics.Screenshot();
+
+    const double rasteriserBefore = RasteriserSeconds();
+    for (auto _ : state) {
+        application.Step(0.02f);
+        benchmark::DoNotOptimize(graphics.Screenshot());
+    }
+    state.counters["rasterMs"] =
+        (RasteriserSeconds() - rasteriserBefore) * 1000 / static_cast<double>(state.iterations());
+    state.counters["drawCalls"] = graphics.LastStatistics().drawCalls;
+    state.counters["triangles"] = graphics.LastStatistics().triangles;
+}
+BENCHMARK(DrawEmptyScene)->ArgNames({"scalePercent"})->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace pundo
