@@ -61,6 +61,7 @@
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
+#include "game/staff/BusinessStaffBaseClass.h"
 #include "game/staff/StaffManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
@@ -1079,6 +1080,7 @@ protected:
             };
             near(Scenes::FindAll<CustomerBaseClass>());
             near(Scenes::FindAll<NPCEventBaseClass>());
+            near(Scenes::FindAll<BusinessStaffBaseClass>());
             if (HeldObject()) seen += " | held: " + HeldObject()->Name();
         }
         driver.Screenshot("whole-game-failure");

@@ -82,7 +82,8 @@ constexpr Vec3 kBeforeTheCart{-1.6f, 0, 7.1f};
 constexpr Vec3 kDiningMiddle{0.2f, 0, 12};      // where the item thief goes
 constexpr Vec3 kInTheBedroom{-4.3f, 0, 16.4f};  // past the door's leaf
 constexpr Vec3 kStallMiddle{3, 0, 12};
-constexpr float kStallReach = 14;  // metres from its middle: the stall and the street before it
+constexpr float kStallReach = 14;          // metres from its middle: the stall and the street before it
+constexpr float kBeyondTheCashier = 0.8f;  // metres further from the till than where its cashier stands
 constexpr float kAdvertSeconds = 40;
 constexpr float kCutsceneSeconds = 30;
 
@@ -776,7 +777,7 @@ void Stallkeeper::BringBowl(Ref<CustomerPundo> diner) {
         // The line at the till can stand across the way into the rooms beyond it: round behind the till, then on.
         if (diner && !Cashier()->queueSystem->IsCustQueueing()) throw;
         try {
-            if (diner) driver.WalkTo(Cashier()->Object()->FindChild("Behind")->Position(), 0.5f);
+            if (diner) GoRoundBehindTheTill();
             if (diner) driver.Use(diner->Object());
         } catch (const DriverError&) {
             if (diner) throw;
@@ -789,11 +790,14 @@ void Stallkeeper::BringBowl(Ref<CustomerPundo> diner) {
     if (HeldObject() && (!diner || !diner->IsCustomerEating())) Drop();
 }
 
-// Bowls whose diners are waiting go to them; the rest, whose diners have left, go to the bin.
+// Bowls whose diners are waiting go to them, unless a server at work carries them; the rest, whose diners have left,
+// go to the bin.
 void Stallkeeper::ClearServingTable() {
     const Ref<ServingTable> table = Cart().servingTable;
+    const bool served = IsAtWork<StaffServer>(StaffTypeEnum::StaffServer);
     for (const Ref<MangkukPundo>& bowl : Scenes::FindAll<MangkukPundo>()) {
         if (!bowl->Object()->IsWithin(*table->Object()) || !bowl->Get<PickablesScript>()) continue;
+        if (served && Contains(table->GetReadyOrders(), bowl->Object())) continue;
         if (const Ref<CustomerPundo> diner = bowl->OrderingCustomer; diner && diner->IsWaitingToBeServed()) {
             BringBowl(diner);
             continue;
@@ -816,6 +820,13 @@ void Stallkeeper::EnterCashier() {
     driver.WalkTo(Cashier()->Object()->FindChild("Behind")->Position(), 0.5f);
     driver.Use(Cashier()->Object()->FindChild("Counter"));
     driver.WaitUntil("the till is worked", [] { return Cashier()->IsPlayerInteractingCashier() && IsViewSettled(); });
+}
+
+void Stallkeeper::GoRoundBehindTheTill() {
+    // The cashier at work stands where the player would work it from.
+    const Vec3 till = Cashier()->Position();
+    const Vec3 behind = Cashier()->Object()->FindChild("Behind")->Position();
+    driver.WalkTo(behind + Normalized(Flat(behind - till)) * kBeyondTheCashier, 0.5f);
 }
 
 void Stallkeeper::TakePayment() {
@@ -860,8 +871,9 @@ bool Stallkeeper::DoNextChore() {
     const OrderTicketPtr ticket = kitchen->SelectedOrder;
     if (!ticket || !ticket->Guest() || !kitchen->assemblingSystem->CanOrderBeMade(ticket->order)) return false;
     if (!Cart().IsBowlAvailable()) return false;  // a thief has them
-    // The cart makes nothing while the table has no room for the bowl.
+    // The cart makes nothing while the table has no room for the bowl, and what a server will carry is left to him.
     if (kitchen->assemblingSystem->servingTable->IsTableFull()) ClearServingTable();
+    if (kitchen->assemblingSystem->servingTable->IsTableFull()) return false;
     try {
         Assemble(ticket->order);
     } catch (const DriverError&) {

@@ -201,6 +201,9 @@ public:
 
     void OpenTheStall();
     void EnterCashier();
+    // Round to behind the till, a step beyond the place where whoever works it stands: the way past a line that
+    // stands across the doorway.
+    void GoRoundBehindTheTill();
     // For the customer at the head of the line.
     void TakePayment();
     void LeaveCashier();
