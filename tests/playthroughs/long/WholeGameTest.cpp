@@ -78,7 +78,9 @@ constexpr int kFirstPartRank = 5;  // where the first part ends, within its days
 constexpr int kFirstPartDays = 15;
 constexpr int kSecondPartRank = 6;
 constexpr int kSecondPartDays = 26;
-constexpr int kMostDays = 40;     // that the whole run may take
+constexpr int kMostDays = 40;  // that the whole run may take
+// The lesson on the daily challenges, which is tracked from that day's morning on when no other lesson is.
+constexpr int kDailyChallengesFrom = 10;
 constexpr int kRestartEvery = 3;  // days
 // On that day the program is quit while diners are in, as a player might; the game then starts again from what it
 // last saved, which is before the stall opened, since it saves nothing while the stall is open.
@@ -301,6 +303,12 @@ protected:
             if (!did.empty()) today.errands += (today.errands.empty() ? "" : ", ") + did;
         }
         return done;
+    }
+
+    // The birds' lesson goes before it from the fifth rank, and holds the track until the bird is fed.
+    static void ExpectTheDailyChallengesLesson() {
+        if (Lesson().starts_with("tutor-feature-bird-feeding")) return;
+        EXPECT_TRUE(Quests::Claimed("tutorial-daily-challenge-2")) << "the daily challenges' lesson";
     }
 
     // The last rank is claimed, and the errands have nothing left to do.
@@ -825,6 +833,8 @@ protected:
             if (asked && level < asked->MaxProgress() && book && Ledger::Rank() >= book->price.businessRankReqToBuy)
                 pledged += book->price.BuyPrice();
         }
+        // And what the errands wait to spend: the story's costume, say.
+        for (const std::unique_ptr<Errand>& errand : errands) pledged += errand->Pledged();
         return pledged;
     }
 
@@ -1142,11 +1152,12 @@ TEST_F(WholeGame, FromTheSplashToTheFifthRankWithinFifteenDays) {
 
     PlayOn([] { return Ledger::Rank() >= kFirstPartRank; }, kFirstPartDays);
     EXPECT_GE(Ledger::Rank(), kFirstPartRank);
-    // Every lesson that has its data, played to its end.
+    // Every lesson that has its data, played to its end; the daily challenges' comes on a day of its own.
     for (const char* last : {"tutor-beli-kursi-3", "tutor-skill-2", "tutor-ach-2", "tutor-tools-2", "tutorial-kaldu-5",
                              "tutorial-bills-3", "tutorial-blueprint-3", "tutorial-upgrade-2", "tutorial-beli-meja-4",
-                             "tutor-feature-minuman-8", "tutor-feature-kerupuk-6", "tutorial-daily-challenge-2"})
+                             "tutor-feature-minuman-8", "tutor-feature-kerupuk-6"})
         EXPECT_TRUE(Quests::Claimed(last)) << last;
+    if (Ledger::Day() > kDailyChallengesFrom) ExpectTheDailyChallengesLesson();
     // A part that failed in any way leaves nothing for the next.
     if (!HasFailure()) LeaveTheRun();
 }
@@ -1165,6 +1176,7 @@ TEST_F(WholeGame, OnToTheLastRank) {
     if (!TakeUpTheRun()) return;
     PlayOn([this] { return IsAllDone(); }, kMostDays);
     EXPECT_TRUE(IsAllDone()) << "the last rank or an errand was not reached by day " << kMostDays;
+    ExpectTheDailyChallengesLesson();
     if (!HasFailure()) LeaveTheRun();
 }
 

@@ -53,6 +53,11 @@ Ref<BaseStockBox> LyingBox(std::string_view drink) {
     return nullptr;
 }
 
+bool CanBuyBoxOf(std::string_view drink) {
+    const Ref<BuildItem> box = DataManager::Instance()->GetBuildItemData(BoxOf(drink));
+    return box && Money() >= box->itemPrice.BuyPrice() + HireStaff::kReserve;
+}
+
 // The drinks on sale whose place on the tray is at most half full, and that a box lying about or one the money allows
 // can fill.
 std::vector<std::string> DrinksToFill() {
@@ -62,9 +67,7 @@ std::vector<std::string> DrinksToFill() {
     if (!member || !Quests::Claimed("tutor-feature-minuman-8")) return drinks;
     for (const StaffDrinkInventorySlot& slot : member->Inventory()) {
         if (!slot.drink || !slot.IsUnlocked() || slot.CurrentCapacity() * 2 > slot.MaxCapacity()) continue;
-        const Ref<BuildItem> box = DataManager::Instance()->GetBuildItemData(BoxOf(slot.drink->itemID));
-        if (LyingBox(slot.drink->itemID) || (box && Money() >= box->itemPrice.BuyPrice() + HireStaff::kReserve))
-            drinks.push_back(slot.drink->itemID);
+        if (LyingBox(slot.drink->itemID) || CanBuyBoxOf(slot.drink->itemID)) drinks.push_back(slot.drink->itemID);
     }
     return drinks;
 }
@@ -119,6 +122,8 @@ std::string KeepStaffAtWork::Run(Stallkeeper& player) {
             }
         }
         if (!HeldObject()) {
+            // The box lying about was out of reach, and the money may not run to another.
+            if (!CanBuyBoxOf(drink)) continue;
             player.Order("SayurCrate", BoxOf(drink));
             player.Unpack(BoxOf(drink));
         }
