@@ -115,6 +115,7 @@ protected:
     void WatchMoves();
 
 private:
+    friend class ComponentIndex;
     friend class Lifecycle;
     friend class RoutineScheduler;
     friend class SceneObject;
@@ -127,6 +128,8 @@ private:
     SceneObject* object = nullptr;
     const TypeInfo* typeInfo = nullptr;
     int tickPlaces[3] = {-1, -1, -1};
+    int indexKind = -1;  // in the ComponentIndex, while attached
+    int indexSlot = -1;
     unsigned char idleTicks = 0;
     bool enabled = true;
     bool woken = false;

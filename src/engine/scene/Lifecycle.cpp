@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/scene/ComponentIndex.h"
 #include "engine/scene/RoutineScheduler.h"
 
 namespace pundo {
@@ -205,6 +206,7 @@ void Lifecycle::Bury(SceneObject& object) {
 }
 
 void Lifecycle::Bury(Component& component) {
+    World<ComponentIndex>().Remove(component);
     component.live = false;
     for (const Tick tick : {kFrame, kLateFrame, kPhysicsStep}) LeaveTick(component, tick);
     component.StopAllRoutines();

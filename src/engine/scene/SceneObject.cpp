@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentIndex.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneLoader.h"
@@ -182,6 +183,7 @@ Component& SceneObject::AttachComponent(const TypeInfo& type) {
     auto* component = static_cast<Component*>(type.createEntity());
     component->object = this;
     component->typeInfo = &type;
+    World<ComponentIndex>().Add(*component);
     component->ignoresTriggerStays = type.ignoresTriggerStays;
     if (!type.ignoresTriggerStays) {
         ignoresTriggerStays = false;
@@ -212,11 +214,12 @@ bool SceneObject::VisitComponents(Reach reach, Search search, bool (*visit)(Comp
 void* SceneObject::FindComponent(EntityCast cast, Reach reach, Search search) const {
     struct Query {
         EntityCast cast;
+        ComponentIndex& index;
         void* found = nullptr;
-    } query{cast};
+    } query{cast, World<ComponentIndex>()};
     const auto visit = [](Component& component, void* context) {
         auto& asked = *static_cast<Query*>(context);
-        asked.found = asked.cast(&component);
+        asked.found = asked.index.Cast(component, asked.cast);
         return asked.found != nullptr;
     };
     VisitComponents(reach, search, visit, &query);
@@ -226,11 +229,12 @@ void* SceneObject::FindComponent(EntityCast cast, Reach reach, Search search) co
 std::vector<void*> SceneObject::FindComponents(EntityCast cast, Reach reach, Search search) const {
     struct Query {
         EntityCast cast;
+        ComponentIndex& index;
         std::vector<void*> found;
-    } query{cast};
+    } query{cast, World<ComponentIndex>()};
     const auto visit = [](Component& component, void* context) {
         auto& asked = *static_cast<Query*>(context);
-        if (void* match = asked.cast(&component)) asked.found.push_back(match);
+        if (void* match = asked.index.Cast(component, asked.cast)) asked.found.push_back(match);
         return false;
     };
     VisitComponents(reach, search, visit, &query);

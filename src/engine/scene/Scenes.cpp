@@ -1,6 +1,10 @@
 #include "engine/scene/Scenes.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/data/Resources.h"
+#include "engine/scene/ComponentIndex.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneChanges.h"
 #include "engine/scene/SceneLoader.h"
@@ -28,6 +32,53 @@ std::vector<SceneObject*> AllRoots() {
     for (const Scene& scene : lifecycle.open) roots.insert(roots.end(), scene.roots.begin(), scene.roots.end());
     roots.insert(roots.end(), lifecycle.kept.roots.begin(), lifecycle.kept.roots.end());
     return roots;
+}
+
+// With more candidates than this, walking the trees is cheaper than placing each one in them.
+constexpr std::size_t kMostPlaced = 24;
+
+// Where the walk of the trees meets a component: the place of its top among the roots, then at each object the
+// place of the next one down, counted after the object's components, and last the component's place among those of
+// its own object. Compared in turn, two places order components as the walk meets them. Empty when the walk would
+// not meet it.
+std::vector<std::size_t> PlaceInTrees(const Component& component, Search search,
+                                      const std::vector<SceneObject*>& roots) {
+    if (component.IsDoomed()) return {};
+    const SceneObject* object = component.Object().Get();
+    const std::vector<Component*>& own = object->RawComponents();
+    std::vector<std::size_t> place{static_cast<std::size_t>(std::ranges::find(own, &component) - own.begin())};
+    for (const SceneObject* parent = object->RawParent(); parent; object = parent, parent = parent->RawParent()) {
+        if (search == Search::Active && !object->IsActiveSelf()) return {};
+        const std::vector<SceneObject*>& siblings = parent->RawChildren();
+        const auto index = static_cast<std::size_t>(std::ranges::find(siblings, object) - siblings.begin());
+        place.push_back(parent->RawComponents().size() + index);
+    }
+    const auto top = std::ranges::find(roots, object);
+    if (top == roots.end() || !IsFindable(*object, search)) return {};
+    place.push_back(static_cast<std::size_t>(top - roots.begin()));
+    std::ranges::reverse(place);
+    return place;
+}
+
+struct Placed {
+    std::vector<std::size_t> place;
+    void* found;
+};
+
+// The candidates that the walk would meet, in its order; none when there are too many to place, and the trees must
+// be walked instead.
+std::optional<std::vector<Placed>> PlaceCandidates(EntityCast cast, Search search,
+                                                   const std::vector<SceneObject*>& roots) {
+    std::vector<std::pair<Component*, void*>> candidates;
+    World<ComponentIndex>().Gather(cast, candidates);
+    if (candidates.size() > kMostPlaced) return std::nullopt;
+    std::vector<Placed> placed;
+    for (const auto& [component, found] : candidates) {
+        if (std::vector<std::size_t> place = PlaceInTrees(*component, search, roots); !place.empty())
+            placed.push_back({std::move(place), found});
+    }
+    std::ranges::sort(placed, {}, &Placed::place);
+    return placed;
 }
 
 bool RequestLoad(SceneChanges::Change change) {
@@ -120,7 +171,10 @@ std::vector<Ref<SceneObject>> Scenes::FindTagged(std::string_view tag) {
 }
 
 void* Scenes::FindComponent(EntityCast cast, Search search) {
-    for (const SceneObject* root : AllRoots()) {
+    const std::vector<SceneObject*> roots = AllRoots();
+    if (const auto placed = PlaceCandidates(cast, search, roots))
+        return placed->empty() ? nullptr : placed->front().found;
+    for (const SceneObject* root : roots) {
         if (!IsFindable(*root, search)) continue;
         if (void* found = root->FindComponent(cast, SceneObject::Reach::Down, search)) return found;
     }
@@ -129,7 +183,12 @@ void* Scenes::FindComponent(EntityCast cast, Search search) {
 
 std::vector<void*> Scenes::FindComponents(EntityCast cast, Search search) {
     std::vector<void*> found;
-    for (const SceneObject* root : AllRoots()) {
+    const std::vector<SceneObject*> roots = AllRoots();
+    if (const auto placed = PlaceCandidates(cast, search, roots)) {
+        for (const Placed& each : *placed) found.push_back(each.found);
+        return found;
+    }
+    for (const SceneObject* root : roots) {
         if (!IsFindable(*root, search)) continue;
         const std::vector<void*> below = root->FindComponents(cast, SceneObject::Reach::Down, search);
         found.insert(found.end(), below.begin(), below.end());

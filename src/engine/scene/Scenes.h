@@ -50,7 +50,7 @@ struct Scenes {
     static Ref<SceneObject> FindObject(std::string_view nameOrPath, Search search = Search::Active);
     static std::vector<Ref<SceneObject>> FindTagged(std::string_view tag);
 
-    // These walk every object: keep the result rather than asking each frame.
+    // In tree order; looked up while few components are of the type, else every object is walked: keep the result.
     template <class T>
     static Ref<T> Find(Search search = Search::Active) {
         return static_cast<T*>(FindComponent(&CastEntity<T>, search));

@@ -86,15 +86,24 @@ void ParticleCuller::Cull(ParticleEmitter& system) {
     const Bounds cloud = system.WorldBounds();
     const Bounds reach = Bounds::Around(cloud.Center(), cloud.Size() + relevanceBoundsMargin);
     _relevantVolumes.clear();
+    Bounds anyNear;  // around all the boxes
     for (const auto& volume : World<KillVolumes>().enabled) {
-        if (volume->IsRelevant(reach)) _relevantVolumes.push_back({volume, volume->Near()});
+        if (!volume->IsRelevant(reach)) continue;
+        const Bounds near = volume->Near();
+        if (_relevantVolumes.empty()) {
+            anyNear = near;
+        } else {
+            anyNear.Include(near);
+        }
+        _relevantVolumes.push_back({volume, near});
     }
     if (_relevantVolumes.empty()) return;
 
     for (Particle& particle : system.Particles()) {
         if (particle.remainingLife <= 0) continue;
         const Vec3 position = system.WorldPosition(particle);
-        // The box is looked at first, since most particles are nowhere near a volume.
+        // The boxes are looked at first, since most particles are nowhere near a volume.
+        if (!anyNear.Contains(position)) continue;
         const auto inside = [&](const Relevant& each) {
             return each.near.Contains(position) && each.volume->Contains(position);
         };
