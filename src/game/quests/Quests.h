@@ -5,9 +5,10 @@
 namespace pundo {
 
 // The questions that the rest of the game asks about quests, each in one call. Without a quest manager all are false.
-// What the first day holds back is asked of `Tutorials::Locked` instead, so that its steps stay in one table.
+// What the first day holds back and when a lesson is due are asked of `Tutorials` instead, so that the tutorials'
+// steps stay in its tables.
 //
-//     if (Quests::Between("tutor-tools-1", "tutor-tools-2")) ShowBlocker(Blocker::toolsAppBtn);
+//     if (!Quests::Claimed(entry.questID)) break;
 struct Quests {
     static bool Claimed(std::string_view id);
     // The first step is claimed and the second is not.

@@ -54,10 +54,10 @@ private:
     std::vector<Ref<SceneObject>> standingPosList;
     Vec2 projectileShotPerPosRand{2, 4};  // whole numbers: from x up to y - 1
     int projectileShotPerPos = 0;
-    Vec2 delayBetweenProjectileRand{1, 2};
-    float delayBetweenProjectile = 0;
-    Vec2 delayBeforeTeleportRand{2, 3};
-    float delayBeforeTeleport = 0;
+    Vec2 delayBetweenProjectileRand{1, 2};  // seconds, drawn anew between the two
+    float delayBetweenProjectile = 0;       // seconds
+    Vec2 delayBeforeTeleportRand{2, 3};     // seconds, drawn anew between the two
+    float delayBeforeTeleport = 0;          // seconds
     Ref<SceneObject> teleportParticle;
     std::vector<Ref<ParticleEmitter>> teleportParticleList;
     Ref<SceneObject> teleportParticle2;
@@ -92,8 +92,8 @@ private:
     std::vector<Ref<SceneObject>> randomMeshList;
     Ref<RigidBody> rb;
     float projectileDamage = 0;
-    float projectileDuration = 0;
-    float timer = 0;
+    float projectileDuration = 0;  // seconds before it is gone
+    float timer = 0;               // seconds since it was shot
     bool hasDealtDmg = false;
     Ref<BossVrendel> boss;
 };

@@ -71,11 +71,11 @@ public:
     float DistanceToTarget() const;
 
     float turnRate = 2;
-    float defaultSpeed = 1.5f;  // metres a second, out of a fight
-    float mobileSpeed = 3;      // in a fight
-    float setDestinationInterval = 0.5f;
-    float distanceToTarget = 0.75f;  // the reach
-    float despawnDelay = 5;          // seconds a beaten thug lies
+    float defaultSpeed = 1.5f;            // metres a second, out of a fight
+    float mobileSpeed = 3;                // in a fight
+    float setDestinationInterval = 0.5f;  // seconds between two paths to the target
+    float distanceToTarget = 0.75f;       // the reach
+    float despawnDelay = 5;               // seconds a beaten thug lies
 
 protected:
     // The state callbacks, empty unless a kind overrides them.
@@ -139,7 +139,7 @@ protected:
     int heavyDamage = 0;
     int healPerSec = 0;
     float attackSpeed = 0;
-    float attackInterval = 0;
+    float attackInterval = 0;  // seconds, divided by attackSpeed
     bool isCombating = false;
     bool isPunchable = false;
 

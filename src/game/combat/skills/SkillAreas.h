@@ -29,7 +29,7 @@ public:
 private:
     void OnFrame() override;
 
-    float AOERadius = 1;
+    float AOERadius = 1;  // metres, across the ground
     Ref<SceneObject> AOEVisual;
     Ref<SceneObject> chargingVisual;
     Ref<ParticleEmitter> particle;

@@ -77,12 +77,12 @@ private:
 
     Ref<PhotoModeUI> uiScript;
     LayerMask cameraMovementRaycastLayerMask;
-    float cameraHeightFromFloor = 1.75f;    // metres
-    float cameraHeightWhenCrouched = 1.2f;  // metres
-    float playerCollisionRadius = 1;        // metres
-    float cameraMoveSpeed = 0.25f;
-    float maxCamDistanceFromPlayer = 10;  // metres, across the ground
-    float selfieModeCollisionRadius = 0.2f;
+    float cameraHeightFromFloor = 1.75f;     // metres
+    float cameraHeightWhenCrouched = 1.2f;   // metres
+    float playerCollisionRadius = 1;         // metres
+    float cameraMoveSpeed = 0.25f;           // metres a real second, at a full push
+    float maxCamDistanceFromPlayer = 10;     // metres, across the ground
+    float selfieModeCollisionRadius = 0.2f;  // metres, as are the selfie distances
     float defaultSelfieModeDistance = 2;
     float minSelfieModeDistance = 0.8f;
     float maxSelfieModeDistance = 4;

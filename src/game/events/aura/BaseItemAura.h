@@ -45,12 +45,12 @@ public:
     float TimeLeft() const { return duration - currentElapsedDuration; }
     void SetElapsedDuration(float seconds);
 
-    float radius = 10;
+    float radius = 10;  // metres
     bool useDuration = true;
     float duration = 60;               // seconds
     float minusDurationOnTrigger = 5;  // seconds taken for each thing the aura acts on
     std::vector<std::string> tagSelection;
-    float indicatorAppearDur = 1;
+    float indicatorAppearDur = 1;  // seconds, as is the delay
     float canvasAutoCloseDelay = 2;
     Event<> onItemAuraStarted;
     Event<> onItemAuraPaused;

@@ -33,9 +33,9 @@ public:
     bool IsOn() const { return activate; }
     float CurrentDuration() const { return currentDuration; }
 
-    float detectionRadius = 2.5f;  // metres
-    float duration = 120;          // seconds
-    float indicatorTweenDuration = 0.4f;
+    float detectionRadius = 2.5f;         // metres
+    float duration = 120;                 // seconds
+    float indicatorTweenDuration = 0.4f;  // seconds, as is the delay
     float canvasAutoCloseDelay = 2;
     Event<> onActivate;
     Event<> onDeactivate;

@@ -27,7 +27,7 @@ public:
 
     Ref<NPCStockThief> CurrentThief() const { return _currentThief; }
 
-    float percentageToSteal = 0;  // of the chosen ingredient's stock; the data sets it
+    float percentageToSteal = 0;  // percent of the chosen ingredient's stock; the data sets it
 
 private:
     void OnFirstFrame() override;

@@ -49,7 +49,7 @@ public:
     std::vector<Ref<BuildItem>> itemToSteal;
     float maxHealth = 20;
     float currentHealth = 0;
-    float percentToSteal = 50;
+    float percentToSteal = 50;  // of the ingredient's stock, 0 to 100
 
 private:
     void OnFrame() override;

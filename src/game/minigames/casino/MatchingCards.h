@@ -90,7 +90,7 @@ private:
     std::string SFX_FLIP_CARD = "Interact";
     Ref<MatchCardSO> cardType;
     Ref<MatchingCardMiniGame> manager;
-    float delayFlip = 0.1f;
+    float delayFlip = 0.1f;  // seconds for the whole turn, as for the turn back
     float delayBackFlip = 0.01f;
     int index = 0;
     bool clicked = false;
@@ -185,7 +185,7 @@ private:
     Ref<SceneObject> displayText;
     Ref<SceneObject> winPanel;
     Ref<Text> winTextMoney;
-    float delayCanClick = 0.05f;
+    float delayCanClick = 0.05f;  // seconds, as is the next
     float delayToBackFlip = 0.25f;
     Ref<LanguageText> easyDifficultTxt;
     Ref<LanguageText> mediumDifficultTxt;

@@ -137,7 +137,7 @@ private:
     bool isFishingInfoActive = false;
     bool isPullingRod = false;
     Ref<FishingRod> usedRod;
-    float castRodDur = 1.23f;
+    float castRodDur = 1.23f;  // seconds, as is the catch
     float caughFishDur = 1.23f;
 };
 

@@ -91,8 +91,8 @@ private:
     Ref<ParticleEmitter> succesParticle;
     Ref<SceneObject> comboTextParent;
     Ref<Text> comboText;
-    float tweenOffset = 80;  // UI units up
-    float tweenDuration = 0.6f;
+    float tweenOffset = 80;      // UI units up
+    float tweenDuration = 0.6f;  // seconds, as is the delay
     float destroyDelay = 0.8f;
     Ref<PasarMalamMinigameBase> lemparBolaMinigame;
     int comboCounter = 0;

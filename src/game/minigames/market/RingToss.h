@@ -59,7 +59,7 @@ private:
 
     Ref<SceneObject> leftLimit;
     Ref<SceneObject> rightLimit;
-    float movementSpeed = 2;
+    float movementSpeed = 2;  // crossings from one limit to the other, a second
     float throwDuration = 1;  // seconds
     float parabolaHeight = 3;
     float hitTolerance = 1.5f;  // metres on the ground

@@ -96,7 +96,7 @@ struct MultiNPCCutsceneStuff {
     std::string questID;
     std::vector<MultiNPCCutscenePos> NPCPositions;
     std::vector<MultiNPCCutsceneDialogue> dialogues;
-    float beginCutsceneFadeToBlackDur = 0.5f;
+    float beginCutsceneFadeToBlackDur = 0.5f;  // seconds, as are the other five
     float beginCutsceneDelayAntarFade = 0.5f;
     float beginCutsceneFadeInDur = 0.5f;
     float endCutsceneFadeToBlackDur = 0.5f;

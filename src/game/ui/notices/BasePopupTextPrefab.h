@@ -57,7 +57,7 @@ protected:
 private:
     Color defaultTextColor = kWhite;
     Sprite defaultBackgroundSprite;
-    float defaultDurationHold = 2;
+    float defaultDurationHold = 2;  // real seconds
     bool isAbleToChangeOnHold = true;
     float durationSameTextMultiplier = 0.5f;
     std::vector<PredicateBasePopupTextPrefab> onAnimateHoldComplete;

@@ -11,8 +11,8 @@
 namespace pundo {
 namespace {
 
-constexpr int _maxQueue = 3;  // more waiting gains than this are a burst
-constexpr float _fadingDurationPercentage = 0.25f;
+constexpr int _maxQueue = 3;                        // more waiting gains than this are a burst
+constexpr float _fadingDurationPercentage = 0.25f;  // a share of the display time, from 0 to 1
 constexpr Vec2 _startingPos{0, -475};
 constexpr Vec2 _endingPos{0, -375};
 

@@ -46,12 +46,12 @@ public:
     // Settings that others read or change.
     Ref<CapsuleCollider> capsule;
     LayerMask groundMask = LayerMask::Only(0);
-    float walkSpeed = 4;
+    float walkSpeed = 4;  // metres a second, as is sprintSpeed
     float sprintSpeed = 9;
     float speedMult = 1;
     float standingCamHeight = 0.89f;  // above the capsule's middle, as are all camera heights
-    float leanDistance = 0.75f;
-    float rotationLeanAmt = 20;  // degrees of roll for each metre of lean
+    float leanDistance = 0.75f;       // metres
+    float rotationLeanAmt = 20;       // degrees of roll for each metre of lean
     bool movementDisabled = false;
     bool allowJumping = true;
     bool allowCrouch = true;
@@ -68,10 +68,10 @@ public:
     bool crouched = false;
     bool jumping = false;
     bool falling = false;
-    float fallingDistance = 0;
-    float midPos = 0.9f;     // the camera height that the posture asks for
-    float camDampSpeed = 0;  // how long the camera takes to get there
-    bool sprint = false;     // the wish; sprintActive is the effect
+    float fallingDistance = 0;  // metres below where the fall began
+    float midPos = 0.9f;        // the camera height that the posture asks for
+    float camDampSpeed = 0;     // how long the camera takes to get there
+    bool sprint = false;        // the wish; sprintActive is the effect
     bool sprintActive = true;
     bool slowWalking = false;
     bool dashActive = false;
@@ -187,11 +187,11 @@ private:
 
     // Crouching
     float crouchSpeedMult = 0.55f;
-    float crouchCooldown = 0.57f;
+    float crouchCooldown = 0.57f;  // seconds
     float crouchingCamHeight = 0.45f;
     float crouchCapsuleHeight = 1.25f;
     float crouchSpeedAmt = 1;
-    float lastCrouchTime = 0;
+    float lastCrouchTime = 0;  // by Time::Now(), in seconds
     bool crouchRisen = false;  // the camera has reached its height once
     bool crouchState = false;  // the last frame handled a press
 
@@ -202,9 +202,9 @@ private:
     float gravityMax = 30;  // metres a second
     float airSpeedMultiplier = 0.5f;
     bool allowFallDamage = true;
-    float fallDamageThreshold = 5.5f;
-    float fallDamageMultiplier = 2;
-    bool jumpBtn = true;  // released since the last landing
+    float fallDamageThreshold = 5.5f;  // metres of fall that do no harm
+    float fallDamageMultiplier = 2;    // health points for each metre of the fall
+    bool jumpBtn = true;               // released since the last landing
     float jumpTimer = 0;
     float landStartTime = -999;
     float fallStartLevel = 0;
@@ -215,12 +215,12 @@ private:
     Ref<PhysicsMaterial> groundedPhysMaterial, stayPhysMaterial, flyPhysMaterial;
     int slopeLimit = 40;                       // degrees
     Curve slopeSpeed{{{0, 1}, {1, 0}}, true};  // by the uphill angle as a part of the limit
-    float maxStepHeight = 0.8f;
-    float stepHeightRadius = 1.6f;  // how many radii the step test looks ahead
-    Vec3 futureDirection{0};        // of the movement, along the surface
-    float slopeAngle = 0;           // of that direction, in degrees uphill
-    Vec3 steepFace{0};              // level and away from a slope at the feet that is too steep; else zero
-    Vec3 offProp{0};                // level and off a small thing that walkers may not use, under the body; else zero
+    float maxStepHeight = 0.8f;                // metres
+    float stepHeightRadius = 1.6f;             // how many radii the step test looks ahead
+    Vec3 futureDirection{0};                   // of the movement, along the surface
+    float slopeAngle = 0;                      // of that direction, in degrees uphill
+    Vec3 steepFace{0};                         // level and away from a slope at the feet that is too steep; else zero
+    Vec3 offProp{0};  // level and off a small thing that walkers may not use, under the body; else zero
     float lastOnGroundPositionTime = 0;
 
     // Sprinting, slow walking and dashing
@@ -232,7 +232,7 @@ private:
     bool allowDash = false;
     float dashSpeed = 15;
     Curve dashSpeedCurve{{{0, 1}, {1, 0}}, true};
-    float dashTime = 1;
+    float dashTime = 1;  // seconds, as are the next two
     float dashActiveTime = 0.75f;
     float dashCooldown = 1;
     std::vector<Ref<Sound>> dashSounds;
@@ -245,7 +245,7 @@ private:
 
     // Water
     float swimSpeed = 4;
-    float holdBreathDuration = 15;
+    float holdBreathDuration = 15;  // seconds
     float drownDamage = 7;
     float swimmingCamHeight = -0.2f;
     float swimmingCapsuleHeight = 1.25f;

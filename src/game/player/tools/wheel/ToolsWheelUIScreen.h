@@ -24,7 +24,7 @@ private:
 
     std::vector<Ref<ToolsWheelUIGrid>> wheelGrids;  // by the tools' order
     Ref<Rect> wheelCenter;
-    float gridDistanceFromCenter = 0;
+    float gridDistanceFromCenter = 0;  // UI units, the radius of the circle of buttons
 };
 
 }  // namespace pundo
