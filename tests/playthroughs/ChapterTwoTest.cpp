@@ -32,9 +32,7 @@ protected:
         if (step > 19) {
             for (int done = 1; done <= 19; ++done) claimed.push_back(fmt::format("Story2-{}", done));
         }
-        StartGame({.money = 50000, .rank = 3, .claimed = claimed, .prepare = [](OfflineDataManager& save) {
-                       save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ToolPentungan));
-                   }});
+        StartGame({.money = 50000, .rank = 3, .claimed = claimed, .tipsRead = {OneTimePopUpTypeEnum::ToolPentungan}});
         Find("Thugs")->SetActive(false);  // the street's thugs are met elsewhere
     }
 

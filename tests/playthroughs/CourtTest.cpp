@@ -33,8 +33,7 @@ protected:
 };
 
 TEST_P(CourtPlay, BallsThrownThroughTheRingWinAPrizeAndNoneIsLeftInTheHands) {
-    StartGame();
-    OfflineDataManager::Instance()->oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::BasketMinigame));
+    StartGame({.tipsRead = {OneTimePopUpTypeEnum::BasketMinigame}});
     Stallkeeper player(*this, GetParam());
     Driver& driver = player.driver;
     player.onSight = [&](std::string_view what) {

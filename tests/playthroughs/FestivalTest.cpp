@@ -31,11 +31,8 @@ protected:
     // The shops' tips are read once, long before the festival.
     void Complete(GameStart& start) override {
         DayTest::Complete(start);
-        start.prepare = [then = start.prepare](OfflineDataManager& save) {
-            for (const auto tip : {OneTimePopUpTypeEnum::TokoBuku, OneTimePopUpTypeEnum::TokoPakaian})
-                save.oneTimePopUpShown.push_back(static_cast<int>(tip));
-            if (then) then(save);
-        };
+        start.tipsRead.insert(start.tipsRead.end(),
+                              {OneTimePopUpTypeEnum::TokoBuku, OneTimePopUpTypeEnum::TokoPakaian});
     }
 
     // The day's street thugs are met in tests of their own. The screen's fade is watched throughout.

@@ -46,9 +46,7 @@ protected:
 
     // A diner at the one seat, and a bomb carrier on his way to it, with his tip read.
     Diner SeatDinerForABombCarrier() {
-        StartGame({.rank = 5, .seats = 1, .prepare = [](OfflineDataManager& save) {
-                       save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::TutorialBombi));
-                   }});
+        StartGame({.rank = 5, .seats = 1, .tipsRead = {OneTimePopUpTypeEnum::TutorialBombi}});
         const Diner diner = SeatDiner();
         EventBombi& event = *GameEventManager::Existing()->GetEvent<EventBombi>();
         event.spawnDelay = 0;
@@ -116,9 +114,7 @@ TEST_F(Nuisances, DinersLeaveStainsAndTrashThatTheBroomAndTheBagClearAndTheSaveK
 // A thief takes the cart's bowls and the cart refuses to make a bowl; the baton brings him down, the bowls he drops go
 // back on the cart, and the next order is made.
 TEST_F(Nuisances, ABowlThiefIsBroughtDownAndTheBowlsGoBackOnTheCart) {
-    StartGame({.rank = 2, .seats = 1, .stock = 14, .gas = 7, .prepare = [](OfflineDataManager& save) {
-                   save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ThiefBowl));
-               }});
+    StartGame({.rank = 2, .seats = 1, .stock = 14, .gas = 7, .tipsRead = {OneTimePopUpTypeEnum::ThiefBowl}});
     EventBowlThief& event = *GameEventManager::Existing()->GetEvent<EventBowlThief>();
     event.spawnDelay = 0;
     event.ExecuteEvent();
@@ -147,10 +143,11 @@ TEST_F(Nuisances, ABowlThiefIsBroughtDownAndTheBowlsGoBackOnTheCart) {
 // A thief takes half of a stock and runs for the south side; brought down on the way, he drops the box, and the player
 // puts it back on the cart.
 TEST_F(Nuisances, AStockThiefIsBroughtDownAndTheStockGoesBack) {
-    StartGame({.rank = 3, .seats = 1, .stock = 10, .gas = 7, .prepare = [](OfflineDataManager& save) {
-                   for (const auto tip : {OneTimePopUpTypeEnum::ThiefStock, OneTimePopUpTypeEnum::ToolPentungan})
-                       save.oneTimePopUpShown.push_back(static_cast<int>(tip));
-               }});
+    StartGame({.rank = 3,
+               .seats = 1,
+               .stock = 10,
+               .gas = 7,
+               .tipsRead = {OneTimePopUpTypeEnum::ThiefStock, OneTimePopUpTypeEnum::ToolPentungan}});
     EventStockThief& event = *GameEventManager::Existing()->GetEvent<EventStockThief>();
     event.spawnDelay = 0;
     event.ExecuteEvent();
@@ -172,9 +169,7 @@ TEST_F(Nuisances, AStockThiefIsBroughtDownAndTheStockGoesBack) {
 
 // A thief makes off with something from the dining room; the baton brings him down and the player puts it back.
 TEST_F(Nuisances, AnItemThiefIsBroughtDownAndWhatHeTookGoesBack) {
-    StartGame({.rank = 3, .seats = 1, .prepare = [](OfflineDataManager& save) {
-                   save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ThiefItem));
-               }});
+    StartGame({.rank = 3, .seats = 1, .tipsRead = {OneTimePopUpTypeEnum::ThiefItem}});
     SeatDiner();
     EventItemThief& event = *GameEventManager::Existing()->GetEvent<EventItemThief>();
     event.spawnDelay = 0;
@@ -198,9 +193,7 @@ TEST_F(Nuisances, AnItemThiefIsBroughtDownAndWhatHeTookGoesBack) {
 // Flies on their way to a diner across the room: the player carries the repeller over from the wall, switches it on
 // until they are caught and off again, and the diner eats on untroubled.
 TEST_F(Nuisances, FliesAreCaughtByTheRepellerThePlayerCarriesToTheirDiner) {
-    StartGame({.rank = 2, .seats = 1, .prepare = [](OfflineDataManager& save) {
-                   save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::Lalat));
-               }});
+    StartGame({.rank = 2, .seats = 1, .tipsRead = {OneTimePopUpTypeEnum::Lalat}});
     // Left last time at the other end of the room.
     const Ref<PengusirLalat> repeller = Place("fly-repeller", {2.3f, 0, 13})->Get<PengusirLalat>();
     EventLalat& event = *GameEventManager::Existing()->GetEvent<EventLalat>();
@@ -230,10 +223,10 @@ TEST_F(Nuisances, FliesAreCaughtByTheRepellerThePlayerCarriesToTheirDiner) {
 // off before she screams, and puts it out. The Tuyul that reaches the till before the lamp is lit is driven off on
 // his way out, and the money he lets fall is picked up.
 TEST_F(Nuisances, TheLampLitAsSpiritsComeDrivesThemOffAndTheTuyulsTakingsArePickedUp) {
-    StartGame({.money = 12345, .rank = 4, .seats = 1, .prepare = [](OfflineDataManager& save) {
-                   for (const auto tip : {OneTimePopUpTypeEnum::Kunti, OneTimePopUpTypeEnum::Tuyul})
-                       save.oneTimePopUpShown.push_back(static_cast<int>(tip));
-               }});
+    StartGame({.money = 12345,
+               .rank = 4,
+               .seats = 1,
+               .tipsRead = {OneTimePopUpTypeEnum::Kunti, OneTimePopUpTypeEnum::Tuyul}});
     const Ref<PengusirHantu> lamp = Place("ghost-repeller", Stallkeeper::kGhostLampPlace)->Get<PengusirHantu>();
     SetHour(18.2f);
     const Diner diner = SeatDiner();

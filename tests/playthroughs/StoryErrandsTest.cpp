@@ -55,9 +55,7 @@ TEST_F(StoryErrands, ChapterOneIsPlayedOnTheSecondMorningAndTheNext) {
 TEST_F(StoryErrands, ChapterTwoLosesTheAlleyFightOnceAndWinsItOnTheNextTry) {
     std::vector<std::string> claimed;
     for (int step = 1; step <= 28; ++step) claimed.push_back(fmt::format("Story1-{}", step));
-    StartGame({.money = 50000, .rank = 3, .claimed = claimed, .prepare = [](OfflineDataManager& save) {
-                   save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ToolPentungan));
-               }});
+    StartGame({.money = 50000, .rank = 3, .claimed = claimed, .tipsRead = {OneTimePopUpTypeEnum::ToolPentungan}});
     Find("Thugs")->SetActive(false);  // the street's thugs are met elsewhere
     int wards = 0;
     // The lost fight's dead screen and the ward, in each language.

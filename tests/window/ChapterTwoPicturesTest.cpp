@@ -31,10 +31,11 @@ protected:
         const Sitting sitting = GetParam();
         std::vector<std::string> claimed;
         for (int step = 1; step <= 28; ++step) claimed.push_back(fmt::format("Story1-{}", step));
-        StartGame({.money = 50000, .rank = 3, .claimed = claimed, .prepare = [&](OfflineDataManager& save) {
-                       save.languageUsed = sitting.language;
-                       save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ToolPentungan));
-                   }});
+        StartGame({.money = 50000,
+                   .rank = 3,
+                   .claimed = claimed,
+                   .tipsRead = {OneTimePopUpTypeEnum::ToolPentungan},
+                   .prepare = [&](OfflineDataManager& save) { save.languageUsed = sitting.language; }});
         player.onSight = [this](std::string_view what) { Picture(what); };
         Find("Thugs")->SetActive(false);  // the street's thugs are met elsewhere
     }

@@ -12,8 +12,7 @@ class CourtPictures : public GameTest {};
 
 // The court with its stand, then a game from the throw line with the timer and the score.
 TEST_F(CourtPictures, TheCourtAndAGame) {
-    StartGame();
-    OfflineDataManager::Instance()->oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::BasketMinigame));
+    StartGame({.tipsRead = {OneTimePopUpTypeEnum::BasketMinigame}});
     Driver driver(*this);
     const Vec3 stand = Find("Court Start")->Position();
     PlayerScript::Existing()->TeleportPlayer(stand + Vec3(1.5f, 0, -4), {}, false, true);

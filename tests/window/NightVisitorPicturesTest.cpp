@@ -28,12 +28,10 @@ namespace {
 class NightVisitorPictures : public DayTest {
 protected:
     void StartWithTipsRead(int rank = 3) {
-        StartGame({.rank = rank, .seats = 2, .prepare = [](OfflineDataManager& save) {
-                       for (const auto tip :
-                            {OneTimePopUpTypeEnum::Lalat, OneTimePopUpTypeEnum::Kunti, OneTimePopUpTypeEnum::Tuyul,
-                             OneTimePopUpTypeEnum::PyroLady, OneTimePopUpTypeEnum::ToolKipas})
-                           save.oneTimePopUpShown.push_back(static_cast<int>(tip));
-                   }});
+        StartGame({.rank = rank,
+                   .seats = 2,
+                   .tipsRead = {OneTimePopUpTypeEnum::Lalat, OneTimePopUpTypeEnum::Kunti, OneTimePopUpTypeEnum::Tuyul,
+                                OneTimePopUpTypeEnum::PyroLady, OneTimePopUpTypeEnum::ToolKipas}});
     }
 
     // In each language, as build/screenshots/<name>-english.png and so on.

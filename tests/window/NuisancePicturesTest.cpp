@@ -27,10 +27,8 @@ namespace {
 class NuisancePictures : public DiningTest {
 protected:
     void StartWithTipsRead(int seats = 1) {
-        StartGame({.seats = seats, .prepare = [](OfflineDataManager& save) {
-                       for (const auto tip : {OneTimePopUpTypeEnum::ArsonistKid, OneTimePopUpTypeEnum::ToolTrashBag})
-                           save.oneTimePopUpShown.push_back(static_cast<int>(tip));
-                   }});
+        StartGame(
+            {.seats = seats, .tipsRead = {OneTimePopUpTypeEnum::ArsonistKid, OneTimePopUpTypeEnum::ToolTrashBag}});
         Step(2);
     }
 
@@ -118,9 +116,7 @@ TEST_F(NuisancePictures, ARunawayDinerAndItsWarning) {
 }
 
 TEST_F(NuisancePictures, TheBowlThiefWithTheBowlsHisWarningAndHisFall) {
-    StartGame({.rank = 2, .seats = 1, .stock = 14, .gas = 7, .prepare = [](OfflineDataManager& save) {
-                   save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ThiefBowl));
-               }});
+    StartGame({.rank = 2, .seats = 1, .stock = 14, .gas = 7, .tipsRead = {OneTimePopUpTypeEnum::ThiefBowl}});
     EventBowlThief& event = *GameEventManager::Existing()->GetEvent<EventBowlThief>();
     event.spawnDelay = 0;
     event.ExecuteEvent();
@@ -148,10 +144,11 @@ TEST_F(NuisancePictures, TheBowlThiefWithTheBowlsHisWarningAndHisFall) {
 }
 
 TEST_F(NuisancePictures, TheStockThiefWithAShareOfTheStockAndHisFall) {
-    StartGame({.rank = 3, .seats = 1, .stock = 10, .gas = 7, .prepare = [](OfflineDataManager& save) {
-                   for (const auto tip : {OneTimePopUpTypeEnum::ThiefStock, OneTimePopUpTypeEnum::ToolPentungan})
-                       save.oneTimePopUpShown.push_back(static_cast<int>(tip));
-               }});
+    StartGame({.rank = 3,
+               .seats = 1,
+               .stock = 10,
+               .gas = 7,
+               .tipsRead = {OneTimePopUpTypeEnum::ThiefStock, OneTimePopUpTypeEnum::ToolPentungan}});
     EventStockThief& event = *GameEventManager::Existing()->GetEvent<EventStockThief>();
     event.spawnDelay = 0;
     event.ExecuteEvent();
@@ -177,9 +174,7 @@ TEST_F(NuisancePictures, TheStockThiefWithAShareOfTheStockAndHisFall) {
 }
 
 TEST_F(NuisancePictures, TheItemThiefWithAChairAndItsDinerAndHisFall) {
-    StartGame({.rank = 3, .seats = 1, .prepare = [](OfflineDataManager& save) {
-                   save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ThiefItem));
-               }});
+    StartGame({.rank = 3, .seats = 1, .tipsRead = {OneTimePopUpTypeEnum::ThiefItem}});
     SeatDiner();
     const Ref<RestoSeat> seat = Furniture().seats.front();
     EventItemThief& event = *GameEventManager::Existing()->GetEvent<EventItemThief>();

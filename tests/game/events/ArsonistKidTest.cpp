@@ -16,9 +16,7 @@ protected:
 
     // With the kid's tip read, which would otherwise hold the game.
     void StartStall() {
-        StartGame({.seats = 1, .prepare = [](OfflineDataManager& save) {
-                       save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ArsonistKid));
-                   }});
+        StartGame({.seats = 1, .tipsRead = {OneTimePopUpTypeEnum::ArsonistKid}});
         Step(2);
         Event().spawnDelay = 0;
     }

@@ -23,9 +23,7 @@ protected:
 
     // With his tip read, which would otherwise hold the game.
     void StartStall(int seats = 1) {
-        StartGame({.rank = 5, .seats = seats, .prepare = [](OfflineDataManager& save) {
-                       save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::TutorialBombi));
-                   }});
+        StartGame({.rank = 5, .seats = seats, .tipsRead = {OneTimePopUpTypeEnum::TutorialBombi}});
         ASSERT_TRUE(WaitUntil(
             [&] { return std::ranges::all_of(Furniture().seats, [](const auto& seat) { return seat->IsSeatActive; }); },
             5))

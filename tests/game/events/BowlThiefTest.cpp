@@ -25,9 +25,7 @@ protected:
     static void Strike(const Ref<NPCBowlThief>& thief) { thief->Hitted(PlayerScript::Existing()->Body(), 10); }
 
     Ref<NPCBowlThief> SendThief() {
-        StartGame({.rank = 2, .seats = 1, .stock = 14, .gas = 7, .prepare = [](OfflineDataManager& save) {
-                       save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ThiefBowl));
-                   }});
+        StartGame({.rank = 2, .seats = 1, .stock = 14, .gas = 7, .tipsRead = {OneTimePopUpTypeEnum::ThiefBowl}});
         Event().spawnDelay = 0;
         EXPECT_TRUE(Event().IsEventAvailable());
         EXPECT_TRUE(Event().CanExecuteEvent());

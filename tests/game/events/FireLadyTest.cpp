@@ -21,10 +21,8 @@ protected:
     static HotItemPyromaniacInteract& CartFire() { return *PundoSystem::Existing()->hotItem; }
 
     void StartStall() {
-        StartGame({.rank = 3, .seats = 2, .prepare = [](OfflineDataManager& save) {
-                       for (const auto tip : {OneTimePopUpTypeEnum::PyroLady, OneTimePopUpTypeEnum::ToolKipas})
-                           save.oneTimePopUpShown.push_back(static_cast<int>(tip));
-                   }});
+        StartGame(
+            {.rank = 3, .seats = 2, .tipsRead = {OneTimePopUpTypeEnum::PyroLady, OneTimePopUpTypeEnum::ToolKipas}});
         Event().spawnDelay = 0;
     }
     static bool Warned() {

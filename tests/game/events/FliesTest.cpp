@@ -17,9 +17,7 @@ protected:
     static EventLalat& Event() { return *GameEventManager::Existing()->GetEvent<EventLalat>(); }
 
     void StartStall(bool open = true) {
-        StartGame({.rank = 2, .seats = 2, .open = open, .prepare = [](OfflineDataManager& save) {
-                       save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::Lalat));
-                   }});
+        StartGame({.rank = 2, .seats = 2, .open = open, .tipsRead = {OneTimePopUpTypeEnum::Lalat}});
         Event().spawnDelay = 0;
     }
     static bool Warned() {

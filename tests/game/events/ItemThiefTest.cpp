@@ -26,11 +26,7 @@ protected:
     }
     static void Strike(const Ref<NPCItemThief>& thief) { thief->GetDamaged(PlayerScript::Existing()->Body(), 10); }
 
-    void Start() {
-        StartGame({.rank = 3, .seats = 1, .prepare = [](OfflineDataManager& save) {
-                       save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ThiefItem));
-                   }});
-    }
+    void Start() { StartGame({.rank = 3, .seats = 1, .tipsRead = {OneTimePopUpTypeEnum::ThiefItem}}); }
     Ref<NPCItemThief> SendThief() {
         Event().spawnDelay = 0;
         EXPECT_TRUE(Event().IsEventAvailable());
@@ -128,9 +124,7 @@ TEST_F(ItemThief, AnItemGoneBeforeHeGetsThereLeavesHimEmptyHanded) {
 
 // A chair lifted out of his reach holds him only a while: he gives it up and leaves with nothing, or takes another.
 TEST_F(ItemThief, AnItemOutOfReachIsGivenUp) {
-    StartGame({.rank = 3, .seats = 2, .prepare = [](OfflineDataManager& save) {
-                   save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::ThiefItem));
-               }});
+    StartGame({.rank = 3, .seats = 2, .tipsRead = {OneTimePopUpTypeEnum::ThiefItem}});
     const Ref<NPCItemThief> thief = SendThief();
     StepSeconds(4);  // on his way in
     const Ref<RestoSeat> seat = Furniture().seats.front();

@@ -26,10 +26,10 @@ protected:
     static bool Warned(PermanentNotifID id) { return PermanentNotifyManager::Existing()->IsNotifyCurrentlyShowing(id); }
 
     void StartEvening(float money = 0) {
-        StartGame({.money = money, .rank = 4, .seats = 2, .prepare = [](OfflineDataManager& save) {
-                       for (const auto tip : {OneTimePopUpTypeEnum::Kunti, OneTimePopUpTypeEnum::Tuyul})
-                           save.oneTimePopUpShown.push_back(static_cast<int>(tip));
-                   }});
+        StartGame({.money = money,
+                   .rank = 4,
+                   .seats = 2,
+                   .tipsRead = {OneTimePopUpTypeEnum::Kunti, OneTimePopUpTypeEnum::Tuyul}});
         Kunti().spawnDelay = 0;
         Tuyul().spawnDelay = 0;
         SetHour(18.5f);

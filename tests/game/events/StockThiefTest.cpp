@@ -26,10 +26,11 @@ protected:
     static std::vector<Ref<IngredientStock>> Boxes() { return Scenes::FindAll<IngredientStock>(); }
 
     Ref<NPCStockThief> SendThief(int stock) {
-        StartGame({.rank = 3, .seats = 1, .stock = stock, .gas = 7, .prepare = [](OfflineDataManager& save) {
-                       for (const auto tip : {OneTimePopUpTypeEnum::ThiefStock, OneTimePopUpTypeEnum::ToolPentungan})
-                           save.oneTimePopUpShown.push_back(static_cast<int>(tip));
-                   }});
+        StartGame({.rank = 3,
+                   .seats = 1,
+                   .stock = stock,
+                   .gas = 7,
+                   .tipsRead = {OneTimePopUpTypeEnum::ThiefStock, OneTimePopUpTypeEnum::ToolPentungan}});
         boxesBefore = Count(Boxes());
         Event().spawnDelay = 0;
         EXPECT_TRUE(Event().IsEventAvailable());

@@ -52,6 +52,7 @@ void GameTest::StartGame(GameStart start) {
         Save().pundoAssemblingTableData = {*units, *units, *units, *units, *units, *units, *units, *units, *units};
     if (start.gas) Save().gasSystemData = {.gasVolume = kTankSize, .currentGasVolume = *start.gas};
     if (!start.staff.empty()) Save().staffDataList = start.staff;
+    for (const OneTimePopUpTypeEnum tip : start.tipsRead) Save().oneTimePopUpShown.push_back(static_cast<int>(tip));
     if (start.prepare) start.prepare(Save());
     EnterScene();
     Arrange(start);

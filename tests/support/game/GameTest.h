@@ -28,10 +28,11 @@ struct GameStart {
     // In a DiningTest: the stall set up for diners, with the first stool and the others in a row beside it. Diners
     // come only when the test sends for them, unless it starts the shift. None leaves the stall as a morning finds it.
     int seats = 0;
-    bool open = true;                  // with seats: the stall is open, with the clock standing
-    std::optional<int> stock;          // units of each of the cart's ingredients
-    std::optional<int> gas;            // bowls' worth in the cart's tank
-    std::vector<StaffSaveData> staff;  // hired from the start
+    bool open = true;                            // with seats: the stall is open, with the clock standing
+    std::optional<int> stock;                    // units of each of the cart's ingredients
+    std::optional<int> gas;                      // bowls' worth in the cart's tank
+    std::vector<StaffSaveData> staff;            // hired from the start
+    std::vector<OneTimePopUpTypeEnum> tipsRead;  // one-time tips already read, which open no more
     // Fills in the saved game before the scene takes it over.
     std::function<void(OfflineDataManager&)> prepare;
     std::string scene = "Town";
