@@ -166,7 +166,7 @@ private:
     Ref<InputManager> _inputManager;
     Ref<NavObstacle> navMeshObsctacle;
     Ref<CameraDirector> dialogueCameraRigBrain;
-    float dialogueCamRigBrainDefaultBlendTime = 0;
+    float dialogueCamRigBrainDefaultBlendTime = 0;  // seconds
     LayerMask dialogueCamNormalLayerMask = LayerMask::All();
     LayerMask dialogueCamDialogueLayerMask = LayerMask::All();
     LayerMask f1CameraLayerMask = LayerMask::All();

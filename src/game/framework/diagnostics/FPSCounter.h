@@ -28,10 +28,10 @@ private:
     float fileOutputInterval = 30;
     std::string outputFilePath;  // in the data folder; empty for no log
 
-    float accumulatedTime = 0;
+    float accumulatedTime = 0;  // real seconds since the last update
     std::vector<float> frameTimes;
     int highest = 0;
-    float fileOutputTimer = 0;
+    float fileOutputTimer = 0;                     // real seconds since the last log
     std::vector<std::string> outputFramerateList;  // newest first
 };
 

@@ -203,8 +203,8 @@ private:
     bool canClick = false;
     bool claimReward = false;
     bool handleFallError = false;
-    float timerFallError = 0;
-    float timerFallErrorTime = 3;
+    float timerFallError = 0;      // seconds
+    float timerFallErrorTime = 3;  // seconds
 };
 
 }  // namespace pundo

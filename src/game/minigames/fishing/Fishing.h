@@ -74,7 +74,7 @@ public:
     Ref<BuildItem> HookedFish() const { return fish; }
     Ref<FishingBar> Bar() const { return fishingBar; }
 
-    float minFishWaitTime = 3;
+    float minFishWaitTime = 3;  // seconds, as are the wait's other end and the bite window
     float maxFishWaitTime = 8;
     float fishBiteWindow = 1.5f;
     bool UsingPremiumBait = false;
@@ -129,7 +129,7 @@ private:
     FishingAudio lureDipAudio;
     Ref<FishingSpot> currentSpot;
     void (FishingSystem::*onFishingRodPulled)() = nullptr;
-    float baitingTimeCounter = 0;
+    float baitingTimeCounter = 0;  // seconds left, as in the two below
     float fishBiteTimeCounter = 0;
     float fishingAnimaDuration = 0;
     Ref<BuildItem> fish;

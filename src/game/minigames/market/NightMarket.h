@@ -128,7 +128,7 @@ protected:
     PasarMalamMinigameState currentState = PasarMalamMinigameState::NONE;
     bool isActive = false;
     bool isCountDown = false;
-    float currentDuration = 0;
+    float currentDuration = 0;  // seconds left of the game, as is the count-down
     float currentCountDown = 0;
     float currentScore = 0;
     float missCount = 0;

@@ -12,8 +12,8 @@ class Sound;
 struct ControllerAudio {
     // A negative value keeps the source's own.
     struct Settings {
-        float spatialBlend = -1;  // above 0 the sound is heard from its place
-        float rolloffDistanceMin = -1;
+        float spatialBlend = -1;        // above 0 the sound is heard from its place
+        float rolloffDistanceMin = -1;  // metres, as is the max
         float rolloffDistanceMax = -1;
         float volume = -1;
     };

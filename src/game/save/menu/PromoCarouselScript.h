@@ -51,7 +51,7 @@ private:
 
     std::vector<Ref<SceneObject>> currShowingList;
     int currShowingIdx = 0;
-    float showingTimer = 0;
+    float showingTimer = 0;  // real seconds since the item came
 };
 
 }  // namespace pundo

@@ -83,7 +83,7 @@ private:
     float timer = 0;  // seconds
     Ref<SceneObject> walkToPos;
     Ref<CashierSystem> targetCashier;
-    float auto_pay_dur = AUTO_PAY_DUR;
+    float auto_pay_dur = AUTO_PAY_DUR;  // seconds, as is the next
     float serve_cust_dur = SERVE_CUST_DUR;
     Ref<SceneObject> _startShiftPos;
     Ref<CashierSystem> _currCashierIdle;

@@ -120,7 +120,7 @@ private:
     ObjectsToActivateDeactivate activeAfterGivenSpecialUpgradeItem;
     Ref<SceneObject> restockGerobakPos;
     Ref<SceneObject> heldItemParent;
-    float takingRackDur = TAKING_RACK_DUR;
+    float takingRackDur = TAKING_RACK_DUR;  // seconds, as are the next two
     float restockGerobakDur = RESTOCK_PRINTING_DUR;
     float puttingBackRackDur = PUTTING_BACK_RACK_DUR;
     std::vector<Ref<SceneObject>> heldItemsList;

@@ -27,7 +27,7 @@ private:
     bool self = true;  // otherwise the calls go to interactiveObjects
     std::vector<Ref<SceneObject>> interactiveObjects;
 
-    float nextInteractTime = 0;
+    float nextInteractTime = 0;  // by Time::Now(), in seconds
 };
 
 }  // namespace pundo

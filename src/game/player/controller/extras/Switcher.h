@@ -34,7 +34,7 @@ private:
 
     bool active = true;
     bool currentState = false;
-    float nextAllowPressTime = 0;
+    float nextAllowPressTime = 0;  // by Time::Now(), in seconds
 };
 
 }  // namespace pundo

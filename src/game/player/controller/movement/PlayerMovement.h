@@ -196,7 +196,7 @@ private:
     bool crouchState = false;  // the last frame handled a press
 
     // Jumping and falling
-    float jumpSpeed = 4;
+    float jumpSpeed = 4;              // metres a second, upwards
     float antiBunnyHopFactor = 0.1f;  // seconds after a landing without a jump
     float gravityMultiplier = 2;
     float gravityMax = 30;  // metres a second
@@ -205,7 +205,7 @@ private:
     float fallDamageThreshold = 5.5f;  // metres of fall that do no harm
     float fallDamageMultiplier = 2;    // health points for each metre of the fall
     bool jumpBtn = true;               // released since the last landing
-    float jumpTimer = 0;
+    float jumpTimer = 0;               // by Time::Now(), in seconds, as is the landing
     float landStartTime = -999;
     float fallStartLevel = 0;
     float yVelocity = 0;
@@ -221,7 +221,7 @@ private:
     float slopeAngle = 0;                      // of that direction, in degrees uphill
     Vec3 steepFace{0};                         // level and away from a slope at the feet that is too steep; else zero
     Vec3 offProp{0};  // level and off a small thing that walkers may not use, under the body; else zero
-    float lastOnGroundPositionTime = 0;
+    float lastOnGroundPositionTime = 0;  // by Time::Now(): when the spot on the ground is next kept
 
     // Sprinting, slow walking and dashing
     bool allowSprinting = true;
@@ -244,7 +244,7 @@ private:
     Vec3 dashDirection{0};
 
     // Water
-    float swimSpeed = 4;
+    float swimSpeed = 4;            // metres a second
     float holdBreathDuration = 15;  // seconds
     float drownDamage = 7;
     float swimmingCamHeight = -0.2f;
@@ -255,9 +255,9 @@ private:
     Ref<SceneObject> underwaterTint;  // shown while the eyes are under water
     Ref<Collider> currentWaterCollider;
     std::vector<Ref<Collider>> allWaterColliders;
-    float enterWaterTime = 0;
+    float enterWaterTime = 0;  // by Time::Now(), in seconds, as is the dive
     float diveStartTime = 0;
-    float drownStartTime = 0;
+    float drownStartTime = 0;  // by Time::Now(): the next drowning comes no sooner
     float swimmingVerticalSpeed = 0;
     bool stroking = false;
     RoutineHandle strokeFade;
@@ -269,12 +269,12 @@ private:
     float angleToClimb = 45;
     float grabbingTime = 0.25f;
     bool clampClimbingCameraRotate = true;
-    float clampClimbingCameraAngle = 45;
+    float clampClimbingCameraAngle = 45;  // degrees of yaw to either side
     bool rotateClibbingCamera = true;
     Ref<AudioSource> climbingAudioSource;
     Ref<Ladder> activeLadder;
     bool climbInteract = false;  // the press in progress has already grabbed or let go
-    float ladderTime = 0;
+    float ladderTime = 0;        // seconds on the ladder
     Vec3 ladderStartPosition{0}, ladderTargetPosition{0};
     Quat ladderStartRotation = kNoRotation, ladderTargetRotation = kNoRotation;
     RoutineHandle climbingFade;

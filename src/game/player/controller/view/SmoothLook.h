@@ -47,7 +47,7 @@ private:
     void TurnTowards(Vec3 pos, float seconds);
 
     Curve sensitivityGamepadCurve{{{0, 0}, {1, 1}}, true};  // by the stick's value; counts between 1 and 10
-    float minimumYAngle = -89;
+    float minimumYAngle = -89;                              // degrees of pitch, as is the max
     float maximumYAngle = 89;
     float smoothSpeedMouse = 0.75f;  // the part of the way that the view goes in a sixtieth of a second
     float smoothSpeedGamepad = 0.6f;

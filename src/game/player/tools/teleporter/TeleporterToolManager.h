@@ -46,7 +46,7 @@ private:
     float cooldownDur = 0;
 
     bool onCooldown = false;
-    float cooldownTimer = 0;
+    float cooldownTimer = 0;  // seconds left
     Ref<TeleporterToolScript> teleporter;
 };
 
