@@ -106,7 +106,7 @@ private:
     void StepPotionCountdown();
 
     bool _onBuffCooldown = false;
-    float _buffCooldownTimer = 0;
+    float _buffCooldownTimer = 0;  // seconds left
     Callback<> _onBuffRemoved;
 };
 

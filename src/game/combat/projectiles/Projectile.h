@@ -28,8 +28,8 @@ protected:
 
     Ref<SceneObject> visual;
     Ref<ParticleEmitter> despawnParticle;
-    float _projectileSpeed = 2;  // metres a second
-    float _maxTravelDistance = 0;
+    float _projectileSpeed = 2;    // metres a second
+    float _maxTravelDistance = 0;  // metres across the ground, as are the two below
     float _currentDistance = 0;
     float _distanceToTarget = 0;
     bool _isShooted = false;
@@ -55,8 +55,8 @@ private:
     void Impact();
 
     Callback<> _onInsideRadius;
-    float _impactRadius = 0;
-    float _duration = 0;
+    float _impactRadius = 0;  // metres
+    float _duration = 0;      // seconds that its area lasts
     Vec3 _impactTarget{0};
     Ref<AOETargetVisual> _targetVisual;
 };

@@ -68,7 +68,7 @@ private:
     Ref<ParticleEmitter> gasParticle;
     Ref<SceneObject> gasVisual;
     RoutineHandle _gasRoutine;
-    float _currentRadius = 0;
+    float _currentRadius = 0;  // metres
 };
 
 // A cone ahead of its origin that looks for the player four times a second.
@@ -89,7 +89,7 @@ private:
 
     Ref<SceneObject> origin;
     RoutineHandle _dpsRoutine;
-    float _dpsCheckInterval = 0.25f;
+    float _dpsCheckInterval = 0.25f;  // seconds, as is the whole
     float _activeDuration = 0;
     Callback<> _onDone;
 };

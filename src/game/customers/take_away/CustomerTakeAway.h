@@ -75,8 +75,8 @@ private:
 
     simpleFSM<CustomerState> _fsm;
     TakeAwayPosPtr _targetWaitPos;
-    float _decidingDuration = 0;
-    bool _isRunning = false;  // as it leaves
+    float _decidingDuration = 0;  // seconds, drawn from the range
+    bool _isRunning = false;      // as it leaves
     bool _isPundoOrderCorrect = false;
 };
 

@@ -67,7 +67,7 @@ private:
     Ref<SceneObject> _modelParent;
     Ref<ParticleEmitter> _vfxOnReward;
     std::string _sfxOnReward;
-    float _radiusSpawnH = 0.6f;  // metres
+    float _radiusSpawnH = 0.6f;  // metres, as is the height
     float _radiusSpawnV = 0.5f;
     Ref<SceneObject> _itemSpawnParent;
     std::vector<ProbabilityCalculatorWrapper<BuildItemProbabilityData>> _adsItemRewards;
