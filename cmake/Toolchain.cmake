@@ -3,6 +3,7 @@
 option(PUNDO_TESTS "Build the tests and benchmarks" ON)
 option(PUNDO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 set(PUNDO_ENGINE_OPTIMISATION "" CACHE STRING "Optimisation flag for the engine alone, such as -O1")
+set(PUNDO_GAME_OPTIMISATION "" CACHE STRING "Optimisation flag for the game alone, such as -O1")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter -Wno-sign-compare)
 # The same seed must give the same run in every build.
