@@ -48,6 +48,24 @@ TEST_P(CourtPlay, BallsThrownThroughTheRingWinAPrizeAndNoneIsLeftInTheHands) {
     EXPECT_TRUE(Scenes::FindObject("Court Start")) << "the stand offers the next game";
 }
 
+// The keeper by the stand: a no leaves him to be asked again and the court idle, a yes starts the game.
+TEST_P(CourtPlay, TheKeeperStartsAGameOnAYesAndCanBeAskedAgainAfterANo) {
+    StartGame({.tipsRead = {OneTimePopUpTypeEnum::BasketMinigame}});
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
+    int lines = 0;
+    player.onSight = [&](std::string_view what) {
+        if (what == "line" && ++lines == 1) Picture(driver, "keeper");
+    };
+    player.TalkTo("Court Keeper", 1);
+    EXPECT_EQ(Court().CurrentState(), Phase::Idle);
+    ASSERT_TRUE(Scenes::FindObject("Court Keeper/Talk")->IsActive()) << "the keeper can be asked again";
+
+    EXPECT_GE(player.ShootHoops(1, true), 1);
+    EXPECT_EQ(InventoryManager::Instance()->GetItemStock("bola-basket", InventoryTypeEnum::Hand), 0);
+    EXPECT_TRUE(Scenes::FindObject("Court Keeper/Talk")->IsActive()) << "the keeper offers the next game";
+}
+
 INSTANTIATE_TEST_SUITE_P(, CourtPlay, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
                          testing::PrintToStringParamName());
 

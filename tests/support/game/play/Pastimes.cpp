@@ -147,14 +147,18 @@ Ref<SceneObject> Stallkeeper::NearestLooseBall() {
     return nearest;
 }
 
-int Stallkeeper::ShootHoops(int goals) {
+int Stallkeeper::ShootHoops(int goals, bool askTheKeeper) {
     using Phase = MinigameBasketSystem::BasketBallState;
     auto& court = *MinigameBasketSystem::Existing();
-    PastTips([&] { driver.WalkTo("Court Start", 1.6f); });
-    driver.LookAt("Court Start");
-    AwaitPrompt("Court Start");
-    onSight("court-stand");
-    driver.Press("Interact");
+    if (askTheKeeper) {
+        TalkTo("Court Keeper");
+    } else {
+        PastTips([&] { driver.WalkTo("Court Start", 1.6f); });
+        driver.LookAt("Court Start");
+        AwaitPrompt("Court Start");
+        onSight("court-stand");
+        driver.Press("Interact");
+    }
     driver.WaitUntil(
         "the game begins", [&] { return court.CurrentState() == Phase::InGame; }, 8);
     int throws = 0;

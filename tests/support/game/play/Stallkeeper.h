@@ -289,10 +289,10 @@ public:
     // back.
     void LiftToTheLimit();
 
-    // At the court's stand: starts a game, picks up the loose balls and throws them at the ring until that many are
-    // in or the time is up, and claims the prize. Each miss corrects the next aim by its height at the ring. Returns
-    // the balls that went in.
-    int ShootHoops(int goals);
+    // At the court's stand, or by a yes to its keeper: starts a game, picks up the loose balls and throws them at the
+    // ring until that many are in or the time is up, and claims the prize. Each miss corrects the next aim by its
+    // height at the ring. Returns the balls that went in.
+    int ShootHoops(int goals, bool askTheKeeper = false);
     // The court's ball nearest the player that lies loose, if one does.
     static Ref<SceneObject> NearestLooseBall();
     // Picks up the ball, walks to the throw line and throws it at the ring.
