@@ -53,9 +53,18 @@ TEST_P(CourtPlay, TheKeeperStartsAGameOnAYesAndCanBeAskedAgainAfterANo) {
     StartGame({.tipsRead = {OneTimePopUpTypeEnum::BasketMinigame}});
     Stallkeeper player(*this, GetParam());
     Driver& driver = player.driver;
+    // His offer, pictured in every language while it waits for an answer.
     int lines = 0;
     player.onSight = [&](std::string_view what) {
-        if (what == "line" && ++lines == 1) Picture(driver, "keeper");
+        if (what != "line" || ++lines != 1) return;
+        const std::pair<Language, const char*> languages[] = {
+            {Language::English, "english"}, {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}};
+        for (const auto& [language, name] : languages) {
+            Save().SetLanguageUsed(language);
+            driver.Wait(0.1f);
+            Picture(driver, fmt::format("keeper-{}", name));
+        }
+        Save().SetLanguageUsed(Language::English);
     };
     player.TalkTo("Court Keeper", 1);
     EXPECT_EQ(Court().CurrentState(), Phase::Idle);
