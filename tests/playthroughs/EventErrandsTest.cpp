@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "game/combat/thugs/EnemySpawner.h"
+#include "game/customers/FloatingMoney.h"
 #include "game/events/anomaly/PundoAnomalyManager.h"
 #include "game/events/aura/PengusirHantu.h"
 #include "game/events/aura/PengusirLalat.h"
+#include "game/events/core/GameEventManager.h"
+#include "game/events/kinds/EventTuyul.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/world/PickablesScript.h"
+#include "game/progression/Ledger.h"
+#include "game/ui/tips/OneTimePopUpTypeEnum.h"
+#include "playthroughs/long/errands/EveryNuisance.h"
 #include "playthroughs/long/errands/MeetThugs.h"
 #include "playthroughs/long/errands/NightCreature.h"
 #include "playthroughs/long/errands/Repellers.h"
@@ -92,6 +98,51 @@ TEST_F(EventErrands, TheNightCreatureIsBroughtDownAfterTheShift) {
     ASSERT_TRUE(errand.Due());
     EXPECT_EQ(errand.Run(player), "brought down the night's creature");
     EXPECT_FALSE(errand.Due());
+}
+
+// The Tuyul comes only by night, when the player is mostly asleep: while he has still to come, the player stays up at
+// the stall after the shift, until bedtime or until he has come, been seen off by the lamp and had his money picked up.
+// The run waits until every kind of nuisance has been dealt with once.
+TEST_F(EventErrands, ThePlayerStaysUpForTheTuyulAndTheRunWaitsForEveryNuisance) {
+    StartGame({.money = 12345, .day = 12, .rank = 4, .prepare = [](OfflineDataManager& save) {
+                   save.oneTimePopUpShown.push_back(static_cast<int>(OneTimePopUpTypeEnum::Tuyul));
+               }});
+    const Ref<PengusirLalat> flyRepeller = Place("fly-repeller", Stallkeeper::kFlyRepellerPlace)->Get<PengusirLalat>();
+    Step(1);
+    EveryNuisance errand;
+    EXPECT_THAT(EveryNuisance::Unmet(),
+                testing::UnorderedElementsAre("arsonist-kid", "customer-kabur", "bowl-thief", "stock-thief",
+                                              "item-thief", "bombi", "pyromaniac", "lalat", "kuntilanak", "tuyul"));
+    EXPECT_FALSE(errand.Finished());
+    SetHour(4.5f);
+    EXPECT_FALSE(errand.Due()) << "no lamp to see him off with";
+    Place("ghost-repeller", Stallkeeper::kGhostLampPlace);
+    ASSERT_TRUE(errand.Due());
+    // Sure to come, but not before his first interval of the night is up.
+    EventTuyul& tuyul = *GameEventManager::Existing()->GetEvent<EventTuyul>();
+    tuyul.chances = 100;
+    EXPECT_EQ(errand.Run(player), "stayed up till 05:00");
+    EXPECT_FALSE(errand.Due()) << "bedtime";
+
+    // The next night his interval runs on from where it stood, some hours of the clock.
+    SetHour(19.5f);
+    ASSERT_TRUE(errand.Due());
+    EXPECT_THAT(errand.Run(player), testing::MatchesRegex("stayed up and saw off a tuyul at [0-9][0-9]:[0-9][0-9]"));
+    EXPECT_TRUE(Scenes::FindAll<FloatingMoney>().empty()) << "the money he let fall";
+    EXPECT_EQ(Money(), 12345);
+    EXPECT_FALSE(errand.Due());
+    EXPECT_THAT(EveryNuisance::Unmet(), testing::Not(testing::Contains("tuyul")));
+
+    for (const auto stat :
+         {BusinessStatTypeEnum::ArsonistKid, BusinessStatTypeEnum::CustomerKabur, BusinessStatTypeEnum::BowlThief,
+          BusinessStatTypeEnum::StockThief, BusinessStatTypeEnum::ItemThief, BusinessStatTypeEnum::Bombi,
+          BusinessStatTypeEnum::PyromaniacLady, BusinessStatTypeEnum::Kunti})
+        Ledger::AddStat(stat);
+    EXPECT_THAT(EveryNuisance::Unmet(), testing::ElementsAre("lalat")) << "the fly repeller has not been used";
+    flyRepeller->ToggleActivate(true);
+    Step(1);
+    flyRepeller->ToggleActivate(false);
+    EXPECT_TRUE(errand.Finished());
 }
 
 }  // namespace
