@@ -39,6 +39,7 @@
 #include "game/customers/spawning/CustomerSpawner.h"
 #include "game/devices/delivery/DeliveryCrate.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
+#include "game/events/core/GameEventManager.h"
 #include "game/events/npc/NPCEventBaseClass.h"
 #include "game/framework/DataManager.h"
 #include "game/framework/Launch.h"
@@ -66,6 +67,7 @@
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "playthroughs/long/errands/Errand.h"
+#include "playthroughs/long/errands/EveryNuisance.h"
 #include "support/Chain.h"
 #include "support/game/DiningTest.h"
 #include "support/game/play/FirstDay.h"
@@ -1115,6 +1117,10 @@ protected:
         for (const auto& [kind, count] : Come()) nuisances += fmt::format(" {} {}", kind, count);
         nuisances += "\nnuisances dealt with:";
         for (const auto& [kind, count] : met) nuisances += fmt::format(" {} {}", kind, count);
+        if (GameEventManager::Existing()) {
+            nuisances += "\nnuisances never yet dealt with in this game:";
+            for (const std::string& kind : EveryNuisance::Unmet()) nuisances += " " + kind;
+        }
         fmt::print("{}\n", nuisances);
         std::string challenges = "rank challenges met so far, by rank:";
         for (const auto& tier : BusinessTierSystem::Instance()->SaveChallengeProgress()) {
