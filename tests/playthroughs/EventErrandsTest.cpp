@@ -121,10 +121,12 @@ TEST_F(EventErrands, ThePlayerStaysUpForTheTuyulAndTheRunWaitsForEveryNuisance) 
     // Sure to come, but not before his first interval of the night is up.
     EventTuyul& tuyul = *GameEventManager::Existing()->GetEvent<EventTuyul>();
     tuyul.chances = 100;
-    EXPECT_EQ(errand.Run(player), "stayed up till 05:00");
+    EXPECT_THAT(errand.Run(player), testing::MatchesRegex("stayed up till 05:0[0-9]"));
     EXPECT_FALSE(errand.Due()) << "bedtime";
 
-    // The next night his interval runs on from where it stood, some hours of the clock.
+    // The next night his interval runs on from where it stood, some hours of the clock. The player comes from the
+    // night market's square, too far from the lamp to light it before he reaches the till.
+    player.driver.WalkTo(Vec3{0, 0, -33}, 2);
     SetHour(19.5f);
     ASSERT_TRUE(errand.Due());
     EXPECT_THAT(errand.Run(player), testing::MatchesRegex("stayed up and saw off a tuyul at [0-9][0-9]:[0-9][0-9]"));

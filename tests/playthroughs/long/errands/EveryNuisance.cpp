@@ -11,6 +11,7 @@
 #include "game/events/aura/PengusirHantu.h"
 #include "game/events/aura/PengusirLalat.h"
 #include "game/events/core/GameEventManager.h"
+#include "game/items/world/PickablesScript.h"
 
 namespace pundo {
 namespace {
@@ -49,6 +50,16 @@ bool HasMet(const std::string& id) {
     return counted != std::end(kCounted) && Total(counted->second) > 0;
 }
 
+// Its light drives off only a spirit that comes into its reach once it is lit: one that already stands at the till
+// when the player gets to it takes the money away.
+Ref<PengusirHantu> LampAtHand() {
+    for (const Ref<PengusirHantu>& lamp : Scenes::FindAll<PengusirHantu>()) {
+        const Ref<PickablesScript> item = lamp->Object()->Get<PickablesScript>();
+        if (lamp->TimeLeft() > 0 && item && item->IsPlaced()) return lamp;
+    }
+    return nullptr;
+}
+
 // From the night's start until bedtime: the night crosses midnight.
 bool IsBeforeBedtime(const DayNightManager& clock) {
     return clock.IsNight() && (clock.timeOfDay >= 12 || clock.timeOfDay < EveryNuisance::kBedtime);
@@ -68,14 +79,14 @@ bool EveryNuisance::Due() const {
     const auto events = GameEventManager::Existing();
     const Ref<GameEvent> tuyul = events ? events->GetEvent(kTuyul) : nullptr;
     const auto clock = DayNightManager::Existing();
-    const bool lampAtHand = std::ranges::any_of(Scenes::FindAll<PengusirHantu>(),
-                                                [](const Ref<PengusirHantu>& lamp) { return lamp->TimeLeft() > 0; });
-    return tuyul && tuyul->IsEventEnable() && !HasMet(kTuyul) && clock && IsBeforeBedtime(*clock) && lampAtHand;
+    return tuyul && tuyul->IsEventEnable() && !HasMet(kTuyul) && clock && IsBeforeBedtime(*clock) && LampAtHand();
 }
 
 std::string EveryNuisance::Run(Stallkeeper& player) {
     const DayNightManager& clock = *DayNightManager::Existing();
     const float before = Total(BusinessStatTypeEnum::Tuyul);
+    // Beside the lamp, to light it as soon as he shows at the street's end.
+    player.driver.WalkTo(LampAtHand()->Object(), kBesideTheLamp);
     float waited = 0;
     while (IsBeforeBedtime(clock) && Total(BusinessStatTypeEnum::Tuyul) <= before) {
         if (player.WorkThroughTips([&] { return player.DealWithNuisances(); })) continue;
