@@ -4,6 +4,7 @@
 #include "game/events/backroom/EasterEggBackroom.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/player/PlayerScript.h"
+#include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/quests/dialogue/QuestDialogScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "support/driver/Driver.h"
@@ -65,7 +66,9 @@ TEST_P(BackroomVisit, TheDoorInTheOldGarageTheGoodsAndTheGreyMansFine) {
     // Each line in a language of its own, since a line keeps the language it was shown in.
     const std::pair<Language, const char*> languages[] = {
         {Language::English, "english"}, {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}};
+    const auto box = DialogueSceneInstance::Instance();
     for (int line = 0; line < 3; ++line) {
+        driver.WaitUntil("the line is typed", [&] { return !box->IsTyping(); });
         driver.Screenshot(fmt::format("backroom-caught-{}-{}{}", line + 1, languages[line].second, by));
         if (line < 2) Save().SetLanguageUsed(languages[line + 1].first);
         driver.Press("Interact");

@@ -1,4 +1,6 @@
 #include "engine/data/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/devices/delivery/MailboxSystem.h"
@@ -134,6 +136,25 @@ TEST_F(Stores, TheHobbiesStoreSellsUpgradesAtEveryOpening) {
         Part({"Hobby Confirm", "Yes"})->Get<Button>()->onClick.Raise();
         EXPECT_EQ(Money(), moneyLeft);
     }
+}
+
+// The pointing hand stands left of the button that a lesson singles out, and right of one at the screen's left edge.
+TEST_F(Stores, TheLessonsHandPointsFromTheSideThatHasRoom) {
+    StartGame();
+    SitAtPc();
+    const auto blocker = PcOpScreen::Existing()->tutorialUiBlocker;
+    const auto finger = Find<Image>("PC Blocker/Hole/Finger");
+    const auto side = [&](TutorialUIBlockerIDEnum id) {
+        blocker->ActivateBlocker(id);
+        Step(2);
+        const bool right =
+            finger->Get<Rect>()->ScreenArea().Center().x > Find<Rect>("PC Blocker/Hole")->ScreenArea().Center().x;
+        return std::pair(right, finger->GetSprite().name);
+    };
+    EXPECT_EQ(side(TutorialUIBlockerIDEnum::ch0SayurAppBtn), std::pair(true, std::string("👈")))
+        << "the first icon stands at the screen's left edge";
+    EXPECT_EQ(side(TutorialUIBlockerIDEnum::blueprintAppBtn), std::pair(false, std::string("👉")));
+    blocker->DeactivateBlocker();
 }
 
 TEST_F(Stores, TheTableLessonOutranksTheToolsOneAndEndsOnlyWithATable) {

@@ -1,5 +1,6 @@
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiQueries.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -8,6 +9,8 @@ namespace pundo {
 namespace {
 
 constexpr float kHoleMargin = 4;
+constexpr float kFingerGap = 10;
+constexpr float kFingerReach = 1.25f;  // the hand's width and its gap, in widths
 
 Ref<SceneObject> FindActive(const SceneObject& root, const std::string& name) {
     for (const Ref<SceneObject>& child : root.Children()) {
@@ -29,6 +32,7 @@ void TutorialUIBlockerContainer::Describe(Type<TutorialUIBlockerContainer>& type
 void TutorialUIBlockerScript::Describe(Type<TutorialUIBlockerScript>& type) {
     type.Field("blockersList", &TutorialUIBlockerScript::blockersList);
     type.Field("hole", &TutorialUIBlockerScript::hole).Required();
+    type.Field("finger", &TutorialUIBlockerScript::finger);
     type.Operation("ActivateBlocker", &TutorialUIBlockerScript::ActivateBlocker);
     type.Operation("DeactivateBlocker", &TutorialUIBlockerScript::DeactivateBlocker);
 }
@@ -74,6 +78,20 @@ void TutorialUIBlockerScript::MoveHoleOver(Rect& button) {
     if (!low || !high) return;
     hole->SetSize(*high - *low + 2 * kHoleMargin);
     hole->SetOffset((*low + *high) / 2.0f - overlay->LocalArea().Center());
+    PointFromTheRoomySide(covered, overlay->ScreenArea());
+}
+
+// The hand points from the button's left, or from its right where the left edge of the screen leaves it no room.
+void TutorialUIBlockerScript::PointFromTheRoomySide(Area covered, Area screen) {
+    if (!finger) return;
+    const Ref<Rect> place = finger->Get<Rect>();
+    const float width = place->ScreenArea().Size().x;
+    const bool fromRight = covered.min.x - screen.min.x < width * kFingerReach;
+    place->SetAnchor(fromRight ? Anchor::Right : Anchor::Left);
+    place->SetPivot({fromRight ? 0.0f : 1.0f, 0.5f});
+    place->SetOffset({fromRight ? kFingerGap : -kFingerGap, 0});
+    const Sprite hand = fromRight ? "👈" : "👉";
+    if (finger->GetSprite().name != hand.name) finger->SetSprite(hand);
 }
 
 }  // namespace pundo

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Area.h"
 #include "game/quests/tutorial/TutorialUIBlockerIDEnum.h"
 
 namespace pundo {
 
+class Image;
 class Rect;
 
 // The button that one blocker leaves usable.
@@ -39,9 +41,11 @@ public:
 private:
     void OnLateFrame() override;
     void MoveHoleOver(Rect& button);
+    void PointFromTheRoomySide(Area covered, Area screen);
 
     std::vector<TutorialUIBlockerContainer> blockersList;
     Ref<Rect> hole;  // the shade and the pointing hand are its children
+    Ref<Image> finger;
     std::optional<TutorialUIBlockerIDEnum> activeBlocker;
 };
 
