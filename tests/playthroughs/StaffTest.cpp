@@ -293,6 +293,27 @@ TEST_F(StaffErrands, ShortOfMoneyOneDayIsPaid) {
     EXPECT_FLOAT_EQ(Money(), 30000 - 20000);
 }
 
+// Short of money, the wages that keep each member from striking tomorrow come first, the nearest to a strike first:
+// a member on strike gets two days, not one that would see it strike again the next morning, and one with a day left
+// waits. The morning's wishes leave those wages aside.
+TEST_F(StaffErrands, ShortOfMoneyNoneIsLeftToStrikeTomorrow) {
+    StartGame({.money = 40000,
+               .rank = 4,
+               .staff = {{.staffID = "cashier-staff", .isUnlocked = true, .remainingDur = 1},
+                         {.staffID = "restocker-staff", .isUnlocked = true, .remainingDur = -1},
+                         {.staffID = "cleaner-staff", .isUnlocked = true, .remainingDur = 0}}});
+    Stallkeeper player(*this);
+    KeepStaffAtWork wages;
+    const float cleaner = Member("cleaner-staff")->DailyPrice();
+    EXPECT_FLOAT_EQ(wages.Pledged(), 2 * 12000 + cleaner + 12000);
+    ASSERT_TRUE(wages.Due());
+    const std::string done = wages.Run(player);
+    EXPECT_EQ(Member("restocker-staff")->staffRemainingDur, 1) << done;
+    EXPECT_EQ(Member("cleaner-staff")->staffRemainingDur, 1) << done;
+    EXPECT_EQ(Member("cashier-staff")->staffRemainingDur, 1) << done;
+    EXPECT_FLOAT_EQ(Money(), 40000 - 2 * 12000 - cleaner) << done;
+}
+
 // The drinks staff's tray, half empty, is filled from a box of each drink on sale bought for it, and what is left in
 // a box is put down by it for the fridge.
 TEST_F(StaffErrands, TheDrinksStaffsTrayIsFilledFromABox) {

@@ -121,7 +121,9 @@ struct DayFigures {
     float takings = 0;       // from the opening of the stall to the last diner gone
     float bills = 0;
     float spending = 0;  // on stock, gas and all else bought
-    float other = 0;     // all else the purse gained: lesson rewards, mostly
+    // All else that the purse gained or lost: lesson and favour rewards, and what the errands spent, such as the
+    // wages paid on the staff app and the boxes bought for the drinks staff.
+    float other = 0;
     int rank = 0;
     float rankXP = 0;
     int served = 0;

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/scene/Scenes.h"
 #include "game/framework/DataManager.h"
@@ -23,14 +25,38 @@ float Money() {
     return GameManager::Instance()->GetCurrency(MoneyType::Lp);
 }
 
+// The fewest days that keep a member working through tomorrow: after the morning's tick it must still have a day.
+int DaysToKeepWorking(const BusinessStaffBaseClass& member) {
+    return std::max(1, 1 - static_cast<int>(member.staffRemainingDur));
+}
+
+bool IsDue(const StaffManager::StaffContainer& entry) {
+    return entry.isUnlocked && !entry.staffNPC->isAutoPay &&
+           static_cast<int>(entry.staffNPC->staffRemainingDur) <= KeepStaffAtWork::kDueWithin;
+}
+
 // The days of wages that the money allows now, up to the days paid at a time; none while some are left.
 int DaysToPay(const BusinessStaffBaseClass& member) {
     const int left = static_cast<int>(member.staffRemainingDur);
     if (left > KeepStaffAtWork::kDueWithin) return 0;
     const int wanted = std::min(KeepStaffAtWork::kPaidAhead - left, BusinessStaffBaseClass::STAFF_MAXIMUM_DURATION);
     const int spare = static_cast<int>(std::floor((Money() - HireStaff::kReserve) / member.DailyPrice()));
-    // Short of money, one day at least, so that none goes on strike while a day's pay can be found.
-    return std::clamp(spare, Money() >= member.DailyPrice() ? 1 : 0, wanted);
+    // Short of money, what keeps the member off strike tomorrow, or as much of it as there is.
+    const int affordable = static_cast<int>(std::floor(Money() / member.DailyPrice()));
+    return std::clamp(spare, std::min(DaysToKeepWorking(member), affordable), wanted);
+}
+
+// The members whose wages are due, the nearest to a strike first: when money is short, they are paid before the
+// others.
+std::vector<const StaffManager::StaffContainer*> DueMembers(const StaffManager& staff) {
+    std::vector<const StaffManager::StaffContainer*> due;
+    for (const StaffManager::StaffContainer& entry : staff.staffList) {
+        if (IsDue(entry)) due.push_back(&entry);
+    }
+    std::ranges::stable_sort(due, {}, [](const StaffManager::StaffContainer* entry) {
+        return static_cast<int>(entry->staffNPC->staffRemainingDur);
+    });
+    return due;
 }
 
 Ref<StaffDrink> DrinksStaff() {
@@ -77,10 +103,19 @@ std::vector<std::string> DrinksToFill() {
 bool KeepStaffAtWork::Due() const {
     const auto staff = StaffManager::Existing();
     if (!staff) return false;
-    for (const StaffManager::StaffContainer& entry : staff->staffList) {
-        if (entry.isUnlocked && !entry.staffNPC->isAutoPay && DaysToPay(*entry.staffNPC) > 0) return true;
+    for (const StaffManager::StaffContainer* entry : DueMembers(*staff)) {
+        if (DaysToPay(*entry->staffNPC) > 0) return true;
     }
     return !DrinksToFill().empty();
+}
+
+float KeepStaffAtWork::Pledged() const {
+    const auto staff = StaffManager::Existing();
+    float pledged = 0;
+    if (!staff) return pledged;
+    for (const StaffManager::StaffContainer* entry : DueMembers(*staff))
+        pledged += static_cast<float>(DaysToKeepWorking(*entry->staffNPC)) * entry->staffNPC->DailyPrice();
+    return pledged;
 }
 
 std::string KeepStaffAtWork::Run(Stallkeeper& player) {
@@ -88,9 +123,10 @@ std::string KeepStaffAtWork::Run(Stallkeeper& player) {
     std::string done;
     const auto note = [&](const std::string& what) { done += (done.empty() ? "" : ", ") + what; };
     bool atThePc = false;
-    for (const StaffManager::StaffContainer& entry : staff->staffList) {
+    for (const StaffManager::StaffContainer* due : DueMembers(*staff)) {
+        const StaffManager::StaffContainer& entry = *due;
         BusinessStaffBaseClass& member = *entry.staffNPC;
-        const int days = entry.isUnlocked && !member.isAutoPay ? DaysToPay(member) : 0;
+        const int days = DaysToPay(member);
         if (days == 0) continue;
         if (!atThePc) {
             player.UsePc();
