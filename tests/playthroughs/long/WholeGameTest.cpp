@@ -36,6 +36,8 @@
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/customers/CustomerBaseClass.h"
 #include "game/customers/dine_in/CustomerPundo.h"
+#include "game/customers/dining/RestoSeat.h"
+#include "game/customers/dining/RestoTable.h"
 #include "game/customers/spawning/CustomerSpawner.h"
 #include "game/devices/delivery/DeliveryCrate.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
@@ -1023,6 +1025,8 @@ protected:
         Restock();
         if (GasLeft() < kLowGas) Refuel();
         OfferErrands(Moment::Morning);
+        const int seats = Count(Scenes::FindAll<RestoSeat>());
+        const int tables = Count(Scenes::FindAll<RestoTable>());
         if (!WorkTheShift()) {
             // The day begins again from the game's last save.
             days.push_back(today);
@@ -1036,6 +1040,15 @@ protected:
             const int begun = count - (before == comeBefore.end() ? 0 : before->second);
             if (begun > 0) today.events += fmt::format("{}{} {}", today.events.empty() ? "" : ", ", kind, begun);
         }
+        // What a thief made off with is gone for good: the dining room has that much less room.
+        const auto gone = [&](int before, int now, std::string_view what) {
+            if (now >= before) return;
+            const std::string lost =
+                before - now == 1 ? fmt::format("a {}", what) : fmt::format("{} {}s", before - now, what);
+            today.events += fmt::format("{}{} gone", today.events.empty() ? "" : ", ", lost);
+        };
+        gone(seats, Count(Scenes::FindAll<RestoSeat>()), "seat");
+        gone(tables, Count(Scenes::FindAll<RestoTable>()), "table");
         today.staffKinds = StaffKinds(today.wages);
         days.push_back(today);
         player.EndTheDay();
