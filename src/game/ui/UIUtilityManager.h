@@ -56,7 +56,7 @@ struct ScreenFade {
     Ease fadeInType = Ease::InSine;
     Ease fadeOutType = Ease::OutSine;
     bool prioritizeInvoke = false;  // the fade back is started before onFadeInDone runs, not after
-    float fadeInStartDelay = -1;
+    float fadeInStartDelay = -1;    // seconds, as are the three below; -1 keeps the transition's own
     float fadeInDur = -1;
     float fadeOutStartDelay = -1;
     float fadeOutDur = -1;
@@ -125,7 +125,7 @@ public:
 private:
     struct CenterText {
         std::string message;
-        float duration;
+        float duration;  // seconds
         Color color;
     };
 

@@ -67,13 +67,13 @@ private:
     MovementType movementType = MovementType::WALK;
     bool _randomMovementType = false;
     Vec2 walkSpeedRange{0.8f, 1.5f};  // metres a second
-    float runSpeed = 0.2f;
-    float rotationSpeed = 1;  // without an agent, as are the next two
+    float runSpeed = 0.2f;            // metres a second; templates set a true run
+    float rotationSpeed = 1;          // without an agent, as are the next two
     LayerMask layerForGroundCheck;
     Ref<SceneObject> feetPos;
     Ref<SceneObject> deathEffectPrefab;
     Ref<SceneObject> rainyWeatherObject;  // the umbrella
-    float punchForce = 1;
+    float punchForce = 1;                 // of the ragdoll's push when punched
     Ref<Collider> _punchCollider;
     Ref<RagdollController> ragdollController;
     Ref<SceneObject> floatingMoneyPrefab;
@@ -84,8 +84,8 @@ private:
     Ref<Animator> _anim;
     std::vector<LimbPose> restPose;
     RoutineHandle steering;
-    float walkSpeed = 0;
-    float speed = 0;  // of the present gait
+    float walkSpeed = 0;  // metres a second, drawn from the range
+    float speed = 0;      // of the present gait
     int idleType = 0;
 };
 

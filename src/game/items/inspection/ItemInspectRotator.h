@@ -17,7 +17,7 @@ public:
 private:
     void OnFrame() override;
 
-    float rotationSpeed = 5;
+    float rotationSpeed = 5;  // degrees a second for each pixel the touch moves in a frame
     bool invertX = false;
     bool invertY = false;
     Ref<SceneObject> _targetObject;

@@ -21,7 +21,7 @@ enum class SkillStatBuffTypeEnum;
 // What the player taps while lifting: each tap speeds the lift up and counts.
 class GymTapObject : public Component {
 public:
-    static constexpr float LIMIT_SPEED_ANIMATION = 3;
+    static constexpr float LIMIT_SPEED_ANIMATION = 3;  // times the lift's plain animation speed
 
     static void Describe(Type<GymTapObject>& type);
 
@@ -42,9 +42,9 @@ private:
     Ref<SceneObject> target;
     Ref<Animator> animator;
     bool active = false;
-    float defaultScore = 0;
-    float dividedSpeed = 70;
-    float counterAddSpeed = 1;
+    float defaultScore = 0;     // points a tap
+    float dividedSpeed = 70;    // points of taps that add 1 to the speed factor
+    float counterAddSpeed = 1;  // times the plain animation speed
 };
 
 // The panel that shows the gain in health.
@@ -109,7 +109,7 @@ private:
     Ref<SceneObject> infoObj;
     Ref<Button> closeButton;
     std::string sfxIdToPlayOnInteract;
-    float valueScore = 1;
+    float valueScore = 1;            // points a tap
     float timerToDecreaseScore = 1;  // seconds after the last tap before the meter drains
     float counterTimer = 0;
     bool onFinish = false;
@@ -145,8 +145,8 @@ private:
     void OnBuffChanged(SkillStatBuffTypeEnum type);
 
     MiniGameType miniGameType = MiniGameType::Gym;
-    int payment = 0;  // Lp
-    float defaultScore = 5;
+    int payment = 0;         // Lp
+    float defaultScore = 5;  // points a tap
     std::string id;
     bool overrideThisValue = false;
     int maxScore = 0;
@@ -155,7 +155,7 @@ private:
     Ref<SceneObject> cameraRig;
     Ref<SceneObject> gymObject;
     int defaultHealthIncrease = 2;
-    float addHpSkillBuff = 0;
+    float addHpSkillBuff = 0;  // health points added by the skill tree
 };
 
 // Gym equipment at home, which works only where it stands in a sleeping area, once a day.
@@ -175,12 +175,12 @@ public:
 
 private:
     LayerMask raycastLayerMask;
-    float defaultScore = 5;
+    float defaultScore = 5;  // points a tap
     std::string id;
     bool isUsingFade = false;
     bool overrideThisValue = false;
     int maxScore = 0;
-    float timer = 0;
+    float timer = 0;  // seconds
     Ref<SceneObject> cameraRig;
     Ref<SceneObject> gymObject;
 };

@@ -25,7 +25,7 @@ private:
 
     LayoutMode layoutMode = LayoutMode::Vertical;
     Alignment alignment = Alignment::Start;
-    float spacing = 10;
+    float spacing = 10;  // canvas units, as are the paddings
     float paddingTop = 10;
     float paddingBottom = 10;
     float paddingLeft = 10;

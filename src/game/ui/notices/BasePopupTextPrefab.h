@@ -59,7 +59,7 @@ private:
     Sprite defaultBackgroundSprite;
     float defaultDurationHold = 2;  // real seconds
     bool isAbleToChangeOnHold = true;
-    float durationSameTextMultiplier = 0.5f;
+    float durationSameTextMultiplier = 0.5f;  // fraction of the hold kept when the same text comes again
     std::vector<PredicateBasePopupTextPrefab> onAnimateHoldComplete;
 };
 

@@ -65,8 +65,8 @@ private:
     Sprite warningOutline;
 
     std::string entryID;
-    float _lifetimeCounter = 0;
-    float _timer = 0;  // real seconds into the slide
+    float _lifetimeCounter = 0;  // real seconds left
+    float _timer = 0;            // real seconds into the slide
     bool _isHiding = false;
     Tween adjusting;
     simpleFSM<EntryState> _fsm;

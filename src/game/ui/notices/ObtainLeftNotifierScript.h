@@ -64,7 +64,7 @@ private:
     void AdjustEntries();
 
     Ref<SceneObject> root;
-    float entrySpacing = 60;
+    float entrySpacing = 60;  // canvas units between entries
     std::vector<PermanentNotifyData> permanentNotifyData;
     bool hasMaximumDisplay = false;
     int _maxDisplay = 8;

@@ -51,7 +51,7 @@ private:
     float distanceBetweenStepsDash = 1.8f;
     Ref<AudioSource> audioSource;
     Vec2 volume{0.25f, 0.5f};  // from, to
-    float landVolumeMult = 2;
+    float landVolumeMult = 2;  // times the step's volume, as are the next three
     float silentVolumeMult = 0.5f;
     float sprintVolumeMult = 1.2f;
     float dashVolumeMult = 1.8f;

@@ -59,7 +59,7 @@ public:
 
     // State that others read.
     Vec3 velocity{0};  // the body's, as the last step began
-    float inputX = 0;
+    float inputX = 0;  // the move axes, each from -1 to 1
     float inputY = 0;
     bool moving = false;
     bool grounded = false;
@@ -181,13 +181,13 @@ private:
     Vec3 playerBottomPos{0};
     Vec3 playerMiddlePos{0};
     Vec3 camPos{0};
-    float speed = 0;
-    float speedAmtX = 1;
+    float speed = 0;      // metres a second, before the factors below
+    float speedAmtX = 1;  // fraction of the speed while strafing, as is Y's for walking back
     float speedAmtY = 1;
 
     // Crouching
-    float crouchSpeedMult = 0.55f;
-    float crouchCooldown = 0.57f;  // seconds
+    float crouchSpeedMult = 0.55f;  // fraction of the speed kept while crouched
+    float crouchCooldown = 0.57f;   // seconds
     float crouchingCamHeight = 0.45f;
     float crouchCapsuleHeight = 1.25f;
     float crouchSpeedAmt = 1;
@@ -228,19 +228,19 @@ private:
     bool jumpCancelsSprint = false;
     sprintType sprintMode = sprintType::Both;
     bool allowSlowWalking = true;
-    float slowWalkSpeedMult = 0.55f;
+    float slowWalkSpeedMult = 0.55f;  // fraction of the speed kept while walking slowly
     bool allowDash = false;
-    float dashSpeed = 15;
+    float dashSpeed = 15;  // metres a second, added at the dash's start
     Curve dashSpeedCurve{{{0, 1}, {1, 0}}, true};
     float dashTime = 1;  // seconds, as are the next two
     float dashActiveTime = 0.75f;
     float dashCooldown = 1;
     std::vector<Ref<Sound>> dashSounds;
-    float dashSoundVolume = 0.5f;
-    float sprintStart = -2;
+    float dashSoundVolume = 0.5f;   // 0 to 1
+    float sprintStart = -2;         // by Time::Now(), in seconds
     bool sprintStartState = false;  // the stick is at its edge
     bool dashState = false;         // a dash or its cooldown is running
-    float dashCurrentForce = 0;
+    float dashCurrentForce = 0;     // metres a second, added to the pace
     Vec3 dashDirection{0};
 
     // Water
@@ -257,8 +257,8 @@ private:
     std::vector<Ref<Collider>> allWaterColliders;
     float enterWaterTime = 0;  // by Time::Now(), in seconds, as is the dive
     float diveStartTime = 0;
-    float drownStartTime = 0;  // by Time::Now(): the next drowning comes no sooner
-    float swimmingVerticalSpeed = 0;
+    float drownStartTime = 0;         // by Time::Now(): the next drowning comes no sooner
+    float swimmingVerticalSpeed = 0;  // metres a second, upwards
     bool stroking = false;
     RoutineHandle strokeFade;
 
@@ -281,9 +281,9 @@ private:
 
     // Leaning
     bool allowLeaning = true;
-    float standLeanAmt = 1;
+    float standLeanAmt = 1;  // fraction of leanDistance, as is the crouched one
     float crouchLeanAmt = 1;
-    float leanVel = 0;
+    float leanVel = 0;  // of the lean, in its parts a second
 };
 
 }  // namespace pundo

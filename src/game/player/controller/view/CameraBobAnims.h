@@ -46,14 +46,14 @@ private:
 
     Vec2 walkPositionBob{1}, sprintPositionBob{1}, crouchPositionBob{1};
     Vec3 walkAngleBob{1}, sprintAngleBob{1}, crouchAngleBob{1};
-    float walkBobSpeed = 1;
+    float walkBobSpeed = 1;  // times the bob's plain pace, as are the sprint's and the crouch's
     float sprintBobSpeed = 1;
     float crouchBobSpeed = 1;
-    float swimBobSpeedFactor = 0.6f;
+    float swimBobSpeedFactor = 0.6f;  // fraction of the walking bob's pace while swimming
 
     Ref<Player> player;
-    float nextFov = 75;
-    float dampFOV = 0;
+    float nextFov = 75;      // degrees, vertical
+    float dampFOV = 0;       // of the field of view, in degrees a second
     float moveInputAmt = 0;  // how hard the player moves, 0..1
 };
 

@@ -20,7 +20,7 @@ private:
     float bobSharpness = 10;  // how fast it answers a change of speed, per second
     float bobAmount = 0.03f;  // metres at a full sprint
 
-    float bobFactor = 0;
+    float bobFactor = 0;  // 0 to 1, eased toward the effort
     Vec3 offset{0};
 };
 

@@ -20,7 +20,7 @@ public:
     void RestoreDefaults();
     void RestoreYawLimit() { maxXAngle = defaults.maxXAngle; }
 
-    float sensitivityMouse = 0.2f;
+    float sensitivityMouse = 0.2f;  // degrees for each unit of mouse movement, as the stick's are at full tilt
     float sensitivityGamepad = 2;
     float verticalSensitivityMultiplier = 1;  // -1 inverts
     float sensitivityAmt = 4;                 // in effect; it follows currentSensitivity a frame later
