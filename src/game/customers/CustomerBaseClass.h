@@ -79,7 +79,7 @@ protected:
     Ref<SceneObject> spawnPosition;
     Ref<SceneObject> despawnPosition;
     Vec3 sitPosOffset;
-    float hitForce = 1;
+    float hitForce = 1;  // newtons, pushing the ragdoll when punched
     Ref<RagdollController> ragdollController;
     Ref<SceneObject> hitCollider;
 

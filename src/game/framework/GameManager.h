@@ -79,9 +79,9 @@ public:
     bool isRadioPlayingBefore = false;  // it was playing when the music was paused
 
     Color pickableOutlineColor = kWhite;
-    float pickableOutlineWidth = 2;
+    float pickableOutlineWidth = 2;  // pixels on a screen 720 high, as is the interaction one
     Color interactionOutlineColor = kWhite;
-    float interactionOutlineWidth = 2;
+    float interactionOutlineWidth = 2;  // pixels on a screen 720 high
     Color onScreenIndicatorMarkerMainQuestColor;
     Color onScreenIndicatorMarkerSideQuestColor;
     Color onScreenIndicatorMarkerChallengeColor;
@@ -102,7 +102,7 @@ private:
     Routine CallWhenSceneLoaded(Callback<> callback);
     void CountPlayTime();
 
-    float _moneyLp = 0;
+    float _moneyLp = 0;  // Lp; the others are counts of crystals, tickets and materials
     float _moneyCrystal = 0;
     float _moneyTicket = 0;
     float _moneyMaterial = 0;

@@ -69,9 +69,9 @@ private:
     void UpdateLighting();
     void PlaceLight(Light& light, float hoursUp, float maxIntensity, Color color) const;
 
-    float realLifeSecondsTo1InGameMinuteNight = 1;
+    float realLifeSecondsTo1InGameMinuteNight = 1;  // real seconds for each game minute, as is the day's kept below
     float originalTimingDay = 1;
-    float originalNightStartsDayEnds = 19;
+    float originalNightStartsDayEnds = 19;  // hour of the day, before any later closing
     DayID dayID = DayID::MONDAY;
     int currentHour = 0;
     int currentMinute = 0;

@@ -73,7 +73,7 @@ private:
     simpleFSM<BossState> _fsm;
     int currStandingPosIdx = 0;
     int shotCount = 0;
-    float timer = 0;
+    float timer = 0;  // seconds at the present spot
     bool _initialised = false;
 };
 
@@ -91,7 +91,7 @@ private:
 
     std::vector<Ref<SceneObject>> randomMeshList;
     Ref<RigidBody> rb;
-    float projectileDamage = 0;
+    float projectileDamage = 0;    // health points
     float projectileDuration = 0;  // seconds before it is gone
     float timer = 0;               // seconds since it was shot
     bool hasDealtDmg = false;

@@ -30,7 +30,7 @@ struct Buff {
     Callback<> onBuffExpired;
 
     bool active = false;
-    float _counter = 0;
+    float _counter = 0;  // seconds left
 };
 
 // Keeps an enemy's buffs, switches their effects and counts their time down.

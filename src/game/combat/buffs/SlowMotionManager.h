@@ -19,8 +19,8 @@ public:
 private:
     void OnFrame() override;
 
-    float _slowmotionLength = 1;
-    float _scale = 1;
+    float _slowmotionLength = 1;  // real seconds to come back to full speed
+    float _scale = 1;             // of time, 0 to 1
     bool _isSlowingDown = false;
 };
 

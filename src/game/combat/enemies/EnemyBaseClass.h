@@ -70,7 +70,7 @@ public:
     // Ground-plane distance to the target; a large number without one.
     float DistanceToTarget() const;
 
-    float turnRate = 2;
+    float turnRate = 2;                   // share of the turn made each second
     float defaultSpeed = 1.5f;            // metres a second, out of a fight
     float mobileSpeed = 3;                // in a fight
     float setDestinationInterval = 0.5f;  // seconds between two paths to the target
@@ -138,7 +138,7 @@ protected:
     int damage = 0;
     int heavyDamage = 0;
     int healPerSec = 0;
-    float attackSpeed = 0;
+    float attackSpeed = 0;     // times the plain rate of attacks
     float attackInterval = 0;  // seconds, divided by attackSpeed
     bool isCombating = false;
     bool isPunchable = false;

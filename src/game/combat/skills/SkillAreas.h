@@ -39,7 +39,7 @@ private:
     bool _effectOvertime = false;
     bool _canDealEffectOvertime = false;
     bool _countLifetime = false;
-    float _chargingTime = 0;
+    float _chargingTime = 0;  // seconds, as are the timer, the effect's tick and the time left
     float _timer = 0;
     float _eotTimer = 0;
     float _activeCounter = 0;

@@ -95,7 +95,7 @@ private:
     Ref<SceneObject> spawner;
 
     simpleFSM<EnemyState> _fsm;
-    float _timer = 0;
+    float _timer = 0;  // seconds
     MeleeCycle melee;
     EnemyState _lastState = EnemyState::Idle;
     bool _waitToReturnToSpawn = false;

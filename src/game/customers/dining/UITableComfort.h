@@ -21,8 +21,8 @@ struct ComfortColorConfiguration {
 // One round gauge of the comfort display. It fills from the bottom, with a line as its surface.
 class ComfortIndicator : public Component {
 public:
-    static constexpr float MaxFillAmount = 100;
-    static constexpr float MIN_BAR_LINE_WIDTH = 85;
+    static constexpr float MaxFillAmount = 100;      // percent: a full gauge
+    static constexpr float MIN_BAR_LINE_WIDTH = 85;  // canvas units, as is the max
     static constexpr float MAX_BAR_LINE_WIDTH = 255;
     static constexpr float TWEENING_DUR = 0.5f;  // seconds
 
@@ -42,7 +42,7 @@ private:
 // Keeps a table's comfort points, and shows them as gauges under the name of their state.
 class UITableComfort : public LookAtCamScript {
 public:
-    static constexpr float MAX_COMFORT_POINT = 30;
+    static constexpr float MAX_COMFORT_POINT = 30;  // comfort points
 
     static void Describe(Type<UITableComfort>& type);
 

@@ -73,7 +73,7 @@ private:
     Ref<SceneObject> feetPos;
     Ref<SceneObject> deathEffectPrefab;
     Ref<SceneObject> rainyWeatherObject;  // the umbrella
-    float punchForce = 1;                 // of the ragdoll's push when punched
+    float punchForce = 1;                 // newtons, pushing the ragdoll when punched
     Ref<Collider> _punchCollider;
     Ref<RagdollController> ragdollController;
     Ref<SceneObject> floatingMoneyPrefab;

@@ -10,7 +10,7 @@ class AimJoint;
 // toward whatever they choose.
 class NPCRigSystem : public Component {
 public:
-    static constexpr float DefaultWeight = 1;
+    static constexpr float DefaultWeight = 1;  // 0 to 1, as are the weights below
     static constexpr float MinWeight = 0;
 
     static void Describe(Type<NPCRigSystem>& type);

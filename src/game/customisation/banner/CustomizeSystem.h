@@ -23,11 +23,11 @@ public:
 
     enum class TextMoveDirection { Up, Down, Left, Right };
 
-    static constexpr float TOP_TEXT_POS_BOUND = 85;
+    static constexpr float TOP_TEXT_POS_BOUND = 85;  // canvas units from the text's anchor, as are the other bounds
     static constexpr float BOT_TEXT_POS_BOUND = -85;
     static constexpr float LEFT_TEXT_POS_BOUND = -60;
     static constexpr float RIGHT_TEXT_POS_BOUND = 60;
-    static constexpr float MIN_SCALE_INPUT = 1;
+    static constexpr float MIN_SCALE_INPUT = 1;  // the slider's scale, 1 to 100
     static constexpr float MAX_SCALE_INPUT = 100;
 
     // The text's local scale for a scale input: the smallest at 1, the middle at 50, the largest at 100.
@@ -73,7 +73,7 @@ public:
     Ref<Text> bannerNameText;
     Ref<SceneObject> previewRTCamera;
     std::function<void()> onEquipSign;
-    float CurrentTextScale = 0;
+    float CurrentTextScale = 0;  // on the slider's 1 to 100; 0 until one is chosen
     Vec3 CurrentTextPosition{0};
 
 private:

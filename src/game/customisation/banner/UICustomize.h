@@ -96,7 +96,7 @@ private:
     bool _isPreviewingName = false;
     bool _isPreviewingTextAdjust = false;
     int _currentTab = -1;
-    float _scaleStepSize = 1;
+    float _scaleStepSize = 1;  // on the slider's 1 to 100, as are the two below; -1 for none yet
     float _currentScale = -1;
     float _initialTextScale = -1;
     Vec3 _initialTextPosition{0};

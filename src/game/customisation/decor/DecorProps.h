@@ -34,7 +34,7 @@ private:
     Material offMat;
     std::vector<Material> tvMatList;
     bool isOn = false;
-    float timer = 0;
+    float timer = 0;  // seconds since the picture last changed
 };
 
 // A placeable jukebox whose music is on or off, kept as "ON" or "OFF" with the item.

@@ -56,7 +56,7 @@ private:
     std::vector<AddressedSprite> basicPaintings;
     std::vector<AddressedSprite> legendaryPaintings;
     RoutineHandle _activeCoroutine;
-    float _timer = 0;
+    float _timer = 0;  // seconds left
 };
 
 }  // namespace pundo

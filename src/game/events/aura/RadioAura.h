@@ -32,7 +32,7 @@ public:
     const std::vector<Ref<CustomerPundo>>& Listeners() const { return listCustomerInRadio; }
 
     std::string sfxRadioFailed;
-    float radioExtraRating = 1;
+    float radioExtraRating = 1;  // rating points a customer gains once
 
 private:
     void OnCreate() override;

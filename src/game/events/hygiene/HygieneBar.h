@@ -13,7 +13,7 @@ class HygieneBar : public Component {
 public:
     enum class HygieneBarTargetEnum { Laundry };  // the business's floors
 
-    static constexpr float kCurve = 0.7f;
+    static constexpr float kCurve = 0.7f;       // the power the dirty share is raised to
     static constexpr float _animateDur = 0.5f;  // seconds
 
     static void Describe(Type<HygieneBar>& type);
@@ -37,7 +37,7 @@ public:
 private:
     void Show(float value);
 
-    float _currVal = 0;
+    float _currVal = 0;  // the bar's fill, 0 to 1
     Color _startingColor;
     Color _endColor;
     Tween ltID;

@@ -26,12 +26,12 @@ public:
 
     Ref<NPCArsonistKid> CurrentKid() const { return _currentArsonistNPC; }
 
-    float heatValue = 1;
+    float heatValue = 1;  // heat points set on the bowl, whole ones; each fan stroke takes some away
 
 private:
     Ref<SceneObject> npc;
     Ref<SceneObject> spawnPos;
-    float _spawnTimer = 0;
+    float _spawnTimer = 0;  // seconds
     Ref<NPCArsonistKid> _currentArsonistNPC;
 };
 

@@ -33,7 +33,7 @@ private:
     Ref<SceneObject> spawnPos;
     Ref<SceneObject> actionPos;
     Ref<NPCPyromaniac> _currentArsonistNPC;
-    float _spawnTimer = 0;
+    float _spawnTimer = 0;  // seconds
 };
 
 }  // namespace pundo

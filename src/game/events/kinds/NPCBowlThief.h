@@ -55,8 +55,8 @@ private:
     Ref<BuildItem> bowlItem;
     Ref<SceneObject> bowlPosition;
     Ref<RagdollController> ragdollController;
-    float ragDollForce = 30;
-    float despawnDelay = 4;  // seconds
+    float ragDollForce = 30;  // newtons, pushing the ragdoll when he falls
+    float despawnDelay = 4;   // seconds
     Ref<SceneObject> deathParticle;
     Ref<SceneObject> particlePosition;
     Ref<SceneObject> sfxJalan;

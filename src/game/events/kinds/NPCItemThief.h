@@ -51,7 +51,7 @@ public:
     std::vector<Callback<>> onDespawn;
     float maxHealth = 20;
     float currentHealth = 0;
-    float maxItemCheckBeforeSteal = 6;
+    float maxItemCheckBeforeSteal = 6;  // how many he looks at before he takes one
 
 private:
     void OnFirstFrame() override;
@@ -80,8 +80,8 @@ private:
     Ref<SceneObject> deathParticle;
     Ref<SceneObject> particlePosition;
     Ref<RagdollController> ragdollController;
-    float ragdollForce = 30;
-    float despawnDelay = 4;  // seconds
+    float ragdollForce = 30;  // newtons, pushing the ragdoll when he falls
+    float despawnDelay = 4;   // seconds
     Ref<SceneObject> sfxJalan;
 
     simpleFSM<ItemThiefState> thiefState;

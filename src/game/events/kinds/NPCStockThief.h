@@ -65,8 +65,8 @@ private:
     Ref<EnemyHealthDisplay> healthDisplay;
     Ref<EnemyTargetInteractable> toolTarget;
     Ref<RagdollController> ragdollController;
-    float ragDollForce = 30;
-    float despawnDelay = 4;  // seconds
+    float ragDollForce = 30;  // newtons, pushing the ragdoll when he falls
+    float despawnDelay = 4;   // seconds
     Ref<SceneObject> stockBuildPosition;
     Ref<SceneObject> deathParticle;
     Ref<SceneObject> particlePosition;

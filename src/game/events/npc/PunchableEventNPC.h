@@ -14,9 +14,9 @@ class RagdollController;
 // and which of its states follows.
 class PunchableEventNPC : public NPCEventBaseClass, public IPunchableObject {
 public:
-    static constexpr float kFallForce = 10;
-    static constexpr float kFallImpulse = 100;
-    static constexpr float kEffectLife = 3;  // seconds
+    static constexpr float kFallForce = 10;     // newtons on the ragdoll
+    static constexpr float kFallImpulse = 100;  // newton-seconds, away from the blow
+    static constexpr float kEffectLife = 3;     // seconds
 
     static void Describe(Type<PunchableEventNPC>& type);
 

@@ -46,7 +46,7 @@ public:
 struct AudioClass {
     static void Describe(Type<AudioClass>& type);
 
-    float AudioVolume = 0.75f;
+    float AudioVolume = 0.75f;  // 0 to 1
     Ref<Sound> AudioClip;
 };
 

@@ -83,7 +83,7 @@ private:
     Ref<MusicPlayer> music;
     Ref<Mixer> _audioMixer;
 
-    float _SFXVol = 1;
+    float _SFXVol = 1;  // 0 to 1, as is the music's
     float _BGMVol = 1;
     bool _isMasterOn = true;
     Index _bgmDict;

@@ -23,8 +23,8 @@ private:
 
     bool enableX = true;
     bool enableY = true;
-    float dragSensitivity = 1;
-    float maxSpeed = 25;  // local units in a frame
+    float dragSensitivity = 1;  // times the finger's movement in pixels
+    float maxSpeed = 25;        // local units in a frame
     float inertiaDamping = 5;
     float swipeThreshold = 5;  // pixels
     Vec2 minBounds{0};

@@ -11,7 +11,7 @@ namespace pundo {
 struct LODGroupPlatform {
     static void Describe(Type<LODGroupPlatform>& type);
 
-    float lODGroupCullPC = 0;
+    float lODGroupCullPC = 0;  // percent of the screen's height, as is the mobile one
     float lODGroupCullMobile = 0;
 };
 

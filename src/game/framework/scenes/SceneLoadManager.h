@@ -27,7 +27,7 @@ struct ScenePlayerScale {
     static void Describe(Type<ScenePlayerScale>& type);
 
     std::string sceneName;
-    float playerScale = 1;
+    float playerScale = 1;  // times the player's plain size
 };
 
 // Why a scene is loaded, which decides where the player arrives.
@@ -86,7 +86,7 @@ private:
     Ref<Image> charImage;
     Ref<LanguageText> charNameText;
     Ref<LanguageText> charTriviaText;
-    float defaultPlayerScale = 1;
+    float defaultPlayerScale = 1;  // times the player's plain size
     std::vector<ScenePlayerScale> scenePlayerScales;
 
     std::string forcedPosSceneName;

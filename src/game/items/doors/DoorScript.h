@@ -61,7 +61,7 @@ private:
     bool isOpen = false;
     std::vector<Ref<SceneObject>> peopleList;
     bool handleFailSafe = false;
-    float counterFailSafe = 0;
+    float counterFailSafe = 0;  // seconds
 };
 
 }  // namespace pundo

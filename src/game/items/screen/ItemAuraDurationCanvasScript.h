@@ -20,7 +20,7 @@ private:
     Ref<Image> fillImage;
     Color highColor{0, 1, 0, 1};
     Color lowColor{1, 0, 0, 1};
-    float lowColorThreshold = 0.25f;
+    float lowColorThreshold = 0.25f;  // fraction of the time left
 };
 
 }  // namespace pundo

@@ -16,7 +16,7 @@ struct RayHit;
 // tells the object's other components what happens to it.
 class PickablesScript : public Component {
 public:
-    static constexpr float kNever = -1;
+    static constexpr float kNever = -1;  // a delay that never runs out
 
     static void Describe(Type<PickablesScript>& type);
     // Empty for no object, and for one that is not pickable.

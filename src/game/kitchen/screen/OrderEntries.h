@@ -57,7 +57,7 @@ public:
 private:
     Tween AnimateEntryScale(float toHeight);
 
-    float entryHeight = 0;
+    float entryHeight = 0;  // canvas units
 };
 
 // The card of the selected ticket.
