@@ -18,7 +18,7 @@ struct SlotSummary {
     int day = 0;
     int levelXP = 0;
     int rankTierIdx = 0;
-    float money = 0;
+    float money = 0;  // Lp
     std::string timeStamp;
     std::string playerName;
     float moneyMaterial = 0;

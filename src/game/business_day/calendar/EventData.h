@@ -32,7 +32,7 @@ class ComicEvent : public EventData {
 public:
     static void Describe(Type<ComicEvent>& type);
 
-    float marketPriceMultiplier = 1;
+    float marketPriceMultiplier = 1;  // times the market's plain prices
 };
 
 // The special days of one month, and how many quiet days follow each.

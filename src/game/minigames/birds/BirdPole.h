@@ -19,8 +19,8 @@ public:
     struct BirdFoodType {
         static void Describe(Type<BirdFoodType>& type);
 
-        std::string foodId;  // an item id
-        float multiplier = 1;
+        std::string foodId;    // an item id
+        float multiplier = 1;  // times the material a bird brings
     };
 
     static void Describe(Type<BirdPole>& type);

@@ -17,7 +17,7 @@ class QuestDialogScript;
 struct ChancePolice {
     static void Describe(Type<ChancePolice>& type);
 
-    float chance = 0;
+    float chance = 0;  // percent
 };
 
 // The casino's night: it opens at nightfall while the stall is shut, counts the play points and the wins of the

@@ -65,7 +65,7 @@ private:
     std::string audioName;
     float delayFlip = 0.1f;  // seconds for the whole turn
     int id = 0;
-    float multiplier = 0;
+    float multiplier = 0;  // times the bet
     Ref<CasiyesMiniGame> manager;
     bool fliped = false;
 };

@@ -26,7 +26,7 @@ struct FishingBarDifficulty {
 
 // A zone of the bar about its centre, relative to the bar's.
 struct ZoneBounds {
-    float center = 0;
+    float center = 0;  // canvas units, as is the half-width
     float extent = 0;
 };
 
@@ -71,7 +71,7 @@ private:
     float goodPoint = 0;
     float perfectPoint = 0;
     float badPoint = 0;
-    float leftLimit = 0;
+    float leftLimit = 0;  // canvas units from the bar's centre, as is the right one
     float rightLimit = 0;
     int direction = 1;
     float basePointerSpeed = 400;  // UI units a second

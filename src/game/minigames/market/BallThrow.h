@@ -63,7 +63,7 @@ private:
     Ref<SceneObject> correctPosition;
     std::vector<Ref<SceneObject>> failedPositions;
 
-    float currentTiming = 0;
+    float currentTiming = 0;  // bar lengths, as are the three below
     float selectedTiming = 0;
     float minSelectedTiming = 0;
     float maxSelectedTiming = 0;

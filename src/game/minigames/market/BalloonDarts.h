@@ -139,7 +139,7 @@ private:
     std::string sfxArrowLaunch;
     std::string sfxPopBalon;
     MoneyType entryFeeCurrency = MoneyType::Lp;
-    float entryFee = 1000;
+    float entryFee = 1000;  // in entryFeeCurrency
     Ref<SceneObject> npcMinigame;
 
     std::vector<Ref<PanahBalonBalloon>> activeBalloons;

@@ -25,7 +25,7 @@ public:
     void OnEndEdit(const std::string& typed);
     void OnSliderChanged(float value);
 
-    float minBet = 50;
+    float minBet = 50;  // Lp, as are the max and the step
     float maxBet = 1000;
     float stepBet = 50;
     Event<float> OnBetConfirmed;
@@ -43,7 +43,7 @@ private:
     Ref<Text> sliderValueText;
     Ref<BlackJackDeal> blackJackDeal;
     Ref<Component> casiyesGame;  // not read
-    float currentBet = 0;
+    float currentBet = 0;        // Lp, as are the two below
     float playerCurrency = 0;
     float inputBetCache = 0;
 };

@@ -47,7 +47,7 @@ private:
     bool isCorrectSwipe = false;
     Vec3 startPosition{0};
     Vec3 endPosition{0};
-    float angle = 0;
+    float angle = 0;  // degrees, 0 to 360, from straight up
 };
 
 }  // namespace studio

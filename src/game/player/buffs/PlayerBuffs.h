@@ -11,7 +11,7 @@ enum class PlayerBuffTypeEnum { OneHitPunch, MoveSpeed };
 // Something that the player is better at for a while. Activating it again restarts its time.
 class PlayerBuffBaseClass : public Component {
 public:
-    static constexpr float kDefaultDuration = -1;
+    static constexpr float kDefaultDuration = -1;  // seconds; this one keeps the buff's own
 
     static void Describe(Type<PlayerBuffBaseClass>& type);
 
@@ -34,7 +34,7 @@ private:
     float defaultDuration = 60;  // seconds
     std::vector<Ref<SceneObject>> objToActivateWhenActive;
     bool isActive = false;
-    float timer = 0;
+    float timer = 0;  // seconds left
 };
 
 // The player moves faster.

@@ -77,7 +77,7 @@ private:
     float deadlyHeight = -100;
     float returnToGroundAltitude = -100;
 
-    float createdAt = 0;
+    float createdAt = 0;  // by Time::Now(), in seconds
     bool isCountingAfterTeleport = false;
     float timerAfterTeleport = 0;  // seconds
 };

@@ -25,7 +25,7 @@ enum class ItemSourceChangeEnum;
 class PickupPlaceScript : public Component {
 public:
     static constexpr int kSlotCount = 30;
-    static constexpr float kDefaultReach = -1;
+    static constexpr float kDefaultReach = -1;  // metres; this one keeps the plain reach
 
     static void Describe(Type<PickupPlaceScript>& type);
 

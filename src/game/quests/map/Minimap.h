@@ -48,7 +48,7 @@ private:
 
     Ref<Camera> cameraToUpdate;
     int targetResolution = 512;  // the texture's height in pixels
-    float aspect = 0;
+    float aspect = 0;            // the map's width over its height
 };
 
 }  // namespace pundo

@@ -41,7 +41,7 @@ private:
     RoutineHandle reveal;
     bool isRewardScreenCalled = false;
     bool isPrevInUIPanel = false;
-    float prevTimeScale = 1;
+    float prevTimeScale = 1;  // times real time, to restore on closing
 };
 
 }  // namespace pundo

@@ -61,7 +61,7 @@ public:
 
     std::string caseNameID;
     Sprite caseSprite;
-    float spinDur = 2;
+    float spinDur = 2;  // seconds
     ItemPrice itemPrice;
     std::vector<RewardData> fillerItems;
     std::string _totalProbability;

@@ -14,7 +14,7 @@ struct ControlButtonSaveData {
 
     std::string ControlID;
     Vec2 AnchoredPos{0};
-    float LocalScale = 1;
+    float LocalScale = 1;  // times the control's plain size
 };
 
 // What belongs to the device rather than to one game. The initial values are the defaults.
@@ -36,13 +36,13 @@ struct PlayerData_Storage_Global {
     int shadow = 0;                 // 0 off to 3 high
     int viewDistance = 0;           // 0 low to 2 high
     int lod = 0;                    // 0 low to 2 high
-    float renderscale = 0.5f;
-    int npcComplexity = 0;  // 1 puts pedestrians in the town
-    int resolution = -1;    // never applied
-    int fullScreen = 1;     // 0 exclusive, 1 borderless, 2 windowed
-    int fpsLimit = 0;       // 0: 30, 1: 60, 2: 120, 3: none
-    int vsync = 1;          // 0 off
-    float fov = 0;          // degrees, set when a slot's settings are first applied
+    float renderscale = 0.5f;       // of the 3D picture's resolution, as a share of the screen's
+    int npcComplexity = 0;          // 1 puts pedestrians in the town
+    int resolution = -1;            // never applied
+    int fullScreen = 1;             // 0 exclusive, 1 borderless, 2 windowed
+    int fpsLimit = 0;               // 0: 30, 1: 60, 2: 120, 3: none
+    int vsync = 1;                  // 0 off
+    float fov = 0;                  // degrees, set when a slot's settings are first applied
     float camSensitivity = 0.25f;
     bool invertYLook = false;
     bool headBob = true;

@@ -176,7 +176,7 @@ struct PlayerData_Storage_Per_Slot {
     std::string equippedBusinessSkin;
     std::vector<std::string> unlockedRumahSkinList;
     std::string equippedRumahSkin;
-    float digitalBankStoredMoney = 0;
+    float digitalBankStoredMoney = 0;  // Lp
     int digitalBankCurrTier = 0;
     float digitalBankCurrTimer = 0;
     float minigameMathCoin = 0;

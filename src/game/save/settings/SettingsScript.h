@@ -98,10 +98,10 @@ private:
     void ChangeLanguage();
     void OnScreenClosed();
 
-    float lodHighMobile = 1.5f;
+    float lodHighMobile = 1.5f;  // times the plain detail distance, as are the next two
     float lodMedMobile = 1;
     float lodLowMobile = 0.7f;
-    float bgmDefault = 0.5f;
+    float bgmDefault = 0.5f;  // 0 to 1 on its slider, as are the next two
     float sfxDefault = 0.5f;
     float sensitiyDefault = 0.5f;
     Ref<SceneObject> mainMenuVolume;

@@ -47,7 +47,7 @@ public:
 private:
     // A piece of change on the tray.
     struct CashValue {
-        float cashValue;
+        float cashValue;  // Lp
         Ref<SceneObject> cashObject;
     };
 

@@ -37,7 +37,7 @@ protected:
     std::string handAnimTriggerName;
     std::string handAnimSpeedModifierName;
     Ref<Animator> anim;
-    float animSpeedModifier = 1;
+    float animSpeedModifier = 1;  // times the animation's plain speed
     bool destroyAfterInteract = false;
 };
 
