@@ -58,7 +58,7 @@ struct EventDayData {
 
     std::string calendarVersionID;
     std::string currentActiveEvent;
-    int eventDayGapCounter = 0;
+    int eventDayGapCounter = 0;  // days, as is the active event's
     int currentActiveEventDurationCounter = 0;
     std::vector<std::string> passedEventList;
     std::vector<PlannedEventData> plannedEventDatas;

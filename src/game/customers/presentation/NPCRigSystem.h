@@ -46,7 +46,7 @@ private:
     bool onlyHead = false;
     bool onlyBody = false;
     bool useCustomWeight = false;
-    float headWeight = DefaultWeight;
+    float headWeight = DefaultWeight;  // 0 to 1, as is the body's
     float bodyWeight = DefaultWeight;
     Tween tweenIDHead;
     Tween tweenIDBody;

@@ -8,7 +8,7 @@ namespace pundo {
 // The state that a switched item keeps in its property text: "True|12.5", whether it is on and a number of seconds.
 struct AuraProperties {
     bool on = false;
-    float number = 0;
+    float number = 0;  // seconds
 
     static std::string Write(bool on, float number);
     // Nothing for an empty text or one of fewer than two fields; a field that does not read is false or 0.

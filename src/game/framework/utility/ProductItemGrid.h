@@ -44,7 +44,7 @@ public:
 
     int rowSize = 0;
     int columnSize = 0;
-    int heightSize = 1;
+    int heightSize = 1;    // layers of items
     Vec3 itemRotation{0};  // Euler angles
     Vec3 itemPosOffset{0};
 };

@@ -75,7 +75,7 @@ private:
     Ref<SceneObject> productItemRoot;  // its children are the items, in the order of their cells
     int row = 1;
     int column = 1;
-    int height = 1;
+    int height = 1;        // layers of items
     Vec3 itemRotation{0};  // degrees
     Ref<ProductItemGrid> grid;
     Ref<BoxItemContentCanvasManager> iconManager;

@@ -17,7 +17,7 @@ struct ShelfGridConfiguration {
     ProductTags itemType;  // none stands for all
     int rowSize = 2;
     int colSize = 10;
-    int heightSize = 1;
+    int heightSize = 1;     // layers of items
     Vec3 itemRotation{0};   // degrees
     Vec3 itemPosOffset{0};  // from a cell to where a hop into it ends
 };

@@ -135,7 +135,7 @@ private:
     void RefreshMoney();
 
     Ref<Button> startButton;
-    float StepSize = 100;
+    float StepSize = 100;  // Lp between the bet slider's stops
     Ref<Text> moneyPlayer;
     Ref<Text> amountText;
     Ref<Slider> amountSlider;

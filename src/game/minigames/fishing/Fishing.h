@@ -175,7 +175,7 @@ private:
     Ref<SceneObject> playerFishingPos;
     Ref<Collider> interactArea;
     const ItemDropChances* activeFishChance = nullptr;
-    float fishRoll = 0;
+    float fishRoll = 0;  // in the table's chance weights
     int barDifficulty = 0;
     Ref<BuildItem> fishDrawn;
 };

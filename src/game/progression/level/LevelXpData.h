@@ -14,7 +14,7 @@ struct LevelProperty {
     int level = 0;
     int requiredXPThisLevel = 0;  // to pass on to the next
     MoneyType mobileRewardMoneyType = MoneyType::Lp;
-    float mobileReward = 0;
+    float mobileReward = 0;  // in its money type, as is the PC's
     MoneyType pcRewardMoneyType = MoneyType::Lp;
     float pcReward = 0;
 };

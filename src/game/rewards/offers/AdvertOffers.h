@@ -18,8 +18,7 @@ class Text;
 // Money for an advert, more the more adverts have been watched: every sixth raises the level. An app of the PC.
 class AdsUIScreen : public PcApp {
 public:
-    static constexpr float BASE_REWARD =
-        156;  // Lp an advert pays at the first level, and INCREASE_REWARD more for each after
+    static constexpr float BASE_REWARD = 156;  // Lp at the first level, and INCREASE_REWARD more for each after
     static constexpr float INCREASE_REWARD = 4;
     static constexpr int MAX_LEVEL = 100;
     static constexpr int MAX_PROGRESS = 6;

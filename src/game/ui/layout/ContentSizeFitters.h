@@ -42,7 +42,7 @@ private:
     Routine RebuildLater();
 
     int _rebuiltAmount = 1;
-    int _delayEndOfFrameTimes = 1;
+    int _delayEndOfFrameTimes = 1;  // frames
     bool _bypassSizeChecking = false;
     Vec2 _rebuiltPrevSizeDelta{0};
 };
