@@ -178,7 +178,7 @@ private:
     Ref<Image> sprintIcon;
     Color crouchSprintIconActiveColor;
 
-    float walkSpeed = 0;  // before any modifier; 0 until the game has loaded
+    float walkSpeed = 0;  // metres a second before any modifier; 0 until the game has loaded
     float sprintSpeed = 0;
     OrderedMap<std::string, float> moveSpeedModifierPercentageList;
 

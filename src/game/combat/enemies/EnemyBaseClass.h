@@ -74,7 +74,7 @@ public:
     float defaultSpeed = 1.5f;            // metres a second, out of a fight
     float mobileSpeed = 3;                // in a fight
     float setDestinationInterval = 0.5f;  // seconds between two paths to the target
-    float distanceToTarget = 0.75f;       // the reach
+    float distanceToTarget = 0.75f;       // the reach, in metres
     float despawnDelay = 5;               // seconds a beaten thug lies
 
 protected:

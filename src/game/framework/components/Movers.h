@@ -60,7 +60,7 @@ private:
     Vec2 _randomSpeedMultiplier{1, 1};
     BeginningExecutionEnum _startOn = BeginningExecutionEnum::Enabled;
     bool _allowZeroSpeed = false;
-    float _minimumRandomSpeed = 0.1f;  // in either direction
+    float _minimumRandomSpeed = 0.1f;  // times the clip's speed, in either direction
     std::string _animatorSpeedMultParameterName = "Speed";
     Ref<Animator> _animator;
 };

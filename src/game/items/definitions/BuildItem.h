@@ -44,7 +44,7 @@ public:
     float ratingIncrease = 0;  // rating experience while it stands in the world
     CrateSizeCategory deliveryCrateSize = CrateSizeCategory::Small;
     CrateType deliveryCrateType = CrateType::NonCrate;
-    float movementSpeedModifier = 0;  // while it is in the hand
+    float movementSpeedModifier = 0;  // percent more speed while it is in the hand; below 0 slows
     Sprite howToGetSpritePath;
 };
 

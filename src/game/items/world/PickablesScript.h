@@ -66,7 +66,7 @@ public:
     bool showPriceOnInspect = false;
     bool cantBeStolen = false;
     float destroyOnThrowDelay = kNever;  // seconds
-    float initialYHeight = 0;            // of its origin above what it stands on
+    float initialYHeight = 0;            // metres of its origin above what it stands on
 
     Event<> onItemPickedUp, OnPlaced, OnThrown;
     Event<> OnLoadedAsPlacedItem, OnLoadedAsThrownItem, OnLoadedAsHandItem;

@@ -45,7 +45,7 @@ private:
     float continousSetDestinationDelay = 0.5f;  // seconds
     float restartFromPlayerDelay = 0;
     float restartInFrontOfPlayerDistance = 3;        // metres
-    float restartInFrontOfPlayerMinDistance = 0.5f;  // kept from an obstacle
+    float restartInFrontOfPlayerMinDistance = 0.5f;  // metres kept from an obstacle
     float minDistToTargetToShowMarker = 5;           // along the path
 
     Vec3 target{0};

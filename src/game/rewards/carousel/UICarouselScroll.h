@@ -24,7 +24,7 @@ public:
     float itemSpacing = 0;  // canvas units, as are the margins
     float horizontalMargin = 0;
     float verticalMargin = 0;
-    float width = 0, height = 0, childWidth = 0, childHeight = 0;  // as measured by Initialize
+    float width = 0, height = 0, childWidth = 0, childHeight = 0;  // canvas units, as measured by Initialize
 
 private:
     std::vector<Ref<Rect>> children;

@@ -69,8 +69,8 @@ public:
     bool jumping = false;
     bool falling = false;
     float fallingDistance = 0;  // metres below where the fall began
-    float midPos = 0.9f;        // the camera height that the posture asks for
-    float camDampSpeed = 0;     // how long the camera takes to get there
+    float midPos = 0.9f;        // the camera height that the posture asks for, in metres
+    float camDampSpeed = 0;     // seconds the camera takes to get there
     bool sprint = false;        // the wish; sprintActive is the effect
     bool sprintActive = true;
     bool slowWalking = false;

@@ -35,7 +35,7 @@ private:
     Vec3 CameraAnglesAnim{0};       // written by the camera's clips; degrees for each 75th of a second
 
     Ref<Player> player;
-    float lerpSpeedAmt = 0;  // the smoothing time in effect
+    float lerpSpeedAmt = 0;  // the smoothing time in effect, in seconds
     Vec3 tempLerpPos{0};     // the smoothed place of the body
     Vec3 dampVel{0};
     float dampOrg = 0;  // the smoothed height above it

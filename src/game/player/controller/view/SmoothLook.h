@@ -20,12 +20,12 @@ public:
     void RestoreDefaults();
     void RestoreYawLimit() { maxXAngle = defaults.maxXAngle; }
 
-    float sensitivityMouse = 0.2f;  // degrees for each unit of mouse movement, as the stick's are at full tilt
+    float sensitivityMouse = 0.2f;  // degrees a unit of mouse movement; the stick's, degrees a second before its curve
     float sensitivityGamepad = 2;
     float verticalSensitivityMultiplier = 1;  // -1 inverts
     float sensitivityAmt = 4;                 // in effect; it follows currentSensitivity a frame later
     float currentSensitivity = 0;             // that of this frame's device
-    float maxXAngle = 360;                    // to either side
+    float maxXAngle = 360;                    // degrees to either side
     float rotationX = 0;                      // to the right of originalRotation
     float rotationY = 0;                      // upwards
     Quat originalRotation = kNoRotation;
