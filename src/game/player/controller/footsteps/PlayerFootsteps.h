@@ -46,7 +46,7 @@ private:
     bool allowAnimEvent = false;
     int animationsInBlend = 1;
     float distanceBetweenStepsWalk = 1.8f;  // metres
-    float distanceBetweenStepsSlow = 1.8f;  // while crouched
+    float distanceBetweenStepsSlow = 1.8f;  // while crouched, in metres as are the next two
     float distanceBetweenStepsSprint = 1.8f;
     float distanceBetweenStepsDash = 1.8f;
     Ref<AudioSource> audioSource;
