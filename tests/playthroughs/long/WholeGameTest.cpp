@@ -46,6 +46,7 @@
 #include "game/framework/DataManager.h"
 #include "game/framework/Launch.h"
 #include "game/framework/localisation/Localize.h"
+#include "game/framework/scenes/SceneLoadManager.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/kitchen/broth/BrothBuffManager.h"
 #include "game/kitchen/crackers/CrispCan.h"
@@ -198,7 +199,7 @@ protected:
         LaunchGame();
         driver.WaitForText("Melayu", 20);
         driver.Tap("Language/Window/Buttons/Yes");
-        driver.Wait(2);
+        driver.WaitUntil("the language is chosen", [] { return !Scenes::FindObject("Language/Window"); });
         EnterFromMenu();
         driver.Tap("Name Input");
         driver.Type("Sri");
@@ -267,19 +268,25 @@ protected:
         EnterFromMenu();
         if (driver.SeesText("What is your name?")) throw DriverError("a saved game asked for the name again");
         FinishLoading();
-        driver.Wait(1);
+        // The morning's tip or reward may come first.
+        driver.WaitUntil("the player is in the town", [] {
+            const auto player = PlayerScript::Existing();
+            return (player && player->CanHandsAct()) || IsTipShown() || Scenes::FindObject("Claim Rewards");
+        });
     }
 
     void EnterFromMenu() {
         // After some days of play the menu asks for a rating.
         if (driver.SeesText("Enjoying Pundo?")) {
             driver.TapText("Not now");
-            driver.Wait(1);
+            driver.WaitUntil("the rating is put off", [&] { return !driver.SeesText("Enjoying Pundo?"); });
         }
         driver.Tap("Play Button");
-        driver.Wait(1);
-        if (driver.SeesText("You are not signed in")) driver.TapText("OK");
-        driver.Wait(1);
+        // Without an account the game says so, before it loads or asks for the name.
+        if (driver.WaitAtMost(
+                1, [&] { return driver.SeesText("You are not signed in") || SceneLoadManager::IsLoadingScreenUp(); }) &&
+            driver.SeesText("You are not signed in"))
+            driver.TapText("OK");
     }
 
     using Shift = BusinessShiftStateEnum;
@@ -386,7 +393,6 @@ protected:
         } else if (step.starts_with("tutorial-bills-")) {
             player.UsePc();
             player.FollowTheMask("tutorial-bills-2");
-            driver.Wait(1);
             Spend(&DayFigures::bills, [&] { player.PayAllBills(); });
             player.LeavePc();
         } else if (step.starts_with("tutorial-blueprint-")) {
@@ -436,8 +442,7 @@ protected:
             Bought("cracker can");
         } else if (step == "tutor-feature-kerupuk-6") {
             player.Unpack(kCrackers);
-            driver.Use(Scenes::Find<CrispCan>());
-            driver.Wait(1);
+            FillCrackerCan();
         } else {
             return false;
         }
@@ -455,10 +460,10 @@ protected:
     // Short of money, the player follows the guide as far as the feature's price, which frees the rest of the PC.
     bool LookAtFeatures() {
         player.UsePc();
-        driver.Tap("Blueprint Icon");
-        driver.Wait(0.7f);
+        player.OpenApp("Blueprint");
         driver.Tap(Stallkeeper::OnScreen("Blueprint App", {"Tab features"}));
-        driver.Wait(0.5f);
+        driver.WaitUntil("the features are shown",
+                         [] { return static_cast<bool>(Scenes::FindObject("Feature List")); });
         player.LeavePc();
         return false;
     }
@@ -505,11 +510,12 @@ protected:
             if (row->currentItemAmount() == before) break;
         }
         // The box with what is left is tossed aside, for the next filling.
-        if (HeldObject()) {
+        if (const Ref<SceneObject> box = HeldObject()) {
             driver.LookAt(LeftoversOf(drink));
             driver.Press("Drop");
             driver.WaitUntil("the box is out of hand", [] { return !HeldObject(); });
-            driver.Wait(1);
+            // It is let lie where it lands, out of the way.
+            driver.WaitUntil("the box lies still", Stallkeeper::LiesStill(box));
         }
     }
 
@@ -554,9 +560,15 @@ protected:
             return;
         player.ReadTips();
         Fetch(kCrackers);
+        FillCrackerCan();
+    }
+
+    // With the crackers in hand.
+    void FillCrackerCan() {
+        const Ref<CrispCan> can = Scenes::Find<CrispCan>();
         driver.Use(can);
-        driver.Wait(1);
-        if (can->IsEmpty()) throw DriverError("the can was not filled");
+        driver.WaitUntil(
+            "the can is filled", [&] { return !can->IsEmpty(); }, 2);
     }
 
     // A drink from the fridge for everyone who has asked for one.
@@ -587,7 +599,8 @@ protected:
             } catch (const DriverError&) {
                 if (diner) throw;
             }
-            driver.Wait(1);
+            // The diner takes it from the hand, or the press went to someone passing.
+            driver.WaitAtMost(1, [&] { return !HeldObject() && (!diner || diner->IsDrinkOrderGiven); });
             player.ReadTips();
             if (!HeldObject()) continue;
             if (diner && diner->HasDrinkOrder && !diner->IsDrinkOrderGiven && reach->IsActive())
@@ -726,17 +739,14 @@ protected:
                 },
                 [=, this] {
                     player.UsePc();
-                    driver.Tap("Skill Icon");
-                    driver.Wait(0.7f);
+                    player.OpenApp("Skill");
                     driver.Tap(Stallkeeper::OnScreen("Skill App", {fmt::format("Tab {}", tab)}));
                     driver.Tap(Stallkeeper::OnScreen("Skill App", {name}));
                     driver.Tap(Stallkeeper::OnScreen("Skill App", {"Learn"}));
-                    driver.Wait(0.4f);
                     driver.Tap(Stallkeeper::OnScreen("Skill App", {"Confirm", "Yes"}));
-                    driver.Wait(0.4f);
+                    driver.WaitUntil(
+                        "the skill is learnt", [&] { return SkillManager::Instance()->IsSkillUnlocked(skill); }, 2);
                     player.LeavePc();
-                    if (!SkillManager::Instance()->IsSkillUnlocked(skill))
-                        throw DriverError("the skill was not learnt");
                 }};
     }
 
@@ -919,7 +929,7 @@ protected:
                 },
                 40);
             driver.Tap("Reward OK");
-            driver.Wait(0.45f);
+            driver.WaitUntil("the reward is taken", [] { return !Scenes::FindObject("Reward OK"); });
         }
         player.PutAwayPhone();
         player.ReadTips();
@@ -932,8 +942,8 @@ protected:
         player.TakeOutPhone();
         player.TapOnPhone({"Challenge Tile", "Rank Choice"});
         driver.TapText(Localize("questlog-claim"));
-        driver.Wait(0.45f);
-        if (Ledger::Rank() != rank + 1) throw DriverError("the rank was not given");
+        driver.WaitUntil(
+            "the rank is given", [&] { return Ledger::Rank() == rank + 1; }, 2);
         player.TapOnPhone({"Phone Back", "Rank Up OK", "Phone Back", "Phone Back", "Phone Back"});
         player.ReadTips();
     }
@@ -943,9 +953,8 @@ protected:
         if (!bills->IsBillAvailable() || Money() < bills->TotalBill()) return;
         Spend(&DayFigures::bills, [&] {
             player.UsePc();
-            driver.Tap("Bills Icon");
-            driver.Tap("Pay All");
-            driver.Tap("Confirm Bills/Window/Buttons/Yes");
+            player.OpenApp("Bills");
+            player.PayAllBills();
             player.LeavePc();
         });
     }

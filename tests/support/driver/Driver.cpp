@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Model.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/Widget.h"
@@ -208,6 +209,37 @@ bool Driver::WaitAtMost(float seconds, const std::function<bool()>& condition) {
 
 void Driver::Wait(float seconds) {
     app.StepSeconds(seconds);
+}
+
+void Driver::WaitForStillTexts(float limitSeconds) {
+    const auto shown = [] {
+        std::vector<std::string> texts;
+        for (const VisibleText& text : Ui::VisibleTexts()) {
+            // Clocks, counters and scores go on changing, and so does what people in the world say.
+            if (std::ranges::any_of(text.text, [](char c) { return c >= '0' && c <= '9'; })) continue;
+            if (text.component->Object()->GetInParents<WorldCanvas>()) continue;
+            texts.push_back(text.text);
+        }
+        return texts;
+    };
+    // Taken first after a frame, which lays out what has just changed.
+    std::optional<std::vector<std::string>> last;
+    std::string changed;
+    const bool still = app.WaitUntil(
+        [&] {
+            if (!last) return last.emplace(), false;
+            std::vector<std::string> now = shown();
+            const auto [was, is] = std::ranges::mismatch(*last, now);
+            const bool same = was == last->end() && is == now.end();
+            if (!same)
+                changed = fmt::format("'{}' became '{}'", was == last->end() ? "" : *was, is == now.end() ? "" : *is);
+            *last = std::move(now);
+            return same;
+        },
+        limitSeconds);
+    if (!still)
+        throw DriverError(
+            fmt::format("waited {} s in vain until the texts shown stand still: {}", limitSeconds, changed));
 }
 
 void Driver::Screenshot(std::string_view name) const {

@@ -72,6 +72,9 @@ public:
     // For what may or may not come: steps until the condition holds, or the seconds have run out. False then.
     bool WaitAtMost(float seconds, const std::function<bool()>& condition);
     void Wait(float seconds);
+    // Until the texts on the screen's canvases stand still, the same words two frames running, leaving out those with
+    // figures, which may count on: a change of language or of a screen's content has been written out and laid out.
+    void WaitForStillTexts(float limitSeconds = 3);
     // Saves build/screenshots/<name>.png.
     void Screenshot(std::string_view name) const;
 

@@ -164,7 +164,7 @@ void GameTest::ScreenshotInEveryLanguage(Driver& driver, const std::string& name
     for (const auto& [language, suffix] :
          {std::pair(Language::English, "english"), {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}}) {
         Save().SetLanguageUsed(language);
-        driver.Wait(0.2f);
+        driver.WaitForStillTexts();
         driver.Screenshot(name + "-" + suffix);
     }
     Save().SetLanguageUsed(Language::English);

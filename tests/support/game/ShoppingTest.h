@@ -55,13 +55,21 @@ protected:
     void CheckOut(Driver& driver, std::string_view app) {
         driver.Tap(Part({app, "Cart Button"}));
         driver.Tap(Part({app, "Checkout"}));
-        driver.Wait(0.3f);
+        const auto isOpen = [&](std::string_view panel) {
+            const Ref<SceneObject> object = Part({app, panel});
+            return object && object->IsActive();
+        };
+        driver.WaitUntil(
+            "the order is to be confirmed, or is refused",
+            [&] { return isOpen("Confirm Order") || isOpen("No Money"); }, 2);
     }
 
     void Buy(Driver& driver, std::string_view app) {
         CheckOut(driver, app);
+        const Ref<SceneObject> confirm = Part({app, "Confirm Order"});
         driver.Tap(Part({app, "Confirm Order", "Yes"}));
-        driver.Wait(0.3f);
+        driver.WaitUntil(
+            "the order is placed", [&] { return !confirm->IsActive(); }, 2);
     }
 };
 

@@ -56,7 +56,7 @@ void ByHand::ShootInEveryLanguage(const std::string& name) {
     for (const auto& [language, suffix] :
          {std::pair(Language::English, "english"), {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}}) {
         OfflineDataManager::Instance()->SetLanguageUsed(language);
-        driver.Wait(0.3f);
+        driver.WaitForStillTexts();
         Shoot(name + "-" + suffix);
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
     }

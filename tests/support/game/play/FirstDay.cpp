@@ -69,7 +69,7 @@ void FirstDay::OrderStock() {
 
 void FirstDay::SetPrice() {
     for (const auto& row : Scenes::FindAll<PundoMenuEntry>()) driver.Tap(row->Object()->FindDescendant("Match Market"));
-    driver.Wait(0.5f);
+    driver.WaitForStillTexts();
     player.onSight("price");
     driver.Tap("Price List/Window/Header/Close");
 }
@@ -77,7 +77,7 @@ void FirstDay::SetPrice() {
 void FirstDay::ServeUntilClosing() {
     const float deadline = Time::Now() + kLongestShift;
     while (!IsClaimed(21) && Time::Now() < deadline) {
-        if (!player.DoNextChore()) driver.Wait(1);
+        if (!player.DoNextChore()) driver.Wait(1);  // the shift goes on until there is something to do
         player.ReadTips();
     }
 }

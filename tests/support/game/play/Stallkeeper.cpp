@@ -3,6 +3,7 @@
 #include "engine/animation/CameraDirector.h"
 #include "engine/core/Format.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Rect.h"
@@ -38,6 +39,7 @@
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/events/npc/NPCEventBaseClass.h"
 #include "game/framework/GameInputManager.h"
+#include "game/framework/GameManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/interaction/TriggerEventBaseClass.h"
 #include "game/items/storage/GeneralStorageRackManager.h"
@@ -55,6 +57,7 @@
 #include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/HeldObject.h"
+#include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/player/tools/ToolTypeEnum.h"
 #include "game/player/tools/baton/Pentungan.h"
@@ -72,6 +75,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/animation/AnimationOpenClose.h"
 
 namespace pundo {
 namespace {
@@ -105,6 +109,32 @@ bool IsShown(std::string_view name) {
 
 bool IsTipShown() {
     return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive();
+}
+
+// The page of the tip that is shown, by its place among the window's pages; -1 with none.
+int TipPage() {
+    const Ref<SceneObject> body = UIUtilityManager::Instance()->popUpWindow->Object()->FindChild("Window/Body");
+    int page = 0;
+    for (const Ref<SceneObject>& child : body->Children()) {
+        if (!child->Name().starts_with("Page")) continue;
+        if (child->IsActiveSelf()) return page;
+        ++page;
+    }
+    return -1;
+}
+
+// Nothing in it or below it is fading, sliding or turning.
+bool NothingMovesIn(Ref<SceneObject> root) {
+    if (Tween::AnyOn(root)) return false;
+    const std::vector<Ref<SceneObject>> children = root->Children();
+    return std::ranges::all_of(children, &NothingMovesIn);
+}
+
+// A panel is shown and has come to rest: neither it nor what holds it is moving, and none of the opening animations
+// within it is under way. What it shows may go on moving, as rays turn behind a prize.
+bool IsSettled(Ref<SceneObject> panel) {
+    if (!IsStill(panel)) return false;
+    return std::ranges::none_of(panel->GetAllInChildren<AnimationOpenClose>(), &AnimationOpenClose::IsAnimating);
 }
 
 }  // namespace
@@ -197,6 +227,17 @@ Ref<Repeller> RepellerAtTheStall() {
 
 }  // namespace
 
+std::function<bool()> Stallkeeper::LiesStill(Ref<SceneObject> thing) {
+    constexpr int kStillFrames = 10;
+    return [thing, still = 0]() mutable {
+        const Ref<RigidBody> body = thing ? thing->Get<RigidBody>() : nullptr;
+        const bool resting = !body || body->IsKinematic() ||
+                             (Length(body->Velocity()) < 0.05f && Length(body->AngularVelocity()) < 0.1f);
+        still = resting ? still + 1 : 0;
+        return still >= kStillFrames;
+    };
+}
+
 void Stallkeeper::UseUntil(const Target& target, std::string_view what, const std::function<bool()>& done,
                            float within) {
     constexpr int kAttempts = 3;
@@ -220,9 +261,19 @@ void Stallkeeper::ReadTips() {
                          [&] { return !window->IsActive() || IsAtRest(ok) || IsAtRest(next); });
         if (!window->IsActive()) return;
         onSight("tip");
-        driver.Tap(CanPress(ok) ? ok : next);
-        // The page turns, or the window closes and perhaps opens on the next tip.
-        driver.Wait(0.5f);
+        const bool closing = CanPress(ok);
+        const int shown = TipPage();
+        driver.Tap(closing ? ok : next);
+        if (!closing) {
+            driver.WaitUntil("the tip's page turns", [&] { return !window->IsActive() || TipPage() != shown; });
+            continue;
+        }
+        // The window closes, and perhaps opens on the next tip that waited for it, or that the last one led to.
+        driver.WaitUntil("the tip closes", [] { return !UIUtilityManager::Instance()->IsPopUpWindowOpen(); });
+        driver.WaitUntil("the tip has closed or the next is opening",
+                         [&] { return !window->IsActive() || UIUtilityManager::Instance()->IsPopUpWindowOpen(); });
+        // One that the closed tip led to may take a moment more.
+        driver.WaitAtMost(0.4f, IsTipShown);
     }
 }
 
@@ -237,8 +288,10 @@ void Stallkeeper::Listen(int answer) {
     const auto box = DialogueSceneInstance::Instance();
     driver.WaitUntil("someone speaks", [&] { return box->IsDialogueActive(); });
     for (int line = 0; box->currDialogueRunning && line < kMostPresses; ++line) {
-        driver.WaitUntil("the line is typed", [&] { return !box->IsTyping(); });
-        driver.Wait(0.3f);
+        driver.WaitUntil("the line is typed and the box has faded in", [&] {
+            return !box->IsTyping() && !Tween::AnyOn(box->Object()) &&
+                   !Tween::AnyOn(box->Object()->FindChild("Window"));
+        });
         onSight("line");
         if (const Ref<SceneObject> answers = Scenes::FindObject("Dialogue Box/Window/Answers")) {
             int given = answer;
@@ -247,23 +300,24 @@ void Stallkeeper::Listen(int answer) {
         } else {
             scheme == Scheme::Touch ? driver.Tap("Window/Go On") : driver.Press("Interact");
         }
-        driver.Wait(0.1f);
     }
-    driver.WaitUntil("the talk is over", [] { return !GameInputManager::Instance()->IsInDialogueCutscene(); });
-    driver.Wait(0.4f);
+    driver.WaitUntil("the talk is over and the view back",
+                     [] { return !GameInputManager::Instance()->IsInDialogueCutscene() && IsViewSettled(); });
 }
 
 void Stallkeeper::WatchCutscene(std::string_view picture, float seconds, bool anotherFollows) {
     const auto playing = [] { return GameInputManager::Instance()->IsInTimelineCutscene(); };
     driver.WaitUntil("the cutscene plays", playing, 10);
-    // Its picture comes back from black 2 s after it has begun.
-    driver.Wait(2.2f);
+    // It begins at black, and its picture comes back 2 s later.
+    driver.WaitUntil("the cutscene's picture is back from black", IsFadeOver, 5);
     driver.Screenshot(fmt::format("{}-first", picture));
-    driver.Wait(seconds - 3);  // its last still, before the signal's fade
+    // It plays on to its last still, before the signal's fade.
+    driver.Wait(seconds - 3);
     driver.Screenshot(fmt::format("{}-last", picture));
     driver.WaitUntil(
         "the cutscene is over", [&] { return !playing(); }, 10);
-    driver.Wait(2.2f);
+    if (anotherFollows) return;
+    driver.WaitUntil("the picture is back from black", IsFadeOver, 5);
 }
 
 void Stallkeeper::PastTips(const std::function<void()>& walk) {
@@ -284,21 +338,24 @@ void Stallkeeper::PastTips(const std::function<void()>& walk) {
 void Stallkeeper::WatchFollowingCutscene(std::string_view cutscene, std::string_view picture, float seconds) {
     driver.WaitUntil(
         fmt::format("{} is shown", cutscene), [&] { return IsShown(cutscene); }, 5);
-    driver.Wait(1.2f);
+    driver.WaitUntil("the cutscene's picture is back from black", IsFadeOver, 5);
     driver.Screenshot(fmt::format("{}-first", picture));
-    driver.Wait(seconds - 3.6f);
+    // It plays on to its last still; its picture came back 2 s after it was shown.
+    driver.Wait(seconds - 4.4f);
     driver.Screenshot(fmt::format("{}-last", picture));
     driver.WaitUntil(
         "the cutscene is over", [] { return !GameInputManager::Instance()->IsInTimelineCutscene(); }, 10);
-    driver.Wait(2.2f);
+    driver.WaitUntil("the picture is back from black", IsFadeOver, 5);
 }
 
 void Stallkeeper::CloseTheStoryEnd() {
     driver.WaitUntil("the story's last picture",
                      [] { return GameUIScreensManager::Instance()->IsCurrent("storyEndScreen"); });
-    driver.Wait(2);  // the talk's fade back
+    constexpr const char* kGoOn = "Story End Screen/Window/Body/End Continue";
+    driver.WaitUntil("the story's last picture is at rest, with the talk's fade gone",
+                     [] { return IsFadeOver() && IsAtRest(Scenes::FindObject(kGoOn)); });
     onSight("story end");
-    driver.Tap("Story End Screen/Window/Body/End Continue");
+    driver.Tap(kGoOn);
     driver.WaitUntil(
         "back to the stall", [] { return !GameUIScreensManager::Instance()->IsScreenOpen(); }, 3);
 }
@@ -324,20 +381,29 @@ void Stallkeeper::Wear(std::string_view skinID) {
 
 void Stallkeeper::FollowTheMask(std::string_view step) {
     for (int press = 0; press < kMostPresses; ++press) {
-        driver.Wait(0.7f);
-        driver.WaitUntil("the mask shows a button", [&] { return Quests::Claimed(step) || UnmaskedButton(); });
+        driver.WaitUntil("the mask shows a button at rest",
+                         [&] { return Quests::Claimed(step) || IsAtRest(UnmaskedButton()); });
         if (Quests::Claimed(step)) return;
         onSight("mask");
-        driver.Tap(UnmaskedButton());
+        const Ref<SceneObject> button = UnmaskedButton();
+        driver.Tap(button);
+        // The mask moves on, or the step is claimed; a mask that stays asks for the same button again.
+        driver.WaitAtMost(1, [&] { return Quests::Claimed(step) || UnmaskedButton() != button; });
     }
     throw DriverError(fmt::format("the mask never led to {}", step));
 }
 
 void Stallkeeper::CloseScreens() {
-    for (int screen = 0; screen < 3 && GameUIScreensManager::Instance()->IsScreenOpen(); ++screen) {
-        driver.Wait(1);
+    const auto screens = GameUIScreensManager::Instance();
+    for (int screen = 0; screen < 3 && screens->IsScreenOpen(); ++screen) {
+        const Ref<IUIScreen> open = screens->CurrOpenScreen();
+        driver.WaitUntil("the screen has opened", [&] { return !open || IsSettled(open->sceneObject()); });
         IsShown("Claim Rewards") ? ClaimRewards() : driver.Press("CloseMenu");
-        driver.Wait(1);
+        // Hidden at the end of its closing, which gives the player back the controls, unless another screen follows.
+        driver.WaitUntil("the screen has closed", [&] {
+            return screens->CurrOpenScreen() != open && (!open || !open->sceneObject()->IsActive()) &&
+                   (screens->IsScreenOpen() || HasTheHandsBack());
+        });
     }
 }
 
@@ -366,7 +432,7 @@ void Stallkeeper::LeavePc() {
 
 void Stallkeeper::LeaveTheCutscene() {
     const auto isOver = [] {
-        return !GameInputManager::Instance()->IsInCutscene() && IsViewSettled() &&
+        return !GameInputManager::Instance()->IsInCutscene() && IsViewSettled() && IsFadeOver() &&
                (IsShown("PC Desktop") || HasTheHandsBack());
     };
     driver.WaitUntil("any cutscene is over", isOver, kCutsceneSeconds);
@@ -411,7 +477,10 @@ void Stallkeeper::BuyFeature(std::string_view feature) {
     driver.Tap(OnScreen("Blueprint App", {"Tab features"}));
     driver.Tap(OnScreen("Feature List", {feature, "Buy"}));
     driver.Tap(OnScreen("Blueprint App", {"Confirm", "Yes"}));
-    driver.Wait(1);
+    // The purchase leaves the PC, into the fade of what it built.
+    driver.WaitUntil("the feature is bought", [] {
+        return !IsFadeOver() || GameInputManager::Instance()->IsInCutscene() || !IsShown("PC Desktop");
+    });
 }
 
 void Stallkeeper::BuyOnApp(std::string_view app, std::initializer_list<std::string_view> button) {
@@ -452,15 +521,18 @@ void Stallkeeper::PayStaff(int days) {
     }
     if (days > 0 && slider->Value() != wanted)
         throw DriverError(fmt::format("the slider shows {} days, not {}", slider->Value(), wanted));
+    const float before = GameManager::Instance()->GetCurrency(MoneyType::Lp);
     driver.Tap(OnScreen("Staff App", {"Pay"}));
-    driver.Wait(0.5f);
+    driver.WaitUntil(
+        "the pay is taken", [&] { return GameManager::Instance()->GetCurrency(MoneyType::Lp) != before; }, 2);
 }
 
 void Stallkeeper::PayAllBills() {
     driver.Tap("Pay All");
-    driver.Wait(0.5f);
-    if (IsShown("Confirm Bills")) driver.Tap("Confirm Bills/Window/Buttons/Yes");
-    driver.Wait(0.5f);
+    // Or the app refuses, with nothing to pay or too little money.
+    if (!driver.WaitAtMost(0.5f, [] { return IsShown("Confirm Bills"); })) return;
+    driver.Tap("Confirm Bills/Window/Buttons/Yes");
+    driver.WaitUntil("the bills are paid", [] { return !IsShown("Confirm Bills"); });
 }
 
 Ref<SceneObject> Stallkeeper::OpenApp(std::string_view app) {
@@ -494,7 +566,20 @@ void Stallkeeper::TakeOutPhone() {
 void Stallkeeper::TapOnPhone(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
         driver.Tap(PhonePart(name));
-        driver.Wait(0.45f);
+        // On the phone, or on the screen that the part opens in its place once the phone is put away; a few frames
+        // running, since that screen comes a frame after.
+        constexpr int kSteadyFrames = 3;
+        int steady = 0;
+        driver.WaitUntil("the phone's animations have ended", [&] {
+            const Ref<IUIScreen> screen = GameUIScreensManager::Instance()->CurrOpenScreen();
+            const Ref<SceneObject> phone = SmartphoneUIScript::OfPlayer()->Object();
+            const bool still =
+                NothingMovesIn(phone) &&
+                std::ranges::none_of(phone->GetAllInChildren<AnimationOpenClose>(), &AnimationOpenClose::IsAnimating) &&
+                (!screen || NothingMovesIn(screen->sceneObject())) && IsViewSettled();
+            steady = still ? steady + 1 : 0;
+            return steady >= kSteadyFrames;
+        });
     }
 }
 
@@ -521,7 +606,14 @@ void Stallkeeper::PutAwayPhone() {
 
 void Stallkeeper::PickUp(const Target& item) {
     driver.Use(item, "Pickup");
-    driver.WaitUntil("the item is in hand", [] { return HeldObject() && HasTheHandsBack(); });
+    if (driver.WaitAtMost(10, [] { return HeldObject() && HasTheHandsBack(); })) return;
+    const Ref<SceneObject> thing = item.Object();
+    const Ref<SceneObject> held = HeldObject();
+    throw DriverError(fmt::format(
+        "waited 10 s in vain until '{}'{} is in hand, which holds {}", item.Name(),
+        thing ? fmt::format(" at {:.1f}, {:.1f}, {:.1f}", thing->Position().x, thing->Position().y, thing->Position().z)
+              : ", gone,",
+        held ? "'" + held->Path() + "'" : "nothing"));
 }
 
 void Stallkeeper::HoldToPickUp(const Target& item, const std::optional<Target>& part) {
@@ -540,6 +632,8 @@ void Stallkeeper::PutDown(Vec3 place) {
     driver.LookAt(place);
     onSight("carrying");
     driver.Press("Build Mode");
+    driver.WaitUntil("the building view is on", [] { return PlayerScript::Existing()->pickupScript->isBuildMode; });
+    // The ghost learns what it overlaps only from the physics steps that follow.
     driver.Wait(0.2f);
     onSight("placing");
     driver.Press("Place");
@@ -610,21 +704,51 @@ void Stallkeeper::Unpack(std::string_view itemID) {
     };
     driver.WaitUntil("the crate has come", [&] { return waiting() || IsCarriedByTheRestocker(itemID); });
     if (!crate) return fromTheRack();
-    driver.Wait(1);
-    const Vec3 place = crate->Position();
-    try {
-        driver.Use(crate->GetInChildren<TriggerEventBaseClass>());
-    } catch (const DriverError&) {
-        if (crate || !IsCarriedByTheRestocker(itemID)) throw;
-        return fromTheRack();
+    // It drops in from above, and is opened once it has landed with its lid up; one that goes on shifting on a pile of
+    // others is opened as it is.
+    const auto landed = LiesStill(crate->Object());
+    driver.WaitAtMost(3, [&] {
+        return !crate || (landed() && Dot(crate->Object()->Up(), kUp) > 0.9f);  // or it was taken up meanwhile
+    });
+    if (!crate) return fromTheRack();
+    Vec3 place = crate->Position();
+    const auto opened = [&] {
+        if (crate) place = crate->Position();
+        return !crate || crate->IsOpened();
+    };
+    // Another crate of the pile, or someone passing, may take the look: then from another side.
+    const auto& interaction = *PlayerScript::Existing()->playerInteractScript;
+    for (const Vec3 side : {Vec3(0), Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1)}) {
+        if (opened()) break;
+        const Ref<TriggerEventBaseClass> lid = crate->GetInChildren<TriggerEventBaseClass>();
+        try {
+            side == Vec3(0) ? driver.WalkTo(lid) : driver.WalkTo(Target(place + side * 1.2f), 0.4f, 20);
+            driver.LookAt(lid);
+        } catch (const DriverError&) {
+            if (!crate && IsCarriedByTheRestocker(itemID)) return fromTheRack();
+            continue;  // a wall or the pile on that side
+        }
+        const auto isTheLid = [&] {
+            const auto first = interaction.FirstTrigger();
+            return first && lid && first->Object()->IsWithin(*lid->Object());
+        };
+        if (!driver.WaitAtMost(0.5f, [&] { return !crate || isTheLid(); })) continue;
+        driver.Press("Interact");
+        driver.WaitAtMost(1, opened);
+    }
+    if (!opened()) {
+        const auto first = interaction.FirstTrigger();
+        throw DriverError(fmt::format("the crate of {} would not open from any side: the prompt is for {}", itemID,
+                                      first ? first->Object()->Path() : "nothing"));
     }
     Ref<PickablesScript> item;
-    driver.WaitUntil("it is out of the crate", [&] {
+    driver.WaitUntil("it is out of the crate, or the restocker has taken the crate up", [&] {
         item = FindWhere<PickablesScript>([&](const auto& each) {
             return each->itemToPlace->itemID == itemID && FlatDistance(each->Position(), place) < 2;
         });
-        return item && (!crate || crate->IsOpened());
+        return static_cast<bool>(item) || IsCarriedByTheRestocker(itemID);
     });
+    if (!item) return fromTheRack();
     onSight("unpacked");
     // What is small lies at the feet, too steeply below to be looked at.
     driver.Walk({0, -1}, 0.3f);
@@ -915,6 +1039,12 @@ void Stallkeeper::AwaitHands() {
         "the hands are free", [] { return PlayerScript::Existing()->CanHandsAct(); }, 5);
 }
 
+void Stallkeeper::AwaitStroke() {
+    // A press that begins nothing, in a pause between strokes, lets the next press come soon.
+    driver.WaitAtMost(0.2f, [] { return !PlayerScript::Existing()->CanHandsAct(); });
+    AwaitHands();
+}
+
 void Stallkeeper::OpenToolWheel() {
     for (int attempt = 1;; ++attempt) {
         // The wheel does not open at the cart or the till, where a press of a moment ago may still be taking the
@@ -934,14 +1064,20 @@ bool Stallkeeper::ChooseTool(std::string_view name) {
     const bool held = driver.SeesText(name);
     // The bare hand closes the wheel too.
     held ? driver.TapText(name) : driver.Tap("Bare Hand");
-    driver.Wait(0.6f);
+    AwaitTheWheelClosed();
     return held;
 }
 
 void Stallkeeper::PutAwayTool() {
     OpenToolWheel();
     driver.Tap("Bare Hand");
-    driver.Wait(0.6f);
+    AwaitTheWheelClosed();
+}
+
+void Stallkeeper::AwaitTheWheelClosed() {
+    driver.WaitUntil(
+        "the tool wheel is closed and the tool in hand",
+        [] { return !GameUIScreensManager::Instance()->IsScreenOpen() && PlayerScript::Existing()->CanHandsAct(); }, 5);
 }
 
 bool Stallkeeper::Sweep(Ref<SceneObject> piece) {
@@ -954,8 +1090,7 @@ bool Stallkeeper::Sweep(Ref<SceneObject> piece) {
         }
         driver.LookAt(piece);
         driver.Press(kUseHeld);
-        driver.Wait(0.3f);
-        AwaitHands();
+        AwaitStroke();
         if (!piece->IsActiveSelf()) return true;
     }
     return false;
@@ -995,7 +1130,7 @@ void Stallkeeper::PunchDown(Ref<SceneObject> body, const std::function<bool()>& 
             throw;
         }
         driver.Press(kUseHeld);
-        driver.Wait(0.4f);
+        AwaitStroke();
     }
 }
 
@@ -1038,7 +1173,7 @@ void Stallkeeper::ReturnBowls() {
             return bowls && bowls->Position().y < 0.5f && Scenes::FindAll<NPCBowlThief>().empty();
         },
         12);
-    driver.Wait(0.5f);
+    driver.WaitUntil("the stolen bowls lie still", LiesStill(bowls));
     // Someone passing may take the look: then from another side.
     for (const Vec3 side : {Vec3(0), Vec3(1.2f, 0, 0), Vec3(-1.2f, 0, 0), Vec3(0, 0, 1.2f)}) {
         try {
@@ -1069,7 +1204,7 @@ void Stallkeeper::ReturnStock(Ref<BuildItem> pack, Vec3 near) {
             return box && Scenes::FindAll<NPCStockThief>().empty();
         },
         12);
-    driver.Wait(0.5f);
+    driver.WaitUntil("the stolen stock lies still", LiesStill(box));
     PickUp(box);
     driver.Use("Cart Front");
     driver.WaitUntil(
@@ -1081,7 +1216,7 @@ void Stallkeeper::PutBack(Ref<SceneObject> item, Vec3 place) {
         "what the thief dropped lies still",
         [&] { return !item || (item->Position().y < 0.5f && Scenes::FindAll<NPCItemThief>().empty()); }, 12);
     if (!item) return;
-    driver.Wait(0.5f);
+    driver.WaitUntil("what the thief dropped lies still", LiesStill(item));
     PickUp(item);
     try {
         PutDown(place);
@@ -1167,6 +1302,7 @@ bool Stallkeeper::DealWithNuisances() {
         if (thief->IsDead()) continue;
         onSight("bowl-thief");
         if (!ChooseTool("Baton")) return false;
+        if (!thief) return PutAwayTool(), true;  // gone while the baton came out
         StrikeDown(thief->Object(), [thief] { return !thief || thief->IsDead(); });
         PutAwayTool();
         ReturnBowls();
@@ -1176,6 +1312,7 @@ bool Stallkeeper::DealWithNuisances() {
         if (thief->IsDead()) continue;
         onSight("stock-thief");
         if (!ChooseTool("Baton")) return false;
+        if (!thief) return PutAwayTool(), true;  // gone while the baton came out
         StrikeDown(thief->Object(), [thief] { return !thief || thief->IsDead(); });
         const bool dropped = thief && thief->IsDead() && thief->HasStolen();
         const Vec3 fell = thief ? thief->Position() : Vec3(0);
@@ -1189,6 +1326,7 @@ bool Stallkeeper::DealWithNuisances() {
         if (thief->IsDead()) continue;
         onSight("item-thief");
         if (!ChooseTool("Baton")) return false;
+        if (!thief) return PutAwayTool(), true;  // gone while the baton came out
         const Ref<PickablesScript> chosen = thief->SelectedItem();
         const bool taken = thief->HasStolen();
         const Vec3 stood = chosen && !taken ? chosen->Position() : Vec3(0);
@@ -1226,7 +1364,7 @@ bool Stallkeeper::DealWithNuisances() {
         for (int fans = 0; fans < kMostPresses && burning(); ++fans) {
             driver.LookAt(bowl);
             driver.Press(kUseHeld);
-            driver.Wait(0.5f);
+            AwaitStroke();
         }
         PutAwayTool();
         ReadTips();
@@ -1246,7 +1384,7 @@ bool Stallkeeper::DealWithNuisances() {
         for (int fans = 0; fans < kMostPresses && fire->IsProcessActive(); ++fans) {
             driver.LookAt(flames);
             driver.Press(kUseHeld);
-            driver.Wait(0.5f);
+            AwaitStroke();
         }
         PutAwayTool();
         ReadTips();
@@ -1271,7 +1409,8 @@ void Stallkeeper::BringRepeller(Ref<PengusirLalat> repeller, Ref<CustomerPundo> 
         } catch (const DriverError&) {
             if (IsTipShown() || !HeldObject()) throw;
             driver.Press("CloseMenu");  // out of the building view
-            driver.Wait(0.3f);
+            driver.WaitUntil("the building view is closed",
+                             [] { return !PlayerScript::Existing()->pickupScript->isBuildMode; });
         }
     }
     Drop();
@@ -1356,7 +1495,7 @@ void Stallkeeper::BeatThug(Ref<EnemyPreman> thug) {
             driver.WalkTo(thug->Object(), 1.2f, 10);
         driver.LookAt(thug->Object()->FindChild("Eyes"));
         driver.Press(kUseHeld);
-        driver.Wait(0.5f);
+        AwaitStroke();
     }
     if (!thug || !thug->IsDead()) throw DriverError("the thug was never beaten down");
 }
@@ -1368,7 +1507,7 @@ void Stallkeeper::EnterBackroom() {
     driver.WalkTo("Old Garage/Out Of The Backroom", 0.6f);
     driver.sprint = false;
     driver.LookAt("Old Garage/Backroom Door/Use");
-    driver.Wait(0.4f);
+    AwaitPrompt("Old Garage/Backroom Door/Use");
     onSight("backroom-door");
     driver.Press("Interact");
     driver.WaitUntil(
@@ -1380,7 +1519,7 @@ void Stallkeeper::BuyInBackroom(std::string_view good) {
     const std::string path = fmt::format("Backroom/Room/Goods/{}", good);
     driver.WalkTo(path, 1.2f);
     driver.LookAt(path);
-    driver.Wait(0.3f);
+    AwaitPrompt(path);
     onSight("backroom-good");
     const int before = EasterEggBackroom::Existing()->PurchasedCount();
     driver.Press("Interact");
@@ -1402,9 +1541,10 @@ bool Stallkeeper::WorkThroughTips(const std::function<bool()>& chore) {
     } catch (const DriverError&) {
         if (!IsTipShown()) throw;
         ReadTips();
-        // A chore at the cart or the till is started again from its beginning.
+        // A chore at the cart, the till or the PC is started again from its beginning.
         if (Cart().IsPlayerInteracting) LeaveCart();
         LeaveCashier();
+        if (IsShown("PC Desktop")) LeavePc();
         // What was in hand for it (a bowl on its way to a diner) is given up with it.
         if (HeldObject()) Drop();
         return true;
@@ -1533,13 +1673,14 @@ void Stallkeeper::DoFavourStep(std::string_view id) {
     const auto watch = [&] {
         const auto input = GameInputManager::Instance();
         driver.WaitUntil("the cutscene plays", [&] { return input->IsInTimelineCutscene(); });
-        driver.Wait(2.1f);  // past the fade, with the first line up
+        driver.WaitUntil("the cutscene's picture is back from black", IsFadeOver, 5);
         onSight("cutscene-first");
-        driver.Wait(5.6f);  // to the last line, just before the end signal of the shortest
+        // It plays on to its last line, just before the end signal of the shortest: 7.7 s from its start.
+        driver.Wait(5.7f);
         onSight("cutscene-last");
         driver.WaitUntil(
             "the cutscene ends by itself", [&] { return !input->IsInTimelineCutscene(); }, 20);
-        driver.Wait(2.2f);  // until the picture is back from black
+        driver.WaitUntil("the picture is back from black", IsFadeOver, 5);
     };
     switch (step.deed) {
         case FavourDeed::Talk:

@@ -63,6 +63,8 @@ public:
     void WatchFollowingCutscene(std::string_view cutscene, std::string_view picture, float seconds);
     // The story's last picture, gone through to the stall.
     void CloseTheStoryEnd();
+    // A condition for WaitUntil: true once the loose thing has lain still for a few frames running, or is gone.
+    static std::function<bool()> LiesStill(Ref<SceneObject> thing);
     // Presses whatever a tutorial's mask leaves open, until the step is claimed.
     void FollowTheMask(std::string_view step);
     // Claims the reward of each screen that is up, and closes the rest.
@@ -221,6 +223,8 @@ public:
     void AwaitHands();
     // Looking at that thing: until the prompt offers it, and a press would reach it.
     void AwaitPrompt(const Target& thing);
+    // After a press of the tool in hand or the fist: until the stroke that it began has ended.
+    void AwaitStroke();
     // With the broom or the trash bag in hand: walks up to the piece and clears it away. False when no side of it
     // could be reached.
     bool Sweep(Ref<SceneObject> piece);
@@ -244,7 +248,7 @@ public:
     // when none is about.
     bool KnockDownAnomaly();
     // A nuisance's tip may come up in the middle of a chore and hold the game: the chore is then given up and the tip
-    // read, which counts as work done.
+    // read, which counts as work done; the player leaves the cart, the till or the PC to start it again.
     bool WorkThroughTips(const std::function<bool()>& chore);
     // Chases it until one punch lands or the test says it is over.
     void PunchDown(Ref<SceneObject> body, const std::function<bool()>& done);
@@ -366,6 +370,8 @@ public:
 
 private:
     void OpenToolWheel();
+    // Once a tool or the bare hand is chosen on it.
+    void AwaitTheWheelClosed();
     // Presses the stall's pay button and waits until the round begins, telling onSight of "market-paid", then a
     // once the countdown shows of "market-countdown", and of "market-play".
     void PayForARound(const std::string& stall, const PasarMalamMinigameBase& game);

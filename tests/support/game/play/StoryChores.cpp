@@ -150,8 +150,7 @@ void Stallkeeper::AwaitTheWard() {
 void Stallkeeper::LeaveHospital() {
     driver.Use("Way Out");
     driver.WaitUntil(
-        "the town is back", [] { return !HospitalManager::Existing() && IsLoaded(); }, kLoading);
-    driver.Wait(0.5f);
+        "the town is back", [] { return !HospitalManager::Existing() && IsLoaded() && IsFadeOver(); }, kLoading);
 }
 
 }  // namespace pundo
