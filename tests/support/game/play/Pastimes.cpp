@@ -355,7 +355,8 @@ void Stallkeeper::StartMatching(std::string_view level) {
     driver.Tap("Matching Screen/Menu/Window/Levels/" + std::string(level));
     onSight("casino-matching-menu");
     driver.Tap("Matching Screen/Menu/Window/Start");
-    driver.WaitUntil("the cards are laid", [&] { return game->ShownCards() > 0 && game->CanClick(); });
+    driver.WaitUntil("the cards are laid",
+                     [&] { return game->ShownCards() > 0 && game->CanClick() && !menu->IsActive(); });
     onSight("casino-matching-board");
 }
 
