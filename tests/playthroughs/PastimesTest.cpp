@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "game/devices/delivery/DeliverySystem.h"
 #include "game/framework/GameInputManager.h"
 #include "game/items/world/PlacedObjectStorage.h"
+#include "game/player/hands/HeldObject.h"
 #include "game/quests/core/QuestManager.h"
 #include "playthroughs/long/errands/CatchAFish.h"
 #include "playthroughs/long/errands/FeedABird.h"
@@ -13,6 +15,7 @@
 #include "playthroughs/long/errands/NightAtTheCasino.h"
 #include "playthroughs/long/errands/OpenALootBox.h"
 #include "playthroughs/long/errands/RenameTheStore.h"
+#include "playthroughs/long/errands/SellPrizes.h"
 #include "playthroughs/long/errands/TakeASelfie.h"
 #include "support/game/DayTest.h"
 #include "support/game/play/ByHand.h"
@@ -166,6 +169,25 @@ TEST_F(SlowPastimes, ABirdIsBoughtAndFedOnTheMorningItsFoodHasCome) {
     EXPECT_EQ(mornings[1], "fed the bird");
     SaveAndRestart();
     EXPECT_TRUE(FeedABird().Finished());
+}
+
+// A prize that comes in a crate, as the court's guitar does, is unpacked and sold at the junk dealer's basket on the
+// morning it comes, and no crate of it is left at the delivery spot.
+TEST_F(SlowPastimes, APrizeThatComesInACrateIsSoldAtTheJunkBasket) {
+    StartGame({.money = 50000, .day = 4, .lessons = {"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools"}});
+    ASSERT_TRUE(WaitUntil([] { return PlacedObjectStorage::Existing()->IsFinishLoading(); }, 5));
+    SellPrizes errand;
+    EXPECT_FALSE(errand.Due()) << "nothing has come";
+    DeliverySystem::Instance()->AddItemOnDelivery("guitar", 0);
+    ASSERT_TRUE(WaitUntil([&] { return errand.Due(); }, 5)) << "the guitar's crate has come";
+    Stallkeeper player(*this);
+    const float before = Money();
+    const std::string did = errand.Run(player);
+    EXPECT_TRUE(did.starts_with("sold the prizes guitar")) << did;
+    EXPECT_GT(Money(), before) << "the basket pays for it";
+    EXPECT_FALSE(HeldObject());
+    EXPECT_FALSE(errand.Due());
+    EXPECT_TRUE(errand.Finished());
 }
 
 }  // namespace
