@@ -171,8 +171,8 @@ TEST_F(SlowPastimes, ABirdIsBoughtAndFedOnTheMorningItsFoodHasCome) {
     EXPECT_TRUE(FeedABird().Finished());
 }
 
-// A prize that comes in a crate, as the court's guitar does, is unpacked and sold at the junk dealer's basket on the
-// morning it comes, and no crate of it is left at the delivery spot.
+// A prize that comes in a crate, as a guitar from the market's stalls does, is unpacked and sold at the junk dealer's
+// basket on the morning it comes, and no crate of it is left at the delivery spot.
 TEST_F(SlowPastimes, APrizeThatComesInACrateIsSoldAtTheJunkBasket) {
     StartGame({.money = 50000, .day = 4, .lessons = {"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools"}});
     ASSERT_TRUE(WaitUntil([] { return PlacedObjectStorage::Existing()->IsFinishLoading(); }, 5));
