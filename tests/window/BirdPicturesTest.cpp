@@ -35,7 +35,7 @@ TEST_F(BirdPictures, ThePolesAndTheirWindows) {
 
     poles.at(2)->ShowBirdInfo();
     driver.Wait(1);
-    driver.Screenshot("birds-store");
+    ScreenshotInEveryLanguage(driver, "birds-store");
     Find<BirdInfoUI>("Bird Window 2")->CloseWindow();
     driver.Wait(0.5f);
 

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "engine/animation/Animator.h"
+#include "engine/ui/Text.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/GameInputManager.h"
@@ -122,6 +125,11 @@ TEST_F(Birds, TheStoreListsEachBirdOfItsPoleEveryTimeItOpens) {
         for (const Ref<BirdCatalogue>& entry : Window()->Catalogue()) {
             EXPECT_TRUE(entry->Object()->IsActive()) << "opening " << opening;
         }
+        // A tag reads "Lp." and the price ungrouped, unlike the game's other amounts: the perkutut's 150.000 so.
+        std::vector<std::string> tags;
+        for (const Ref<BirdCatalogue>& entry : Window()->Catalogue())
+            tags.push_back(entry->Object()->FindDescendant("Price")->Get<Text>()->GetText());
+        EXPECT_THAT(tags, testing::Contains("Lp.150000")) << "opening " << opening;
         Window()->CloseWindow();
         Step();
         EXPECT_TRUE(Window()->Catalogue().empty());

@@ -1,5 +1,6 @@
 #include "game/minigames/birds/BirdInfoUI.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/data/Type.h"
 #include "engine/scene/SceneObject.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/widgets/TextField.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
-#include "game/framework/localisation/TextFormat.h"
 #include "game/minigames/birds/Bird.h"
 #include "game/minigames/birds/BirdPole.h"
 #include "game/player/PlayerScript.h"
@@ -32,7 +32,8 @@ void BirdCatalogue::InitializeBirdCalaogue(Ref<Bird> bird, Ref<BirdPole> servedP
     birdIcon->SetSprite(bird->birdSprite);
     birdName->SetStringIDText(bird->birdType);
     birdDescription->SetStringIDText(bird->birdDesc);
-    price->SetText(TextFormat::CurrencyMoney(bird->itemPrice.BuyPrice(), bird->itemPrice.moneyType));
+    // The pole's own tag: "Lp." and the number as it stands, ungrouped.
+    price->SetText("Lp." + FormatNumber(bird->itemPrice.BuyPrice()));
 }
 
 void BirdCatalogue::BuyBird() {
