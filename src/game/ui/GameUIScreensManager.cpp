@@ -173,6 +173,7 @@ bool GameUIScreensManager::IsRefusedByWhatIsOpen(ScreenOver over) const {
         case ScreenOver::Nothing: return IsScreenOpen();
         case ScreenOver::PausePanel: return IsScreenOpen() && !IsCurrent("pausePanel");
         case ScreenOver::Any: return false;
+        case ScreenOver::PcDesktop: return IsScreenOpen() && !IsCurrent("pcOpScreen");
     }
     return false;
 }
@@ -206,8 +207,10 @@ bool GameUIScreensManager::OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseG
         Refuse("finish-tutorial-first", {.bypassStopNotify = true});
         return false;
     }
-    // Only the pause panel has screens over it. Any other would be left showing, with nothing to close it.
-    if (IsScreenOpen() && !IsCurrent("pausePanel") && _currOpenScreen != openedScreen) return false;
+    // Only the pause panel, and the desktop for its own screens, have screens over them. Any other would be left
+    // showing, with nothing to close it.
+    const bool overDesktop = opening && opening->over == ScreenOver::PcDesktop && IsCurrent("pcOpScreen");
+    if (IsScreenOpen() && !IsCurrent("pausePanel") && !overDesktop && _currOpenScreen != openedScreen) return false;
     GameInputManager::Instance()->SetIsInUIPanel(true);
     openedScreen->OpenMenu();
     if (isPauseGame) {
@@ -243,9 +246,23 @@ void GameUIScreensManager::CloseCurrOpenedScreen() {
     closedOnFrame = Time::Frame();
     _currOpenScreen->CloseMenu();
 
+    // A screen of the desktop leads back to it, and the game goes on as the desktop lets it.
+    const auto desktop = OpeningOf("pcOpScreen");
+    const bool overDesktop = currOpening && currOpening->over == ScreenOver::PcDesktop;
+    if (overDesktop && desktop && desktop != currOpening && desktop->Object()->IsActive()) {
+        _currOpenScreen = desktop->Screen();
+        currOpening = desktop;
+        if (std::exchange(currScreenPauses, desktop->pauses) && !currScreenPauses) {
+            Time::SetScale(1);
+            OnUnpaused.Raise();
+        }
+        return;
+    }
+
     // A screen that may lie over the pause panel leads back to it.
     const auto pausePanel = OpeningOf("pausePanel");
-    const bool mayLieOverPausePanel = currOpening && currOpening->over != ScreenOver::Nothing;
+    const bool mayLieOverPausePanel =
+        currOpening && (currOpening->over == ScreenOver::PausePanel || currOpening->over == ScreenOver::Any);
     if (mayLieOverPausePanel && pausePanel && pausePanel != currOpening && pausePanel->Object()->IsActive()) {
         _currOpenScreen = pausePanel->Screen();
         currOpening = pausePanel;

@@ -13,11 +13,12 @@ namespace pundo {
 enum class CameraRigUITweenDurEnum { Tween0_25s, Tween0_5s, Tween0_75s, Tween1s, Tween0_3s, Instant };
 
 // What may stand open beneath a screen when it opens. Closing a screen that is not Nothing leads back to the pause
-// panel, where that is open beneath it.
+// panel, or for PcDesktop to the desktop, where that is open beneath it.
 enum class ScreenOver {
     Nothing,     // refused while any screen is open
     PausePanel,  // refused while a screen other than the pause panel is open
     Any,         // not refused for another screen; the manager still opens nothing over a screen but the pause panel
+    PcDesktop,   // refused while a screen other than the PC's desktop is open; closing it leads back to the desktop
 };
 
 // What else refuses a screen. Only the last two say why, as a top notice with the fail sound.

@@ -17,6 +17,7 @@
 #include "game/customisation/banner/UIStickerEntry.h"
 #include "game/customisation/cosmetics/BuildingCosmeticSystem.h"
 #include "game/customisation/cosmetics/SignItemData.h"
+#include "game/framework/GameInputManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "support/HeardSounds.h"
@@ -246,7 +247,7 @@ TEST_F(Banner, ANamePreviewGoesBackOnClosingAndAConfirmedOneIsPaidOnceAndSaved) 
     EXPECT_EQ(Find("Sticker Preview")->FindDescendant("Banner Name")->Get<Text>()->GetText(), "PUNDO STORE");
     app->SelectTab(static_cast<int>(CustomizeOption::ChangeName));
     app->PreviewButton();
-    app->CloseMenu();
+    app->BackBtnPressed();
     Step(30);
     EXPECT_EQ(text->GetText(), "PUNDO STORE");
 
@@ -285,6 +286,34 @@ TEST_F(Banner, TheBannerIsSeenFromTheFarEndOfTheStreet) {
     }
 }
 
+// The app stands over the desktop as the current screen with the game paused, and closing it returns to the desktop,
+// where the game goes on; the desktop's own close then leaves the PC.
+TEST_F(Banner, TheAppPausesTheGameOverTheDesktopAndClosingItReturnsThere) {
+    StartGame({.money = 100000});
+    OpenApp();
+    GameUIScreensManager& screens = *GameUIScreensManager::Instance();
+    Driver driver(*this);
+    EXPECT_TRUE(screens.IsCurrent("uiCustomize"));
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(Find("PC Desktop")->IsActive()) << "the desktop stays open beneath it";
+    App()->OpenConfirmPopup();
+    Step(10);
+    driver.Press("CloseMenu");
+    Step(10);
+    EXPECT_TRUE(screens.IsCurrent("uiCustomize")) << "the first back closes the question only";
+    driver.Press("CloseMenu");
+    Step(30);
+    EXPECT_FALSE(Find("Store Name App")->IsActive());
+    EXPECT_TRUE(screens.IsCurrent("pcOpScreen"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(GameInputManager::Instance()->IsInUIPanel()) << "still at the PC";
+    EXPECT_FALSE(screens.Open("inventoryScreen")) << "nothing else opens over the desktop";
+    driver.Press("CloseMenu");
+    Step(30);
+    EXPECT_FALSE(screens.IsScreenOpen());
+    EXPECT_FALSE(Find("PC Desktop")->IsActive());
+}
+
 TEST_F(Banner, ABalanceEqualToTheFeeIsRefused) {
     StartGame({.money = 25000});
     OpenApp();
@@ -307,7 +336,7 @@ TEST_F(Banner, AnUnpaidLayoutGoesBackEvenAfterTheTabWasLeftAndEntered) {
     app->SelectTab(layout);
     app->RightTextAdjustment();
     EXPECT_EQ(TextAt(), Vec2(5, 20));
-    app->CloseMenu();
+    app->BackBtnPressed();
     Step(30);
     EXPECT_EQ(TextAt(), Vec2(0));
     EXPECT_EQ(banner->CurrentTextPosition, Vec3(0));
@@ -319,7 +348,7 @@ TEST_F(Banner, AnUnpaidLayoutGoesBackEvenAfterTheTabWasLeftAndEntered) {
     app->TopTextAdjustment();
     app->ChangeButton();
     app->ConfirmPurchase();
-    app->CloseMenu();
+    app->BackBtnPressed();
     Step(30);
     EXPECT_EQ(TextAt(), Vec2(0, 5)) << "a paid layout stays";
     EXPECT_EQ(Money(), 100000 - banner->FeeAmount());

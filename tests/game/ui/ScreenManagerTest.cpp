@@ -109,7 +109,7 @@ TEST_F(ScreenManager, TheBagToolsAndShopsRefuseDuringTheTutorialOrTheLoadWithOne
 
 // Nothing in the town rides, customises the store or skips every quest yet; these wait for what will.
 TEST_F(ScreenManager, ReadyForLaterControlsCustomisingPausesRidingEndsAndSkippingAllQuestsLeaves) {
-    const auto customize = StandInScreen("{id: uiCustomize, pauses: true, over: Any}");
+    const auto customize = StandInScreen("{id: uiCustomize, pauses: true, over: PcDesktop}");
     screens->OpenUICustomize();
     EXPECT_EQ(screens->CurrOpenScreen(), customize);
     EXPECT_EQ(Time::Scale(), 0);

@@ -13,6 +13,7 @@
 #include "game/framework/localisation/TextFormat.h"
 #include "game/player/input/InputManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/notices/Notices.h"
 
@@ -263,6 +264,12 @@ void UICustomize::ConfirmPurchase() {
     PlaySFX("Buy");
     save.SaveAllData(true, false, false, false);
     confirmPopup->CloseMenu();
+}
+
+void UICustomize::CloseUI() {
+    const auto screens = GameUIScreensManager::Existing();
+    if (screens && screens->CurrOpenScreen().Get() == this) return screens->CloseCurrOpenedScreen();
+    CloseMenu();
 }
 
 void UICustomize::CloseMenu() {

@@ -36,7 +36,8 @@ public:
 
     void OpenMenu() override;
     void CloseMenu() override;
-    void CloseUI() override { CloseMenu(); }
+    // Closed by the screen manager while it is the current screen, which leads back to the desktop.
+    void CloseUI() override;
 
     void InitializeUI();
     void SelectTab(int tab);

@@ -26,7 +26,7 @@ void PcApp::BackBtnPressed() {
     for (const Ref<OpenClosePopUp>& popup : popups) {
         if (popup->IsActiveAndNotAnimating()) return popup->CloseMenu();
     }
-    CloseMenu();
+    CloseUI();
 }
 
 void PcApp::ShowBlocker(TutorialUIBlockerIDEnum id) {

@@ -17,7 +17,7 @@ public:
     void OpenMenu() override;
     void CloseMenu() override;
     void CloseUI() override { CloseMenu(); }
-    // Closes the first of the pop-ups that is open, or else the app.
+    // Closes the first of the pop-ups that is open, or else the app (CloseUI).
     void BackBtnPressed() override;
 
 protected:
