@@ -1,4 +1,5 @@
 #include <fstream>
+#include <regex>
 
 #include "content/ContentTest.h"
 #include "engine/core/Format.h"
@@ -8,10 +9,12 @@ namespace pundo {
 namespace {
 
 // The game's own types, as against the engine's and the tests', are those that have a Describe under src/game, by
-// their class's name or the one their description gives.
+// their class's name or the one their description gives, and the classes declared there, which may take their
+// description from a base (the relays do).
 std::set<std::string> GameTypeNames() {
     constexpr std::string_view kMark = "static void Describe(Type<";
     constexpr std::string_view kNameMark = "type.Name(\"";
+    static const std::regex declared(R"(^\s*(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*(?:public\s+)?\w)");
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(ProjectFolder() / "src/game")) {
         if (!entry.is_regular_file()) continue;
@@ -21,6 +24,8 @@ std::set<std::string> GameTypeNames() {
                 const std::size_t start = named + kNameMark.size();
                 names.insert(line.substr(start, line.find('"', start) - start));
             }
+            const bool declares = line.find("class ") != std::string::npos || line.find("struct ") != std::string::npos;
+            if (std::smatch match; declares && std::regex_search(line, match, declared)) names.insert(match[1]);
             const std::size_t mark = line.find(kMark);
             if (mark == std::string::npos) continue;
             const std::size_t start = mark + kMark.size();
