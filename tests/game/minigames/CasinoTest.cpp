@@ -402,10 +402,13 @@ TEST_F(CardTables, TheCardPickStartsOnlyWhenTheStakeIsAffordableAndPaysItsMultip
     }
     EXPECT_EQ(slots.size(), Pick()->Cards().size()) << "every card lies in a slot of its own";
 
+    const Ref<SceneObject> hint = Find("Card Pick Screen/Hint");
+    EXPECT_TRUE(hint->IsActive()) << "the laid cards ask for a pick";
     PickCard(1.5f)->Press();
     PickCard(3)->Press();
     StepSeconds(1);
     EXPECT_EQ(Pick()->Score()->Shown(), TextFormat::CurrencyMoney(15000));
+    EXPECT_FALSE(hint->IsActive()) << "the hint leaves with the pick, and does not stand under the payout";
     EXPECT_EQ(Money(), 55000) << "a second card pays nothing";
     EXPECT_FALSE(PickCard(3)->IsFaceUp());
 }

@@ -278,6 +278,8 @@ void CasiyesMiniGame::StartGame() {
 
 void CasiyesMiniGame::OnClickCard(Ref<CasiyesCardObject> card) {
     if (std::exchange(claimReward, true)) return;
+    // The hint asks for a card; once one is turned it would sit under the payout.
+    infoText->SetActive(false);
     const float amount = card->Multiplier() * static_cast<float>(collectionSO->valueAds);
     if (!card->AudioName().empty()) PlaySFX(card->AudioName());
     Delay(0.5f, [this, amount] {
