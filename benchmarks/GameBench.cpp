@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
 
 #include "engine/input/Input.h"
@@ -15,9 +16,13 @@
 #include "game/events/kinds/NPCStockThief.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/items/world/PlacedObjectStorage.h"
+#include "game/progression/BusinessFeatureIDEnum.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
+#include "game/progression/upgrades/BusinessRoomIDEnum.h"
+#include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/staff/StaffManager.h"
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/BenchGame.h"
 
@@ -39,6 +44,8 @@ double Milliseconds(Clock::duration time) {
 // The average of the last BusyFrame, for the crowded one to be set against.
 double busyFrameMilliseconds = 0;
 
+constexpr int kStaffKinds = 7;
+
 // Every member of staff hired and paid, and so at work in the same stall.
 void HireEveryone(OfflineDataManager& save) {
     for (const char* id : {"cashier-staff", "cook-staff", "pengamen", "drink-staff", "server-staff", "restocker-staff",
@@ -47,10 +54,26 @@ void HireEveryone(OfflineDataManager& save) {
     }
 }
 
-// The last rank, everyone at work, and a stock thief on his way to the cart while the dining room is full. His tip
-// and his stick's are taken already, so that no window stops the clock.
+// What a player has bought by the last rank: both rooms, and every feature that the ranks offer at its top tier (a
+// saved tier past the last reads as the last). Take-away is offered at no rank.
+void BuyEverythingOnOffer(OfflineDataManager& save) {
+    constexpr int kPastTheTopTier = 99;
+    for (const BusinessRoomIDEnum room : {BusinessRoomIDEnum::StockStorageRoom, BusinessRoomIDEnum::BalconyRoom})
+        save.businessUpgradeUnlockedList.push_back(EnumName(room));
+    using enum BusinessFeatureIDEnum;
+    save.businessFeatureUnlockedList.clear();  // the first row of a feature counts
+    for (const BusinessFeatureIDEnum feature :
+         {RakKaldu, PotKaldu, MejaPesan, GerobakPundo, Cashier, Drink, Land, Pole, Bag, Kerupuk}) {
+        save.businessFeatureUnlockedList.push_back(
+            {.featureIdEnum = static_cast<int>(feature), .currTier = kPastTheTopTier});
+    }
+}
+
+// The last rank with all it has bought, everyone at work, and a stock thief on his way to the cart while the dining
+// room is full. His tip and his stick's are taken already, so that no window stops the clock.
 void LastRankWithEveryone(OfflineDataManager& save) {
     HireEveryone(save);
+    BuyEverythingOnOffer(save);
     save.businessCurrTierIdx = kLastRank - 1;
     save.pundoAssemblingTableData = {20, 20, 20, 20, 20, 20, 20, 20, 20};
     for (const auto tip : {OneTimePopUpTypeEnum::ThiefStock, OneTimePopUpTypeEnum::ToolPentungan})
@@ -63,10 +86,32 @@ struct UnderWay {
     std::function<void(benchmark::State&)> start;
     // Whether it is still going, asked after each measured frame.
     std::function<bool()> going;
+    int staff = 0;  // the members of staff that must be at work
 };
+
+// The members hired, paid, not resting and at work since the shop opened.
+int StaffAtWork() {
+    const auto staff = StaffManager::Existing();
+    if (!staff) return 0;
+    return static_cast<int>(std::ranges::count_if(staff->staffList, [](const StaffManager::StaffContainer& entry) {
+        const Ref<BusinessStaffBaseClass>& member = entry.staffNPC;
+        return entry.isUnlocked && member && !member->IsDemo() && !member->IsResting() && member->hasWorkedToday;
+    }));
+}
+
+void ReportStaff(benchmark::State& state, const UnderWay& underWay) {
+    const int atWork = StaffAtWork();
+    state.counters["staffAtWork"] = atWork;
+    if (atWork < underWay.staff) state.SkipWithError("not every member of staff was at work");
+}
 
 void SendStockThief(benchmark::State& state) {
     if (!BusinessTierSystem::Existing()->IsMaxLevel()) state.SkipWithError("the save is not at the last rank");
+    const BusinessUpgradeManager& growth = *BusinessUpgradeManager::Existing();
+    if (!growth.IsRoomUnlocked(BusinessRoomIDEnum::BalconyRoom) ||
+        !growth.IsFeatureUnlocked(BusinessFeatureIDEnum::Pole) ||
+        !growth.IsFeatureMaxUpgraded(BusinessFeatureIDEnum::GerobakPundo))
+        state.SkipWithError("the save has not bought what the last rank offers");
     EventStockThief& event = *GameEventManager::Existing()->GetEvent<EventStockThief>();
     event.spawnDelay = 0;
     if (!event.CanExecuteEvent()) state.SkipWithError("the cart has nothing for the thief");
@@ -78,7 +123,9 @@ bool StockThiefAbout() {
     return thief && !thief->IsDead();
 }
 
-const UnderWay kEverythingIn{.prepare = LastRankWithEveryone, .start = SendStockThief, .going = StockThiefAbout};
+const UnderWay kEverythingIn{
+    .prepare = LastRankWithEveryone, .start = SendStockThief, .going = StockThiefAbout, .staff = kStaffKinds};
+const UnderWay kStaffed{.prepare = HireEveryone, .staff = kStaffKinds};
 
 // The share of the measured frames in which it was going, and whether the clock ran throughout.
 struct GoingCount {
@@ -122,6 +169,7 @@ double RunBusyFrames(benchmark::State& state, int placedItems, const UnderWay& u
     state.counters["customers"] = Count(CustomerSpawner::Existing()->GetSpawnedCustomers());
     state.counters["placedItems"] = Count(PlacedObjectStorage::Existing()->GroundItems());
     going.Report(state);
+    ReportStaff(state, underWay);
     game.Report(state);
     return total / static_cast<double>(state.iterations());
 }
@@ -140,7 +188,7 @@ BENCHMARK(CrowdedFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicroseco
 
 // The busy frame with the seven members of staff at work.
 void StaffedBusyFrame(benchmark::State& state) {
-    RunBusyFrames(state, kPlacedItems, {.prepare = HireEveryone});
+    RunBusyFrames(state, kPlacedItems, kStaffed);
 }
 BENCHMARK(StaffedBusyFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -178,6 +226,7 @@ void RunDrawnFrames(benchmark::State& state, const UnderWay& underWay = {}) {
     state.counters["triangles"] = graphics.LastStatistics().triangles;
     state.counters["renderScale"] = graphics.settings.renderScale;
     going.Report(state);
+    ReportStaff(state, underWay);
     game.Report(state);
 }
 
@@ -188,7 +237,7 @@ BENCHMARK(DrawnFrame)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTim
 
 // The same picture with the seven members of staff at work.
 void StaffedDrawnFrame(benchmark::State& state) {
-    RunDrawnFrames(state, {.prepare = HireEveryone});
+    RunDrawnFrames(state, kStaffed);
 }
 BENCHMARK(StaffedDrawnFrame)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
