@@ -54,10 +54,13 @@ void HireEveryone(OfflineDataManager& save) {
     }
 }
 
-// What a player has bought by the last rank: both rooms, and every feature that the ranks offer at its top tier (a
-// saved tier past the last reads as the last). Take-away is offered at no rank.
+// What a player has bought by the last rank: every cell of both floors, both rooms, and every feature that the ranks
+// offer at its top tier (a saved tier past the last reads as the last). Take-away is offered at no rank.
 void BuyEverythingOnOffer(OfflineDataManager& save) {
     constexpr int kPastTheTopTier = 99;
+    constexpr int kLastCell = 3;
+    save.floor1RoomGridUnlocked = kLastCell;
+    save.floor2RoomGridUnlocked = kLastCell;
     for (const BusinessRoomIDEnum room : {BusinessRoomIDEnum::StockStorageRoom, BusinessRoomIDEnum::BalconyRoom})
         save.businessUpgradeUnlockedList.push_back(EnumName(room));
     using enum BusinessFeatureIDEnum;
@@ -69,13 +72,15 @@ void BuyEverythingOnOffer(OfflineDataManager& save) {
     }
 }
 
-// The last rank with all it has bought, everyone at work, and a stock thief on his way to the cart while the dining
-// room is full. His tip and his stick's are taken already, so that no window stops the clock.
+// The last rank with all it has bought, everyone at work with the drinks tray full, and a stock thief on his way to the
+// cart while the dining room is full. His tip and his stick's are taken already, so that no window stops the clock.
 void LastRankWithEveryone(OfflineDataManager& save) {
     HireEveryone(save);
     BuyEverythingOnOffer(save);
     save.businessCurrTierIdx = kLastRank - 1;
     save.pundoAssemblingTableData = {20, 20, 20, 20, 20, 20, 20, 20, 20};
+    for (const char* drink : {"qamua", "teh-susbro", "unta", "super-milk", "mirasj", "colang-caling"})
+        save.staffDrinkInventoryDataList.push_back({.itemID = fmt::format("drink-{}", drink), .count = 6});
     for (const auto tip : {OneTimePopUpTypeEnum::ThiefStock, OneTimePopUpTypeEnum::ToolPentungan})
         save.oneTimePopUpShown.push_back(static_cast<int>(tip));
 }
@@ -108,7 +113,7 @@ void ReportStaff(benchmark::State& state, const UnderWay& underWay) {
 void SendStockThief(benchmark::State& state) {
     if (!BusinessTierSystem::Existing()->IsMaxLevel()) state.SkipWithError("the save is not at the last rank");
     const BusinessUpgradeManager& growth = *BusinessUpgradeManager::Existing();
-    if (!growth.IsRoomUnlocked(BusinessRoomIDEnum::BalconyRoom) ||
+    if (!growth.IsRoomUnlocked(BusinessRoomIDEnum::BalconyRoom) || !growth.IsRoomGridMaxed(RoomGridFloor::Floor2) ||
         !growth.IsFeatureUnlocked(BusinessFeatureIDEnum::Pole) ||
         !growth.IsFeatureMaxUpgraded(BusinessFeatureIDEnum::GerobakPundo))
         state.SkipWithError("the save has not bought what the last rank offers");
