@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
@@ -104,10 +106,25 @@ int StaffAtWork() {
     }));
 }
 
-void ReportStaff(benchmark::State& state, const UnderWay& underWay) {
-    const int atWork = StaffAtWork();
+void ReportStaff(benchmark::State& state, const UnderWay& underWay, int atWork = StaffAtWork()) {
     state.counters["staffAtWork"] = atWork;
     if (atWork < underWay.staff) state.SkipWithError("not every member of staff was at work");
+}
+
+// Adds the events under way now to those seen.
+void NoteEventsUnderWay(std::set<std::string>& seen) {
+    for (const Ref<GameEvent>& event : GameEventManager::Existing()->Events()) {
+        if (event && event->State != EventState::Inacative) seen.insert(event->eventID);
+    }
+}
+
+// A day's pay for each member hired, as a player pays in the morning.
+void PayTheStaff() {
+    const auto staff = StaffManager::Existing();
+    if (!staff) return;
+    for (const StaffManager::StaffContainer& entry : staff->staffList) {
+        if (entry.isUnlocked && entry.staffNPC) entry.staffNPC->PayStaffAddDuration(1, false);
+    }
 }
 
 void SendStockThief(benchmark::State& state) {
@@ -305,8 +322,10 @@ void GatherAndSave(benchmark::State& state) {
 BENCHMARK(GatherAndSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Days 5 to 30 with the same furniture, each played from opening to the last diner gone and slept through, at a
-// quicker clock. What the allocator holds, and the resident size, are taken after days 5, 10 and 30.
-void MemoryOverDays(benchmark::State& state) {
+// quicker clock. What the allocator holds, and the resident size, are taken after days 5, 10 and 30. Each morning
+// every member of staff hired is paid a day; the fewest at work at the end of a day, and the kinds of event that came
+// while the shop was open, are counted.
+void RunMemoryOverDays(benchmark::State& state, const UnderWay& underWay = {}) {
     constexpr float kSecondsAMinute = 0.1f;  // of the game clock, against 1 in play
     constexpr int kFirstDay = 5;             // that of the prepared save
     constexpr int kSettledDay = 10;          // by when the chat is full and the weather has changed
@@ -314,16 +333,20 @@ void MemoryOverDays(benchmark::State& state) {
     for (auto _ : state) {
         BenchGame game(PreparedSave(kPlacedItems));
         game.frameSeconds = 0.05f;
-        game.EnterTown();
+        game.EnterTown(underWay.prepare);
         BusinessManager& business = *BusinessManager::Existing();
         DayNightManager& clock = *DayNightManager::Existing();
         MemoryUse afterDayFive, afterDayTen;
+        int fewestAtWork = kStaffKinds;
+        std::set<std::string> eventsSeen;
         for (int day = Ledger::Day(); day <= kLastDay; day = Ledger::Day()) {
+            PayTheStaff();
             business.StartShift();
             clock.SetTimingDay(kSecondsAMinute);
             game.WaitUntil(
                 [&] {
                     BenchGame::TendStall();
+                    NoteEventsUnderWay(eventsSeen);
                     if (Time::Scale() == 0) game.ReadWindows();
                     return !BusinessManager::IsShiftRunning();
                 },
@@ -334,6 +357,7 @@ void MemoryOverDays(benchmark::State& state) {
                     return CustomerSpawner::Existing()->GetSpawnedCustomers().empty();
                 },
                 "the last diner's leaving", 120);
+            fewestAtWork = std::min(fewestAtWork, StaffAtWork());
             business.GoToNextDay();
             game.WaitUntil([&] { return Ledger::Day() > day; }, "the next morning");
             game.Step(100);
@@ -350,10 +374,22 @@ void MemoryOverDays(benchmark::State& state) {
         state.counters["residentDay30MB"] = afterLastDay.resident;
         state.counters["residentGrowthPercent"] = 100 * (afterLastDay.resident / afterDayFive.resident - 1);
         state.counters["peakResidentMB"] = afterLastDay.peak;
+        state.counters["eventKinds"] = Count(eventsSeen);
+        ReportStaff(state, underWay, fewestAtWork);
         game.Report(state);
     }
 }
+
+void MemoryOverDays(benchmark::State& state) {
+    RunMemoryOverDays(state);
+}
 BENCHMARK(MemoryOverDays)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The same days at the last rank, with every member of staff at work and whatever events the days bring.
+void EverythingInMemoryOverDays(benchmark::State& state) {
+    RunMemoryOverDays(state, {.prepare = LastRankWithEveryone, .staff = kStaffKinds});
+}
+BENCHMARK(EverythingInMemoryOverDays)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace pundo
