@@ -2,7 +2,7 @@
 
 #include "engine/ui/Sprite.h"
 #include "game/business_day/weather/WeatherType.h"
-#include "game/ui/AnimatedScreen.h"
+#include "game/devices/phone/PhoneApp.h"
 
 namespace pundo {
 
@@ -10,7 +10,7 @@ class Image;
 class LanguageText;
 
 // The phone's weather app: one card about today's weather.
-class SmartphoneWeatherUI : public AnimatedScreen {
+class SmartphoneWeatherUI : public PhoneApp {
 public:
     // Among the save's permanent markers while a change of weather is unread.
     static constexpr const char* kUnreadMarker = "smartphone-weather-red-notif-show";
@@ -18,7 +18,6 @@ public:
     static void Describe(Type<SmartphoneWeatherUI>& type);
 
     void OpenMenu() override;
-    void CloseUI() override { CloseMenu(); }
 
 private:
     void OnFirstFrame() override;

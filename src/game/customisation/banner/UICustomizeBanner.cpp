@@ -13,7 +13,6 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/save/OfflineDataManager.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/notices/Notices.h"
 
@@ -206,14 +205,6 @@ void UICustomizeBanner::OpenMenu() {
 
 void UICustomizeBanner::CloseMenu() {
     AnimatedScreen::CloseMenu();
-}
-
-void UICustomizeBanner::CloseUI() {
-    GameUIScreensManager::Instance()->CloseCurrOpenedScreen();
-}
-
-void UICustomizeBanner::BackBtnPressed() {
-    GameUIScreensManager::Instance()->CloseCurrOpenedScreen();
 }
 
 }  // namespace pundo

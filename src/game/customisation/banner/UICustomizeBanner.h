@@ -25,8 +25,6 @@ public:
 
     void OpenMenu() override;
     void CloseMenu() override;
-    void CloseUI() override;
-    void BackBtnPressed() override;
 
     // Builds the list once, and copies the banner's name onto the preview each time.
     void InitializeUI();

@@ -37,7 +37,6 @@ public:
 
     void OpenMenu() override;
     void CloseMenu() override;
-    void CloseUI() override { CloseMenu(); }
 
     void SelectTab(Part part, bool bypass);
     void SelectEntry(Part part, Ref<UIChangeSignEntry> entry);

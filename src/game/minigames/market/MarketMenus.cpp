@@ -256,7 +256,7 @@ void PasarMalamMainMenu::Describe(Type<PasarMalamMainMenu>& type) {
     type.Field("onCloseMainMenu", &Self::onCloseMainMenu);
     type.Operation("OpenMainMenu", &Self::OpenMainMenu);
     type.Operation("CloseMainMenu", &Self::CloseMainMenu);
-    type.Operation("BackBtnPressed", &Self::BackBtnPressed);
+    type.Operation("BackBtnPressed", [](Self& menu) { menu.BackBtnPressed(); });
     type.Operation("PayWithLP", &Self::PayWithLP);
     type.Operation("PlayAds", &Self::PlayAds);
     type.Operation("ShowRewardList", &Self::ShowRewardList);

@@ -123,7 +123,6 @@ public:
     void OpenMenu() override;
     void CloseMenu() override;
     void CloseMainMenu() { CloseUI(); }
-    void BackBtnPressed() override { CloseUI(); }
 
     void PayWithLP();
     void PlayAds();
