@@ -1,5 +1,3 @@
-#include "game/business_day/BusinessManager.h"
-#include "game/business_day/clock/DayNightManager.h"
 #include "game/events/backroom/BackroomCreatureParent.h"
 #include "game/events/backroom/EasterEggBackroom.h"
 #include "game/items/inventory/InventoryManager.h"
@@ -19,14 +17,6 @@ protected:
     // The room lies far beyond the edge of the town.
     static bool InTheRoom() { return Length(PlayerScript::Existing()->Body()->Position()) > 150; }
     bool DoorStands() const { return Find("Old Garage/Backroom Door")->IsActiveSelf(); }
-
-    // To the next morning in the same run of the game, without its fades.
-    void PassNight() {
-        DayNightManager::Existing()->timeOfDay = 22;
-        Step(2);
-        BusinessManager::Existing()->NextDayFadeInDone();
-        Step(2);
-    }
 };
 
 // On the third day a door stands in the back of the old garage. Behind it one thing may be bought; the second brings

@@ -1,7 +1,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/Widget.h"
-#include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/LanguageText.h"
@@ -39,13 +38,6 @@ protected:
 
     void Evening(float hour = 17.9f) {
         DayNightManager::Existing()->timeOfDay = hour;
-        Step(3);
-    }
-
-    void PassNight() {
-        DayNightManager::Existing()->timeOfDay = 22;
-        Step(2);
-        BusinessManager::Existing()->NextDayFadeInDone();
         Step(3);
     }
 

@@ -2,8 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
-#include "game/business_day/BusinessManager.h"
-#include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/minigames/birds/Bird.h"
 #include "game/minigames/birds/BirdInfoUI.h"
@@ -78,13 +76,6 @@ protected:
         Give("pakan-burung");
         LookAtPole(driver, "Feeder");
         Interact(driver);
-    }
-
-    void PassNight() {
-        DayNightManager::Existing()->timeOfDay = 22;
-        Step(2);
-        BusinessManager::Existing()->NextDayFadeInDone();
-        Step(3);
     }
 };
 

@@ -1,5 +1,3 @@
-#include "game/business_day/BusinessManager.h"
-#include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/weather/WeatherSystem.h"
 #include "game/framework/GameInputManager.h"
 #include "game/items/world/PickablesScript.h"
@@ -59,13 +57,6 @@ protected:
         Driver(*this, scheme).Hold(kPour, 1.2f);
         WaitForHands();
         StepSeconds(0.8f);
-    }
-
-    void PassNight() {
-        DayNightManager::Existing()->timeOfDay = 22;
-        Step(2);
-        BusinessManager::Existing()->NextDayFadeInDone();
-        Step(3);
     }
 
     static std::vector<Ref<PickablesScript>> OnTheGround(std::string_view id) {

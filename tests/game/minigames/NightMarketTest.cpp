@@ -1,5 +1,4 @@
 #include "engine/ui/Text.h"
-#include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
@@ -33,13 +32,6 @@ protected:
 
     static char GroupOf(const PasarMalamMinigameBase& stall) {
         return static_cast<char>('A' + static_cast<int>(stall.CurrentPrizeGroup()->prizeGroupName));
-    }
-
-    void PassNight() {
-        DayNightManager::Existing()->timeOfDay = 22;
-        Step(2);
-        BusinessManager::Existing()->NextDayFadeInDone();
-        Step(3);
     }
 
     void SetHour(float hour) {

@@ -19,13 +19,6 @@ protected:
         Clock().timeOfDay = hour;
         Step(2);
     }
-
-    // Through the night to the next morning, without the fades and without saving.
-    void PassNight() {
-        SetHour(22);
-        Business().NextDayFadeInDone();
-        Step(2);
-    }
 };
 
 }  // namespace pundo

@@ -1,6 +1,8 @@
 #include "support/game/GameTest.h"
 
+#include "game/business_day/BusinessManager.h"
 #include "game/business_day/BusinessStatTypeEnum.h"
+#include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/Launch.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
 #include "game/framework/menu/MainMenuManager.h"
@@ -72,6 +74,13 @@ void GameTest::RestartGame() {
 void GameTest::SaveAndRestart() {
     Require(Save().SaveAllData(), "the save was refused");
     RestartGame();
+}
+
+void GameTest::PassNight() {
+    DayNightManager::Existing()->timeOfDay = 22;
+    Step(2);
+    BusinessManager::Existing()->NextDayFadeInDone();
+    Step(2);
 }
 
 void GameTest::LoadSave() {

@@ -53,6 +53,8 @@ protected:
     void RestartGame();
     // The same after a save, which must not be refused.
     void SaveAndRestart();
+    // Through the night to the next morning, without the fades and without saving.
+    void PassNight();
     // Starts as the real program does, and returns when the main menu is ready for the player.
     void LaunchToMenu();
     // Steps until the loading screen has come and gone.
