@@ -1,7 +1,9 @@
+#include "engine/ui/Rect.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/items/storage/GeneralStorageRackManager.h"
 #include "game/items/storage/GeneralStorageRackScript.h"
 #include "game/player/PlayerScript.h"
+#include "game/staff/StaffDialogueCanvas.h"
 #include "game/staff/StaffManager.h"
 #include "game/staff/StaffWork.h"
 #include "game/staff/kinds/CashierStaff.h"
@@ -10,6 +12,7 @@
 #include "game/staff/kinds/StaffServer.h"
 #include "support/driver/Driver.h"
 #include "support/game/DiningTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -77,6 +80,28 @@ TEST_F(StaffAtWork, EveryMemberOnStrike) {
     StepSeconds(1);
     View(driver, "staff-strike", {0.3f, 0, 1.2f}, Vec3(0.3f, 1.2f, 4.3f));
     View(driver, "staff-strike-close", {-2.3f, 0, 2.6f}, Vec3(-2.3f, 1.3f, 4.3f));
+}
+
+// Beside the cart's end, the cook's words over his head would stand under the rank and the money; they slide clear of
+// them, and of every other part of the HUD, and stay in the window.
+TEST_F(StaffAtWork, TheCooksWordsStayClearOfTheHud) {
+    const std::vector<StaffSaveData> staff = {{.staffID = "cook-staff", .isUnlocked = true, .remainingDur = 5}};
+    StartGame({.money = 500000, .rank = 5, .seats = 3, .stock = 4, .gas = 0, .staff = staff});
+    Driver driver(*this);
+    SeatDiner();
+    const auto cook = StaffManager::Existing()->GetStaff<StaffCook>(StaffTypeEnum::StaffCook);
+    const Ref<SceneObject> bubble = cook->Object()->FindChild("Bubble");
+    const auto says = bubble->Get<StaffDialogueCanvas>();
+    ASSERT_TRUE(WaitUntil([&] { return says->IsShown() && says->TextID() == "staff-cook-out-of-gas"; }, 20));
+    View(driver, "staff-cook-says", {-5.2f, 0, 7.85f}, {-3.15f, 1.3f, 8.02f});
+
+    const Area words = Find<Rect>("Cook/Bubble/Balloon")->ScreenArea();
+    EXPECT_TRUE((Area{Vec2(0), Vec2(1280, 720)}.Contains(words)));
+    for (const char* part : {"Money Region", "Clock Region", "Rank Region", "Buttons Region", "Minimap Region"}) {
+        EXPECT_TRUE(words.Intersection(Find<Rect>(part)->ScreenArea()).IsEmpty()) << part;
+    }
+    View(driver, "staff-cook-says-afar", {-1.2f, 0, 11.5f}, cook->Position() + Vec3(0, 1.2f, 0));
+    EXPECT_NEAR(Distance(bubble->LocalPosition(), Vec3(0, 2.05f, 0)), 0, 0.01f) << "from afar it rests over his head";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/customers/presentation/LookAtCamScript.h"
 
@@ -8,10 +9,13 @@ namespace pundo {
 
 class AnimationOpenClose;
 class LanguageText;
+class Rect;
 class UiGroup;
 
 // The bubble above a member's head that says why it cannot work. A request to open or close it while it is still
-// moving is dropped.
+// moving is dropped. Up close it keeps one size while the member fills the view, so that it would stand above the
+// window's top or under the HUD: it then slides on the screen, as little as takes it into the window and off the
+// HUD's regions.
 class StaffDialogueCanvas : public LookAtCamScript {
 public:
     static void Describe(Type<StaffDialogueCanvas>& type);
@@ -25,12 +29,17 @@ public:
     const std::string& TextID() const { return textID; }
 
 private:
+    void OnCreate() override;
+    void OnLateFrame() override;
+
     Ref<AnimationOpenClose> canvasAnim;
     Ref<UiGroup> canvasGroup;
     Ref<LanguageText> dialogueText;
     bool isShown = false;
     bool isAnimating = false;
     std::string textID;
+    std::vector<Ref<Rect>> keepClearOf;  // the HUD's regions, which the bubble never hides behind
+    Vec3 restPosition{0};                // local, over the head
 };
 
 }  // namespace pundo

@@ -1,7 +1,5 @@
 #include "game/quests/map/OnScreenIndicator.h"
 
-#include <optional>
-
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
@@ -9,13 +7,13 @@
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiSystem.h"
 #include "game/quests/map/MapStuffSceneInstance.h"
+#include "game/ui/hud/ClearOfHud.h"
 
 namespace pundo {
 namespace {
 
 constexpr float kViewMargin = 0.82f;  // the part of the way to the window's edges within which a target is in view
 constexpr float kFaded = 0.05f;       // the opacity below which a sign is as good as gone
-constexpr float kGap = 3;             // pixels left between the pointer and what it keeps clear of
 
 // A sign in the world that the player can read now: in view, and neither faded out nor switched off.
 bool IsShown(const WorldCanvas& sign, const Camera& camera) {
@@ -102,25 +100,7 @@ Vec2 OnScreenIndicator::KeptClear(Vec2 offset, Vec3 target) {
     Area covered = shown;
     if (const Area words = distanceText->GetRect()->ScreenArea(); !words.IsEmpty())
         covered = {glm::min(covered.min, words.min), glm::max(covered.max, words.max)};
-    Vec2 moved(0);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const Area& part : clearOf) {
-            if (covered.Intersection(part).IsEmpty()) continue;
-            // The shortest way out along one axis that stays in the window.
-            const Vec2 ways[] = {{part.max.x - covered.min.x + kGap, 0},
-                                 {part.min.x - covered.max.x - kGap, 0},
-                                 {0, part.max.y - covered.min.y + kGap},
-                                 {0, part.min.y - covered.max.y - kGap}};
-            std::optional<Vec2> step;
-            for (const Vec2 way : ways) {
-                if (!window.Contains(covered.Moved(way))) continue;
-                if (!step || Length(way) < Length(*step)) step = way;
-            }
-            if (!step) continue;
-            covered = covered.Moved(*step);
-            moved += *step;
-        }
-    }
+    const Vec2 moved = WayClearOf(covered, clearOf, window);
     return offset + moved * unitsPerPixel;
 }
 
