@@ -1,7 +1,6 @@
 #include "engine/core/Format.h"
 #include "engine/ui/UiQueries.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
-#include "game/business_day/extras/BusinessProtectionUIScreen.h"
 #include "game/business_day/weather/WeatherData.h"
 #include "game/business_day/weather/WeatherSystem.h"
 #include "game/framework/scenes/PlayerPlacement.h"
@@ -81,7 +80,7 @@ TEST_F(BusinessDayViews, TheScreensAndTheFirstNight) {
     PhotographScreen("calendar");
     screens->OpenNewspaperScreen();
     PhotographScreen("newspaper");
-    Find<BusinessProtectionUIScreen>("Protection Screen")->Offer();
+    screens->Open("protectionScreen");
     PhotographScreen("protection");
 
     SetHour(20);
@@ -114,7 +113,7 @@ TEST_F(BusinessDayViews, EveryScreenFitsInIndonesianAndMalay) {
             {"boost", [&] { screens->OpenBoostCustScreen(); }},
             {"calendar", [&] { screens->OpenCalendarScreen(); }},
             {"newspaper", [&] { screens->OpenNewspaperScreen(); }},
-            {"protection", [&] { Find<BusinessProtectionUIScreen>("Protection Screen")->Offer(); }},
+            {"protection", [&] { screens->Open("protectionScreen"); }},
             {"report", [&] { screens->OpenDailyReportScreen(); }},
             {"loan", [&] {
                  screens->OpenPcOpScreen(pcCamera);

@@ -6,7 +6,6 @@
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
-#include "game/ui/ScreenOpening.h"
 
 namespace pundo {
 
@@ -15,17 +14,12 @@ void BusinessProtectionUIScreen::Describe(Type<BusinessProtectionUIScreen>& type
     type.Base<AnimatedScreen>();
     type.Field("protectionActive", &Self::protectionActive);
     type.Field("protectionInactive", &Self::protectionInactive);
-    type.Operation("Offer", &Self::Offer);
     type.Operation("OnClickWatchAdProtection", &Self::OnClickWatchAdProtection);
 }
 
 void BusinessProtectionUIScreen::OnFirstFrame() {
     SetStateProtection(false);
     DayNightManager::Instance()->OnDayStartEvent.Add(this, [this] { SetStateProtection(false); });
-}
-
-void BusinessProtectionUIScreen::Offer() {
-    if (const auto opening = Get<ScreenOpening>()) opening->Open();
 }
 
 void BusinessProtectionUIScreen::OnClickWatchAdProtection() {

@@ -9,8 +9,6 @@ class BusinessProtectionUIScreen : public AnimatedScreen {
 public:
     static void Describe(Type<BusinessProtectionUIScreen>& type);
 
-    // Makes it the current screen, unless another one is open.
-    void Offer();
     void OnClickWatchAdProtection();
     void SetStateProtection(bool state);
 

@@ -8,7 +8,6 @@
 #include "game/quests/map/MapScreenScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
-#include "game/ui/ScreenOpening.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/widgets/UITabButton.h"
 
@@ -35,7 +34,6 @@ void QuestJournal::Describe(Type<QuestJournal>& type) {
         .Required();
     type.Field("markQuestNotAvailablePopUp", &Self::markQuestNotAvailablePopUp).Required();
     type.Field("clearMarkerBtn", &Self::clearMarkerBtn).Required();
-    type.Operation("Open", &Self::Open);
     type.Operation("SwitchTab", &Self::SwitchTab);
     type.Operation("SetMarker", &Self::SetMarker);
     type.Operation("ClearMapMarker", &Self::ClearMapMarker);
@@ -61,10 +59,6 @@ void QuestJournal::OnFirstFrame() {
     for (StringEvent* change : {&quests->OnQuestStart, &quests->OnAddProgress, &quests->OnQuestClaimed})
         change->Add(this, [this](const std::string&) { SortCard(); });
     SwitchTab(0);
-}
-
-void QuestJournal::Open() {
-    if (const auto opening = Get<ScreenOpening>()) opening->Open();
 }
 
 void QuestJournal::OpenMenu() {

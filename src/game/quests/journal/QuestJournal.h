@@ -18,8 +18,6 @@ class QuestJournal : public AnimatedScreen {
 public:
     static void Describe(Type<QuestJournal>& type);
 
-    // What the HUD's button does: makes this the current screen, unless another is open.
-    void Open();
     // Refused during the first-day tutorial.
     void OpenMenu() override;
 
