@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Widget.h"
 #include "game/business_day/clock/DayNightManager.h"
@@ -30,6 +31,12 @@ namespace {
 
 // What a new player meets in the first hour, played as a stranger would.
 using TheFirstHour = GameTest;
+
+// The key that a widget's label names beside it, or nothing where that label is not shown.
+std::string ShownKey(const Ref<SceneObject>& widget) {
+    const Ref<SceneObject> key = widget ? widget->FindChild("Key") : nullptr;
+    return key && key->IsActive() ? key->Get<Text>()->GetText() : "";
+}
 
 // Goes through her lines, by Interact, until she offers answers.
 bool TalkToBibiUntilSheAsks(Driver& driver) {
@@ -348,6 +355,8 @@ TEST_F(TheFirstHour, DrivesTheTipsTheAnswersAndTheWarningsByKeys) {
     FirstDay day(player);
     day.PlayThrough(1);
     ASSERT_TRUE(TalkToBibiUntilSheAsks(driver)) << "she asks";
+    EXPECT_EQ(ShownKey(Scenes::FindObject("Dialogue Box/Window/Answers/Answer1")), R"(<sprite="key:2">)")
+        << "an answer names its number key";
     driver.Press("Dialogue2Select");
     driver.Wait(0.5f);
     EXPECT_FALSE(Scenes::FindObject("Dialogue Box/Window/Answers")) << "the second answer is taken";
@@ -359,11 +368,15 @@ TEST_F(TheFirstHour, DrivesTheTipsTheAnswersAndTheWarningsByKeys) {
     driver.WaitUntil("a tip of pages", [&] { return tip->IsActive(); });
     driver.Wait(0.5f);
     const Ref<SceneObject> ok = tip->FindChild("Window/Buttons/Yes");
+    const Ref<SceneObject> next = tip->FindDescendant("Next");
+    EXPECT_EQ(ShownKey(next), R"(<sprite="key:E">)") << "the arrow names the key that turns the page";
     for (int page = 0; !ok->IsActive() && page < 8; ++page) {
         driver.Press("NavigateRight");
         driver.Wait(0.3f);
     }
     ASSERT_TRUE(ok->IsActive()) << "every page has been read";
+    EXPECT_EQ(ShownKey(next), "") << "the key then presses OK, and OK names it";
+    EXPECT_EQ(ShownKey(ok), R"(<sprite="key:E">)");
     driver.Press("NextTab");
     driver.Wait(0.5f);
     EXPECT_FALSE(tip->IsActive()) << "the page key closes the last page";
@@ -489,6 +502,7 @@ TEST_F(TheFirstHour, ShowsThePadsFocusOnTheAnswers) {
         return widget ? widget->Object()->Name() : std::string("nothing");
     };
     EXPECT_EQ(focused(), "Answer0");
+    EXPECT_EQ(ShownKey(Scenes::FindObject("Dialogue Box/Window/Answers/Answer0")), "") << "the pad has no number keys";
     driver.Press("FoldingDown");
     driver.Wait(0.3f);
     EXPECT_EQ(focused(), "Answer1");

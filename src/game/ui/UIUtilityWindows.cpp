@@ -89,6 +89,8 @@ void UIUtilityManager::ShowPage(int index) {
     const Ref<SceneObject> next = popUpWindowPageNavBtns ? popUpWindowPageNavBtns->FindDescendant("Next") : nullptr;
     if (const auto shortcut = next ? next->Get<ActionShortcut>() : nullptr) {
         shortcut->SetEnabled(Count(pagesSeen) < popUpPageLength);
+        // The key is named on OK from then on.
+        if (const Ref<SceneObject> key = next->FindChild("Key")) key->SetActive(shortcut->IsEnabled());
     }
 }
 
