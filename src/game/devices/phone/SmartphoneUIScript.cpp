@@ -116,7 +116,7 @@ void SmartphoneUIScript::OpenCallApp() {
 }
 
 void SmartphoneUIScript::OpenApp(Ref<SceneObject> app) {
-    if (const auto opening = app->Get<ScreenOpening>()) GameUIScreensManager::Instance()->Open(*opening);
+    if (const auto opening = app->Get<ScreenOpening>()) opening->Open();
 }
 
 void SmartphoneUIScript::OpenPhoto() {

@@ -306,7 +306,7 @@ void PasarMalamMainMenu::UpdateTextPayCurrency() {
 }
 
 void PasarMalamMainMenu::OpenMainMenu() {
-    if (const Ref<ScreenOpening> opening = Get<ScreenOpening>()) GameUIScreensManager::Instance()->Open(*opening);
+    if (const Ref<ScreenOpening> opening = Get<ScreenOpening>()) opening->Open();
 }
 
 bool PasarMalamMainMenu::IsMenuShown() const {
