@@ -140,10 +140,12 @@ TEST_F(SlowPastimes, TheFarmIsBoughtPlantedWateredEachMorningAndPicked) {
     ByHand hand(player.driver, Scheme::KeyboardAndMouse);
     PictureEverything(player, hand, "farm");
     GrowACabbage farm;
+    EXPECT_FLOAT_EQ(farm.Spends(), 400000 + 15000) << "the land and the seed, for the run to spare";
     const std::vector<std::string> mornings = EveryMorning(player, farm, 6);
     ASSERT_EQ(mornings.size(), 4u) << testing::PrintToString(mornings);
     EXPECT_TRUE(mornings[0].starts_with("bought the land, planted a cabbage, watered it")) << mornings[0];
     EXPECT_EQ(mornings[3], "picked the cabbage");
+    EXPECT_EQ(farm.Spends(), 0);
     EXPECT_LT(Money(), 800000 - 400000 - 15000 + 1);
     SaveAndRestart();
     ASSERT_TRUE(WaitUntil([] { return PlacedObjectStorage::Existing()->IsFinishLoading(); }, 5));
@@ -163,10 +165,12 @@ TEST_F(SlowPastimes, ABirdIsBoughtAndFedOnTheMorningItsFoodHasCome) {
     ByHand hand(player.driver, Scheme::KeyboardAndMouse);
     PictureEverything(player, hand, "bird");
     FeedABird bird;
+    EXPECT_GT(bird.Spends(), 160000) << "the poles, a bird and its food, for the run to spare";
     const std::vector<std::string> mornings = EveryMorning(player, bird, 4);
     ASSERT_EQ(mornings.size(), 2u) << testing::PrintToString(mornings);
     EXPECT_TRUE(mornings[0].starts_with("bought the poles, bought a bird, ordered its food")) << mornings[0];
     EXPECT_EQ(mornings[1], "fed the bird");
+    EXPECT_EQ(bird.Spends(), 0);
     SaveAndRestart();
     EXPECT_TRUE(FeedABird().Finished());
 }

@@ -303,7 +303,7 @@ protected:
     bool OfferErrands(Moment moment) {
         bool done = false;
         for (const std::unique_ptr<Errand>& errand : errands) {
-            if (errand->When() != moment || !errand->Due()) continue;
+            if (errand->When() != moment || !errand->Due() || !CanSpare(*errand)) continue;
             player.ReadTips();
             std::string did;
             try {
@@ -316,6 +316,13 @@ protected:
             if (!did.empty()) today.errands += (today.errands.empty() ? "" : ", ") + did;
         }
         return done;
+    }
+
+    // What an errand would spend on the player's own fun comes out of what is left once the reserve and the pledges of
+    // the lessons, the ranks and the other errands are kept aside, as a wish's price does.
+    bool CanSpare(const Errand& errand) const {
+        const float price = errand.Spends();
+        return price <= 0 || Money() >= price + kReserve + Pledged() - errand.Pledged();
     }
 
     // The birds' lesson goes before it from the fifth rank, and holds the track until the bird is fed.

@@ -65,6 +65,8 @@ public:
 
     StaffRestockStateEnum CurrentState() const { return fsm.currentstate; }
     Ref<SceneObject> HeldItem() const { return heldItemsList.empty() ? nullptr : heldItemsList.front(); }
+    // All that it carries, the first taken up first.
+    const std::vector<Ref<SceneObject>>& HeldItems() const { return heldItemsList; }
     int HeldCount() const { return Count(heldItemsList); }
     bool isNPCWalking() const;
     float TakingDuration() const { return takingRackDur; }

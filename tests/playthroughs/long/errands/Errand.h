@@ -35,6 +35,9 @@ public:
     virtual bool Finished() const = 0;
     // Lp that it waits to spend, which the careful player keeps aside from the other things that it wishes for.
     virtual float Pledged() const { return 0; }
+    // Lp that it spends when it is run now, on what the player could do without: the run lets it go ahead only when
+    // that leaves what it keeps aside for the days to come and for the other errands' pledges.
+    virtual float Spends() const { return 0; }
 };
 
 // Every errand of the long playthrough, in the order each moment offers them.

@@ -1,13 +1,24 @@
 #include "playthroughs/long/errands/Errand.h"
 
+#include "playthroughs/long/errands/CatchAFish.h"
 #include "playthroughs/long/errands/ChapterOne.h"
 #include "playthroughs/long/errands/ChapterThree.h"
 #include "playthroughs/long/errands/ChapterTwo.h"
+#include "playthroughs/long/errands/FeedABird.h"
+#include "playthroughs/long/errands/GameOnTheCourt.h"
+#include "playthroughs/long/errands/GrowACabbage.h"
 #include "playthroughs/long/errands/HireStaff.h"
 #include "playthroughs/long/errands/KeepStaffAtWork.h"
+#include "playthroughs/long/errands/LiftAtTheGym.h"
 #include "playthroughs/long/errands/MeetThugs.h"
+#include "playthroughs/long/errands/NightAtTheCasino.h"
+#include "playthroughs/long/errands/NightAtTheMarket.h"
 #include "playthroughs/long/errands/NightCreature.h"
+#include "playthroughs/long/errands/OpenALootBox.h"
+#include "playthroughs/long/errands/RenameTheStore.h"
 #include "playthroughs/long/errands/Repellers.h"
+#include "playthroughs/long/errands/SellPrizes.h"
+#include "playthroughs/long/errands/TakeASelfie.h"
 #include "playthroughs/long/errands/VisitBackroom.h"
 
 namespace pundo {
@@ -24,6 +35,18 @@ std::vector<std::unique_ptr<Errand>> Errands() {
     errands.push_back(std::make_unique<MeetThugs>());
     errands.push_back(std::make_unique<VisitBackroom>());
     errands.push_back(std::make_unique<NightCreature>());
+    errands.push_back(std::make_unique<SellPrizes>());
+    errands.push_back(std::make_unique<CatchAFish>());
+    errands.push_back(std::make_unique<LiftAtTheGym>());
+    errands.push_back(std::make_unique<GameOnTheCourt>());
+    errands.push_back(std::make_unique<TakeASelfie>());
+    errands.push_back(std::make_unique<RenameTheStore>());
+    errands.push_back(std::make_unique<OpenALootBox>());
+    errands.push_back(std::make_unique<GrowACabbage>());
+    errands.push_back(std::make_unique<FeedABird>());
+    // The casino's tables must be sat at before the market's rounds have taken the evening.
+    errands.push_back(std::make_unique<NightAtTheCasino>());
+    errands.push_back(std::make_unique<NightAtTheMarket>());
     return errands;
 }
 

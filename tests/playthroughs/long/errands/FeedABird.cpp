@@ -5,6 +5,7 @@
 #include "engine/core/Lists.h"
 #include "engine/scene/Scenes.h"
 #include "game/devices/delivery/DeliverySystem.h"
+#include "game/framework/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/minigames/birds/BirdPole.h"
@@ -55,6 +56,13 @@ bool FeedABird::Due() const {
     if (!HasPoles()) return !LessonUnderWay() && Ledger::Rank() >= 5 && Purse() >= PolesPrice() + kBirdAndFood + kSpare;
     if (!FirstPole().CurrentBird()) return !LessonUnderWay() && Purse() >= kBirdAndFood;
     return FoodHere() || (!FoodOnItsWay() && !LessonUnderWay());
+}
+
+float FeedABird::Spends() const {
+    if (Finished()) return 0;
+    if (!HasPoles()) return PolesPrice() + kBirdAndFood;
+    if (!FirstPole().CurrentBird()) return kBirdAndFood;
+    return FoodHere() || FoodOnItsWay() ? 0 : DataManager::Instance()->GetBuildItemData(kFood)->itemPrice.BuyPrice();
 }
 
 std::string FeedABird::Play(Stallkeeper& player) {

@@ -14,6 +14,7 @@ public:
     bool Due() const override;
     std::string Play(Stallkeeper& player) override;
     bool Finished() const override;
+    float Spends() const override;
 };
 
 }  // namespace pundo

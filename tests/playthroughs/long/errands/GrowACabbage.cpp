@@ -45,6 +45,12 @@ bool GrowACabbage::Due() const {
     return plot.IsRipe() || !plot.IsWatered();
 }
 
+float GrowACabbage::Spends() const {
+    if (Finished()) return 0;
+    if (!HasLand()) return LandPrice() + kSeedPrice;
+    return FirstPlot().Record() ? 0 : kSeedPrice;
+}
+
 std::string GrowACabbage::Play(Stallkeeper& player) {
     const float lp = Purse();
     std::string did;

@@ -663,96 +663,143 @@ void Stallkeeper::Drop() {
 
 namespace {
 
-// A restocker at work takes a crate of stock up before the player, and carries it to the cart or onto a rack.
+// A restocker at work takes a crate of stock up before the player, and carries it to the cart or onto a rack, with
+// whatever else it holds.
 bool IsCarriedByTheRestocker(std::string_view itemID) {
     const auto staff = StaffManager::Existing();
     const Ref<RestockerStaff> restocker =
         staff ? staff->GetUnlockedStaff<RestockerStaff>(StaffTypeEnum::Restocker) : nullptr;
-    const Ref<BuildItem> item =
-        restocker && restocker->HeldItem() ? PickablesScript::ItemOf(restocker->HeldItem()) : nullptr;
-    return item && item->itemID == itemID;
+    return restocker && std::ranges::any_of(restocker->HeldItems(), [&](const Ref<SceneObject>& held) {
+               const Ref<BuildItem> item = PickablesScript::ItemOf(held);
+               return item && item->itemID == itemID;
+           });
 }
 
-// Where the player takes it from a place on a rack that holds it.
-Ref<SceneObject> OnARack(std::string_view itemID) {
+// A place on a rack that holds it; one that the restocker is coming to only while the player may take from it too.
+Ref<GeneralStorageRackScript> RackWith(std::string_view itemID, bool orReserved = false) {
     const auto racks = GeneralStorageRackManager::Existing();
     if (!racks) return nullptr;
     for (const auto& rack : racks->storageRackList) {
-        if (rack->IsEmpty() || rack->reservedStaff) continue;
+        if (rack->IsEmpty() || (rack->reservedStaff && !orReserved)) continue;
         const Ref<BuildItem> item = PickablesScript::ItemOf(rack->StoredPickable());
-        if (item && item->itemID == itemID) return rack->Object()->FindChild("Take");
+        if (item && item->itemID == itemID) return rack;
     }
     return nullptr;
 }
 
+// Where the player takes it from a place on a rack that holds it.
+Ref<SceneObject> OnARack(std::string_view itemID) {
+    const Ref<GeneralStorageRackScript> rack = RackWith(itemID);
+    return rack ? rack->Object()->FindChild("Take") : nullptr;
+}
+
+// A delivered crate of it that is still shut.
+Ref<DeliveryCrate> ShutCrateOf(std::string_view itemID) {
+    return FindWhere<DeliveryCrate>(
+        [&](const auto& each) { return !each->IsOpened() && each->Content() && each->Content()->itemID == itemID; });
+}
+
+// Still there for the player to open: the restocker's taking it up opens it too, and it is gone a moment later.
+bool IsShut(const Ref<DeliveryCrate>& crate) {
+    return crate && !crate->IsOpened();
+}
+
+// Lying free where the crate stood: out of the crate, and in nobody's hands.
+Ref<PickablesScript> LyingOut(std::string_view itemID, Vec3 place) {
+    return FindWhere<PickablesScript>([&](const auto& each) {
+        return each->itemToPlace && each->itemToPlace->itemID == itemID && each->IsEnabled() && !each->IsHeld() &&
+               FlatDistance(each->Position(), place) < 2;
+    });
+}
+
 }  // namespace
 
-void Stallkeeper::Unpack(std::string_view itemID) {
-    Ref<DeliveryCrate> crate;
-    const auto waiting = [&] {
-        crate = FindWhere<DeliveryCrate>(
-            [&](const auto& each) { return !each->IsOpened() && each->Content()->itemID == itemID; });
-        return static_cast<bool>(crate);
-    };
-    // Taken up by the restocker, it is taken from the rack it is put on.
-    const auto fromTheRack = [&] {
-        Ref<SceneObject> take;
-        driver.WaitUntil(
-            "the restocker has put it on a rack", [&] { return static_cast<bool>(take = OnARack(itemID)); }, 60);
-        driver.Use(take);
-        driver.WaitUntil("the item is in hand", [] { return HeldObject() && HasTheHandsBack(); });
-    };
-    driver.WaitUntil("the crate has come", [&] { return waiting() || IsCarriedByTheRestocker(itemID); });
-    if (!crate) return fromTheRack();
+// Opens the crate from whichever side lets the look fall on its lid, and tells where it stood; nothing once the
+// restocker has taken it up, which may happen at any step of the way.
+std::optional<Vec3> Stallkeeper::OpenCrate(const Ref<DeliveryCrate>& crate) {
     // It drops in from above, and is opened once it has landed with its lid up; one that goes on shifting on a pile of
     // others is opened as it is.
     const auto landed = LiesStill(crate->Object());
-    driver.WaitAtMost(3, [&] {
-        return !crate || (landed() && Dot(crate->Object()->Up(), kUp) > 0.9f);  // or it was taken up meanwhile
-    });
-    if (!crate) return fromTheRack();
-    Vec3 place = crate->Position();
-    const auto opened = [&] {
-        if (crate) place = crate->Position();
-        return !crate || crate->IsOpened();
-    };
-    // Another crate of the pile, or someone passing, may take the look: then from another side.
+    driver.WaitAtMost(3, [&] { return !IsShut(crate) || (landed() && Dot(crate->Object()->Up(), kUp) > 0.9f); });
     const auto& interaction = *PlayerScript::Existing()->playerInteractScript;
+    // Another crate of the pile, or someone passing, may take the look: then from another side.
     for (const Vec3 side : {Vec3(0), Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1)}) {
-        if (opened()) break;
+        if (!IsShut(crate)) return std::nullopt;
+        const Vec3 place = crate->Position();
         const Ref<TriggerEventBaseClass> lid = crate->GetInChildren<TriggerEventBaseClass>();
+        if (!lid) throw DriverError(fmt::format("the crate of {} has no lid", crate->Content()->itemID));
         try {
             side == Vec3(0) ? driver.WalkTo(lid) : driver.WalkTo(Target(place + side * 1.2f), 0.4f, 20);
+            if (!IsShut(crate)) return std::nullopt;
             driver.LookAt(lid);
         } catch (const DriverError&) {
-            if (!crate && IsCarriedByTheRestocker(itemID)) return fromTheRack();
-            continue;  // a wall or the pile on that side
+            continue;  // a wall or the pile on that side, or the crate taken up meanwhile
         }
         const auto isTheLid = [&] {
             const auto first = interaction.FirstTrigger();
             return first && lid && first->Object()->IsWithin(*lid->Object());
         };
-        if (!driver.WaitAtMost(0.5f, [&] { return !crate || isTheLid(); })) continue;
+        if (!driver.WaitAtMost(0.5f, [&] { return !IsShut(crate) || isTheLid(); }) || !IsShut(crate)) continue;
         driver.Press("Interact");
-        driver.WaitAtMost(1, opened);
+        // It lies where the crate stood when it was opened, which is gone a moment later.
+        if (driver.WaitAtMost(1, [&] { return !IsShut(crate); })) return crate ? crate->Position() : place;
     }
-    if (!opened()) {
-        const auto first = interaction.FirstTrigger();
-        throw DriverError(fmt::format("the crate of {} would not open from any side: the prompt is for {}", itemID,
-                                      first ? first->Object()->Path() : "nothing"));
+    if (!IsShut(crate)) return std::nullopt;
+    const auto first = interaction.FirstTrigger();
+    throw DriverError(fmt::format("the crate of {} would not open from any side: the prompt is for {}",
+                                  crate->Content()->itemID, first ? first->Object()->Path() : "nothing"));
+}
+
+// What the restocker took up is taken from the rack it puts it on.
+void Stallkeeper::TakeOffTheRack(std::string_view itemID) {
+    constexpr int kTries = 3;  // the restocker may come for it just before the player does
+    for (int tries = 0; tries < kTries; ++tries) {
+        Ref<SceneObject> take;
+        driver.WaitUntil(
+            "the restocker has put it on a rack",
+            [&] {
+                take = OnARack(itemID);
+                return take || (!IsCarriedByTheRestocker(itemID) && !RackWith(itemID, true));
+            },
+            60);
+        if (!take) throw DriverError(fmt::format("the restocker took the {} elsewhere than to a rack", itemID));
+        try {
+            driver.Use(take);
+        } catch (const DriverError&) {
+            if (OnARack(itemID) == take) throw;
+            continue;
+        }
+        if (driver.WaitAtMost(3, [] { return HeldObject() && HasTheHandsBack(); })) return;
     }
-    Ref<PickablesScript> item;
-    driver.WaitUntil("it is out of the crate, or the restocker has taken the crate up", [&] {
-        item = FindWhere<PickablesScript>([&](const auto& each) {
-            return each->itemToPlace->itemID == itemID && FlatDistance(each->Position(), place) < 2;
+    throw DriverError(fmt::format("the {} was never taken off the rack", itemID));
+}
+
+void Stallkeeper::Unpack(std::string_view itemID) {
+    // A crate that the restocker takes up first is let go, for another of it or for the rack it goes on; so many of
+    // them in a row say that something else is wrong.
+    constexpr int kMostCrates = 4;
+    for (int crates = 0; crates < kMostCrates; ++crates) {
+        Ref<DeliveryCrate> crate;
+        driver.WaitUntil("the crate has come", [&] {
+            crate = ShutCrateOf(itemID);
+            return crate || IsCarriedByTheRestocker(itemID);
         });
-        return static_cast<bool>(item) || IsCarriedByTheRestocker(itemID);
-    });
-    if (!item) return fromTheRack();
-    onSight("unpacked");
-    // What is small lies at the feet, too steeply below to be looked at.
-    driver.Walk({0, -1}, 0.3f);
-    PickUp(item);
+        if (!crate) return TakeOffTheRack(itemID);
+        const std::optional<Vec3> place = OpenCrate(crate);
+        if (!place) continue;
+        Ref<PickablesScript> item;
+        driver.WaitUntil("it is out of the crate, or the restocker has taken the crate up", [&] {
+            item = LyingOut(itemID, *place);
+            return item || IsCarriedByTheRestocker(itemID);
+        });
+        if (!item) continue;
+        onSight("unpacked");
+        // What is small lies at the feet, too steeply below to be looked at.
+        driver.Walk({0, -1}, 0.3f);
+        PickUp(item->Object());
+        return;
+    }
+    throw DriverError(fmt::format("the restocker took up {} crates of {} in a row first", kMostCrates, itemID));
 }
 
 void Stallkeeper::StockTheCart(std::string_view packID) {

@@ -11,6 +11,7 @@ namespace pundo {
 
 class BuildItem;
 class CustomerPundo;
+class DeliveryCrate;
 class EnemyPreman;
 class PasarMalamMinigameBase;
 class PengusirLalat;
@@ -164,7 +165,8 @@ public:
     void HoldToPickUp(const Target& item, const std::optional<Target>& part = std::nullopt);
     void PutDown(Vec3 place);
     void Drop();
-    // Opens the crate with that item at the delivery spot, and takes it.
+    // Opens a crate with that item at the delivery spot, and takes it; or, once the restocker has taken one up, takes
+    // it from the rack that it is put on.
     void Unpack(std::string_view itemID);
     // The pack of stock just ordered, from the delivery spot into the cart: carried by the player, or by the restocker
     // while one is at work, who is waited for.
@@ -369,6 +371,8 @@ public:
     std::function<void(std::string_view)> onSight = [](std::string_view) {};
 
 private:
+    std::optional<Vec3> OpenCrate(const Ref<DeliveryCrate>& crate);
+    void TakeOffTheRack(std::string_view itemID);
     void OpenToolWheel();
     // Once a tool or the bare hand is chosen on it.
     void AwaitTheWheelClosed();
