@@ -5,6 +5,7 @@
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/customers/CustomerData.h"
 #include "game/customers/spawning/CustomerSpawner.h"
+#include "game/devices/delivery/DeliverySystem.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/items/inventory/IItemProperties.h"
 #include "game/items/storage/GeneralStorageRackManager.h"
@@ -447,6 +448,25 @@ TEST_P(StaffOnTheJob, ACrateTheRestockerTookUpIsTakenFromItsRack) {
     ASSERT_TRUE(HeldObject());
     EXPECT_EQ(PickablesScript::ItemOf(HeldObject())->itemID, "stock-pundo");
     EXPECT_EQ(Restocker()->HeldCount(), 0);
+}
+
+// Once upgraded, the restocker takes up two crates in one go, and carries the second's pack behind the first's: the
+// player who came for the second waits for it on its rack.
+TEST_P(StaffOnTheJob, APackTheRestockerCarriesBehindAnotherIsTakenFromItsRack) {
+    StartGame({.money = 100000,
+               .rank = 3,
+               .claimed = {"tutorial-staff-1", "tutorial-staff-2"},
+               .stock = 3,
+               .staff = {Hired("restocker-staff", 5, true)}});
+    Cart().AddIngredientStock(Ingredient("pundo"), 100);
+    DeliverySystem::Instance()->AddItemOnDelivery("stock-pundo", 0);
+    DeliverySystem::Instance()->AddItemOnDelivery("kerupuk-putih", 0);
+    driver.WaitUntil(
+        "the restocker takes both up", [] { return Restocker()->HeldCount() == 2; }, 60);
+    ASSERT_EQ(PickablesScript::ItemOf(Restocker()->HeldItem())->itemID, "stock-pundo");
+    player.Unpack("kerupuk-putih");
+    ASSERT_TRUE(HeldObject());
+    EXPECT_EQ(PickablesScript::ItemOf(HeldObject())->itemID, "kerupuk-putih");
 }
 
 INSTANTIATE_TEST_SUITE_P(, StaffOnTheJob, testing::Values(Scheme::KeyboardAndMouse, Scheme::Gamepad),
