@@ -8,6 +8,7 @@
 #include "engine/ui/UiQueries.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
 #include "game/ui/hud/PlayerProgressionUI.h"
@@ -135,6 +136,12 @@ TEST_F(Hud, EveryPageOfEveryTipFitsInEveryLanguage) {
                 if (page > 1) windows->NavigatePopUpContentPage(true);
                 const std::string name = fmt::format("tip-{}-{}", EnumName(entry.type), page);
                 Photograph(language == Language::English ? name : fmt::format("{}-{}", name, EnumName(language)));
+                // A page's words keep their size: one that must shrink to fit reads smaller than its neighbours.
+                for (const VisibleText& text : Ui::VisibleTexts()) {
+                    if (!text.component->Object()->IsWithin(*windows->popUpWindow->Object())) continue;
+                    EXPECT_GE(text.component->ShownFontSize(), text.component->FontSize() * 0.97f)
+                        << name << " " << EnumName(language) << ": " << text.text;
+                }
             }
             windows->ClosePopUpWindow();
             StepSeconds(0.5f);
