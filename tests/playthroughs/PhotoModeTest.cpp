@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/effects/Outline.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/Slider.h"
@@ -107,6 +108,24 @@ TEST_P(PhotoModeBy, ASelfieWithAPoseIsSavedAsAPictureOfTheWindowsSizeAndCountsOn
     EXPECT_EQ(Selfies(), before + 1) << "a picture that is not a selfie";
     driver.Press("Menu");
     EXPECT_FALSE(IsOpen());
+}
+
+// The line round what the player looked at last stays out of the picture, and comes back once photo mode is closed.
+TEST_F(PhotoMode, LeavesTheLookedAtThingUnoutlined) {
+    StartGame();
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    const auto outline = Find<Outline>("Wardrobe");
+    driver.WalkTo("Wardrobe", 1.6f);
+    driver.LookAt("Wardrobe");
+    driver.WaitUntil("the wardrobe is outlined", [&] { return outline->IsShown(); });
+    OpenFromPhone(player);
+    driver.Wait(0.3f);
+    EXPECT_FALSE(outline->IsShown());
+    driver.Press("Menu");
+    driver.WaitUntil("photo mode is closed", [] { return !IsOpen(); });
+    driver.LookAt("Wardrobe");
+    driver.WaitUntil("the wardrobe is outlined again", [&] { return outline->IsShown(); });
 }
 
 TEST_P(PhotoModeBy, OpenedFromThePcAndClosedThePlayerWalksAndLooksAgainAndAFailedSaveIsToldOfButCounts) {

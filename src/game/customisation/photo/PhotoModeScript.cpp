@@ -18,6 +18,7 @@
 #include "game/player/controller/Player.h"
 #include "game/player/controller/view/SmoothLook.h"
 #include "game/player/input/InputManager.h"
+#include "game/player/interaction/PlayerInteractScript.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/ui/notices/Notices.h"
 
@@ -100,6 +101,8 @@ void PhotoModeScript::StartPhotoMode() {
     photoModeCamera->Object()->SetActive(true);
 
     player->SetMainCameras(false, SourceList::kDefault);
+    // The line round what the look last rested on would stand in the picture; the look gathers afresh afterwards.
+    player->playerInteractScript->ClearAllTriggerEvents();
     // Only the holds that are there are taken, so that only those are given back: from the PC there is no phone.
     takenCursorSources.clear();
     for (const char* source : kCursorSources) {
