@@ -190,8 +190,10 @@ TEST_F(NightVisitorPictures, TheNightAnomalyAndWhatItLeaves) {
          Vec3(anomaly->Position() + Vec3(0, 1.4f, 0)));
     player.onSight = [&](std::string_view what) {
         if (what != "anomaly-down") return;
-        driver.Wait(1.5f);
-        View(driver, "nuisance-anomaly-down", anomaly->Position() + Vec3(2, 0, 2), Vec3(anomaly->Position()));
+        // Pictured before it vanishes: its body lies where the blow threw it, and not where it stood.
+        ASSERT_TRUE(anomaly) << "it is still there to be seen";
+        const Vec3 body = anomaly->Object()->FindDescendant("Hips")->Position();
+        View(driver, "nuisance-anomaly-down", Vec3(body.x + 1.5f, 0, body.z + 1.5f), body);
     };
     ASSERT_TRUE(player.KnockDownAnomaly());
 }
