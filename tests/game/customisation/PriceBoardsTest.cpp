@@ -46,11 +46,11 @@ TEST_F(PriceBoards, EveryFeatureBoardFollowsEveryPriceChangeAndAnUnknownFeatureI
 )");
     Step(2);
     EXPECT_EQ(Shown("Hourly/Words"), Localize("price-board", {{"{val}", Lp(5)}}));
-    EXPECT_EQ(Shown("Feature Prices/Face/Prices/TakeAway/Price"), Lp(10));
-    FeaturePriceManager::Existing()->UpdatePrice(static_cast<int>(BusinessFeatureIDEnum::TakeAway), 25);
-    FeaturePriceManager::Existing()->UpdatePrice(static_cast<int>(BusinessFeatureIDEnum::Drink), 8);
-    EXPECT_EQ(Shown("Feature Prices/Face/Prices/TakeAway/Price"), Lp(25));
     EXPECT_EQ(Shown("Feature Prices/Face/Prices/Kerupuk/Price"), Lp(2));
+    FeaturePriceManager::Existing()->UpdatePrice(static_cast<int>(BusinessFeatureIDEnum::Kerupuk), 25);
+    FeaturePriceManager::Existing()->UpdatePrice(static_cast<int>(BusinessFeatureIDEnum::Drink), 8);
+    EXPECT_EQ(Shown("Feature Prices/Face/Prices/Kerupuk/Price"), Lp(25));
+    EXPECT_EQ(Shown("Feature Prices/Face/Prices/Drink/Price"), Lp(8));
     EXPECT_EQ(Shown("Hourly/Words"), Localize("price-board", {{"{val}", Lp(8)}}));
     EXPECT_EQ(Shown("Unknown/Words"), "-");
     board->Object()->SetActive(false);

@@ -1,3 +1,4 @@
+#include "engine/core/EnumNames.h"
 #include "engine/ui/Text.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/Localize.h"
@@ -8,6 +9,7 @@
 #include "game/progression/skills/SkillManager.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/progression/upgrades/ProgressActivators.h"
+#include "game/rewards/achievements/AchievementManager.h"
 #include "support/game/GameTest.h"
 
 namespace pundo {
@@ -43,6 +45,27 @@ TEST_F(GrowthRules, ASavedFeatureTierBeyondItsListIsItsLast) {
     EXPECT_EQ(Upgrades().GetFeatureCurrTierValue(BusinessFeatureIDEnum::Bag), bag->tiers.back().genericValue);
     EXPECT_EQ(InventoryManager::Instance()->Capacity(InventoryTypeEnum::GlobalBag),
               RoundToInt(bag->tiers.back().genericValue));
+}
+
+// A player at the last rank with every room can buy every feature on the blueprint app, and so earn the achievement for
+// them all; a feature that no rank offers would keep it out of reach for good.
+TEST_F(GrowthRules, EveryFeatureCanBeBoughtByTheLastRankAndTheirAchievementEarned) {
+    StartGame({.money = 20'000'000, .rank = 7, .prepare = [](OfflineDataManager& save) {
+                   save.businessUpgradeUnlockedList = {"StockStorageRoom", "BalconyRoom"};
+               }});
+    ASSERT_TRUE(Upgrades().IsAllRoomsUnlocked());
+    const auto achievements = AchievementManager::Existing();
+    for (int id = 0; id <= static_cast<int>(BusinessFeatureIDEnum::Kerupuk); ++id) {
+        const auto feature = static_cast<BusinessFeatureIDEnum>(id);
+        if (!Upgrades().GetFeature(feature) || Upgrades().IsFeatureUnlocked(feature)) continue;
+        EXPECT_TRUE(Upgrades().IsFeatureReadyToUnlock(feature)) << EnumName(feature) << " is never offered";
+        if (!Upgrades().IsFeatureReadyToUnlock(feature)) continue;
+        EXPECT_FALSE(achievements->IsAchievementCompleted("ach-features"));
+        ASSERT_TRUE(Upgrades().UnlockFeature(feature)) << EnumName(feature);
+        StepSeconds(12);
+    }
+    EXPECT_TRUE(Upgrades().IsAllFeaturesUnlocked());
+    EXPECT_TRUE(achievements->IsAchievementCompleted("ach-features"));
 }
 
 // A tier that the feature lacks when it is bought is waited for.
