@@ -8,15 +8,15 @@
 namespace pundo {
 namespace {
 
-// The game's own types, as against the engine's and the tests', are those that have a Describe under src/game, by
-// their class's name or the one their description gives, and the classes declared there, which may take their
-// description from a base (the relays do).
-std::set<std::string> GameTypeNames() {
+// The engine's and the game's own types, as against the tests', are those that have a Describe under src/, by their
+// class's name or the one their description gives, and the classes declared there, which may take their description
+// from a base (the relays do).
+std::set<std::string> ProjectTypeNames() {
     constexpr std::string_view kMark = "static void Describe(Type<";
     constexpr std::string_view kNameMark = "type.Name(\"";
     static const std::regex declared(R"(^\s*(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*(?:public\s+)?\w)");
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(ProjectFolder() / "src/game")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ProjectFolder() / "src")) {
         if (!entry.is_regular_file()) continue;
         std::ifstream source(entry.path());
         for (std::string line; std::getline(source, line);) {
@@ -49,16 +49,16 @@ std::set<std::string> DormantTypeNames() {
     return names;
 }
 
-TEST_F(ContentTest, NoGameComponentIsUnusedWithoutAReason) {
-    const std::set<std::string> gameTypes = GameTypeNames();
+TEST_F(ContentTest, NoComponentIsUnusedWithoutAReason) {
+    const std::set<std::string> projectTypes = ProjectTypeNames();
     std::set<std::string> unused;
     for (const TypeInfo* type : TypeRegistry::All()) {
-        const bool isGameComponent =
-            type->createEntity && type->IsA(TypeOf<Component>()) && gameTypes.contains(type->name);
-        if (isGameComponent && !survey.componentTypes.contains(type->name)) unused.insert(type->name);
+        const bool isComponent =
+            type->createEntity && type->IsA(TypeOf<Component>()) && projectTypes.contains(type->name);
+        if (isComponent && !survey.componentTypes.contains(type->name)) unused.insert(type->name);
     }
     for (const std::string& name : DormantTypeNames()) {
-        EXPECT_TRUE(unused.erase(name)) << name << " is listed as dormant, but is in use or is no game component";
+        EXPECT_TRUE(unused.erase(name)) << name << " is listed as dormant, but is in use or is no component";
     }
     EXPECT_TRUE(unused.empty()) << "In no scene or template, and not in tests/content/dormant/: "
                                 << Join({unused.begin(), unused.end()}, " ");
