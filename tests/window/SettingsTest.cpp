@@ -1,3 +1,4 @@
+#include "engine/core/EnumNames.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
@@ -194,6 +195,19 @@ TEST_F(Settings, TheAnnouncementsRotateInRealTimeAndRestartAtAPress) {
     Photograph("announcements");
     StepSeconds(1);
     EXPECT_TRUE(Find("Promo0")->IsActive());
+}
+
+TEST_F(Settings, EveryAnnouncementFitsInEveryLanguage) {
+    EnterGame();
+    Build("{Canvas: {}, children: [{template: Save/PromoCarousel}]}");
+    for (const Language language : {Language::English, Language::Indonesia, Language::Melayu}) {
+        Save().SetLanguageUsed(language);
+        for (int promo = 0; promo < 3; ++promo) {
+            Tap(fmt::format("Selector{}", promo).c_str());
+            ASSERT_TRUE(Find(fmt::format("Promo{}", promo))->IsActive());
+            Photograph(fmt::format("announcement-{}-{}", EnumName(language), promo));
+        }
+    }
 }
 
 TEST_F(Settings, ThePatchNotesAreMarkedOnceForEachMinorVersion) {
