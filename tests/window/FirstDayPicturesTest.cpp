@@ -23,9 +23,15 @@ TEST_P(FirstDayPictures, EveryStepTipAndLineFits) {
     const Sitting sitting = GetParam();
     StartGame({.tutorial = true, .prepare = [&](OfflineDataManager& save) { save.languageUsed = sitting.language; }});
     Stallkeeper player(*this, sitting.scheme);
-    if (sitting.scheme == Scheme::Touch) {  // as on the main menu, before the game begins
+    // As on the main menu, before the game begins: the device in hand has been used, and the texts name its controls.
+    if (sitting.scheme == Scheme::Touch) {
         World<Input>().Send(device::Finger{0, {640, 300}, true});
         World<Input>().Send(device::Finger{0, {640, 300}, false});
+        Step();
+    } else if (sitting.scheme == Scheme::Gamepad) {
+        World<Input>().Send(device::Stick{GamepadStick::Right, {0.4f, 0}});
+        Step();
+        World<Input>().Send(device::Stick{GamepadStick::Right, {}});
         Step();
     }
     FirstDay day(player);
@@ -39,7 +45,7 @@ TEST_P(FirstDayPictures, EveryStepTipAndLineFits) {
             // A hint names the key or the control of the device in use.
             const std::string written = text.component->GetText();
             EXPECT_EQ(written.find("+++"), written.npos) << name << ": " << written;
-            if (sitting.scheme == Scheme::Touch) {
+            if (sitting.scheme != Scheme::KeyboardAndMouse) {
                 EXPECT_EQ(written.find("key:"), written.npos) << name << ": " << written;
             }
         }
