@@ -231,6 +231,7 @@ TEST_F(BusinessDay, BillsAndTheLoanArePaidAtThePc) {
     player.ReadTips();
     driver.Tap("Bills Icon");
     EXPECT_TRUE(Find("Unpaid Mark")->IsActiveSelf());
+    EXPECT_FALSE(Find("Water Bills/None")->IsActiveSelf());
     driver.Tap("Water Bills/Bill1/Pay");
     EXPECT_EQ(Money(), 11000);
     EXPECT_TRUE(Quests::Claimed("tutorial-bills-3")) << "the lesson is over";
@@ -245,6 +246,9 @@ TEST_F(BusinessDay, BillsAndTheLoanArePaidAtThePc) {
     driver.Tap("Confirm Bills/Window/Buttons/Yes");
     EXPECT_FALSE(bills->IsBillAvailable());
     EXPECT_FALSE(Find("Unpaid Mark")->IsActiveSelf());
+    for (const char* list : {"Water Bills", "Power Bills"}) {
+        EXPECT_TRUE(Find(fmt::format("{}/None", list))->IsActive()) << list << " says that nothing is due";
+    }
 
     driver.Tap("Loan Tab");
     driver.Tap("Owing/Amount/Less");

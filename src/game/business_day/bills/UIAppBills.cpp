@@ -32,6 +32,8 @@ void UIAppBills::Describe(Type<UIAppBills>& type) {
     type.Field("loanPanel", &Self::loanPanel).Required();
     type.Field("waterBillGridList", &Self::waterBillGridList);
     type.Field("elecBillGridList", &Self::elecBillGridList);
+    type.Field("waterNone", &Self::waterNone);
+    type.Field("elecNone", &Self::elecNone);
     type.Field("totalWaterBill", &Self::totalWaterBill).Required();
     type.Field("totalElectricityBill", &Self::totalElectricityBill).Required();
     type.Field("payAllButtonText", &Self::payAllButtonText).Required();
@@ -66,8 +68,8 @@ void UIAppBills::OnFrame() {
 
 void UIAppBills::RefreshUI() {
     const BusinessBillsSystem& books = Books();
-    FillRows(waterBillGridList, books.SaveWaterBill(), BillType::Water);
-    FillRows(elecBillGridList, books.SaveElectricityBill(), BillType::Electricity);
+    FillRows(waterBillGridList, waterNone, books.SaveWaterBill(), BillType::Water);
+    FillRows(elecBillGridList, elecNone, books.SaveElectricityBill(), BillType::Electricity);
     btnAdRemoveBills->SetActive(books.IsBillAvailable());
     redIndicator->SetActive(books.IsBillAvailable());
     totalWaterBill->SetRawText(TextFormat::CurrencyMoney(books.TotalWaterBill()));
@@ -75,7 +77,10 @@ void UIAppBills::RefreshUI() {
     payAllButtonText->SetStringIDText("bills-pay-all-btn", {{"{value}", TextFormat::CurrencyMoney(books.TotalBill())}});
 }
 
-void UIAppBills::FillRows(const Rows& rows, const BusinessBillsSystem::Bills& bills, BillType type) {
+// A list with no bill says so, rather than standing empty.
+void UIAppBills::FillRows(const Rows& rows, const Ref<SceneObject>& none, const BusinessBillsSystem::Bills& bills,
+                          BillType type) {
+    if (none) none->SetActive(bills.empty());
     for (int index = 0; index < Count(rows); ++index) {
         rows.at(index)->SetActive(HasIndex(bills, index));
         if (HasIndex(bills, index)) rows.at(index)->RefreshUI(bills.at(index), index, Ledger::Day(), type, this);

@@ -37,7 +37,8 @@ private:
 
     void OnFrame() override;
     void RefreshUI();
-    void FillRows(const Rows& rows, const BusinessBillsSystem::Bills& bills, BillType type);
+    void FillRows(const Rows& rows, const Ref<SceneObject>& none, const BusinessBillsSystem::Bills& bills,
+                  BillType type);
     void AfterPayment(bool paid);
     void ReportToTutorial();
     void OpenConfirmPopup();
@@ -49,6 +50,8 @@ private:
     Ref<SceneObject> loanPanel;
     Rows waterBillGridList;  // as many as there can be bills
     Rows elecBillGridList;
+    Ref<SceneObject> waterNone;  // says that there is nothing to pay, in place of the rows
+    Ref<SceneObject> elecNone;
     Ref<LanguageText> totalWaterBill;
     Ref<LanguageText> totalElectricityBill;
     Ref<LanguageText> payAllButtonText;
