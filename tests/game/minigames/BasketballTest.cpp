@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Rect.h"
 #include "game/framework/GameInputManager.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/minigames/basketball/BasketParts.h"
@@ -127,6 +128,12 @@ TEST_F(Basketball, TheStandShowsThePrizesWhileLookedAt) {
     driver.Wait(0.5f);
     EXPECT_TRUE(prizes->IsUIShowed()) << "open while looked at";
     EXPECT_EQ(prizes->PlacedCount(), 6);
+    const auto window = Find<Rect>("Court Start/Prizes/Window");
+    const auto row = Find<Rect>("Court Start/Prizes/Window/Row");
+    for (const Ref<SceneObject>& icon : row->Object()->Children()) {
+        const float x = icon->LocalPosition().x + row->Offset().x;
+        EXPECT_LE(std::abs(x) + icon->Get<Rect>()->Width() / 2, window->Width() / 2) << "each prize shows whole";
+    }
     Stand(stand->Position() + Vec3(0, 0, 1.6f), 0, 0);
     driver.Wait(1);
     EXPECT_FALSE(prizes->IsUIShowed());
