@@ -803,23 +803,17 @@ void Stallkeeper::Unpack(std::string_view itemID) {
 }
 
 void Stallkeeper::StockTheCart(std::string_view packID) {
-    const auto staff = StaffManager::Existing();
-    const Ref<RestockerStaff> restocker = IsAtWork<RestockerStaff>(StaffTypeEnum::Restocker)
-                                              ? staff->GetUnlockedStaff<RestockerStaff>(StaffTypeEnum::Restocker)
-                                              : nullptr;
-    if (!restocker) {
+    if (!IsAtWork<RestockerStaff>(StaffTypeEnum::Restocker)) {
         Unpack(packID);
         driver.Use("Cart Front");
         return;
     }
-    const auto waiting = [&] {
-        return FindWhere<DeliveryCrate>(
-            [&](const auto& each) { return !each->IsOpened() && each->Content()->itemID == packID; });
-    };
-    // It may be on its way already.
-    driver.WaitAtMost(10, [&] { return waiting() || restocker->HeldCount() > 0; });
+    // It may be on its way already. Whatever else the restocker carries, such as a pack for which no rack is free, is
+    // not waited for.
+    const auto isComing = [&] { return ShutCrateOf(packID) || IsCarriedByTheRestocker(packID); };
+    driver.WaitAtMost(10, isComing);
     driver.WaitUntil(
-        "the restocker has put it away", [&] { return !waiting() && restocker->HeldCount() == 0; }, 90);
+        "the restocker has put it away", [&] { return !isComing(); }, 90);
 }
 
 void Stallkeeper::StepUpToBrothTable() {
