@@ -151,7 +151,8 @@ TEST(RealProgram, TakesANewPlayerFromTheSplashIntoTheTownAndItsFirstSteps) {
     display.Send("mousemove 560 510 click 1");
     ASSERT_TRUE(display.WaitForScreen(Shows(120, 320, playOrange))) << "the Play button";
     display.Send("mousemove 120 320 click 1");
-    ASSERT_TRUE(display.WaitForScreen(Shows(640, 436, windowGreen))) << "the notice that the game is kept here";
+    // Its OK by the button's green beside the label, which begins with the badge of the key that presses it.
+    ASSERT_TRUE(display.WaitForScreen(Shows(560, 436, languageGreen))) << "the notice that the game is kept here";
     display.Send("mousemove 640 436 click 1");
     ASSERT_TRUE(display.WaitForScreen(Shows(760, 470, windowGreen))) << "the name window's OK button";
     display.SaveScreenshot("real-name");
