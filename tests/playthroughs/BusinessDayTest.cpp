@@ -157,6 +157,7 @@ TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
     };
     expectPartsMakeTheEarnings();
     EXPECT_FALSE(bonus()->IsActive()) << "no bonus before the advert";
+    EXPECT_EQ(shown("Bonus Advert/Label"), "Rank 1 bonus: 10% more earnings");
 
     driver.Tap("Bonus Advert");
     player.SitThroughAdvert();

@@ -84,7 +84,9 @@ void DailyReportUiScreen::Initialize() {
     pundoStoreRank->SetStringIDText("daily-rank", {{"{value}", Ledger::Rank()}});
     nextDayBtnText->SetActive(finished);
     btnAdRevenue->SetActive(finished && !save->hasWatchedAdDailyReport);
-    if (btnAdText) btnAdText->SetListSubText({{"{val1}", Ledger::Rank()}, {"{val2}", GetAdsMultiplierBasedOnRank()}});
+    // The share reads as a percentage, to a tenth (22.5 at rank 7).
+    const float percent = Round(GetAdsMultiplierBasedOnRank() * 1000) / 10;
+    if (btnAdText) btnAdText->SetListSubText({{"{val1}", Ledger::Rank()}, {"{val2}", percent}});
 }
 
 void DailyReportUiScreen::RefreshStatText() {
