@@ -311,6 +311,22 @@ TEST_F(TheFirstHour, MovesTheMarkerOnToWhereTheThingInHandGoes) {
     day.PlayThrough(15);
 }
 
+// The marker of a thing to fetch stays on it when the player's walk knocks it aside.
+TEST_F(TheFirstHour, KeepsTheMarkerOnTheCylinderWhenItIsKnockedAside) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    FirstDay(player).PlayThrough(4);
+    const Ref<OnScreenIndicator> marker = MapStuffSceneInstance::Instance()->onScreenIndicatorTarget;
+    const Ref<SceneObject> cylinder = Scenes::FindObject("First Cylinder");
+    player.driver.WaitUntil("the cylinder is marked", [&] {
+        return marker->Object()->IsActive() && FlatDistance(marker->Position(), cylinder->Position()) < 0.1f;
+    });
+    cylinder->SetPosition(cylinder->Position() + Vec3(1.2f, 0, -0.6f));
+    player.driver.Wait(0.3f);
+    EXPECT_LT(FlatDistance(marker->Position(), cylinder->Position()), 0.1f);
+    FirstDay(player).PlayThrough(6);
+}
+
 // The step asks for the stool in the ring at the table; one put down elsewhere goes there, where the diner will eat.
 TEST_F(TheFirstHour, MovesTheFirstStoolIntoTheRingAtTheTable) {
     StartGame({.tutorial = true});

@@ -118,9 +118,10 @@ void QuestTutorialSceneInstance::PlaceChairQ4() {
     // The step asks for the stool in the ring, at the table, where the first diner is to sit and eat.
     if (chairPickable && chairPlace) StartRoutine(MoveChairIntoPlace());
     Explain(OneTimePopUpTypeEnum::ch0RefillGas);
+    // Shown before the step is claimed, so that the next step's marker finds the cylinder itself and rides on it.
+    Reveal(gasPickable);
     StartAndAutoCompleteQuest("Story0-4");
     TutorialHudInstructionScript::Hide();
-    Reveal(gasPickable);
 }
 
 // Once the hands have set it down.
