@@ -53,6 +53,8 @@ TEST_F(Wardrobe, ALockedItemIsTriedOnTheFigureButNeverPutOnNorSaved) {
     Driver& driver = player.driver;
     driver.Use("Wardrobe");
     ASSERT_TRUE(Screen()->IsPanelOpen());
+    EXPECT_THAT(Logged(), testing::Not(testing::Contains(testing::HasSubstr("Wardrobe"))))
+        << "every kind of wearer has its place on the stage, the robot cleaner its empty one";
     EXPECT_TRUE(Find("Wardrobe Stage/Set")->IsActive());
     EXPECT_FALSE(Find("Wardrobe Locked")->IsActive());
     EXPECT_EQ(Preview(Kind::Player)->Holder(Slot::Torso).skinItemData->itemId, "tee-teal");
