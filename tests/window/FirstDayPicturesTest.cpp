@@ -57,8 +57,9 @@ TEST_P(FirstDayPictures, EveryStepTipAndLineFits) {
             Area at = shown->Get<Rect>()->ScreenArea();
             if (const Area words = shown->FindChild("Distance")->Get<Rect>()->ScreenArea(); !words.IsEmpty())
                 at = {glm::min(at.min, words.min), glm::max(at.max, words.max)};
-            for (const char* region : {"Left Column", "Buttons Region", "Minimap Region", "Hotbar Region",
-                                       "Tutorial Instructions/Walking", "Tutorial Instructions/Placing"}) {
+            for (const char* region :
+                 {"Left Column", "Buttons Region", "Minimap Region", "Warnings Region", "Tickets Region",
+                  "Hotbar Region", "Tutorial Instructions/Walking", "Tutorial Instructions/Placing"}) {
                 const Ref<SceneObject> part = Scenes::FindObject(region);
                 if (!part) continue;  // a card of controls that is not shown
                 EXPECT_TRUE(at.Intersection(part->Get<Rect>()->ScreenArea()).IsEmpty())

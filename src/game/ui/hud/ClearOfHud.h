@@ -8,8 +8,9 @@
 namespace pundo {
 
 // The move, in window pixels, that takes something shown at `covered` off each of the areas that it would cover or
-// hide behind: for each in turn the shortest way out along one axis that keeps it in the window, twice over, so that a
-// move off one is checked against those before it. Nothing moves where no way stays in the window.
+// hide behind: for each in turn the shortest way out along one axis that keeps it in the window, and ends clear of all
+// the areas where such a way exists, twice over, so that a move off one is checked against those before it. Nothing
+// moves where no way stays in the window.
 Vec2 WayClearOf(Area covered, std::span<const Area> clearOf, const Area& window);
 
 }  // namespace pundo
