@@ -94,8 +94,10 @@ protected:
             Picture("lost");
             throw;
         }
-        Picture("won");
+        // Back in the sitting's language before the picture, so that the HUD reads as the player's does.
         Save().SetLanguageUsed(GetParam().language);
+        driver.Wait(0.1f);
+        Picture("won");
     }
 
     void PutAwayBaton() {
