@@ -10,6 +10,18 @@ namespace {
 
 using PhonePicturesTest = PhoneTest;
 
+using Visit = std::function<void(std::initializer_list<std::string_view>, const std::string&)>;
+
+// From the home screen through the apps that every sitting pictures, to the codes app.
+void VisitTheFirstApps(const Visit& visit) {
+    visit({}, "home");
+    visit({"Weather Tile"}, "weather");
+    visit({"Phone Back", "Chat Tile", "General Chat"}, "chat");
+    visit({"Phone Back", "Phone Back", "Quest Tile"}, "quests");
+    visit({"Tutorial Choice"}, "tutorials");
+    visit({"Phone Back", "Phone Back", "Code Tile"}, "codes");
+}
+
 TEST_F(PhonePicturesTest, EveryApp) {
     StartGame();
     Stallkeeper player(*this);
@@ -23,13 +35,7 @@ TEST_F(PhonePicturesTest, EveryApp) {
     driver.WalkTo(Vec3(-7, 0, 4), 0.5f);
     driver.LookAt("Lucky Poster/Sheet");
     player.TakeOutPhone();
-    visit({}, "home");
-    visit({"Weather Tile"}, "weather");
-    visit({"Phone Back", "Chat Tile", "General Chat"}, "chat");
-    visit({"Phone Back", "Phone Back", "Quest Tile"}, "quests");
-    visit({"Tutorial Choice"}, "tutorials");
-
-    visit({"Phone Back", "Phone Back", "Code Tile"}, "codes");
+    VisitTheFirstApps(visit);
     player.Redeem("BAKSOENAK");
     player.AwaitOnPhone("Next Reward");
     visit({}, "reward");
@@ -57,27 +63,27 @@ TEST_F(PhonePicturesTest, EveryApp) {
     visit({}, "call");
 }
 
-// Malay has the longest words: every app's first page in it, measured and pictured.
-TEST_F(PhonePicturesTest, EveryAppFitsInMalay) {
+// Every app's first page in Indonesian and in Malay (the longest words), measured and pictured.
+TEST_F(PhonePicturesTest, EveryAppFitsInIndonesianAndMalay) {
     StartGame();
-    Save().SetLanguageUsed(Language::Melayu);
     Stallkeeper player(*this);
     Driver& driver = player.driver;
+    std::string prefix;
     const auto visit = [&](std::initializer_list<std::string_view> taps, const std::string& picture) {
         player.TapOnPhone(taps);
         driver.Wait(0.5f);
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << picture << ": " << text.text;
-        driver.Screenshot("phone-malay-" + picture);
+        driver.Screenshot(prefix + picture);
     };
     player.TakeOutPhone();
-    visit({}, "home");
-    visit({"Weather Tile"}, "weather");
-    visit({"Phone Back", "Chat Tile", "General Chat"}, "chat");
-    visit({"Phone Back", "Phone Back", "Quest Tile"}, "quests");
-    visit({"Tutorial Choice"}, "tutorials");
-    visit({"Phone Back", "Phone Back", "Code Tile"}, "codes");
-    visit({"Phone Back", "Challenge Tile"}, "challenges");
-    visit({"Phone Back", "Call Tile"}, "call");
+    for (const auto& [language, name] : {std::pair(Language::Indonesia, "indonesian"), {Language::Melayu, "malay"}}) {
+        Save().SetLanguageUsed(language);
+        prefix = fmt::format("phone-{}-", name);
+        VisitTheFirstApps(visit);
+        visit({"Phone Back", "Challenge Tile"}, "challenges");
+        visit({"Phone Back", "Call Tile"}, "call");
+        player.TapOnPhone({"Phone Back"});
+    }
 }
 
 }  // namespace
