@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/text/TextBlock.h"
 
 namespace pundo {
 namespace {
@@ -115,6 +116,24 @@ TEST_F(UiText, ShrinksToFitAndReportsWhatIsCutOff) {
     std::vector<bool> cutOff;
     for (const VisibleText& text : Ui::VisibleTexts()) cutOff.push_back(text.cutOff);
     EXPECT_THAT(cutOff, testing::ElementsAre(false, false, true, true));
+}
+
+// Each case: the words, a line's room in ems (every character one em wide), and the lines that it makes.
+TEST_F(UiText, LinesBreakAtSpacesAndHyphensButNotAtANonBreakingHyphen) {
+    const std::tuple<std::u32string, float, std::vector<std::u32string>> cases[] = {
+        {U"x ab-cd", 5, {U"x ab-", U"cd"}},
+        {U"x ab\u2011cd", 5, {U"x", U"ab\u2011cd"}},
+        {U"abcdefg", 4, {U"abcd", U"efg"}},
+    };
+    for (const auto& [words, room, expected] : cases) {
+        std::vector<TextPiece> pieces;
+        for (const char32_t character : words) pieces.push_back({.character = character, .advance = 1});
+        const TextBlock block = TextBlock::Wrap(pieces, room, {.fontSize = 1});
+        std::vector<std::u32string> lines;
+        for (const TextBlock::Line& line : block.lines)
+            lines.push_back(words.substr(line.begin, line.end - line.begin));
+        EXPECT_EQ(lines, expected) << room;
+    }
 }
 
 TEST_F(UiText, AnUnknownSpriteIsAnErrorWithItsPlace) {

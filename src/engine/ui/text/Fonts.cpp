@@ -218,6 +218,8 @@ Glyph Fonts::Character(char32_t character, bool bold) {
 
     const FontFace face = bold ? FontFace::Bold : FontFace::Medium;
     std::optional<Glyph> glyph = state->Letter(character, face);
+    // The non-breaking hyphen, which keeps "T-shirt" on one line, looks like the plain one.
+    if (!glyph && character == U'\u2011') glyph = state->Letter('-', face);
     for (const auto& [standsFor, name] : kIconCharacters) {
         if (!glyph && standsFor == character) glyph = Icon(name);
     }
