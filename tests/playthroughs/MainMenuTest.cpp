@@ -190,9 +190,13 @@ TEST_F(MainMenu, ChangingTheLanguageChangesEveryTextAtOnce) {
     Look("main-menu-indonesian");
     driver.Tap("Patch Notes Button");
     EXPECT_TRUE(driver.SeesText("Warung dibuka"));
+    Look("main-menu-patch-notes-indonesian");
     EXPECT_FALSE(driver.SeesText("Released"));
     driver.Tap("Patch Notes/Window/Header/Close");
     Save().SetLanguageUsed(Language::Melayu);
+    driver.Tap("Patch Notes Button");
+    Look("main-menu-patch-notes-malay");
+    driver.Tap("Patch Notes/Window/Header/Close");
     driver.Tap("Slots Button");
     Look("main-menu-slots-malay", "Save Slots");
 }
