@@ -3,6 +3,8 @@
 #include "game/items/definitions/ItemPrice.h"
 #include "game/items/interaction/kinds/OnTriggerGiveItem.h"
 #include "game/items/interaction/kinds/OnTriggerPayMoney.h"
+#include "game/player/PlayerScript.h"
+#include "game/player/hands/PickupPlaceScript.h"
 #include "game/progression/Purchases.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/notices/Notices.h"
@@ -16,7 +18,8 @@ using Refusals = ItemsTest;
 
 TEST_F(Refusals, ARefusalIsOneCallWithItsNoticeAndOneSoundUnlessItsRuleKeepsItQuiet) {
     StartGame({.money = 100, .scene = "Bare Yard"});
-    Build("{template: Player/Player, at: [0, 0.9, 0]}");
+    // The scene's start-up gives the hands their objects; a player built afterwards takes them up here.
+    Build<PlayerScript>("{template: Player/Player, at: [0, 0.9, 0]}")->pickupScript->LoadObjectsInHand();
     const auto panel = Build<OpenClosePopUp>("{name: No Money, active: false, OpenClosePopUp: {}}");
     const auto toll = Build<OnTriggerPayMoney>("{name: Toll, OnTriggerPayMoney: {payNeeded: 500}}");
     const auto altar = Build<OnTriggerGiveItem>("{name: Altar, OnTriggerGiveItem: {requiredItems: [sample-key]}}");

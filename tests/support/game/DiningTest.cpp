@@ -22,7 +22,13 @@ void DiningTest::Arrange(const GameStart& start) {
     if (start.seats == 0) return;
     const int moreSeats = start.seats - 1;
     for (int i = 0; i < moreSeats; ++i) Place("stool-blue", {-4 + 0.9f * static_cast<float>(i), 0, 13.6f}, 180);
-    StepSeconds(0.6f);
+    // Each stool joins the dining room at once, and the first its table once the physics has seen them touch.
+    const auto seated = [&] {
+        const auto& seats = Furniture().seats;
+        return Count(seats) == start.seats && seats.front()->Table &&
+               std::ranges::all_of(seats, [](const Ref<RestoSeat>& seat) { return seat->IsSeatActive; });
+    };
+    if (!WaitUntil(seated, 3)) throw std::runtime_error("the stools did not take their places in the dining room");
     Navigation::Bake();
     // Open, but without the rush and with the clock standing.
     BusinessManager::Existing()->SetIsBusinessOpen(true);

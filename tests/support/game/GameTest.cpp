@@ -1,5 +1,9 @@
 #include "support/game/GameTest.h"
 
+#include <algorithm>
+#include <array>
+
+#include "engine/ui/UiGroup.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/business_day/clock/DayNightManager.h"
@@ -15,6 +19,7 @@
 #include "game/ui/notices/PopupTextManager.h"
 #include "game/ui/notices/TopPopupNotifier.h"
 #include "support/driver/Driver.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -112,14 +117,22 @@ void GameTest::LaunchToMenu() {
                !UIUtilityManager::Instance()->loaderScreenGO->IsActive();
     };
     Require(WaitUntil(isReady, 20), "the main menu did not come");
-    // The buttons slide in.
-    StepSeconds(2.5f);
+    // The heading, the choices and the news slide and fade in a moment after the menu shows.
+    const auto slidIn = [] {
+        return std::ranges::all_of(std::array{"Menu/Side/Heading", "Menu/Side/Choices", "Menu/News"}, [](auto path) {
+            const Ref<SceneObject> widget = Scenes::FindObject(path);
+            return IsStill(widget) && widget->Get<UiGroup>()->Alpha() == 1;
+        });
+    };
+    Require(WaitUntil(slidIn, 5), "the main menu's buttons did not slide in");
 }
 
 void GameTest::FinishLoading() {
     Require(WaitUntil(SceneLoadManager::IsLoadingScreenUp), "no loading screen came");
     Require(WaitUntil([] { return !SceneLoadManager::IsLoadingScreenUp(); }, 30), "the loading screen stayed");
-    StepSeconds(0.5f);
+    // It slides away before it is switched off.
+    const Ref<SceneObject> screen = SceneLoadManager::Instance()->Object()->FindChild("Loading Screen");
+    Require(WaitUntil([&] { return !screen->IsActive(); }, 3), "the loading screen did not slide away");
 }
 
 void GameTest::FillRankBar() {

@@ -76,7 +76,11 @@ Ref<SceneObject> ItemsTest::Hold(std::string_view id, const std::string& propert
     const Ref<PickupPlaceScript> hands = PlayerScript::Existing()->pickupScript;
     Inventory().AddItemToSlot({.ItemData = Item(id), .ItemProperties = properties}, hands->CurrSelectedItemIdx(),
                               InventoryTypeEnum::Hand, ItemSourceChangeEnum::System);
-    StepSeconds(0.4f);
+    const auto inHand = [&] {
+        const Ref<BuildItem> held = hands->GetCurrHeldItemData();
+        return held && held->itemID == id && PlayerScript::Existing()->CanHandsAct();
+    };
+    if (!WaitUntil(inHand, 3)) throw std::runtime_error(fmt::format("'{}' did not come into the hand", id));
     return hands->GetCurrHeldItem();
 }
 

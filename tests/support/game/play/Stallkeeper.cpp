@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/business_day/BusinessManager.h"
@@ -76,6 +77,8 @@
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/notices/BasePopupTextPrefab.h"
+#include "game/ui/notices/TopPopupNotifier.h"
 
 namespace pundo {
 namespace {
@@ -130,14 +133,38 @@ bool NothingMovesIn(Ref<SceneObject> root) {
     return std::ranges::all_of(children, &NothingMovesIn);
 }
 
-// A panel is shown and has come to rest: neither it nor what holds it is moving, and none of the opening animations
-// within it is under way. What it shows may go on moving, as rays turn behind a prize.
+}  // namespace
+
 bool IsSettled(Ref<SceneObject> panel) {
     if (!IsStill(panel)) return false;
     return std::ranges::none_of(panel->GetAllInChildren<AnimationOpenClose>(), &AnimationOpenClose::IsAnimating);
 }
 
-}  // namespace
+bool IsScreenSettled() {
+    const Ref<IUIScreen> open = GameUIScreensManager::Instance()->CurrOpenScreen();
+    return open && IsSettled(open->sceneObject());
+}
+
+bool HaveNoticesFadedIn() {
+    const auto alpha = [](const Component& notice) {
+        const Ref<UiGroup> group = notice.Object()->Get<UiGroup>();
+        return group ? group->Alpha() : 1.f;
+    };
+    // The banner stands ready at the top, unseen, and holds its notices until each has slid out again.
+    return std::ranges::all_of(Scenes::FindAll<TopPopupNotifier>(),
+                               [&](const auto& banner) { return banner->Queue().empty() || alpha(*banner) >= 1; }) &&
+           std::ranges::all_of(Scenes::FindAll<FadingPopupText>(), [&](const auto& side) { return alpha(*side) >= 1; });
+}
+
+std::function<bool()> ScreenClosed() {
+    const auto screens = GameUIScreensManager::Instance();
+    const Ref<IUIScreen> open = screens->CurrOpenScreen();
+    // Hidden at the end of its closing, which gives the player back the controls, unless another screen follows.
+    return [screens, open] {
+        return screens->CurrOpenScreen() != open && (!open || !open->sceneObject()->IsActive()) &&
+               (screens->IsScreenOpen() || HasTheHandsBack());
+    };
+}
 
 bool IsStill(Ref<SceneObject> widget) {
     if (!widget || !widget->IsActive()) return false;
@@ -301,8 +328,9 @@ void Stallkeeper::Listen(int answer) {
             scheme == Scheme::Touch ? driver.Tap("Window/Go On") : driver.Press("Interact");
         }
     }
-    driver.WaitUntil("the talk is over and the view back",
-                     [] { return !GameInputManager::Instance()->IsInDialogueCutscene() && IsViewSettled(); });
+    driver.WaitUntil("the talk is over and the view back", [&] {
+        return !box->IsDialogueActive() && !GameInputManager::Instance()->IsInDialogueCutscene() && IsViewSettled();
+    });
 }
 
 void Stallkeeper::WatchCutscene(std::string_view picture, float seconds, bool anotherFollows) {
@@ -398,12 +426,9 @@ void Stallkeeper::CloseScreens() {
     for (int screen = 0; screen < 3 && screens->IsScreenOpen(); ++screen) {
         const Ref<IUIScreen> open = screens->CurrOpenScreen();
         driver.WaitUntil("the screen has opened", [&] { return !open || IsSettled(open->sceneObject()); });
+        const auto closed = ScreenClosed();
         IsShown("Claim Rewards") ? ClaimRewards() : driver.Press("CloseMenu");
-        // Hidden at the end of its closing, which gives the player back the controls, unless another screen follows.
-        driver.WaitUntil("the screen has closed", [&] {
-            return screens->CurrOpenScreen() != open && (!open || !open->sceneObject()->IsActive()) &&
-                   (screens->IsScreenOpen() || HasTheHandsBack());
-        });
+        driver.WaitUntil("the screen has closed", closed);
     }
 }
 
@@ -857,9 +882,16 @@ void Stallkeeper::CookBroth() {
 }
 
 void Stallkeeper::PourBroth() {
-    for (const char* pot : {"Cooked Broth", "Broth Pot"}) {
-        driver.Use(pot);
-        ReadTips();
+    const std::pair<const char*, std::function<bool()>> steps[] = {
+        {"Cooked Broth", [] { return static_cast<bool>(HeldObject()); }}, {"Broth Pot", [] { return !HeldObject(); }}};
+    for (const auto& [pot, done] : steps) {
+        // A tip that the use brings up holds it back, and it is used again once the tip is read.
+        for (int attempt = 0; !done(); ++attempt) {
+            if (attempt == 3) throw DriverError(fmt::format("using '{}' never took the broth on", pot));
+            driver.Use(pot);
+            ReadTips();
+            driver.WaitAtMost(1, done);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -23,6 +24,16 @@ class SpawnerPreman;
 bool IsStill(Ref<SceneObject> widget);
 // It can be pressed, and is still.
 bool IsAtRest(Ref<SceneObject> widget);
+// A panel is shown and has come to rest: neither it nor what holds it is moving, and none of the opening animations
+// within it is under way. What it shows may go on moving, as rays turn behind a prize.
+bool IsSettled(Ref<SceneObject> panel);
+// A screen is open, and settled.
+bool IsScreenSettled();
+// Every notice that is up, at the top or at the side, has faded in.
+bool HaveNoticesFadedIn();
+// A condition for WaitUntil, taken before the screen that is open now is closed: true once it has closed and the
+// player has the hands back, or another screen has taken its place.
+std::function<bool()> ScreenClosed();
 // No camera is on its way from one view to another.
 bool IsViewSettled();
 // No fade to black or back is under way.
