@@ -47,10 +47,10 @@ TEST_P(BrothCooking, ABrothIsCookedWhileClosedPouredAndUsedUpByClosings) {
     EXPECT_EQ(Money(), 45000);
 
     driver.Use("Cooked Broth");
-    driver.Wait(0.5f);
+    driver.WaitUntil("the broth is in hand", [] { return static_cast<bool>(HeldObject()); });
     EXPECT_EQ(ItemPropertiesUtility::Read(HeldObject()), "3|broth-chicken");
     driver.Use("Broth Pot");
-    driver.Wait(0.5f);
+    driver.WaitAtMost(1, [] { return !HeldObject(); });
     EXPECT_FALSE(HeldObject());
     EXPECT_EQ(Buffs().GetTipMultiplier(), 1.5f);
     EXPECT_TRUE(driver.SeesText("Days left: 3"));
@@ -77,13 +77,15 @@ TEST_F(BrothTableControls, AGamepadSlicesWithoutAPointerAndLeavesWithoutPaying) 
     player.StepUpToBrothTable();
     // Each hint names the pad's button, and fits.
     const auto expectHint = [&](const char* part) {
-        driver.Wait(0.5f);
-        const std::vector<VisibleText> texts = Ui::VisibleTexts();
-        const auto hint = std::ranges::find_if(texts, [&](const VisibleText& text) {
-            return text.component->Object()->Name() == "Words" && text.text.find(part) != std::string::npos;
-        });
-        ASSERT_NE(hint, texts.end()) << part;
-        EXPECT_FALSE(hint->cutOff) << hint->text;
+        std::vector<VisibleText> texts;
+        const auto hint = [&] {
+            return std::ranges::find_if(texts, [&](const VisibleText& text) {
+                return text.component->Object()->Name() == "Words" && text.text.find(part) != std::string::npos;
+            });
+        };
+        driver.WaitAtMost(1, [&] { return texts = Ui::VisibleTexts(), hint() != texts.end(); });
+        ASSERT_NE(hint(), texts.end()) << part;
+        EXPECT_FALSE(hint()->cutOff) << hint()->text;
     };
     expectHint("pilih papan pemotong dengan");
     driver.Tap("Spot of Lime Tray");
@@ -93,12 +95,15 @@ TEST_F(BrothTableControls, AGamepadSlicesWithoutAPointerAndLeavesWithoutPaying) 
     ASSERT_EQ(Table().papanPotong->CurrentState(), Slicing::DoneSlicing);
     expectHint("masuk periuk");
     driver.PressControl(GamepadButton::DpadLeft);
-    driver.Wait(1.5f);
+    driver.WaitAtMost(3, [&] {
+        return Table().papanPotong->CurrentState() == Slicing::Idle && !Table().ingredientsInPot.empty() &&
+               !Find("Slicing Camera")->IsActive() && IsViewSettled();
+    });
     EXPECT_EQ(Table().papanPotong->CurrentState(), Slicing::Idle);
     EXPECT_EQ(Table().ingredientsInPot, std::vector{KuahIngredient::Lime});
 
     driver.Press("CloseMenu");
-    driver.Wait(1);
+    driver.WaitAtMost(2, [&] { return !Table().IsPlayerInteracting && HasTheHandsBack(); });
     EXPECT_FALSE(Table().IsPlayerInteracting);
     EXPECT_EQ(Money(), 50000);
 }
@@ -118,7 +123,8 @@ TEST_F(BrothTableControls, OnlyALongSwipeToTheLeftThrowsAndEscapeLeavesInMidSlic
 
     driver.Swipe({601, 300}, {500, 300});
     driver.PressControl(Key::Escape);
-    driver.Wait(2);
+    driver.WaitAtMost(
+        3, [&] { return !Table().IsPlayerInteracting && HasTheHandsBack() && !Find("Slicing Camera")->IsActive(); });
     EXPECT_FALSE(Table().IsPlayerInteracting);
     EXPECT_TRUE(Table().ingredientsInPot.empty());
     EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
@@ -146,10 +152,7 @@ TEST_F(BrothTableControls, OnlyABrothCookedWithinTwentySecondsAtTheTableCountsAs
     EXPECT_EQ(Money(), 45000);
     EXPECT_EQ(fastBroths(), 0);
 
-    driver.Use("Cooked Broth");
-    driver.Wait(0.5f);
-    driver.Use("Broth Pot");
-    driver.Wait(0.5f);
+    player.PourBroth();
     driver.LookAt("Wash Basin Spot");
     player.StepUpToBrothTable();
     cookChicken();
@@ -170,17 +173,18 @@ TEST_F(BrothTableControls, TheArrowsPanBetweenTheTwoStopsAndAFreshVisitStartsAtT
     EXPECT_EQ(arrows(), std::pair(false, true));
 
     driver.Tap("Broth Pan Right");
-    driver.Wait(0.6f);
+    driver.WaitAtMost(2, [&] { return Distance(camera->LocalPosition(), first + kRight * 0.4f) < 1e-3f; });
     EXPECT_NEAR(Distance(camera->LocalPosition(), first + kRight * 0.4f), 0, 1e-3f);
     EXPECT_EQ(arrows(), std::pair(true, false));
     driver.Tap("Broth Pan Left");
-    driver.Wait(0.6f);
+    driver.WaitAtMost(2, [&] { return Distance(camera->LocalPosition(), first) < 1e-3f; });
     EXPECT_NEAR(Distance(camera->LocalPosition(), first), 0, 1e-3f);
     EXPECT_EQ(arrows(), std::pair(false, true));
 
     driver.Tap("Broth Pan Right");
     driver.Press("CloseMenu");
-    driver.Wait(1);
+    driver.WaitUntil("the player has left the table",
+                     [&] { return !Table().IsPlayerInteracting && HasTheHandsBack(); });
     driver.LookAt("Wash Basin Spot");
     player.StepUpToBrothTable();
     EXPECT_NEAR(Distance(camera->LocalPosition(), first), 0, 1e-3f);
@@ -199,7 +203,7 @@ TEST_F(FridgeStocking, ABoxOfTwelveFillsARowOfTenAndAMovedFridgeKeepsThem) {
     driver.WalkTo(Vec3(3.3f, 0, 13.2f), 0.3f);
     driver.Use(box, "Pickup");
     driver.WaitUntil("the box is in hand", [&] { return HeldObject() == box->Object(); });
-    driver.Wait(0.5f);
+    player.AwaitHands();
     driver.LookAt(row->restockInteractions);
     ASSERT_TRUE(fridge->IsDoorOpen);
 
@@ -216,15 +220,12 @@ TEST_F(FridgeStocking, ABoxOfTwelveFillsARowOfTenAndAMovedFridgeKeepsThem) {
     EXPECT_EQ(left + box->ContentAmount(), 12);
 
     driver.Press("Item 2 Select");
-    driver.Wait(0.5f);
+    driver.WaitUntil("the hand is empty", [] { return !HeldObject(); });
+    player.AwaitHands();
     player.HoldToPickUp(fridge, Vec3(3.3f, 1.9f, 14.2f));
     ASSERT_EQ(HeldObject(), fridge->Object());
     EXPECT_TRUE(PundoSystem::Instance()->refrigerators.empty());
-    driver.LookAt(Vec3(1.2f, 0, 12.6f));
-    driver.Press("Build Mode");
-    driver.Wait(0.5f);
-    driver.Press("Place");
-    driver.Wait(0.5f);
+    player.PutDown(Vec3(1.2f, 0, 12.6f));
     ASSERT_FALSE(HeldObject());
 
     SaveAndRestart();

@@ -85,13 +85,15 @@ TEST_F(BusinessDay, ATokenBoostsOneDay) {
     Stallkeeper player(*this, Scheme::Gamepad);
     Driver& driver = player.driver;
     Use(driver, "Open Sign");
+    driver.WaitUntil("the offer has opened", IsScreenSettled);
+    const auto closed = ScreenClosed();
     driver.PressControl(GamepadButton::East);
-    driver.Wait(0.5f);
+    driver.WaitUntil("the offer has closed", closed);
     EXPECT_FALSE(Business().IsBusinessOpen()) << "backing out does not open";
 
     Use(driver, "Open Sign");
     driver.Tap("Use Token");
-    driver.Wait(0.5f);
+    driver.WaitAtMost(2, [] { return Business().IsBusinessOpen(); });
     EXPECT_TRUE(Business().IsBusinessOpen());
     EXPECT_FALSE(Services::Adverts().IsShowing());
     EXPECT_EQ(Game().boostCustToken, 0);
@@ -167,7 +169,7 @@ TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
     EXPECT_THAT(shown("Earnings/Words/Detail"), testing::StartsWith("with the rank 1 bonus"));
     EXPECT_NEAR(amount("Earnings/Words/Detail"), earned * 0.1f, 1);
     expectPartsMakeTheEarnings();
-    driver.Wait(0.5f);
+    driver.WaitUntil("the report is at rest", IsScreenSettled);
     driver.Screenshot("report-with-bonus");
 
     RestartGame();
@@ -176,7 +178,7 @@ TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
     EXPECT_FALSE(Find("Bonus Advert")->IsActive()) << "it pays once";
     expectPartsMakeTheEarnings();
     evening.Tap("Next Day");
-    evening.Wait(4);
+    evening.WaitAtMost(6, [&] { return std::ranges::find(notices, "popup-new-bills") != notices.end(); });
     EXPECT_THAT(notices, Contains("popup-new-bills"));
 
     RestartGame();
@@ -239,7 +241,8 @@ TEST_F(BusinessDay, BillsAndTheLoanArePaidAtThePc) {
     EXPECT_EQ(bills->SaveWaterBill().at(0).dayRegistered, 1);
 
     driver.Tap("Pay All");
-    driver.Wait(0.4f);
+    driver.WaitUntil("the refusal has come to rest",
+                     [] { return IsSettled(Scenes::FindObject("Bills App/Window/No Money")); });
     driver.Tap("Bills App/Window/No Money/Window/Buttons/Yes");
     EXPECT_EQ(bills->TotalBill(), 16000);
     Game().SetCurrency(MoneyType::Lp, 2'016'000);
@@ -254,7 +257,8 @@ TEST_F(BusinessDay, BillsAndTheLoanArePaidAtThePc) {
     driver.Tap("Loan Tab");
     driver.Tap("Owing/Amount/Less");
     driver.Tap("Repay");
-    driver.Wait(0.4f);
+    driver.WaitUntil("the repayment is refused",
+                     [] { return IsSettled(Scenes::FindObject("Bills App/Window/No Money")); });
     EXPECT_EQ(Money(), 2'000'000) << "exactly enough is refused";
     driver.Tap("Bills App/Window/No Money/Window/Buttons/Yes");
     driver.Tap("Owing/Amount/Less");
@@ -356,12 +360,16 @@ TEST_F(BusinessDay, TheNewspaperTheGiftAndProtectionLastADay) {
     Use(driver, "Newspaper Stool/Newspaper");
     const std::vector<std::string> drawn = Save().dailyStringList;
     EXPECT_THAT(drawn, testing::ElementsAre(testing::MatchesRegex("dailyNewspaper-[0-5]")));
-    driver.Press("CloseMenu");
-    driver.Wait(0.5f);
+    const auto readThrough = [&] {
+        driver.WaitUntil("the newspaper has opened", IsScreenSettled);
+        const auto closed = ScreenClosed();
+        driver.Press("CloseMenu");
+        driver.WaitUntil("the newspaper has closed", closed);
+    };
+    readThrough();
     Use(driver, "Newspaper Stool/Newspaper");
     EXPECT_EQ(Save().dailyStringList, drawn);
-    driver.Press("CloseMenu");
-    driver.Wait(0.5f);
+    readThrough();
 
     const int itemsBefore = Count(PlacedObjectStorage::Existing()->GroundItems());
     Use(driver, "Gift Box");
@@ -374,8 +382,9 @@ TEST_F(BusinessDay, TheNewspaperTheGiftAndProtectionLastADay) {
     driver.Tap("Protection Advert");
     player.SitThroughAdvert();
     EXPECT_TRUE(driver.SeesText(Localize("protection-active")));
+    const auto closed = ScreenClosed();
     driver.Press("CloseMenu");
-    driver.Wait(0.5f);
+    driver.WaitUntil("the watchman's offer has closed", closed);
 
     PassNight();
     EXPECT_TRUE(Save().dailyStringList.empty());

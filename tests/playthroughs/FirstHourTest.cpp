@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Widget.h"
@@ -38,18 +39,28 @@ std::string ShownKey(const Ref<SceneObject>& widget) {
     return key && key->IsActive() ? key->Get<Text>()->GetText() : "";
 }
 
+// The page of the tip window that is shown; -1 with none.
+int TipPageShown(const Ref<SceneObject>& tip) {
+    for (int page = 0; page < 6; ++page) {
+        if (tip->FindDescendant(fmt::format("Page{}", page))->IsActive()) return page;
+    }
+    return -1;
+}
+
 // Goes through her lines, by Interact, until she offers answers.
 bool TalkToBibiUntilSheAsks(Driver& driver) {
     const auto box = DialogueSceneInstance::Instance();
     driver.Use("Bibi/Talk");
     driver.WaitUntil("someone speaks", [&] { return box->IsDialogueActive(); });
-    for (int line = 0; !Scenes::FindObject("Dialogue Box/Window/Answers") && line < 6; ++line) {
-        driver.WaitUntil("the line is typed", [&] { return !box->IsTyping(); });
-        driver.Wait(0.3f);
-        if (!Scenes::FindObject("Dialogue Box/Window/Answers")) driver.Press("Interact");
-        driver.Wait(0.3f);
+    for (int line = 0; line < 6; ++line) {
+        driver.WaitUntil("the line is typed and the box has faded in", [&] {
+            return !box->IsTyping() && !Tween::AnyOn(box->Object()) &&
+                   !Tween::AnyOn(box->Object()->FindChild("Window"));
+        });
+        if (Scenes::FindObject("Dialogue Box/Window/Answers")) return true;
+        driver.Press("Interact");
     }
-    return static_cast<bool>(Scenes::FindObject("Dialogue Box/Window/Answers"));
+    return false;
 }
 
 // The first shift waits for the player: the clock stands through every taught step, however slowly they are played,
@@ -72,22 +83,26 @@ TEST_F(TheFirstHour, KeepsTheClockForASlowPlayerAndStopsItForAPause) {
     driver.WalkTo("Delivery Spot", 2, 120);
     day.PlayThrough(20);
 
+    const auto screens = GameUIScreensManager::Instance();
     const auto pausedFor = [&](float seconds, const std::function<void()>& meanwhile) {
         driver.Press("Menu");
-        driver.Wait(0.5f);
+        driver.WaitUntil("the pause panel has opened", IsScreenSettled);
         const float before = clock->timeOfDay;
         meanwhile();
         driver.Wait(seconds);
         EXPECT_EQ(clock->timeOfDay, before);
+        const auto closed = ScreenClosed();
         driver.Press("Menu");
-        driver.Wait(0.5f);
-        EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
+        driver.WaitUntil("the pause panel has closed", closed);
     };
     pausedFor(60, [] {});
     pausedFor(10, [&] {
         driver.Tap("Pause Panel/Window/Body/Open Tutorials");
-        driver.Wait(1);
+        driver.WaitUntil("the tips have opened over the pause panel",
+                         [&] { return screens->IsCurrent("tutorialCollectionScreen") && IsScreenSettled(); });
         driver.Press("CloseMenu");
+        driver.WaitUntil("back on the pause panel",
+                         [&] { return screens->IsCurrent("pausePanel") && IsScreenSettled(); });
     });
     const float running = clock->timeOfDay;
     driver.Wait(3);
@@ -102,15 +117,16 @@ TEST_F(TheFirstHour, SaysWhyTheFirstDayIsNotSavedAndThatALaterGameWas) {
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     driver.Press("Menu");
-    driver.Wait(0.6f);
+    driver.WaitUntil("the pause panel has opened", IsScreenSettled);
     EXPECT_TRUE(driver.SeesText("The first day is not saved"));
     EXPECT_FALSE(driver.SeesText("Save"));
+    const auto closed = ScreenClosed();
     driver.Press("Menu");
-    driver.Wait(0.6f);
+    driver.WaitUntil("the pause panel has closed", closed);
 
     FirstDay(player).Skip();
     driver.Press("Menu");
-    driver.Wait(0.6f);
+    driver.WaitUntil("the pause panel has opened", IsScreenSettled);
     driver.Tap("Pause Panel/Window/Body/Save Game");
     driver.WaitForText("Game saved", 4);
     EXPECT_TRUE(GameUIScreensManager::Instance()->IsScreenOpen()) << "over the pause panel";
@@ -125,13 +141,12 @@ TEST_F(TheFirstHour, AsksBeforeItFreesAStuckPlayerAndClosesThePause) {
     Driver& driver = player.driver;
     driver.WalkTo("Hospital Door", 2);
     driver.Press("Menu");
-    driver.Wait(0.6f);
+    driver.WaitUntil("the pause panel has opened", IsScreenSettled);
     driver.Tap("Pause Panel/Window/Body/Unstuck");
-    driver.Wait(0.5f);
-    EXPECT_TRUE(driver.SeesText("Go back to the street nearby?"));
+    driver.WaitForText("Go back to the street nearby?", 3);
+    const auto closed = ScreenClosed();
     driver.TapText("OK");
-    driver.Wait(0.5f);
-    EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
+    driver.WaitUntil("the pause panel has closed", closed);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_LT(FlatDistance(FindPlayerBody()->Position(), {38, 0, 0}), 0.5f);
 }
@@ -175,7 +190,7 @@ TEST_F(TheFirstHour, LetsNoStoolHoldThePlayer) {
     const Ref<SceneObject> body = FindPlayerBody();
     const Vec3 stool = Scenes::FindObject("Newspaper Stool")->Position();
     const auto expectLetGo = [&](const std::string& how) {
-        driver.Wait(1);
+        driver.WaitAtMost(1, [&] { return body->Position().y - 0.9f < 0.05f; });
         const float feet = body->Position().y - 0.9f;
         EXPECT_LT(feet, 0.05f) << how << ": the feet are held " << feet << " m above the floor at "
                                << body->Position().x - stool.x << ", " << body->Position().z - stool.z;
@@ -227,11 +242,9 @@ TEST_F(TheFirstHour, OffersTheRadioOnTheShelfOnlyToTheLook) {
     }
     driver.WalkTo(radio->Position() + radio->Forward() * 1.2f, 0.3f);
     driver.LookAt(radio);
-    driver.Wait(0.3f);
-    EXPECT_TRUE(driver.SeesText("Switch the radio off"));
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return driver.SeesText("Switch the radio off"); }));
     driver.Press("Interact");
-    driver.Wait(0.3f);
-    EXPECT_TRUE(driver.SeesText("Switch the radio on")) << "and it still works";
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return driver.SeesText("Switch the radio on"); })) << "and it still works";
 }
 
 // Followed as a stranger follows it, at a walk and at a run, the trail from the cart leads past the stool and the pot
@@ -286,8 +299,8 @@ TEST_F(TheFirstHour, MovesTheMarkerOnToWhereTheThingInHandGoes) {
     EXPECT_THAT(notices, testing::Contains("first-day-stock-money")) << "the money for the stock says whose it is";
     EXPECT_TRUE(markerIsAt(Scenes::FindObject("Delivery Spot")->Position()));
     driver.LookAt(Scenes::FindAll<DeliveryCrate>().front()->Object());
-    driver.Wait(0.3f);
-    EXPECT_TRUE(driver.SeesText("Open: Pack of Meatballs")) << "the crate's prompt says what it does";
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return driver.SeesText("Open: Pack of Meatballs"); }))
+        << "the crate's prompt says what it does";
     player.Unpack("stock-pundo");
     EXPECT_TRUE(markerIsAt(Scenes::FindObject("Cart Spot")->Position())) << "the pack goes into the cart";
     driver.Use("Cart Front");
@@ -304,8 +317,7 @@ TEST_F(TheFirstHour, MovesTheMarkerOnToWhereTheThingInHandGoes) {
     const Ref<SceneObject> ready = Scenes::FindObject("Serving Table/Ready Sign");
     ASSERT_TRUE(ready) << "the table says from afar that a bowl waits on it";
     player.PickUp(bowl);
-    driver.Wait(0.5f);
-    EXPECT_FALSE(ready->IsActive()) << "and no more once it is taken";
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return !ready->IsActive(); })) << "and no more once it is taken";
     EXPECT_TRUE(markerIsAt(diner->Position())) << "the bowl goes to its diner";
     driver.Use(diner);
     day.PlayThrough(15);
@@ -338,7 +350,8 @@ TEST_F(TheFirstHour, MovesTheFirstStoolIntoTheRingAtTheTable) {
     player.driver.WaitUntil("the step is done", [] { return Quests::Claimed("Story0-4"); });
     const Ref<RestoSeat> stool = Scenes::FindObject("Spare Stool")->Get<RestoSeat>();
     player.ReadTips();
-    player.driver.Wait(0.5f);
+    player.driver.WaitAtMost(
+        1, [&] { return FlatDistance(stool->Position(), ring) < 0.05f && stool->Table && stool->IsSeatActive; });
     EXPECT_LT(FlatDistance(stool->Position(), ring), 0.05f);
     EXPECT_TRUE(stool->Table) << "it stands at the table";
     EXPECT_TRUE(stool->IsSeatActive);
@@ -357,7 +370,7 @@ TEST_F(TheFirstHour, CountsTheDinersWhoLeftWithoutTheirBowl) {
         "a diner gives up", [] { return Ledger::LeftUnservedToday() > 0; }, 400);
     const int gaveUp = Ledger::LeftUnservedToday();
     driver.Use("Report Table");
-    driver.Wait(1);
+    driver.WaitUntil("the report has opened", IsScreenSettled);
     EXPECT_TRUE(driver.SeesText(fmt::format("{} left without their bowl", gaveUp)));
     driver.Screenshot("report-left-unserved");
 }
@@ -374,35 +387,33 @@ TEST_F(TheFirstHour, DrivesTheTipsTheAnswersAndTheWarningsByKeys) {
     EXPECT_EQ(ShownKey(Scenes::FindObject("Dialogue Box/Window/Answers/Answer1")), R"(<sprite="key:2">)")
         << "an answer names its number key";
     driver.Press("Dialogue2Select");
-    driver.Wait(0.5f);
-    EXPECT_FALSE(Scenes::FindObject("Dialogue Box/Window/Answers")) << "the second answer is taken";
+    EXPECT_TRUE(driver.WaitAtMost(1, [] { return !Scenes::FindObject("Dialogue Box/Window/Answers"); }))
+        << "the second answer is taken";
     player.Listen();
     day.PlayThrough(3);
 
     player.PutDown(Scenes::FindObject("Stool Ring")->Position());
     const Ref<SceneObject> tip = UIUtilityManager::Instance()->popUpWindow->Object();
-    driver.WaitUntil("a tip of pages", [&] { return tip->IsActive(); });
-    driver.Wait(0.5f);
+    driver.WaitUntil("a tip of pages has opened", [&] { return IsSettled(tip); });
     const Ref<SceneObject> ok = tip->FindChild("Window/Buttons/Yes");
     const Ref<SceneObject> next = tip->FindDescendant("Next");
     EXPECT_EQ(ShownKey(next), R"(<sprite="key:E">)") << "the arrow names the key that turns the page";
     for (int page = 0; !ok->IsActive() && page < 8; ++page) {
+        const int shown = TipPageShown(tip);
         driver.Press("NavigateRight");
-        driver.Wait(0.3f);
+        driver.WaitAtMost(1, [&] { return ok->IsActive() || TipPageShown(tip) != shown; });
     }
     ASSERT_TRUE(ok->IsActive()) << "every page has been read";
     EXPECT_EQ(ShownKey(next), "") << "the key then presses OK, and OK names it";
     EXPECT_EQ(ShownKey(ok), R"(<sprite="key:E">)");
     driver.Press("NextTab");
-    driver.Wait(0.5f);
-    EXPECT_FALSE(tip->IsActive()) << "the page key closes the last page";
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return !tip->IsActive(); })) << "the page key closes the last page";
 
     driver.Press("Warnings");
-    driver.Wait(0.5f);
-    EXPECT_TRUE(GameUIScreensManager::Instance()->IsScreenOpen());
+    driver.WaitUntil("the warnings have opened", IsScreenSettled);
+    const auto closed = ScreenClosed();
     driver.Press("Warnings");
-    driver.Wait(0.5f);
-    EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
+    driver.WaitUntil("the warnings have closed", closed);
 }
 
 // Enter on the keyboard and the pad's button alike turn a tip's pages while some are unread, and then press OK; the
@@ -417,19 +428,12 @@ TEST_P(TheFirstHourByKeysAndPad, TurnsAndClosesATip) {
         FirstDay(player).PlayThrough(3);
         player.PutDown(Scenes::FindObject("Stool Ring")->Position());
         const Ref<SceneObject> tip = UIUtilityManager::Instance()->popUpWindow->Object();
-        const auto pageShown = [&] {
-            for (int page = 0; page < 6; ++page) {
-                if (tip->FindDescendant(fmt::format("Page{}", page))->IsActive()) return page;
-            }
-            return -1;
-        };
-        driver.WaitUntil("a tip of pages", [&] { return tip->IsActive(); });
-        driver.Wait(0.5f);
-        std::vector<int> pages{pageShown()};
+        driver.WaitUntil("a tip of pages has opened", [&] { return IsSettled(tip); });
+        std::vector<int> pages{TipPageShown(tip)};
         for (int press = 0; tip->IsActive() && press < 8; ++press) {
             driver.Press("Submit");
-            driver.Wait(0.4f);
-            if (tip->IsActive()) pages.push_back(pageShown());
+            driver.WaitAtMost(1, [&] { return !tip->IsActive() || TipPageShown(tip) != pages.back(); });
+            if (tip->IsActive()) pages.push_back(TipPageShown(tip));
         }
         EXPECT_FALSE(tip->IsActive()) << "the press after the last page closes the tip";
         std::vector<int> inOrder(std::max<size_t>(pages.size(), 2));
@@ -477,16 +481,15 @@ TEST_F(TheFirstHour, ReachesTheTipsAndTheStoreFromThePausePanelByThePad) {
     for (const auto& [button, screen] : std::vector<std::pair<const char*, const char*>>{
              {"Open Exclusive Store", "exclusiveStoreScreen"}, {"Open Tutorials", "tutorialCollectionScreen"}}) {
         driver.Press("Menu");
-        driver.Wait(0.6f);
+        driver.WaitUntil("the pause panel has opened", IsScreenSettled);
         driver.Tap(fmt::format("Pause Panel/Window/Body/{}", button));
-        driver.Wait(0.8f);
-        EXPECT_TRUE(screens->IsCurrent(screen)) << button;
+        EXPECT_TRUE(driver.WaitAtMost(2, [&] { return screens->IsCurrent(screen) && IsScreenSettled(); })) << button;
         driver.Press("CloseMenu");
-        driver.Wait(0.8f);
-        EXPECT_TRUE(screens->IsCurrent("pausePanel")) << "back from " << screen;
+        EXPECT_TRUE(driver.WaitAtMost(2, [&] { return screens->IsCurrent("pausePanel") && IsScreenSettled(); }))
+            << "back from " << screen;
+        const auto closed = ScreenClosed();
         driver.Press("CloseMenu");
-        driver.Wait(0.6f);
-        EXPECT_FALSE(screens->IsScreenOpen());
+        EXPECT_TRUE(driver.WaitAtMost(2, closed)) << "closed after " << screen;
     }
 }
 
@@ -496,9 +499,9 @@ TEST_F(TheFirstHour, SaysOverThePausePanelWhyTheStoreIsShutOnTheFirstDay) {
     Stallkeeper player(*this, Scheme::Gamepad);
     Driver& driver = player.driver;
     driver.Press("Menu");
-    driver.Wait(0.6f);
+    driver.WaitUntil("the pause panel has opened", IsScreenSettled);
     driver.Tap("Pause Panel/Window/Body/Open Exclusive Store");
-    driver.Wait(0.5f);
+    driver.WaitAtMost(1, [&] { return driver.SeesText("Finish the tutorial first"); });
     EXPECT_THAT(notices, testing::Contains("finish-tutorial-first"));
     EXPECT_TRUE(driver.SeesText("Finish the tutorial first"));
     EXPECT_TRUE(GameUIScreensManager::Instance()->IsCurrent("pausePanel"));
@@ -512,19 +515,19 @@ TEST_F(TheFirstHour, ShowsThePadsFocusOnTheAnswers) {
     Driver& driver = player.driver;
     FirstDay(player).PlayThrough(1);
     ASSERT_TRUE(TalkToBibiUntilSheAsks(driver)) << "she asks";
-    driver.Wait(0.3f);
     const auto focused = [] {
         const Ref<Widget> widget = World<UiSystem>().focus.Focused();
         return widget ? widget->Object()->Name() : std::string("nothing");
     };
+    driver.WaitAtMost(1, [&] { return focused() == "Answer0"; });
     EXPECT_EQ(focused(), "Answer0");
     EXPECT_EQ(ShownKey(Scenes::FindObject("Dialogue Box/Window/Answers/Answer0")), "") << "the pad has no number keys";
     driver.Press("FoldingDown");
-    driver.Wait(0.3f);
+    driver.WaitAtMost(1, [&] { return focused() == "Answer1"; });
     EXPECT_EQ(focused(), "Answer1");
     driver.Press("Submit");
-    driver.Wait(0.5f);
-    EXPECT_FALSE(Scenes::FindObject("Dialogue Box/Window/Answers")) << "the answer is taken";
+    EXPECT_TRUE(driver.WaitAtMost(1, [] { return !Scenes::FindObject("Dialogue Box/Window/Answers"); }))
+        << "the answer is taken";
 }
 
 // Looking at Bibi while she has nothing to say looks at her, not at the palm that stands behind her.

@@ -45,9 +45,10 @@ protected:
         Step(3);
     }
 
-    void CloseScreen(Driver& driver) {
+    static void CloseScreen(Driver& driver) {
+        const auto closed = ScreenClosed();
         driver.Tap("Bag/Window/Header/Close");
-        driver.Wait(0.5f);
+        driver.WaitUntil("the bag has closed", closed);
     }
 };
 
@@ -60,27 +61,30 @@ TEST_P(ItemsOnEveryDevice, APartlyUsedBoxPutInAChestIsThereOnceAfterARestart) {
         if (GetParam() != Scheme::Gamepad) driver.Press(fmt::format("Item {} Select", slot + 1));
         for (int presses = 0; presses < 5 && Hands().CurrSelectedItemIdx() != slot; ++presses) {
             driver.Press("Item Change Right");
-            driver.Wait(0.2f);
+            driver.WaitAtMost(0.2f, [&] { return Hands().CurrSelectedItemIdx() == slot; });
         }
-        driver.Wait(0.5f);
+        player.AwaitHands();
     };
     const auto box = PlacedObjectStorage::Spawn(*Item("drink-qamua-stock-box"), {-3.8f, 0, 18.3f})->Get<BaseStockBox>();
     box->OpenBox();
     Inventory().AddItemToSlot({.ItemData = Item("sample-key")}, 1, Hand, ItemSourceChangeEnum::System);
 
     // Two cans into two hands, then the box itself into a third. A can takes a moment to reach the hand.
+    const auto canInHand = [&] { return Hands().GetCurrHeldItemData() == Item("drink-qamua"); };
     driver.Use(box->Object());
-    driver.Wait(0.5f);
+    driver.WaitUntil("a can is in the hand", canInHand);
+    player.AwaitHands();
     selectHand(2);
     driver.Use(box->Object());
-    driver.Wait(0.5f);
+    driver.WaitUntil("a can is in the hand", canInHand);
+    player.AwaitHands();
     selectHand(3);
     player.HoldToPickUp(box);
     ASSERT_EQ(Hands().GetCurrHeldItem(), box->Object());
     EXPECT_EQ(box->ContentAmount(), 10);
 
     driver.Use("Bedside Chest");
-    driver.Wait(0.4f);
+    driver.WaitUntil("the chest has opened", IsScreenSettled);
     driver.Drag("Hand Slots/Slot3", "Chest Slots/Slot3");
     driver.Drag("Hand Slots/Slot1", "Chest Slots/Slot4");
     // A selection does not outlast the screen.
@@ -88,7 +92,7 @@ TEST_P(ItemsOnEveryDevice, APartlyUsedBoxPutInAChestIsThereOnceAfterARestart) {
     CloseScreen(driver);
     EXPECT_FALSE(Hands().GetCurrHeldItem());
     driver.Press("Inventory");
-    driver.Wait(0.4f);
+    driver.WaitUntil("the bag has opened", IsScreenSettled);
     EXPECT_TRUE(driver.SeesText(GetParam() == Scheme::Gamepad ? "Pick an item with" : "Drag an item"))
         << "the hint names what this device does";
     driver.Screenshot(fmt::format("items-bag-{}", testing::PrintToString(GetParam())));
@@ -114,7 +118,7 @@ TEST_F(ItemsInPlay, TheBagTurnsPagesSortsAndKeepsQuestItemsApart) {
     for (const char* id : {"empty-bottle", "clay-teapot"}) Inventory().AddItem(Item(id));
     Inventory().AddItem(Item("sample-key"), QuestBag);
     driver.Press("Inventory");
-    driver.Wait(0.4f);
+    driver.WaitUntil("the bag has opened", IsScreenSettled);
     driver.Tap("Organise");
     driver.Tap("Sort by Rarity");
     EXPECT_EQ(Inventory().GetItemRuntime(0, GlobalBag)->ItemData, Item("clay-teapot"));
@@ -124,7 +128,7 @@ TEST_F(ItemsInPlay, TheBagTurnsPagesSortsAndKeepsQuestItemsApart) {
     driver.Tap("Quest Tab");
     driver.Tap("Quest Slots/Slot1");
     driver.Tap("Hand Slots/Slot0");
-    driver.Wait(0.4f);
+    driver.WaitAtMost(1, [&] { return Hands().GetCurrHeldItemData() == Item("clay-teapot"); });
     EXPECT_EQ(Hands().GetCurrHeldItemData(), Item("clay-teapot"));
     driver.Drag("Quest Slots/Slot0", "Hand Slots/Slot0");
     EXPECT_EQ(Inventory().GetItemStock("sample-key", QuestBag), 1);
@@ -135,11 +139,11 @@ TEST_F(ItemsInPlay, TheBagTurnsPagesSortsAndKeepsQuestItemsApart) {
     EXPECT_FALSE(Find("Bag Slots/Slot6")->IsActive());
 
     // The key that opened the bag puts it away, and opens it again.
+    const auto closed = ScreenClosed();
     driver.Press("Inventory");
-    driver.Wait(0.5f);
-    EXPECT_FALSE(GameUIScreensManager::Existing()->IsScreenOpen());
+    EXPECT_TRUE(driver.WaitAtMost(2, closed));
     driver.Press("Inventory");
-    driver.Wait(0.4f);
+    driver.WaitAtMost(2, IsScreenSettled);
     EXPECT_TRUE(GameUIScreensManager::Existing()->IsInventoryOpen());
 }
 
@@ -164,7 +168,7 @@ TEST_F(ItemsInPlay, AGhostFollowsSnapsAndTurnsAndWhatIsPlacedStaysThere) {
     const float yaw = Placer().Ghost()->Euler().y;
     driver.Press("Rotate Pickup");
     driver.Press("Place");
-    driver.Wait(0.3f);
+    driver.WaitAtMost(1, [&] { return !Hands().GetCurrHeldItem(); });
     EXPECT_FALSE(Hands().GetCurrHeldItem());
 
     Hold("clay-teapot");
@@ -187,7 +191,7 @@ TEST_F(ItemsInPlay, ABoxOnARackCanBeTakenAfterARestartButNotWithAFullHand) {
     Hold("stock-pundo");
     driver.WalkTo("Kitchen Rack/Place0/Staff", 0.4f);
     driver.Use("Kitchen Rack/Place0/Put");
-    driver.Wait(0.4f);
+    driver.WaitAtMost(1, [&] { return !Hands().GetCurrHeldItem(); });
     EXPECT_FALSE(Hands().GetCurrHeldItem());
     RestartAndSettle();
 
@@ -199,7 +203,7 @@ TEST_F(ItemsInPlay, ABoxOnARackCanBeTakenAfterARestartButNotWithAFullHand) {
     again.Press("Item 2 Select");
     again.Wait(0.5f);
     again.Use("Kitchen Rack/Place0/Take");
-    again.Wait(0.4f);
+    again.WaitAtMost(1, [&] { return static_cast<bool>(Hands().Held<IngredientStock>()); });
     ASSERT_TRUE(Hands().Held<IngredientStock>());
     EXPECT_EQ(Hands().GetCurrHeldItemData(), Item("stock-pundo"));
     EXPECT_EQ(SavedCounts()["stock-pundo"], 1);
@@ -234,8 +238,9 @@ TEST_F(ItemsInPlay, AnInspectedItemTurnsWithTheDragAndIsPutBack) {
     driver.WaitForText("Lp150.000");
     driver.Swipe({500, 300}, {700, 300});
     EXPECT_GT(std::abs(DeltaAngle(Find("Turntable")->Euler().y, 180)), 20);
+    const auto closed = ScreenClosed();
     driver.Press("CloseMenu");
-    driver.Wait(0.4f);
+    driver.WaitAtMost(2, closed);
     EXPECT_EQ(Find("Turntable")->ChildCount(), 0);
     EXPECT_NEAR(Find("Turntable")->Euler().y, 180, 0.01f);
     EXPECT_FALSE(GameUIScreensManager::Existing()->IsScreenOpen());
@@ -247,7 +252,7 @@ TEST_F(ItemsInPlay, ANoticeIsReadWithTheGamePausedAndPutAwayAgain) {
     driver.WaitForText("The garage has closed for good.");
     EXPECT_EQ(Time::Scale(), 0);
     driver.Press("CloseMenu");
-    driver.Wait(0.5f);
+    driver.WaitAtMost(1, [&] { return !driver.SeesText("The garage has closed for good."); });
     EXPECT_FALSE(driver.SeesText("The garage has closed for good."));
     EXPECT_EQ(Time::Scale(), 1);
 }

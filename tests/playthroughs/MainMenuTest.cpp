@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 
 #include "engine/data/ProjectFolder.h"
 #include "engine/scene/Application.h"
@@ -10,6 +11,7 @@
 #include "game/framework/DataManager.h"
 #include "game/framework/Launch.h"
 #include "game/framework/menu/MainMenuManager.h"
+#include "game/framework/scenes/SceneLoadManager.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/quests/Quests.h"
@@ -18,6 +20,7 @@
 #include "support/driver/Hands.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/ByHand.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 
@@ -74,7 +77,7 @@ TEST_F(MainMenu, AFreshStartLeadsFromTheSplashToTheTown) {
     Look("main-menu-warning");
     driver.TapText("OK");
     driver.Tap("Name Prompt/Window/Buttons/Yes");
-    driver.Wait(2);
+    driver.WaitAtMost(2, [&] { return driver.SeesText("Write a name first"); });
     EXPECT_TRUE(driver.SeesText("What is your name?")) << "an empty name is refused";
     EXPECT_TRUE(driver.SeesText("Write a name first")) << "and the window says why";
     Look("main-menu-name-empty");
@@ -84,7 +87,8 @@ TEST_F(MainMenu, AFreshStartLeadsFromTheSplashToTheTown) {
     Look("main-menu-name");
     driver.PressControl(Key::Enter);
     driver.WaitForText("Tip:");
-    driver.Wait(1);
+    driver.WaitUntil("the loading screen has come to rest",
+                     [] { return IsSettled(SceneLoadManager::Instance()->Object()->FindChild("Loading Screen")); });
     Look("loading-screen");
     FinishLoading();
 
@@ -150,21 +154,22 @@ TEST_F(MainMenu, AnotherSlotHasNothingOfTheFirstOnesGame) {
 
 TEST_F(MainMenu, OnlyTheExactKeywordResetsTheSlotAndTheVolumesStay) {
     LaunchWithSavedGame();
-    const auto confirmWith = [&](const char* keyword) {
+    const auto confirmWith = [&](const char* keyword, std::string_view what, const std::function<bool()>& done) {
         driver.Tap("Slots Button");
         driver.Tap("Reset Button");
         driver.Tap("Keyword");
         driver.Type(keyword);
         driver.Tap("Reset/Window/Buttons/Yes");
-        driver.Wait(3);
+        driver.WaitUntil(what, done, 5);
     };
-    confirmWith("reset");
+    confirmWith("reset", "the word is refused", [&] { return driver.SeesText("That is not the word"); });
     EXPECT_TRUE(driver.SeesText("That is not the word"));
     EXPECT_EQ(Save().GetPlayerData(0).money, 15000);
     Look("main-menu-reset");
     driver.TapText("Cancel");
 
-    confirmWith("RESET");
+    confirmWith("RESET", "the menu starts again and asks for the language",
+                [] { return static_cast<bool>(Scenes::FindObject("Menu/Language")); });
     EXPECT_EQ(Save().GetPlayerData(0).money, 0);
     EXPECT_EQ(Save().sfxVol, 0.25f);
     EXPECT_TRUE(Find("Menu/Language")->IsActive());
@@ -250,13 +255,13 @@ TEST_F(MainMenu, AGamepadAloneChoosesASlot) {
     LaunchWithSavedGame();
     Driver gamepad(*this, Scheme::Gamepad);
     gamepad.Tap("Slots Button");
-    gamepad.Wait(0.5f);
+    gamepad.WaitUntil("the slots have opened", [this] { return IsSettled(Find("Save Slots")); });
     const Ref<Widget> focused = Ui::Focused();
     ASSERT_TRUE(focused && focused->Object()->IsWithin(*Find("Save Slots"))) << "the focus shows on the slots";
     gamepad.Screenshot("main-menu-slots-gamepad");
     gamepad.PressControl(GamepadButton::East);
-    gamepad.Wait(0.6f);
-    EXPECT_FALSE(Find("Save Slots")->IsActive()) << "the pad's back button closes them";
+    EXPECT_TRUE(gamepad.WaitAtMost(2, [this] { return !Find("Save Slots")->IsActive(); }))
+        << "the pad's back button closes them";
     const Ref<MainMenuManager> firstMenu = MainMenuManager::Instance();
     gamepad.Tap("Slots Button");
     gamepad.Tap("Slot 2");
@@ -276,14 +281,16 @@ TEST_F(MainMenu, AGamepadAloneSpellsTheResetWordAndANewName) {
     EXPECT_TRUE(Find("Spelling Hint/Line")->IsActive()) << "the pad is told how to spell";
     hand.ShootInEveryLanguage("main-menu-reset");
     gamepad.PressControl(GamepadButton::South);
-    gamepad.Wait(3);
+    gamepad.WaitUntil(
+        "the menu starts again and asks for the language",
+        [] { return static_cast<bool>(Scenes::FindObject("Menu/Language")); }, 5);
     EXPECT_EQ(Save().GetPlayerData(0).money, 0);
 
     hand.Press("Language/Window/Buttons/Yes");
     hand.Press("Play Button");
     gamepad.TapText("OK");
-    gamepad.Wait(0.5f);
-    EXPECT_TRUE(Find<TextField>("Name Input")->IsEditing()) << "the prompt opens spelling";
+    EXPECT_TRUE(gamepad.WaitAtMost(1, [this] { return Find<TextField>("Name Input")->IsEditing(); }))
+        << "the prompt opens spelling";
     EXPECT_TRUE(Find("Spelling Hint/Line")->IsActive());
     hand.Write("Ayu");
     hand.ShootInEveryLanguage("main-menu-name");

@@ -23,6 +23,10 @@
 #include "game/rewards/shops/GenericShopLootboxScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/OpenClosePopUp.h"
+#include "game/ui/UIUtilityManager.h"
+#include "game/ui/notices/PopupTextManager.h"
+#include "game/ui/notices/TopPopupNotifier.h"
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/DiningTest.h"
@@ -33,12 +37,10 @@ namespace {
 
 class Shops : public DiningTest {
 protected:
-    static void Use(Driver& driver, const Target& target) {
-        driver.WalkTo(target, 1.3f);
-        driver.LookAt(target);
-        driver.Wait(0.3f);
-        driver.Press("Interact");
-        driver.Wait(0.5f);
+    // Walks up to it and uses it until the condition holds.
+    static void Use(Stallkeeper& player, const Target& target, std::string_view what,
+                    const std::function<bool()>& done) {
+        player.UseUntil(target, what, done, 1.3f);
     }
 };
 
@@ -47,27 +49,31 @@ class ShopsBy : public Shops, public testing::WithParamInterface<Scheme> {};
 // Bought at a counter, unlocked by a trigger and sold at the bin, by keys and by pad.
 TEST_P(ShopsBy, AtTheFleaStandTheDecorIsBoughtTheLampsUnlockedAndWhatIsHeldSold) {
     StartGame({.money = 60000});
-    Driver driver(*this, GetParam());
-    Use(driver, "Flea Stand/Palm");
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
+    Use(player, "Flea Stand/Palm", "the palm is paid for", [] { return Money() != 60000; });
     EXPECT_EQ(Inventory().GetItemStock("potted-palm", InventoryTypeEnum::GlobalBag), 1);
     EXPECT_EQ(Money(), 30000);
     const std::string scheme = testing::PrintToString(GetParam());
+    driver.WaitUntil("the notice has faded in", HaveNoticesFadedIn);
     driver.Screenshot("flea-stand-bought-" + scheme);
 
-    Use(driver, "Festoon Box");
+    Use(player, "Festoon Box", "the lamps are paid for", [] { return Money() != 30000; });
     EXPECT_EQ(Money(), 5000);
     EXPECT_TRUE(Find("Stall Festoon")->IsActive());
     EXPECT_FALSE(Find("Festoon Box")->IsActiveSelf());
+    driver.WaitUntil("the notice has faded in", HaveNoticesFadedIn);
     driver.Screenshot("flea-stand-unlocked-" + scheme);
 
     Hold("empty-bottle");
-    Use(driver, "Junk Basket");
+    Use(player, "Junk Basket", "the bottle is sold", [] { return !HeldObject(); });
     EXPECT_FALSE(HeldObject());
     EXPECT_EQ(Money(), 5500);
     EXPECT_EQ(notices.back(), "popup-sold-item");
+    driver.WaitUntil("the notice has faded in", HaveNoticesFadedIn);
     driver.Screenshot("flea-stand-sold-" + scheme);
 
-    Use(driver, "Flea Stand/Teapot");
+    Use(player, "Flea Stand/Teapot", "the teapot is refused", [&] { return notices.back() == "popup-no-money"; });
     EXPECT_EQ(notices.back(), "popup-no-money");
     EXPECT_EQ(Money(), 5500);
 
@@ -88,23 +94,22 @@ TEST_P(ShopsBy, TheExclusiveStoreSellsAGoodOnceAndOpensTheCrateShopOverItself) {
     const bool pad = GetParam() == Scheme::Gamepad;
     if (pad) {
         driver.Press("Menu");
-        driver.Wait(0.5f);
+        driver.WaitUntil("the pause panel has opened", IsScreenSettled);
         driver.Screenshot("exclusive-from-pause-" + scheme);
         driver.Tap("Pause Panel/Window/Body/Open Exclusive Store");
     } else {
         driver.Press("Exclusive Store");
     }
-    driver.WaitUntil("the store", [&] { return screens->IsCurrent("exclusiveStoreScreen"); });
-    driver.Wait(0.5f);
+    driver.WaitUntil("the store has opened",
+                     [&] { return screens->IsCurrent("exclusiveStoreScreen") && IsScreenSettled(); });
     EXPECT_EQ(detail(), "item-golden-lamp");
     driver.Screenshot("exclusive-decor-" + scheme);
 
     driver.Tap("Exclusive Pages/Decor/Goods/Lamp/Buy");
-    driver.WaitUntil("the claim", [&] { return driver.SeesText("Claim"); });
-    driver.Wait(0.6f);
+    driver.WaitUntil("the claim has come to rest", [] { return IsSettled(Scenes::FindObject("Claim Rewards")); });
     driver.Screenshot("exclusive-bought-" + scheme);
     driver.TapText("Claim");
-    driver.Wait(0.5f);
+    driver.WaitUntil("the lamp is claimed", [] { return !Scenes::FindObject("Claim Rewards"); });
     EXPECT_EQ(Money(), 100000);
     EXPECT_TRUE(Find("Exclusive Pages/Decor/Goods/Lamp/Owned")->IsActive());
     driver.Tap("Exclusive Pages/Decor/Goods/Grand Banner/Words");
@@ -113,39 +118,34 @@ TEST_P(ShopsBy, TheExclusiveStoreSellsAGoodOnceAndOpensTheCrateShopOverItself) {
     driver.Tap("Exclusive Tabs/Crates");
     EXPECT_EQ(detail(), "exclusive-tab-crates");
     driver.Tap("Open Crates");
-    driver.WaitUntil("the crate shop over the store", [this] { return Find("Lootbox Screen")->IsActive(); });
-    driver.Wait(0.5f);
+    driver.WaitUntil("the crate shop over the store", [this] { return IsSettled(Find("Lootbox Screen")); });
     driver.Screenshot("exclusive-crates-" + scheme);
 
     // The crates play in front of both screens, and both come back after.
     driver.Tap("Spin One");
-    driver.Wait(0.4f);
     driver.Tap("Buy One/Window/Buttons/Yes");
     driver.WaitUntil("the crates", [] { return GameInputManager::Instance()->IsInTimelineCutscene(); });
-    driver.Wait(1);
+    driver.Wait(1);  // a moment into the openings
     EXPECT_FALSE(Find("Exclusive Store")->IsActive()) << "nothing stands before the crates";
     EXPECT_FALSE(driver.SeesText("Exclusive Store"));
     driver.Screenshot("exclusive-crates-playing-" + scheme);
     driver.WaitUntil(
-        "what was won", [this] { return Find("Gained One")->IsActive(); }, 40);
-    driver.Wait(1.6f);
+        "what was won has come to rest", [] { return IsAtRest(Scenes::FindObject("Gained One/Window/Buttons/Yes")); },
+        40);
     EXPECT_TRUE(Find("Exclusive Store")->IsActive());
     EXPECT_TRUE(screens->IsCurrent("exclusiveStoreScreen"));
     driver.Tap("Gained One/Window/Buttons/Yes");
-    driver.Wait(0.4f);
+    driver.WaitUntil("what was won is put away", [this] { return !Find("Gained One")->IsActive(); });
     driver.Tap("Lootbox Screen/Window/Header/Close");
-    driver.Wait(0.5f);
-    EXPECT_FALSE(Find("Lootbox Screen")->IsActive());
+    driver.WaitUntil("the crate shop has closed", [this] { return !Find("Lootbox Screen")->IsActive(); });
     EXPECT_TRUE(screens->IsCurrent("exclusiveStoreScreen")) << "the store stays open below it";
     driver.Tap("Exclusive Store/Window/Header/Close");
-    driver.Wait(0.5f);
-    EXPECT_FALSE(Find("Exclusive Store")->IsActive());
+    driver.WaitUntil("the store has closed", [this] { return !Find("Exclusive Store")->IsActive(); });
     if (pad) {
         EXPECT_TRUE(screens->IsCurrent("pausePanel")) << "back to the pause menu it came from";
         driver.Tap("Pause Panel/Window/Body/Resume");
-        driver.Wait(0.5f);
     }
-    EXPECT_FALSE(screens->IsScreenOpen());
+    driver.WaitUntil("back in the game", HasTheHandsBack);
 
     const float left = Money();
     EXPECT_LE(left, 100000 - 1000 + 2000) << "one crate was paid for";
@@ -165,10 +165,10 @@ namespace {
 
 class CrateShop : public Shops {
 protected:
-    void OpenTheCounter(Driver& driver) {
-        Use(driver, "Crate Counter");
-        driver.WaitUntil("the crate shop", [] { return GameUIScreensManager::Instance()->IsCurrent("lootboxScreen"); });
-        driver.Wait(0.4f);
+    static void OpenTheCounter(Stallkeeper& player) {
+        const auto screens = GameUIScreensManager::Instance();
+        Use(player, "Crate Counter", "the crate shop", [&] { return screens->IsCurrent("lootboxScreen"); });
+        player.driver.WaitUntil("the crate shop has opened", [] { return IsAtRest(Scenes::FindObject("Spin One")); });
     }
 
     static LootboxController& LootboxOf() {
@@ -194,28 +194,29 @@ TEST_P(CrateShopBy, ACrateTooDearIsRefusedAndOneThatIsPaidForDropsOpensAndStays)
     const std::string scheme = testing::PrintToString(GetParam());
     player.OpenTheStall();
     ASSERT_TRUE(BusinessManager::IsOpenNow());
-    OpenTheCounter(driver);
+    OpenTheCounter(player);
     driver.Screenshot("lootbox-shop-" + scheme);
     driver.Tap("Spin One");
-    driver.Wait(0.4f);
+    driver.WaitUntil("the confirmation has come to rest",
+                     [] { return IsAtRest(Scenes::FindObject("Buy One/Window/Buttons/Yes")); });
     driver.Screenshot("lootbox-confirm-" + scheme);
     driver.Tap("Buy One/Window/Buttons/Yes");
-    driver.Wait(0.3f);
-    EXPECT_EQ(notices.back(), "popup-no-money");
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return !notices.empty() && notices.back() == "popup-no-money"; }));
     EXPECT_EQ(Money(), 999);
 
     Game().SetCurrency(MoneyType::Lp, 1500);
     const int before = BagCount();
     const HeardSounds heard;
     driver.Tap("Spin One");
-    driver.Wait(0.4f);
     driver.Tap("Buy One/Window/Buttons/Yes");
-    driver.Wait(1.5f);
+    driver.Wait(1.5f);  // a moment into the opening
     EXPECT_EQ(heard.Count("Buy Lootbox"), 1);
     EXPECT_TRUE(GameInputManager::Instance()->IsInTimelineCutscene());
     driver.Screenshot("lootbox-crate-" + scheme);
     driver.WaitForText("You won", 12);
-    driver.Wait(1.8f);
+    driver.WaitUntil(
+        "what was won has come to rest", [] { return IsAtRest(Scenes::FindObject("Gained One/Window/Buttons/Yes")); },
+        5);
     driver.Screenshot("lootbox-won-one-" + scheme);
     const Area window = Find("Gained One/Window")->Get<Rect>()->ScreenArea();
     const auto cards = Find("Gained One/Window/Body/Cards")->GetAllInChildren<Rect>();
@@ -225,7 +226,7 @@ TEST_P(CrateShopBy, ACrateTooDearIsRefusedAndOneThatIsPaidForDropsOpensAndStays)
     EXPECT_EQ(Money(), 500);
     EXPECT_FALSE(GameInputManager::Instance()->IsInTimelineCutscene());
     driver.Tap("Gained One/Window/Buttons/Yes");
-    driver.Wait(0.3f);
+    driver.WaitUntil("what was won is put away", [this] { return !Find("Gained One")->IsActive(); });
     const int after = BagCount();
     driver.Screenshot("lootbox-after-" + scheme);
 
@@ -242,8 +243,9 @@ INSTANTIATE_TEST_SUITE_P(, CrateShopBy, testing::Values(Scheme::KeyboardAndMouse
 // Whatever is on the screen when the language changes reads as a shop opened afresh in that language would.
 TEST_F(CrateShop, TheOpenShopFollowsAChangeOfLanguageAndNamesTenCratesAsMany) {
     StartGame({.money = 250000});
-    Driver driver(*this);
-    OpenTheCounter(driver);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    OpenTheCounter(player);
     const auto shop = GameUIScreensManager::Instance()->Screen<GenericShopLootboxScript>("lootboxScreen");
     const auto shown = [] {
         std::vector<std::string> texts;
@@ -255,7 +257,7 @@ TEST_F(CrateShop, TheOpenShopFollowsAChangeOfLanguageAndNamesTenCratesAsMany) {
         shop->OpenShop();
         if (Find("Chances")->IsActive()) LootboxOf().CreateInfoList();
         if (Find("Buy Ten")->IsActive()) LootboxOf().BuySpinOnClick(false);
-        driver.Wait(0.2f);
+        driver.WaitForStillTexts();
         return shown();
     };
     const std::pair<Language, const char*> languages[] = {{Language::Indonesia, "Buka 10 Kotak Jajan"},
@@ -263,7 +265,7 @@ TEST_F(CrateShop, TheOpenShopFollowsAChangeOfLanguageAndNamesTenCratesAsMany) {
                                                           {Language::English, "Open 10 Snack Crates"}};
     for (const auto& [language, ten] : languages) {
         Save().SetLanguageUsed(language);
-        driver.Wait(0.2f);
+        driver.WaitForStillTexts();
         EXPECT_TRUE(driver.SeesText(ten)) << ten;
         const auto now = shown();
         EXPECT_EQ(now, afresh()) << "the shop itself";
@@ -271,25 +273,26 @@ TEST_F(CrateShop, TheOpenShopFollowsAChangeOfLanguageAndNamesTenCratesAsMany) {
 
     // Cards and a confirmation that are open meanwhile.
     driver.Tap("Info");
-    driver.Wait(0.4f);
+    driver.WaitUntil("the chances have opened", [this] { return IsSettled(Find("Chances")); });
     Save().SetLanguageUsed(Language::Indonesia);
-    driver.Wait(0.2f);
+    driver.WaitForStillTexts();
     auto now = shown();
     EXPECT_EQ(now, afresh()) << "the chances";
     driver.Tap("Chances/Window/Buttons/Yes");
     driver.Tap("Spin Ten");
-    driver.Wait(0.4f);
+    driver.WaitUntil("the confirmation has come to rest",
+                     [] { return IsAtRest(Scenes::FindObject("Buy Ten/Window/Buttons/Yes")); });
     Save().SetLanguageUsed(Language::Melayu);
-    driver.Wait(0.2f);
+    driver.WaitForStillTexts();
     now = shown();
     EXPECT_EQ(now, afresh()) << "the confirmation";
     driver.Tap("Buy Ten/Window/Buttons/Yes");
     driver.Wait(1);
     driver.Press("Submit");
-    driver.WaitUntil("what was won", [this] { return Find("Gained Ten")->IsActive(); });
-    driver.Wait(1.5f);
+    driver.WaitUntil("what was won has come to rest",
+                     [] { return IsAtRest(Scenes::FindObject("Gained Ten/Window/Buttons/Yes")); });
     Save().SetLanguageUsed(Language::English);
-    driver.Wait(0.2f);
+    driver.WaitForStillTexts();
     now = shown();
     const auto& won = LootboxOf().SelectedItems();
     for (const RewardData& reward : won) {
@@ -316,32 +319,30 @@ protected:
             bag, [&](const auto& each) { return !each.IsEmpty() && each.ItemData && each.ItemData->itemID == id; });
         ASSERT_NE(slot, bag.end());
         driver.Press("Inventory");
-        driver.Wait(0.4f);
+        driver.WaitUntil("the bag has opened", IsScreenSettled);
         driver.Tap(fmt::format("Bag Slots/Slot{}", slot - bag.begin()));
         driver.Tap("Hand Slots/Slot0");
-        driver.Wait(0.3f);
+        driver.WaitUntil("it is in the hand slot",
+                         [&] { return Inventory().HasItem(std::string(id), InventoryTypeEnum::Hand); });
+        const auto closed = ScreenClosed();
         driver.Tap("Bag/Window/Header/Close");
-        driver.Wait(0.5f);
+        driver.WaitUntil("the bag has closed", closed);
     }
 
-    // Down on the ground where the player looks, a step and a half away from the stand.
-    static void PutDown(Driver& driver, Vec3 awayFrom) {
+    // Down on the ground, a step and a half farther away from the stand.
+    static void PutDown(Stallkeeper& player, Vec3 awayFrom) {
         const Vec3 way = Feet() - awayFrom;
         const Vec3 spot = Feet() + Normalized(Vec3(way.x, 0, way.z)) * 2.2f;
-        driver.LookAt(Vec3(spot.x, 0, spot.z));
-        driver.Press("Build Mode");
-        driver.Wait(0.5f);
-        driver.Press("Place");
-        driver.Wait(0.5f);
+        player.PutDown(Vec3(spot.x, 0, spot.z));
     }
 
     // Before its door, which is where it opens.
-    static void OpenTheFridge(Driver& driver, const Ref<KulkasAjaib>& fridge) {
+    static void OpenTheFridge(Stallkeeper& player, const Ref<KulkasAjaib>& fridge) {
         const Ref<SceneObject> body = fridge->Object();
-        driver.WalkTo(body->Position() + body->Forward() * 1.1f, 0.3f);
-        driver.LookAt(body->FindChild("Handle"));
-        driver.Wait(0.3f);
-        driver.Press("Interact");
+        player.driver.WalkTo(body->Position() + body->Forward() * 1.1f, 0.3f);
+        player.driver.LookAt(body->FindChild("Handle"));
+        player.AwaitPrompt(body);
+        player.driver.Press("Interact");
     }
 
     static Ref<KulkasAjaib> TheFridge() {
@@ -356,12 +357,15 @@ protected:
 TEST_P(ShopsByHand, ThePresentsThingsStayWhereTheyFellAndTheFridgeGivesOnceADayWhereverItStands) {
     StartGame({.money = 200000, .day = 8, .seats = 1, .open = false});
     {
-        Driver driver(*this, GetParam());
+        Stallkeeper player(*this, GetParam());
+        Driver& driver = player.driver;
         ASSERT_TRUE(Find("Advert Present/Box")->IsActiveSelf()) << "a present stands there on an even day";
         driver.WaitUntil(
             "an advert is loaded", [] { return Services::Adverts().CanShow(AdvertKind::Rewarded); }, 30);
         const int before = Lying();
-        Use(driver, "Advert Present/Box");
+        const Ref<SceneObject> question = UIUtilityManager::Instance()->popUpWindow2Btns->Object();
+        Use(player, "Advert Present/Box", "the present asks", [&] { return question->IsActive(); });
+        driver.WaitUntil("the question has come to rest", [&] { return IsSettled(question); });
         driver.Screenshot(fmt::format("present-ask-{}", testing::PrintToString(GetParam())));
         driver.TapText("Yes");
         driver.WaitUntil(
@@ -378,35 +382,39 @@ TEST_P(ShopsByHand, ThePresentsThingsStayWhereTheyFellAndTheFridgeGivesOnceADayW
 
     Stallkeeper player(*this, GetParam());
     Driver& driver = player.driver;
-    Use(driver, "Flea Stand Plot/Fridge");
+    Use(player, "Flea Stand Plot/Fridge", "the fridge is bought",
+        [&] { return Inventory().GetItemStock("magic-fridge", InventoryTypeEnum::GlobalBag) > 0; });
     ASSERT_EQ(Inventory().GetItemStock("magic-fridge", InventoryTypeEnum::GlobalBag), 1);
     TakeFromTheBag(driver, "magic-fridge");
     ASSERT_EQ(Hands().GetCurrHeldItemData(), Item("magic-fridge"));
     const Vec3 stand = Find("Flea Stand Plot/Fridge")->Position();
-    PutDown(driver, stand);
+    PutDown(player, stand);
     ASSERT_FALSE(HeldObject());
     Ref<KulkasAjaib> fridge = TheFridge();
     ASSERT_TRUE(fridge);
 
     const int before = Lying();
-    OpenTheFridge(driver, fridge);
+    OpenTheFridge(player, fridge);
     driver.Wait(0.3f);
     EXPECT_EQ(Lying(), before) << "it glows first";
     driver.Wait(1);
     EXPECT_EQ(Lying(), before + 1) << "and after a second something pops out";
     driver.Screenshot(fmt::format("fridge-gave-{}", testing::PrintToString(GetParam())));
-    OpenTheFridge(driver, fridge);
+    OpenTheFridge(player, fridge);
     EXPECT_EQ(notices.back(), "kuah-minigame-cook-once-aday");
 
     // From its side, away from the door that opens it.
     driver.WalkTo(fridge->Object()->Position() + fridge->Object()->Right() * 1.1f, 0.3f);
     player.HoldToPickUp(fridge);
     ASSERT_EQ(HeldObject(), fridge->Object());
-    PutDown(driver, stand);
+    PutDown(player, stand);
     ASSERT_FALSE(HeldObject());
     fridge = TheFridge();
+    // The same notice again is shown only once the first has gone.
+    driver.WaitUntil(
+        "the notice has gone", [] { return PopupTextManager::Existing()->topPopup->Queue().empty(); }, 5);
     notices.clear();
-    OpenTheFridge(driver, fridge);
+    OpenTheFridge(player, fridge);
     EXPECT_EQ(notices, std::vector<std::string>{"kuah-minigame-cook-once-aday"}) << "the day goes with the fridge";
 
     // A day of trade, and then the night: the clock is put on to the evening.
@@ -419,7 +427,7 @@ TEST_P(ShopsByHand, ThePresentsThingsStayWhereTheyFellAndTheFridgeGivesOnceADayW
     fridge = TheFridge();
     ASSERT_TRUE(fridge) << "it stands where it was put down";
     const int nextDay = Lying();
-    OpenTheFridge(driver, fridge);
+    OpenTheFridge(player, fridge);
     driver.Wait(1.3f);
     EXPECT_EQ(Lying(), nextDay + 1) << "the next day it gives again";
 
@@ -427,12 +435,16 @@ TEST_P(ShopsByHand, ThePresentsThingsStayWhereTheyFellAndTheFridgeGivesOnceADayW
     // fridge still knowing the day it last gave.
     SaveAndRestart();
     WaitForGroundItems();
-    driver.Wait(1);
     const auto deliveries = DeliverySystem::Existing();
     const auto ordered = [&](std::string_view id) {
         return std::ranges::count_if(deliveries->Orders(),
                                      [&](const auto& order) { return order->item->itemID == id; });
     };
+    driver.WaitAtMost(3, [&] {
+        return std::ranges::any_of(deliveries->Orders(), [](const auto& each) {
+            return each->item->itemID == "magic-fridge" && each->spawnedCrate;
+        });
+    });
     ASSERT_EQ(ordered("magic-fridge"), 1);
     const auto order = *std::ranges::find_if(deliveries->Orders(),
                                              [](const auto& each) { return each->item->itemID == "magic-fridge"; });
@@ -462,17 +474,17 @@ protected:
 
     static void Buy(Driver& driver, const char* spin, const char* confirm) {
         driver.Tap(spin);
-        driver.Wait(0.4f);
         driver.Tap(confirm);
-        driver.Wait(0.5f);
+        driver.WaitUntil("the crates open", InCutscene);
     }
 };
 
 // Ten openings skipped in their end's fade, then every piece of clothing of the unique case, by keys and by pad.
 TEST_P(CratesByHand, TenOpeningsEndOnceWhenSkippedInTheFadeAndAUniqueCaseGivesEachOfItsClothesOnce) {
     StartGame({.money = 400000});
-    Driver driver(*this, GetParam());
-    OpenTheCounter(driver);
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
+    OpenTheCounter(player);
     const std::string scheme = testing::PrintToString(GetParam());
 
     Buy(driver, "Spin Ten", "Buy Ten/Window/Buttons/Yes");
@@ -488,19 +500,20 @@ TEST_P(CratesByHand, TenOpeningsEndOnceWhenSkippedInTheFadeAndAUniqueCaseGivesEa
     driver.Press("Submit");
     driver.WaitUntil(
         "the shop is back", [] { return !Crates()->IsPlaying(); }, 10);
-    driver.Wait(1.6f);
+    driver.WaitUntil("what was won has come to rest",
+                     [] { return IsAtRest(Scenes::FindObject("Gained Ten/Window/Buttons/Yes")); });
     EXPECT_EQ(ends, 1) << "the skip in the fade ends the openings once";
     EXPECT_TRUE(Find("Gained Ten")->IsActiveSelf()) << "with one pop-up of what was won";
     EXPECT_FALSE(Find("Gained One")->IsActiveSelf());
     driver.Screenshot("crates-ten-won-" + scheme);
     driver.Tap("Gained Ten/Window/Buttons/Yes");
-    driver.Wait(0.4f);
+    driver.WaitUntil("what was won is put away", [this] { return !Find("Gained Ten")->IsActive(); });
 
     // The unique case, under the second tab: six pieces, none twice, and then no more to buy.
     driver.Tap(Find("Lootbox Tabs")->Child(1));
     driver.Wait(0.3f);
     driver.Tap(Find("Lootbox Cases/Content")->Child(0));
-    driver.Wait(0.3f);
+    driver.WaitAtMost(1, [this] { return !Find("Spin Ten")->IsActiveSelf(); });
     EXPECT_FALSE(Find("Spin Ten")->IsActiveSelf()) << "a unique case sells single openings";
     std::set<std::string> won;
     for (int opening = 0; opening < 6; ++opening) {
@@ -508,12 +521,13 @@ TEST_P(CratesByHand, TenOpeningsEndOnceWhenSkippedInTheFadeAndAUniqueCaseGivesEa
         Buy(driver, "Spin One", "Buy One/Window/Buttons/Yes");
         driver.WaitUntil(
             "the crate is opened", [] { return !Crates()->IsPlaying(); }, 40);
-        driver.Wait(1.6f);
+        driver.WaitUntil("what was won has come to rest",
+                         [] { return IsAtRest(Scenes::FindObject("Gained One/Window/Buttons/Yes")); });
         const auto& items = LootboxOf().SelectedItems();
         ASSERT_EQ(items.size(), 1u);
         EXPECT_TRUE(won.insert(items.front().RewardID).second) << "no piece twice: " << items.front().RewardID;
         driver.Tap("Gained One/Window/Buttons/Yes");
-        driver.Wait(0.4f);
+        driver.WaitUntil("what was won is put away", [this] { return !Find("Gained One")->IsActive(); });
     }
     EXPECT_FALSE(Find("Spin One")->IsActiveSelf());
     EXPECT_TRUE(Find("Got All")->IsActiveSelf());

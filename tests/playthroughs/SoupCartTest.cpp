@@ -1,6 +1,7 @@
 #include "support/game/KitchenTest.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/TextField.h"
 #include "game/business_day/products/BusinessProductManager.h"
@@ -33,7 +34,7 @@ TEST_P(AtTheCart, FitGasAndServeAnOrder) {
 
     TakeFromTheFloor(player, "gas-tank-small");
     driver.Press("Interact");
-    driver.Wait(0.6f);
+    driver.WaitAtMost(2, [&] { return Gas() == 20 && !HeldObject(); });
     EXPECT_EQ(Gas(), 20);
     EXPECT_FALSE(HeldObject());
 
@@ -50,13 +51,13 @@ TEST_P(AtTheCart, FitGasAndServeAnOrder) {
     EXPECT_EQ(PickablesScript::ItemOf(served), diner->CustomerOrder->product);
     EXPECT_EQ(served->Get<MangkukPundo>()->_customerNumber, diner->custNum);
 
-    driver.Tap("Leave Cart");
-    driver.Wait(1);
+    player.LeaveCart();
     driver.WalkTo("Server Place", 0.5f);
     driver.LookAt(served);
-    EXPECT_TRUE(driver.SeesText(fmt::format("{:02}", diner->custNum)));
+    const std::string number = fmt::format("{:02}", diner->custNum);
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return driver.SeesText(number); }));
     driver.Press("Pickup");
-    driver.Wait(0.5f);
+    driver.WaitAtMost(2, [&] { return HeldObject() == served; });
     EXPECT_EQ(HeldObject(), served);
     EXPECT_FALSE(Table().HasReadyOrder());
 
@@ -75,8 +76,7 @@ TEST_P(AtTheCart, RaiseAPriceOnTheMenuBoard) {
     driver.Tap("Edit Price");
     driver.Tap("Raise Price");
     driver.TapText("Apply");
-    driver.Wait(0.3f);
-    EXPECT_TRUE(driver.SeesText("Lp9.300"));
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return driver.SeesText("Lp9.300"); }));
     EXPECT_EQ(BusinessProductManager::Existing()->GetProductContainer("pundo-kuah")->CurrentPrice(), 9300);
 }
 
@@ -100,18 +100,16 @@ TEST_F(KitchenPlay, TheBowlGivesItsStockBackAndAPackMayOverfillATray) {
 
     driver.Tap("Tray pundo");
     driver.Press("CloseMenu");
-    driver.Wait(1);
+    driver.WaitUntil("the player has left the cart", [] { return !Cart().IsPlayerInteracting && HasTheHandsBack(); });
     EXPECT_EQ(Stock("pundo"), 19);
-    EXPECT_FALSE(Cart().IsPlayerInteracting);
     EXPECT_FALSE(GameUIScreensManager::Existing()->IsScreenOpen()) << "leaving the cart does not pause";
 
     TakeFromTheFloor(player, "stock-pundo");
     driver.Press("Interact");
-    driver.Wait(0.6f);
-    EXPECT_TRUE(driver.SeesText("29/20"));
+    EXPECT_TRUE(driver.WaitAtMost(2, [&] { return driver.SeesText("29/20"); }));
     const Ref<SceneObject> second = TakeFromTheFloor(player, "stock-pundo");
     driver.Press("Interact");
-    driver.Wait(0.6f);
+    driver.WaitAtMost(2, [&] { return !notices.empty() && notices.back() == "assembling-stock-is-full"; });
     EXPECT_EQ(notices.back(), "assembling-stock-is-full");
     EXPECT_EQ(HeldObject(), second);
 
@@ -128,11 +126,10 @@ TEST_F(KitchenPlay, FromTheThirdRankTheCartFirstTellsOfBiggerRecipes) {
     player.StepUpToCart();
     EXPECT_FALSE(Cart().IsPlayerInteracting) << "the tip comes first";
     player.ReadTips();
-    player.driver.Wait(1);
+    player.driver.WaitAtMost(2, [] { return Cart().IsPlayerInteracting && IsViewSettled(); });
     EXPECT_TRUE(Cart().IsPlayerInteracting);
 
-    player.driver.Tap("Leave Cart");
-    player.driver.Wait(1);
+    player.LeaveCart();
     player.StepUpToCart();
     EXPECT_TRUE(Cart().IsPlayerInteracting) << "the tip is told once";
 }
@@ -150,14 +147,13 @@ TEST_F(KitchenPlay, TheCartStillAnswersTheMouseAfterAStockThiefsTips) {
     ASSERT_TRUE(event.CanExecuteEvent());
     event.ExecuteEvent();
     player.ReadTips();
-    driver.Wait(1);
+    driver.WaitUntil(
+        "the thief has come", [&] { return static_cast<bool>(event.CurrentThief()); }, 3);
     player.ReadTips();
     ASSERT_TRUE(event.CurrentThief());
     EXPECT_TRUE(PlayerScript::Existing()->IsCursorEnabled()) << "the view beneath the tips keeps its pointer";
 
-    driver.Tap("Leave Cart");
-    driver.Wait(1);
-    EXPECT_FALSE(Cart().IsPlayerInteracting);
+    player.LeaveCart();
     EXPECT_FALSE(PlayerScript::Existing()->IsCursorEnabled()) << "the pointer goes with the view";
 }
 
@@ -169,7 +165,10 @@ TEST_F(KitchenPlay, TheDPadStepsFromTrayToTray) {
     ASSERT_TRUE(Ui::Focused());
     EXPECT_EQ(Ui::Focused()->Object()->Name(), "Spot of Bowl Pile");
     driver.Press("Submit");
-    driver.Wait(0.6f);
+    driver.WaitUntil("the bowl has landed", [] {
+        const Ref<MangkukPundo> bowl = Cart().WorkingBowl();
+        return bowl && !Tween::AnyOn(bowl->Object());
+    });
     for (const char* spot : {"Tray pundo", "Tray pundo", "Tray sawi-tauge", "Cart Pot"}) {
         driver.Tap(fmt::format("Spot of {}", spot));
         EXPECT_FALSE(World<Input>().IsGamepadPointerShown());
@@ -192,7 +191,7 @@ TEST_F(KitchenPlay, ATypedPriceStaysInRangeAndCountsOnlyOnceApplied) {
         while (!Find<TextField>("Price Field")->GetText().empty()) driver.PressControl(Key::Backspace);
         driver.Type(typed);
         driver.TapText(button);
-        driver.Wait(0.3f);
+        driver.WaitUntil("the price editor has closed", [this] { return !Find("Price Editor")->IsActive(); });
         return dish->CurrentPrice();
     };
     driver.Use("Menu Board");
@@ -202,12 +201,12 @@ TEST_F(KitchenPlay, ATypedPriceStaysInRangeAndCountsOnlyOnceApplied) {
 
     driver.Tap("Edit Price");
     driver.Press("CloseMenu");
-    driver.Wait(1);
-    EXPECT_FALSE(Find("Price Editor")->IsActive()) << "the back key closes the editor first";
+    EXPECT_TRUE(driver.WaitAtMost(2, [this] { return !Find("Price Editor")->IsActive(); }))
+        << "the back key closes the editor first";
     EXPECT_TRUE(GameUIScreensManager::Existing()->IsScreenOpen());
+    const auto closed = ScreenClosed();
     driver.Press("CloseMenu");
-    driver.Wait(1);
-    EXPECT_FALSE(GameUIScreensManager::Existing()->IsScreenOpen());
+    EXPECT_TRUE(driver.WaitAtMost(2, closed));
     EXPECT_EQ(dish->CurrentPrice(), 12300);
 }
 
@@ -220,19 +219,19 @@ TEST_F(KitchenPlay, ThePadSpellsADishPrice) {
     player.driver.Use("Menu Board");
     hand.Press("Edit Price");
     hand.Press("Price Field");
-    player.driver.Wait(0.2f);
+    player.driver.WaitAtMost(1, [this] { return Find("Spelling Hint/Line")->IsActive(); });
     EXPECT_TRUE(Find("Spelling Hint/Line")->IsActive()) << "the pad is told how to spell";
     const auto field = Find<TextField>("Price Field");
     hand.Erase(static_cast<int>(field->GetText().size()));
     hand.WriteNumber("15000");
-    player.driver.Wait(0.2f);
+    player.driver.WaitAtMost(1, [&] { return field->GetText() == "15000"; });
     EXPECT_EQ(field->GetText(), "15000");
     hand.Shoot("price-list-price");
     player.driver.PressControl(GamepadButton::South);
     player.driver.Wait(0.3f);
     EXPECT_NE(dish->CurrentPrice(), 15000) << "the price waits for Apply";
     hand.Press("Price Editor/Window/Buttons/Yes");
-    player.driver.Wait(0.3f);
+    player.driver.WaitAtMost(1, [&] { return dish->CurrentPrice() == 15000 && !Find("Price Editor")->IsActive(); });
     EXPECT_EQ(dish->CurrentPrice(), 15000);
     EXPECT_FALSE(Find("Price Editor")->IsActive());
 }

@@ -588,10 +588,21 @@ protected:
             if (!isThirsty || !reach || !reach->IsActive()) continue;
             const Ref<ItemShelfContainer> row = DrinkRow(diner->CustomerDrinkOrder->ItemID());
             if (!row || row->currentItemAmount() == 0) continue;
-            StandAtFridge();
-            driver.LookAt(FrontOf(row, "Take"));
-            driver.Press("Interact");
-            driver.WaitUntil("a drink is in hand", [] { return static_cast<bool>(HeldObject()); });
+            // A member of staff at the row, the drinks staff or the restocker, keeps the player from it meanwhile, and
+            // one who brushes past may push the look off it.
+            for (int attempt = 0; !HeldObject() && row->currentItemAmount() > 0; ++attempt) {
+                if (attempt == 3) throw DriverError("the fridge's row never gave a drink");
+                StandAtFridge();
+                driver.WaitUntil(
+                    "the staff have left the row", [&] { return !row->IsUsedByStaff; }, 60);
+                if (row->currentItemAmount() == 0) break;
+                driver.LookAt(FrontOf(row, "Take"));
+                // The hand that has just given a drink away takes the next once its use has rested.
+                player.AwaitPrompt(row->Object()->FindChild("Take"));
+                driver.Press("Interact");
+                driver.WaitAtMost(1, [] { return static_cast<bool>(HeldObject()); });
+            }
+            if (!HeldObject()) continue;
             // A diner who has left meanwhile (run off, carried off on a chair, or off in a huff at a burning bowl)
             // takes nothing.
             if (!diner) {
