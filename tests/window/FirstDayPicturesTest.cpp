@@ -3,6 +3,8 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
+#include "game/devices/pc/PcOpScreen.h"
+#include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/FirstDay.h"
 
@@ -64,6 +66,22 @@ TEST_P(FirstDayPictures, EveryStepTipAndLineFits) {
                 if (!part) continue;  // a card of controls that is not shown
                 EXPECT_TRUE(at.Intersection(part->Get<Rect>()->ScreenArea()).IsEmpty())
                     << name << ": the marker lies on the " << region;
+            }
+        }
+        // The lesson's pointing hand lies on no text of the group around its button, such as the quantity beside a
+        // plus, the answer beside a yes or the names of the icons beside an app's.
+        for (const Ref<TutorialUIBlockerScript>& blocker :
+             {TutorialUIBlockerScript::OfScreens(), PcOpScreen::Existing()->tutorialUiBlocker}) {
+            const Ref<SceneObject> hand = blocker ? blocker->Object()->FindDescendant("Finger") : nullptr;
+            const Ref<SceneObject> button = blocker ? blocker->FindButton() : nullptr;
+            if (!hand || !hand->IsActive() || !button) continue;
+            const Ref<SceneObject> group = button->Parent()->Parent();
+            const Area at = hand->Get<Rect>()->ScreenArea();
+            for (const VisibleText& text : Ui::VisibleTexts()) {
+                Ref<SceneObject> holder = text.component->Object();
+                while (holder && holder != group) holder = holder->Parent();
+                if (!holder) continue;
+                EXPECT_TRUE(at.Intersection(text.screenArea).IsEmpty()) << name << ": the hand lies on " << text.text;
             }
         }
         player.driver.Screenshot(name);

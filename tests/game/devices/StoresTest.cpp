@@ -138,8 +138,9 @@ TEST_F(Stores, TheHobbiesStoreSellsUpgradesAtEveryOpening) {
     }
 }
 
-// The pointing hand stands left of the button that a lesson singles out, and right of one at the screen's left edge.
-TEST_F(Stores, TheLessonsHandPointsFromTheSideThatHasRoom) {
+// The pointing hand stands left of the button that a lesson singles out, and right of one at the screen's left edge;
+// for an icon, a plus or a yes it stands under the button, or over one at the screen's bottom edge.
+TEST_F(Stores, TheLessonsHandPointsFromTheSideThatHasRoomAndCoversNoNeighbour) {
     StartGame();
     SitAtPc();
     const auto blocker = PcOpScreen::Existing()->tutorialUiBlocker;
@@ -147,13 +148,25 @@ TEST_F(Stores, TheLessonsHandPointsFromTheSideThatHasRoom) {
     const auto side = [&](TutorialUIBlockerIDEnum id) {
         blocker->ActivateBlocker(id);
         Step(2);
-        const bool right =
-            finger->Get<Rect>()->ScreenArea().Center().x > Find<Rect>("PC Blocker/Hole")->ScreenArea().Center().x;
-        return std::pair(right, finger->GetSprite().name);
+        const Vec2 hand = finger->Get<Rect>()->ScreenArea().Center();
+        const Area hole = Find<Rect>("PC Blocker/Hole")->ScreenArea();
+        const std::string where = hand.x < hole.min.x   ? "left"
+                                  : hand.x > hole.max.x ? "right"
+                                  : hand.y < hole.min.y ? "below"
+                                                        : "above";
+        return where + " " + finger->GetSprite().name;
     };
-    EXPECT_EQ(side(TutorialUIBlockerIDEnum::ch0SayurAppBtn), std::pair(true, std::string("👈")))
-        << "the first icon stands at the screen's left edge";
-    EXPECT_EQ(side(TutorialUIBlockerIDEnum::blueprintAppBtn), std::pair(false, std::string("👉")));
+    using enum TutorialUIBlockerIDEnum;
+    EXPECT_EQ(side(ch0SayurAppBtn), "below 👆");
+    EXPECT_EQ(side(blueprintAppBtn), "below 👆");
+    Open("SayurCrate");
+    Step(10);
+    EXPECT_EQ(side(Ch0SayurAddBtn), "below 👆") << "the quantity stands left of the plus";
+    EXPECT_EQ(side(Ch0SayurCartBtn), "left 👉");
+    blocker->SetUnmaskTarget(Ch0SayurCartBtn, Find("SayurCrate Icon"));
+    EXPECT_EQ(side(Ch0SayurCartBtn), "right 👈") << "the first icon stands at the screen's left edge";
+    blocker->SetUnmaskTarget(Ch0SayurAddBtn, Find("PC Exit"));
+    EXPECT_EQ(side(Ch0SayurAddBtn), "above 👇") << "the button stands at the screen's bottom edge";
     blocker->DeactivateBlocker();
 }
 

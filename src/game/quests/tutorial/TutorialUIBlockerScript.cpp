@@ -27,6 +27,7 @@ void TutorialUIBlockerContainer::Describe(Type<TutorialUIBlockerContainer>& type
     type.Field("id", &TutorialUIBlockerContainer::id);
     type.Field("target", &TutorialUIBlockerContainer::target);
     type.Field("part", &TutorialUIBlockerContainer::part);
+    type.Field("fromBelow", &TutorialUIBlockerContainer::fromBelow);
 }
 
 void TutorialUIBlockerScript::Describe(Type<TutorialUIBlockerScript>& type) {
@@ -55,12 +56,14 @@ void TutorialUIBlockerScript::DeactivateBlocker() {
 }
 
 void TutorialUIBlockerScript::SetUnmaskTarget(TutorialUIBlockerIDEnum id, Ref<SceneObject> target) {
-    if (auto* blocker = FindBy(blockersList, &TutorialUIBlockerContainer::id, id)) *blocker = {id, target, {}};
+    if (auto* blocker = FindBy(blockersList, &TutorialUIBlockerContainer::id, id))
+        *blocker = {id, target, {}, blocker->fromBelow};
 }
 
 void TutorialUIBlockerScript::OnLateFrame() {
     const Ref<SceneObject> button = FindButton();
-    if (button) MoveHoleOver(*button->Get<Rect>());
+    const auto* blocker = FindBy(blockersList, &TutorialUIBlockerContainer::id, activeBlocker);
+    if (button) MoveHoleOver(*button->Get<Rect>(), blocker && blocker->fromBelow);
     hole->SetActive(button && Ui::PressPoint(*button));
 }
 
@@ -70,7 +73,7 @@ Ref<SceneObject> TutorialUIBlockerScript::FindButton() const {
     return blocker->part.empty() ? blocker->target : FindActive(*blocker->target, blocker->part);
 }
 
-void TutorialUIBlockerScript::MoveHoleOver(Rect& button) {
+void TutorialUIBlockerScript::MoveHoleOver(Rect& button, bool fromBelow) {
     const Ref<Rect> overlay = Get<Rect>();
     const Area covered = button.ScreenArea();
     const auto low = overlay->ScreenToLocal(covered.min);
@@ -78,14 +81,24 @@ void TutorialUIBlockerScript::MoveHoleOver(Rect& button) {
     if (!low || !high) return;
     hole->SetSize(*high - *low + 2 * kHoleMargin);
     hole->SetOffset((*low + *high) / 2.0f - overlay->LocalArea().Center());
-    PointFromTheRoomySide(covered, overlay->ScreenArea());
+    PointFromTheRoomySide(covered, overlay->ScreenArea(), fromBelow);
 }
 
-// The hand points from the button's left, or from its right where the left edge of the screen leaves it no room.
-void TutorialUIBlockerScript::PointFromTheRoomySide(Area covered, Area screen) {
+// The hand points from the button's left, or from its right where the left edge of the screen leaves it no room;
+// or, for a row that asks it, from under the button, or from over it where the bottom edge leaves it no room.
+void TutorialUIBlockerScript::PointFromTheRoomySide(Area covered, Area screen, bool fromBelow) {
     if (!finger) return;
     const Ref<Rect> place = finger->Get<Rect>();
     const float width = place->ScreenArea().Size().x;
+    if (fromBelow) {
+        const bool fromAbove = covered.min.y - screen.min.y < width * kFingerReach;
+        place->SetAnchor(fromAbove ? Anchor::Top : Anchor::Bottom);
+        place->SetPivot({0.5f, fromAbove ? 0.0f : 1.0f});
+        place->SetOffset({0, fromAbove ? kFingerGap : -kFingerGap});
+        const Sprite hand = fromAbove ? "👇" : "👆";
+        if (finger->GetSprite().name != hand.name) finger->SetSprite(hand);
+        return;
+    }
     const bool fromRight = covered.min.x - screen.min.x < width * kFingerReach;
     place->SetAnchor(fromRight ? Anchor::Right : Anchor::Left);
     place->SetPivot({fromRight ? 0.0f : 1.0f, 0.5f});

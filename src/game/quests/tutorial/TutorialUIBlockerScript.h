@@ -20,6 +20,9 @@ struct TutorialUIBlockerContainer {
     TutorialUIBlockerIDEnum id{};
     Ref<SceneObject> target;
     std::string part;  // for a button that code makes: the first active object of this name below the target
+    // The hand points up from under the button (or down from over it where the screen ends), for a button whose
+    // sides hold what the player reads, such as the quantity beside a plus or the other answer beside a yes.
+    bool fromBelow = false;
 };
 
 // Shades a screen but for the one button that a tutorial wants pressed. The shade lifts while that button is hidden
@@ -40,8 +43,8 @@ public:
 
 private:
     void OnLateFrame() override;
-    void MoveHoleOver(Rect& button);
-    void PointFromTheRoomySide(Area covered, Area screen);
+    void MoveHoleOver(Rect& button, bool fromBelow);
+    void PointFromTheRoomySide(Area covered, Area screen, bool fromBelow);
 
     std::vector<TutorialUIBlockerContainer> blockersList;
     Ref<Rect> hole;  // the shade and the pointing hand are its children
