@@ -1,8 +1,10 @@
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiQueries.h"
 #include "game/framework/localisation/Language.h"
 #include "game/minigames/fishing/Fishing.h"
 #include "game/minigames/fishing/FishingBar.h"
+#include "game/quests/map/MapMarkerPathAgentScript.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
 
@@ -45,10 +47,17 @@ TEST_F(FishingPictures, TheJettyTheBiteTheReelBarAndTheCatchInEveryLanguage) {
     driver.LookAt("Jetty Fishing");
     driver.Wait(0.3f);
     shoot("spot");
+    // A tracked step's trail of stars leads off the jetty, but the view of the player fishing leaves it out.
+    const auto guide = Find<MapMarkerPathAgentScript>("Quest Path");
+    guide->StartShowingDirection(Find("PC"), false);
     driver.Press("Interact");
     driver.WaitUntil("the line is out", [&] { return system->State() == FishingSystem::fishingState::FISHING; });
-    driver.Wait(0.5f);
+    driver.Wait(2);
     shoot("waiting");
+    EXPECT_TRUE(guide->IsTrailShown());
+    EXPECT_TRUE(Find("Dialogue Camera")->IsActive());
+    EXPECT_FALSE(Find<Camera>("Dialogue Camera")->Sees(Find("Quest Path/Trail")->Layer()));
+    guide->StopShowingDirection();
     driver.WaitUntil("a bite", [&] { return system->State() == FishingSystem::fishingState::FISHON; });
     driver.Wait(0.3f);
     inEveryLanguage("bite");
