@@ -192,6 +192,7 @@ TEST_P(WardrobeBy, ThePlateOverTheBackRoomDoorRenamesThePlayerAndNamesTheRoomAft
     Driver& driver = player.driver;
     ByHand hand(driver, GetParam());
     EXPECT_EQ(Find("Name Plate/Words/Label")->Get<Text>()->GetText(), "Budi's room");
+    driver.WalkTo(Vec3(-3.5f, 0, 13.4f), 0.4f);  // out of the back room, before its door
     driver.Use("Name Plate");
     driver.WaitForText("What is your name?");
     driver.TapText("Cancel");

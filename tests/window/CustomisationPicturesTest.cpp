@@ -43,6 +43,7 @@ TEST_F(CustomisationPictures, TheClothesShopsMannequinsAndTheNamePlate) {
     StartGame({.money = 2'000'000, .rank = 3, .prepare = [](OfflineDataManager& save) { save.playerName = "Sari"; }});
     Stallkeeper player(*this);
     Driver& driver = player.driver;
+    driver.WalkTo(Vec3(-3.5f, 0, 12.6f), 0.4f);  // before the back room's door
     driver.LookAt("Name Plate");
     driver.Wait(0.5f);
     driver.Screenshot("name-plate");
