@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "engine/ui/widgets/Slider.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/customers/FloatingMoney.h"
+#include "game/customers/dining/RestoSeat.h"
 #include "game/events/anomaly/PundoAnomalyManager.h"
 #include "game/events/anomaly/PundoAnomalyNpc.h"
 #include "game/events/aura/PengusirHantu.h"
@@ -26,6 +29,7 @@
 #include "game/events/litter/EventChanceSpawnStains.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/events/warnings/PermanentNotifyManager.h"
+#include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
@@ -188,6 +192,54 @@ TEST_F(Nuisances, AnItemThiefIsBroughtDownAndWhatHeTookGoesBack) {
     ASSERT_TRUE(taken);
     EXPECT_TRUE(taken->IsPlaced()) << taken->Object()->Name() << " is back in its place";
     EXPECT_FALSE(PermanentNotifyManager::Existing()->IsNotifyCurrentlyShowing(PermanentNotifID::ItemThief));
+}
+
+// A thief who gets away keeps what he took. The player buys another on the PC, once the purse holds its price beyond
+// what is kept aside, and sets it where the first stood; a piece that lies loose is carried back instead.
+TEST_F(Nuisances, WhatAnItemThiefGotAwayWithIsBoughtAgainAndSetInItsPlace) {
+    // Past the lessons that would hold the PC to their own steps.
+    StartGame({.money = 200000,
+               .rank = 3,
+               .lessons = {"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-kaldu",
+                           "tutorial-blueprint", "tutorial-upgrade", "tutorial-beli-meja", "tutorial-bills",
+                           "tutor-feature-minuman"},
+               .seats = 1,
+               .tipsRead = {OneTimePopUpTypeEnum::ThiefItem}});
+    Stallkeeper player(*this);
+    player.room = {{"table-plastic", Scenes::FindObject("First Table Spot")->Position()},
+                   {"stool-red", Scenes::FindObject("First Seat Spot")->Position()}};
+    const auto standing = [&] { return std::ranges::count_if(player.room, &Stallkeeper::IsStanding); };
+    ASSERT_EQ(standing(), 2);
+    EventItemThief& event = *GameEventManager::Existing()->GetEvent<EventItemThief>();
+    event.spawnDelay = 0;
+    event.ExecuteEvent();
+    Step(2);
+    const Ref<NPCItemThief> thief = event.CurrentThief();
+    ASSERT_TRUE(thief);
+    player.driver.WaitUntil(
+        "the thief has got away", [&] { return !thief; }, 120);
+    ASSERT_EQ(standing(), 1) << "he took one piece with him";
+    const Stallkeeper::Piece gone = *std::ranges::find_if_not(player.room, &Stallkeeper::IsStanding);
+    const float money = Money();
+    const float price = Item(gone.itemID)->itemPrice.BuyPrice();
+
+    EXPECT_TRUE(player.Refurnish(money - price + 1).empty()) << "the money kept aside is not spent";
+    const std::vector<Stallkeeper::Piece> bought = player.Refurnish(0);
+    ASSERT_EQ(bought.size(), 1);
+    EXPECT_EQ(bought.front().itemID, gone.itemID);
+    EXPECT_EQ(standing(), 2) << gone.itemID << " stands in its place again";
+    EXPECT_EQ(Money(), money - price);
+
+    const auto stools = Scenes::FindAll<RestoSeat>();
+    ASSERT_EQ(stools.size(), 1);
+    player.driver.WalkTo(stools.front()->Object(), 1.2f);
+    player.HoldToPickUp(stools.front()->Object());
+    player.driver.Walk({0, -1}, 1);
+    player.Drop();
+    ASSERT_EQ(standing(), 1);
+    EXPECT_TRUE(player.Refurnish(0).empty()) << "the stool that lies loose is carried back, not bought";
+    EXPECT_EQ(standing(), 2);
+    EXPECT_EQ(Money(), money - price);
 }
 
 // Flies on their way to a diner across the room: the player carries the repeller over from the wall, switches it on

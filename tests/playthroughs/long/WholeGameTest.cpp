@@ -95,10 +95,13 @@ constexpr int kServedBeforeQuitting = 5;
 constexpr const char* kParts[] = {"WholeGame.FromTheSplashToTheFifthRankWithinFifteenDays",
                                   "WholeGame.OnToTheSixthRank", "WholeGame.OnToTheLastRank"};
 const bool chained = Chain({std::begin(kParts), std::end(kParts)});
+// Where the first day sets the spare stool, on the near side of the first table.
+constexpr Vec3 kFirstDayStool{-1, 0, 10.85f};
 // Beside the first stool, at the table that comes later.
 constexpr Vec3 kSecondStool{-0.1f, 0, 10.85f};
 constexpr Vec3 kSecondTable{1.2f, 0, 12.6f};
 constexpr Vec3 kFridge{3.3f, 0, 14.3f};
+constexpr Vec3 kCanOnTheTable{0.2f, 0.76f, 0};  // from the first table's spot
 // In the first cell of the ground floor, which the blueprint lesson opens.
 constexpr Vec3 kInTheCell{6, 0, 9};
 constexpr const char* kDrink = "drink-qamua";
@@ -445,7 +448,7 @@ protected:
             Spend(&DayFigures::spending, [&] { player.BuyStock("Tab3", {"kaleng-kerupuk", kCrackers}); });
         } else if (step == "tutor-feature-kerupuk-5") {
             player.Unpack("kaleng-kerupuk");
-            player.PutDown(Scenes::FindObject("First Table Spot")->Position() + Vec3(0.2f, 0.76f, 0));
+            player.PutDown(Scenes::FindObject("First Table Spot")->Position() + kCanOnTheTable);
             Bought("cracker can");
         } else if (step == "tutor-feature-kerupuk-6") {
             player.Unpack(kCrackers);
@@ -768,30 +771,39 @@ protected:
                 }};
     }
 
-    // Whether such a piece stands there, as set down: the game keeps it across restarts.
-    static bool IsStanding(std::string_view item, Vec3 place) {
-        constexpr float kNear = 0.6f;  // metres
-        return std::ranges::any_of(Scenes::FindAll<PickablesScript>(), [&](const Ref<PickablesScript>& piece) {
-            return piece->itemToPlace && piece->itemToPlace->itemID == item && piece->IsPlaced() &&
-                   FlatDistance(piece->Position(), place) < kNear;
-        });
-    }
-
     // A piece of furniture from the DIY shop, set down where it goes.
     Wish Furniture(std::string_view item, Vec3 place) {
         const std::string name = fmt::format("{} at {:.1f}, {:.1f}", item, place.x, place.z);
+        const Stallkeeper::Piece piece{std::string(item), place};
         return {name,
-                [=, this] {
+                [=] {
                     const bool isOpen = Upgrades().RoomGridCurrUnlocked(RoomGridFloor::Floor1) >= 0;
-                    return IsStanding(item, place) || !isOpen ? -1 : OnOffer(Item(item)->itemPrice);
+                    return Stallkeeper::IsStanding(piece) || !isOpen ? -1 : OnOffer(Item(item)->itemPrice);
                 },
-                [=, this] {
-                    player.Order("DIY", item);
-                    driver.WalkTo("Delivery Spot", 2);
-                    player.ReadTips();
-                    player.Unpack(item);
-                    player.PutDown(place);
-                }};
+                [=, this] { player.Furnish(piece); }};
+    }
+
+    // The dining room as the careful player keeps it: the town's first table and stool, the first day's stool, and
+    // what the lessons had bought. The stools of the cell are wishes, bought again as they are missed.
+    static std::vector<Stallkeeper::Piece> Room() {
+        const Vec3 table = Scenes::FindObject("First Table Spot")->Position();
+        std::vector<Stallkeeper::Piece> room = {{"table-plastic", table},
+                                                {"stool-red", Scenes::FindObject("First Seat Spot")->Position()},
+                                                {"stool-blue", kFirstDayStool}};
+        if (Quests::Claimed("tutor-beli-kursi-3")) room.push_back({"stool-red", kSecondStool});
+        if (Quests::Claimed("tutorial-beli-meja-4")) room.push_back({"table-plastic", kSecondTable});
+        if (Quests::Claimed("tutor-feature-kerupuk-5"))
+            room.push_back({"kaleng-kerupuk", table + kCanOnTheTable, "SayurCrate"});
+        return room;
+    }
+
+    // What a thief got away with is bought again, before any wish.
+    void Refurnish() {
+        player.room = Room();
+        Spend(&DayFigures::spending, [&] {
+            for (const Stallkeeper::Piece& piece : player.Refurnish(kReserve + Pledged()))
+                Bought(fmt::format("{} again", piece.itemID));
+        });
     }
 
     // Wanted only while the next rank's challenges name it.
@@ -1045,6 +1057,7 @@ protected:
         ClaimRank();
         PayBills();
         KeepBroth();
+        Refurnish();
         StockDrinks();
         StockCrackers();
         BuyBooks();

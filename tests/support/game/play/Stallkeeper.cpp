@@ -652,8 +652,8 @@ void Stallkeeper::HoldToPickUp(const Target& item, const std::optional<Target>& 
     driver.WaitUntil("the hands are free again", [] { return PlayerScript::Existing()->CanHandsAct(); });
 }
 
-void Stallkeeper::PutDown(Vec3 place) {
-    driver.WalkTo(place, 2);
+void Stallkeeper::PutDown(Vec3 place, float within) {
+    driver.WalkTo(place, within);
     driver.LookAt(place);
     onSight("carrying");
     driver.Press("Build Mode");
@@ -1291,8 +1291,12 @@ void Stallkeeper::PutBack(Ref<SceneObject> item, Vec3 place) {
     if (!item) return;
     driver.WaitUntil("what the thief dropped lies still", LiesStill(item));
     PickUp(item);
+    SetDown(place);
+}
+
+void Stallkeeper::SetDown(Vec3 place, float within) {
     try {
-        PutDown(place);
+        PutDown(place, within);
     } catch (const DriverError&) {
         if (IsTipShown()) throw;
         Drop();  // no room there: it stays loose
@@ -1405,9 +1409,11 @@ bool Stallkeeper::DealWithNuisances() {
         const Vec3 stood = chosen && !taken ? chosen->Position() : Vec3(0);
         StrikeDown(thief->Object(), [thief] { return !thief || thief->IsDead(); });
         PutAwayTool();
-        // What he let fall goes back where it stood, or as near the middle of the room as there is room for.
+        // What he let fall goes back where it stood; what he had already carried off goes to an empty place of its
+        // kind in the room, or as near the middle of the room as there is room for.
         const Ref<PickablesScript> dropped = thief && thief->HasStolen() ? chosen : Ref<PickablesScript>{};
-        if (dropped) PutBack(dropped->Object(), chosen && !taken ? stood : kDiningMiddle);
+        const std::optional<Vec3> empty = dropped ? EmptyPlace(dropped->itemToPlace->itemID) : std::nullopt;
+        if (dropped) PutBack(dropped->Object(), chosen && !taken ? stood : empty.value_or(kDiningMiddle));
         return true;
     }
     for (const Ref<CustomerPundo>& diner : Scenes::FindAll<CustomerPundo>()) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/driver/Driver.h"
 
@@ -174,7 +175,8 @@ public:
     // From where the player stands: looks at what is picked up by holding the button (furniture, the fridge, a box
     // whose content a press would take out), or at that part of it, and holds the button until it is in hand.
     void HoldToPickUp(const Target& item, const std::optional<Target>& part = std::nullopt);
-    void PutDown(Vec3 place);
+    // From within that many metres of the place, where the look at it is clear of what stands between.
+    void PutDown(Vec3 place, float within = 2);
     void Drop();
     // Opens a crate with that item at the delivery spot, and takes it; or, once the restocker has taken one up, takes
     // it from the rack that it is put on.
@@ -182,6 +184,28 @@ public:
     // The pack of stock just ordered, from the delivery spot into the cart: carried by the player, or by the restocker
     // while one is at work, who is waited for.
     void StockTheCart(std::string_view packID);
+
+    // The dining room (Furnishing.cpp).
+
+    // A piece that the player keeps in the stall, and where it stands: a stool, a table, the cracker can on a table.
+    struct Piece {
+        std::string itemID;
+        Vec3 place;
+        std::string shop = "DIY";  // the PC's shop that sells it, named as in "DIY Icon"
+    };
+    // Whether a piece of that item stands there, set down; the game keeps it across restarts.
+    static bool IsStanding(const Piece& piece);
+    // From wherever the player stands: one from its shop, unpacked at the delivery spot and set down in its place.
+    void Furnish(const Piece& piece);
+    // Each piece of the room that does not stand in its place, as a thief who got away leaves it: one of that item
+    // that lies loose is carried there, and otherwise a new one is bought while the purse holds its price beyond
+    // `keep` Lp. Returns the pieces bought.
+    std::vector<Piece> Refurnish(float keep);
+    // The first place of the room for that item where none stands.
+    std::optional<Vec3> EmptyPlace(std::string_view itemID) const;
+
+    // What the player keeps in the dining room, and where.
+    std::vector<Piece> room;
 
     // The broth table.
 
@@ -392,6 +416,8 @@ private:
     void PayForARound(const std::string& stall, const PasarMalamMinigameBase& game);
     // Carries the fly repeller within reach of the diner, unless it is there already.
     void BringRepeller(Ref<PengusirLalat> repeller, Ref<CustomerPundo> diner);
+    // What is in hand, set down there; where there is no room it is let fall and stays loose.
+    void SetDown(Vec3 place, float within = 2);
 
     Scheme scheme;
 };
