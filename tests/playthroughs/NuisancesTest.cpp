@@ -182,6 +182,8 @@ TEST_F(Nuisances, AnItemThiefIsBroughtDownAndWhatHeTookGoesBack) {
     const Ref<NPCItemThief> thief = event.CurrentThief();
     ASSERT_TRUE(thief);
     Stallkeeper player(*this);
+    player.room = {{"table-plastic", Scenes::FindObject("First Table Spot")->Position()},
+                   {"stool-red", Scenes::FindObject("First Seat Spot")->Position()}};
     player.driver.WaitUntil(
         "the thief has something", [&] { return thief->HasStolen(); }, 60);
     const Ref<PickablesScript> taken = thief->SelectedItem();
@@ -190,7 +192,8 @@ TEST_F(Nuisances, AnItemThiefIsBroughtDownAndWhatHeTookGoesBack) {
     EXPECT_FALSE(thief);
     EXPECT_EQ(BusinessStatTrackingSystem::Existing()->GetDailyStatValue(BusinessStatTypeEnum::ItemThief), 1);
     ASSERT_TRUE(taken);
-    EXPECT_TRUE(taken->IsPlaced()) << taken->Object()->Name() << " is back in its place";
+    EXPECT_TRUE(taken->IsPlaced() && std::ranges::all_of(player.room, &Stallkeeper::IsStanding))
+        << taken->Object()->Name() << " is back in its place";
     EXPECT_FALSE(PermanentNotifyManager::Existing()->IsNotifyCurrentlyShowing(PermanentNotifID::ItemThief));
 }
 

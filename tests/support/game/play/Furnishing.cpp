@@ -14,8 +14,6 @@ namespace pundo {
 namespace {
 
 constexpr float kNear = 0.6f;  // metres from its place, for a piece that stands there
-// Metres from its place, for setting a piece down: a stool behind a table is set down from beside it, not over it.
-constexpr float kBeside = 1;
 
 bool IsOf(const PickablesScript& piece, std::string_view itemID) {
     return piece.itemToPlace && piece.itemToPlace->itemID == itemID;
@@ -54,7 +52,7 @@ void Stallkeeper::Furnish(const Piece& piece) {
     driver.WalkTo("Delivery Spot", 2);
     ReadTips();
     Unpack(piece.itemID);
-    SetDown(piece.place, kBeside);
+    SetDown(piece.place);
 }
 
 std::vector<Stallkeeper::Piece> Stallkeeper::Refurnish(float keep) {
@@ -64,7 +62,7 @@ std::vector<Stallkeeper::Piece> Stallkeeper::Refurnish(float keep) {
         if (const Ref<PickablesScript> loose = Loose(piece.itemID)) {
             driver.WaitUntil("it lies still", LiesStill(loose->Object()));
             PickUp(loose->Object());
-            SetDown(piece.place, kBeside);
+            SetDown(piece.place);
             continue;
         }
         const ItemPrice& price = DataManager::Instance()->GetBuildItemData(piece.itemID)->itemPrice;

@@ -1294,9 +1294,10 @@ void Stallkeeper::PutBack(Ref<SceneObject> item, Vec3 place) {
     SetDown(place);
 }
 
-void Stallkeeper::SetDown(Vec3 place, float within) {
+void Stallkeeper::SetDown(Vec3 place) {
+    constexpr float kBeside = 1;  // metres
     try {
-        PutDown(place, within);
+        PutDown(place, kBeside);
     } catch (const DriverError&) {
         if (IsTipShown()) throw;
         Drop();  // no room there: it stays loose

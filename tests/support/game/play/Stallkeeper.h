@@ -416,8 +416,9 @@ private:
     void PayForARound(const std::string& stall, const PasarMalamMinigameBase& game);
     // Carries the fly repeller within reach of the diner, unless it is there already.
     void BringRepeller(Ref<PengusirLalat> repeller, Ref<CustomerPundo> diner);
-    // What is in hand, set down there; where there is no room it is let fall and stays loose.
-    void SetDown(Vec3 place, float within = 2);
+    // What is in hand, set down there from beside it, so that a stool behind a table is not set down over the table;
+    // where there is no room it is let fall and stays loose.
+    void SetDown(Vec3 place);
 
     Scheme scheme;
 };
