@@ -59,6 +59,21 @@ protected:
         return diner;
     }
 
+    // An item thief on his way into the dining room.
+    Ref<NPCItemThief> SendItemThief() {
+        EventItemThief& event = *GameEventManager::Existing()->GetEvent<EventItemThief>();
+        event.spawnDelay = 0;
+        event.ExecuteEvent();
+        Step(2);
+        return event.CurrentThief();
+    }
+
+    // The town's first table and stool, where they stand from the start.
+    static std::vector<Stallkeeper::Piece> FirstPieces() {
+        return {{"table-plastic", Scenes::FindObject("First Table Spot")->Position()},
+                {"stool-red", Scenes::FindObject("First Seat Spot")->Position()}};
+    }
+
     static std::vector<std::string> Lying(const std::vector<Ref<SceneObject>>& pieces) {
         std::vector<std::string> names;
         for (const auto& piece : pieces) {
@@ -175,15 +190,10 @@ TEST_F(Nuisances, AStockThiefIsBroughtDownAndTheStockGoesBack) {
 TEST_F(Nuisances, AnItemThiefIsBroughtDownAndWhatHeTookGoesBack) {
     StartGame({.rank = 3, .seats = 1, .tipsRead = {OneTimePopUpTypeEnum::ThiefItem}});
     SeatDiner();
-    EventItemThief& event = *GameEventManager::Existing()->GetEvent<EventItemThief>();
-    event.spawnDelay = 0;
-    event.ExecuteEvent();
-    Step(2);
-    const Ref<NPCItemThief> thief = event.CurrentThief();
+    const Ref<NPCItemThief> thief = SendItemThief();
     ASSERT_TRUE(thief);
     Stallkeeper player(*this);
-    player.room = {{"table-plastic", Scenes::FindObject("First Table Spot")->Position()},
-                   {"stool-red", Scenes::FindObject("First Seat Spot")->Position()}};
+    player.room = FirstPieces();
     player.driver.WaitUntil(
         "the thief has something", [&] { return thief->HasStolen(); }, 60);
     const Ref<PickablesScript> taken = thief->SelectedItem();
@@ -209,15 +219,10 @@ TEST_F(Nuisances, WhatAnItemThiefGotAwayWithIsBoughtAgainAndSetInItsPlace) {
                .seats = 1,
                .tipsRead = {OneTimePopUpTypeEnum::ThiefItem}});
     Stallkeeper player(*this);
-    player.room = {{"table-plastic", Scenes::FindObject("First Table Spot")->Position()},
-                   {"stool-red", Scenes::FindObject("First Seat Spot")->Position()}};
+    player.room = FirstPieces();
     const auto standing = [&] { return std::ranges::count_if(player.room, &Stallkeeper::IsStanding); };
     ASSERT_EQ(standing(), 2);
-    EventItemThief& event = *GameEventManager::Existing()->GetEvent<EventItemThief>();
-    event.spawnDelay = 0;
-    event.ExecuteEvent();
-    Step(2);
-    const Ref<NPCItemThief> thief = event.CurrentThief();
+    const Ref<NPCItemThief> thief = SendItemThief();
     ASSERT_TRUE(thief);
     player.driver.WaitUntil(
         "the thief has got away", [&] { return !thief; }, 120);
