@@ -1524,10 +1524,17 @@ bool Stallkeeper::KnockDownAnomaly() {
     constexpr float kWindUp = 0.3f;   // seconds from the press to the throw
     constexpr float kTurn = 0.1f;     // seconds, about, of the look coming round
     constexpr float kFlight = 17;     // metres a second, about, of the baton in the air
+    // A player who stays put within its sight can keep it turning back and forth about one place, where the throws
+    // fall behind it: after a few misses in a row the player runs at it, which sends it off along its loop again.
+    constexpr int kMissesInARow = 3;
+    constexpr float kRunAt = 1.5f;  // metres
+    int misses = 0;
     driver.sprint = true;
     for (int throws = 0; throws < kThrows && !down(); ++throws) {
+        const bool runAt = misses >= kMissesInARow;
+        if (runAt) misses = 0;
         try {
-            driver.WalkTo(creature->Object(), kThrowRange, 8);
+            driver.WalkTo(creature->Object(), runAt ? kRunAt : kThrowRange, runAt ? 3 : 8);
         } catch (const DriverError&) {
             // Out of reach for now: thrown at from here when near enough, else followed again.
         }
@@ -1544,9 +1551,11 @@ bool Stallkeeper::KnockDownAnomaly() {
         driver.LookAt(at + velocity * (kTurn + kWindUp + flight) + Vec3(0, 1.1f + 4.9f * flight * flight, 0));
         // The aim stays taken from one throw to the next, and the crosshair shows it.
         if (!IsAiming()) driver.Press("Secondary Interact Held Pickable");
+        const float health = creature->currentHealth;
         driver.Press(kUseHeld);
         driver.WaitUntil(
             "the baton is back", [baton] { return !baton || !baton->IsThrown(); }, 6);
+        misses = creature && creature->currentHealth < health ? 0 : misses + 1;
     }
     driver.sprint = false;
     if (!down()) throw DriverError("the night's creature was never brought down");
