@@ -33,6 +33,8 @@
 #include "game/items/world/PickablesScript.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
+#include "game/player/controller/Player.h"
+#include "game/player/controller/movement/PlayerMovement.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/player/tools/trash/TrashBagTool.h"
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
@@ -248,6 +250,23 @@ TEST_F(Nuisances, WhatAnItemThiefGotAwayWithIsBoughtAgainAndSetInItsPlace) {
     EXPECT_TRUE(player.Refurnish(0).empty()) << "the stool that lies loose is carried back, not bought";
     EXPECT_EQ(standing(), 2);
     EXPECT_EQ(Money(), money - price);
+}
+
+// A chase along the pond's edge can end in the water, where no walk leads out: before the next chore the player swims
+// to the ladder and climbs out.
+TEST_F(Nuisances, APlayerWhoFellIntoThePondClimbsOutByTheLadderBeforeTheNextChore) {
+    StartGame();
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    PlayerMovement& body = *Player::Instance()->controller;
+    driver.WalkTo(Vec3(-6, 0, 31), 0.4f, 30);
+    driver.LookAt(Target(body.Position() + kUp * body.midPos + kForward * 50.f));
+    driver.Walk({0, 1}, 1.5f);
+    ASSERT_TRUE(body.inWater);
+
+    EXPECT_FALSE(player.DealWithNuisances());
+    EXPECT_FALSE(body.inWater);
+    driver.WalkTo("Cashier Spot", 1.2f, 40);
 }
 
 // Flies on their way to a diner across the room: the player carries the repeller over from the wall, switches it on

@@ -57,6 +57,8 @@
 #include "game/kitchen/shelves/BaseStockBox.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/player/PlayerScript.h"
+#include "game/player/controller/Player.h"
+#include "game/player/controller/movement/PlayerMovement.h"
 #include "game/player/hands/HeldObject.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
@@ -112,6 +114,31 @@ bool IsShown(std::string_view name) {
 
 bool IsTipShown() {
     return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive();
+}
+
+// One who has fallen into the pond, chasing someone along its edge, swims to its ladder and climbs out, as a player
+// would: no way that a walk plans leads out of the water.
+void LeaveThePond(Driver& driver) {
+    PlayerMovement& body = *Player::Instance()->controller;
+    const Ref<SceneObject> ladder = Scenes::FindObject("Pond Ladder");
+    if (!body.inWater || !ladder) return;
+    constexpr int kStrokes = 120;    // of kStroke seconds, for the width of the pond and more
+    constexpr float kStroke = 0.3f;  // seconds
+    constexpr int kAimEvery = 5;     // strokes
+    for (int stroke = 0; stroke < kStrokes && body.inWater && !body.IsClimbing(); ++stroke) {
+        if (stroke % kAimEvery == 0) {
+            const Vec3 way = Normalized(Flat(ladder->Position() - body.Position()));
+            driver.LookAt(Target(body.Position() + kUp * body.midPos + way * 50.f));
+        }
+        driver.Walk({0, 1}, kStroke);
+    }
+    driver.WaitUntil(
+        "out of the pond by the ladder",
+        [&] {
+            if (body.IsClimbing()) driver.Walk({0, 1}, kStroke);
+            return !body.inWater && !body.IsClimbing();
+        },
+        10);
 }
 
 // The page of the tip that is shown, by its place among the window's pages; -1 with none.
@@ -1045,6 +1072,7 @@ void Stallkeeper::LeaveCashier() {
 }
 
 bool Stallkeeper::DoNextChore() {
+    LeaveThePond(driver);
     if (IsSomeoneAtTheTill() && !IsAtWork<CashierStaff>(StaffTypeEnum::Cashier)) {
         EnterCashier();
         while (IsSomeoneAtTheTill()) TakePayment();
@@ -1305,6 +1333,7 @@ void Stallkeeper::SetDown(Vec3 place) {
 }
 
 bool Stallkeeper::DealWithNuisances() {
+    LeaveThePond(driver);
     if (HeldObject()) return false;
     // A planted bomb first: picked up, it stops, and it is let fall where the player stands. The bomb and its carrier
     // do not wait for a bowl half made at the cart.
@@ -1426,6 +1455,7 @@ bool Stallkeeper::DealWithNuisances() {
             if (IsTipShown()) throw;
             // One with too long a start gets away with the bill, as from a player.
         }
+        LeaveThePond(driver);
         return true;
     }
     for (const Ref<CustomerPundo>& diner : Scenes::FindAll<CustomerPundo>()) {
