@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/ui/Rect.h"
 #include "game/kitchen/products/ProductContainers.h"
 #include "support/driver/Driver.h"
 #include "support/game/KitchenTest.h"
@@ -84,6 +85,43 @@ TEST_F(KitchenPictures, EveryTrayAndThePriceList) {
     driver.Tap("Edit Price");
     driver.Wait(0.5f);
     driver.Screenshot("kitchen-price-editor");
+}
+
+// The price list as it opens at the menu board, at a rank: the window, the list and its rows.
+class PriceListPictures : public KitchenTest {
+protected:
+    struct Shown {
+        Area window, list, rows;
+    };
+
+    Shown OpenThePriceList(int rank) {
+        Stallkeeper player(*this);
+        Driver& driver = player.driver;
+        StartGame({.rank = rank});
+        driver.WalkTo("Menu Board", 2);
+        driver.LookAt("Menu Board");
+        driver.Press("Interact");
+        EXPECT_TRUE(driver.WaitAtMost(2, [this] { return Find("Price List")->IsActive(); }));
+        driver.Wait(0.5f);
+        driver.Screenshot(fmt::format("kitchen-price-list-rank-{}", rank));
+        return {Find<Rect>("Price List/Window")->ScreenArea(), Find<Rect>("Dishes")->ScreenArea(),
+                Find<Rect>("Dishes/Content")->ScreenArea()};
+    }
+};
+
+// The first day's two dishes leave no empty sheet under them.
+TEST_F(PriceListPictures, TheWindowIsAsHighAsTheFirstDaysDishes) {
+    const Shown shown = OpenThePriceList(1);
+    EXPECT_LT(shown.rows.min.y - shown.window.min.y, 60) << "the window ends under the last row";
+    EXPECT_GE(shown.rows.min.y, shown.window.min.y) << "and holds it";
+}
+
+// The last rank's many dishes scroll within a window that stays within the screen.
+TEST_F(PriceListPictures, TheLastRanksDishesScrollWithinTheWindow) {
+    const Shown shown = OpenThePriceList(7);
+    EXPECT_LE(shown.window.Size().y, 641);
+    EXPECT_GT(shown.list.min.y, shown.window.min.y);
+    EXPECT_GT(shown.rows.Size().y, shown.list.Size().y + 40) << "more dishes than the window shows";
 }
 
 }  // namespace
