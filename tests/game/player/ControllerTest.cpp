@@ -32,6 +32,7 @@ protected:
                                       overrides, things));
         body = player->controller;
         World<Input>().SetCursorLocked(true);
+        // Past the first landing's rest, before which it may not jump, and the view's first rise to its height.
         StepSeconds(1.2f);
     }
 
@@ -42,6 +43,17 @@ protected:
     }
     float Pace() const { return Length(Flat(player->rigidbody->Velocity())); }
     float Feet() const { return player->Position().y - player->capsule->Height() / 2; }
+    // On the ground and no longer moving.
+    bool IsStanding() const {
+        return body->grounded && !body->inWater && Length(player->rigidbody->Velocity()) < 0.01f;
+    }
+    // Steps until the body stands, after a fall, a push or a walk, and fails the test when it does not within the
+    // seconds given.
+    void AwaitStanding(float limitSeconds = 3) {
+        int frames = 0;  // a teleport leaves the last frame's contact behind, so a frame or two proves nothing
+        EXPECT_TRUE(WaitUntil([&] { return (frames = IsStanding() ? frames + 1 : 0) >= 5; }, limitSeconds))
+            << "the body still moves, at " << Pace() << " m/s with its feet at " << Feet();
+    }
     Ref<SceneObject> Eyes() const { return player->playerCamera->Object(); }
     float ViewYaw() const { return Yaw(Eyes()->Forward()); }
 
@@ -134,7 +146,9 @@ TEST_F(Controller, JumpsLandsAndReportsDeepFalls) {
 
     for (const float height : {5.f, 6.3f}) {
         player->Teleport({0, height + 0.9f, 0});
-        StepSeconds(1.5f);
+        const int before = landings;
+        EXPECT_TRUE(WaitUntil([&] { return landings > before; }, 2)) << "the fall from " << height << " m has no end";
+        AwaitStanding();
         EXPECT_NEAR(Feet(), 0, 0.01f);
     }
     EXPECT_THAT(falls, ElementsAre(12));
@@ -193,7 +207,7 @@ TEST_P(Crossing, GoesOverWithoutSticking) {
             EXPECT_GT(leastAdvance, 0.001f);
             EXPECT_NEAR(highest, GetParam().top, sprint ? 0.2f : 0.1f);
             Set(Key::W, false);
-            StepSeconds(1);
+            AwaitStanding();
             EXPECT_NEAR(Feet(), 0, 0.01f);
         }
     }
@@ -230,16 +244,16 @@ TEST_F(Controller, RestsAgainstWhatItCannotClimbAndTakesAStepFromAStandstill) {
         EXPECT_NEAR(Feet(), 0, 0.01f);
     }
     Set(Key::W, false);
-    StepSeconds(0.5f);
+    AwaitStanding();
 
     player->Teleport({40, 1.8f, 1});
-    StepSeconds(0.6f);
-    EXPECT_LT(Unrest(), 0.005f);
+    AwaitStanding();
+    EXPECT_LT(Unrest(), 0.005f) << "it stays where it came to rest on the slope";
 
     player->Teleport({30, 0.9f, 0});
-    StepSeconds(0.3f);
+    AwaitStanding();
     driver.Walk({0, 1}, 0.4f);
-    StepSeconds(0.3f);
+    AwaitStanding();
     EXPECT_NEAR(Feet(), 0.35f, 0.01f);
 }
 
@@ -340,8 +354,12 @@ TEST_F(Controller, ControlIsCountedAndTheBodyComesBackFromBelowTheWorld) {
     player->Get<PlayerActivator>()->Activate();
 
     player->Teleport({300, 0, 0});
-    StepSeconds(4);
-    EXPECT_LT(Distance(player->Position(), {0, 0.9f, 0}), 0.02f);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return Distance(player->Position(), {0, 0.9f, 0}) < 0.02f;
+        },
+        4))
+        << "the body that fell off the world is not back at its start";
 
     const Ref<SceneObject> eyes = Eyes();
     Destroy(player->Object());
@@ -452,7 +470,7 @@ TEST_F(Controller, PairedPadsDoNotBounceThePlayerBack) {
 - {name: Lost, Teleport: {}})");
     EXPECT_FALSE(Find("Lost")->IsActive());
     driver.Walk({0, 1}, 0.4f);
-    StepSeconds(1);
+    EXPECT_TRUE(WaitUntil([&] { return player->Position().x > 29.5f; }, 1)) << "the pad did not send the player on";
     EXPECT_NEAR(player->Position().x, 30, 0.5f);
     EXPECT_NEAR(ViewYaw(), 90, 0.1f);
     driver.Walk({0, 1}, 0.5f);
@@ -460,8 +478,7 @@ TEST_F(Controller, PairedPadsDoNotBounceThePlayerBack) {
     EXPECT_NEAR(player->Position().x, 0, 0.1f);
 
     const Ref<SceneObject> ball = Build("{at: [30, 3, 0], SphereCollider: {radius: 0.1}, RigidBody: {}}");
-    StepSeconds(2);
-    EXPECT_NEAR(ball->Position().x, 0, 0.5f);
+    EXPECT_TRUE(WaitUntil([&] { return ball->Position().x < 0.5f; }, 2)) << "the ball stays by the second pad";
 }
 
 TEST_F(Controller, ALeverJustBesideTheAimTogglesOncePerCooldown) {
