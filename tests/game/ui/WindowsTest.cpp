@@ -33,6 +33,19 @@ protected:
 
     static Ref<SceneObject> CloseButton() { return Screens().CurrOpenScreen()->sceneObject()->FindDescendant("Close"); }
 
+    // Until the pause panel is the screen open, and has come to rest: a key pressed while it is still opening or
+    // closing reaches the panel's close button.
+    static void AwaitPausePanel(Driver& driver) {
+        driver.WaitUntil(
+            "the pause panel is open and at rest",
+            [] { return Screens().CurrOpenScreen() == Screens().Screen("pausePanel") && IsScreenSettled(); }, 3);
+    }
+    // Until the paged window has closed, and time runs again.
+    static void AwaitPagedWindowClosed(Driver& driver) {
+        driver.WaitUntil(
+            "the paged window has closed", [] { return !IsPagedWindowOpen() && Time::Scale() == 1; }, 3);
+    }
+
     Callback<> Note(std::string what) {
         return Unowned([this, what] { happened.push_back(what); });
     }
@@ -50,13 +63,13 @@ TEST_P(WindowsByDevice, ThePausePanelStaysUnderItsSettingsAndQuestionsUntilPlayR
     Driver driver(*this, GetParam());
     Screens().OnUnpaused.Add(Note("unpaused"));
     const auto expectPaused = [&] {
-        driver.Wait(0.4f);
-        EXPECT_EQ(Screens().CurrOpenScreen(), Screens().Screen("pausePanel"));
+        AwaitPausePanel(driver);
         EXPECT_EQ(Time::Scale(), 0);
         EXPECT_THAT(happened, testing::IsEmpty());
     };
     const auto goBack = [&](const Target& button) {
-        driver.Wait(0.4f);
+        driver.WaitUntil(
+            fmt::format("'{}' is at rest", button.Name()), [&] { return IsAtRest(button.Object()); }, 3);
         GetParam() == Scheme::Touch ? driver.Tap(button) : driver.Press("CloseMenu");
     };
 
@@ -70,15 +83,17 @@ TEST_P(WindowsByDevice, ThePausePanelStaysUnderItsSettingsAndQuestionsUntilPlayR
     goBack("Question Window/Window/Buttons/No");
     expectPaused();
 
+    const auto resumed = ScreenClosed();
     driver.Tap("Resume");
-    driver.Wait(0.4f);
+    driver.WaitUntil("the pause panel has closed", resumed, 3);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_THAT(happened, testing::ElementsAre("unpaused"));
 
     driver.Press("Inventory");
     EXPECT_TRUE(Screens().IsInventoryOpen());
+    const auto bagClosed = ScreenClosed();
     goBack(CloseButton());
-    driver.Wait(0.4f);
+    driver.WaitUntil("the bag has closed", bagClosed, 3);
     EXPECT_FALSE(Screens().IsScreenOpen()) << "the key that closed the bag must not also pause";
     EXPECT_EQ(Find("Touch Controls")->IsActive(), GetParam() == Scheme::Touch);
 }
@@ -87,12 +102,11 @@ TEST_F(Windows, ThePauseKeyStillPausesWhileTheHudIsPutAway) {
     StartGame();
     Driver driver(*this);
     driver.Press("F1");
-    driver.Wait(0.3f);
-    ASSERT_FALSE(Find("HUD Canvas")->IsActive());
+    ASSERT_TRUE(driver.WaitAtMost(1, [&] { return !Find("HUD Canvas")->IsActive(); })) << "F1 puts the HUD away";
     for (const bool paused : {true, false, true}) {
+        const auto closed = ScreenClosed();
         driver.Press("Menu");
-        driver.Wait(0.4f);
-        EXPECT_EQ(Screens().IsScreenOpen(), paused);
+        paused ? AwaitPausePanel(driver) : driver.WaitUntil("the pause panel has closed", closed, 3);
         EXPECT_EQ(Time::Scale(), paused ? 0 : 1);
     }
     EXPECT_FALSE(Find("HUD Canvas")->IsActive());
@@ -100,20 +114,21 @@ TEST_F(Windows, ThePauseKeyStillPausesWhileTheHudIsPutAway) {
 
 TEST_F(Windows, ThePausePanelSavesUnsticksAndAsksBeforeLeavingAShift) {
     StartGame();
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     // Esc while a panel still closes presses that panel's close button.
     const auto pause = [&] {
-        driver.Wait(0.4f);
+        driver.WaitUntil("the pause panel has closed and the player has the hands back", [] {
+            return !Screens().Screen("pausePanel")->sceneObject()->IsActive() && HasTheHandsBack();
+        });
         driver.Press("Menu");
-        driver.Wait(0.4f);
-        ASSERT_EQ(Screens().CurrOpenScreen(), Screens().Screen("pausePanel"));
+        AwaitPausePanel(driver);
     };
     pause();
     Game().AddCurrency(MoneyType::Lp, 500);
     driver.Tap("Save Game");
     EXPECT_TRUE(Find("Loader")->IsActive());
-    driver.Wait(2.2f);
-    EXPECT_FALSE(Find("Loader")->IsActive());
+    EXPECT_TRUE(driver.WaitAtMost(3, [&] { return !Find("Loader")->IsActive(); })) << "the loader stays";
     EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
     EXPECT_THAT(notices, testing::Contains("pause-saved"));
     driver.Tap("Resume");
@@ -123,27 +138,30 @@ TEST_F(Windows, ThePausePanelSavesUnsticksAndAsksBeforeLeavingAShift) {
     const Vec3 lost = FindPlayerBody()->Position() + Vec3(6, 0, 9);
     PlacePlayer(lost, Vec3(0));
     driver.Tap("Unstuck");
-    driver.Wait(0.4f);
+    const Ref<SceneObject> yes = Find("Question Window/Window/Buttons/Yes");
+    driver.WaitUntil(
+        "the question shows", [&] { return IsAtRest(yes); }, 3);
     EXPECT_LT(Distance(FindPlayerBody()->Position(), lost), 0.3f) << "it asks first";
-    driver.Tap("Question Window/Window/Buttons/Yes");
-    driver.Wait(0.4f);
+    driver.Tap(yes);
     const Vec3 safe = UnstuckUtilitiy::Existing()->GetNearestSafeLocation(lost)->Position();
-    EXPECT_LT(FlatDistance(FindPlayerBody()->Position(), safe), 0.3f);
-    EXPECT_FALSE(Screens().IsScreenOpen());
+    EXPECT_TRUE(driver.WaitAtMost(3, [&] {
+        return FlatDistance(FindPlayerBody()->Position(), safe) < 0.3f && !Screens().IsScreenOpen();
+    })) << "the player is not set down at the nearest safe place, with the pause panel closed";
 
     DayNightManager::Existing()->timeOfDay = 8;
     Step(2);
     BusinessManager::Existing()->StartShift();
     ASSERT_TRUE(BusinessManager::IsShiftRunning());
-    driver.Wait(6);  // the advert that opens a shift
+    player.SitThroughAdvert();  // the one that opens a shift
     pause();
     EXPECT_FALSE(Find("Save Game")->IsActive());
     EXPECT_TRUE(Find("Cannot Save")->IsActive());
     driver.Tap("Leave");
     driver.WaitForText("Leave anyway?");
     driver.Tap("Question Window/Window/Buttons/No");
-    driver.Wait(2.5f);
-    EXPECT_EQ(Screens().CurrOpenScreen(), Screens().Screen("pausePanel"));
+    driver.WaitUntil(
+        "the question has gone", [&] { return !Find("Question Window")->IsActive(); }, 3);
+    AwaitPausePanel(driver);
     EXPECT_EQ(Time::Scale(), 0);
 
     RestartGame();
@@ -153,9 +171,9 @@ TEST_F(Windows, ThePausePanelSavesUnsticksAndAsksBeforeLeavingAShift) {
 TEST_F(Windows, TheBowlOnThePausePanelSkipsTheTutorialForGood) {
     StartGame({.tutorial = true});
     Driver driver(*this);
-    driver.Wait(0.5f);
+    driver.WaitUntil("the player has the hands", HasTheHandsBack);
     driver.Press("Menu");
-    driver.Wait(0.4f);
+    AwaitPausePanel(driver);
     driver.Tap("Pause Panel/Window/Header/Icon");
     driver.WaitForText("Skip the rest of the tutorial?");
     EXPECT_EQ(Time::Scale(), 0) << "the pause panel still lies beneath";
@@ -163,11 +181,9 @@ TEST_F(Windows, TheBowlOnThePausePanelSkipsTheTutorialForGood) {
     EXPECT_FALSE(Screens().IsScreenOpen());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Quests::InTutorial());
-    driver.Wait(0.3f);
-    EXPECT_TRUE(Find("Fade")->IsActive());
+    ASSERT_TRUE(driver.WaitAtMost(1, [&] { return Find("Fade")->IsActive(); })) << "the screen fades to black";
     EXPECT_FALSE(PlayerScript::Instance()->CanHandsAct()) << "no steps while the screen is dark";
-    driver.Wait(2.5f);
-    EXPECT_FALSE(Find("Fade")->IsActive());
+    EXPECT_TRUE(driver.WaitAtMost(4, IsFadeOver)) << "the fade stays";
     EXPECT_TRUE(PlayerScript::Instance()->CanHandsAct());
 
     RestartGame();
@@ -198,8 +214,7 @@ TEST_F(Windows, AForcedTutorialMustBeReadToItsEndAndNeverOpensByItselfAgain) {
     driver.Tap("Arrows/Next");
     EXPECT_TRUE(driver.SeesText("1/3"));
     driver.Tap(ok);
-    driver.Wait(0.3f);
-    EXPECT_EQ(Time::Scale(), 1);
+    AwaitPagedWindowClosed(driver);
     EXPECT_FALSE(Screens().IsScreenOpen());
 
     Show(Tip::ch0BikinPundo);
@@ -218,17 +233,13 @@ TEST_F(Windows, TwoTutorialsDueAtOnceAreReadOneAfterTheOther) {
     Show(Tip::TutorialBlueprint);
     Show(Tip::TutorialMarkSideQuest);
     Show(Tip::TutorialMarkSideQuest);
-    driver.Wait(0.3f);
-    EXPECT_TRUE(driver.SeesText("The blueprint app"));
+    driver.WaitForText("The blueprint app", 1);
     EXPECT_THAT(happened, testing::ElementsAre("none"));
     driver.TapText("OK");
-    driver.Wait(0.3f);
-    EXPECT_TRUE(driver.SeesText("Your neighbours have favours"));
+    driver.WaitForText("Your neighbours have favours", 1);
     EXPECT_EQ(Time::Scale(), 0);
     driver.TapText("OK");
-    driver.Wait(0.3f);
-    EXPECT_FALSE(IsPagedWindowOpen());
-    EXPECT_EQ(Time::Scale(), 1);
+    AwaitPagedWindowClosed(driver);
     EXPECT_THAT(happened, testing::ElementsAre("none", "read", "read"));
 }
 
@@ -270,7 +281,6 @@ TEST_F(Windows, ATutorialDueAtTheTillWaitsUnreadAndOpensOnceThePlayerHasLeftIt) 
     Show(Tip::TutorialBlueprint);
     EXPECT_TRUE(IsPagedWindowOpen());
     EXPECT_EQ(Time::Scale(), 0);
-    player.driver.Wait(0.3f);
     player.driver.TapText("OK");
     EXPECT_THAT(happened, testing::ElementsAre("none", "none", "read"));
     EXPECT_TRUE(Find("Tutorials Button/Unread")->IsActive()) << "read by itself, not from the collection";
@@ -297,8 +307,7 @@ TEST_F(Windows, OfTwoEntriesOfOneTutorialTheLastSaysWhetherItOpensAndTheFirstGiv
 
     Show(Tip::TempatSampah);
     ASSERT_TRUE(IsPagedWindowOpen());
-    driver.Wait(0.3f);
-    EXPECT_TRUE(driver.SeesText("full trash bags"));
+    driver.WaitForText("full trash bags", 1);
     EXPECT_FALSE(driver.SeesText("draws thieves"));
     driver.TapText("OK");
     EXPECT_THAT(happened, testing::ElementsAre("read"));
@@ -332,7 +341,6 @@ TEST_F(Windows, TheTextWindowHandsOverWhatWasTypedOnce) {
         {.titleStringID = "general-alert",
          .inputFillText = "Soto",
          .OnOkBtnClicked = Unowned([this](const std::string& typed) { happened.push_back(typed); })});
-    driver.Wait(0.3f);
     driver.Tap("Text Window/Window/Body/Input");
     driver.Type(" Enak");
     driver.Tap("Text Window/Window/Buttons/Yes");
