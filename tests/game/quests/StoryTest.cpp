@@ -106,8 +106,7 @@ TEST_F(Stories, ADialogueTypesBranchesAndShowsTheNameAsItWasTyped) {
     driver.Press("Interact");
     driver.Wait(3.5f);
     EXPECT_TRUE(talk->IsRunning()) << "a silent line cannot be hurried";
-    driver.Wait(3);
-    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(WaitUntil([&] { return finished == 1; }, 3)) << "the silent line never ended the talk";
     EXPECT_TRUE(CanWalk());
 
     // One that is started over another takes its place, in the box too.
@@ -127,7 +126,7 @@ TEST_F(Stories, AFurtherEndingGoesOnToTheNextStepAndATriggerLetsThePlayerGo) {
     EXPECT_FALSE(Find("Sample/Prop")->IsActive());
     story->TriggerEnterStartQuest("sample-1~late", false);
     EXPECT_FALSE(CanWalk());
-    driver.Wait(3);
+    EXPECT_TRUE(WaitUntil([&] { return story->CurrQuestID() == "sample-2"; }, 3)) << "the ending does not go on";
     EXPECT_TRUE(Quests::Claimed("sample-1"));
     EXPECT_EQ(story->CurrQuestID(), "sample-2");
     EXPECT_TRUE(Find("Sample/Prop")->IsActive());
@@ -148,12 +147,15 @@ TEST_F(Stories, AWatchedTimelineAndASkippedOneEndAlike) {
     for (const bool skip : {false, true}) {
         finishes = 0;
         story->Start();
-        driver.Wait(3);
-        EXPECT_TRUE(Find("Sample/Set")->IsActive() && GameInputManager::Instance()->IsInTimelineCutscene());
+        EXPECT_TRUE(WaitUntil(
+            [&] { return Find("Sample/Set")->IsActive() && GameInputManager::Instance()->IsInTimelineCutscene(); }, 3))
+            << "the timeline never began with its set";
         EXPECT_FALSE(CanWalk());
         if (skip) driver.Press("Skip Timeline");
         story->Finish();  // the end signal, which may still come after a skip
-        driver.Wait(3);
+        EXPECT_TRUE(
+            WaitUntil([&] { return finishes > 0 && !Scenes::FindObject("SampleFilm") && HasTheHandsBack(); }, 3))
+            << "the timeline never ended";
 
         EXPECT_EQ(finishes, 1);
         EXPECT_FALSE(Scenes::FindObject("SampleFilm") || Scenes::FindObject("Skip Cutscene") ||
@@ -170,17 +172,21 @@ TEST_F(Stories, ATalkWithinATimelineGoesOnByTheInteractKey) {
       QuestDialogScript:
         startingQuestMultiNPCCutscenes: [{questID: talk, dialogues: [{dialogueStringID: bibi-welcome-1}]}])");
     story->Start();
-    driver.Wait(1);
-    talk->StartStartingCutscene("talk", {});
+    // Its film begins behind a fade, and only the film sends the end.
+    ASSERT_TRUE(WaitUntil([] { return Scenes::FindObject("SampleFilm") && IsFadeOver(); }, 3)) << "no film began";
+    bool talked = false;
+    talk->StartStartingCutscene("talk", {.OnCutsceneFinish = Unowned([&] { talked = true; })});
     ASSERT_TRUE(WaitUntil([] { return Box().IsTyping(); }));
     driver.Press("Interact");
     EXPECT_FALSE(Box().IsTyping());
     EXPECT_FALSE(CanWalk());
     driver.Press("Interact");
-    driver.Wait(1);
-    EXPECT_FALSE(talk->IsRunning());
+    EXPECT_TRUE(WaitUntil([&] { return !talk->IsRunning(); }, 1)) << "the key did not end the talk";
+    // The talk is over once its fade to black has given the player back; a film that ended sooner would take over
+    // that fade.
+    EXPECT_TRUE(WaitUntil([&] { return talked; }, 1)) << "the talk never finished";
     story->Finish();
-    driver.Wait(3);
+    EXPECT_TRUE(WaitUntil(HasTheHandsBack, 3)) << "the timeline does not let the player go";
     EXPECT_TRUE(CanWalk());
 }
 
@@ -241,17 +247,15 @@ TEST_F(Stories, ACharacterWalksUpChargesAndRewardsThroughExecutions) {
     EXPECT_LT(FlatDistance(Find("Giver")->Position(), Find("Sample/Goal")->Position()), 0.01f);
 
     driver.Use("Giver/Talk");
-    driver.Wait(1);
-    EXPECT_TRUE(Find("Giver/Sign/Under Way")->IsActive());
+    EXPECT_TRUE(WaitUntil([&] { return Find("Giver/Sign/Under Way")->IsActive(); }, 1)) << "the step is not under way";
     driver.Use("Giver/Pay");
-    driver.Wait(1);
+    EXPECT_TRUE(WaitUntil([&] { return Find("Giver/Sign/Finished")->IsActive(); }, 1)) << "the payment ends no step";
     EXPECT_EQ(Money(), 3000);
-    EXPECT_TRUE(Find("Giver/Sign/Finished")->IsActive());
     EXPECT_FALSE(Find("Sample/Gate")->IsActive());
 
     driver.Use("Giver/Talk");
-    driver.Wait(0.2f);
-    EXPECT_EQ(Find<NPCQuestScript>("Giver")->GetCurrQuestID(), "sample-2");
+    EXPECT_TRUE(WaitUntil([&] { return Find<NPCQuestScript>("Giver")->GetCurrQuestID() == "sample-2"; }, 1))
+        << Find<NPCQuestScript>("Giver")->GetCurrQuestID();
     EXPECT_EQ(InventoryManager::Instance()->GetItemStock("stock-pundo", InventoryTypeEnum::GlobalBag), 2);
     EXPECT_TRUE(Find("Sample/Gate")->IsActive());
 }
@@ -284,12 +288,13 @@ TEST_F(Stories, TheNeighbourChatsAgainAndFallsToOnePunch) {
     for (int chat = 0; chat < 2; ++chat) {
         driver.Use("Neighbour/Talk");
         player.Listen();
-        driver.Wait(1);
+        driver.WaitUntil(
+            "the neighbour can be talked to again",
+            [&] { return Find("Neighbour/Talk")->IsActive() && HasTheHandsBack(); }, 3);
     }
     EXPECT_TRUE(neighbour->Punched(false));
     EXPECT_FALSE(neighbour->Punched(false));
-    driver.Wait(3.1f);
-    EXPECT_FALSE(neighbour);
+    EXPECT_TRUE(WaitUntil([&] { return !neighbour; }, 4)) << "the neighbour knocked down stays";
 }
 
 TEST_F(Stories, LessonsWaitForTheirGates) {
