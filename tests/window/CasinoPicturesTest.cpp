@@ -1,23 +1,27 @@
+#include "engine/scene/Scenes.h"
 #include "engine/services/AdvertService.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiQueries.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/localisation/Language.h"
 #include "game/framework/scenes/PlayerPlacement.h"
+#include "game/framework/utility/ProductItemGrid.h"
 #include "game/minigames/casino/BlackJack.h"
 #include "game/minigames/casino/CasinoManager.h"
 #include "game/minigames/casino/Casiyes.h"
 #include "game/minigames/casino/MatchingCards.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
 
 struct CasinoPictures : GameTest {
-    // Waits for the screen to settle and takes it, with no text cut off.
+    // Waits for the picture to settle and takes it, with no text cut off.
     void Shoot(Driver& driver, const std::string& name) {
-        driver.Wait(0.6f);
+        WaitForPicture(driver);
         driver.Screenshot("casino-" + name);
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
     }
@@ -34,8 +38,8 @@ TEST_F(CasinoPictures, TheBlackjackTableDealsAndSettlesInEveryLanguage) {
     shoot("door");
     driver.WalkTo("Blackjack Table/Seat", 1);
     driver.Use("Blackjack Table/Seat");
-    driver.Wait(1.5f);
     const auto table = Find<BlackJackMiniGame>("Blackjack Screen");
+    WaitForPicture(driver, table->Deal()->Object());
     const std::pair<Language, const char*> languages[] = {
         {Language::English, "english"}, {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}};
     for (const auto& [language, name] : languages) {
@@ -45,10 +49,22 @@ TEST_F(CasinoPictures, TheBlackjackTableDealsAndSettlesInEveryLanguage) {
     Save().SetLanguageUsed(Language::English);
     table->StackDeck({14, 19, 23, 26});
     driver.Tap("Blackjack Screen/Deal/Buttons/Start");
-    driver.Wait(3.5f);
+    // The cards are dealt one by one, and the player's turn begins once the last has come to rest.
+    const auto cardsLie = [&] {
+        for (const auto& slot : {table->PlayerSlot(), table->BankerSlot()}) {
+            for (const auto& card : slot->Cards()) {
+                if (!NothingMovesWithin(card->Object())) return false;
+            }
+        }
+        return true;
+    };
+    driver.WaitUntil("the hand is dealt",
+                     [&] { return !table->Busy() && IsAtRest(table->ButtonPanel()) && cardsLie(); });
+    WaitForPicture(driver, "Blackjack Screen");
     shoot("blackjack-hand");
     driver.Tap("Blackjack Screen/Play/Buttons/Stand");
-    driver.Wait(2.5f);
+    WaitForPicture(driver, "Blackjack Screen/Verdicts/Lose");
+    driver.WaitUntil("the banker's cards lie", cardsLie);
     for (const auto& [language, name] : languages) {
         Save().SetLanguageUsed(language);
         shoot(std::string("blackjack-verdict-") + name);
@@ -60,7 +76,6 @@ TEST_F(CasinoPictures, TheBlackjackTableDealsAndSettlesInEveryLanguage) {
     driver.Tap("Blackjack Screen/Verdicts/Lose/OK");
     driver.WaitUntil("outside",
                      [&] { return FlatDistance(FindPlayerBody()->Position(), Find("Raid Exit")->Position()) < 0.6f; });
-    driver.Wait(0.6f);
     for (const auto& [language, name] : languages) {
         Save().SetLanguageUsed(language);
         shoot(std::string("raid-") + name);
@@ -71,7 +86,8 @@ TEST_F(CasinoPictures, TheBlackjackTableDealsAndSettlesInEveryLanguage) {
 TEST_F(CasinoPictures, TheCardPickAndTheMatchingCardsInEveryLanguage) {
     StartGame({.money = 100000});
     DayNightManager::Instance()->timeOfDay = 20;
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     const auto shoot = [&](const std::string& name) { Shoot(driver, name); };
     const auto inEveryLanguage = [&](const std::string& name) {
         for (const auto& [language, suffix] : {std::pair(Language::English, "english"),
@@ -82,10 +98,8 @@ TEST_F(CasinoPictures, TheCardPickAndTheMatchingCardsInEveryLanguage) {
         }
         Save().SetLanguageUsed(Language::English);
     };
-    driver.Wait(1);
-    driver.WalkTo("Card Pick Table/Seat", 1);
-    driver.Use("Card Pick Table/Seat");
-    driver.Wait(1.5f);
+    player.SitAtCasinoTable("Card Pick");
+    WaitForPicture(driver, "Card Pick Screen/Menu/Window");
     inEveryLanguage("pick-menu");
     driver.WaitUntil("an advert is ready", [] { return Services::Adverts().CanShow(AdvertKind::Rewarded); });
     driver.Tap("Card Pick Screen/Menu/Window/Start");
@@ -94,23 +108,26 @@ TEST_F(CasinoPictures, TheCardPickAndTheMatchingCardsInEveryLanguage) {
         "the cards are laid", [&] { return pick->CanClick(); }, 45);
     shoot("pick-cards");
     driver.Tap(pick->Cards()[0]->Object());
-    driver.Wait(1);
+    WaitForPicture(driver, "Card Pick Screen/Paid/Window");
     inEveryLanguage("pick-paid");
     driver.Tap("Card Pick Screen/Paid/Window/OK");
-    driver.Wait(1.5f);
-    driver.Tap("Leave Card Pick");
-    driver.Wait(1.5f);
+    driver.WaitUntil("the table's menu is back", [&] { return IsAtRest(Find("Card Pick Screen/Menu/Window/Start")); });
+    player.LeaveCasinoTable("Card Pick");
 
-    driver.WalkTo("Matching Table/Seat", 1);
-    driver.Use("Matching Table/Seat");
-    driver.Wait(1.5f);
+    player.SitAtCasinoTable("Matching");
+    WaitForPicture(driver, "Matching Screen/Menu/Window");
     inEveryLanguage("matching-menu");
     driver.Tap("Matching Screen/Menu/Window/Levels/Medium");
     driver.Tap("Matching Screen/Menu/Window/Start");
-    driver.Wait(0.5f);
     const auto matching = Find<MatchingCardMiniGame>("Matching Screen");
+    // Each turned card holds the next click back a moment.
+    const auto takesAClick = [&] {
+        driver.WaitUntil(
+            "the table takes a click", [&] { return matching->CanClick(); }, 3);
+    };
+    takesAClick();
     driver.Tap(matching->Cards()[0]->Object());
-    driver.Wait(0.3f);
+    WaitForPicture(driver, matching->Board()->Object());
     shoot("matching-board");
     for (int i = 0; i < 12; ++i) {
         const auto card = matching->Cards()[i];
@@ -118,13 +135,13 @@ TEST_F(CasinoPictures, TheCardPickAndTheMatchingCardsInEveryLanguage) {
         for (int j = i + 1; j < 12; ++j) {
             if (matching->Cards()[j]->Index() != card->Index()) continue;
             if (card->state == MatchCardObject::CardState::Back) matching->Cards()[i]->Press();
-            driver.Wait(0.15f);
+            takesAClick();
             matching->Cards()[j]->Press();
-            driver.Wait(0.3f);
+            takesAClick();
             break;
         }
     }
-    driver.Wait(0.5f);
+    WaitForPicture(driver, matching->WinPanel());
     inEveryLanguage("matching-won");
 }
 

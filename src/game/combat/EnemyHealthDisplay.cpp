@@ -21,8 +21,8 @@ void EnemyHealthDisplay::DisplayHealth() {
 
 void EnemyHealthDisplay::HideHealth(bool instant) {
     if (!instant) return uiAnimator->AnimationClose({.OnDoneAnimating = {this, [this] { shown = false; }}});
-    // A blow may both show the bar and end the fight.
-    Tween::CancelAll(uiAnimator->Object());
+    // A blow may both show the bar and end the fight. The fade in is cut short, and is over.
+    uiAnimator->InstantClose(true);
     canvasGroup->SetAlpha(0);
     shown = false;
 }

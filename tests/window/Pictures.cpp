@@ -1,0 +1,64 @@
+#include "window/Pictures.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Tween.h"
+#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/notices/ObtainNotifier.h"
+#include "support/game/play/Stallkeeper.h"
+
+namespace pundo {
+namespace {
+
+// What is still on its way on screen, for the message; empty once the picture has settled.
+std::string WhatMoves(const std::optional<Target>& panel) {
+    if (panel) {
+        const Ref<SceneObject> shown = panel->Object();
+        if (!shown || !shown->IsActive()) return "'" + panel->Name() + "' is not shown";
+        if (!IsSettled(shown) || !NothingMovesWithin(shown)) return "'" + panel->Name() + "'";
+    }
+    if (!IsViewSettled()) return "the view";
+    if (!IsFadeOver()) return "the fade";
+    if (!HaveNoticesFadedIn()) return "a notice";
+    if (std::ranges::any_of(Scenes::FindAll<ObtainNotifyEntry>(), &ObtainNotifyEntry::isActive)) return "a gain's icon";
+    for (const Ref<AnimationOpenClose>& opening : Scenes::FindAll<AnimationOpenClose>()) {
+        if (opening->IsAnimating()) return "'" + opening->Object()->Path() + "'";
+    }
+    if (GameUIScreensManager::Instance()->IsScreenOpen() && !IsScreenSettled()) return "the screen";
+    return {};
+}
+
+void WaitUntilSettled(Driver& driver, const std::optional<Target>& panel, float limitSeconds) {
+    std::string moving;
+    const bool settled = driver.WaitAtMost(limitSeconds, [&] {
+        moving = WhatMoves(panel);
+        return moving.empty();
+    });
+    if (!settled)
+        throw DriverError(fmt::format("waited {} s in vain until the picture settled: {}", limitSeconds, moving));
+    driver.WaitForStillTexts();
+}
+
+}  // namespace
+
+bool IsPictureSettled() {
+    return WhatMoves(std::nullopt).empty();
+}
+
+void WaitForPicture(Driver& driver, float limitSeconds) {
+    WaitUntilSettled(driver, std::nullopt, limitSeconds);
+}
+
+void WaitForPicture(Driver& driver, const Target& panel, float limitSeconds) {
+    WaitUntilSettled(driver, panel, limitSeconds);
+}
+
+bool NothingMovesWithin(Ref<SceneObject> root) {
+    return !Tween::AnyOn(root) && std::ranges::all_of(root->Children(), &NothingMovesWithin);
+}
+
+}  // namespace pundo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "support/driver/Driver.h"
+
+namespace pundo {
+
+// Nothing on screen is on its way: no camera is blending from one view to another, no fade is under way, no panel is
+// opening, closing or sliding, the screen that is open has come to rest, every notice that is up has faded in, and no
+// icon of a gain is rising.
+bool IsPictureSettled();
+
+// Waits until the picture has settled and its texts stand still, so that it shows the settled state whatever the frame
+// rate. Throws, saying so, once the limit is up.
+void WaitForPicture(Driver& driver, float limitSeconds = 5);
+// The same, and this panel, which need not be a screen, is shown and has come to rest with all that it holds.
+void WaitForPicture(Driver& driver, const Target& panel, float limitSeconds = 5);
+
+// Nothing in it or below it is fading, sliding or turning.
+bool NothingMovesWithin(Ref<SceneObject> root);
+
+}  // namespace pundo
