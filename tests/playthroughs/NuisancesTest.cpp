@@ -54,21 +54,12 @@ protected:
     Diner SeatDinerForABombCarrier() {
         StartGame({.rank = 5, .seats = 1, .tipsRead = {OneTimePopUpTypeEnum::TutorialBombi}});
         const Diner diner = SeatDiner();
-        EventBombi& event = *GameEventManager::Existing()->GetEvent<EventBombi>();
-        event.spawnDelay = 0;
-        event.ExecuteEvent();
-        Step(2);
+        StartEvent(&EventBombi::CurrentCarrier);
         return diner;
     }
 
     // An item thief on his way into the dining room.
-    Ref<NPCItemThief> SendItemThief() {
-        EventItemThief& event = *GameEventManager::Existing()->GetEvent<EventItemThief>();
-        event.spawnDelay = 0;
-        event.ExecuteEvent();
-        Step(2);
-        return event.CurrentThief();
-    }
+    Ref<NPCItemThief> SendItemThief() { return StartEvent(&EventItemThief::CurrentThief); }
 
     // The town's first table and stool, where they stand from the start.
     static std::vector<Stallkeeper::Piece> FirstPieces() {
@@ -136,12 +127,7 @@ TEST_F(Nuisances, DinersLeaveStainsAndTrashThatTheBroomAndTheBagClearAndTheSaveK
 // back on the cart, and the next order is made.
 TEST_F(Nuisances, ABowlThiefIsBroughtDownAndTheBowlsGoBackOnTheCart) {
     StartGame({.rank = 2, .seats = 1, .stock = 14, .gas = 7, .tipsRead = {OneTimePopUpTypeEnum::ThiefBowl}});
-    EventBowlThief& event = *GameEventManager::Existing()->GetEvent<EventBowlThief>();
-    event.spawnDelay = 0;
-    event.ExecuteEvent();
-    Step(2);
-    const Ref<NPCBowlThief> thief = event.CurrentThief();
-    ASSERT_TRUE(thief);
+    const Ref<NPCBowlThief> thief = StartEvent(&EventBowlThief::CurrentThief);
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     driver.WaitUntil(
@@ -169,12 +155,7 @@ TEST_F(Nuisances, AStockThiefIsBroughtDownAndTheStockGoesBack) {
                .stock = 10,
                .gas = 7,
                .tipsRead = {OneTimePopUpTypeEnum::ThiefStock, OneTimePopUpTypeEnum::ToolPentungan}});
-    EventStockThief& event = *GameEventManager::Existing()->GetEvent<EventStockThief>();
-    event.spawnDelay = 0;
-    event.ExecuteEvent();
-    Step(2);
-    const Ref<NPCStockThief> thief = event.CurrentThief();
-    ASSERT_TRUE(thief);
+    const Ref<NPCStockThief> thief = StartEvent(&EventStockThief::CurrentThief);
     Stallkeeper player(*this);
     player.driver.WaitUntil(
         "the thief has the stock", [&] { return thief->HasStolen(); }, 60);
@@ -275,10 +256,8 @@ TEST_F(Nuisances, FliesAreCaughtByTheRepellerThePlayerCarriesToTheirDiner) {
     StartGame({.rank = 2, .seats = 1, .tipsRead = {OneTimePopUpTypeEnum::Lalat}});
     // Left last time at the other end of the room.
     const Ref<PengusirLalat> repeller = Place("fly-repeller", {2.3f, 0, 13})->Get<PengusirLalat>();
-    EventLalat& event = *GameEventManager::Existing()->GetEvent<EventLalat>();
-    event.spawnDelay = 0;
     const Diner diner = SeatDiner();
-    event.ExecuteEvent();
+    EventLalat& event = StartEvent<EventLalat>();
     Serve(diner);
     WaitFor(diner, State::Eat);
     ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(event.CurrentLatcher()); }, 10));
@@ -309,12 +288,7 @@ TEST_F(Nuisances, TheLampLitAsSpiritsComeDrivesThemOffAndTheTuyulsTakingsArePick
     const Ref<PengusirHantu> lamp = Place("ghost-repeller", Stallkeeper::kGhostLampPlace)->Get<PengusirHantu>();
     SetHour(18.2f);
     const Diner diner = SeatDiner();
-    EventKuntilanak& kunti = *GameEventManager::Existing()->GetEvent<EventKuntilanak>();
-    kunti.spawnDelay = 0;
-    kunti.ExecuteEvent();
-    Step(2);
-    const Ref<NPCKuntilanak> ghost = kunti.CurrentGhost();
-    ASSERT_TRUE(ghost);
+    const Ref<NPCKuntilanak> ghost = StartEvent(&EventKuntilanak::CurrentGhost);
     Stallkeeper player(*this);
     EXPECT_TRUE(player.DealWithNuisances());
     EXPECT_FALSE(ghost);
@@ -323,12 +297,7 @@ TEST_F(Nuisances, TheLampLitAsSpiritsComeDrivesThemOffAndTheTuyulsTakingsArePick
     EXPECT_LT(lamp->TimeLeft(), lamp->duration);
     EXPECT_EQ(BusinessStatTrackingSystem::Existing()->GetDailyStatValue(BusinessStatTypeEnum::Kunti), 1);
 
-    EventTuyul& tuyul = *GameEventManager::Existing()->GetEvent<EventTuyul>();
-    tuyul.spawnDelay = 0;
-    tuyul.ExecuteEvent();
-    Step(2);
-    const Ref<NPCTuyul> thief = tuyul.CurrentTuyul();
-    ASSERT_TRUE(thief);
+    const Ref<NPCTuyul> thief = StartEvent(&EventTuyul::CurrentTuyul);
     ASSERT_TRUE(WaitUntil([&] { return thief->IsEscaping(); }, 60));
     EXPECT_LT(Money(), 12345);
     EXPECT_TRUE(player.DealWithNuisances());

@@ -142,10 +142,8 @@ TEST_F(KitchenPlay, TheCartStillAnswersTheMouseAfterAStockThiefsTips) {
     player.StepUpToCart();
     ASSERT_TRUE(Cart().IsPlayerInteracting);
 
-    EventStockThief& event = *GameEventManager::Existing()->GetEvent<EventStockThief>();
-    event.spawnDelay = 0;
-    ASSERT_TRUE(event.CanExecuteEvent());
-    event.ExecuteEvent();
+    ASSERT_TRUE(GameEventManager::Existing()->GetEvent<EventStockThief>()->CanExecuteEvent());
+    EventStockThief& event = StartEvent<EventStockThief>();
     player.ReadTips();
     driver.WaitUntil(
         "the thief has come", [&] { return static_cast<bool>(event.CurrentThief()); }, 3);

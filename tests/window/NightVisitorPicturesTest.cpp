@@ -3,7 +3,6 @@
 #include "game/events/anomaly/PundoAnomalyNpc.h"
 #include "game/events/aura/PengusirHantu.h"
 #include "game/events/aura/PengusirLalat.h"
-#include "game/events/core/GameEventManager.h"
 #include "game/events/kinds/EventKuntilanak.h"
 #include "game/events/kinds/EventLalat.h"
 #include "game/events/kinds/EventPyromaniac.h"
@@ -45,10 +44,8 @@ protected:
 
 TEST_F(NightVisitorPictures, FliesOnADinerTheirWarningAndTheRepeller) {
     StartWithTipsRead();
-    EventLalat& event = *GameEventManager::Existing()->GetEvent<EventLalat>();
-    event.spawnDelay = 0;
     const Diner diner = SeatDiner();
-    event.ExecuteEvent();
+    EventLalat& event = StartEvent<EventLalat>();
     Serve(diner);
     WaitFor(diner, State::Eat);
     Ref<NPCLalat> flies;
@@ -74,12 +71,7 @@ TEST_F(NightVisitorPictures, FliesOnADinerTheirWarningAndTheRepeller) {
 // She lights the cart and is let go; the smoke turns to fire, which the player fans out. The next one is punched down.
 TEST_F(NightVisitorPictures, TheFireLadyTheBurningCartAndHerFall) {
     StartWithTipsRead();
-    EventPyromaniac& event = *GameEventManager::Existing()->GetEvent<EventPyromaniac>();
-    event.spawnDelay = 0;
-    event.ExecuteEvent();
-    Step(2);
-    Ref<NPCPyromaniac> lady = event.CurrentLady();
-    ASSERT_TRUE(lady);
+    Ref<NPCPyromaniac> lady = StartEvent(&EventPyromaniac::CurrentLady);
     ASSERT_TRUE(WaitUntil([&] { return lady->CurrentState() == NPCPyromaniac::NPCState::Action; }, 40));
     Stallkeeper player(*this);
     Driver& driver = player.driver;
@@ -102,10 +94,7 @@ TEST_F(NightVisitorPictures, TheFireLadyTheBurningCartAndHerFall) {
     ASSERT_TRUE(player.DealWithNuisances());
     EXPECT_FALSE(fire->IsProcessActive()) << "fanned out by the player";
 
-    event.ExecuteEvent();
-    Step(2);
-    lady = event.CurrentLady();
-    ASSERT_TRUE(lady);
+    lady = StartEvent(&EventPyromaniac::CurrentLady);
     ASSERT_TRUE(WaitUntil([&] { return lady->CurrentState() == NPCPyromaniac::NPCState::Action; }, 40));
     player.PunchDown(lady->Object(), [&] { return !lady || lady->HasBeenPunched(); });
     ASSERT_TRUE(lady && lady->HasBeenPunched());
@@ -121,12 +110,7 @@ TEST_F(NightVisitorPictures, TheSpiritsAtNightAndTheGhostRepeller) {
     StartWithTipsRead(4);
     GameManager::Instance()->AddCurrency(MoneyType::Lp, 12345);
     SetHour(18.8f);
-    EventKuntilanak& kunti = *GameEventManager::Existing()->GetEvent<EventKuntilanak>();
-    kunti.spawnDelay = 0;
-    kunti.ExecuteEvent();
-    Step(2);
-    Ref<NPCKuntilanak> ghost = kunti.CurrentGhost();
-    ASSERT_TRUE(ghost);
+    Ref<NPCKuntilanak> ghost = StartEvent(&EventKuntilanak::CurrentGhost);
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     ASSERT_TRUE(WaitUntil([&] { return ghost->IsScaring(); }, 60));
@@ -142,20 +126,13 @@ TEST_F(NightVisitorPictures, TheSpiritsAtNightAndTheGhostRepeller) {
     Step(2);
     driver.Use(repeller->Object());
     EXPECT_TRUE(repeller->IsActive()) << "lit by the player";
-    kunti.ExecuteEvent();
-    Step(2);
-    ghost = kunti.CurrentGhost();
+    ghost = StartEvent(&EventKuntilanak::CurrentGhost);
     ASSERT_TRUE(WaitUntil([&] { return !ghost || ghost->IsExpelled(); }, 60));
     driver.Wait(0.3f);
     View(driver, "nuisance-ghost-repeller", {-0.6f, 0, 9.8f}, Vec3(-0.6f, 0.9f, 11.6f));
     repeller->Execute();
 
-    EventTuyul& tuyul = *GameEventManager::Existing()->GetEvent<EventTuyul>();
-    tuyul.spawnDelay = 0;
-    tuyul.ExecuteEvent();
-    Step(2);
-    const Ref<NPCTuyul> thief = tuyul.CurrentTuyul();
-    ASSERT_TRUE(thief);
+    const Ref<NPCTuyul> thief = StartEvent(&EventTuyul::CurrentTuyul);
     ASSERT_TRUE(WaitUntil([&] { return thief->HasStolen(); }, 60));
     driver.Wait(0.5f);
     View(driver, "nuisance-tuyul", thief->Position() + Vec3(-1.3f, 0, -1.6f),

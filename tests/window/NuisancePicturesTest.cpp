@@ -1,6 +1,5 @@
 #include "engine/physics/Collider.h"
 #include "game/business_day/BusinessManager.h"
-#include "game/events/core/GameEventManager.h"
 #include "game/events/kinds/BomBombi.h"
 #include "game/events/kinds/EventArsonistKid.h"
 #include "game/events/kinds/EventBombi.h"
@@ -60,11 +59,7 @@ TEST_F(NuisancePictures, TheArsonistKidAtWorkHisWarningAndHisFall) {
     const Diner diner = SeatDiner();
     Serve(diner);
     WaitFor(diner, State::Eat);
-    EventArsonistKid& event = *GameEventManager::Existing()->GetEvent<EventArsonistKid>();
-    event.spawnDelay = 0;
-    event.ExecuteEvent();
-    Step(2);
-    const Ref<NPCArsonistKid> kid = event.CurrentKid();
+    const Ref<NPCArsonistKid> kid = StartEvent(&EventArsonistKid::CurrentKid);
     ASSERT_TRUE(WaitUntil([&] { return kid->CurrentState() == NPCArsonistKid::NPCState::Action; }, 30));
     Stallkeeper player(*this);
     Driver& driver = player.driver;
@@ -87,8 +82,7 @@ TEST_F(NuisancePictures, TheArsonistKidAtWorkHisWarningAndHisFall) {
     const Diner next = SeatDiner();
     Serve(next);
     WaitFor(next, State::Eat);
-    event.ExecuteEvent();
-    Step(2);
+    StartEvent(&EventArsonistKid::CurrentKid);
     Diner burning;
     ASSERT_TRUE(WaitUntil(
         [&] {
@@ -106,7 +100,7 @@ TEST_F(NuisancePictures, TheArsonistKidAtWorkHisWarningAndHisFall) {
 TEST_F(NuisancePictures, ARunawayDinerAndItsWarning) {
     StartWithTipsRead();
     const Diner diner = SeatDiner();
-    GameEventManager::Existing()->GetEvent<EventCustomerKabur>()->ExecuteEvent();
+    StartEvent<EventCustomerKabur>();
     ASSERT_TRUE(diner->IsNotPaying);
     Serve(diner);
     ASSERT_TRUE(WaitUntil([&] { return diner->IsWalkingBack(); }, 60));
@@ -117,11 +111,7 @@ TEST_F(NuisancePictures, ARunawayDinerAndItsWarning) {
 
 TEST_F(NuisancePictures, TheBowlThiefWithTheBowlsHisWarningAndHisFall) {
     StartGame({.rank = 2, .seats = 1, .stock = 14, .gas = 7, .tipsRead = {OneTimePopUpTypeEnum::ThiefBowl}});
-    EventBowlThief& event = *GameEventManager::Existing()->GetEvent<EventBowlThief>();
-    event.spawnDelay = 0;
-    event.ExecuteEvent();
-    Step(2);
-    const Ref<NPCBowlThief> thief = event.CurrentThief();
+    const Ref<NPCBowlThief> thief = StartEvent(&EventBowlThief::CurrentThief);
     ASSERT_TRUE(WaitUntil([&] { return DistanceTo(thief, {-3.7f, 0, 6.75f}) < 2.5f; }, 40));
     Stallkeeper player(*this);
     Driver& driver = player.driver;
@@ -149,11 +139,7 @@ TEST_F(NuisancePictures, TheStockThiefWithAShareOfTheStockAndHisFall) {
                .stock = 10,
                .gas = 7,
                .tipsRead = {OneTimePopUpTypeEnum::ThiefStock, OneTimePopUpTypeEnum::ToolPentungan}});
-    EventStockThief& event = *GameEventManager::Existing()->GetEvent<EventStockThief>();
-    event.spawnDelay = 0;
-    event.ExecuteEvent();
-    Step(2);
-    const Ref<NPCStockThief> thief = event.CurrentThief();
+    const Ref<NPCStockThief> thief = StartEvent(&EventStockThief::CurrentThief);
     ASSERT_TRUE(WaitUntil([&] { return thief->HasStolen(); }, 60));
     Stallkeeper player(*this);
     Driver& driver = player.driver;
@@ -177,11 +163,7 @@ TEST_F(NuisancePictures, TheItemThiefWithAChairAndItsDinerAndHisFall) {
     StartGame({.rank = 3, .seats = 1, .tipsRead = {OneTimePopUpTypeEnum::ThiefItem}});
     SeatDiner();
     const Ref<RestoSeat> seat = Furniture().seats.front();
-    EventItemThief& event = *GameEventManager::Existing()->GetEvent<EventItemThief>();
-    event.spawnDelay = 0;
-    event.ExecuteEvent();
-    Step(2);
-    const Ref<NPCItemThief> thief = event.CurrentThief();
+    const Ref<NPCItemThief> thief = StartEvent(&EventItemThief::CurrentThief);
     thief->TriggerDetection(seat->Object()->Get<Collider>());
     thief->SetStealItem();
     ASSERT_TRUE(WaitUntil([&] { return thief->HasStolen(); }, 60));
@@ -207,12 +189,7 @@ TEST_F(NuisancePictures, TheItemThiefWithAChairAndItsDinerAndHisFall) {
 TEST_F(NuisancePictures, TheBombCarrierHisBombItsBlastAndHisFall) {
     StartGame({.rank = 5, .seats = 2});
     const Diner diner = SeatDiner();
-    EventBombi& event = *GameEventManager::Existing()->GetEvent<EventBombi>();
-    event.spawnDelay = 0;
-    event.ExecuteEvent();
-    Step(2);
-    const Ref<NPCBombi> carrier = event.CurrentCarrier();
-    ASSERT_TRUE(carrier);
+    const Ref<NPCBombi> carrier = StartEvent(&EventBombi::CurrentCarrier);
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     driver.Wait(0.5f);
@@ -240,10 +217,7 @@ TEST_F(NuisancePictures, TheBombCarrierHisBombItsBlastAndHisFall) {
     ASSERT_TRUE(WaitUntil([&] { return !carrier; }, 40));
 
     // The next one is punched down on his way.
-    event.ExecuteEvent();
-    Step(2);
-    const Ref<NPCBombi> next = event.CurrentCarrier();
-    ASSERT_TRUE(next);
+    const Ref<NPCBombi> next = StartEvent(&EventBombi::CurrentCarrier);
     player.PunchDown(next->Object(), [&] { return !next || next->HasBeenPunched(); });
     ASSERT_TRUE(next && next->HasBeenPunched());
     driver.Wait(0.8f);

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "game/events/core/GameEventManager.h"
 #include "game/framework/GameManager.h"
 #include "game/progression/rank/BusinessTierObjTypeEnum.h"
 #include "game/save/OfflineDataManager.h"
@@ -59,6 +61,25 @@ protected:
     void LaunchToMenu();
     // Steps until the loading screen has come and gone.
     void FinishLoading();
+    // Sets the town's random event of that kind going at once, as if its time had come, with no delay before its NPC
+    // comes.
+    template <class Event>
+    static Event& StartEvent() {
+        Event& event = *GameEventManager::Existing()->GetEvent<Event>();
+        event.spawnDelay = 0;
+        event.ExecuteEvent();
+        return event;
+    }
+    // The same, and returns the NPC that the event's accessor gives once it has come:
+    //
+    //     const Ref<NPCBowlThief> thief = StartEvent(&EventBowlThief::CurrentThief);
+    template <class Event, class Npc>
+    Ref<Npc> StartEvent(Ref<Npc> (Event::*npc)() const) {
+        const Event& event = StartEvent<Event>();
+        if (!WaitUntil([&] { return static_cast<bool>((event.*npc)()); }, 3))
+            throw std::runtime_error("the event was set going, and its NPC did not come");
+        return (event.*npc)();
+    }
 
     // A picture of what is on screen in each language, as name-english, name-indonesian and name-malay; English again
     // afterwards.
