@@ -67,6 +67,7 @@ void GameUIScreensManager::Describe(Type<GameUIScreensManager>& type) {
     using Self = GameUIScreensManager;
     type.Field("pauseSaveBtn", &Self::pauseSaveBtn);
     type.Field("pauseSaveDisabledBtn", &Self::pauseSaveDisabledBtn);
+    type.Field("pauseSkipTutorialBtn", &Self::pauseSkipTutorialBtn);
     type.Field("OnPaused", &Self::OnPaused);
     type.Field("OnUnpaused", &Self::OnUnpaused);
 
@@ -307,6 +308,7 @@ void GameUIScreensManager::OpenPauseScreen() {
     // The first day is never saved, as no shift is: the greyed button says which keeps it from saving.
     const bool firstDay = Quests::InTutorial();
     const bool refused = firstDay || BusinessManager::IsShiftRunning();
+    if (pauseSkipTutorialBtn) pauseSkipTutorialBtn->SetActive(firstDay);
     if (pauseSaveBtn) pauseSaveBtn->SetActive(!refused);
     if (!pauseSaveDisabledBtn) return;
     pauseSaveDisabledBtn->SetActive(refused);

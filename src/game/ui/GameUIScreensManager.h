@@ -232,6 +232,7 @@ private:
     CameraRigUITweenDurEnum currCameraRigTweenEnum = CameraRigUITweenDurEnum::Tween0_25s;
     Ref<SceneObject> pauseSaveBtn;
     Ref<SceneObject> pauseSaveDisabledBtn;
+    Ref<SceneObject> pauseSkipTutorialBtn;  // shown only while the first day's tutorial runs
 
     SourceList hudDisabledSourceList;
     SourceList hotbarDisabledSourceList;

@@ -1,3 +1,4 @@
+#include "engine/ui/Rect.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiQueries.h"
 #include "game/business_day/BusinessManager.h"
@@ -166,6 +167,34 @@ TEST_F(Windows, ThePausePanelSavesUnsticksAndAsksBeforeLeavingAShift) {
 
     RestartGame();
     EXPECT_EQ(Money(), 500) << "the save button wrote the game";
+}
+
+// The first day's pause panel says in words how to skip the tutorial, within the screen; once skipped, it no longer
+// offers it.
+TEST_F(Windows, TheFirstDaysPausePanelHasAButtonThatSkipsTheTutorial) {
+    StartGame({.tutorial = true});
+    Driver driver(*this);
+    driver.Wait(0.5f);
+    driver.Press("Menu");
+    driver.Wait(0.4f);
+    ASSERT_TRUE(Find("Skip Tutorial")->IsActive());
+    driver.Screenshot("pause-first-day");
+    const Area window = Find<Rect>("Pause Panel/Window")->ScreenArea();
+    const Area screen = Find<Rect>("Pause Panel")->ScreenArea();
+    EXPECT_TRUE(screen.Contains(window)) << "every button of the panel is on the screen";
+    EXPECT_TRUE(window.Contains(Find<Rect>("Leave")->ScreenArea())) << "and within the panel";
+
+    driver.Tap("Skip Tutorial");
+    driver.WaitForText("Skip the rest of the tutorial?");
+    driver.Tap("Question Window/Window/Buttons/Yes");
+    driver.Wait(2.5f);
+    EXPECT_FALSE(Quests::InTutorial());
+    driver.Press("Menu");
+    driver.Wait(0.4f);
+    EXPECT_EQ(Screens().CurrOpenScreen(), Screens().Screen("pausePanel"));
+    EXPECT_FALSE(Find("Skip Tutorial")->IsActive()) << "nothing is left to skip";
+    EXPECT_TRUE(window.Size().y > Find<Rect>("Pause Panel/Window")->ScreenArea().Size().y)
+        << "the panel is one row lower";
 }
 
 TEST_F(Windows, TheBowlOnThePausePanelSkipsTheTutorialForGood) {
