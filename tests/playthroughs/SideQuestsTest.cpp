@@ -125,7 +125,7 @@ TEST_P(SideQuests, TheFlagQuestsCutscenesEndByThemselvesAndKeritingIsBeatenForTh
     const auto boss = Find("Flag Day/Flag Fight/Keriting")->Get<BossKeriting>();
     driver.WaitUntil("the fight is on", [&] { return Find("Flag Day/Flag Fight")->IsActive(); });
     EXPECT_TRUE(Find("Flag Day/Arena Walls")->IsActiveSelf());
-    driver.Screenshot("flag-fight");
+    ScreenshotInEveryLanguage(driver, "flag-fight");
     ASSERT_TRUE(player.ChooseTool("Baton"));
     player.StrikeDown(boss->Object(), [&] { return boss->IsDead(); });
     ASSERT_TRUE(boss->IsDead());

@@ -67,7 +67,11 @@ TEST_P(Thugs, APaidThugLeavesForTheDayAndARefusedOneIsBeatenAndGoes) {
     EXPECT_THAT(heard, testing::HasSubstr("Wrong answer"));
     driver.WaitUntil("he fights", [&] { return next->State() == EnemyBaseClass::EnemyState::Targeting; });
     player.BeatThug(next);
-    driver.Screenshot(fmt::format("thug-down-{}", testing::PrintToString(GetParam())));
+    // A step back, and down at him on the ground rather than over him.
+    driver.Walk({0, -1}, 0.5f);
+    driver.LookAt(Vec3(next->Object()->Position() + Vec3(0, 0.3f, 0)));
+    driver.Wait(0.3f);
+    ScreenshotInEveryLanguage(driver, fmt::format("thug-down-{}", testing::PrintToString(GetParam())));
     EXPECT_EQ(Money(), 10000 - demand) << "a beaten thug takes nothing";
     driver.Wait(next->despawnDelay - 1);
     EXPECT_TRUE(next) << "the body lies for a while";
@@ -91,12 +95,12 @@ TEST_P(Thugs, APlayerWhoCannotPayIsFoughtAndWakesInTheHospitalFined) {
     driver.Wait(0.6f);  // into the fall, before the screen that follows it
     driver.Screenshot(fmt::format("thug-knock-out-{}", testing::PrintToString(GetParam())));
     driver.Wait(2);
-    driver.Screenshot(fmt::format("thug-dead-screen-{}", testing::PrintToString(GetParam())));
+    ScreenshotInEveryLanguage(driver, fmt::format("thug-dead-screen-{}", testing::PrintToString(GetParam())));
     driver.Tap("Dead Screen/Window/Buttons/Yes");
     FinishLoading();
     EXPECT_LT(FlatDistance(PlayerScript::Instance()->Body()->Position(), Find("Ward Bed Spot")->Position()), 0.5f);
     driver.WaitForText("100/100");
-    driver.Screenshot(fmt::format("thug-hospital-{}", testing::PrintToString(GetParam())));
+    ScreenshotInEveryLanguage(driver, fmt::format("thug-hospital-{}", testing::PrintToString(GetParam())));
     EXPECT_LT(Money(), 1000);
 }
 

@@ -100,7 +100,7 @@ TEST_P(WallOfSkills, TheMasterWaitsForEverySkillAndHisDefeatLeavesTheBatonStrong
     const Ref<BossVrendel> master = Master();
     ASSERT_TRUE(master && master->Object()->IsActive());
     driver.LookAt(master->Object()->FindChild("Eyes"));
-    driver.Screenshot(Picture("fight"));
+    ScreenshotInEveryLanguage(driver, Picture("fight"));
     ASSERT_TRUE(player.ChooseTool("Baton"));
     player.StrikeDown(master->Object(), [&] { return master->IsDead(); });
     ASSERT_TRUE(master->IsDead());

@@ -41,10 +41,10 @@ TEST_F(BirdPictures, ThePolesAndTheirWindows) {
 
     poles.at(0)->ShowBirdInfo();
     driver.Wait(1);
-    driver.Screenshot("birds-info");
+    ScreenshotInEveryLanguage(driver, "birds-info");
     Find<BirdInfoUI>("Bird Window 0")->ShowLepaskanConfirmationPanel();
     driver.Wait(1);
-    driver.Screenshot("birds-release");
+    ScreenshotInEveryLanguage(driver, "birds-release");
     Find<BirdInfoUI>("Bird Window 0")->HideLepaskanConfirmationPanel();
     Find<BirdInfoUI>("Bird Window 0")->CloseWindow();
     driver.Wait(0.5f);
@@ -53,7 +53,7 @@ TEST_F(BirdPictures, ThePolesAndTheirWindows) {
     Find<BirdInfoUI>("Bird Window 2")->ShowUI(nullptr);
     Find<BirdInfoUI>("Bird Window 2")->ShowBerinamaPanel();
     driver.Wait(1);
-    driver.Screenshot("birds-naming");
+    ScreenshotInEveryLanguage(driver, "birds-naming");
 }
 
 }  // namespace

@@ -23,14 +23,14 @@ TEST_F(CourtPictures, TheCourtAndAGame) {
     PlayerScript::Existing()->TeleportPlayer(stand + Vec3(0.3f, 0, -2.6f), {}, false, true);
     driver.LookAt(Find("Court Start"));
     driver.Wait(1);
-    driver.Screenshot("court-prizes");
+    ScreenshotInEveryLanguage(driver, "court-prizes");
 
     MinigameBasketSystem::Existing()->StartGame();
     ASSERT_TRUE(WaitUntil([] { return MinigameBasketSystem::Existing()->IsPlaying(); }, 5));
     driver.Wait(3.6f);
     MinigameBasketSystem::Existing()->AddScore();
     driver.Wait(0.5f);
-    driver.Screenshot("court-game");
+    ScreenshotInEveryLanguage(driver, "court-game");
 }
 
 }  // namespace

@@ -12,11 +12,12 @@ namespace {
 
 class FarmPictures : public GameTest {
 protected:
+    // In each language, as build/screenshots/<name>-english.png and so on: the plots' panels are text.
     void View(Driver& driver, std::string_view name, Vec3 from, const Target& target) {
         PlayerScript::Existing()->TeleportPlayer(from, {}, false, true);
         driver.LookAt(target);
         driver.Wait(1);
-        driver.Screenshot(name);
+        ScreenshotInEveryLanguage(driver, std::string(name));
     }
 };
 

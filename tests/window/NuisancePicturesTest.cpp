@@ -69,7 +69,7 @@ TEST_F(NuisancePictures, TheArsonistKidAtWorkHisWarningAndHisFall) {
          Vec3(kid->Position() + Vec3(0, 0.7f, 0)), false);
     driver.Press("Warnings");
     driver.Wait(1);
-    driver.Screenshot("nuisance-arsonist-kid-warning");
+    ScreenshotInEveryLanguage(driver, "nuisance-arsonist-kid-warning");
     player.CloseScreens();
     player.PunchDown(kid->Object(), [&] { return !kid || kid->HasBeenPunched(); });
     ASSERT_TRUE(kid && kid->HasBeenPunched());

@@ -29,7 +29,7 @@ protected:
         StartGame({.money = 500000,
                    .rank = 5,
                    .seats = 3,
-                   .stock = 4,
+                   .stock = 3,  // short of full, so that the restocker brings a pack
                    .gas = 20,
                    .staff = staff,
                    .prepare = [](OfflineDataManager& save) {
@@ -37,11 +37,12 @@ protected:
                        save.staffDrinkInventoryDataList = {{"drink-qamua", 4}, {"drink-teh-susbro", 2}};
                    }});
     }
+    // In each language, as build/screenshots/<name>-english.png and so on: the HUD and what the staff say are text.
     void View(Driver& driver, const std::string& name, Vec3 from, Vec3 at) {
         PlayerScript::Existing()->TeleportPlayer(from, {}, false, true);
         driver.LookAt(at);
         driver.Wait(0.5f);
-        driver.Screenshot(name);
+        ScreenshotInEveryLanguage(driver, name);
     }
     static Ref<BusinessStaffBaseClass> Member(const std::string& id) { return StaffManager::Existing()->GetStaff(id); }
 };
@@ -49,8 +50,19 @@ protected:
 TEST_F(StaffAtWork, EveryMemberAtWork) {
     StartWithEveryone(5);
     Driver driver(*this);
+    // The restocker, once on shift, is sent for a pack on the rack, and pictured with it on its way to the cart.
+    const auto restocker = StaffManager::Existing()->GetStaff<RestockerStaff>(StaffTypeEnum::Restocker);
+    using Restock = RestockerStaff::StaffRestockStateEnum;
+    ASSERT_TRUE(WaitUntil([&] { return restocker->CurrentState() == Restock::Idle; }, 10));
     GeneralStorageRackManager::Existing()->storageRackList.front()->Load({"stock-pundo", ""});
     StaffWork::AskRestocker();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return restocker->CurrentState() == Restock::WalkToGerobak &&
+                   FlatDistance(restocker->Position(), Vec3(-2.3f, 0, 9.2f)) < 3;
+        },
+        40));
+    View(driver, "staff-work-restocker", {0.6f, 0, 8.4f}, restocker->Position() + Vec3(0, 1, 0));
     const Diner first = SeatDiner();
     const Diner second = SeatDiner();
     const auto cook = StaffManager::Existing()->GetStaff<StaffCook>(StaffTypeEnum::StaffCook);
@@ -60,7 +72,6 @@ TEST_F(StaffAtWork, EveryMemberAtWork) {
     const auto server = StaffManager::Existing()->GetStaff<StaffServer>(StaffTypeEnum::StaffServer);
     ASSERT_TRUE(WaitUntil([&] { return server->CurrentState() == StaffServer::StaffState::WalkToCustomer; }, 40));
     View(driver, "staff-work-server", {2.5f, 0, 8.2f}, Member("server-staff")->Position() + Vec3(0, 1, 0));
-    View(driver, "staff-work-restocker", {1.4f, 0, 11.8f}, Member("restocker-staff")->Position() + Vec3(0, 1, 0));
     View(driver, "staff-work-robot", {0.5f, 0, 9.5f}, Member("cleaner-staff")->Position() + Vec3(0, 0.3f, 0));
     const auto cashier = StaffManager::Existing()->GetStaff<CashierStaff>(StaffTypeEnum::Cashier);
     ASSERT_TRUE(WaitUntil(
@@ -69,7 +80,12 @@ TEST_F(StaffAtWork, EveryMemberAtWork) {
         },
         120));
     ASSERT_TRUE(WaitUntil([&] { return cashier->CurrentState() == StaffRegisterStateEnum::ServingCustomer; }, 30));
-    View(driver, "staff-work-cashier", {0.2f, 0, 10.5f}, Member("cashier-staff")->Position() + Vec3(0, 1.1f, 0));
+    // From beside the one being served, so that neither stands in front of the other.
+    const Diner paying = first->CurrentState() == State::WaitForPayment ? first : second;
+    const Vec3 till = Member("cashier-staff")->Position();
+    const Vec3 across = Normalized(Vec3(till.z - paying->Position().z, 0, paying->Position().x - till.x));
+    const Vec3 side = Dot(across, Vec3(0, 0, 11) - till) > 0 ? across : -across;
+    View(driver, "staff-work-cashier", (till + paying->Position()) * 0.5f + side * 2.2f, till + Vec3(0, 1.1f, 0));
     View(driver, "staff-work-drinks", {-0.5f, 0, 12.6f}, Member("drink-staff")->Position() + Vec3(0, 1.6f, 0));
     View(driver, "staff-work-musician", {-4.5f, 0, 3.0f}, Member("pengamen")->Position() + Vec3(0, 1.1f, 0));
 }
