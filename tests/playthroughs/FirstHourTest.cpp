@@ -2,7 +2,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Widget.h"
@@ -53,10 +52,7 @@ bool TalkToBibiUntilSheAsks(Driver& driver) {
     driver.Use("Bibi/Talk");
     driver.WaitUntil("someone speaks", [&] { return box->IsDialogueActive(); });
     for (int line = 0; line < 6; ++line) {
-        driver.WaitUntil("the line is typed and the box has faded in", [&] {
-            return !box->IsTyping() && !Tween::AnyOn(box->Object()) &&
-                   !Tween::AnyOn(box->Object()->FindChild("Window"));
-        });
+        driver.WaitUntil("the line is typed and the box has faded in", IsLineShown);
         if (Scenes::FindObject("Dialogue Box/Window/Answers")) return true;
         driver.Press("Interact");
     }

@@ -80,7 +80,6 @@ TEST_P(Minigames, TheJettyExplainsFishingOnceAndAFullMeterLandsAFishWithAnAdvert
     std::string adverts;
     for (int catchNumber = 1, casts = 0; catchNumber <= 5; ++catchNumber) {
         ASSERT_LT(casts++, 10) << "five fish in ten casts";
-        driver.Wait(0.5f);
         player.onSight = [&](std::string_view what) {
             if (what == "fishing-landed" && catchNumber == 1) {
                 const auto plate = Find<AnimationOpenClose>("Fishing Screen/Catch");
@@ -116,7 +115,8 @@ protected:
 
     void Nightfall() {
         SetHour(19.05f);
-        driver.Wait(1);
+        driver.WaitUntil(
+            "the casino has opened for the night", [&] { return !DoorShut(); }, 3);
     }
     // Starts a pick, sits through its advert, and turns the card of that multiple.
     void PlayAPick(float multiple, bool pictured = false) {
@@ -159,7 +159,7 @@ TEST_P(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimit
     Shot("door-at-nightfall");
     driver.WalkTo("Card Pick Table/Seat", 1.2f);
     driver.LookAt("Card Pick Table/Seat");
-    driver.Wait(0.5f);
+    player.AwaitPrompt("Card Pick Table/Seat");
     Shot("pick-seat");
     player.SitAtCasinoTable("Card Pick");
     Shot("pick-too-little", true);
@@ -173,12 +173,13 @@ TEST_P(CasinoNight, TheDoorOpensAtNightfallTheCardPickPaysItsMultipleAndTheLimit
     EXPECT_EQ(Money(), 55000) << "a 1.5x card pays 15.000 for the stake of 10.000";
     for (int game = 2; game <= 3; ++game) {
         driver.Tap("Card Pick Screen/Paid/Window/OK");
-        driver.Wait(1.5f);
+        driver.WaitUntil("the menu is back",
+                         [] { return IsAtRest(Scenes::FindObject("Card Pick Screen/Menu/Window/Start")); });
         PlayAPick(1);
     }
     driver.Tap("Card Pick Screen/Paid/Window/OK");
     driver.WaitForText(Localize("casino-tutup-1", {{"{amount}", "5"}}), 8);
-    driver.Wait(2);
+    driver.WaitUntil("the host's line is typed and the view on him", [] { return IsLineShown() && IsViewSettled(); });
     Shot("host-closes", true);
     player.Listen();
     EXPECT_TRUE(Casino()->IsClosed());
@@ -207,7 +208,7 @@ TEST_P(CasinoNight, TheBetIsWrittenIntoItsField) {
     player.SitAtCasinoTable("Blackjack");
     ByHand hand(driver, GetParam());
     hand.Press("Blackjack Screen/Deal/Buttons/Bet");
-    driver.Wait(0.5f);
+    driver.WaitUntil("the bet's window has opened", [] { return IsSettled(Scenes::FindObject("Blackjack Bet")); });
     const auto field = Find<TextField>("Blackjack Bet/Window/Steps/Amount");
     hand.Press(field->Object());
     ASSERT_TRUE(field->IsEditing());
@@ -237,7 +238,7 @@ TEST_P(CasinoNight, BlackjackIsPlayedUntilThePoliceSeeThePlayerOutAndTheTablesRe
     EXPECT_GT(hands, 1) << "the first win's chance is 2 in 100";
     driver.WaitUntil(
         "outside", [&] { return FlatDistance(FindPlayerBody()->Position(), Find("Raid Exit")->Position()) < 0.6f; }, 4);
-    driver.Wait(1.5f);
+    driver.WaitUntil("the player is free outside", [] { return HasTheHandsBack() && IsFadeOver(); });
     Shot("after-raid");
     EXPECT_FALSE(table->Object()->IsActive());
     EXPECT_THAT(notices, testing::Contains("casino-police-raid"));
@@ -249,8 +250,8 @@ TEST_P(CasinoNight, BlackjackIsPlayedUntilThePoliceSeeThePlayerOutAndTheTablesRe
     EXPECT_TRUE(Find("Blackjack Table/Chair")->IsActive()) << "its chair stays";
     PassNight();
     SetHour(19.05f);
-    driver.Wait(1);
-    EXPECT_TRUE(Find("Blackjack Table/Seat")->IsActiveSelf()) << "the next night the tables deal again";
+    EXPECT_TRUE(driver.WaitAtMost(3, [&] { return Find("Blackjack Table/Seat")->IsActiveSelf(); }))
+        << "the next night the tables deal again";
 }
 
 // Each setting won by finding every pair and then lost on time, each on a night of its own; the hard one's two games
@@ -296,17 +297,20 @@ TEST_P(CasinoNight, MatchingCardsOfEachSettingAreWonByThePairsAndLostOnTime) {
         driver.Wait(setting.seconds + 0.5f);
         EXPECT_FALSE(won->IsActive()) << setting.level;
         EXPECT_THAT(notices, testing::Contains("casino-matching-time-up")) << setting.level;
-        driver.Wait(1.4f);
+        // The last setting spends the night's limit, and the host comes to say so instead of the menu.
+        const bool last = std::string_view(setting.level) == "Hard";
+        driver.WaitUntil(last ? "the host's line is typed" : "the menu is back, and the notice in", [&] {
+            return last ? DialogueSceneInstance::Instance()->IsDialogueActive() && IsLineShown() && IsViewSettled()
+                        : IsSettled(menu) && HaveNoticesFadedIn();
+        });
         Shot(fmt::format("matching-lost-{}", setting.level));
         EXPECT_EQ(Money(), afterWin - setting.fee) << "lost on time, the fee is gone: " << setting.level;
-        if (std::string_view(setting.level) == "Hard") {
+        if (last) {
             driver.WaitForText(Localize("casino-tutup-1", {{"{amount}", "5"}}), 8);
             player.Listen();
             EXPECT_TRUE(Casino()->IsClosed());
             break;
         }
-        driver.WaitUntil(
-            "the menu again", [&] { return menu->IsActive(); }, 8);
         player.LeaveCasinoTable("Matching");
         PassNight();
     }
@@ -351,7 +355,7 @@ TEST_P(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed)
     const float before = Health().maxHealthPoint();
     player.TalkToTheTrainer();
     driver.WaitUntil("the trainer's offer", [] { return DialogueSceneInstance::Instance()->IsDialogueActive(); });
-    driver.Wait(1.5f);
+    driver.WaitUntil("the offer is typed and the view on him", [] { return IsLineShown() && IsViewSettled(); });
     Shot("trainer-offer", true);
     player.Listen(0);
     EXPECT_EQ(Money(), 15000) << "paid by saying yes";
@@ -364,8 +368,7 @@ TEST_P(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed)
     driver.LookAt("Trainer/Talk");
     driver.Press("Interact");
     driver.WaitForText(Localize("npc-gym-maaf-dialogue"));
-    driver.WaitUntil("the line is typed", [] { return !DialogueSceneInstance::Instance()->IsTyping(); });
-    driver.Wait(0.3f);
+    driver.WaitUntil("the line is typed and the view on him", [] { return IsLineShown() && IsViewSettled(); });
     Shot("trainer-sorry", true);
     player.Listen();
     EXPECT_EQ(Money(), 15000);
@@ -375,7 +378,7 @@ TEST_P(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed)
         PlacedObjectStorage::Spawn(*DataManager::Instance()->GetBuildItemData("home-dumbbell"), {-3.2f, 0, 17.6f});
     driver.WalkTo(dumbbell, 1);
     driver.LookAt(dumbbell);
-    driver.Wait(0.3f);
+    player.AwaitPrompt(dumbbell);
     Shot("home-dumbbell-on-the-floor");
     player.HoldToPickUp(dumbbell);
     ASSERT_EQ(PlayerScript::Existing()->pickupScript->GetCurrHeldItem(), dumbbell);
@@ -385,8 +388,8 @@ TEST_P(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed)
     driver.Wait(0.2f);
     Shot("home-dumbbell-placing");
     driver.Press("Place");
-    driver.Wait(0.5f);
-    ASSERT_FALSE(PlayerScript::Existing()->pickupScript->GetCurrHeldItem()) << "set down by the wall";
+    ASSERT_TRUE(driver.WaitAtMost(2, [] { return !PlayerScript::Existing()->pickupScript->GetCurrHeldItem(); }))
+        << "set down by the wall";
     EXPECT_GT(dumbbell->Position().x, -1.6f) << "against the wall";
     driver.Use(dumbbell);
     driver.WaitUntil(

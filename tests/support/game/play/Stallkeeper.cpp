@@ -183,6 +183,11 @@ bool HaveNoticesFadedIn() {
            std::ranges::all_of(Scenes::FindAll<FadingPopupText>(), [&](const auto& side) { return alpha(*side) >= 1; });
 }
 
+bool IsLineShown() {
+    const auto box = DialogueSceneInstance::Instance();
+    return !box->IsTyping() && !Tween::AnyOn(box->Object()) && !Tween::AnyOn(box->Object()->FindChild("Window"));
+}
+
 std::function<bool()> ScreenClosed() {
     const auto screens = GameUIScreensManager::Instance();
     const Ref<IUIScreen> open = screens->CurrOpenScreen();
@@ -342,10 +347,7 @@ void Stallkeeper::Listen(int answer) {
     const auto box = DialogueSceneInstance::Instance();
     driver.WaitUntil("someone speaks", [&] { return box->IsDialogueActive(); });
     for (int line = 0; box->currDialogueRunning && line < kMostPresses; ++line) {
-        driver.WaitUntil("the line is typed and the box has faded in", [&] {
-            return !box->IsTyping() && !Tween::AnyOn(box->Object()) &&
-                   !Tween::AnyOn(box->Object()->FindChild("Window"));
-        });
+        driver.WaitUntil("the line is typed and the box has faded in", IsLineShown);
         onSight("line");
         if (const Ref<SceneObject> answers = Scenes::FindObject("Dialogue Box/Window/Answers")) {
             int given = answer;

@@ -32,6 +32,8 @@ bool IsSettled(Ref<SceneObject> panel);
 bool IsScreenSettled();
 // Every notice that is up, at the top or at the side, has faded in.
 bool HaveNoticesFadedIn();
+// The talk's line is typed out, and its box has faded in.
+bool IsLineShown();
 // A condition for WaitUntil, taken before the screen that is open now is closed: true once it has closed and the
 // player has the hands back, or another screen has taken its place.
 std::function<bool()> ScreenClosed();
