@@ -28,7 +28,7 @@ protected:
     // Waits for the line, lets it be written out, and goes on past it.
     static void Next(Driver& driver, std::string_view line) {
         driver.WaitForText(line, 12);
-        driver.Wait(2.5f);
+        driver.WaitUntil("the line is written out", [] { return IsLineShown() && IsViewSettled(); });
         driver.Press("Interact");
     }
 
@@ -88,7 +88,7 @@ TEST_P(ChapterOne, OpensOnTheSecondDayAndItsFirstCutsceneEndsAlikeWatchedOrSkipp
         EXPECT_FALSE(InCutscene());
         EXPECT_TRUE(Quests::Claimed("Story1-1"));
         EXPECT_FALSE(zone->IsActive());
-        driver.Wait(1.5f);
+        driver.WaitUntil("the greeting is written out", [] { return IsLineShown() && IsViewSettled(); });
         if (!skip) driver.Screenshot(Name("darto-greeting"));
         Next(driver, "Twenty years I have sat on this stool");
         Next(driver, "Retired postman");
@@ -100,7 +100,7 @@ TEST_P(ChapterOne, OpensOnTheSecondDayAndItsFirstCutsceneEndsAlikeWatchedOrSkipp
         EXPECT_EQ(finishes, 1) << "the skip and the end signal finish it once between them";
         Next(driver, "Good. Honest. Hot.");
         driver.WaitForText("it is not Mbah Karto's", 8);
-        driver.Wait(1);
+        driver.WaitUntil("the verdict is written out", [] { return IsLineShown() && IsViewSettled(); });
         driver.Screenshot(Name("darto-verdict"));
         ReadThrough(driver, "it is not Mbah Karto's");
         EXPECT_TRUE(Quests::Claimed("Story1-2"));
@@ -181,7 +181,7 @@ TEST_F(ChapterOneThrough, FromTheStoolBehindTheStallToTheChapterPicture) {
     ExpectClaimed(28);
     driver.WaitUntil(
         "the picture fades", [] { return !InCutscene(); }, 12);
-    driver.Wait(2);
+    driver.WaitUntil("the player is free", [] { return HasTheHandsBack() && IsFadeOver(); });
     driver.Screenshot("ch1-after-the-chapter");
     EXPECT_FALSE(Find("Chapter 1 Part 2/Recipe")->IsActive());
     EXPECT_FALSE(Find("Chapter 1 Part 2/Drying Line")->IsActive());
@@ -211,7 +211,7 @@ TEST_P(ChapterOne, EndsWithTheChapterPicture) {
     driver.Screenshot(Name("bibi-before"));
     driver.Press("Interact");
     driver.WaitForText("Father would have liked you", 6);
-    driver.Wait(1);
+    driver.WaitUntil("her thanks are written out", [] { return IsLineShown() && IsViewSettled(); });
     driver.Screenshot(Name("bibi-thanks"));
     Next(driver, "Father would have liked you");
     Next(driver, "written it down at last");
@@ -228,9 +228,8 @@ TEST_P(ChapterOne, EndsWithTheChapterPicture) {
     EXPECT_LT(FlatDistance(body->Position(), stood), 0.05f) << "held while the picture shows";
     driver.WaitUntil(
         "the picture fades", [&] { return finished > 0; }, 10);
-    driver.Wait(1.5f);
-    EXPECT_FALSE(driver.SeesText("Chapter 1 complete"));
-    EXPECT_FALSE(InCutscene());
+    EXPECT_TRUE(driver.WaitAtMost(3, [&] { return !driver.SeesText("Chapter 1 complete") && !InCutscene(); }))
+        << "the picture has gone";
     driver.Walk({0, 1}, 0.5f);
     EXPECT_GT(FlatDistance(body->Position(), stood), 0.3f) << "free again";
     EXPECT_EQ(finished, 1);

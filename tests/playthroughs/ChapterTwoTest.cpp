@@ -72,7 +72,7 @@ protected:
         }
         driver.WaitUntil(
             "the fight begins", [&] { return Started(fightStep) && !InCutscene(); }, 30);
-        driver.Wait(2.5f);  // the picture fades back in
+        driver.WaitUntil("the picture has faded back in", [] { return IsFadeOver() && IsViewSettled(); });
         driver.Screenshot(picture);
     }
 
@@ -116,7 +116,7 @@ TEST_P(ChapterTwo, LosingTheAlleyFightSendsThePlayerToHospitalAndTheChaseBack) {
     driver.Screenshot(fmt::format("ch2-alley-hospital-{}", testing::PrintToString(GetParam())));
 
     player.LeaveHospital();
-    driver.Wait(2);
+    driver.WaitUntil("the player is free in the town", [] { return HasTheHandsBack() && IsFadeOver(); });
     EXPECT_EQ(PartOne()->CurrQuestID(), "Story2-11");
     EXPECT_TRUE(Find("Chapter 2/Follow Zone")->IsActive()) << "the chase waits";
     EXPECT_FALSE(Find("Chapter 2/Alley Fight")->IsActive());
@@ -143,7 +143,6 @@ TEST_P(ChapterTwo, WinningTheAlleyFightPlaysTheNextCutsceneOnceAndBringsTheRadio
         "the step is done", [] { return Quests::Claimed("Story2-13"); }, 20);
     driver.WaitUntil(
         "the picture is back", [] { return !InCutscene(); }, 5);
-    driver.Wait(2.5f);
     player.ClaimRewards();
     EXPECT_EQ(cutscenes, 1);
     EXPECT_EQ(story->CurrQuestID(), "Story2-14");
@@ -153,7 +152,6 @@ TEST_P(ChapterTwo, WinningTheAlleyFightPlaysTheNextCutsceneOnceAndBringsTheRadio
     driver.Screenshot("ch2-alley-after-" + testing::PrintToString(GetParam()));
 
     SaveAndRestart();
-    driver.Wait(2);
     EXPECT_EQ(Money(), money + 40000) << "given once";
     EXPECT_EQ(PartOne()->CurrQuestID(), "Story2-14");
     EXPECT_TRUE(Find("Chapter 2/Darto")->IsActive()) << "Pak Darto waits in the alley";
@@ -166,7 +164,6 @@ TEST_P(ChapterTwo, AGameLeftMidFightStartsAgainAtTheChase) {
                      "ch2-alley-left-" + testing::PrintToString(GetParam()));
     EXPECT_TRUE(Quests::Claimed("Story2-12")) << "saved as it was claimed";
     RestartGame();
-    driver.Wait(2);
     EXPECT_EQ(PartOne()->CurrQuestID(), "Story2-11");
     for (const char* step : {"Story2-11", "Story2-12", "Story2-13"}) EXPECT_FALSE(Started(step)) << step;
     EXPECT_TRUE(Find("Chapter 2/Follow Zone")->IsActive());
@@ -205,7 +202,7 @@ TEST_P(ChapterTwo, AtTheGarageOnlyTheSecondBrotherEndsTheFight) {
     EXPECT_EQ(cutscenes, 1);
     driver.WaitUntil(
         "the brothers have gone", [] { return Quests::Claimed("Story2-35") && !InCutscene(); }, 30);
-    driver.Wait(2.5f);
+    driver.WaitUntil("the player is free", [] { return HasTheHandsBack() && IsFadeOver(); });
     driver.Screenshot("ch2-garage-after-" + testing::PrintToString(GetParam()));
     EXPECT_FALSE(Find("Chapter 2 Part 2/Garage Fights")->IsActive());
 }
@@ -229,7 +226,7 @@ TEST_P(ChapterTwo, LosingAtTheGarageSendsTheStoryBackToTheGarage) {
     }
     player.AwaitTheWard();
     player.LeaveHospital();
-    driver.Wait(2);
+    driver.WaitUntil("the player is free in the town", [] { return HasTheHandsBack() && IsFadeOver(); });
     EXPECT_EQ(PartTwo()->CurrQuestID(), "Story2-32");
     EXPECT_TRUE(Find("Chapter 2 Part 2/Garage Zone")->IsActive());
     EXPECT_TRUE(Find("Chapter 2 Part 2/Scooters")->IsActive()) << "the brothers are still about";

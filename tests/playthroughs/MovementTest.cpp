@@ -27,10 +27,10 @@ TEST_P(Movement, AWalkThroughTheStallUpTheStairsAndAcrossThePond) {
     driver.Press("Jump");
     driver.WaitUntil(
         "the feet are high in the air", [] { return Feet() > 0.5f; }, 1);
-    driver.Wait(1);
+    driver.WaitUntil(
+        "landed again", [] { return Body().grounded && !Body().jumping && !Body().falling; }, 2);
     driver.Press("Crouch");
-    driver.Wait(0.6f);
-    EXPECT_LT(Body().capsule->Height(), 1.2f);
+    EXPECT_TRUE(driver.WaitAtMost(1, [] { return Body().capsule->Height() < 1.2f; })) << "crouched";
     driver.Press("Crouch");
 
     driver.WalkTo(Vec3(-6.9f, 3.6f, 14.2f), 0.5f, 12);
@@ -55,7 +55,7 @@ TEST_P(Movement, AWalkThroughTheStallUpTheStairsAndAcrossThePond) {
     for (int stroke = 0; stroke < 20 && !Body().IsClimbing(); ++stroke) driver.Walk({0, 1}, 0.3f);
     ASSERT_TRUE(Body().IsClimbing());
     driver.Walk({0, 1}, 1);
-    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.WaitAtMost(1, [] { return !Body().inWater && Body().grounded; })) << "out on the bank";
     EXPECT_FALSE(Body().inWater);
     EXPECT_NEAR(Feet(), 0, 0.05f);
 }
@@ -116,9 +116,8 @@ TEST_F(BackRoomDoor, ItsOpenLeafHoldsNobody) {
     for (float along = 0.05f; along < 1.3f; along += 0.25f) {
         for (const float across : {-0.25f, 0.f, 0.25f}) {
             PlacePlayer(Vec3(middle.x + across, 2.6f, leaf.min.z + along), {0, 0, 0}, false);
-            driver.Wait(1.5f);
-            EXPECT_LT(feet(), 0.05f) << fmt::format("dropped on the leaf {:.2f} m along it, {:.2f} m aside", along,
-                                                    across);
+            EXPECT_TRUE(driver.WaitAtMost(1.5f, [&] { return feet() < 0.05f; }))
+                << fmt::format("dropped on the leaf {:.2f} m along it, {:.2f} m aside", along, across);
         }
     }
 }

@@ -60,7 +60,7 @@ TEST_F(PhoneTest, TheTutorialKeepsThePhoneInThePocket) {
     QuestManager::Instance()->GetQuestData("Story0-20")->isClaimed = false;
     Stallkeeper player(*this);
     Driver& driver = player.driver;
-    driver.Wait(1);
+    driver.WaitUntil("the player is free", HasTheHandsBack);
     driver.Press("Tablet");
     EXPECT_FALSE(Phone().IsSmartphoneOpen());
     EXPECT_TRUE(Contains(notices, "finish-tutorial-first"));
@@ -110,17 +110,16 @@ TEST_F(PhoneTest, ThePadSpellsACode) {
     player.TapOnPhone({"Code Tile"});
     const float money = Money();
     hand.Press(Part("Code Field"));
-    player.driver.Wait(0.2f);
-    EXPECT_TRUE(Find("Spelling Hint/Line")->IsActive()) << "the pad is told how to spell";
+    EXPECT_TRUE(player.driver.WaitAtMost(1, [this] { return Find("Spelling Hint/Line")->IsActive(); }))
+        << "the pad is told how to spell";
     const Area hint = Find<Rect>("Spelling Hint")->ScreenArea();
     EXPECT_LT(hint.max.x, Find<Rect>("Phone Case")->ScreenArea().min.x) << "beside the phone, not across its frame";
     EXPECT_FALSE(std::ranges::any_of(Ui::VisibleTexts(), [](const VisibleText& text) { return text.cutOff; }));
     hand.Write("BAKSOENAK");
-    player.driver.Wait(0.2f);
-    EXPECT_EQ(Part("Code Field")->Get<TextField>()->GetText(), "BAKSOENAK");
+    const auto field = Part("Code Field")->Get<TextField>();
+    EXPECT_TRUE(player.driver.WaitAtMost(1, [&] { return field->GetText() == "BAKSOENAK"; })) << field->GetText();
     hand.Shoot("phone-code");
     player.driver.PressControl(GamepadButton::South);
-    player.driver.Wait(0.5f);
     player.TapOnPhone({"Next Reward", "Reward OK"});
     EXPECT_GT(Money(), money) << "the spelled code is redeemed by the press that ends the spelling";
 }
@@ -128,12 +127,9 @@ TEST_F(PhoneTest, ThePadSpellsACode) {
 // As the real program goes: through the menu into the town, where the pad is told how to spell on the code screen.
 TEST_F(PhoneTest, ThePadIsToldHowToSpellACodeInAGameBegunAtTheMenu) {
     StartGame({.prepare = [](OfflineDataManager& save) { save.genericSavedStringList = {"HasSetLanguageFirstTime"}; }});
-    StepSeconds(1);
     ASSERT_TRUE(Save().SaveAllData());
     Restart();
-    LaunchGame();
-    ASSERT_TRUE(WaitUntil([] { return MainMenuManager::HasInstance() && Save().hasFinishedLoadSaveFile; }, 20));
-    StepSeconds(2.5f);
+    LaunchToMenu();
     Stallkeeper player(*this, Scheme::Gamepad);
     player.driver.Tap("Play Button");
     player.driver.TapText("OK");
@@ -143,8 +139,8 @@ TEST_F(PhoneTest, ThePadIsToldHowToSpellACodeInAGameBegunAtTheMenu) {
     player.TapOnPhone({"Code Tile"});
     EXPECT_FALSE(Find("Spelling Hint/Line")->IsActive()) << "no field is focused yet";
     ByHand(player.driver, Scheme::Gamepad).Press(Part("Code Field"));
-    player.driver.Wait(0.2f);
-    EXPECT_TRUE(Find("Spelling Hint/Line")->IsActive()) << "the pad is told how to spell the code";
+    EXPECT_TRUE(player.driver.WaitAtMost(1, [this] { return Find("Spelling Hint/Line")->IsActive(); }))
+        << "the pad is told how to spell the code";
 }
 
 TEST_F(PhoneTest, NoticesReachTheChatAndTheWarningsPanelBringsThePhoneBack) {
@@ -170,7 +166,7 @@ TEST_F(PhoneTest, NoticesReachTheChatAndTheWarningsPanelBringsThePhoneBack) {
 
     player.TapOnPhone({"Chat Tile", "General Chat"});
     driver.Press("CloseMenu");
-    driver.Wait(0.5f);
+    driver.WaitUntil("the phone has closed", [] { return !Phone().IsSmartphoneOpen() && HasTheHandsBack(); });
     EXPECT_FALSE(Phone().IsSmartphoneOpen());
     EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
     player.TakeOutPhone();
@@ -215,10 +211,8 @@ TEST_F(PhoneTest, CallsReachContactsAndEndInTheirOwnWays) {
     aunt.unavailableWhenThisQuestComplete = "tutorial-daily-challenge-1";
     aunt.completeAboveQuestWhenDialogueEnds = true;
     player.TapOnPhone({"Contact 0", "Dial"});
-    for (int presses = 0; presses < 30 && !lineIsFree(); ++presses) {
-        driver.Wait(0.7f);
-        driver.Press("Interact");
-    }
+    player.Listen();
+    driver.WaitUntil("the line is free", lineIsFree, 3);
     EXPECT_TRUE(Quests::Claimed("tutorial-daily-challenge-1"));
     EXPECT_FALSE(aunt.IsAvailable());
 

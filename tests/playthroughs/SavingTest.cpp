@@ -9,9 +9,11 @@
 #include "game/save/LocalSave.h"
 #include "game/save/cloud/CloudCopy.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -21,10 +23,11 @@ protected:
     static GameUIScreensManager& Screens() { return *GameUIScreensManager::Existing(); }
 
     void Pause() {
-        driver.Wait(0.4f);
+        driver.WaitUntil("the player is free", HasTheHandsBack);
         driver.Press("Menu");
-        driver.Wait(0.4f);
-        ASSERT_EQ(Screens().CurrOpenScreen(), Screens().Screen("pausePanel"));
+        driver.WaitUntil("the pause panel has opened", [] {
+            return Screens().CurrOpenScreen() == Screens().Screen("pausePanel") && IsScreenSettled();
+        });
     }
 
     // Another device's game of slot 0 in the cloud of the account "ani", as that device left it.
@@ -56,15 +59,16 @@ TEST_F(Saving, TheGameThatASignInReplacesComesBackFromTheSlotScreen) {
 
     driver.Tap("SignIn");
     driver.WaitUntil("the sign-in", [] { return Save().isLoggedIn; });
-    driver.Wait(1);
-    EXPECT_EQ(Save().playerName, "Ani");
+    EXPECT_TRUE(driver.WaitAtMost(2, [] { return Save().playerName == "Ani"; })) << Save().playerName;
     driver.TapText("OK");
     driver.Tap("Slots Button");
-    driver.Wait(0.5f);
+    driver.WaitUntil("the slots have opened", [this] { return IsSettled(Find("Save Slots")); });
     driver.Screenshot("saving-slot-replaced");
     EXPECT_TRUE(driver.SeesText("Ani"));
     driver.Tap("Slot 1/Restore");
-    driver.Wait(0.5f);
+    driver.WaitUntil("the slot is restored", [&] {
+        return Save().playerName == "Budi" && driver.SeesText("Budi") && IsSettled(Find("Save Slots"));
+    });
     driver.Screenshot("saving-slot-restored");
     for (const char* line : {"Budi", "Day 2", "Lp900"}) EXPECT_TRUE(driver.SeesText(line)) << line;
     EXPECT_EQ(Save().playerName, "Budi");
@@ -86,11 +90,11 @@ TEST_F(Saving, AFullDiskIsNamedAndTheNextSaveAfterFreeingSpaceKeepsTheGame) {
     Pause();
     driver.Tap("Save Game");
     driver.WaitForText("the disk is full", 3);
-    driver.Wait(0.5f);
+    driver.WaitUntil("the window has come to rest",
+                     [] { return IsSettled(UIUtilityManager::Instance()->popUpWindow->Object()); });
     driver.Screenshot("saving-disk-full");
     driver.TapText("OK");
-    driver.Wait(2.2f);
-    EXPECT_FALSE(UIUtilityManager::Instance()->IsPopUpWindowOpen());
+    EXPECT_TRUE(driver.WaitAtMost(3, [] { return !UIUtilityManager::Instance()->IsPopUpWindowOpen(); }));
 
     Services::EncryptedPreferences().File().FailAt(std::nullopt);
     if (Screens().CurrOpenScreen() != Screens().Screen("pausePanel")) Pause();
@@ -124,7 +128,7 @@ TEST_F(Saving, AVeryLongNameFromASaveStaysInsideItsCard) {
     Restart();
     LaunchToMenu();
     driver.Tap("Slots Button");
-    driver.Wait(0.5f);
+    driver.WaitUntil("the slots have opened", [this] { return IsSettled(Find("Save Slots")); });
     for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << text.text.substr(0, 60);
     EXPECT_TRUE(driver.SeesText("WidéNamaWidéNamaWid…"));
     driver.Screenshot("saving-long-name");

@@ -45,9 +45,9 @@ TEST_P(ShoppingByScheme, ExactMoneyBuysThreeCratesAndOneLpLessBuysNothing) {
     driver.Tap(Part({"SayurCrate App", "Checkout"}));
     driver.Tap(Part({"SayurCrate App", "Confirm Order", "Yes"}));
     driver.Tap("PC Exit");
-    driver.Wait(1.5f);
+    driver.WaitUntil("away from the PC", HasTheHandsBack);
     EXPECT_EQ(Money(), 0);
-    ASSERT_EQ(Count(Crates()), 3);
+    ASSERT_TRUE(driver.WaitAtMost(3, [] { return Count(Crates()) == 3; })) << "three crates have landed";
 
     const auto stock = [] {
         return PundoSystem::Instance()->assemblingSystem->GetIngredientStock(Item("ingredient-pundo"));
@@ -83,9 +83,8 @@ TEST_F(Shopping, ATwoDayOrderCountsDownAndLandsOnTheSecondMorningOrAfterTheAdver
         driver.Tap("PC Back");
         EXPECT_TRUE(Crates().empty());
         DayNightManager::Instance()->OnDayStartEvent.Raise();
-        driver.Wait(0.5f);
     }
-    EXPECT_EQ(Count(Crates()), 1);
+    EXPECT_TRUE(driver.WaitAtMost(3, [] { return Count(Crates()) == 1; })) << "the crate lands on the second morning";
 
     orderPainting();
     track("Days left: 2");
@@ -107,14 +106,19 @@ TEST_F(Shopping, SevenUnopenedCratesComeOutOfTheMailboxAsFiveAndTwo) {
     Driver driver(*this);
     for (const int expected : {5, 7}) {
         driver.Use("Common Mailbox");
-        driver.Wait(6);
-        EXPECT_EQ(Count(Crates()), expected);
+        EXPECT_TRUE(driver.WaitAtMost(8,
+                                      [&] {
+                                          return Count(Crates()) == expected &&
+                                                 Find("Common Mailbox")->FindChild("Notice")->IsActive() ==
+                                                     (expected < 7);
+                                      }))
+            << "the mailbox lets out " << expected << " crates in all";
         EXPECT_EQ(Find("Common Mailbox")->FindChild("Notice")->IsActive(), expected < 7);
         driver.LookAt("Loot Mailbox");
     }
     driver.Use("Common Mailbox");
-    driver.Wait(0.2f);
-    EXPECT_EQ(notices.back(), "ui-top-popup-mailbox-empty");
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return notices.back() == "ui-top-popup-mailbox-empty"; }))
+        << "the empty mailbox says so";
 }
 
 TEST_F(Shopping, AToolUpgradeWithoutTheMoneyIsRefused) {
@@ -143,12 +147,12 @@ TEST_F(Shopping, AToolIsUpgradedAndAPriceSetInTheirApps) {
     // The last tier needs a higher rank.
     driver.Tap(Part({"Brush Row", "Upgrade"}));
     EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
-    driver.Wait(0.4f);
-    EXPECT_TRUE(Part({"Tool Refusal"})->IsActive());
-    for (int press = 0; press < 2; ++press) {
-        driver.Press("CloseMenu");
-        driver.Wait(0.4f);
-    }
+    const Ref<SceneObject> refusal = Part({"Tool Refusal"});
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return IsSettled(refusal); })) << "refused";
+    driver.Press("CloseMenu");
+    driver.WaitUntil("the refusal has closed", [&] { return !refusal->IsActive(); });
+    driver.Press("CloseMenu");
+    driver.WaitUntil("back on the desktop", [this] { return IsAtRest(Find("Prices Icon")); });
 
     driver.Tap("Prices Icon");
     const FeatureConfig& feature = FeaturePriceManager::Instance()->featureList.at(0);
@@ -163,11 +167,14 @@ TEST_F(Shopping, AToolIsUpgradedAndAPriceSetInTheirApps) {
         EXPECT_EQ(feature.CurrentPrice(), price) << typed;
     }
 
-    for (int press = 0; press < 2; ++press) {
-        EXPECT_TRUE(GameUIScreensManager::Instance()->IsScreenOpen());
-        driver.Press("CloseMenu");
-        driver.Wait(0.4f);
-    }
+    // The first press closes the app, the second the PC.
+    EXPECT_TRUE(GameUIScreensManager::Instance()->IsScreenOpen());
+    driver.Press("CloseMenu");
+    driver.WaitUntil("back on the desktop", [this] { return IsAtRest(Find("Prices Icon")); });
+    EXPECT_TRUE(GameUIScreensManager::Instance()->IsScreenOpen());
+    const auto closed = ScreenClosed();
+    driver.Press("CloseMenu");
+    driver.WaitUntil("away from the PC", closed);
     EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
 }
 
@@ -181,16 +188,14 @@ TEST_F(Shopping, ThePadSpellsAFeaturePrice) {
     const FeatureConfig& feature = FeaturePriceManager::Instance()->featureList.at(0);
     const auto field = Part({"Price Rows", "Typed"})->Get<TextField>();
     hand.Press(Part({"Price Rows", "Typed"}));
-    player.driver.Wait(0.2f);
-    EXPECT_TRUE(Find("Spelling Hint/Line")->IsActive()) << "the pad is told how to spell";
+    EXPECT_TRUE(player.driver.WaitAtMost(1, [this] { return Find("Spelling Hint/Line")->IsActive(); }))
+        << "the pad is told how to spell";
     hand.Erase(static_cast<int>(field->GetText().size()));
     hand.Write("42");
-    player.driver.Wait(0.2f);
-    EXPECT_EQ(field->GetText(), "42");
+    EXPECT_TRUE(player.driver.WaitAtMost(1, [&] { return field->GetText() == "42"; })) << field->GetText();
     hand.Shoot("pc-price");
     player.driver.PressControl(GamepadButton::South);
-    player.driver.Wait(0.3f);
-    EXPECT_EQ(feature.CurrentPrice(), 42);
+    EXPECT_TRUE(player.driver.WaitAtMost(1, [&] { return feature.CurrentPrice() == 42; })) << feature.CurrentPrice();
     EXPECT_TRUE(GameUIScreensManager::Instance()->IsScreenOpen()) << "the app stays open";
 }
 
