@@ -5,6 +5,7 @@
 #include "game/framework/localisation/Language.h"
 #include "support/game/ShoppingTest.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -18,7 +19,7 @@ TEST_F(CustomisationPictures, TheWardrobeDressesTheFigureInEveryLanguageWithNoTe
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     const auto shoot = [&](const std::string& name) {
-        driver.Wait(0.6f);
+        WaitForPicture(driver);
         driver.Screenshot("wardrobe-" + name);
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
     };
@@ -45,15 +46,15 @@ TEST_F(CustomisationPictures, TheClothesShopsMannequinsAndTheNamePlate) {
     Driver& driver = player.driver;
     driver.WalkTo(Vec3(-3.5f, 0, 12.6f), 0.4f);  // before the back room's door
     driver.LookAt("Name Plate");
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     driver.Screenshot("name-plate");
     driver.WalkTo(Vec3(-13.4f, 0, -1.5f), 0.5f);
     driver.LookAt("cook-costume Mannequin/Figure");
-    driver.Wait(0.8f);
+    WaitForPicture(driver);
     driver.Screenshot("mannequins-street");
     driver.WalkTo(Vec3(-11.6f, 0, -5.2f), 0.4f);
     driver.LookAt("cook-costume Mannequin/Label");
-    driver.Wait(0.8f);
+    WaitForPicture(driver);
     driver.Screenshot("mannequins-aisle");
 }
 
@@ -66,21 +67,23 @@ TEST_F(CustomisationPictures, PhotoModeAndTheSelfieItSaves) {
     driver.LookAt("Name Plate");
     player.TakeOutPhone();
     player.TapOnPhone({"Camera Tile"});
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     driver.Screenshot("photo-mode-normal");
     driver.Press("Interact");
     driver.Press("Tool Wheel");
     driver.Tap(Find("Photo Pose List")->Children().at(1));
     driver.Tap(Find("Photo Face List")->Children().at(0));
-    driver.Wait(0.6f);
+    WaitForPicture(driver);
     driver.Screenshot("photo-mode-poses");
     driver.Tap("Pose Close");
-    driver.Wait(0.6f);
+    WaitForPicture(driver);
     driver.Screenshot("photo-mode-selfie");
     driver.Press("Fire");
     const auto folder = DataFolder() / "Pictures" / "Pundo";
-    driver.WaitUntil("the selfie is saved", [&] { return std::filesystem::exists(folder); });
-    driver.Wait(0.3f);
+    driver.WaitUntil("the selfie is saved", [&] {
+        return std::filesystem::exists(folder) && !std::filesystem::is_empty(folder) &&
+               std::filesystem::file_size(std::filesystem::directory_iterator(folder)->path()) > 0;
+    });
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         std::filesystem::copy_file(entry.path(), ProjectFolder() / "build" / "screenshots" / "photo-mode-saved.png",
                                    std::filesystem::copy_options::overwrite_existing);
@@ -94,15 +97,15 @@ TEST_F(CustomisationPictures, PaintedWallsAndTheRackOfCans) {
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     driver.LookAt("Bedroom Wall");
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     driver.Screenshot("paint-bedroom");
     driver.WalkTo(Vec3(-2.5f, 0, 11), 0.5f);
     driver.LookAt("Hall Wall");
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     driver.Screenshot("paint-hall");
     driver.WalkTo("mint Can", 1.6f);
     driver.LookAt("Paint Rack");
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     driver.Screenshot("paint-rack");
 }
 
@@ -112,11 +115,12 @@ TEST_F(CustomisationPictures, TheTelevisionAndTheDecorForSale) {
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     driver.Use("Television/Set");
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     driver.Screenshot("decor-tv");
+    driver.Walk({0, -1}, 0.5f);  // back from the wall, to turn round towards the door
     driver.WalkTo("Plank Offer", 1.8f);
     driver.LookAt("Jukebox Offer");
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     driver.Screenshot("decor-for-sale");
 }
 

@@ -4,6 +4,7 @@
 #include "support/driver/Driver.h"
 #include "support/game/KitchenTest.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -19,7 +20,7 @@ TEST_F(KitchenPictures, ABowlFromOrderToTable) {
     SeatDiner();
     driver.WalkTo(Vec3(-3.2f, 0, 10.4f), 0.3f);
     driver.LookAt("Cart Front");
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     driver.Screenshot("kitchen-cart");
 
     player.StepUpToCart();
@@ -28,12 +29,11 @@ TEST_F(KitchenPictures, ABowlFromOrderToTable) {
     player.TakeBowl();
     driver.Screenshot("kitchen-recipe");
     player.FillBowl(diner->CustomerOrder->product);
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     driver.Screenshot("kitchen-filled");
 
-    driver.Tap("Serve Bowl");
-    driver.Tap("Leave Cart");
-    driver.Wait(1);
+    player.ServeBowl();
+    player.LeaveCart();
     driver.WalkTo("Server Place", 0.5f);
     driver.LookAt(Table().GetReadyOrder());
     driver.Screenshot("kitchen-served");
@@ -49,7 +49,7 @@ TEST_F(KitchenPictures, TheTakeAwayTicketsAndTheirPatience) {
     StepSeconds(20);
     player.StepUpToCart();
     driver.Tap("Take Away Tab");
-    driver.Wait(1);
+    WaitForPicture(driver);
     driver.Screenshot("kitchen-take-away");
 }
 
@@ -58,32 +58,33 @@ TEST_F(KitchenPictures, EveryTrayAndThePriceList) {
     Driver& driver = player.driver;
     StartGame({.rank = 7, .stock = 16});
     player.StepUpToCart();
-    driver.TapText("OK");
-    driver.Wait(1);
+    player.ReadTips();
     driver.Tap("Open Recipes");
     driver.Tap("Next Page");
     driver.Tap("Spot of Bowl Pile");
-    driver.Wait(0.6f);
+    driver.WaitUntil("the bowl has landed",
+                     [] { return Cart().WorkingBowl() && !Tween::AnyOn(Cart().WorkingBowl()->Object()); });
     for (const char* tray : {"mie-kuning", "pundo-beranak", "pundo-tahu", "saus-sambal"}) {
         driver.Tap(fmt::format("Spot of Tray {}", tray));
     }
-    driver.Wait(1);
+    driver.WaitUntil("everything has landed", [] { return Cart().WorkingBowl()->CanBeServed(); });
+    WaitForPicture(driver);
     driver.Screenshot("kitchen-every-tray");
     World<Input>().SetScreenSize({960, 720});
-    driver.Wait(0.2f);
+    WaitForPicture(driver);
     driver.Screenshot("kitchen-narrow");
     World<Input>().SetScreenSize({1280, 720});
-    driver.Press("CloseMenu");
-    driver.Wait(1);
+    player.LeaveCart();
 
     driver.WalkTo("Menu Board", 2);
     driver.LookAt("Menu Board");
+    WaitForPicture(driver);
     driver.Screenshot("kitchen-menu-board");
     driver.Press("Interact");
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     driver.Screenshot("kitchen-price-list");
     driver.Tap("Edit Price");
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     driver.Screenshot("kitchen-price-editor");
 }
 
@@ -102,7 +103,7 @@ protected:
         driver.LookAt("Menu Board");
         driver.Press("Interact");
         EXPECT_TRUE(driver.WaitAtMost(2, [this] { return Find("Price List")->IsActive(); }));
-        driver.Wait(0.5f);
+        WaitForPicture(driver);
         driver.Screenshot(fmt::format("kitchen-price-list-rank-{}", rank));
         return {Find<Rect>("Price List/Window")->ScreenArea(), Find<Rect>("Dishes")->ScreenArea(),
                 Find<Rect>("Dishes/Content")->ScreenArea()};
