@@ -1,7 +1,11 @@
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
 #include "game/items/inventory/IItemProperties.h"
+#include "game/kitchen/broth_table/PapanPotong.h"
 #include "game/kitchen/broth_table/screens/UIRecipeBook.h"
 #include "support/game/BrothTest.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -17,32 +21,42 @@ TEST_F(BrothPictures, TheTableTheBookAndThePot) {
         driver.Tap(tray);
     for (const char* dial : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer", "Broth Timer"})
         driver.Tap(dial);
-    driver.Wait(1);
+    WaitForPicture(driver);
     driver.Screenshot("broth-table");
 
     driver.TapText("Recipes");
     Table()._recipeBook->PinRecipe(KuahRecipe::OfItem("broth-beef"));
-    driver.Wait(0.6f);
+    WaitForStillPicture(driver, Table()._recipeBook->Object());
     driver.Screenshot("broth-book");
     driver.TapText("Rich Beef");
     driver.WaitForText("More of anything");
+    WaitForStillPicture(driver, Table()._recipeBook->Object());
     driver.Screenshot("broth-recipe");
     for (int page = 0; page < 2; ++page) driver.Tap("Close Book");
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
 
     driver.Tap("Cutting Board");
-    driver.Wait(1);
+    const Ref<PapanPotong> board = Table().papanPotong;
+    driver.WaitUntil("the board is ready to slice on", [&] {
+        return board->CurrentState() == PapanPotong::SlicingMiniGameState::StartSlicing && IsViewSettled();
+    });
     for (int chop = 0; chop < 3; ++chop) driver.TapAt({640, 300});
-    driver.Wait(0.3f);
+    WaitForPicture(driver);
     driver.Screenshot("broth-slicing");
-    while (!Table().papanPotong->isNoSliceIngredient()) {
+    while (!board->isNoSliceIngredient()) {
         player.Chop();
         driver.Swipe({800, 300}, {500, 300});
-        driver.Wait(0.9f);
-        ASSERT_LT(Time::Now(), 120);
+        // Then the next ingredient lies ready, or the board is cleared.
+        driver.WaitUntil("the slices are thrown into the pot",
+                         [&] { return board->CurrentState() != PapanPotong::SlicingMiniGameState::DoneSlicing; });
     }
+    driver.WaitUntil("the view is back on the table",
+                     [] { return !Scenes::FindObject("Slicing Camera") && IsViewSettled(); });
     driver.Tap("Broth Cook");
-    driver.Wait(2.5f);
+    driver.WaitUntil("the broth is cooked and the table left", [] {
+        const Ref<SceneObject> pot = Scenes::FindObject("Cooked Broth");
+        return pot && pot->Get<Collider>()->IsEnabled() && !Table().IsPlayerInteracting && HasTheHandsBack();
+    });
     driver.Use("Cooked Broth");
     driver.WalkTo(Vec3(1.5f, 0, 16.8f), 0.3f);
     driver.LookAt("Broth Table Front");
@@ -50,7 +64,7 @@ TEST_F(BrothPictures, TheTableTheBookAndThePot) {
     driver.Use("Broth Pot");
     driver.WaitForText("Rich Beef Broth");
     driver.LookAt("Broth Card");
-    driver.Wait(0.6f);
+    WaitForPicture(driver);
     driver.Screenshot("broth-pot");
 }
 
@@ -64,17 +78,16 @@ TEST_F(BrothPictures, TheFridgeAndTheCrackers) {
     Hold("drink-mirasj-stock-box");
     driver.WalkTo(Vec3(3.1f, 0, 12.7f), 0.2f);
     driver.LookAt(Vec3(3.2f, 0.95f, 14.4f));
-    driver.Wait(0.6f);
+    WaitForPicture(driver);
     driver.Screenshot("kitchen-fridge");
 
     const Ref<SceneObject> can = Place("kaleng-kerupuk", Find("First Table Spot")->Position() + Vec3(0.2f, 0.76f, 0));
     ItemPropertiesUtility::Write(can, "KerupukRambak#13");
     driver.Press("Item 2 Select");
-    driver.Wait(0.5f);
     Hold("kerupuk-putih");
     driver.WalkTo(Vec3(-0.6f, 0, 10.6f), 0.3f);
     driver.LookAt(can);
-    driver.Wait(0.6f);
+    WaitForPicture(driver);
     driver.Screenshot("kitchen-crackers");
     EXPECT_TRUE(driver.SeesText("13/20"));
 }

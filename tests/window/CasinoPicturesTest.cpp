@@ -39,7 +39,7 @@ TEST_F(CasinoPictures, TheBlackjackTableDealsAndSettlesInEveryLanguage) {
     driver.WalkTo("Blackjack Table/Seat", 1);
     driver.Use("Blackjack Table/Seat");
     const auto table = Find<BlackJackMiniGame>("Blackjack Screen");
-    WaitForPicture(driver, table->Deal()->Object());
+    WaitForStillPicture(driver, table->Deal()->Object());
     const std::pair<Language, const char*> languages[] = {
         {Language::English, "english"}, {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}};
     for (const auto& [language, name] : languages) {
@@ -60,10 +60,10 @@ TEST_F(CasinoPictures, TheBlackjackTableDealsAndSettlesInEveryLanguage) {
     };
     driver.WaitUntil("the hand is dealt",
                      [&] { return !table->Busy() && IsAtRest(table->ButtonPanel()) && cardsLie(); });
-    WaitForPicture(driver, "Blackjack Screen");
+    WaitForStillPicture(driver, "Blackjack Screen");
     shoot("blackjack-hand");
     driver.Tap("Blackjack Screen/Play/Buttons/Stand");
-    WaitForPicture(driver, "Blackjack Screen/Verdicts/Lose");
+    WaitForStillPicture(driver, "Blackjack Screen/Verdicts/Lose");
     driver.WaitUntil("the banker's cards lie", cardsLie);
     for (const auto& [language, name] : languages) {
         Save().SetLanguageUsed(language);
@@ -99,7 +99,7 @@ TEST_F(CasinoPictures, TheCardPickAndTheMatchingCardsInEveryLanguage) {
         Save().SetLanguageUsed(Language::English);
     };
     player.SitAtCasinoTable("Card Pick");
-    WaitForPicture(driver, "Card Pick Screen/Menu/Window");
+    WaitForStillPicture(driver, "Card Pick Screen/Menu/Window");
     inEveryLanguage("pick-menu");
     driver.WaitUntil("an advert is ready", [] { return Services::Adverts().CanShow(AdvertKind::Rewarded); });
     driver.Tap("Card Pick Screen/Menu/Window/Start");
@@ -108,14 +108,14 @@ TEST_F(CasinoPictures, TheCardPickAndTheMatchingCardsInEveryLanguage) {
         "the cards are laid", [&] { return pick->CanClick(); }, 45);
     shoot("pick-cards");
     driver.Tap(pick->Cards()[0]->Object());
-    WaitForPicture(driver, "Card Pick Screen/Paid/Window");
+    WaitForStillPicture(driver, "Card Pick Screen/Paid/Window");
     inEveryLanguage("pick-paid");
     driver.Tap("Card Pick Screen/Paid/Window/OK");
     driver.WaitUntil("the table's menu is back", [&] { return IsAtRest(Find("Card Pick Screen/Menu/Window/Start")); });
     player.LeaveCasinoTable("Card Pick");
 
     player.SitAtCasinoTable("Matching");
-    WaitForPicture(driver, "Matching Screen/Menu/Window");
+    WaitForStillPicture(driver, "Matching Screen/Menu/Window");
     inEveryLanguage("matching-menu");
     driver.Tap("Matching Screen/Menu/Window/Levels/Medium");
     driver.Tap("Matching Screen/Menu/Window/Start");
@@ -127,7 +127,7 @@ TEST_F(CasinoPictures, TheCardPickAndTheMatchingCardsInEveryLanguage) {
     };
     takesAClick();
     driver.Tap(matching->Cards()[0]->Object());
-    WaitForPicture(driver, matching->Board()->Object());
+    WaitForStillPicture(driver, matching->Board()->Object());
     shoot("matching-board");
     for (int i = 0; i < 12; ++i) {
         const auto card = matching->Cards()[i];
@@ -141,7 +141,7 @@ TEST_F(CasinoPictures, TheCardPickAndTheMatchingCardsInEveryLanguage) {
             break;
         }
     }
-    WaitForPicture(driver, matching->WinPanel());
+    WaitForStillPicture(driver, matching->WinPanel());
     inEveryLanguage("matching-won");
 }
 

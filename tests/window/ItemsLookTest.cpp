@@ -2,6 +2,8 @@
 #include "game/player/PlayerScript.h"
 #include "support/driver/Driver.h"
 #include "support/game/ItemsTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -17,31 +19,40 @@ TEST_F(ItemsLook, ScreensGhostsRacksAndTheOldGarage) {
     }
     Inventory().AddItem(Item("drink-qamua-stock-box"), InventoryTypeEnum::GlobalBag, 2,
                         BaseStockBox::PropertiesFor(12, false));
-    driver.Wait(0.5f);
     Hold("clay-teapot");
 
+    const auto close = [&] {
+        const auto closed = ScreenClosed();
+        driver.Press("CloseMenu");
+        try {
+            driver.WaitUntil("the screen has closed", closed);
+        } catch (...) {
+            driver.Screenshot("debug-items");
+            throw;
+        }
+    };
     driver.LookAt("Bedside Chest");
-    driver.Wait(0.3f);
+    WaitForPicture(driver);
     driver.Screenshot("items-prompt");
     driver.Press("Interact");
-    driver.Wait(0.4f);
+    driver.WaitUntil("the chest has opened", IsScreenSettled);
     driver.Drag("Bag Slots/Slot5", "Chest Slots/Slot0");
     driver.Tap("Bag Slots/Slot1");
+    WaitForPicture(driver);
     driver.Screenshot("items-chest");
-    driver.Press("CloseMenu");
-    driver.Wait(0.4f);
+    close();
     driver.Press("Inventory");
-    driver.Wait(0.4f);
+    driver.WaitUntil("the bag has opened", IsScreenSettled);
     driver.Tap("Organise");
+    WaitForPicture(driver);
     driver.Screenshot("items-bag");
-    driver.Press("CloseMenu");
-    driver.Wait(0.4f);
+    close();
     driver.Press("Inspect");
     driver.WaitForText("Antique Teapot");
-    driver.Wait(0.4f);
+    WaitForPicture(driver);
     driver.Screenshot("items-inspection");
     driver.Press("CloseMenu");
-    driver.Wait(0.4f);
+    driver.WaitUntil("the inspection has closed", HasTheHandsBack);
 
     Hold("side-table");
     driver.WalkTo(Vec3(1, 0, 11), 0.5f);
@@ -54,10 +65,10 @@ TEST_F(ItemsLook, ScreensGhostsRacksAndTheOldGarage) {
     driver.WalkTo(Vec3(1.3f, 0, 16.6f), 0.4f);
     driver.LookAt("Kitchen Rack/Place0/Put");
     driver.Press("Interact");
-    driver.Wait(0.4f);
     Hold("stock-sohun");
     driver.LookAt("Kitchen Rack/Place3/Put");
-    driver.Wait(0.3f);
+    driver.WaitUntil("the pack has come to rest on the rack", [&] { return NothingMovesWithin(Find("Kitchen Rack")); });
+    WaitForPicture(driver);
     driver.Screenshot("items-rack");
 
     PlayerScript::Existing()->TeleportPlayer({-19.5f, 0, -39.5f}, {5, -90, 0}, true, true);
@@ -65,7 +76,7 @@ TEST_F(ItemsLook, ScreensGhostsRacksAndTheOldGarage) {
     driver.Screenshot("items-old-garage");
     driver.Use("Garage Notice");
     driver.WaitForText("The garage has closed for good.");
-    driver.Wait(0.4f);
+    WaitForPicture(driver);
     driver.Screenshot("items-notice");
 }
 

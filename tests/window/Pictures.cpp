@@ -15,11 +15,11 @@ namespace pundo {
 namespace {
 
 // What is still on its way on screen, for the message; empty once the picture has settled.
-std::string WhatMoves(const std::optional<Target>& panel) {
+std::string WhatMoves(const std::optional<Target>& panel, bool stillWithin) {
     if (panel) {
         const Ref<SceneObject> shown = panel->Object();
         if (!shown || !shown->IsActive()) return "'" + panel->Name() + "' is not shown";
-        if (!IsSettled(shown) || !NothingMovesWithin(shown)) return "'" + panel->Name() + "'";
+        if (!IsSettled(shown) || (stillWithin && !NothingMovesWithin(shown))) return "'" + panel->Name() + "'";
     }
     if (!IsViewSettled()) return "the view";
     if (!IsFadeOver()) return "the fade";
@@ -32,10 +32,10 @@ std::string WhatMoves(const std::optional<Target>& panel) {
     return {};
 }
 
-void WaitUntilSettled(Driver& driver, const std::optional<Target>& panel, float limitSeconds) {
+void WaitUntilSettled(Driver& driver, const std::optional<Target>& panel, bool stillWithin, float limitSeconds) {
     std::string moving;
     const bool settled = driver.WaitAtMost(limitSeconds, [&] {
-        moving = WhatMoves(panel);
+        moving = WhatMoves(panel, stillWithin);
         return moving.empty();
     });
     if (!settled)
@@ -46,15 +46,19 @@ void WaitUntilSettled(Driver& driver, const std::optional<Target>& panel, float 
 }  // namespace
 
 bool IsPictureSettled() {
-    return WhatMoves(std::nullopt).empty();
+    return WhatMoves(std::nullopt, false).empty();
 }
 
 void WaitForPicture(Driver& driver, float limitSeconds) {
-    WaitUntilSettled(driver, std::nullopt, limitSeconds);
+    WaitUntilSettled(driver, std::nullopt, false, limitSeconds);
 }
 
 void WaitForPicture(Driver& driver, const Target& panel, float limitSeconds) {
-    WaitUntilSettled(driver, panel, limitSeconds);
+    WaitUntilSettled(driver, panel, false, limitSeconds);
+}
+
+void WaitForStillPicture(Driver& driver, const Target& panel, float limitSeconds) {
+    WaitUntilSettled(driver, panel, true, limitSeconds);
 }
 
 bool NothingMovesWithin(Ref<SceneObject> root) {

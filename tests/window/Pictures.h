@@ -12,8 +12,11 @@ bool IsPictureSettled();
 // Waits until the picture has settled and its texts stand still, so that it shows the settled state whatever the frame
 // rate. Throws, saying so, once the limit is up.
 void WaitForPicture(Driver& driver, float limitSeconds = 5);
-// The same, and this panel, which need not be a screen, is shown and has come to rest with all that it holds.
+// The same, and this panel, which need not be a screen, is shown and has come to rest. What it shows may go on moving,
+// as rays turn behind a prize.
 void WaitForPicture(Driver& driver, const Target& panel, float limitSeconds = 5);
+// The same, and nothing that the panel holds moves either: no card turns, no score fades in.
+void WaitForStillPicture(Driver& driver, const Target& panel, float limitSeconds = 5);
 
 // Nothing in it or below it is fading, sliding or turning.
 bool NothingMovesWithin(Ref<SceneObject> root);
