@@ -15,6 +15,7 @@
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/PlayerTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -57,8 +58,7 @@ TEST_P(PlayerHandsByDevice, AnItemIsPickedUpPlacedTakenAgainAndThrown) {
     const float walkSpeed = Movement().walkSpeed;
     const Ref<SceneObject> parcel = PlacedObjectStorage::Spawn(*Item("Parcel"), {1.2f, 0.05f, 12.8f});
     driver.LookAt(parcel);
-    driver.Wait(0.2f);
-    EXPECT_TRUE(parcel->Get<Outline>()->IsShown());
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return parcel->Get<Outline>()->IsShown(); })) << "the look outlines it";
     driver.Press("Pickup");
     WaitForHands();
     ASSERT_EQ(Held().GetCurrHeldItem(), parcel);
@@ -67,7 +67,8 @@ TEST_P(PlayerHandsByDevice, AnItemIsPickedUpPlacedTakenAgainAndThrown) {
     const Vec3 spot{2, 0, 12.6f};
     driver.LookAt(spot);
     driver.Press("Build Mode");
-    driver.Wait(0.2f);
+    driver.WaitUntil(
+        "the hands are in build mode", [] { return Held().isBuildMode; }, 1);
     driver.Press("Place");
     WaitForHands();
     EXPECT_TRUE(parcel->Get<PickablesScript>()->IsPlaced());
@@ -80,7 +81,7 @@ TEST_P(PlayerHandsByDevice, AnItemIsPickedUpPlacedTakenAgainAndThrown) {
     StandInTheStreet();
     if (GetParam() == Scheme::Touch) driver.Press("Build Mode");
     driver.Press("Drop");
-    driver.Wait(1.5f);
+    driver.WaitUntil("the thrown parcel lies still", Stallkeeper::LiesStill(parcel), 3);
     EXPECT_FALSE(Held().GetCurrHeldItem());
     EXPECT_GT(parcel->Position().x, 19);
     EXPECT_EQ(CountOf("Parcel"), 1);
@@ -180,8 +181,7 @@ TEST_F(PlayerHands, ATriggerIsOutlinedPromptedAndRunOnRelease) {
     driver.Wait(0.6f);
     EXPECT_EQ(rings, 0);
     driver.SetHeld("Interact", false);
-    driver.Wait(0.3f);
-    EXPECT_EQ(rings, 1);
+    EXPECT_TRUE(driver.WaitAtMost(0.3f, [&] { return rings == 1; })) << "the release runs it, once: " << rings;
 
     trigger->canInteractWithHold = true;
     driver.Hold("Interact", 0.7f);
@@ -210,16 +210,19 @@ TEST_F(PlayerHands, ATriggerIsOutlinedPromptedAndRunOnRelease) {
 TEST_F(PlayerHands, AReboundKeyShowsInThePromptAndWorksAfterARestart) {
     Driver driver(*this);
     driver.Press("Menu");
-    driver.Wait(0.4f);
     driver.Tap("Open Settings");
     driver.Tap("ControlsTab");
     driver.Tap("interact/Key");
     driver.PressControl(Key::U);
-    for (int screen = 0; screen < 2; ++screen) {
-        driver.Wait(0.4f);
-        driver.PressControl(Key::Escape);
-    }
-    driver.Wait(0.4f);
+    const auto screens = GameUIScreensManager::Instance();
+    driver.WaitUntil("the settings are at rest", IsScreenSettled, 3);
+    driver.PressControl(Key::Escape);
+    driver.WaitUntil(
+        "the pause panel is back", [&] { return screens->CurrOpenScreen() == screens->Screen("pausePanel"); }, 3);
+    driver.WaitUntil("the pause panel is at rest", IsScreenSettled, 3);
+    const auto closed = ScreenClosed();
+    driver.PressControl(Key::Escape);
+    driver.WaitUntil("the pause panel has closed", closed, 3);
     ASSERT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
 
     for (const bool restarted : {false, true}) {
@@ -263,8 +266,7 @@ TEST_F(PlayerHands, ThePromptNamesWhatTheLookRestsOnBeforeAVolumeTheBodyStandsIn
     build(feet, "{size: [2, 1, 2], center: [0, 0.5, 0], trigger: true}", "broth-table-use", rings[1]);
     build(second, "{size: 0.4}", "cart-assemble", rings[2]);
     driver.LookAt(second);
-    driver.Wait(0.3f);
-    EXPECT_TRUE(driver.SeesText("Make soup"));
+    driver.WaitForText("Make soup", 1);
     EXPECT_FALSE(driver.SeesText("Cook broth"));
     driver.Press("Interact");
     EXPECT_EQ(rings[2], 1);
@@ -338,8 +340,7 @@ TEST_F(PlayerHands, TheHandsBobOnlyWhileThePlayerRuns) {
     const Vec3 rest = hands.Object()->LocalPosition();
     World<Input>().Send(device::Button{Key::LeftShift, true});
     World<Input>().Send(device::Button{Key::W, true});
-    StepSeconds(0.3f);
-    EXPECT_EQ(hands.StateName(1), "Run");
+    EXPECT_TRUE(WaitUntil([&] { return hands.StateName(1) == "Run"; }, 1)) << hands.StateName(1);
     float lowest = 0;
     for (int frame = 0; frame < 40; ++frame, Step()) {
         lowest = std::min(lowest, hands.Object()->LocalPosition().y - rest.y);
@@ -347,8 +348,7 @@ TEST_F(PlayerHands, TheHandsBobOnlyWhileThePlayerRuns) {
     EXPECT_LT(lowest, -0.01f);
 
     World<Input>().Send(device::Button{Key::LeftShift, false});
-    StepSeconds(0.3f);
-    EXPECT_EQ(hands.StateName(1), "Steady") << "walking is not running";
+    EXPECT_TRUE(WaitUntil([&] { return hands.StateName(1) == "Steady"; }, 1)) << "walking is not running";
     World<Input>().Send(device::Button{Key::W, false});
     StepSeconds(0.5f);
     EXPECT_NEAR(Distance(hands.Object()->LocalPosition(), rest), 0, 0.001f);
