@@ -19,6 +19,7 @@
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 
@@ -123,8 +124,7 @@ TEST_F(ScreenManager, ReadyForLaterControlsCustomisingPausesRidingEndsAndSkippin
 
     QuestManager::Instance()->GetQuestData("Story0-20")->isClaimed = false;
     screens->OnClickOKSkipAllQuests();
-    StepSeconds(1);
-    EXPECT_TRUE(Find("Loader")->IsActive());
+    EXPECT_TRUE(WaitUntil([&] { return Find("Loader")->IsActive(); }, 1)) << "no loader leads to the main menu";
     FinishLoading();
     EXPECT_FALSE(GameUIScreensManager::Existing()) << "back at the main menu";
     ASSERT_FALSE(Save().questDataList.empty());
@@ -141,9 +141,8 @@ TEST_F(ScreenManager, TheSettingsDoNotOpenOverTheTutorialsThatLieOverThePausePan
 
     screens->CloseCurrOpenedScreen();
     screens->CloseCurrOpenedScreen();
-    StepSeconds(1);
-    EXPECT_FALSE(tutorials->Object()->IsActive());
-    EXPECT_FALSE(settings->Object()->IsActive());
+    EXPECT_TRUE(WaitUntil([&] { return !tutorials->Object()->IsActive() && !settings->Object()->IsActive(); }, 1))
+        << "a screen stays open";
     EXPECT_FALSE(input->IsInUIPanel());
     EXPECT_EQ(Time::Scale(), 1);
 }
@@ -180,36 +179,35 @@ TEST_F(ScreenManager, APcAppOpensOnlyOnTheDesktopWhichStaysTheCurrentScreen) {
     EXPECT_FALSE(tools->sceneObject()->IsActive());
 
     screens->OpenPcOpScreen(Find("PC Camera"));
-    StepSeconds(0.3f);
+    ASSERT_TRUE(WaitUntil([&] { return screens->IsCurrent("pcOpScreen") && IsScreenSettled(); }, 2))
+        << "the desktop never came to rest";
     EXPECT_TRUE(screens->Open("tool-app"));
     EXPECT_TRUE(tools->sceneObject()->IsActive());
     EXPECT_TRUE(screens->IsCurrent("pcOpScreen"));
     EXPECT_EQ(PcOpScreen::Existing()->CurrOpenApp(), tools);
 
+    const auto closed = ScreenClosed();
     screens->CloseCurrOpenedScreen();
-    StepSeconds(0.5f);
+    EXPECT_TRUE(WaitUntil(closed, 1)) << "the desktop stays";
     EXPECT_FALSE(tools->sceneObject()->IsActive());
-    EXPECT_FALSE(screens->IsScreenOpen());
 }
 
 // The phone's apps open by their ids as the other screens do, but over the phone: no current screen, no pause, and
 // the phone's back button closes them.
 TEST_F(ScreenManager, APhoneAppOpensOverThePhoneAndLeavesTheGameRunning) {
     SmartphoneSystem::OfPlayer()->OpenSmartphone();
-    StepSeconds(0.5f);
+    ASSERT_TRUE(WaitUntil([] { return IsStill(Stallkeeper::PhonePart("Put Away")); }, 2)) << "the phone is not up";
     for (const char* id : {"phone-app-chat", "phone-app-challenges", "phone-app-quests", "phone-app-weather",
                            "phone-app-codes", "phone-app-call"}) {
         const auto app = screens->Screen(id);
         ASSERT_TRUE(app) << id;
         EXPECT_TRUE(screens->Open(id)) << id;
-        StepSeconds(0.3f);
-        EXPECT_TRUE(app->sceneObject()->IsActive()) << id;
+        EXPECT_TRUE(WaitUntil([&] { return IsSettled(app->sceneObject()); }, 1)) << id << " never came to rest";
         EXPECT_FALSE(screens->IsScreenOpen()) << id;
         EXPECT_EQ(Time::Scale(), 1) << id;
         EXPECT_EQ(SmartphoneUIScript::OfPlayer()->GetActiveScreen(), app) << id;
         SmartphoneUIScript::OfPlayer()->PressBackBtn();
-        StepSeconds(0.5f);
-        EXPECT_FALSE(app->sceneObject()->IsActiveSelf()) << id;
+        EXPECT_TRUE(WaitUntil([&] { return !app->sceneObject()->IsActiveSelf(); }, 1)) << id << " stays open";
     }
 }
 
@@ -218,14 +216,13 @@ TEST_F(ScreenManager, TheHudAndItsNoticesReturnOnlyWhenEverySourceHasLetGo) {
     input->SetIsInTimelineCutscene(true);
     input->SetIsInUIPanel(true);
     input->SetIsInUIPanel(false);
-    StepSeconds(1);
-    EXPECT_FALSE(screens->hudPanel->Object()->IsActive());
+    EXPECT_TRUE(WaitUntil([&] { return !screens->hudPanel->Object()->IsActive(); }, 1)) << "the HUD stays";
     Notify("popup-error");
     Notify("popup-no-money", {.bypassStopNotify = true});
 
     screens->SetHUD(true, "cashier");
-    StepSeconds(1);
-    EXPECT_TRUE(screens->hudPanel->Object()->IsActive()) << "one release under \"default\" frees all its holders";
+    EXPECT_TRUE(WaitUntil([&] { return screens->hudPanel->Object()->IsActive(); }, 1))
+        << "one release under \"default\" frees all its holders";
     Notify("finish-tutorial-first");
     EXPECT_THAT(notices, ElementsAre("popup-no-money", "finish-tutorial-first"));
 }
@@ -253,7 +250,7 @@ TEST_F(ScreenManager, TheWorldsMarkersHideWhileACutscenePlays) {
 TEST_F(ScreenManager, RefusalsShowOneAfterAnotherEvenWhilePausedAndARepeatShowsOnce) {
     Time::SetScale(0);
     for (const char* id : {"popup-no-money", "popup-error", "popup-no-money", "finish-tutorial-first"}) Refuse(id);
-    StepSeconds(1);
+    StepSeconds(1);  // the picture's moment: the first has faded and slid in
     Driver(*this).Screenshot("top-banner");
     EXPECT_THAT(BannerDuring(16), ElementsAre("popup-no-money", "popup-error", "finish-tutorial-first"));
     Refuse("popup-no-money");
@@ -262,7 +259,7 @@ TEST_F(ScreenManager, RefusalsShowOneAfterAnotherEvenWhilePausedAndARepeatShowsO
 
 TEST_F(ScreenManager, ANoticeOfferedWhileAClearedOneSlidesOutIsStillShown) {
     Notify("popup-error");
-    StepSeconds(1);
+    StepSeconds(1);  // until it is displayed, past its slide in, which goes on after its fade
     PopupTextManager::Instance()->ClearAllActivePopUp();
     Notify("popup-no-money");
     EXPECT_THAT(BannerDuring(3), ElementsAre("popup-no-money"));
