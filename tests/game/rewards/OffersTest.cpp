@@ -16,6 +16,7 @@
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/ItemsTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -41,14 +42,13 @@ class OffersBy : public Offers, public testing::WithParamInterface<Scheme> {};
 // By keys and by pad, on the PC's advert app.
 TEST_P(OffersBy, AdvertMoneyGrowsEverySixthAdvertAndAnUnfinishedOnePaysNothing) {
     StartGame();
-    Driver driver(*this, GetParam());
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
     const std::string scheme = testing::PrintToString(GetParam());
-    driver.WalkTo("PC");
-    driver.LookAt("PC");
-    driver.Press("Interact");
-    driver.Wait(0.6f);
-    driver.Tap("Ads Icon");
-    driver.Wait(0.5f);
+    player.UsePc();
+    const Ref<SceneObject> app = player.OpenApp("Ads");
+    driver.WaitUntil(
+        "the advert app is at rest", [&] { return IsSettled(app); }, 3);
     const auto bar = Find("Ads Level/Bar")->Get<Slider>();
     EXPECT_EQ(Shown("Ads Level/Number"), "0");
     EXPECT_EQ(bar->Value(), 0);
@@ -61,15 +61,12 @@ TEST_P(OffersBy, AdvertMoneyGrowsEverySixthAdvertAndAnUnfinishedOnePaysNothing) 
         driver.Tap("Ads App/Window/Body/Ads Body/Watch");
         driver.WaitUntil(
             "the advert is watched", [] { return !Services::Adverts().IsShowing(); }, 30);
-        driver.WaitUntil("the claim", [&] { return driver.SeesText("Claim"); });
-        if (advert == 1) {
-            driver.Wait(0.6f);
-            driver.Screenshot("advert-money-paid-" + scheme);
-        }
-        driver.TapText("Claim");
-        driver.Wait(0.3f);
+        player.onSight = [&](std::string_view) {
+            if (advert == 1) driver.Screenshot("advert-money-paid-" + scheme);
+        };
+        player.ClaimRewards();
         paid += 152;
-        EXPECT_EQ(Money(), paid) << advert;
+        EXPECT_TRUE(driver.WaitAtMost(1, [&] { return Money() == paid; })) << advert << ": " << Money();
         if (advert == 5) {
             EXPECT_FLOAT_EQ(bar->Value(), 0.8f) << "the bar stands at its fifth step";
         }
@@ -81,9 +78,10 @@ TEST_P(OffersBy, AdvertMoneyGrowsEverySixthAdvertAndAnUnfinishedOnePaysNothing) 
 
     driver.WaitUntil("an advert is loaded", AdvertReady, 30);
     driver.Tap("Ads App/Window/Body/Ads Body/Watch");
-    driver.Wait(0.2f);
+    driver.WaitUntil(
+        "the advert shows", [] { return Services::Adverts().IsShowing(); }, 1);
     Services::Adverts().Skip();
-    driver.Wait(0.5f);
+    driver.Wait(0.5f);  // the picture's moment, with the notice slid in
     EXPECT_EQ(notices.back(), "ad-fail");
     EXPECT_EQ(Money(), paid) << "an advert closed early pays nothing";
     driver.Screenshot("advert-money-failed-" + scheme);
@@ -148,8 +146,7 @@ TEST_F(Offers, TheMagicFridgeGivesOnceADayWhereverItStands) {
 
     SetDay(6);
     moved->OnInteract();
-    StepSeconds(1.2f);
-    EXPECT_EQ(moved->GetItemProperties(), "6");
+    EXPECT_TRUE(WaitUntil([&] { return moved->GetItemProperties() == "6"; }, 1.5f)) << "the new day gives nothing";
     moved->SetItemProperties("damaged");
     EXPECT_EQ(moved->GetItemProperties(), "-1");
 }
@@ -159,31 +156,30 @@ TEST_F(Offers, TheExclusiveStoreMarksNewGoodsAndSellsEachOnce) {
     Driver driver(*this);
     EXPECT_TRUE(Find("Exclusive Button/New")->IsActiveSelf()) << "new goods show on the button";
     driver.Press("Exclusive Store");
-    driver.Wait(0.6f);
-    EXPECT_TRUE(GameUIScreensManager::Instance()->IsCurrent("exclusiveStoreScreen"));
+    EXPECT_TRUE(driver.WaitAtMost(2, [] {
+        return GameUIScreensManager::Instance()->IsCurrent("exclusiveStoreScreen") && IsScreenSettled();
+    })) << "the store is not open and at rest";
     EXPECT_FALSE(Find("Exclusive Button/New")->IsActiveSelf()) << "seen once the tab is open";
     EXPECT_TRUE(Contains(Save().genericSavedStringList, std::string("exclusive-good-1")));
 
     const float plain = RatingManager::Instance()->currXPIncrease();
     driver.Tap("Exclusive Pages/Decor/Goods/Lamp/Buy");
-    driver.Wait(0.4f);
-    EXPECT_EQ(Money(), 50000);
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return Money() == 50000; })) << Money();
     EXPECT_TRUE(Contains(Save().buyableUnlockedList, std::string("1")));
     EXPECT_TRUE(driver.SeesText("Golden lamp"));
     EXPECT_EQ(RatingManager::Instance()->currXPIncrease(), plain + 1) << "the lamp brings popularity";
     driver.TapText("Claim");
     driver.Tap("Exclusive Pages/Decor/Goods/Grand Banner/Buy");
-    driver.Wait(0.4f);
-    EXPECT_EQ(notices.back(), "popup-no-money");
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return !notices.empty() && notices.back() == "popup-no-money"; }))
+        << "the dear banner is not refused";
 
     driver.Tap("Exclusive Tabs/Crates");
-    driver.Wait(0.3f);
     driver.Tap("Open Crates");
-    driver.Wait(0.5f);
-    EXPECT_TRUE(Find("Lootbox Screen")->IsActiveSelf()) << "the crate shop opens over the store";
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return IsSettled(Find("Lootbox Screen")); }))
+        << "the crate shop opens over the store";
     driver.Tap("Lootbox Screen/Window/Header/Close");
-    driver.Wait(0.5f);
-    EXPECT_FALSE(Find("Lootbox Screen")->IsActiveSelf());
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return !Find("Lootbox Screen")->IsActiveSelf(); }))
+        << "the crate shop stays";
     EXPECT_TRUE(GameUIScreensManager::Instance()->IsCurrent("exclusiveStoreScreen")) << "and closes back to it";
 
     SaveAndRestart();
