@@ -8,6 +8,7 @@
 #include "game/ui/notices/ObtainNotifier.h"
 #include "game/ui/notices/WorldPopupNotifier.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(Notifiers, ARagdollFallsAwayFromTheBlowAndCanBeTakenBack) {
     const auto person = Build<RagdollController>("{template: People/Ragdoll, Animator: {enabled: false}}");
     const auto head = Find("Head");
     person->SetRagdoll(true, attacker, 6000);
-    StepSeconds(3);
+    ASSERT_TRUE(WaitUntil(Stallkeeper::LiesStill(Find("Hips")), 3)) << "the body never came to lie still";
     EXPECT_LT(head->Position().y, 0.6f);
     EXPECT_GT(Find("Hips")->Position().z, 0.2f);
     person->SetRagdoll(false);
