@@ -47,19 +47,21 @@ struct Casino : GameTest {
         Seat("Blackjack Table")->Execute();
         ASSERT_TRUE(WaitUntil([&] { return Blackjack()->Deal()->Object()->IsActive(); }, 5));
     }
-    // Deals the given cards in turn, player, player, banker, banker, and waits for the first check.
+    // Deals the given cards in turn, player, player, banker, banker, and waits for the first check: a verdict, or the
+    // player's turn.
     void DealHand(std::vector<int> ids) {
         Blackjack()->StackDeck(std::move(ids));
         Blackjack()->Deal()->OnStartButtonClick();
-        StepSeconds(3.2f);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return HasVerdict() || (Blackjack()->ButtonPanel()->IsActive() && !Blackjack()->Busy()); }, 6))
+            << "the hand is not dealt";
+    }
+    bool HasVerdict() {
+        return Blackjack()->Panels()->winPanel->IsActive() || Blackjack()->Panels()->losePanel->IsActive() ||
+               Blackjack()->Panels()->tiePanel->IsActive();
     }
     void WaitForVerdict() {
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                return Blackjack()->Panels()->winPanel->IsActive() || Blackjack()->Panels()->losePanel->IsActive() ||
-                       Blackjack()->Panels()->tiePanel->IsActive();
-            },
-            8));
+        ASSERT_TRUE(WaitUntil([&] { return HasVerdict(); }, 8));
     }
 };
 
@@ -180,8 +182,7 @@ TEST_F(Casino, ARaidPutsThePlayerOutsideAndTheTablesRefuse) {
     ASSERT_TRUE(
         WaitUntil([&] { return FlatDistance(FindPlayerBody()->Position(), Find("Raid Exit")->Position()) < 0.5f; }, 3))
         << "behind the fade the player stands outside";
-    StepSeconds(1.5f);
-    EXPECT_FALSE(Blackjack()->Object()->IsActive()) << "the table deals no more";
+    EXPECT_TRUE(WaitUntil([&] { return !Blackjack()->Object()->IsActive(); }, 1.5f)) << "the table deals no more";
     EXPECT_FALSE(Door()->IsDisabled()) << "a raid leaves the door";
     EXPECT_GT(Distance(FindPlayerBody()->Position(), Find("Casino Door")->Position()), 2);
     notices.clear();
@@ -213,8 +214,7 @@ TEST_F(Casino, BlackjackPaysAWinTwiceAndATieOnceAndTakesNothingToPlay) {
     EXPECT_EQ(table->Score()->PlayerText(), "7/17");
     table->StackDeck({10});
     table->Hit();
-    StepSeconds(0.7f);
-    EXPECT_EQ(table->Score()->PlayerText(), "17");
+    EXPECT_TRUE(WaitUntil([&] { return table->Score()->PlayerText() == "17"; }, 1.5f)) << table->Score()->PlayerText();
     table->Stand();
     WaitForVerdict();
     EXPECT_TRUE(table->Panels()->losePanel->IsActive()) << "17 against 20";
@@ -406,8 +406,8 @@ TEST_F(CardTables, TheCardPickStartsOnlyWhenTheStakeIsAffordableAndPaysItsMultip
     EXPECT_TRUE(hint->IsActive()) << "the laid cards ask for a pick";
     PickCard(1.5f)->Press();
     PickCard(3)->Press();
-    StepSeconds(1);
-    EXPECT_EQ(Pick()->Score()->Shown(), TextFormat::CurrencyMoney(15000));
+    EXPECT_TRUE(WaitUntil([&] { return Pick()->Score()->Shown() == TextFormat::CurrencyMoney(15000); }, 2))
+        << Pick()->Score()->Shown();
     EXPECT_FALSE(hint->IsActive()) << "the hint leaves with the pick, and does not stand under the payout";
     EXPECT_EQ(Money(), 55000) << "a second card pays nothing";
     EXPECT_FALSE(PickCard(3)->IsFaceUp());
@@ -420,7 +420,7 @@ TEST_F(CardTables, AFailedAdvertStartsNoPickAndKeepsItsPoints) {
     SitAt("Card Pick Table", [&] { return Pick()->Menu()->Object()->IsActive(); });
     Services::Adverts().SetMode(ServiceMode::Failing);
     Pick()->Menu()->OnClickStart();
-    StepSeconds(3);
+    EXPECT_TRUE(WaitUntil([&] { return Contains(notices, "ad-fail"); }, 3)) << "the advert does not fail";
     EXPECT_EQ(Manager()->CounterPlay(), 2);
     EXPECT_EQ(Money(), 50000);
     EXPECT_FALSE(Pick()->CanClick());
@@ -437,8 +437,8 @@ TEST_F(CardTables, AFractionOfTheStakeShowsRoundedDownAndIsPaidExactly) {
     StartPick();
     EXPECT_EQ(Money(), 40);
     PickCard(0.25f)->Press();
-    StepSeconds(1);
-    EXPECT_EQ(Pick()->Score()->Shown(), TextFormat::CurrencyMoney(2));
+    EXPECT_TRUE(WaitUntil([&] { return Pick()->Score()->Shown() == TextFormat::CurrencyMoney(2); }, 2))
+        << Pick()->Score()->Shown();
     EXPECT_FLOAT_EQ(Money(), 42.5f);
 }
 
@@ -449,14 +449,14 @@ TEST_F(CardTables, TheNightsLimitShutsTheCasinoAfterTheThirdPick) {
     for (int game = 1; game <= 3; ++game) {
         StartPick();
         PickCard(1)->Press();
-        StepSeconds(1);
+        ASSERT_TRUE(WaitUntil([&] { return Pick()->Score()->Shown() == TextFormat::CurrencyMoney(10000); }, 2))
+            << "game " << game << " shows no payout";
         Pick()->OnClickOK();
-        StepSeconds(0.1f);
         if (game < 3) {
             ASSERT_TRUE(WaitUntil([&] { return Pick()->Menu()->Object()->IsActive(); }, 5)) << "game " << game;
         }
     }
-    EXPECT_TRUE(Manager()->IsClosed());
+    EXPECT_TRUE(WaitUntil([&] { return Manager()->IsClosed(); }, 1)) << "the third pick does not shut the casino";
     EXPECT_TRUE(Find<QuestDialogScript>("Casino Host")->IsRunning()) << "the host's closing scene";
     EXPECT_TRUE(Door()->IsDisabled());
     EXPECT_FALSE(Pick()->Object()->IsActiveSelf()) << "the player is back in the hall";
@@ -499,8 +499,7 @@ TEST_F(CardTables, MatchingCardsAreWonByEveryPairAndLostOnTime) {
         cards[partnerOf(i)]->Press();
         StepSeconds(0.3f);
     }
-    StepSeconds(0.2f);
-    EXPECT_TRUE(game->WinPanel()->IsActive());
+    EXPECT_TRUE(WaitUntil([&] { return game->WinPanel()->IsActive(); }, 1)) << "the last pair wins nothing";
     EXPECT_EQ(Money(), 53000);
     EXPECT_EQ(game->Counter()->GetCurrent(), 400);
 
