@@ -7,6 +7,8 @@
 #include "game/quests/map/MapMarkerPathAgentScript.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -26,7 +28,7 @@ TEST_F(FishingPictures, TheJettyTheBiteTheReelBarAndTheCatchInEveryLanguage) {
                                                {Language::Indonesia, "indonesian"},
                                                {Language::Melayu, "malay"}}) {
             Save().SetLanguageUsed(language);
-            driver.Wait(0.05f);
+            WaitForPicture(driver);
             shoot(name + "-" + suffix);
         }
         Save().SetLanguageUsed(Language::English);
@@ -36,33 +38,34 @@ TEST_F(FishingPictures, TheJettyTheBiteTheReelBarAndTheCatchInEveryLanguage) {
     driver.LookAt("Jetty Fishing");
     driver.Walk({0, 1}, 1.5f);
     driver.WaitUntil("the tip on the jetty", [] { return Scenes::FindObject("Paged Window/Window")->IsActive(); });
-    driver.Wait(0.6f);
+    WaitForStillPicture(driver, "Paged Window/Window");
     inEveryLanguage("tip-1");
     driver.Tap("Paged Window/Window/Arrows/Next");
-    driver.Wait(0.6f);
+    WaitForStillPicture(driver, "Paged Window/Window");
     inEveryLanguage("tip-2");
     driver.Tap("Paged Window/Window/Buttons/Yes");
-    driver.Wait(0.6f);
+    driver.WaitUntil("the tip has closed",
+                     [] { return !Scenes::FindObject("Paged Window/Window") && HasTheHandsBack(); });
     driver.WalkTo("Jetty Fishing", 1);
     driver.LookAt("Jetty Fishing");
-    driver.Wait(0.3f);
+    WaitForPicture(driver);
     shoot("spot");
     // A tracked step's trail of stars leads off the jetty, but the view of the player fishing leaves it out.
     const auto guide = Find<MapMarkerPathAgentScript>("Quest Path");
     guide->StartShowingDirection(Find("PC"), false);
     driver.Press("Interact");
     driver.WaitUntil("the line is out", [&] { return system->State() == FishingSystem::fishingState::FISHING; });
-    driver.Wait(2);
+    driver.Wait(2);  // a moment into the wait for a bite
     shoot("waiting");
     EXPECT_TRUE(guide->IsTrailShown());
     EXPECT_TRUE(Find("Dialogue Camera")->IsActive());
     EXPECT_FALSE(Find<Camera>("Dialogue Camera")->Sees(Find("Quest Path/Trail")->Layer()));
     guide->StopShowingDirection();
     driver.WaitUntil("a bite", [&] { return system->State() == FishingSystem::fishingState::FISHON; });
-    driver.Wait(0.3f);
+    WaitForPicture(driver, "Fishing Screen/Pull");
     inEveryLanguage("bite");
     driver.Tap("Fishing Screen/Pull");
-    driver.Wait(0.4f);
+    WaitForPicture(driver);
     inEveryLanguage("reel");
     const auto bar = system->Bar();
     while (system->State() == FishingSystem::fishingState::PULLINGFISH) {
@@ -71,7 +74,7 @@ TEST_F(FishingPictures, TheJettyTheBiteTheReelBarAndTheCatchInEveryLanguage) {
         driver.Wait(0.1f);
     }
     driver.WaitUntil("the catch", [&] { return Find("Fishing Screen/Catch")->IsActive(); });
-    driver.Wait(0.4f);
+    WaitForStillPicture(driver, "Fishing Screen/Catch");
     inEveryLanguage("catch");
 }
 

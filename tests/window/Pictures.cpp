@@ -6,6 +6,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/ObtainNotifier.h"
@@ -25,8 +26,10 @@ std::string WhatMoves(const std::optional<Target>& panel, bool stillWithin) {
     if (!IsFadeOver()) return "the fade";
     if (!HaveNoticesFadedIn()) return "a notice";
     if (std::ranges::any_of(Scenes::FindAll<ObtainNotifyEntry>(), &ObtainNotifyEntry::isActive)) return "a gain's icon";
+    // Those on canvases in the world, over people and things, come and go as the player passes.
     for (const Ref<AnimationOpenClose>& opening : Scenes::FindAll<AnimationOpenClose>()) {
-        if (opening->IsAnimating()) return "'" + opening->Object()->Path() + "'";
+        if (opening->IsAnimating() && !opening->Object()->GetInParents<WorldCanvas>())
+            return "'" + opening->Object()->Path() + "'";
     }
     if (GameUIScreensManager::Instance()->IsScreenOpen() && !IsScreenSettled()) return "the screen";
     return {};

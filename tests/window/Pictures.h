@@ -4,9 +4,9 @@
 
 namespace pundo {
 
-// Nothing on screen is on its way: no camera is blending from one view to another, no fade is under way, no panel is
-// opening, closing or sliding, the screen that is open has come to rest, every notice that is up has faded in, and no
-// icon of a gain is rising.
+// Nothing on screen is on its way: no camera is blending from one view to another, no fade is under way, no panel on
+// the screen is opening, closing or sliding, the screen that is open has come to rest, every notice that is up has
+// faded in, and no icon of a gain is rising.
 bool IsPictureSettled();
 
 // Waits until the picture has settled and its texts stand still, so that it shows the settled state whatever the frame

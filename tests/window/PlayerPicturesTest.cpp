@@ -1,6 +1,9 @@
+#include "engine/render/effects/ParticleEmitter.h"
 #include "game/player/health/PlayerHealthSystem.h"
 #include "support/driver/Driver.h"
 #include "support/game/PlayerTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -20,14 +23,15 @@ TEST_F(PlayerPictures, HandsToolsAndTheirScreens) {
     driver.Screenshot("player-bare-hand");
     useAndShoot("player-punch", 0.14f);
     driver.Press("Tool Wheel");
-    driver.Wait(0.4f);
+    WaitForPicture(driver);
     driver.Screenshot("player-tool-wheel");
+    const auto closed = ScreenClosed();
     driver.Press("Tool Wheel");
-    driver.Wait(0.4f);
+    driver.WaitUntil("the wheel has closed", closed);
 
     for (const ToolsContainerClass& tool : ToolsManager::Instance()->toolsList) {
         TakeTool(tool.typeEnum);
-        driver.Wait(0.2f);
+        WaitForPicture(driver);
         driver.Screenshot("player-tool-" + EnumName(tool.typeEnum));
     }
     TakeTool(ToolTypeEnum::Pentungan);
@@ -39,26 +43,28 @@ TEST_F(PlayerPictures, HandsToolsAndTheirScreens) {
     driver.TapText("Pond");
     driver.Screenshot("player-teleporter");
     driver.Tap("Teleporter Screen/Window/Body/Go");
-    driver.Wait(1.5f);
+    driver.WaitUntil("the player has gone there and the sparks have gone out",
+                     [&] { return HasTheHandsBack() && !Find<ParticleEmitter>("Teleport Sparks")->IsAlive(); });
+    WaitForPicture(driver);
     driver.Screenshot("player-teleported");
 
     driver.Press("Item 1 Select");
     Stand(Find("Toilet")->PointToWorld({1, 0, 3}));
     driver.LookAt("Toilet");
-    driver.Wait(0.3f);
+    WaitForPicture(driver);
     driver.Screenshot("player-prompt");
     Stand({0.8f, 0, 16}, -90);
     driver.Use("Wash Basin");
-    driver.Wait(1);
+    driver.Wait(1);  // a moment into the washing
     driver.Screenshot("player-washing");
-    driver.Wait(3);
+    driver.WaitUntil("the washing is over", HasTheHandsBack);
     Give("FullTrashBag");
     driver.Screenshot("player-carrying");
 
     StandInTheStreet();
     Hub().playerHealth->ReduceHealth(999);
     driver.WaitForText("Wake up");
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     driver.Screenshot("player-knocked-out");
 }
 

@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "engine/ui/UiQueries.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/combat/EnemyBossHealthDisplay.h"
@@ -10,6 +11,8 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -22,11 +25,12 @@ TEST_F(ProgressScreens, ShowTheirFiguresAndClose) {
     const auto screens = GameUIScreensManager::Instance();
     const auto look = [&](Ref<IUIScreen> screen, const char* text, const char* picture) {
         screens->OpenScreen(screen, true);
-        driver.Wait(0.5f);
+        WaitForPicture(driver);
         EXPECT_TRUE(driver.SeesText(text)) << text;
         driver.Screenshot(picture);
+        const auto closed = ScreenClosed();
         driver.Press("CloseMenu");
-        driver.Wait(0.5f);
+        driver.WaitUntil("the screen has closed", closed);
         EXPECT_FALSE(screen->sceneObject()->IsActive()) << picture;
     };
 
@@ -37,8 +41,8 @@ TEST_F(ProgressScreens, ShowTheirFiguresAndClose) {
     boss->UpdateBossHealthUI(45);
     boss->DisplayHealth();
     DayNightManager::Instance()->timeOfDay = 17.4f;
-    driver.Wait(0.5f);
-    EXPECT_TRUE(driver.SeesText("45/120"));
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return driver.SeesText("45/120"); }));
+    WaitForPicture(driver);
     driver.Screenshot("progress-hud-at-dusk");
     look(screens->Screen("permanentPopupPanelScreen"), "Out of stock", "progress-warnings");
 
@@ -50,7 +54,8 @@ TEST_F(ProgressScreens, ShowTheirFiguresAndClose) {
     using enum RewardTypeEnum;
     screens->OpenRewardScreen(
         {{Lp, 25000}, {Crystal, 5}, {StoreXp, 40}, {FortuneTicket, 2}, {Item, 1, "nasi-bungkus"}});
-    driver.Wait(3);
+    driver.WaitUntil("the rewards are shown", [] { return IsAtRest(Scenes::FindObject("Claim Rewards")); });
+    WaitForPicture(driver);
     driver.Screenshot("progress-rewards");
 }
 
@@ -58,15 +63,15 @@ TEST_F(ProgressScreens, TheMilestoneBoardOpensTheMemories) {
     StartGame();
     Driver driver(*this);
     driver.Use("Milestone Board");
-    driver.Wait(0.6f);
+    WaitForPicture(driver);
     if (driver.SeesText("Tutorial")) driver.TapText("OK");
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     driver.Screenshot("progress-milestone-board");
     driver.Tap("Memories Button");
-    driver.Wait(0.6f);
+    WaitForPicture(driver);
     driver.Screenshot("progress-memories");
     driver.Tap("Next Memory");
-    driver.Wait(0.6f);
+    WaitForPicture(driver);
     for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << text.text;
     driver.Screenshot("progress-memories-next");
 }

@@ -5,6 +5,8 @@
 #include "game/ui/tips/OneTimePopUpManagers.h"
 #include "support/driver/Driver.h"
 #include "support/game/ErrandsTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -18,7 +20,7 @@ TEST_F(QuestPictures, TheMinimapDrawsTheTownOnlyOnce) {
     Book().AddQuestProgress("errand-1", 3);
     Book().StartQuest("lesson-1");
     PlayerScript::Instance()->TeleportPlayer({2, 0.9f, 0}, {0, 80, 0});
-    driver.Wait(3);
+    driver.Wait(3);  // the trail is drawn out from the player, and starts again every 1.8 s
     driver.Screenshot("quests-guidance");
 
     const auto triangles = [&] {
@@ -32,7 +34,7 @@ TEST_F(QuestPictures, TheMinimapDrawsTheTownOnlyOnce) {
 
     Find("Minimap")->SetActive(true);
     PlayerScript::Instance()->TeleportPlayer({56, 0.9f, 0}, {0, 50, 0});
-    driver.Wait(1);
+    WaitForPicture(driver);
     driver.Screenshot("quests-town-edge");
 }
 
@@ -40,7 +42,7 @@ TEST_F(QuestPictures, TheJournalAndTheTutorials) {
     StartGame();
     Driver driver(*this);
     const auto photograph = [&](std::string_view name) {
-        driver.Wait(0.5f);
+        WaitForPicture(driver);
         driver.Screenshot(name);
     };
     Book().ClaimCompletedQuest("errand-1");
@@ -53,14 +55,15 @@ TEST_F(QuestPictures, TheJournalAndTheTutorials) {
     driver.Tap("Friends Tab");
     photograph("quests-journal-friends");
     EXPECT_TRUE(Find("Friends/Shelf")->IsActive()) << "the cat is a friend";
+    const auto closed = ScreenClosed();
     driver.Press("Quest Journal");
+    driver.WaitUntil("the journal has closed", closed);
 
     const auto popups = OneTimePopUpManagers::Instance();
     for (const auto& popup : popups->popupsList) popups->MarkPopupNotRead(popup.type);
     for (int i = 4; i < Count(popups->popupsList); ++i) popups->popupsList[i].MarkRead();
-    driver.Wait(0.5f);
     driver.Press("Tutorial Collection");
-    driver.Wait(0.5f);
+    driver.WaitUntil("the tips' collection has opened", IsScreenSettled);
     driver.Tap(Find("Topics/Content")->Child(5));
     photograph("quests-tutorials");
 }
@@ -74,7 +77,7 @@ TEST_P(JournalPictures, EveryTabFitsItsTexts) {
     Driver driver(*this, Scheme::Touch);
     const std::string suffix = language == Language::Indonesia ? "id" : "ms";
     const auto photograph = [&](std::string_view name) {
-        driver.Wait(0.5f);
+        WaitForPicture(driver);
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
         driver.Screenshot(fmt::format("quests-{}-{}", name, suffix));
     };
@@ -87,8 +90,9 @@ TEST_P(JournalPictures, EveryTabFitsItsTexts) {
     photograph("journal-friends");
     EXPECT_FALSE(Find("Friends/Shelf")->IsActive()) << "no friend yet: the message has the whole page";
     EXPECT_TRUE(Find("Main Quests/Shelf")->IsActiveSelf()) << "the story's shelf lists its first chain";
+    const auto closed = ScreenClosed();
     driver.Tap("Quest Journal/Window/Header/Close");
-    driver.Wait(1);
+    driver.WaitUntil("the journal has closed", closed);
     // The tips of the first day, as they stand once it is over.
     const auto popups = OneTimePopUpManagers::Instance();
     for (int i = 0; i < Count(popups->popupsList); ++i) {
@@ -97,7 +101,7 @@ TEST_P(JournalPictures, EveryTabFitsItsTexts) {
             popups->popupsList[i].MarkRead();
     }
     driver.Press("Tutorial Collection");
-    driver.Wait(0.5f);
+    driver.WaitUntil("the tips' collection has opened", IsScreenSettled);
     const auto topics = Find("Topics/Content")->Children();
     const auto shown = std::ranges::find_if(topics, [](const auto& topic) { return topic->IsActive(); });
     ASSERT_NE(shown, topics.end());
