@@ -37,7 +37,7 @@ TEST_P(BackroomVisit, TheDoorInTheOldGarageTheGoodsAndTheGreyMansFine) {
     };
     player.EnterBackroom();
     EXPECT_TRUE(InTheRoom());
-    driver.Wait(1);
+    driver.WaitUntil("the room is in view", [] { return IsFadeOver() && IsViewSettled(); });
     driver.Screenshot("backroom-inside" + by);
 
     player.BuyInBackroom("Lantern");
@@ -52,28 +52,26 @@ TEST_P(BackroomVisit, TheDoorInTheOldGarageTheGoodsAndTheGreyMansFine) {
     const Ref<QuestDialogScript> talk = Find("Backroom/Room/Grey Man/Creature")->Get<QuestDialogScript>();
     driver.WaitUntil(
         "the grey man has caught the player", [&] { return talk->IsRunning(); }, 40);
-    driver.Wait(1.5f);
+    driver.WaitUntil("he speaks", [] { return DialogueSceneInstance::Instance()->IsDialogueActive(); });
     // Each line in a language of its own, since a line keeps the language it was shown in.
     const std::pair<Language, const char*> languages[] = {
         {Language::English, "english"}, {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}};
     const auto box = DialogueSceneInstance::Instance();
     for (int line = 0; line < 3; ++line) {
-        driver.WaitUntil("the line is typed", [&] { return !box->IsTyping(); });
+        driver.WaitUntil("the line is typed and the view on him",
+                         [] { return IsLineShown() && IsViewSettled() && IsFadeOver(); });
         driver.Screenshot(fmt::format("backroom-caught-{}-{}{}", line + 1, languages[line].second, by));
         if (line < 2) Save().SetLanguageUsed(languages[line + 1].first);
         driver.Press("Interact");
-        driver.Wait(1);
+        if (line < 2) driver.WaitUntil("the next line begins", [&] { return box->IsTyping(); });
     }
     Save().SetLanguageUsed(Language::English);
-    for (int more = 0; more < 3 && talk->IsRunning(); ++more) {
-        driver.Press("Interact");
-        driver.Wait(1);
-    }
+    if (talk->IsRunning()) player.Listen();
     EXPECT_FALSE(talk->IsRunning());
     driver.WaitUntil(
         "the player is out of the room", [] { return !InTheRoom(); }, 5);
     EXPECT_EQ(Money(), 500000 - 40000 - 150000 - 100000);
-    driver.Wait(1);
+    driver.WaitUntil("the player is free outside", [] { return HasTheHandsBack() && IsFadeOver(); });
     driver.Screenshot("backroom-thrown-out" + by);
 
     // The next day the wall is bare again.

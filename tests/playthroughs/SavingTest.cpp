@@ -22,14 +22,6 @@ class Saving : public GameTest {
 protected:
     static GameUIScreensManager& Screens() { return *GameUIScreensManager::Existing(); }
 
-    void Pause() {
-        driver.WaitUntil("the player is free", HasTheHandsBack);
-        driver.Press("Menu");
-        driver.WaitUntil("the pause panel has opened", [] {
-            return Screens().CurrOpenScreen() == Screens().Screen("pausePanel") && IsScreenSettled();
-        });
-    }
-
     // Another device's game of slot 0 in the cloud of the account "ani", as that device left it.
     void PutInCloud(const PlayerData_Storage_Per_Slot& game) {
         const auto folder = DataFolder() / "cloud";
@@ -41,7 +33,8 @@ protected:
         NextOptions().cloudFolder = folder;
     }
 
-    Driver driver{*this};
+    Stallkeeper player{*this};
+    Driver& driver = player.driver;
 };
 
 // Signing in brings a later game of the slot from another device, smaller than the one here: it takes the slot, and
@@ -87,7 +80,7 @@ TEST_F(Saving, AFullDiskIsNamedAndTheNextSaveAfterFreeingSpaceKeepsTheGame) {
     Game().AddCurrency(MoneyType::Lp, 400);
     ExpectError("The game was not saved");
     Services::EncryptedPreferences().File().FailAt(DurableFile::Step::WriteContent, ENOSPC);
-    Pause();
+    player.OpenPausePanel();
     driver.Tap("Save Game");
     driver.WaitForText("the disk is full", 3);
     driver.WaitUntil("the window has come to rest",
@@ -97,10 +90,10 @@ TEST_F(Saving, AFullDiskIsNamedAndTheNextSaveAfterFreeingSpaceKeepsTheGame) {
     EXPECT_TRUE(driver.WaitAtMost(3, [] { return !UIUtilityManager::Instance()->IsPopUpWindowOpen(); }));
 
     Services::EncryptedPreferences().File().FailAt(std::nullopt);
-    if (Screens().CurrOpenScreen() != Screens().Screen("pausePanel")) Pause();
-    driver.Tap("Save Game");
-    driver.Wait(2.2f);
+    if (Screens().CurrOpenScreen() != Screens().Screen("pausePanel")) player.OpenPausePanel();
+    player.SaveFromPause();
     EXPECT_FALSE(driver.SeesText("the disk is full"));
+    EXPECT_THAT(notices, testing::Contains("pause-saved"));
     driver.Tap("Resume");
 
     RestartGame();

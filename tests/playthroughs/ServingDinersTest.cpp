@@ -23,8 +23,8 @@ protected:
         driver.Tap("Receipt");
         EXPECT_EQ(Find<LanguageText>("Total/Amount")->GetText(), TextFormat::CurrencyMoney(bill));
         driver.Tap(EnumName(Cashier()->CurrentPaymentMethod()));
-        driver.Wait(0.5f);
-        EXPECT_EQ(notices.back(), "popup-transaction-success");
+        EXPECT_TRUE(driver.WaitAtMost(1, [this] { return notices.back() == "popup-transaction-success"; }))
+            << notices.back();
         return Money() - before;
     }
 };
@@ -57,8 +57,8 @@ TEST_P(ServingDiners, FromTheOpenSignToTheTill) {
     player.FetchBowl(second);
     ASSERT_TRUE(HeldObject());
     driver.Use(first);
-    driver.Wait(0.3f);
-    EXPECT_EQ(notices.back(), "popup-wrong-order-customer");
+    EXPECT_TRUE(driver.WaitAtMost(1, [this] { return notices.back() == "popup-wrong-order-customer"; }))
+        << notices.back();
     EXPECT_TRUE(HeldObject());
     driver.Use(second);
     driver.WaitUntil("the second eats", [&] { return second->IsCustomerEating(); });
@@ -69,19 +69,18 @@ TEST_P(ServingDiners, FromTheOpenSignToTheTill) {
     driver.WaitUntil(
         "both queue", [] { return Count(Line().customerOnQueue) == 2; }, 60);
     ASSERT_EQ(Line().customerToServe, first);
-    driver.Use(Cashier()->Object()->FindChild("Counter"));
-    driver.Wait(1);
+    player.EnterCashier();
     const char* hint = GetParam() == Scheme::Touch     ? "Tap the receipt"
                        : GetParam() == Scheme::Gamepad ? "on the receipt"
                                                        : "Click the receipt";
-    EXPECT_TRUE(driver.SeesText(hint)) << "the hint names what this device does";
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return driver.SeesText(hint); })) << "the hint names what this device does";
     const float tip = RingUp(driver) - first->CustomerOrder->CurrentPrice();
     EXPECT_GE(tip, first->stat->minTipMobile);
     EXPECT_LE(tip, first->stat->maxTipMobile);
     EXPECT_EQ(RingUp(driver), 3000);
 
     GetParam() == Scheme::Touch ? driver.Tap("Leave Cashier") : driver.Press("Menu");
-    driver.Wait(0.6f);
+    driver.WaitUntil("the player has left the till", HasTheHandsBack);
     EXPECT_FALSE(Cashier()->IsPlayerInteractingCashier());
     driver.WalkTo("Cart Front", 2);
     driver.WaitUntil(
@@ -97,8 +96,7 @@ TEST_F(ServingDiners, AFullLineMovesUpAndIsGoneTheNextDay) {
     driver.WaitUntil(
         "the line is full", [] { return Count(Line().customerOnQueue) == 4; }, 30);
     EXPECT_EQ(diners.back()->CurrentState(), State::WaitForCashierQueue);
-    driver.Use(Cashier()->Object()->FindChild("Counter"));
-    driver.Wait(1);
+    player.EnterCashier();
     driver.Tap("Receipt");
     driver.Press("Pickup");
     EXPECT_TRUE(Cashier()->IsPlayerInteractingCashier()) << "an open payment holds the player";
@@ -118,13 +116,11 @@ TEST_F(ServingDiners, AFullLineMovesUpAndIsGoneTheNextDay) {
     Step(2);
     EXPECT_FALSE(Cashier()->AwaitedTap());
     WaitFor(FeedDiners(1).front(), State::WaitForPayment);
-    driver.Use(Cashier()->Object()->FindChild("Counter"));
-    driver.Wait(1);
+    player.EnterCashier();
     EXPECT_GT(RingUp(driver), 0);
-    driver.Press("Pickup");
+    player.LeaveCashier();
 
     const Ref<CashierSystem> table = Cashier();
-    driver.Wait(0.6f);
     driver.WalkTo(table->Position() + Vec3(-2, 0, 0), 0.4f);
     player.HoldToPickUp(table, table->Position() + Vec3(-0.8f, 0.4f, 0));
     EXPECT_EQ(HeldObject(), table->Object());

@@ -71,7 +71,7 @@ protected:
             const Ref<SceneObject> confirm = Scenes::FindObject("Staff Confirm");
             return !confirm || !confirm->IsActive();
         });
-        driver.Wait(0.3f);
+        driver.WaitUntil("the page has come to rest", IsScreenSettled);
     }
     void ExpectFocusInTheApp() {
         if (GetParam() != Scheme::Gamepad) return;
@@ -81,7 +81,8 @@ protected:
     // Puts the day at the evening, and ends it at the report table.
     void EndTheDayAtDusk() {
         DayNightManager::Instance()->timeOfDay = 20;
-        driver.Wait(1);
+        driver.WaitUntil("the stall has shut for the night",
+                         [] { return !BusinessManager::Existing()->IsBusinessOpen(); });
         EndTheDay();
     }
     void EndTheDay() {
@@ -268,11 +269,8 @@ TEST_P(StaffOnTheJob, AMemberPaidEachMorningIsPaidAtTheEndOfTheDay) {
 // The cashier's upgraded times after the game is saved on the pause panel and started again: two steps of 1.6 s.
 TEST_P(StaffOnTheJob, TheCashiersTimesHoldAfterASaveAndARestart) {
     StartGame({.rank = 3, .seats = 1, .open = false, .staff = {Hired("cashier-staff", 5, false, 1)}});
-    driver.Wait(0.4f);
-    driver.Press("Menu");
-    driver.Wait(0.4f);
-    driver.Tap("Save Game");
-    driver.Wait(2.2f);
+    player.OpenPausePanel();
+    player.SaveFromPause();
     driver.Tap("Resume");
     RestartGame();
     EXPECT_FLOAT_EQ(CashierMember()->PayDuration(), 1.6f);

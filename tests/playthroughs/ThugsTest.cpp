@@ -94,7 +94,8 @@ TEST_P(Thugs, APlayerWhoCannotPayIsFoughtAndWakesInTheHospitalFined) {
         "the player is knocked out", [&] { return health->isDead(); }, 60);
     driver.Wait(0.6f);  // into the fall, before the screen that follows it
     driver.Screenshot(fmt::format("thug-knock-out-{}", testing::PrintToString(GetParam())));
-    driver.Wait(2);
+    driver.WaitUntil("the screen after the fall has come to rest",
+                     [] { return IsSettled(Scenes::FindObject("Dead Screen")); });
     ScreenshotInEveryLanguage(driver, fmt::format("thug-dead-screen-{}", testing::PrintToString(GetParam())));
     driver.Tap("Dead Screen/Window/Buttons/Yes");
     FinishLoading();

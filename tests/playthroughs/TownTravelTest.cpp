@@ -4,6 +4,7 @@
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -13,14 +14,15 @@ protected:
     void GoThrough(const char* door, std::string_view scene) {
         driver.Use(door);
         FinishLoading();
-        driver.Wait(2);
+        driver.WaitUntil("the player is free there", [] { return HasTheHandsBack() && IsFadeOver(); });
         ASSERT_EQ(Scenes::ActiveName(), scene);
     }
 
     void ExpectRescueFromAFall() {
         PlacePlayer({0, -4.5f, 0}, {}, false);
-        driver.Wait(6);
-        EXPECT_LT(Distance(FindPlayerBody()->Position(), Find("Rescue Point")->Position()), 1) << Scenes::ActiveName();
+        EXPECT_TRUE(driver.WaitAtMost(
+            6, [this] { return Distance(FindPlayerBody()->Position(), Find("Rescue Point")->Position()) < 1; }))
+            << "rescued from the fall in " << Scenes::ActiveName();
     }
 
     Driver driver{*this};
@@ -74,11 +76,11 @@ TEST_F(TownTravel, TheBedroomPlaysTheMusicOfHomeUntilThePlayerLeavesIt) {
     EXPECT_THAT(music(), testing::IsEmpty()) << "leaving a room whose music is not playing changes nothing";
 
     driver.WalkTo("Morning Spawn", 0.5f);
-    driver.Wait(2);
+    driver.WaitAtMost(2, [&] { return !music().empty(); });
     EXPECT_THAT(music(), testing::ElementsAre("Home Day"));
     driver.WalkTo("Back Room Door Spot", 0.3f);
     driver.Walk({0, 1}, 1.5f);
-    driver.Wait(2);
+    driver.WaitAtMost(2, [&] { return music().size() > 1; });
     EXPECT_THAT(music(), testing::ElementsAre("Home Day", "Day Theme"));
 }
 

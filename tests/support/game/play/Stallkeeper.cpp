@@ -461,6 +461,24 @@ void Stallkeeper::CloseScreens() {
     }
 }
 
+void Stallkeeper::OpenPausePanel() {
+    driver.WaitUntil("the player is free", HasTheHandsBack);
+    driver.Press("Menu");
+    driver.WaitUntil("the pause panel has opened",
+                     [] { return GameUIScreensManager::Instance()->IsCurrent("pausePanel") && IsScreenSettled(); });
+}
+
+void Stallkeeper::SaveFromPause() {
+    driver.Tap("Save Game");
+    driver.WaitUntil(
+        "the save's loader has gone",
+        [] {
+            return !UIUtilityManager::Instance()->loaderScreenGO->IsActive() &&
+                   !GameInputManager::Instance()->isEscapeDisabled;
+        },
+        5);
+}
+
 void Stallkeeper::SitThroughAdvert() {
     // One may take a moment to begin.
     driver.WaitAtMost(0.2f, [] { return Services::Adverts().IsShowing(); });

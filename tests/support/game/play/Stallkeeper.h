@@ -85,6 +85,10 @@ public:
     // Claims the reward of each screen that is up, and closes the rest.
     void CloseScreens();
     void SitThroughAdvert();
+    // Once the player is free: the pause panel, until it has come to rest.
+    void OpenPausePanel();
+    // On the pause panel: saves the game, until the loader that follows the save has gone.
+    void SaveFromPause();
 
     // The story.
 
