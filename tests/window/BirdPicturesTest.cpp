@@ -5,6 +5,8 @@
 #include "game/progression/BusinessFeatureIDEnum.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -25,34 +27,34 @@ TEST_F(BirdPictures, ThePolesAndTheirWindows) {
     const Vec3 middle = poles.at(1)->Object()->Position();
     PlayerScript::Existing()->TeleportPlayer(middle + Vec3(0.5f, 0, -5.5f), {}, false, true);
     driver.LookAt(Vec3(middle + Vec3(0, 1.6f, 0)));
-    driver.Wait(1);
+    WaitForPicture(driver);
     driver.Screenshot("birds-poles");
 
     PlayerScript::Existing()->TeleportPlayer(middle + Vec3(0.3f, 0, -1.6f), {}, false, true);
     driver.LookAt(Vec3(middle + Vec3(0.2f, 2, 0)));
-    driver.Wait(1);
+    WaitForPicture(driver);
     driver.Screenshot("birds-pole-near");
 
     poles.at(2)->ShowBirdInfo();
-    driver.Wait(1);
+    WaitForPicture(driver, "Bird Window 2");
     ScreenshotInEveryLanguage(driver, "birds-store");
     Find<BirdInfoUI>("Bird Window 2")->CloseWindow();
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
 
     poles.at(0)->ShowBirdInfo();
-    driver.Wait(1);
+    WaitForPicture(driver, "Bird Window 0");
     ScreenshotInEveryLanguage(driver, "birds-info");
     Find<BirdInfoUI>("Bird Window 0")->ShowLepaskanConfirmationPanel();
-    driver.Wait(1);
+    WaitForPicture(driver, "Bird Window 0");
     ScreenshotInEveryLanguage(driver, "birds-release");
     Find<BirdInfoUI>("Bird Window 0")->HideLepaskanConfirmationPanel();
     Find<BirdInfoUI>("Bird Window 0")->CloseWindow();
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
 
     poles.at(2)->TestAddBird();
     Find<BirdInfoUI>("Bird Window 2")->ShowUI(nullptr);
     Find<BirdInfoUI>("Bird Window 2")->ShowBerinamaPanel();
-    driver.Wait(1);
+    WaitForPicture(driver, "Bird Window 2");
     ScreenshotInEveryLanguage(driver, "birds-naming");
 }
 

@@ -4,9 +4,12 @@
 #include "game/business_day/weather/WeatherData.h"
 #include "game/business_day/weather/WeatherSystem.h"
 #include "game/framework/scenes/PlayerPlacement.h"
+#include "game/player/PlayerScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -16,18 +19,24 @@ protected:
     void Photograph(const std::string& name, Vec3 feet, Vec3 subject) {
         Driver driver(*this);
         PlacePlayer(feet + kUp, {});
-        driver.Wait(1.5f);
+        std::optional<Vec3> last;
+        driver.WaitUntil("the player has landed", [&] {
+            const Vec3 now = PlayerScript::Existing()->Object()->Position();
+            return std::exchange(last, now) == now;
+        });
         driver.LookAt(subject);
+        WaitForPicture(driver);
         driver.Screenshot("day-" + name);
     }
 
     void PhotographScreen(const std::string& name) {
         Driver driver(*this);
-        driver.Wait(0.5f);
+        WaitForPicture(driver);
         EXPECT_TRUE(GameUIScreensManager::Existing()->IsScreenOpen()) << name;
         driver.Screenshot("day-" + name);
+        const auto closed = ScreenClosed();
         GameUIScreensManager::Existing()->CloseCurrOpenedScreen();
-        driver.Wait(0.5f);
+        driver.WaitUntil("the screen has closed", closed);
     }
 };
 
@@ -65,7 +74,7 @@ TEST_F(BusinessDayViews, TheBillsApp) {
     Driver driver(*this);
     GameUIScreensManager::Existing()->OpenPcOpScreen(Find("PC Camera"));
     driver.Tap("Bills Icon");
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     driver.Screenshot("day-bills");
     driver.Tap("Loan Tab");
     PhotographScreen("loan");
@@ -94,7 +103,7 @@ TEST_F(BusinessDayViews, TheScreensAndTheFirstNight) {
     Driver driver(*this);
     Business().GoToNextDay();
     for (int shot = 1; shot <= 3; ++shot) {
-        driver.Wait(shot == 1 ? 4.2f : 3.5f);
+        driver.Wait(shot == 1 ? 4.2f : 3.5f);  // moments of the night's passing
         driver.Screenshot(fmt::format("day-first-night-{}", shot));
     }
 }
@@ -122,13 +131,14 @@ TEST_F(BusinessDayViews, EveryScreenFitsInIndonesianAndMalay) {
              }}};
         for (const auto& [page, open] : pages) {
             open();
-            driver.Wait(0.7f);
+            WaitForPicture(driver);
             for (const VisibleText& text : Ui::VisibleTexts()) {
                 EXPECT_FALSE(text.cutOff) << page << " in " << name << ": " << text.text;
             }
             driver.Screenshot(fmt::format("day-{}-{}", name, page));
+            const auto closed = ScreenClosed();
             screens->CloseCurrOpenedScreen();
-            driver.Wait(0.5f);
+            driver.WaitUntil("the screen has closed", closed);
         }
     }
 }

@@ -7,6 +7,8 @@
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/game/ShoppingTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -14,7 +16,7 @@ namespace {
 class GrowthPictures : public ShoppingTest {
 protected:
     static void Shoot(Driver& driver, const std::string& name) {
-        driver.Wait(0.6f);
+        WaitForPicture(driver);
         driver.Screenshot("growth-" + name);
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
     }
@@ -29,7 +31,7 @@ TEST_F(GrowthPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
     Shoot(driver, "desktop");
     for (const std::string app : {"Blueprint", "Upgrade", "Skill", "Marketing"}) {
         driver.Tap(app + " Icon");
-        driver.Wait(0.6f);
+        WaitForPicture(driver);
         if (driver.SeesText("Tutorial")) driver.TapText("OK");
         Shoot(driver, app);
         if (app == "Skill") {
@@ -47,7 +49,7 @@ TEST_F(GrowthPictures, AStarredStallHiresAdvertisingForASpotAndATime) {
     Driver driver(*this);
     driver.Use("PC");
     driver.Tap("Marketing Icon");
-    driver.Wait(0.6f);
+    WaitForPicture(driver);
     if (driver.SeesText("Tutorial")) driver.TapText("OK");
     Shoot(driver, "marketing-offers");
     driver.Tap(Find("Marketing App")->FindDescendant("Hire"));
@@ -57,9 +59,11 @@ TEST_F(GrowthPictures, AStarredStallHiresAdvertisingForASpotAndATime) {
     driver.Tap(Find("Spot Details")->FindDescendant("ThreeDays")->FindChild("Hire"));
     Shoot(driver, "marketing-confirm");
     driver.Tap(Find("Marketing App/Confirm")->FindDescendant("Yes"));
-    driver.Wait(2);
+    driver.Wait(2);  // a moment into the advert's film
     Shoot(driver, "marketing-cutscene");
-    driver.Wait(15);
+    driver.WaitUntil(
+        "the film is over", [] { return !GameInputManager::Instance()->IsInTimelineCutscene() && HasTheHandsBack(); },
+        30);
     Shoot(driver, "marketing-done");
     EXPECT_LT(GameManager::Instance()->GetCurrency(MoneyType::Lp), 500000);
 }
@@ -76,8 +80,8 @@ TEST_F(GrowthPictures, TheAtmChargesForWholeUnitsOnly) {
     driver.Tap("Trade");
     Shoot(driver, "atm-confirm");
     driver.Tap(Find("Atm Screen/Confirm")->FindDescendant("Yes"));
-    driver.Wait(0.5f);
-    EXPECT_EQ(GameManager::Instance()->GetCurrency(MoneyType::BuildingMaterial), 2);
+    EXPECT_TRUE(
+        driver.WaitAtMost(1, [] { return GameManager::Instance()->GetCurrency(MoneyType::BuildingMaterial) == 2; }));
     EXPECT_EQ(GameManager::Instance()->GetCurrency(MoneyType::Lp), 300000);
 }
 
@@ -141,12 +145,14 @@ TEST_F(GrowthPictures, TheCutscenesLookAtWhatWasBought) {
     GameManager::Instance()->AddCurrency(MoneyType::BuildingMaterial, 100);
     const auto upgrades = BusinessUpgradeManager::Existing();
     Driver driver(*this);
+    // Taken that many seconds into the cutscene.
     const auto shoot = [&](const std::string& name, float seconds) {
         driver.Wait(seconds);
         driver.Screenshot("growth-cutscene-" + name);
         driver.WaitUntil(
-            "the cutscene is over", [] { return !GameInputManager::Instance()->IsInTimelineCutscene(); }, 30);
-        driver.Wait(2.5f);
+            "the cutscene is over and the view back",
+            [] { return !GameInputManager::Instance()->IsInTimelineCutscene() && HasTheHandsBack() && IsFadeOver(); },
+            30);
     };
     ASSERT_TRUE(upgrades->UnlockRoomGrid(RoomGridFloor::Floor1));
     shoot("floor1-cell", 2.8f);

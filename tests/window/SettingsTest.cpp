@@ -12,6 +12,8 @@
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -43,14 +45,20 @@ protected:
     bool Sees(std::string_view text) { return Driver(*this).SeesText(text); }
     void Open() {
         SettingsScript::Instance()->OpenMenu();
-        StepSeconds(0.3f);
+        Driver(*this).WaitUntil("the settings have opened", [this] { return IsSettled(Find("Settings")); });
     }
     void Close() {
         SettingsScript::Instance()->CloseMenu();
-        StepSeconds(0.3f);
+        Driver(*this).WaitUntil("the settings have closed", [this] {
+            return !GameUIScreensManager::Instance()->IsScreenOpen() && NothingMovesWithin(Find("Settings"));
+        });
     }
     void Photograph(const std::string& name) {
-        StepSeconds(0.4f);
+        Driver(*this).WaitUntil("the screen has come to rest", [] {
+            const Ref<IUIScreen> open = GameUIScreensManager::Instance()->CurrOpenScreen();
+            return !open || IsSettled(open->sceneObject());
+        });
+        Driver(*this).WaitForStillTexts();
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
         Driver(*this).Screenshot(name);
     }
