@@ -55,9 +55,9 @@ protected:
         ASSERT_TRUE(Window()->IsOpen());
         ASSERT_FALSE(Window()->Catalogue().empty());
         driver.Tap(Window()->Catalogue().front()->Object()->FindChild("Buy")->FindChild("Button"));
-        driver.Wait(0.5f);
         const auto field = Find("Bird Window 0/Naming/Window/Body/Name");
-        ASSERT_TRUE(field->IsActive()) << "the naming follows the purchase";
+        driver.WaitUntil(
+            "the naming follows the purchase", [&] { return IsAtRest(field); }, 2);
         ByHand hand(driver, scheme);
         if (!name.empty()) {
             hand.Press(field);
@@ -69,7 +69,17 @@ protected:
             }
         }
         hand.Press(Find("Bird Window 0/Naming/Window/Body/Confirm"));
-        driver.Wait(0.5f);
+        AwaitWindowClosed(driver);
+    }
+
+    void AwaitWindowClosed(Driver& driver) {
+        driver.WaitUntil(
+            "the bird's window has closed", [&] { return !Window()->IsOpen() && HasTheHandsBack(); }, 2);
+    }
+    void AwaitPanel(Driver& driver, std::string_view panel) {
+        const Ref<SceneObject> shown = Find(fmt::format("Bird Window 0/{}", panel));
+        driver.WaitUntil(
+            fmt::format("the bird's {} panel is at rest", panel), [&] { return IsSettled(shown); }, 2);
     }
 
     void Feed(Driver& driver) {
@@ -97,7 +107,7 @@ TEST_F(Birds, PolesWorkOnlyOnceBoughtAndOneMoreForEachTier) {
     EXPECT_EQ(active(), 0) << "an unbought feature reads as tier 0, and gives no pole";
     ASSERT_TRUE(BusinessUpgradeManager::Existing()->UnlockFeature(BusinessFeatureIDEnum::Pole));
     EXPECT_EQ(active(), 1) << "in the same game";
-    StepSeconds(8);
+    ASSERT_TRUE(WaitUntil(HasTheHandsBack, 10)) << "what the purchase shows never let the player go";
     ASSERT_TRUE(BusinessUpgradeManager::Existing()->UpgradeFeature(BusinessFeatureIDEnum::Pole));
     EXPECT_EQ(active(), 2);
 }
@@ -142,8 +152,6 @@ TEST_P(BirdsByHand, APoleBoughtOnThePcTakesABirdThatComesHomeAfterARestartWithWh
         player.driver.Wait(1);
         Picture(player.driver, "pole-shown");
         player.LeaveTheCutscene();
-        // And fades back to the desk.
-        player.driver.Wait(2.5f);
         WaitForHands();
         player.ReadTips();
     }
@@ -200,13 +208,13 @@ TEST_P(BirdsByHand, ReleasingKeepsTheNestAndForgetsTheFlight) {
     LookAtPole(driver);
     Interact(driver);
     ASSERT_TRUE(Window()->IsOpen());
-    driver.Wait(0.6f);
+    AwaitPanel(driver, "Info");
     Picture(driver, "info");
     driver.Tap(Find("Bird Window 0/Info/Window/Body/Buttons/Release"));
-    driver.Wait(0.4f);
+    AwaitPanel(driver, "Release");
     Picture(driver, "release");
     driver.Tap(Find("Bird Window 0/Release/Window/Body/Buttons/Confirm"));
-    driver.Wait(0.4f);
+    AwaitWindowClosed(driver);
     EXPECT_FALSE(Pole()->CurrentBird());
     EXPECT_FALSE(Pole()->IsBirdFlying()) << "the next bird starts at home";
     EXPECT_FALSE(Window()->IsOpen());
@@ -267,24 +275,21 @@ TEST_P(BirdsByHand, TheLessonPlaysInTurnAndItsPurchaseAndFeedingWork) {
     Interact(driver);
     ASSERT_TRUE(Window()->IsOpen());
     driver.Tap(Window()->Catalogue().front()->Object()->FindChild("Buy")->FindChild("Button"));
-    driver.Wait(0.5f);
+    AwaitPanel(driver, "Naming");
     EXPECT_TRUE(claimed(2));
     Picture(driver, "lesson-bought");
     ASSERT_TRUE(Pole()->CurrentBird()) << "the bird that the lesson charged for is placed";
     EXPECT_EQ(Money(), before - Pole()->CurrentBird()->itemPrice.BuyPrice());
     driver.Tap(Find("Bird Window 0/Naming/Window/Body/Confirm"));
-    driver.Wait(0.5f);
+    AwaitWindowClosed(driver);
     EXPECT_EQ(Pole()->BirdName(), "") << "confirmed empty, the bird stays unnamed";
-    EXPECT_FALSE(Window()->IsOpen());
 
     Stand({-2, 0, 18.5f});
-    StepSeconds(0.5f);
-    EXPECT_TRUE(claimed(3)) << "at the PC";
+    EXPECT_TRUE(WaitUntil([&] { return claimed(3); }, 1)) << "at the PC";
     Tutorials::Report(Deed::HobbyGoodsOrdered);
     EXPECT_TRUE(claimed(4));
     Stand({-9.4f, 0, 8.6f});
-    StepSeconds(0.5f);
-    EXPECT_TRUE(claimed(5)) << "at the delivery spot";
+    EXPECT_TRUE(WaitUntil([&] { return claimed(5); }, 1)) << "at the delivery spot";
     player.ReadTips();
 
     Feed(driver);
