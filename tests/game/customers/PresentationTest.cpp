@@ -14,6 +14,7 @@
 #include "game/customers/presentation/looks/MeshColorRandomizer.h"
 #include "game/ui/animation/RagdollController.h"
 #include "support/TestApp.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(People, GettingUpIsReportedWithoutAWindowAndAnAddedEventOnlyOnce) {
     relay->GetAnimEventData("on-stand-up")->callback.Add(relay, [&] { ++stoodUp; });
     relay->ExecuteEvent("unknown");
     npc->PlayFallAnim(true);
-    StepSeconds(5);
+    EXPECT_TRUE(WaitUntil([&] { return stoodUp > 0; }, 5)) << "the fall never ends in getting up";
     EXPECT_EQ(stoodUp, 1);
 
     for (int i = 0; i < 2; ++i) relay->AddEventToClip(*body->FindClip("CastRod"), "ExecuteEvent", 0.5f, "on-stand-up");
@@ -169,7 +170,7 @@ TEST_F(People, ARagdollFallsDownInOnePiece) {
     body->SetEnabled(false);
     npc->Get<RagdollController>()->SetRagdoll(true);
     Find<RigidBody>("Spine")->AddForce({0, 0, -60}, Push::Impulse);
-    StepSeconds(3);
+    ASSERT_TRUE(WaitUntil(Stallkeeper::LiesStill(Find("Spine")), 3)) << "the body never came to lie still";
     EXPECT_THAT(HeightOf("Head"), testing::AllOf(testing::Gt(0), testing::Lt(0.45f)));
     EXPECT_NEAR(Distance(Find("Head")->Position(), Find("Spine")->Position()), 0.43f, 0.05f);
 }
