@@ -9,6 +9,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/PlayerTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -62,13 +63,13 @@ protected:
         return !group.empty() && group.front() && group.front()->IsActiveSelf();
     }
 
-    static void KnockOut(Driver& driver) {
+    void KnockOut() {
         Hub().playerHealth->ReduceHealth(10000);
-        driver.Wait(2);
-        driver.Tap("Dead Screen/Window/Buttons/Yes");
+        player.GetKnockedOut();
     }
 
-    Driver driver{*this};
+    Stallkeeper player{*this};
+    Driver& driver = player.driver;
 };
 
 constexpr std::string_view kCh2Pt1Fight =
@@ -90,11 +91,10 @@ TEST_F(BossStaging, AKnockOutSendsThePlayerToHospitalAndTheStoryBackToTheFightsF
     EXPECT_LT(FlatDistance(Hub().Body()->Position(), story->Object()->FindChild("Player Start")->Position()), 0.5f);
     EXPECT_TRUE(FightHudShown());
     boss->TakeDamage(boss->MaxHealth() / 2);
-    driver.Wait(1);
 
     // The story is reset as the player wakes, before the hospital's scene is loaded.
     const float money = Money();
-    KnockOut(driver);
+    KnockOut();
     for (const char* step : {"Story2-11", "Story2-12", "Story2-13"}) {
         EXPECT_FALSE(QuestManager::Instance()->IsQuestStarted(step)) << step;
     }
@@ -106,8 +106,10 @@ TEST_F(BossStaging, AKnockOutSendsThePlayerToHospitalAndTheStoryBackToTheFightsF
     EXPECT_FALSE(FightHudShown());
 
     FinishLoading();
-    driver.Wait(2);
-    EXPECT_LT(FlatDistance(PlayerScript::Instance()->Body()->Position(), Find("Ward Bed Spot")->Position()), 0.5f);
+    player.AwaitTheWard();
+    EXPECT_TRUE(driver.WaitAtMost(2, [&] {
+        return FlatDistance(PlayerScript::Instance()->Body()->Position(), Find("Ward Bed Spot")->Position()) < 0.5f;
+    })) << "the player does not wake in the bed";
     EXPECT_LT(Money(), money) << "fined";
     const auto health = PlayerScript::Instance()->playerHealth;
     EXPECT_FLOAT_EQ(health->healthPoint(), health->maxHealthPoint());
@@ -126,11 +128,14 @@ TEST_F(BossStaging, AWinFadesOnceIntoOneCutsceneAndGivesThePictureBack) {
     }));
     story->timelineQ13.OnTimelineStarts.Add(Unowned([&] { ++cutscenes; }));
     story->StartBossFight(true);
-    driver.Wait(3);
-    EXPECT_TRUE(story->Object()->FindChild("Arena 0")->IsActiveSelf());
+    EXPECT_TRUE(driver.WaitAtMost(3, [&] {
+        return story->Object()->FindChild("Arena 0")->IsActiveSelf() && IsFadeOver();
+    })) << "the fight does not begin";
     boss->TakeDamage(boss->Health());
     boss->TakeDamage(5);
-    driver.Wait(3);
+    EXPECT_TRUE(driver.WaitAtMost(3, [&] {
+        return cutscenes > 0 && GameInputManager::Instance()->IsInTimelineCutscene();
+    })) << "the win starts no cutscene";
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(cutscenes, 1);
     EXPECT_FALSE(story->Object()->FindChild("Arena 0")->IsActiveSelf());
@@ -138,8 +143,8 @@ TEST_F(BossStaging, AWinFadesOnceIntoOneCutsceneAndGivesThePictureBack) {
     EXPECT_TRUE(GameInputManager::Instance()->IsInTimelineCutscene());
     story->TimelineFinishedOf("Q13");
     story->TimelineFinishedOf("Q13");
-    driver.Wait(3);
-    EXPECT_FALSE(GameInputManager::Instance()->IsInTimelineCutscene()) << "finished once, and the picture is back";
+    EXPECT_TRUE(driver.WaitAtMost(3, [] { return !GameInputManager::Instance()->IsInTimelineCutscene(); }))
+        << "finished once, and the picture is back";
 }
 
 TEST_F(BossStaging, OfTwoBossesOnlyTheSecondDeathEndsTheFight) {
@@ -158,11 +163,13 @@ TEST_F(BossStaging, OfTwoBossesOnlyTheSecondDeathEndsTheFight) {
     }));
     story->timelineQ35.OnTimelineStarts.Add(Unowned([&] { ++cutscenes; }));
     story->StartBossFight(false);
-    driver.Wait(1);
+    driver.WaitUntil(
+        "the fight is on", [] { return FightHudShown(); }, 2);
 
     const auto first = Boss(story->Object(), 0);
     first->TakeDamage(first->Health());
-    driver.Wait(1);
+    driver.WaitUntil(
+        "the first boss is down", [&] { return story->BossDiesCount() == 1; }, 2);
     first->TakeDamage(5);
     driver.Wait(2);
     EXPECT_EQ(ends, 0);
@@ -172,7 +179,7 @@ TEST_F(BossStaging, OfTwoBossesOnlyTheSecondDeathEndsTheFight) {
     const auto second = Boss(story->Object(), 1);
     second->TakeDamage(second->Health());
     second->TakeDamage(5);
-    driver.Wait(3);
+    EXPECT_TRUE(driver.WaitAtMost(3, [&] { return cutscenes > 0; })) << "the second death starts no cutscene";
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(cutscenes, 1);
     EXPECT_FALSE(FightHudShown());
@@ -196,14 +203,13 @@ TEST_F(BossStaging, TheArenaIsClearedOfLooseItemsForTheFightAndGivesThemBack) {
     EXPECT_FALSE(Find("Chapter 2/Trash Area")->IsActiveSelf()) << "the area is on for the fight's first moment";
     const auto boss = story->bossQ13;
     boss->TakeDamage(boss->Health());
-    driver.Wait(2);
-    EXPECT_TRUE(teapot->IsActiveSelf()) << "given back once the boss is down";
+    EXPECT_TRUE(driver.WaitAtMost(2, [&] { return teapot->IsActiveSelf(); })) << "given back once the boss is down";
     EXPECT_LT(Distance(teapot->Position(), lying), 0.5f) << "where it lay";
 
     boss->InitializeEnemy(true);
     fight();
     ASSERT_FALSE(teapot->IsActiveSelf());
-    KnockOut(driver);
+    KnockOut();
     EXPECT_TRUE(teapot->IsActiveSelf()) << "given back after a knock-out";
 }
 
