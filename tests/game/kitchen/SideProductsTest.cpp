@@ -21,6 +21,7 @@
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/BrothTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -145,11 +146,9 @@ TEST_F(SideProducts, TheOperationsKeptForStaffAndBindingsDoWhatTheySay) {
 
     const auto pips = Find<UIFloatingKaldu>("Fire Level");
     pips->ShowCanvas(false);
-    StepSeconds(1);
-    EXPECT_FALSE(pips->Object()->IsActiveSelf());
+    EXPECT_TRUE(WaitUntil([&] { return !pips->Object()->IsActiveSelf(); }, 1)) << "the fire's pips stay";
     pips->ShowCanvas(true);
-    StepSeconds(1);
-    EXPECT_TRUE(pips->Object()->IsActiveSelf());
+    EXPECT_TRUE(WaitUntil([&] { return pips->Object()->IsActiveSelf(); }, 1)) << "the fire's pips do not come back";
 
     const auto fridge = PlaceWith<Refrigerator>("drink-refigerator", "drink-qamua~0~2");
     fridge->EnableShelfStocking(false);
@@ -172,8 +171,7 @@ TEST_F(SideProducts, ACanOverflowsOnceAndFeedsTheDinersOfItsTable) {
     ASSERT_TRUE(can->AddStock(CrispType::KerupukPutih, 19));
     Hold("kerupuk-putih");
     driver.Use(can);
-    driver.Wait(0.5f);
-    EXPECT_FALSE(HeldObject());
+    EXPECT_TRUE(driver.WaitAtMost(0.5f, [] { return !HeldObject(); })) << "the cracker stays in hand";
     EXPECT_FALSE(can->AddStock(CrispType::KerupukPutih, 10));
     EXPECT_EQ(notices.back(), "ui-popup-crips-can-full");
     can->AddStock(Hold("kerupuk-kulit"));
@@ -204,8 +202,7 @@ TEST_F(SideProducts, AThirstyDinerTakesTheOrderedDrinkFromTheHand) {
     ASSERT_TRUE(diner->CustomerDrinkOrder);
     Hold(diner->CustomerDrinkOrder->ItemID());
     driver.Use(diner);
-    driver.Wait(1);
-    EXPECT_TRUE(diner->IsDrinkOrderGiven);
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return diner->IsDrinkOrderGiven; })) << "the diner takes no drink";
     EXPECT_FALSE(HeldObject());
 }
 
@@ -229,9 +226,13 @@ TEST_F(SideProducts, AHandedDrinkGoesToTheDinerInViewAndNotToTheOneAtTheElbow) {
     Hold("drink-qamua");
     // Looking at the sky, so that only these calls fill the list.
     PlayerScript::Existing()->TeleportPlayer({-2, 0, 11}, {-85, 0, 0}, true, true);
-    driver.Wait(0.5f);
-
     PlayerInteractScript& reach = *PlayerScript::Existing()->playerInteractScript;
+    // A few frames running: the teleport takes the body and the look there a frame or two later.
+    int still = 0;
+    driver.WaitUntil("the player stands there with nothing in reach", [&] {
+        const bool clear = !reach.FirstTrigger() && PlayerScript::Existing()->CanHandsAct();
+        return (still = clear ? still + 1 : 0) >= 5;
+    });
     const Ref<SceneObject> elbowReach = elbow->Object()->FindDescendant("Reach");
     reach.TriggerEnter(*elbowReach);  // the look
     reach.TriggerEnter(*elbowReach);  // the body
@@ -240,8 +241,7 @@ TEST_F(SideProducts, AHandedDrinkGoesToTheDinerInViewAndNotToTheOneAtTheElbow) {
     ASSERT_TRUE(reach.FirstTrigger());
     EXPECT_TRUE(reach.FirstTrigger()->Object()->IsWithin(*aimed->Object()));
     driver.Press("Interact");
-    driver.Wait(1);
-    EXPECT_TRUE(aimed->IsDrinkOrderGiven);
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return aimed->IsDrinkOrderGiven; })) << "the diner in view takes no drink";
     EXPECT_FALSE(elbow->IsDrinkOrderGiven);
     EXPECT_FALSE(HeldObject());
     EXPECT_FALSE(Contains(notices, "popup-wrong-order-customer"));
@@ -273,8 +273,7 @@ TEST_F(SideProducts, ADrinkGoesToTheDinerInViewThoughTheBodyStandsInTheReachOfAn
     ASSERT_TRUE(reach.FirstTrigger());
     EXPECT_TRUE(reach.FirstTrigger()->Object()->IsWithin(*aimed->Object()));
     driver.Press("Interact");
-    driver.Wait(1);
-    EXPECT_TRUE(aimed->IsDrinkOrderGiven);
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return aimed->IsDrinkOrderGiven; })) << "the diner in view takes no drink";
     EXPECT_FALSE(elbow->IsDrinkOrderGiven);
     EXPECT_FALSE(HeldObject());
     EXPECT_FALSE(Contains(notices, "popup-wrong-order-customer"));
@@ -303,8 +302,7 @@ TEST_F(SideProducts, ADinerInViewStaysOfferedWhenTheBodyLeavesItsReach) {
     ASSERT_TRUE(reach.FirstTrigger()) << "the diner in view is no longer offered";
     EXPECT_TRUE(reach.FirstTrigger()->Object()->IsWithin(*diner->Object()));
     driver.Press("Interact");
-    driver.Wait(1);
-    EXPECT_TRUE(diner->IsDrinkOrderGiven);
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return diner->IsDrinkOrderGiven; })) << "the diner takes no drink";
     EXPECT_FALSE(HeldObject());
 }
 
