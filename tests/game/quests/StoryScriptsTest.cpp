@@ -14,6 +14,7 @@
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -53,6 +54,12 @@ protected:
         operation->invoke(*operation, *timeline, nullptr);
     }
 
+    // Its film begins after a settle and behind a fade, and offers the skip once the picture is clear.
+    void AwaitFilm() {
+        ASSERT_TRUE(WaitUntil([] { return GameInputManager::Instance()->IsInTimelineCutscene() && IsFadeOver(); }, 3))
+            << "no film began";
+    }
+
     Driver driver{*this};
 };
 
@@ -64,19 +71,19 @@ TEST_F(StoryScripts, AnEndSignalFinishesItsScriptsTimelineOnceEvenAfterASkip) {
     int finished = 0;
     story->timelineQ5.OnTimelineFinished.Add(Unowned([&] { ++finished; }));
     story->StartTimelineOf("Q5");
-    driver.Wait(3);
-    EXPECT_TRUE(GameInputManager::Instance()->IsInTimelineCutscene());
+    AwaitFilm();
     driver.Press("Skip Timeline");
     Signal("TimelinePelkQ6Finished");
-    driver.Wait(3);
+    EXPECT_TRUE(WaitUntil([&] { return finished > 0 && !GameInputManager::Instance()->IsInTimelineCutscene(); }, 3))
+        << "the skipped film never ended";
     EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(GameInputManager::Instance()->IsInTimelineCutscene());
 
     story->StartTimelineOf("Q5");
-    driver.Wait(3);
+    AwaitFilm();
     Signal("TimelinePelkQ6Finished");
     Signal("TimelinePelkQ6Finished");
-    driver.Wait(3);
+    EXPECT_TRUE(WaitUntil([&] { return finished > 1 && !GameInputManager::Instance()->IsInTimelineCutscene(); }, 3))
+        << "the signalled film never ended";
     EXPECT_EQ(finished, 2);
 }
 
@@ -113,8 +120,7 @@ TEST_F(StoryScripts, TheCostumeCheckLetsInOnlyTheRightCostume) {
     const auto skins = PlayerSkinManager::Instance();
     skins->GetEquippedSkinsData().SetEquippedSkin(PlayerSkinItemType::CostumeSet, story->playerSkinToCheck);
     story->CostumeCheck("Story3-23");
-    driver.Wait(1);
-    EXPECT_TRUE(quests->IsQuestComplete("Story3-23"));
+    EXPECT_TRUE(WaitUntil([&] { return quests->IsQuestComplete("Story3-23"); }, 1)) << "the right costume is refused";
 }
 
 // The example keeps to its own chain: its cutscene without a template goes on at once, its boss's death claims its
@@ -126,20 +132,24 @@ TEST_F(StoryScripts, TheExampleRunsOnItsOwnChain) {
     story->OnQ15CutsceneFinished.Add(Unowned([&] { ++cutscene; }));
     story->OnChCompleteFinished.Add(Unowned([&] { ++chapter; }));
     story->StartTimelineQ15();
-    driver.Wait(3);
+    EXPECT_TRUE(WaitUntil([&] { return cutscene > 0; }, 3)) << "the cutscene without a template does not go on";
     EXPECT_EQ(cutscene, 1);
 
     QuestManager::Instance()->StartQuest("contoh-1");
     story->BossDies();
-    driver.Wait(1);
-    EXPECT_TRUE(QuestManager::Instance()->IsCompletedQuestClaimed("contoh-1"));
+    EXPECT_TRUE(WaitUntil([] { return QuestManager::Instance()->IsCompletedQuestClaimed("contoh-1"); }, 1))
+        << "the boss's death claims nothing";
     EXPECT_FALSE(QuestManager::Instance()->IsQuestStarted("Story1-15"));
 
     story->ShowChapterComplete();
-    driver.Wait(1);
-    EXPECT_TRUE(story->chapterCompleteImage->IsActiveSelf());
-    EXPECT_TRUE(GameInputManager::Instance()->IsInTimelineCutscene());
-    driver.Wait(4);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return story->chapterCompleteImage->IsActiveSelf() && GameInputManager::Instance()->IsInTimelineCutscene();
+        },
+        1))
+        << "the chapter's picture does not show";
+    EXPECT_TRUE(WaitUntil([&] { return chapter > 0 && !story->chapterCompleteImage->IsActiveSelf(); }, 6))
+        << "the chapter's picture never ends";
     EXPECT_EQ(chapter, 1);
     EXPECT_FALSE(story->chapterCompleteImage->IsActiveSelf());
     EXPECT_FALSE(GameInputManager::Instance()->IsInTimelineCutscene());
@@ -155,14 +165,13 @@ TEST_F(StoryScripts, TheWallWantsEverySkillAndItsWinLeavesTheBatonStronger) {
     SkillManager::Instance()->LoadUnlockedSkills({});
     story->InteractTrigger();
     EXPECT_FALSE(trigger->IsActiveSelf()) << "hidden at once";
-    driver.Wait(3);
-    EXPECT_TRUE(trigger->IsActiveSelf()) << "offered again";
+    EXPECT_TRUE(WaitUntil([&] { return trigger->IsActiveSelf(); }, 3)) << "offered again";
     EXPECT_FALSE(QuestManager::Instance()->IsQuestStarted("tembok-solo-1"));
 
     SkillManager::Instance()->LoadUnlockedSkills({"DiskonBills1"});
     story->InteractTrigger();
-    driver.Wait(3);
-    EXPECT_TRUE(QuestManager::Instance()->IsQuestComplete("tembok-solo-1"));
+    EXPECT_TRUE(WaitUntil([] { return QuestManager::Instance()->IsQuestComplete("tembok-solo-1"); }, 3))
+        << "every skill bought, the wall's quest does not begin";
 
     ToolsManager::Instance()->vrendelPentunganBuff = false;
     story->SetPentunganBuff();
