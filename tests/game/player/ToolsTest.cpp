@@ -12,6 +12,7 @@
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/PlayerTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -49,19 +50,15 @@ class PlayerToolsByDevice : public PlayerTools, public testing::WithParamInterfa
 TEST_P(PlayerToolsByDevice, AToolChosenOnTheWheelActsOnItsTarget) {
     StartGame();
     Stand({11, 0, 4});
-    Driver driver(*this, GetParam());
-    driver.Press("Tool Wheel");
-    driver.TapText("Broom");
-    driver.Wait(0.5f);
+    Stallkeeper player(*this, GetParam());
+    Driver& driver = player.driver;
+    ASSERT_TRUE(player.ChooseTool("Broom")) << "the wheel has no broom";
     driver.LookAt("Stain By The Bin");
     driver.Press(kUse);
     driver.WaitUntil(
         "the stain is gone", [&] { return !Find("Stain By The Bin")->IsActive(); }, 2);
 
-    WaitForHands();
-    driver.Press("Tool Wheel");
-    driver.Tap("Bare Hand");
-    driver.Wait(0.5f);
+    player.PutAwayTool();
     EXPECT_FALSE(Held().isHoldingObject());
     EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
 }
@@ -159,7 +156,7 @@ TEST_F(PlayerTools, AThrownBatonHitsOnceCannotBePickedUpAndComesBack) {
     driver.Press(kUse);
     driver.Wait(0.8f);
     driver.Press("Item 1 Select");
-    driver.Wait(3);
+    driver.WaitUntil("the baton lies still", Stallkeeper::LiesStill(model), 3);
     driver.WalkTo(model);
     driver.LookAt(model);
     driver.Press("Pickup");
@@ -216,8 +213,7 @@ TEST_F(PlayerTools, TheWateringCanPoursOnADryPlotAndNotWhenEmpty) {
     EXPECT_EQ(can->CurrentCapacity(), 3);
     driver.Hold(kUse, 1);
     WaitForHands();
-    driver.Wait(1);
-    EXPECT_TRUE(plot->IsWatered());
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return plot->IsWatered(); })) << "the can pours nothing on the plot";
     EXPECT_EQ(can->CurrentCapacity(), 2) << "one charge, though it poured for a second: the plot is watered for today";
 }
 
@@ -244,8 +240,10 @@ TEST_F(PlayerTools, TheTeleporterReachesEveryPlaceAndRestsInBetween) {
     }
     driver.TapText("Pond");
     driver.Tap("Teleporter Screen/Window/Body/Go");
-    driver.Wait(1);
-    EXPECT_LT(FlatDistance(Hub().Body()->Position(), Find("Teleporter Places/pond")->Position()), 0.1f);
+    EXPECT_TRUE(driver.WaitAtMost(2, [&] {
+        return FlatDistance(Hub().Body()->Position(), Find("Teleporter Places/pond")->Position()) < 0.1f &&
+               HasTheHandsBack() && IsFadeOver();
+    })) << "the player is not at the pond, with the hands back";
     driver.Press(kUse);
     EXPECT_EQ(heard.Count("Teleporter Not Ready"), 1);
     EXPECT_EQ(Find("Countdown")->IsActive(), true);
@@ -271,8 +269,7 @@ templates:
     Start();
     Give("Gun");
     Use();
-    StepSeconds(1);
-    EXPECT_GT(Find("Bullet")->Position().x, 26);
+    EXPECT_TRUE(WaitUntil([&] { return Find("Bullet")->Position().x > 26; }, 1)) << "the bullet does not fly ahead";
 
     const auto stand = Build(
         "{ToolPrefabReplacer: {pos: ., placeholderInScene: ./StandIn, toolType: Pentungan}, children: [{name: "
