@@ -4,7 +4,6 @@
 #include "game/business_day/weather/WeatherData.h"
 #include "game/business_day/weather/WeatherSystem.h"
 #include "game/framework/scenes/PlayerPlacement.h"
-#include "game/player/PlayerScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
@@ -19,11 +18,7 @@ protected:
     void Photograph(const std::string& name, Vec3 feet, Vec3 subject) {
         Driver driver(*this);
         PlacePlayer(feet + kUp, {});
-        std::optional<Vec3> last;
-        driver.WaitUntil("the player has landed", [&] {
-            const Vec3 now = PlayerScript::Existing()->Object()->Position();
-            return std::exchange(last, now) == now;
-        });
+        WaitForThePlayerToLand(driver);
         driver.LookAt(subject);
         WaitForPicture(driver);
         driver.Screenshot("day-" + name);

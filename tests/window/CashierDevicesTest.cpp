@@ -8,6 +8,8 @@
 #include "game/customers/cashier/devices/QrisMinigame.h"
 #include "support/driver/Driver.h"
 #include "support/game/DiningTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -19,7 +21,11 @@ protected:
         DiningTest::SetUp();
         StartGame({.money = 100000, .seats = 1});
         Cashier()->InteractToCashierTable();
-        StepSeconds(1);
+        // The camera sets off for the till a moment later.
+        Driver driver(*this);
+        driver.WaitAtMost(0.5f, [] { return !IsViewSettled(); });
+        driver.WaitUntil("the view is on the till",
+                         [] { return Cashier()->IsPlayerInteractingCashier() && IsViewSettled(); });
     }
     static void TakePayment(PaymentMethod method) {
         Cashier()->SetPaymentMethod(method);
@@ -46,7 +52,7 @@ TEST_F(CashierDevices, TheRegisterWantsEnoughChangeAndLosesOnlyTheExcess) {
     driver.Tap("Give 50000");
     driver.Tap("Give 2000");
     EXPECT_TRUE(Noticed("popup-too-much-overgive"));
-    driver.Wait(0.6f);
+    WaitForPicture(driver);
     driver.Screenshot("cashier-register");
     driver.Tap("UndoLastGivingChange");
     EXPECT_EQ(till->RemainingChange(), 500);

@@ -5,6 +5,8 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "support/driver/Driver.h"
 #include "support/game/DiningTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -15,7 +17,7 @@ protected:
         Driver driver(*this);
         PlayerScript::Existing()->TeleportPlayer(from, {}, false, true);
         driver.LookAt(target);
-        driver.Wait(0.6f);
+        WaitForPicture(driver);
         driver.Screenshot(name);
     }
 };
@@ -87,13 +89,13 @@ TEST_F(DiningRoomLook, AFullRoomAndTheCashier) {
     ASSERT_TRUE(WaitUntil([] { return Count(Line().customerOnQueue) == 4; }, 50));
     View("dining-queue", {-0.5f, 0, 9.5f}, Vec3(2, 1.2f, 6.5f));
     driver.Use(Cashier()->Object()->FindChild("Counter"));
-    driver.Wait(1);
+    WaitForPicture(driver);
     driver.Screenshot("cashier-receipt");
     driver.Tap("Receipt");
-    driver.Wait(0.8f);
+    WaitForPicture(driver);
     driver.Screenshot("cashier-payment");
     driver.Tap(EnumName(Cashier()->CurrentPaymentMethod()));
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     driver.Screenshot("cashier-paid");
     driver.Press("Pickup");
 
@@ -104,7 +106,7 @@ TEST_F(DiningRoomLook, AFullRoomAndTheCashier) {
     const Vec3 near = impatient->Position() + Vec3(0.5f, 0, -2.2f);
     View("dining-complaint", impatient->Position() + Vec3(1.6f, 0, -3.2f), impatient->Position() + Vec3(0, 1.8f, 0));
     impatient->Punched(false);
-    driver.Wait(0.6f);
+    driver.Wait(0.6f);  // a moment into the fall
     View("dining-knocked-out", near, impatient);
 }
 

@@ -3,6 +3,7 @@
 #include "game/minigames/gym/Gym.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -23,7 +24,7 @@ TEST_F(GymPictures, TheTrainerTheLiftAndTheGainInEveryLanguage) {
                                                {Language::Indonesia, "indonesian"},
                                                {Language::Melayu, "malay"}}) {
             Save().SetLanguageUsed(language);
-            driver.Wait(0.05f);
+            WaitForPicture(driver);
             shoot(name + "-" + suffix);
         }
         Save().SetLanguageUsed(Language::English);
@@ -31,7 +32,7 @@ TEST_F(GymPictures, TheTrainerTheLiftAndTheGainInEveryLanguage) {
     driver.WalkTo("Trainer", 1.6f);
     driver.LookAt("Trainer/Talk");
     driver.Press("Interact");
-    driver.Wait(1.5f);
+    WaitForPicture(driver);
     inEveryLanguage("offer");
     player.Listen(0);
     EXPECT_EQ(Money(), 15000) << "paid by saying yes";
@@ -47,7 +48,7 @@ TEST_F(GymPictures, TheTrainerTheLiftAndTheGainInEveryLanguage) {
         driver.Wait(0.05f);
     }
     driver.WaitUntil("the gain shows", [&] { return Find("Gym Screen/Health")->IsActive(); });
-    driver.Wait(1.2f);
+    driver.WaitForText("102");  // the new maximum has counted up
     inEveryLanguage("gain");
 }
 

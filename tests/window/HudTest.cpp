@@ -17,6 +17,8 @@
 #include "game/ui/tips/OneTimePopUpManagers.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -24,7 +26,8 @@ namespace {
 class Hud : public GameTest {
 protected:
     void ExpectEverythingFits(const std::string& name) {
-        StepSeconds(0.5f);
+        Driver driver(*this);
+        WaitForPicture(driver);
         for (const VisibleText& text : Ui::VisibleTexts()) {
             const bool isOnScreenCanvas = !text.component->GetInParents<WorldCanvas>();
             EXPECT_FALSE(isOnScreenCanvas && text.cutOff) << name << ": " << text.text;
@@ -100,7 +103,7 @@ TEST_F(Hud, TheHudThePausePanelAndEachWindowFitInEveryLanguage) {
         for (int page = 0; page < static_cast<int>(language); ++page) windows->NavigatePopUpContentPage(true);
         Photograph("tutorial-" + name);
         windows->ClosePopUpWindow();
-        StepSeconds(3);
+        Driver(*this).WaitUntil("the tip has closed", [&] { return !windows->popUpWindow->Object()->IsActive(); });
     }
 }
 
@@ -110,7 +113,7 @@ TEST_F(Hud, ATextShowsAFingerTheOnScreenButtonAtRest) {
     StartGame();
     Driver driver(*this, Scheme::Touch);
     driver.Press("Jump");
-    driver.Wait(0.5f);
+    WaitForThePlayerToLand(driver);
     const Ref<SceneObject> interact = Find("Thumbs/Interact");
     ASSERT_TRUE(interact->IsActive()) << "the player starts facing the back room's door";
     EXPECT_NE(interact->FindChild("Icon")->Get<Image>()->GetSprite().name, "👆");
@@ -144,7 +147,7 @@ TEST_F(Hud, EveryPageOfEveryTipFitsInEveryLanguage) {
                 }
             }
             windows->ClosePopUpWindow();
-            StepSeconds(0.5f);
+            Driver(*this).WaitUntil("the tip has closed", [&] { return !windows->popUpWindow->Object()->IsActive(); });
         }
     }
 }
@@ -160,13 +163,14 @@ TEST_F(Hud, AControlMovedInTheTownsLayoutEditorStaysMovedAfterARestart) {
     driver.Tap("Open Settings");
     driver.Tap("ChangeLayout");
     driver.Swipe(Find<Rect>("ControlEditor/Controls/Jump")->ScreenArea().Center(), moved);
-    driver.Wait(0.3f);
+    WaitForPicture(driver);
     Driver(*this).Screenshot("control-editor-town");
     driver.Tap("LayoutDone");
     EXPECT_LT(Distance(jumpCentre(), moved), 1) << "the HUD takes the layout when the editor closes";
     driver.Tap(GameUIScreensManager::Existing()->CurrOpenScreen()->sceneObject()->FindDescendant("Close"));
+    const auto closed = ScreenClosed();
     driver.Tap("Resume");
-    driver.Wait(0.5f);
+    driver.WaitUntil("the pause panel has closed", closed);
 
     RestartGame();
     EXPECT_LT(Distance(jumpCentre(), moved), 1);

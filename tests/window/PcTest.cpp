@@ -1,7 +1,10 @@
+#include "engine/scene/Scenes.h"
 #include "engine/ui/UiQueries.h"
 #include "game/devices/pc/PcOpScreen.h"
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "support/game/ShoppingTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -16,7 +19,7 @@ TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
         Deliveries().AddItemOnDelivery(item, 0);
     Driver driver(*this);
     const auto shoot = [&](const std::string& name) {
-        driver.Wait(0.5f);
+        WaitForPicture(driver);
         driver.Screenshot("pc-" + name);
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
     };
@@ -57,11 +60,12 @@ TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
     driver.Tap("Tools Icon");
     driver.Tap(Part({"Brush Row", "Upgrade"}));
     driver.Tap(Part({"Tool Confirm", "Yes"}));
-    driver.Wait(1);
+    driver.Wait(1);  // a moment into the fanfare
     shoot("fanfare");
     driver.Tap(Part({"Brush Row", "Upgrade"}));
     driver.Tap(Part({"Tool Confirm", "Yes"}));
-    driver.Wait(3);
+    driver.WaitAtMost(1, [] { return static_cast<bool>(Scenes::FindObject("Tool Fanfare")); });
+    driver.WaitUntil("the fanfare has gone", [] { return !Scenes::FindObject("Tool Fanfare"); });
     shoot("Tools");
 }
 
@@ -78,9 +82,9 @@ TEST_F(PcPictures, EveryAppFitsInIndonesianAndMalay) {
              {"SayurCrate", "DIY", "Decor", "Hobbies", "Vending", "Amazin", "Merch", "Minimart", "Tracker", "Prices",
               "Blueprint", "Upgrade", "Skill", "Marketing", "Bills", "Tools", "Rating"}) {
             driver.Tap(app + " Icon");
-            driver.Wait(0.6f);
+            WaitForPicture(driver);
             if (driver.SeesText("Tutorial")) driver.TapText("OK");
-            driver.Wait(0.4f);
+            WaitForPicture(driver);
             for (const VisibleText& text : Ui::VisibleTexts()) {
                 EXPECT_FALSE(text.cutOff) << app << " in " << name << ": " << text.text;
             }

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "game/player/PlayerScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/ObtainNotifier.h"
@@ -62,6 +63,14 @@ void WaitForPicture(Driver& driver, const Target& panel, float limitSeconds) {
 
 void WaitForStillPicture(Driver& driver, const Target& panel, float limitSeconds) {
     WaitUntilSettled(driver, panel, true, limitSeconds);
+}
+
+void WaitForThePlayerToLand(Driver& driver) {
+    std::optional<Vec3> last;
+    driver.WaitUntil("the player has landed", [&] {
+        const Vec3 now = PlayerScript::Existing()->Object()->Position();
+        return std::exchange(last, now) == now;
+    });
 }
 
 bool NothingMovesWithin(Ref<SceneObject> root) {

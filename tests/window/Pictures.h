@@ -18,6 +18,9 @@ void WaitForPicture(Driver& driver, const Target& panel, float limitSeconds = 5)
 // The same, and nothing that the panel holds moves either: no card turns, no score fades in.
 void WaitForStillPicture(Driver& driver, const Target& panel, float limitSeconds = 5);
 
+// Steps until the player stands: in the same place two frames running.
+void WaitForThePlayerToLand(Driver& driver);
+
 // Nothing in it or below it is fading, sliding or turning.
 bool NothingMovesWithin(Ref<SceneObject> root);
 

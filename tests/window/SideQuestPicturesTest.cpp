@@ -9,6 +9,7 @@
 #include "game/staff/StaffManager.h"
 #include "support/game/DayTest.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -96,7 +97,7 @@ protected:
         driver.WaitUntil(
             "the cutscene ends by itself", [&] { return !input->IsInTimelineCutscene(); }, 20);
         Claimed(id);
-        driver.Wait(3.5f);
+        driver.WaitUntil("the view is back", [] { return HasTheHandsBack() && IsFadeOver(); });
     }
 
     void Hired(std::string_view staffID) {
@@ -164,7 +165,7 @@ TEST_P(SideQuestPictures, EveryFavourAndTheFlagQuestToTheirEnds) {
     Cutscene("bendera-7");
     Use("Flag Day/Flagpole/Rope", "bendera-8");
     driver.WaitForText(Localize("bendera-stolen").substr(0, 12));
-    driver.Wait(0.6f);
+    WaitForPicture(driver);
     ExpectNothingCutOff();
     driver.Screenshot(Name("notice"));
     player.ReadTips();
@@ -191,12 +192,12 @@ TEST_P(SideQuestPictures, TheJournalListsTheFavoursAndTheirSteps) {
     step = "journal";
     driver.Press("Quest Journal");
     driver.Tap("Side Tab");
-    driver.Wait(0.6f);
+    WaitForPicture(driver);
     ExpectNothingCutOff();
     driver.Screenshot(Name("side"));
     for (const char* chain : {"teruk-quest", "bendera-quest"}) {
         driver.TapText(Localize(chain));
-        driver.Wait(0.6f);
+        WaitForPicture(driver);
         ExpectNothingCutOff();
         driver.Screenshot(Name(chain));
     }

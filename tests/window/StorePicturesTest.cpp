@@ -7,6 +7,8 @@
 #include "game/customisation/cosmetics/SignItemData.h"
 #include "game/framework/localisation/Language.h"
 #include "support/game/ShoppingTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -25,14 +27,14 @@ TEST_F(StorePictures, TheStoreGetsANameAStickerAndARoofThatStayAfterARestart) {
     StartGame({.money = 1'000'000, .rank = 3});
     Driver driver(*this);
     const auto shoot = [&](const std::string& name) {
-        driver.Wait(0.6f);
+        WaitForPicture(driver);
         driver.Screenshot("customise-" + name);
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
     };
     driver.WalkTo("PC");
     driver.LookAt("PC");
     driver.Press("Interact");
-    driver.Wait(0.6f);
+    WaitForPicture(driver);
 
     // The name, red.
     driver.Tap("Store Name Icon");
@@ -121,10 +123,10 @@ TEST_F(StorePictures, TheStoreGetsANameAStickerAndARoofThatStayAfterARestart) {
     }
     Save().SetLanguageUsed(Language::English);
     driver.Tap("PC Back");
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     EXPECT_EQ(ShownRoof(), "roof-glazed");
     driver.Tap("PC Exit");
-    driver.Wait(1);
+    driver.WaitUntil("the player has left the PC", HasTheHandsBack);
 
     driver.WalkTo(Vec3(3, 0, -3.5f), 0.8f);
     driver.LookAt(Vec3(3, 4.2f, 7));
@@ -141,7 +143,7 @@ TEST_F(StorePictures, TheStoreGetsANameAStickerAndARoofThatStayAfterARestart) {
     LaunchToMenu();
     ASSERT_TRUE(WaitUntil([] { return BuildingCosmeticSystem::Existing()->HasLoadData(); }));
     if (driver.SeesText("Choose your language")) driver.TapText("OK");
-    driver.Wait(1);
+    WaitForPicture(driver);
     driver.Screenshot("customise-main-menu");
 }
 
