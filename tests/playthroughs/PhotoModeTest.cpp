@@ -142,6 +142,7 @@ TEST_P(PhotoModeBy, OpenedFromThePcAndClosedThePlayerWalksAndLooksAgainAndAFaile
     driver.Press("Fire");
     driver.WaitUntil("the save is answered", [&] { return Contains(notices, "photo-mode-capture-failed"); });
     EXPECT_EQ(Selfies(), before + 1);
+    driver.WaitUntil("the notice has slid in", HaveNoticesFadedIn);
     hand.ShootInEveryLanguage("photo-mode-failed");
     driver.Press("Menu");
     EXPECT_FALSE(IsOpen());

@@ -99,7 +99,7 @@ TEST_F(BusinessDayViews, TheScreensAndTheFirstNight) {
     Business().GoToNextDay();
     for (int shot = 1; shot <= 3; ++shot) {
         driver.Wait(shot == 1 ? 4.2f : 3.5f);  // moments of the night's passing
-        driver.Screenshot(fmt::format("day-first-night-{}", shot));
+        ScreenshotInEveryLanguage(driver, fmt::format("day-first-night-{}", shot));
     }
 }
 

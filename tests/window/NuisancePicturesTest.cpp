@@ -106,7 +106,9 @@ TEST_F(NuisancePictures, ARunawayDinerAndItsWarning) {
     ASSERT_TRUE(WaitUntil([&] { return diner->IsWalkingBack(); }, 60));
     Driver driver(*this);
     driver.Wait(1);
-    View(driver, "nuisance-runaway", {0.5f, 0, 5}, Vec3(diner->Position() + Vec3(0, 1, 0)));
+    // From near by, where the stall's open sign does not stand between, and a little ahead of her as she runs.
+    const Vec3 ahead = diner->Position() + diner->Object()->Forward() * 1.5f;
+    View(driver, "nuisance-runaway", ahead + Vec3(1.8f, -ahead.y, -2.2f), Vec3(ahead + Vec3(0, 1, 0)));
 }
 
 TEST_F(NuisancePictures, TheBowlThiefWithTheBowlsHisWarningAndHisFall) {
