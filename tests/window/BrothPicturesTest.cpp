@@ -22,16 +22,16 @@ TEST_F(BrothPictures, TheTableTheBookAndThePot) {
     for (const char* dial : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer", "Broth Timer"})
         driver.Tap(dial);
     WaitForPicture(driver);
-    driver.Screenshot("broth-table");
+    ScreenshotInEveryLanguage(driver, "broth-table");
 
     driver.TapText("Recipes");
     Table()._recipeBook->PinRecipe(KuahRecipe::OfItem("broth-beef"));
     WaitForStillPicture(driver, Table()._recipeBook->Object());
-    driver.Screenshot("broth-book");
+    ScreenshotInEveryLanguage(driver, "broth-book");
     driver.TapText("Rich Beef");
     driver.WaitForText("More of anything");
     WaitForStillPicture(driver, Table()._recipeBook->Object());
-    driver.Screenshot("broth-recipe");
+    ScreenshotInEveryLanguage(driver, "broth-recipe");
     for (int page = 0; page < 2; ++page) driver.Tap("Close Book");
     WaitForPicture(driver);
 
@@ -42,7 +42,7 @@ TEST_F(BrothPictures, TheTableTheBookAndThePot) {
     });
     for (int chop = 0; chop < 3; ++chop) driver.TapAt({640, 300});
     WaitForPicture(driver);
-    driver.Screenshot("broth-slicing");
+    ScreenshotInEveryLanguage(driver, "broth-slicing");
     while (!board->isNoSliceIngredient()) {
         player.Chop();
         driver.Swipe({800, 300}, {500, 300});
@@ -65,7 +65,7 @@ TEST_F(BrothPictures, TheTableTheBookAndThePot) {
     driver.WaitForText("Rich Beef Broth");
     driver.LookAt("Broth Card");
     WaitForPicture(driver);
-    driver.Screenshot("broth-pot");
+    ScreenshotInEveryLanguage(driver, "broth-pot");
 }
 
 TEST_F(BrothPictures, TheFridgeAndTheCrackers) {

@@ -90,13 +90,7 @@ TEST_F(CasinoPictures, TheCardPickAndTheMatchingCardsInEveryLanguage) {
     Driver& driver = player.driver;
     const auto shoot = [&](const std::string& name) { Shoot(driver, name); };
     const auto inEveryLanguage = [&](const std::string& name) {
-        for (const auto& [language, suffix] : {std::pair(Language::English, "english"),
-                                               {Language::Indonesia, "indonesian"},
-                                               {Language::Melayu, "malay"}}) {
-            Save().SetLanguageUsed(language);
-            shoot(name + "-" + suffix);
-        }
-        Save().SetLanguageUsed(Language::English);
+        InEveryLanguage([&](Language, const std::string& suffix) { shoot(name + "-" + suffix); });
     };
     player.SitAtCasinoTable("Card Pick");
     WaitForStillPicture(driver, "Card Pick Screen/Menu/Window");

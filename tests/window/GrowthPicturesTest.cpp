@@ -59,8 +59,11 @@ TEST_F(GrowthPictures, AStarredStallHiresAdvertisingForASpotAndATime) {
     driver.Tap(Find("Spot Details")->FindDescendant("ThreeDays")->FindChild("Hire"));
     Shoot(driver, "marketing-confirm");
     driver.Tap(Find("Marketing App/Confirm")->FindDescendant("Yes"));
-    driver.Wait(2);  // a moment into the advert's film
-    Shoot(driver, "marketing-cutscene");
+    // The advert's cutscene just after its black, and just before its end.
+    driver.Wait(1.4f);
+    Shoot(driver, "marketing-cutscene-first");
+    driver.Wait(1.6f);
+    Shoot(driver, "marketing-cutscene-last");
     driver.WaitUntil(
         "the film is over", [] { return !GameInputManager::Instance()->IsInTimelineCutscene() && HasTheHandsBack(); },
         30);
@@ -139,35 +142,36 @@ TEST_F(GrowthPictures, TheChallengePanelListsTheNextRanksGoals) {
     EXPECT_TRUE(driver.SeesText("1/1"));
 }
 
-// Each purchase's cutscene, at the moment that it shows what was bought.
+// Each purchase's cutscene, just after its black and just before its end signal, which comes that many seconds in.
 TEST_F(GrowthPictures, TheCutscenesLookAtWhatWasBought) {
     StartGame({.money = 1e8f, .rank = 7});
     GameManager::Instance()->AddCurrency(MoneyType::BuildingMaterial, 100);
     const auto upgrades = BusinessUpgradeManager::Existing();
     Driver driver(*this);
-    // Taken that many seconds into the cutscene.
-    const auto shoot = [&](const std::string& name, float seconds) {
-        driver.Wait(seconds);
-        driver.Screenshot("growth-cutscene-" + name);
+    const auto shoot = [&](const std::string& name, float end) {
+        driver.Wait(2);
+        driver.Screenshot("growth-cutscene-" + name + "-first");
+        driver.Wait(end - 2.4f);
+        driver.Screenshot("growth-cutscene-" + name + "-last");
         driver.WaitUntil(
             "the cutscene is over and the view back",
             [] { return !GameInputManager::Instance()->IsInTimelineCutscene() && HasTheHandsBack() && IsFadeOver(); },
             30);
     };
     ASSERT_TRUE(upgrades->UnlockRoomGrid(RoomGridFloor::Floor1));
-    shoot("floor1-cell", 2.8f);
+    shoot("floor1-cell", 4.2f);
     ASSERT_TRUE(upgrades->UnlockRoomGrid(RoomGridFloor::Floor2));
-    shoot("floor2-cell", 2.8f);
+    shoot("floor2-cell", 4.2f);
     ASSERT_TRUE(upgrades->UpgradeFeature(BusinessFeatureIDEnum::GerobakPundo));
-    shoot("cart", 3.5f);
+    shoot("cart", 4.5f);
     ASSERT_TRUE(upgrades->UnlockRoom(BusinessRoomIDEnum::StockStorageRoom));
-    shoot("storage-room", 3.5f);
+    shoot("storage-room", 4.5f);
     for (int cell = 0; cell < 2; ++cell) {
         ASSERT_TRUE(upgrades->UnlockRoomGrid(RoomGridFloor::Floor2));
-        shoot(fmt::format("floor2-cell{}", cell + 2), 2.8f);
+        shoot(fmt::format("floor2-cell{}", cell + 2), 4.2f);
     }
     ASSERT_TRUE(upgrades->UnlockRoom(BusinessRoomIDEnum::BalconyRoom));
-    shoot("balcony", 3.5f);
+    shoot("balcony", 4.5f);
 }
 
 }  // namespace

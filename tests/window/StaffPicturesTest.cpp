@@ -17,6 +17,9 @@ TEST_F(StaffPictures, TheStaffAppHiresAndUpgradesInEveryLanguageWithNoTextCutOff
         driver.Screenshot("staff-app-" + name);
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
     };
+    const auto shootEach = [&](const std::string& name) {
+        InEveryLanguage([&](Language, const std::string& suffix) { shoot(name + "-" + suffix); });
+    };
     driver.WalkTo("PC");
     driver.LookAt("PC");
     driver.Press("Interact");
@@ -25,22 +28,25 @@ TEST_F(StaffPictures, TheStaffAppHiresAndUpgradesInEveryLanguageWithNoTextCutOff
     if (driver.SeesText("Tutorial")) driver.TapText("OK");
     // The cook comes with Bu Sari's favour, and is not for sale.
     driver.Tap(Part({"Staff App", "cook-staff"}));
-    shoot("locked");
+    shootEach("locked");
     EXPECT_FALSE(driver.SeesText("Hire Lp"));
     driver.Tap(Part({"Staff App", "restocker-staff"}));
-    driver.Tap(Part({"Staff Hire", "Hire"}));
-    shoot("hire-confirm");
+    // The question names the member in the language it is asked in: it is asked again in each, and refused but last.
+    InEveryLanguage([&](Language language, const std::string& suffix) {
+        driver.Wait(0.3f);
+        driver.Tap(Part({"Staff Hire", "Hire"}));
+        shoot("hire-confirm-" + suffix);
+        if (language != Language::Melayu) {
+            driver.Tap(Part({"Staff Confirm", "No"}));
+            driver.Wait(0.6f);
+        }
+    });
     driver.Tap(Part({"Staff Confirm", "Yes"}));
     EXPECT_TRUE(StaffManager::Existing()->IsStaffUnlocked("restocker-staff"));
     shoot("hired");
     driver.Tap(Part({"Staff Basic", "Upgrade"}));
     driver.Tap(Part({"Staff Confirm", "Yes"}));
-    for (const auto& [language, name] :
-         {std::pair(Language::English, "english"), {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}}) {
-        Save().SetLanguageUsed(language);
-        shoot("upgraded-" + std::string(name));
-    }
-    Save().SetLanguageUsed(Language::English);
+    shootEach("upgraded");
     driver.Tap(Part({"Staff App", "server-staff"}));
     shoot("server");
 }

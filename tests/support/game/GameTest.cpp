@@ -183,11 +183,17 @@ void GameTest::ExpectTipOncePerSave(OneTimePopUpTypeEnum tip, const std::functio
 }
 
 void GameTest::ScreenshotInEveryLanguage(Driver& driver, const std::string& name) {
+    InEveryLanguage([&](Language, const std::string& suffix) {
+        driver.WaitForStillTexts();
+        driver.Screenshot(name + "-" + suffix);
+    });
+}
+
+void GameTest::InEveryLanguage(const std::function<void(Language language, const std::string& suffix)>& shoot) {
     for (const auto& [language, suffix] :
          {std::pair(Language::English, "english"), {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}}) {
         Save().SetLanguageUsed(language);
-        driver.WaitForStillTexts();
-        driver.Screenshot(name + "-" + suffix);
+        shoot(language, suffix);
     }
     Save().SetLanguageUsed(Language::English);
 }

@@ -8,6 +8,7 @@
 
 #include "game/events/core/GameEventManager.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/localisation/Language.h"
 #include "game/progression/rank/BusinessTierObjTypeEnum.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/staff/StaffSaveData.h"
@@ -84,6 +85,9 @@ protected:
     // A picture of what is on screen in each language, as name-english, name-indonesian and name-malay; English again
     // afterwards.
     static void ScreenshotInEveryLanguage(Driver& driver, const std::string& name);
+    // Switches to each language in turn and calls `shoot` with the pictures' suffix for it ("english", "indonesian",
+    // "malay"); English again afterwards.
+    static void InEveryLanguage(const std::function<void(Language language, const std::string& suffix)>& shoot);
 
     // Walks onto a one-time tip by `stepOn`, reads its pages through, walks back, and does it all again after a save
     // and a restart: the tip must open the first time only.
