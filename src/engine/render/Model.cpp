@@ -63,12 +63,20 @@ int Model::FindSlot(std::string_view name) const {
     return -1;
 }
 
+// Drawing asks for a part's material several times a frame, so which entry serves each slot is kept until the look,
+// the mesh or the list of materials changes.
 const Material* Model::FindMaterial(int slot) const {
     if (materials.empty() || slot < 0 || slot >= SlotCount()) return nullptr;
-    for (const auto& [name, material] : materials) {
-        if (name == shapes.mesh->Geometry().slots[slot].name) return &material;
+    MaterialBySlot& kept = materialBySlot;
+    if (kept.lookVersion != lookVersion || kept.mesh != shapes.mesh.get() || kept.count != materials.size()) {
+        kept = {lookVersion, shapes.mesh.get(), materials.size()};
+        for (const MeshGeometry::Slot& own : shapes.mesh->Geometry().slots) {
+            const auto found = std::ranges::find(materials, own.name, &decltype(materials)::Entry::first);
+            kept.entries.push_back(found == materials.end() ? -1 : static_cast<int>(found - materials.begin()));
+        }
     }
-    return nullptr;
+    const int entry = kept.entries[slot];
+    return entry < 0 ? nullptr : &materials.entries[entry].second;
 }
 
 Material Model::GetMaterial(int slot) const {

@@ -80,6 +80,14 @@ private:
     bool bonesGiven = false;  // by SetBones, so that an unbound one is not looked up again
     std::optional<Mat4> drawOffset;
     unsigned lookVersion = 0;
+    // The entry of `materials` that each of the mesh's slots takes, or -1, as of the look, mesh and count kept.
+    struct MaterialBySlot {
+        unsigned lookVersion = ~0u;
+        const Mesh* mesh = nullptr;
+        size_t count = 0;
+        std::vector<int> entries;
+    };
+    mutable MaterialBySlot materialBySlot;
     int drawnFrame = -2;
     bool culled = false;
 
@@ -91,7 +99,9 @@ private:
         unsigned lookVersion = 0;
         int stillFrames = -1;  // -1 until it is first seen
         unsigned changes = 0;
+        int layer = 0;  // its object's, as of this pass
         bool allPlain = false;
+        bool jointed = false;
     } sighting;
 };
 

@@ -101,6 +101,33 @@ Model:
     EXPECT_EQ(first->GetMesh()->SolidTriangles().size(), 2 * 12 * 3);
 }
 
+// Drawing keeps which material serves each slot; that must follow new shapes, new materials and copies.
+TEST_F(Shapes, EachSlotFindsItsMaterialAfterEveryChange) {
+    const auto model = Build<Model>(R"(
+name: Thing
+Model:
+  shapes: [box 1 slot cloth, box 1 slot skin]
+  materials: {skin: 0x00FF00})");
+    auto colorOf = [](const Model& m, const char* slot) {
+        const Material* material = m.FindMaterial(m.FindSlot(slot));
+        return material && material->color ? std::optional(*material->color) : std::nullopt;
+    };
+    EXPECT_EQ(colorOf(*model, "skin"), (Color{0, 1, 0}));
+    EXPECT_EQ(colorOf(*model, "cloth"), std::nullopt);
+
+    model->SetShapes(ShapeList::FromLines({"box 1 slot skin", "box 1 slot cloth"}));
+    EXPECT_EQ(colorOf(*model, "skin"), (Color{0, 1, 0}));
+    EXPECT_EQ(colorOf(*model, "cloth"), std::nullopt);
+
+    model->SetColor(model->FindSlot("cloth"), kBlack);
+    const Ref<Model> copy = Instantiate(model);
+    copy->SetColor(copy->FindSlot("skin"), kWhite);
+    EXPECT_EQ(colorOf(*model, "cloth"), kBlack);
+    EXPECT_EQ(colorOf(*model, "skin"), (Color{0, 1, 0}));
+    EXPECT_EQ(colorOf(*copy, "cloth"), kBlack);
+    EXPECT_EQ(colorOf(*copy, "skin"), kWhite);
+}
+
 size_t TrianglesOf(const MeshGeometry& geometry) {
     size_t indices = 0;
     for (const MeshPart& part : geometry.parts) indices += part.indices.size();

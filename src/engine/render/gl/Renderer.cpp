@@ -128,7 +128,7 @@ void Renderer::DrawEnlarged(const Camera& camera, Surface screen, const PostEffe
     // The panels are painted while the picture is filled in.
     glFlush();
     meanwhile();
-    const DrawList panels = ViewContents::PanelsOf(camera, graphics);
+    ViewContents::PaintPanels(camera, graphics, panels);
     PrepareAll(panels);
 
     // Stretching would magnify the steps along every edge, so they are smoothed first, while the picture is small.

@@ -44,6 +44,7 @@ private:
     std::optional<RenderTarget> screenshot;
     Bitmap shot;  // kept, so that its memory is not fetched afresh for every picture
     DrawList overlay;
+    DrawList panels;  // of the view drawn enlarged, kept as the overlay is
     int pass = 0;
 };
 

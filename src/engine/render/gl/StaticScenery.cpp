@@ -52,7 +52,7 @@ uint64_t StaticScenery::Layout(std::span<Model* const> models, std::span<Room* c
         const uint64_t flags = (model->culled ? 1u : 0u) | (model->distant ? 2u : 0u) | (settled ? 4u : 0u);
         layout = Mixed(Mixed(Mixed(layout, handle.slot), handle.generation), flags);
         layout = Mixed(Mixed(layout, reinterpret_cast<uintptr_t>(model->GetMesh().get())),
-                       static_cast<uint64_t>(model->Object()->Layer()));
+                       static_cast<uint64_t>(model->sighting.layer));
         if (settled) layout = Mixed(layout, model->sighting.changes);
     }
     return layout;
@@ -92,24 +92,34 @@ void StaticScenery::Update(std::span<Model* const> models, std::span<Room* const
         }
     }
     std::erase_if(chunks, [](const auto& entry) { return entry.second.members.empty(); });
+    movingCopies.clear();
+    for (const Model* model : moving) ++movingCopies[model->GetMesh().get()];
+}
+
+size_t StaticScenery::MovingCopies(const Mesh* mesh) const {
+    const auto found = movingCopies.find(mesh);
+    return found == movingCopies.end() ? 0 : found->second;
 }
 
 void StaticScenery::Observe(Model& model, bool startsStill) {
     Model::Sighting& seen = model.sighting;
     const SceneObject& object = *model.Object();
     const bool first = seen.stillFrames < 0;
-    const bool jointed = model.GetMesh() && !model.GetMesh()->Geometry().bones.empty();
+    const bool newLook = first || seen.lookVersion != model.lookVersion;
+    // Whether it has bones goes with its shapes, which change only with its look.
+    if (newLook) seen.jointed = model.GetMesh() && !model.GetMesh()->Geometry().bones.empty();
     const bool moved = seen.poseVersion != object.PoseVersion() && seen.matrix != object.WorldMatrix();
     seen.poseVersion = object.PoseVersion();
-    if (!first && !jointed && !moved && seen.lookVersion == model.lookVersion) {
+    seen.layer = object.Layer();
+    if (!newLook && !seen.jointed && !moved) {
         seen.stillFrames = std::min(seen.stillFrames + 1, kFramesToSettle);
         return;
     }
     seen.matrix = object.WorldMatrix();
     seen.bounds = model.WorldBounds();
-    seen.stillFrames = first && startsStill && !jointed ? kFramesToSettle : 0;
+    seen.stillFrames = first && startsStill && !seen.jointed ? kFramesToSettle : 0;
     // Which parts are plain depends on the look alone, not on where the model stands or how it is posed.
-    if (first || seen.lookVersion != model.lookVersion) {
+    if (newLook) {
         seen.lookVersion = model.lookVersion;
         seen.allPlain =
             !model.GetMesh() || std::ranges::all_of(model.GetMesh()->Geometry().parts,

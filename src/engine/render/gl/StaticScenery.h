@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <unordered_map>
 
 #include "engine/render/gl/GlObjects.h"
 #include "engine/render/model/ShelterMap.h"
@@ -37,6 +38,8 @@ public:
     std::map<Key, Chunk>& Chunks() { return chunks; }
     // Models that are in no chunk.
     const std::vector<Model*>& Moving() const { return moving; }
+    // How many of the moving models have that mesh.
+    size_t MovingCopies(const Mesh* mesh) const;
     const std::vector<Model*>& Distant() const { return distant; }
     // Models in a chunk that have parts with a picture or glass, which the chunk leaves out.
     const std::vector<Model*>& PartlyMerged() const { return partlyMerged; }
@@ -51,6 +54,7 @@ private:
     bool sorted = false;
     std::map<Key, Chunk> chunks;
     std::vector<Model*> moving;
+    std::unordered_map<const Mesh*, size_t> movingCopies;
     std::vector<Model*> distant;
     std::vector<Model*> partlyMerged;
 

@@ -189,14 +189,13 @@ ViewContents ViewContents::OfCamera(const Camera& camera, Graphics& graphics, St
     }
     for (Painter* painter : graphics.surfacePainters.All()) painter->PaintWorld(view.marks, camera);
     for (Painter* painter : graphics.painters.All()) painter->PaintWorld(view.effects, camera);
-    if (withPanels) view.panels = PanelsOf(camera, graphics);
+    if (withPanels) PaintPanels(camera, graphics, view.panels);
     return view;
 }
 
-DrawList ViewContents::PanelsOf(const Camera& camera, Graphics& graphics) {
-    DrawList panels;
+void ViewContents::PaintPanels(const Camera& camera, Graphics& graphics, DrawList& panels) {
+    panels.Clear();
     for (Painter* painter : graphics.painters.All()) painter->PaintPanels(panels, camera);
-    return panels;
 }
 
 void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, float lodBias, float allowance,
@@ -218,7 +217,7 @@ void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, floa
     auto forEachSeen = [&](const std::vector<Model*>& models, auto add) {
         for (Model* model : models) {
             const Bounds& bounds = model->sighting.bounds;
-            if (!camera.Sees(model->Object()->Layer()) || !camera.Sees(bounds)) continue;
+            if (!camera.Sees(model->sighting.layer) || !camera.Sees(bounds)) continue;
             if (!camera.orthographic &&
                 std::ranges::any_of(rooms, [&](const Room* room) { return room->Hides(camera, bounds); })) {
                 continue;
@@ -238,14 +237,13 @@ void ViewContents::AddScenery(const Camera& camera, StaticScenery& scenery, floa
     const bool shutIn =
         !camera.orthographic && std::ranges::any_of(rooms, [&](const Room* room) { return room->ShutsIn(camera); });
     for (const Model* model : scenery.Distant()) {
-        if (camera.orthographic || shutIn || !camera.Sees(model->Object()->Layer())) continue;
+        if (camera.orthographic || shutIn || !camera.Sees(model->sighting.layer)) continue;
         for (const MeshPart& part : model->GetMesh()->Geometry().parts) skyline.push_back({model, &part, kInfinity});
     }
 
-    std::unordered_map<const Mesh*, size_t> copies;
-    for (const Model* model : scenery.Moving()) ++copies[model->GetMesh().get()];
     forEachSeen(scenery.Moving(), [&](const Model& model, int detail, int coarseness, float distance) {
-        if (copies[model.GetMesh().get()] < kFewestInstances || !model.sighting.allPlain || !CanInstance(model)) {
+        if (scenery.MovingCopies(model.GetMesh().get()) < kFewestInstances || !model.sighting.allPlain ||
+            !CanInstance(model)) {
             return AddParts(model, detail, distance, true, coarseness);
         }
         auto group = std::ranges::find_if(instances, [&](const Instances& shared) {

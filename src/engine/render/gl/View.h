@@ -43,10 +43,11 @@ struct ViewContents {
     };
 
     // Drawn with that many rows of pixels. Without its panels, the view leaves them to be painted apart, by
-    // `PanelsOf`.
+    // `PaintPanels`.
     static ViewContents OfCamera(const Camera& camera, Graphics& graphics, StaticScenery& scenery, float rows,
                                  bool withPanels = true);
-    static DrawList PanelsOf(const Camera& camera, Graphics& graphics);
+    // Into a list that is cleared first, so that one kept from frame to frame keeps its room.
+    static void PaintPanels(const Camera& camera, Graphics& graphics, DrawList& panels);
     static ViewContents OfTemplate(const SceneObject& root, float aspect);
 
     // Every texture that drawing it will need.

@@ -8,13 +8,18 @@ namespace pundo {
 
 namespace {
 
-// Written out by component: this runs for every vertex of every moving model in every frame.
-void Move(std::span<MeshVertex> vertices, const Mat4& m) {
-    const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(m)));
-    // The shader normalises; this only has to keep the normal within a byte.
-    const glm::mat3 n = turn / std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])}) * 0.9f;
-    const Vec3 mx(m[0]), my(m[1]), mz(m[2]), at(m[3]), nx = n[0], ny = n[1], nz = n[2];
-    for (MeshVertex& vertex : vertices) {
+// A part's matrix, applied to its vertices' positions and normals. Written out by component: this runs for every
+// vertex of every moving model in every frame.
+class Mover {
+public:
+    explicit Mover(const Mat4& m) : mx(m[0]), my(m[1]), mz(m[2]), at(m[3]) {
+        const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(m)));
+        // The shader normalises; this only has to keep the normal within a byte.
+        const glm::mat3 n = turn / std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])}) * 0.9f;
+        nx = n[0], ny = n[1], nz = n[2];
+    }
+
+    void Move(MeshVertex& vertex) const {
         const float x = vertex.position.x, y = vertex.position.y, z = vertex.position.z;
         vertex.position.x = mx.x * x + my.x * y + mz.x * z + at.x;
         vertex.position.y = mx.y * x + my.y * y + mz.y * z + at.y;
@@ -24,29 +29,28 @@ void Move(std::span<MeshVertex> vertices, const Mat4& m) {
         vertex.normal.y = static_cast<int8_t>(static_cast<int>(nx.y * a + ny.y * b + nz.y * c));
         vertex.normal.z = static_cast<int8_t>(static_cast<int>(nx.z * a + ny.z * b + nz.z * c));
     }
-}
+
+private:
+    Vec3 mx, my, mz, at, nx, ny, nz;
+};
 
 uint8_t Scaled(uint8_t value, float factor) {
     return static_cast<uint8_t>(Clamp(value * factor, 0, 255));
 }
 
-void Repaint(std::span<MeshVertex> vertices, const Material& material) {
-    for (MeshVertex& vertex : vertices) {
-        if (const auto& color = material.color) {
-            vertex.color = {Scaled(vertex.shade, 2 * color->r), Scaled(vertex.shade, 2 * color->g),
-                            Scaled(vertex.shade, 2 * color->b), Scaled(vertex.color.a, color->a)};
-        }
-        if (material.pattern) vertex.pattern = static_cast<uint8_t>(*material.pattern);
-        if (material.patternScale != 1) vertex.uv /= material.patternScale;
-        if (material.glow) vertex.glow = Scaled(255, *material.glow);
+void Repaint(MeshVertex& vertex, const Material& material) {
+    if (const auto& color = material.color) {
+        vertex.color = {Scaled(vertex.shade, 2 * color->r), Scaled(vertex.shade, 2 * color->g),
+                        Scaled(vertex.shade, 2 * color->b), Scaled(vertex.color.a, color->a)};
     }
+    if (material.pattern) vertex.pattern = static_cast<uint8_t>(*material.pattern);
+    if (material.patternScale != 1) vertex.uv /= material.patternScale;
+    if (material.glow) vertex.glow = Scaled(255, *material.glow);
 }
 
-void Multiply(std::span<MeshVertex> vertices, Color tint) {
-    for (MeshVertex& vertex : vertices) {
-        const Rgba8 own = vertex.color;
-        vertex.color = {Scaled(own.r, tint.r), Scaled(own.g, tint.g), Scaled(own.b, tint.b), Scaled(own.a, tint.a)};
-    }
+void Multiply(MeshVertex& vertex, Color tint) {
+    const Rgba8 own = vertex.color;
+    vertex.color = {Scaled(own.r, tint.r), Scaled(own.g, tint.g), Scaled(own.b, tint.b), Scaled(own.a, tint.a)};
 }
 
 }  // namespace
@@ -57,14 +61,18 @@ void MeshBatch::Add(const Model& model, const MeshPart& part) {
     if (!std::isnormal(volume)) return;
 
     AddUnchanged(part);
-    const auto added = std::span(vertices).last(part.vertices.size());
-    Move(added, matrix);
     if (volume < 0) std::ranges::reverse(std::span(indices).last(part.indices.size()));
-    if (const Material* material = model.FindMaterial(part.slot)) {
-        Repaint(added, *material);
-        patterned |= material->pattern.has_value();
+    // Each vertex is moved and painted in one pass over the part.
+    const Mover mover(matrix);
+    const Material* material = model.FindMaterial(part.slot);
+    const Color tint = model.Tint();
+    const bool tinted = tint != kWhite;
+    for (MeshVertex& vertex : std::span(vertices).last(part.vertices.size())) {
+        mover.Move(vertex);
+        if (material) Repaint(vertex, *material);
+        if (tinted) Multiply(vertex, tint);
     }
-    if (model.Tint() != kWhite) Multiply(added, model.Tint());
+    if (material) patterned |= material->pattern.has_value();
 }
 
 void MeshBatch::AddUnchanged(const MeshPart& part) {
