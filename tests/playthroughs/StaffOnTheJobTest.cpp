@@ -404,7 +404,8 @@ TEST_P(StaffOnTheJob, TheRestockerCarriesOrderedStockToTheCartOrARack) {
         "the restocker carries the pack",
         [] { return Restocker()->HeldCount() == 1 && Restocker()->CurrentState() == RestockerState::WalkBackToRack; },
         120);
-    Picture(Restocker(), "restocker-carries-a-pack-to-a-rack", 3, 1.1f, true);
+    // Near, so that the cart's posts do not stand between.
+    Picture(Restocker(), "restocker-carries-a-pack-to-a-rack", 1.8f, 1.1f, true);
     driver.WaitUntil(
         "the pack is on a rack", [&] { return static_cast<bool>(stored()); }, 60);
     driver.WaitUntil(

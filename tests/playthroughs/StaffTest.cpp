@@ -129,6 +129,7 @@ TEST_P(StaffPlay, AnUpgradedCashierWorksTheRegisterAndTurnsThePlayerAway) {
     driver.LookAt(member());
     ASSERT_TRUE(WaitUntil([&] { return Money() > before; }, 10));
     EXPECT_NEAR(Time::Now() - start, 3.2f, 0.1f) << "two steps of 1.6 s";
+    driver.LookAt(Vec3(member()->Position() + Vec3(0, 1.2f, 0)));  // up at her face, which is near
     ScreenshotInEveryLanguage(driver, "cashier-at-work-" + scheme);
     EXPECT_GE(Money() - before - diner->CustomerOrder->CurrentPrice(), diner->stat->minTipMobile + 2500);
 
