@@ -139,6 +139,7 @@ TEST_P(StaffPlay, AnUpgradedCashierWorksTheRegisterAndTurnsThePlayerAway) {
     driver.Use(Cashier()->Object()->FindChild("Counter"));
     driver.WaitForText(byPad ? "Juruwang anda sedang bertugas di sini" : "Your cashier is working here", 8);
     EXPECT_FALSE(Cashier()->IsPlayerInteractingCashier());
+    driver.WaitUntil("the notice has slid in", HaveNoticesFadedIn);
     driver.Screenshot("cashier-refuses-the-player-" + scheme);
     Save().SetLanguageUsed(Language::English);
 }

@@ -148,6 +148,7 @@ TEST_P(WardrobeBy, AStaffCostumeIsSoldOnceItsMemberIsHiredAndWornByThatKindAfter
 
     driver.Use("farmers-hat Mannequin/Buy");
     EXPECT_EQ(notices.back(), "popup-no-money");
+    driver.WaitUntil("the notice has slid in", HaveNoticesFadedIn);
     hand.ShootInEveryLanguage("mannequin-no-money");
     EXPECT_EQ(Money(), 10000);
     EXPECT_FALSE(PlayerSkins()->IsSkinUnlocked("farmers-hat"));
