@@ -118,12 +118,36 @@ TEST_F(Tracking, QuestsAndTutorialsAreGuidedApartAndANightStepShowsNoTrailByDay)
 
     Map().ClearQuestOrTutorial(*Book().GetQuestNPCHolder("lesson"));
     EXPECT_FALSE(Shows("Tracked Tutorial") || Shows("Tutorial Pointer") || IsOn(Stuff().markerAgentTutorial));
+    Step();  // the quest's marker, which gave way to the lesson's over the same point, shows again
     EXPECT_TRUE(Shows("Tracked Quest") && Shows("Quest Pointer"));
 
     Build("{at: [1, 1, 0], BoxCollider: {size: [0.02, 3, 0.1]}, RigidBody: {kinematic: true}}");
     StandAt(0, 0);
     Stuff().markerAgent->WarpToPlayer();
     EXPECT_NEAR(Stuff().markerAgent->Position().x, 0.7f, 0.25f) << "it keeps clear of an obstacle";
+}
+
+// A lesson and a quest that lead to one place show one marker over it, the lesson's; apart, each shows its own.
+TEST_F(Tracking, AQuestAndALessonThatLeadToOnePlaceShowOneMarker) {
+    StartGame();
+    StandAt(0, 0);
+    Book().StartQuest("lesson-1");
+    Book().StartQuest("errand-2");
+    Step(2);
+    ASSERT_TRUE(IsOn(Stuff().onScreenIndicatorTarget) && IsOn(Stuff().onScreenIndicatorTargetTutorial));
+    EXPECT_TRUE(Shows("Tutorial Pointer"));
+    EXPECT_FALSE(Shows("Quest Pointer")) << "both lead to the far point";
+
+    Map().ClearQuestOrTutorial(*Book().GetQuestNPCHolder("lesson"));
+    Step();
+    EXPECT_TRUE(Shows("Quest Pointer")) << "with the lesson gone, the quest's marker shows there";
+
+    Book().ClaimCompletedQuest("errand-2");
+    Book().StartQuest("errand-1");
+    Book().MarkQuestChain(*Book().GetQuestNPCHolder("lesson"));
+    Step(2);
+    EXPECT_LT(FlatDistance(Stuff().markerAgent->Target(), {-8, 0, 1}), 0.5f) << "the errand leads to the near point";
+    EXPECT_TRUE(Shows("Tutorial Pointer") && Shows("Quest Pointer"));
 }
 
 TEST_F(Tracking, TheGuideStandsBackWhileACutscenePlaysOrABossIsFought) {

@@ -36,6 +36,8 @@ void OnScreenIndicator::Describe(Type<OnScreenIndicator>& type) {
     type.Field("standOff", &OnScreenIndicator::standOff);
     type.Field("keepClearOf", &OnScreenIndicator::keepClearOf);
     type.Field("signsWithin", &OnScreenIndicator::signsWithin);
+    type.Field("givesWayTo", &OnScreenIndicator::givesWayTo);
+    type.Field("samePlaceWithin", &OnScreenIndicator::samePlaceWithin);
 }
 
 void OnScreenIndicator::SetTargetColor(Color color) {
@@ -52,12 +54,12 @@ void OnScreenIndicator::OnDisable() {
 }
 
 void OnScreenIndicator::OnLateFrame() {
-    const bool held = MapStuffSceneInstance::IsGuideHeldBack();
+    const bool held = MapStuffSceneInstance::IsGuideHeldBack() || GivesWay();
     if (pointer->Object()->IsActiveSelf() == held) pointer->SetActive(!held);
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !pointer->Object()->IsActive()) return;
 
-    const Vec3 target = Position() + offsetPos;
+    const Vec3 target = Target();
     const Vec3 seen = camera->WorldToViewport(target);
     const Vec2 fromCentre = Vec2(seen) * 2.0f - 1.0f;
     const Vec2 halfWindow = pointer->GetCanvas()->Size() / 2.0f;
@@ -75,6 +77,11 @@ void OnScreenIndicator::OnLateFrame() {
     pointer->SetOffset(glm::round(KeptClear(offset, target)));
     arrow->SetLocalEuler({0, 0, Round(-Degrees(std::atan2(heading.x, heading.y)))});
     distanceText->SetText(fmt::format("{} m", RoundToInt(FlatDistance(camera->Position(), target))));
+}
+
+bool OnScreenIndicator::GivesWay() const {
+    return givesWayTo && givesWayTo->IsActiveAndEnabled() &&
+           Distance(givesWayTo->Target(), Target()) <= samePlaceWithin;
 }
 
 Vec2 OnScreenIndicator::KeptClear(Vec2 offset, Vec3 target) {

@@ -28,6 +28,9 @@ private:
     // Moves the pointer, given from the window's middle in canvas units, off every part of the HUD that it would cover,
     // and off the signs that stand in the world about the place it points to.
     Vec2 KeptClear(Vec2 offset, Vec3 target);
+    Vec3 Target() const { return Position() + offsetPos; }
+    // True while the other marker points at the same place, so that one place has one marker.
+    bool GivesWay() const;
 
     Ref<Rect> pointer;       // anchored at the middle of the window
     Ref<SceneObject> arrow;  // points up when it is not turned
@@ -38,6 +41,8 @@ private:
     Vec2 ring{0.4f, 0.6f};  // its radii, as parts of the way to the window's edges; clear of the HUD's corners
     float standOff = 30;    // canvas units that the pointer floats above a target in view
     Color targetColor;
+    Ref<OnScreenIndicator> givesWayTo;  // the marker that alone shows over a place that both point at
+    float samePlaceWithin = 1.5f;       // metres between the two targets
 };
 
 }  // namespace pundo
