@@ -95,6 +95,8 @@ TEST_F(StaffAtWork, EveryMemberOnStrike) {
     Driver driver(*this);
     StepSeconds(1);
     View(driver, "staff-strike", {0.3f, 0, 1.2f}, Vec3(0.3f, 1.2f, 4.3f));
+    // From the stall, which they face with their placards.
+    View(driver, "staff-strike-from-the-stall", {2.2f, 0, 7.6f}, Vec3(0.3f, 1.3f, 4.3f));
     View(driver, "staff-strike-close", {-2.3f, 0, 2.6f}, Vec3(-2.3f, 1.3f, 4.3f));
 }
 
