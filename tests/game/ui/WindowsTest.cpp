@@ -174,9 +174,9 @@ TEST_F(Windows, ThePausePanelSavesUnsticksAndAsksBeforeLeavingAShift) {
 TEST_F(Windows, TheFirstDaysPausePanelHasAButtonThatSkipsTheTutorial) {
     StartGame({.tutorial = true});
     Driver driver(*this);
-    driver.Wait(0.5f);
+    driver.WaitUntil("the player has the hands", HasTheHandsBack);
     driver.Press("Menu");
-    driver.Wait(0.4f);
+    AwaitPausePanel(driver);
     ASSERT_TRUE(Find("Skip Tutorial")->IsActive());
     driver.Screenshot("pause-first-day");
     const Area window = Find<Rect>("Pause Panel/Window")->ScreenArea();
@@ -187,11 +187,13 @@ TEST_F(Windows, TheFirstDaysPausePanelHasAButtonThatSkipsTheTutorial) {
     driver.Tap("Skip Tutorial");
     driver.WaitForText("Skip the rest of the tutorial?");
     driver.Tap("Question Window/Window/Buttons/Yes");
-    driver.Wait(2.5f);
+    driver.WaitUntil(
+        "the skip fades to black", [] { return !IsFadeOver(); }, 1);
+    driver.WaitUntil(
+        "the skip's fade is over", [] { return IsFadeOver() && HasTheHandsBack(); }, 4);
     EXPECT_FALSE(Quests::InTutorial());
     driver.Press("Menu");
-    driver.Wait(0.4f);
-    EXPECT_EQ(Screens().CurrOpenScreen(), Screens().Screen("pausePanel"));
+    AwaitPausePanel(driver);
     EXPECT_FALSE(Find("Skip Tutorial")->IsActive()) << "nothing is left to skip";
     EXPECT_TRUE(window.Size().y > Find<Rect>("Pause Panel/Window")->ScreenArea().Size().y)
         << "the panel is one row lower";
