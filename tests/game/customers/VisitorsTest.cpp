@@ -83,17 +83,22 @@ TEST_F(Visitors, TheOrderScreenShowsHowLongATakeAwayCustomerWillStillWait) {
     const std::vector couriers{SendCourier(), SendCourier()};
     ASSERT_TRUE(WaitUntil([] { return OpenTickets() == 2; }, 40));
     PundoSystem::Existing()->assemblingSystem->StartAssembling();
-    StepSeconds(1.5f);
     const auto pinned = Find<UICustomerOrderPinEntry>("Pinned Area");
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return PundoSystem::Existing()->SelectedOrder &&
+                   pinned->CustomerOrder == PundoSystem::Existing()->SelectedOrder;
+        },
+        2))
+        << "the order made is not pinned";
     const auto rows = Find("Take Away")->GetAllInChildren<UICustomerOrderEntry>();
     ASSERT_EQ(rows.size(), 1);
-    ASSERT_EQ(pinned->CustomerOrder, PundoSystem::Existing()->SelectedOrder);
     const OrderTicketPtr other = PundoSystem::Existing()->GetOrderTicket(
         pinned->CustomerOrder->customer == couriers[0] ? couriers[1] : couriers[0]);
     ASSERT_EQ(rows[0]->CustomerOrder, other);
 
     Find<UITabButton>("Take Away Tab")->GetButton()->Click();
-    StepSeconds(0.5f);
+    ASSERT_TRUE(WaitUntil([&] { return rows[0]->Object()->IsActive(); }, 1)) << "the take-away tab shows no rows";
     const auto bar = [](const UIOrderTicketView& view) {
         return view.Object()->FindDescendant("Patience")->Get<Image>()->Fill();
     };
@@ -150,9 +155,11 @@ TEST_F(Visitors, PedestriansWalkTheirLoopsWhileTheSettingIsOn) {
     for (const auto& [walker, visited] : targets) EXPECT_GE(Count(visited), 3) << visited.back()->Path();
 
     SettingsScript::Existing()->SetNPCComplexity(0);
-    StepSeconds(6);
-    EXPECT_TRUE(Townsfolk().Pedestrians().empty());
-    for (const auto& [walker, visited] : targets) EXPECT_FALSE(walker->Object()->IsActive());
+    const auto gone = [&] {
+        return Townsfolk().Pedestrians().empty() &&
+               std::ranges::none_of(targets, [](const auto& each) { return each.first->Object()->IsActive(); });
+    };
+    EXPECT_TRUE(WaitUntil(gone, 6)) << "the walkers stay out";
 }
 
 TEST_F(Visitors, APedestrianKnockedOverAtAStopStaysDownAndComesBackAlive) {
@@ -174,8 +181,8 @@ TEST_F(Visitors, APedestrianKnockedOverAtAStopStaysDownAndComesBackAlive) {
     EXPECT_TRUE(Find<FloatingMoney>("Change"));
     StepSeconds(2);
     EXPECT_FALSE(victim->isMoving);
-    StepSeconds(1.2f);
-    EXPECT_FALSE(Contains(Townsfolk().Pedestrians(), victim));
+    EXPECT_TRUE(WaitUntil([&] { return !Contains(Townsfolk().Pedestrians(), victim); }, 1.5f))
+        << "the one knocked over is not taken away";
     EXPECT_EQ(sounds.Count("Poof"), 1);
 
     for (int round = 0; round < 30 && !Contains(Townsfolk().Pedestrians(), victim); ++round) {
@@ -228,12 +235,10 @@ TEST_F(TableLines, ShowInBuildModeAndFollowALooseDetector) {
     EXPECT_TRUE(line->points.empty());
 
     const Ref<TableDetector> loose = Build<TableDetector>("- {template: Dining/TableLine, at: [-1, 0.45, 10.9]}");
-    StepSeconds(0.2f);
-    EXPECT_TRUE(loose->Table);
+    ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(loose->Table); }, 1)) << "the detector finds no table";
     EXPECT_EQ(loose->Get<Polyline>()->points.at(0), loose->Position());
     loose->Object()->SetPosition({-1, 0.45f, 4});
-    StepSeconds(0.2f);
-    EXPECT_TRUE(loose->Get<Polyline>()->points.empty());
+    EXPECT_TRUE(WaitUntil([&] { return loose->Get<Polyline>()->points.empty(); }, 1)) << "the line stays";
 }
 
 }  // namespace
