@@ -147,13 +147,7 @@ TEST_P(BirdsByHand, APoleBoughtOnThePcTakesABirdThatComesHomeAfterARestartWithWh
         Stallkeeper player(*this, GetParam());
         player.BuyFeature("Pole");
         EXPECT_TRUE(Pole()->Object()->IsActive()) << "the first pole works as soon as it is bought";
-        player.driver.WaitUntil(
-            "the poles are shown", [] { return GameInputManager::Instance()->IsInCutscene(); }, 5);
-        player.driver.Wait(1);
-        Picture(player.driver, "pole-shown");
-        player.LeaveTheCutscene();
-        WaitForHands();
-        player.ReadTips();
+        WatchWhatThePurchaseShows(player, fmt::format("birds-pole-shown-{}", testing::PrintToString(GetParam())));
     }
     Driver driver(*this, GetParam());
     const float before = Money();

@@ -100,7 +100,7 @@ TEST_F(Farm, PlotsWorkOnlyOnceTheLandIsBoughtAndOneMoreForEachTier) {
     EXPECT_EQ(active(), 0) << "an unbought feature reads as tier 0, and gives no plot";
     ASSERT_TRUE(upgrades.UnlockFeature(BusinessFeatureIDEnum::Land));
     EXPECT_EQ(active(), 1) << "in the same game";
-    StepSeconds(8);
+    ASSERT_TRUE(WaitUntil(HasTheHandsBack, 10)) << "what the purchase shows never let the player go";
     ASSERT_TRUE(upgrades.UpgradeFeature(BusinessFeatureIDEnum::Land));
     EXPECT_EQ(active(), 2);
     SaveAndRestart();
@@ -118,16 +118,8 @@ TEST_P(FarmByHand, TheLandBoughtOnThePcGrowsAWateredSeedOneStageADayAndIsHarvest
         Stallkeeper player(*this, scheme);
         player.BuyFeature("Land");
         EXPECT_TRUE(Plot()->Object()->IsActive()) << "the first plot works as soon as the land is bought";
-        // The purchase shows the farm after a fade.
-        player.driver.WaitUntil(
-            "the farm is shown", [] { return GameInputManager::Instance()->IsInCutscene(); }, 5);
-        player.driver.Wait(1);
-        player.driver.Screenshot(fmt::format("farm-land-shown-{}", testing::PrintToString(GetParam())));
-        player.LeaveTheCutscene();
-        // And fades back to the desk.
-        player.driver.Wait(2.5f);
-        WaitForHands();
-        player.ReadTips();
+        // The purchase shows the farm after a fade, and fades back to the desk.
+        WatchWhatThePurchaseShows(player, fmt::format("farm-land-shown-{}", testing::PrintToString(GetParam())));
         player.driver.Screenshot(fmt::format("farm-land-bought-{}", testing::PrintToString(GetParam())));
     }
     StandAtPlot();

@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/framework/DataManager.h"
+#include "game/framework/GameInputManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/world/PlacedObjectStorage.h"
@@ -11,6 +12,7 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/tools/ToolsManager.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 
@@ -55,6 +57,19 @@ protected:
         WaitForHands();
         Held().TrySwitchItem(ToolsManager::Instance()->GetToolContainer(tool)->slotIdx, true);
         WaitForHands();
+    }
+
+    // After a feature is bought on the PC: sees through what its purchase shows, pictured once the view has arrived,
+    // back to the desk with the hands free and past any tip.
+    void WatchWhatThePurchaseShows(Stallkeeper& player, std::string_view picture) {
+        player.driver.WaitUntil(
+            "the purchase shows what it built", [] { return GameInputManager::Instance()->IsInCutscene(); }, 5);
+        player.driver.WaitUntil(
+            "the view has arrived", [] { return IsViewSettled() && IsFadeOver(); }, 5);
+        player.driver.Screenshot(picture);
+        player.LeaveTheCutscene();
+        WaitForHands();
+        player.ReadTips();
     }
 };
 
