@@ -4,6 +4,7 @@
 #include "game/rewards/carousel/UIMinigameRewardCanvas.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -22,6 +23,13 @@ protected:
         return {std::begin(all), std::begin(all) + count};
     }
 
+    // Until the canvas has opened and come to rest, or has closed.
+    void AwaitShown(const UIMinigameRewardCanvas& canvas, bool shown) {
+        EXPECT_TRUE(WaitUntil(
+            [&] { return shown ? canvas.IsUIShowed() && IsSettled(canvas.Object()) : !canvas.IsUIShowed(); }, 1))
+            << (shown ? "the prizes do not show" : "the prizes stay");
+    }
+
     static Vec2 RowOffset(UIMinigameRewardCanvas& canvas) {
         return canvas.Object()->FindChild("Window/Row")->Get<Rect>()->Offset();
     }
@@ -33,8 +41,7 @@ TEST_F(Carousel, SixPicturesStandStillAndSevenGoRoundTwiceOver) {
     EXPECT_FALSE(canvas->IsUIShowed());
 
     canvas->AnimOpen(Pictures(6), true);
-    StepSeconds(0.5f);
-    EXPECT_TRUE(canvas->IsUIShowed());
+    AwaitShown(*canvas, true);
     EXPECT_EQ(canvas->PlacedCount(), 6);
     EXPECT_FALSE(canvas->Carousel()->autoScroll);
     EXPECT_EQ(RowOffset(*canvas), Vec2(40, 0)) << "a short row is shifted towards the middle";
@@ -42,13 +49,12 @@ TEST_F(Carousel, SixPicturesStandStillAndSevenGoRoundTwiceOver) {
     EXPECT_EQ(canvas->PlacedCount(), 6) << "nothing changes while it shows";
 
     canvas->AnimClose();
-    StepSeconds(0.5f);
-    EXPECT_FALSE(canvas->IsUIShowed());
+    AwaitShown(*canvas, false);
     EXPECT_EQ(RowOffset(*canvas), Vec2(0, 0));
     EXPECT_EQ(canvas->PlacedCount(), 0) << "closing with clearing gives the icons back";
 
     canvas->AnimOpen(Pictures(7), false);
-    StepSeconds(0.3f);
+    AwaitShown(*canvas, true);
     EXPECT_EQ(canvas->PlacedCount(), 14);
     EXPECT_TRUE(canvas->Carousel()->autoScroll);
     const auto row = canvas->Object()->FindChild("Window/Row");
@@ -60,10 +66,10 @@ TEST_F(Carousel, SixPicturesStandStillAndSevenGoRoundTwiceOver) {
     EXPECT_GT(first->LocalPosition().x, row->Child(11)->LocalPosition().x) << "and stands beyond the others";
 
     canvas->AnimClose();
-    StepSeconds(0.5f);
+    AwaitShown(*canvas, false);
     EXPECT_EQ(canvas->PlacedCount(), 14) << "without clearing the list is kept for the next opening";
     canvas->AnimOpen(Pictures(7), false);
-    StepSeconds(0.3f);
+    AwaitShown(*canvas, true);
     EXPECT_EQ(canvas->PlacedCount(), 14);
 }
 
@@ -74,14 +80,12 @@ TEST_F(Carousel, TheGiftBoxShowsWhatItMayGiveWhileThePlayerLooksAtIt) {
     EXPECT_FALSE(prizes->IsUIShowed());
     driver.WalkTo("Gift Box", 2);
     driver.LookAt("Gift Box");
-    driver.Wait(0.6f);
-    EXPECT_TRUE(prizes->IsUIShowed());
+    AwaitShown(*prizes, true);
     EXPECT_EQ(prizes->PlacedCount(), 8);
     driver.Screenshot("reward-carousel-gift-box");
     driver.Walk({0, -1}, 1.5f);
     driver.LookAt("Delivery Spot");
-    driver.Wait(1);
-    EXPECT_FALSE(prizes->IsUIShowed());
+    AwaitShown(*prizes, false);
 }
 
 }  // namespace
