@@ -12,6 +12,7 @@
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/KitchenTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -132,7 +133,7 @@ TEST_F(SoupCart, UpgradesAddSpotsAndRoomAndLastOverARestart) {
     Game().AddCurrency(MoneyType::Lp, 1e6f);
     for (const auto feature : {BusinessFeatureIDEnum::MejaPesan, BusinessFeatureIDEnum::GerobakPundo}) {
         ASSERT_TRUE(BusinessUpgradeManager::Existing()->UpgradeFeature(feature));
-        StepSeconds(4);
+        ASSERT_TRUE(WaitUntil(HasTheHandsBack, 10)) << "what the upgrade shows never let the player go";
     }
     const auto spotsAndRoom = [] { return std::pair(Table().GetAvailableSpot(), Cart().ingredients.at(0).maxStock); };
     EXPECT_EQ(spotsAndRoom(), std::pair(3, 30));
@@ -231,9 +232,9 @@ TEST_F(SoupCart, BowlsGoStaleOvernight) {
     Hold("pundo-kuah");
 
     Kitchen().OnDayChange();
-    StepSeconds(1);
+    EXPECT_TRUE(WaitUntil([] { return PickablesScript::ItemOf(HeldObject()) == Item("pundo-basi"); }, 1))
+        << "the bowl in hand is still fresh";
     EXPECT_FALSE(Table().HasReadyOrder());
-    EXPECT_EQ(PickablesScript::ItemOf(HeldObject()), Item("pundo-basi"));
     Counts saved = SavedCounts();
     EXPECT_EQ(saved["pundo-basi"], 4);
     EXPECT_EQ(saved["pundo-kuah"] + saved["pundo-sohun"], 0);
@@ -244,7 +245,7 @@ TEST_F(SoupCart, APageOfLockedDishesChoosesNothing) {
     UIRecipe& guide = *Cart().minigameUI->uiRecipe;
     const auto glows = [this](const char* tray) { return Find<Outline>(tray)->IsShown(); };
     Cart().StartAssembling();
-    StepSeconds(0.5f);
+    ASSERT_TRUE(WaitUntil([] { return Cart().IsPlayerInteracting && IsViewSettled(); }, 1)) << "the cart's view";
     guide.OpenBook();
     EXPECT_TRUE(Find("Recipe Tab2")->IsActive()) << "a dish of the next rank shows, locked";
     EXPECT_FALSE(Find("Recipe Tab3")->IsActive());
