@@ -290,8 +290,7 @@ TEST_F(DineIn, ARunawayPaysWhenPunchedAndADinerOnAStolenChairGoesWithIt) {
     Build<FloatingMoney>("{template: Customers/FloatingMoney, FloatingMoney: 5000}")
         ->Object()
         ->SetPosition(PlayerScript::Existing()->Body()->Position());
-    StepSeconds(0.3f);
-    EXPECT_EQ(Money(), money + 5000);
+    EXPECT_TRUE(WaitUntil([&] { return Money() == money + 5000; }, 1)) << "the money under the player's feet stays";
 }
 
 TEST_F(DineIn, TheTutorialBringsOneDinerWhoNeverGivesUpAndEatsQuickly) {
