@@ -11,6 +11,7 @@
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -78,7 +79,7 @@ protected:
         Picture(fmt::format("{}-last", name));
         driver.WaitUntil(
             "the picture is back", [] { return !InCutscene(); }, 10);
-        driver.Wait(2.5f);
+        driver.WaitUntil("the view is back", [] { return IsViewSettled() && IsFadeOver(); });
         AfterStep();
     }
 
@@ -96,7 +97,7 @@ protected:
         }
         // Back in the sitting's language before the picture, so that the HUD reads as the player's does.
         Save().SetLanguageUsed(GetParam().language);
-        driver.Wait(0.1f);
+        driver.WaitForStillTexts();
         Picture("won");
     }
 
@@ -147,10 +148,10 @@ TEST_P(ChapterTwoPictures, TheChapterIsPlayedToItsEndAndEveryLineFits) {
     Talk("Chapter 2/Hasan");
     for (int bed = 0; bed < 2 && !Quests::Claimed("Story2-19"); ++bed) {
         driver.Use("Bed");
-        driver.Wait(4);
+        driver.WaitAtMost(4, [] { return Quests::Claimed("Story2-19"); });
     }
     driver.WaitUntil("part 1 is done", [] { return Quests::Claimed("Story2-19"); });
-    driver.Wait(3);
+    driver.WaitUntil("the view is back", [] { return IsViewSettled() && IsFadeOver(); });
     AfterStep();
     ASSERT_EQ(two->CurrQuestID(), "Story2-20");
 

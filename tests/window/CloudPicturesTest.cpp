@@ -1,10 +1,13 @@
 #include <fstream>
 
+#include "engine/scene/Scenes.h"
 #include "engine/ui/UiQueries.h"
 #include "game/save/SaveFixture.h"
 #include "game/save/cloud/CloudLoginSystem.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "support/driver/Driver.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -19,7 +22,7 @@ protected:
     }
 
     void Look(const std::string& name) {
-        driver.Wait(0.6f);
+        WaitForPicture(driver);
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
         driver.Screenshot(name);
     }
@@ -30,13 +33,12 @@ protected:
 TEST_F(CloudPictures, TheSignInDialogsFitInEveryLanguage) {
     EnterMenu();
     driver.Tap("Language/Window/Buttons/Yes");
-    driver.Wait(1);
+    driver.WaitUntil("the languages have closed", [] { return !Scenes::FindObject("Language/Window"); });
     const auto panel = CloudLoginSystem::Instance();
     panel->OnClickLogin();
     driver.WaitUntil("the sign-in is done", [] { return Save().isLoggedIn; });
     Look("cloud-signed-in");
     driver.Tap(Find("SignInSuccess")->FindDescendant("Yes"));
-    driver.Wait(0.6f);
     Look("cloud-status");
 
     for (const auto& [language, name] :

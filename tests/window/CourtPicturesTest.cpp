@@ -4,6 +4,8 @@
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -17,19 +19,19 @@ TEST_F(CourtPictures, TheCourtAndAGame) {
     const Vec3 stand = Find("Court Start")->Position();
     PlayerScript::Existing()->TeleportPlayer(stand + Vec3(1.5f, 0, -4), {}, false, true);
     driver.LookAt(Vec3(stand + Vec3(-2, 1.5f, 6)));
-    driver.Wait(1);
+    WaitForPicture(driver);
     driver.Screenshot("court");
 
     PlayerScript::Existing()->TeleportPlayer(stand + Vec3(0.3f, 0, -2.6f), {}, false, true);
     driver.LookAt(Find("Court Start"));
-    driver.Wait(1);
+    WaitForPicture(driver);
     ScreenshotInEveryLanguage(driver, "court-prizes");
 
     MinigameBasketSystem::Existing()->StartGame();
     ASSERT_TRUE(WaitUntil([] { return MinigameBasketSystem::Existing()->IsPlaying(); }, 5));
-    driver.Wait(3.6f);
+    driver.Wait(3.6f);  // a moment into the game
     MinigameBasketSystem::Existing()->AddScore();
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     ScreenshotInEveryLanguage(driver, "court-game");
 }
 

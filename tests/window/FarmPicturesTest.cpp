@@ -6,6 +6,8 @@
 #include "game/progression/BusinessFeatureIDEnum.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -16,7 +18,7 @@ protected:
     void View(Driver& driver, std::string_view name, Vec3 from, const Target& target) {
         PlayerScript::Existing()->TeleportPlayer(from, {}, false, true);
         driver.LookAt(target);
-        driver.Wait(1);
+        WaitForPicture(driver);
         ScreenshotInEveryLanguage(driver, std::string(name));
     }
 };

@@ -9,6 +9,8 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/FirstDay.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -70,7 +72,7 @@ TEST_F(FirstHourPictures, TheMarkerKeepsClearOfTheHud) {
     for (const auto& [region, turn] : std::vector<std::pair<const char*, Vec2>>{
              {"Left Column", {16, 28}}, {"Buttons Region", {16, -28}}, {"Hotbar Region", {-14, 0}}}) {
         PlacePlayer(from, {turn.x, toward + turn.y, 0}, true);
-        player.driver.Wait(0.5f);
+        WaitForPicture(player.driver);
         player.driver.Screenshot(fmt::format("marker-beside-{}", region));
         const Area at = pointer->Get<Rect>()->ScreenArea();
         EXPECT_TRUE(at.Intersection(Scenes::FindObject(region)->Get<Rect>()->ScreenArea()).IsEmpty())
@@ -95,7 +97,7 @@ TEST_F(FirstHourPictures, TheMarkerKeepsClearOfTheSignsOfThePlaceItPointsTo) {
         const Vec3 from = stand + AngleAxis(side, kUp) * ahead * away;
         PlacePlayer(from, {0, Yaw(stand - from), 0}, true);
         driver.LookAt(Target(stand + kUp * 0.4f));
-        driver.Wait(0.6f);
+        WaitForPicture(driver);
         ASSERT_TRUE(sign->IsActive() && driver.SeesText("No gas")) << "the gauge says the stand is empty";
         driver.Screenshot(fmt::format("marker-beside-no-gas-{}", RoundToInt(side)));
         ASSERT_TRUE(pointer->IsActive()) << "the marker points at the stand";
@@ -118,7 +120,7 @@ TEST_P(FirstHourClosingPictures, TheToolWheelAndTheBagShowTheButtonThatClosesThe
     for (const auto& [action, name] :
          std::vector<std::pair<const char*, const char*>>{{"Tool Wheel", "tool-wheel"}, {"Inventory", "bag"}}) {
         driver.Press(action);
-        driver.Wait(0.8f);
+        driver.WaitAtMost(2, IsScreenSettled);
         ASSERT_TRUE(GameUIScreensManager::Instance()->IsScreenOpen()) << action;
         driver.Screenshot(fmt::format("closing-{}-{}", name, testing::PrintToString(GetParam())));
         const std::string button = InputManager::Instance()->BindingPicture("CloseMenu");
@@ -129,8 +131,9 @@ TEST_P(FirstHourClosingPictures, TheToolWheelAndTheBagShowTheButtonThatClosesThe
             shown = shown || text.component->GetText().find(button) != std::string::npos;
         }
         EXPECT_TRUE(shown) << "the " << name << " shows " << button;
+        const auto closed = ScreenClosed();
         driver.Press("CloseMenu");
-        driver.Wait(0.8f);
+        driver.WaitAtMost(2, closed);
         EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen()) << "the button shown closes the " << name;
     }
 }

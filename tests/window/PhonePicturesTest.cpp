@@ -4,6 +4,8 @@
 #include "game/progression/daily/DailyChallengeManager.h"
 #include "game/ui/notices/Notices.h"
 #include "support/game/PhoneTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -59,7 +61,8 @@ TEST_F(PhonePicturesTest, EveryApp) {
     visit({"Phone Back", "Phone Back", "Call Tile", "Contact 0"}, "keypad");
     visit({"Dial"}, "dialing");
     driver.WaitForText("Hello");
-    driver.Wait(1.5f);
+    driver.WaitUntil("the line is typed", IsLineShown);
+    WaitForPicture(driver);
     visit({}, "call");
 }
 
@@ -71,7 +74,7 @@ TEST_F(PhonePicturesTest, EveryAppFitsInIndonesianAndMalay) {
     std::string prefix;
     const auto visit = [&](std::initializer_list<std::string_view> taps, const std::string& picture) {
         player.TapOnPhone(taps);
-        driver.Wait(0.5f);
+        WaitForPicture(driver);
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << picture << ": " << text.text;
         driver.Screenshot(prefix + picture);
     };

@@ -8,6 +8,8 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/ShoppingTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -24,7 +26,7 @@ TEST_F(ShopsPictures, EveryShopScreenInEveryLanguage) {
                                                {Language::Indonesia, "indonesian"},
                                                {Language::Melayu, "malay"}}) {
             Save().SetLanguageUsed(language);
-            driver.Wait(0.5f);
+            WaitForPicture(driver);
             driver.Screenshot(name + "-" + suffix);
             for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
         }
@@ -51,8 +53,9 @@ TEST_F(ShopsPictures, EveryShopScreenInEveryLanguage) {
     driver.Tap("Buy Ten/Window/Buttons/No");
     screens->Screen<GenericShopLootboxScript>("lootboxScreen")->SelectCase(1, false);
     shoot("shop-crates-advert");
+    const auto lootboxClosed = ScreenClosed();
     driver.Tap("Lootbox Screen/Window/Header/Close");
-    driver.Wait(0.5f);
+    driver.WaitUntil("the crates have closed", lootboxClosed);
 
     // Beside each page the detail tells of one of its own tiles.
     const auto detail = [this] { return Find("Exclusive Detail/Name")->Get<LanguageText>()->StringID(); };
@@ -69,13 +72,14 @@ TEST_F(ShopsPictures, EveryShopScreenInEveryLanguage) {
     shoot("shop-exclusive-offers");
     driver.Tap("Exclusive Tabs/Decor");
     EXPECT_EQ(detail(), "item-golden-lamp");
+    const auto storeClosed = ScreenClosed();
     driver.Tap("Exclusive Store/Window/Header/Close");
-    driver.Wait(0.5f);
+    driver.WaitUntil("the store has closed", storeClosed);
 
     driver.WalkTo("PC");
     driver.LookAt("PC");
     driver.Press("Interact");
-    driver.Wait(0.6f);
+    WaitForPicture(driver);
     driver.Tap("Ads Icon");
     shoot("shop-advert-money");
 }

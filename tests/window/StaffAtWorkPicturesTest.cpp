@@ -13,6 +13,7 @@
 #include "support/driver/Driver.h"
 #include "support/game/DiningTest.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -41,7 +42,7 @@ protected:
     void View(Driver& driver, const std::string& name, Vec3 from, Vec3 at) {
         PlayerScript::Existing()->TeleportPlayer(from, {}, false, true);
         driver.LookAt(at);
-        driver.Wait(0.5f);
+        WaitForPicture(driver);
         ScreenshotInEveryLanguage(driver, name);
     }
     static Ref<BusinessStaffBaseClass> Member(const std::string& id) { return StaffManager::Existing()->GetStaff(id); }

@@ -2,6 +2,8 @@
 #include "game/framework/localisation/Language.h"
 #include "game/staff/StaffManager.h"
 #include "support/game/ShoppingTest.h"
+#include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -13,7 +15,7 @@ TEST_F(StaffPictures, TheStaffAppHiresAndUpgradesInEveryLanguageWithNoTextCutOff
     StartGame({.money = 2'000'000, .rank = 3});
     Driver driver(*this);
     const auto shoot = [&](const std::string& name) {
-        driver.Wait(0.6f);
+        WaitForPicture(driver);
         driver.Screenshot("staff-app-" + name);
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
     };
@@ -23,7 +25,7 @@ TEST_F(StaffPictures, TheStaffAppHiresAndUpgradesInEveryLanguageWithNoTextCutOff
     driver.WalkTo("PC");
     driver.LookAt("PC");
     driver.Press("Interact");
-    driver.Wait(0.6f);
+    WaitForPicture(driver);
     driver.Tap("Staff Icon");
     if (driver.SeesText("Tutorial")) driver.TapText("OK");
     // The cook comes with Bu Sari's favour, and is not for sale.
