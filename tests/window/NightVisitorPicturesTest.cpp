@@ -19,6 +19,7 @@
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -37,7 +38,7 @@ protected:
     void View(Driver& driver, const std::string& name, Vec3 from, const Target& target) {
         PlayerScript::Existing()->TeleportPlayer(from, {}, false, true);
         driver.LookAt(target);
-        driver.Wait(0.4f);
+        WaitForPicture(driver);
         ScreenshotInEveryLanguage(driver, name);
     }
 };
@@ -54,7 +55,7 @@ TEST_F(NightVisitorPictures, FliesOnADinerTheirWarningAndTheRepeller) {
     Driver& driver = player.driver;
     View(driver, "nuisance-flies", diner->Position() + Vec3(1.3f, 0, -1.3f), Vec3(diner->Position() + Vec3(0, 1, 0)));
     driver.Press("Warnings");
-    driver.Wait(1);
+    WaitForPicture(driver);
     ScreenshotInEveryLanguage(driver, "nuisance-flies-warning");
     player.CloseScreens();
 
@@ -62,7 +63,7 @@ TEST_F(NightVisitorPictures, FliesOnADinerTheirWarningAndTheRepeller) {
         Place("fly-repeller", diner->Position() + Vec3(1.2f, 0.75f, 0.3f))->Get<PengusirLalat>();
     Step(2);
     repeller->ToggleActive();
-    driver.Wait(0.3f);
+    driver.Wait(0.3f);  // a moment after it is switched on
     View(driver, "nuisance-fly-repeller", repeller->Position() + Vec3(0.9f, 0.6f, -0.9f),
          Vec3(repeller->Position() + Vec3(0, 0.2f, 0)));
     EXPECT_FALSE(flies);
@@ -75,20 +76,20 @@ TEST_F(NightVisitorPictures, TheFireLadyTheBurningCartAndHerFall) {
     ASSERT_TRUE(WaitUntil([&] { return lady->CurrentState() == NPCPyromaniac::NPCState::Action; }, 40));
     Stallkeeper player(*this);
     Driver& driver = player.driver;
-    driver.Wait(1);
+    driver.Wait(1);  // a moment into her act
     View(driver, "nuisance-fire-lady", lady->Position() + Vec3(1.8f, 0, 1.4f), Vec3(lady->Position() + Vec3(0, 1, 0)));
     driver.Press("Warnings");
-    driver.Wait(1);
+    WaitForPicture(driver);
     ScreenshotInEveryLanguage(driver, "nuisance-fire-lady-warning");
     player.CloseScreens();
 
     const Ref<HotItemPyromaniacInteract> fire = PundoSystem::Existing()->hotItem;
     ASSERT_TRUE(WaitUntil([&] { return fire->IsProcessActive(); }, 10));
-    driver.Wait(2);
+    driver.Wait(2);  // a moment into the smoke
     View(driver, "nuisance-cart-smoking", {-2.2f, 0, 9.6f},
          Vec3(Scenes::FindObject("Cart Fire")->Position() + Vec3(0, 0.3f, 0)));
     ASSERT_TRUE(WaitUntil([&] { return fire->IsBurning(); }, 30));
-    driver.Wait(1);
+    driver.Wait(1);  // a moment into the fire
     View(driver, "nuisance-cart-on-fire", {-2.2f, 0, 9.6f},
          Vec3(Scenes::FindObject("Cart Fire")->Position() + Vec3(0, 0.3f, 0)));
     ASSERT_TRUE(player.DealWithNuisances());
@@ -98,7 +99,7 @@ TEST_F(NightVisitorPictures, TheFireLadyTheBurningCartAndHerFall) {
     ASSERT_TRUE(WaitUntil([&] { return lady->CurrentState() == NPCPyromaniac::NPCState::Action; }, 40));
     player.PunchDown(lady->Object(), [&] { return !lady || lady->HasBeenPunched(); });
     ASSERT_TRUE(lady && lady->HasBeenPunched());
-    driver.Wait(1);
+    driver.Wait(1);  // a moment into the fall, before the body is gone
     View(driver, "nuisance-fire-lady-down", lady->Position() + Vec3(1.5f, 0, 1.5f), Vec3(lady->Position()));
     EXPECT_TRUE(WaitUntil([&] { return !lady; }, 10));
     EXPECT_FALSE(fire->IsProcessActive());
@@ -117,7 +118,7 @@ TEST_F(NightVisitorPictures, TheSpiritsAtNightAndTheGhostRepeller) {
     View(driver, "nuisance-kuntilanak", ghost->Position() + Vec3(0.5f, 0, 3.2f),
          Vec3(ghost->Position() + Vec3(0, 1.3f, 0)));
     driver.Press("Warnings");
-    driver.Wait(1);
+    WaitForPicture(driver);
     ScreenshotInEveryLanguage(driver, "nuisance-kuntilanak-warning");
     player.CloseScreens();
     ASSERT_TRUE(WaitUntil([&] { return !ghost; }, 5));
@@ -128,23 +129,23 @@ TEST_F(NightVisitorPictures, TheSpiritsAtNightAndTheGhostRepeller) {
     EXPECT_TRUE(repeller->IsActive()) << "lit by the player";
     ghost = StartEvent(&EventKuntilanak::CurrentGhost);
     ASSERT_TRUE(WaitUntil([&] { return !ghost || ghost->IsExpelled(); }, 60));
-    driver.Wait(0.3f);
+    driver.Wait(0.3f);  // a moment after she is driven off
     View(driver, "nuisance-ghost-repeller", {-0.6f, 0, 9.8f}, Vec3(-0.6f, 0.9f, 11.6f));
     repeller->Execute();
 
     const Ref<NPCTuyul> thief = StartEvent(&EventTuyul::CurrentTuyul);
     ASSERT_TRUE(WaitUntil([&] { return thief->HasStolen(); }, 60));
-    driver.Wait(0.5f);
+    driver.Wait(0.5f);  // a moment into his getaway
     View(driver, "nuisance-tuyul", thief->Position() + Vec3(-1.3f, 0, -1.6f),
          Vec3(thief->Position() + Vec3(0, 0.5f, 0)));
     driver.Press("Warnings");
-    driver.Wait(1);
+    WaitForPicture(driver);
     ScreenshotInEveryLanguage(driver, "nuisance-tuyul-warning");
     player.CloseScreens();
     ASSERT_TRUE(WaitUntil([&] { return thief->IsEscaping(); }, 10));
-    driver.Wait(2);
+    driver.Wait(2);  // a moment into his escape
     thief->GetExpelled();
-    driver.Wait(0.5f);
+    driver.Wait(1);  // the puff he goes in clears
     const auto dropped = Scenes::FindAll<FloatingMoney>();
     ASSERT_EQ(dropped.size(), 1u);
     View(driver, "nuisance-tuyul-money", dropped[0]->Position() + Vec3(0.6f, 0, -2.2f), Vec3(dropped[0]->Position()));
@@ -162,7 +163,7 @@ TEST_F(NightVisitorPictures, TheNightAnomalyAndWhatItLeaves) {
     ASSERT_TRUE(anomaly);
     Stallkeeper player(*this);
     Driver& driver = player.driver;
-    driver.Wait(1);
+    driver.Wait(1);  // a moment into its round
     View(driver, "nuisance-anomaly", anomaly->Position() + anomaly->Object()->Forward() * 7.f + Vec3(1, 0, 0),
          Vec3(anomaly->Position() + Vec3(0, 1.4f, 0)));
     player.onSight = [&](std::string_view what) {

@@ -19,6 +19,7 @@
 #include "support/driver/Driver.h"
 #include "support/game/DiningTest.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -39,7 +40,7 @@ protected:
     void View(Driver& driver, const std::string& name, Vec3 from, const Target& target, bool everyLanguage = true) {
         PlayerScript::Existing()->TeleportPlayer(from, {}, false, true);
         driver.LookAt(target);
-        driver.Wait(0.4f);
+        WaitForPicture(driver);
         everyLanguage ? ScreenshotInEveryLanguage(driver, name) : driver.Screenshot(name);
     }
 };
@@ -63,17 +64,17 @@ TEST_F(NuisancePictures, TheArsonistKidAtWorkHisWarningAndHisFall) {
     ASSERT_TRUE(WaitUntil([&] { return kid->CurrentState() == NPCArsonistKid::NPCState::Action; }, 30));
     Stallkeeper player(*this);
     Driver& driver = player.driver;
-    driver.Wait(1.5f);
+    driver.Wait(1.5f);  // a moment into his act
     // In one language, and quickly, before he is done and gone; he is pictured in each once he is down.
     View(driver, "nuisance-arsonist-kid", kid->Position() + Vec3(1.6f, 0, -1.4f),
          Vec3(kid->Position() + Vec3(0, 0.7f, 0)), false);
     driver.Press("Warnings");
-    driver.Wait(1);
+    WaitForPicture(driver);
     ScreenshotInEveryLanguage(driver, "nuisance-arsonist-kid-warning");
     player.CloseScreens();
     player.PunchDown(kid->Object(), [&] { return !kid || kid->HasBeenPunched(); });
     ASSERT_TRUE(kid && kid->HasBeenPunched());
-    driver.Wait(1);
+    driver.Wait(1);  // a moment into the fall, before the body is gone
     View(driver, "nuisance-arsonist-kid-down", kid->Position() + Vec3(1.5f, 0, -1.5f), Vec3(kid->Position()));
     ASSERT_TRUE(WaitUntil([&] { return !kid; }, 10));
 
@@ -92,7 +93,7 @@ TEST_F(NuisancePictures, TheArsonistKidAtWorkHisWarningAndHisFall) {
             return static_cast<bool>(burning);
         },
         40));
-    driver.Wait(0.5f);
+    driver.Wait(0.5f);  // a moment into the fire
     View(driver, "nuisance-bowl-on-fire", burning->Position() + Vec3(1.2f, 0, -1.6f),
          Vec3(burning->Position() + Vec3(0, 0.8f, 0.4f)));
 }
@@ -105,7 +106,7 @@ TEST_F(NuisancePictures, ARunawayDinerAndItsWarning) {
     Serve(diner);
     ASSERT_TRUE(WaitUntil([&] { return diner->IsWalkingBack(); }, 60));
     Driver driver(*this);
-    driver.Wait(1);
+    driver.Wait(1);  // a moment into the run
     // From near by, where the stall's open sign does not stand between, and a little ahead of her as she runs.
     const Vec3 ahead = diner->Position() + diner->Object()->Forward() * 1.5f;
     View(driver, "nuisance-runaway", ahead + Vec3(1.8f, -ahead.y, -2.2f), Vec3(ahead + Vec3(0, 1, 0)));
@@ -119,17 +120,17 @@ TEST_F(NuisancePictures, TheBowlThiefWithTheBowlsHisWarningAndHisFall) {
     Driver& driver = player.driver;
     View(driver, "nuisance-bowl-thief", {-1.2f, 0, 4.6f}, Vec3(thief->Position() + Vec3(0, 1, 0)));
     ASSERT_TRUE(WaitUntil([&] { return thief->HasStolen(); }, 10));
-    driver.Wait(1);
+    driver.Wait(1);  // a moment into his run
     View(driver, "nuisance-bowl-thief-running", thief->Position() + Vec3(-2, 0, -2.5f),
          Vec3(thief->Position() + Vec3(0, 1, 0)));
     driver.Press("Warnings");
-    driver.Wait(1);
+    WaitForPicture(driver);
     ScreenshotInEveryLanguage(driver, "nuisance-bowl-thief-warning");
     player.CloseScreens();
     ASSERT_TRUE(player.ChooseTool("Baton"));
     player.StrikeDown(thief->Object(), [&] { return !thief || thief->IsDead(); });
     ASSERT_TRUE(thief && thief->IsDead());
-    driver.Wait(1.5f);
+    driver.Wait(1.5f);  // a moment into the fall, before the body is gone
     // From the road, where no post of the pavement stands in the way.
     const Vec3 fallen = thief->Position();
     View(driver, "nuisance-bowl-thief-down", fallen + Vec3(1.2f, 0, fallen.z > 0 ? -2.4f : 2.4f), Vec3(fallen));
@@ -145,18 +146,18 @@ TEST_F(NuisancePictures, TheStockThiefWithAShareOfTheStockAndHisFall) {
     ASSERT_TRUE(WaitUntil([&] { return thief->HasStolen(); }, 60));
     Stallkeeper player(*this);
     Driver& driver = player.driver;
-    driver.Wait(0.5f);
+    driver.Wait(0.5f);  // a moment into his getaway
     // From the street as he comes, with the box in his hands.
     View(driver, "nuisance-stock-thief", thief->Position() + Vec3(1.5f, 0, -4.5f),
          Vec3(thief->Position() + Vec3(0, 0.9f, 0)));
     driver.Press("Warnings");
-    driver.Wait(1);
+    WaitForPicture(driver);
     ScreenshotInEveryLanguage(driver, "nuisance-stock-thief-warning");
     player.CloseScreens();
     ASSERT_TRUE(player.ChooseTool("Baton"));
     player.StrikeDown(thief->Object(), [&] { return !thief || thief->IsDead(); });
     ASSERT_TRUE(thief && thief->IsDead());
-    driver.Wait(1.5f);
+    driver.Wait(1.5f);  // a moment into the fall, before the body is gone
     const Vec3 fallen = thief->Position();
     View(driver, "nuisance-stock-thief-down", fallen + Vec3(0.6f, 0, 2.8f), Vec3(fallen));
 }
@@ -171,17 +172,17 @@ TEST_F(NuisancePictures, TheItemThiefWithAChairAndItsDinerAndHisFall) {
     ASSERT_TRUE(WaitUntil([&] { return thief->HasStolen(); }, 60));
     Stallkeeper player(*this);
     Driver& driver = player.driver;
-    driver.Wait(1.2f);
+    driver.Wait(1.2f);  // a moment into his getaway
     View(driver, "nuisance-item-thief", thief->Position() + Vec3(2.2f, 0, -2.6f),
          Vec3(thief->Position() + Vec3(0, 1.4f, 0)));
     driver.Press("Warnings");
-    driver.Wait(1);
+    WaitForPicture(driver);
     ScreenshotInEveryLanguage(driver, "nuisance-item-thief-warning");
     player.CloseScreens();
     ASSERT_TRUE(player.ChooseTool("Baton"));
     player.StrikeDown(thief->Object(), [&] { return !thief || thief->IsDead(); });
     ASSERT_TRUE(thief && thief->IsDead());
-    driver.Wait(1.5f);
+    driver.Wait(1.5f);  // a moment into the fall, before the body is gone
     const Vec3 fallen = thief->Position();
     View(driver, "nuisance-item-thief-down", fallen + Vec3(1.4f, 0, fallen.z > 0 ? -2.4f : 2.4f), Vec3(fallen));
 }
@@ -194,18 +195,17 @@ TEST_F(NuisancePictures, TheBombCarrierHisBombItsBlastAndHisFall) {
     const Ref<NPCBombi> carrier = StartEvent(&EventBombi::CurrentCarrier);
     Stallkeeper player(*this);
     Driver& driver = player.driver;
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     ScreenshotInEveryLanguage(driver, "nuisance-bomb-carrier-tip");
     player.ReadTips();
-    driver.Wait(1);
     View(driver, "nuisance-bomb-carrier", carrier->Position() + Vec3(2, 0, 2),
          Vec3(carrier->Position() + Vec3(0, 1, 0)));
     ASSERT_TRUE(WaitUntil([&] { return carrier->CurrentState() == NPCBombi::BombiState::PlantingBomb; }, 40));
-    driver.Wait(1.5f);
+    driver.Wait(1.5f);  // a moment into the planting
     View(driver, "nuisance-bomb-carrier-planting", carrier->Position() + Vec3(1.6f, 0, -1.6f),
          Vec3(carrier->Position() + Vec3(0, 0.6f, 0)));
     driver.Press("Warnings");
-    driver.Wait(1);
+    WaitForPicture(driver);
     ScreenshotInEveryLanguage(driver, "nuisance-bomb-carrier-warning");
     player.CloseScreens();
     ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(carrier->PlantedBomb()); }, 10));
@@ -213,7 +213,7 @@ TEST_F(NuisancePictures, TheBombCarrierHisBombItsBlastAndHisFall) {
     View(driver, "nuisance-bomb", bomb->Position() + Vec3(0.6f, 0, -0.6f), Vec3(bomb->Position() + Vec3(0, 0.07f, 0)));
     ScreenshotInEveryLanguage(driver, "nuisance-bomb-looked-at");
     ASSERT_TRUE(WaitUntil([&] { return !bomb; }, 16));
-    driver.Wait(0.25f);
+    driver.Wait(0.25f);  // a moment into the blast
     driver.Screenshot("nuisance-bomb-blast");
     EXPECT_FALSE(diner->IsAlive());
     ASSERT_TRUE(WaitUntil([&] { return !carrier; }, 40));
@@ -222,7 +222,7 @@ TEST_F(NuisancePictures, TheBombCarrierHisBombItsBlastAndHisFall) {
     const Ref<NPCBombi> next = StartEvent(&EventBombi::CurrentCarrier);
     player.PunchDown(next->Object(), [&] { return !next || next->HasBeenPunched(); });
     ASSERT_TRUE(next && next->HasBeenPunched());
-    driver.Wait(0.8f);
+    driver.Wait(0.8f);  // a moment into the fall, before the body is gone
     View(driver, "nuisance-bomb-carrier-down", next->Position() + Vec3(1.5f, 0, -1.5f), Vec3(next->Position()));
 }
 
