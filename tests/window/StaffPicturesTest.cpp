@@ -35,12 +35,12 @@ TEST_F(StaffPictures, TheStaffAppHiresAndUpgradesInEveryLanguageWithNoTextCutOff
     driver.Tap(Part({"Staff App", "restocker-staff"}));
     // The question names the member in the language it is asked in: it is asked again in each, and refused but last.
     InEveryLanguage([&](Language language, const std::string& suffix) {
-        driver.Wait(0.3f);
+        driver.WaitForStillTexts();
         driver.Tap(Part({"Staff Hire", "Hire"}));
         shoot("hire-confirm-" + suffix);
         if (language != Language::Melayu) {
             driver.Tap(Part({"Staff Confirm", "No"}));
-            driver.Wait(0.6f);
+            driver.WaitUntil("the question has closed", IsPictureSettled);
         }
     });
     driver.Tap(Part({"Staff Confirm", "Yes"}));

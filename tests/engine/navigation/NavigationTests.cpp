@@ -138,7 +138,7 @@ TEST_F(Navigating, AnAgentOwnsItsObjectOnlyWhileEnabled) {
     agent->Object()->SetPosition({6, 1, 17});
     Step();
     EXPECT_LT(Distance(agent->Position(), {6, 0, 14.7f}), 0.2f);
-    StepSeconds(9);
+    EXPECT_TRUE(WaitUntil([&] { return Length(agent->Velocity()) == 0; }, 12)) << "it stops short";
     EXPECT_NEAR(agent->RemainingDistance(), 0.95f, 0.05f);
 
     EXPECT_TRUE(agent->Warp({-5, 0.5f, 0}));

@@ -92,16 +92,16 @@ TEST_F(Bodies, MovingGroundCarriesAndARemovedSupportDrops) {
 - {name: Tray, at: [0, 1, 0], BoxCollider: {size: [2, 0.2, 2]}, RigidBody: {kinematic: true}}
 - {name: Cup, at: [0, 1.2, 0], BoxCollider: {size: 0.2}, RigidBody: {}}
 )");
-    StepSeconds(3);
+    const auto cupRests = [this] { return Find<RigidBody>("Cup")->IsSleeping(); };
+    ASSERT_TRUE(WaitUntil(cupRests, 5)) << "the cup settles on the tray";
     for (int i = 0; i < 100; ++i) {
         tray->Object()->SetPosition(tray->Position() + kRight * 0.02f);
         Step();
     }
     EXPECT_NEAR(tray->Velocity().x, 1, 0.01f);
     EXPECT_NEAR(Find("Cup")->Position().x, 2, 0.15f);
-    StepSeconds(3);
+    ASSERT_TRUE(WaitUntil(cupRests, 5)) << "and again once the tray stands";
     EXPECT_EQ(tray->Velocity().x, 0);
-    ASSERT_TRUE(Find<RigidBody>("Cup")->IsSleeping());
 
     Destroy(tray->Object());
     StepSeconds(1);
@@ -116,9 +116,8 @@ TEST_F(Bodies, ThingsComeToRestOnMeshes) {
   MeshCollider: {points: [[0, 0, 0], [1, 0, 0], [0, 0, 1], [1, 0, 1], [0.5, 0.4, 0.5]]}
   RigidBody: {}
 )");
-    StepSeconds(4);
+    EXPECT_TRUE(WaitUntil([this] { return Find<RigidBody>("Wedge")->IsSleeping(); }, 6));
     EXPECT_NEAR(Find("Wedge")->Position().y, 0, 0.02f);
-    EXPECT_TRUE(Find<RigidBody>("Wedge")->IsSleeping());
 }
 
 TEST_F(Bodies, ACompoundBodyComesToRest) {
