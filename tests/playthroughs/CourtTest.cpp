@@ -61,7 +61,7 @@ TEST_P(CourtPlay, TheKeeperStartsAGameOnAYesAndCanBeAskedAgainAfterANo) {
             {Language::English, "english"}, {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}};
         for (const auto& [language, name] : languages) {
             Save().SetLanguageUsed(language);
-            driver.Wait(0.1f);
+            driver.WaitForStillTexts();
             Picture(driver, fmt::format("keeper-{}", name));
         }
         Save().SetLanguageUsed(Language::English);

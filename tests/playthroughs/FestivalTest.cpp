@@ -181,7 +181,7 @@ TEST_P(Festival, PartTwoGetsTheStallReadyForTheFestival) {
         "the night before has passed", [] { return Done(21); }, 10);
     driver.WaitUntil(
         "the hands are back", [] { return !GameInputManager::Instance()->IsInCutscene(); }, 5);
-    driver.Wait(2.5f);
+    driver.WaitUntil("the morning is in view", [] { return HasTheHandsBack() && IsFadeOver(); });
     Talk("Chapter 3 Part 2", "Bibi", 22);
     EXPECT_FALSE(Find("Chapter 3 Part 2/Festival Ground/Festival Bunting")->IsActive());
     EXPECT_TRUE(Find("Chapter 3 Part 2/Festival Crowd")->IsActive());
@@ -197,7 +197,7 @@ TEST_P(Festival, TheGateLetsInOnlyTheWeddingGuestAndTheStoryEndsOnTheStage) {
     driver.sprint = true;
     driver.WalkTo(gate, 0.3f);
     driver.WaitForText("Wedding Guest costume", 5);
-    driver.Wait(0.6f);  // the notice slides down into place
+    driver.WaitUntil("the notice has slid into place", HaveNoticesFadedIn);
     driver.Screenshot(Picture("wrong-costume"));
     EXPECT_EQ(heard.Count("Duck Fail"), 1);
     EXPECT_FALSE(Done(23));
@@ -263,7 +263,7 @@ TEST_P(FestivalByPad, TheGateRefusesAnyOtherCostume) {
     driver.WalkTo(gate, 0.3f);
     driver.WaitForText("Wedding Guest costume", 5);
     EXPECT_EQ(heard.Count("Duck Fail"), 1);
-    driver.Wait(0.6f);  // the notice slides down into place
+    driver.WaitUntil("the notice has slid into place", HaveNoticesFadedIn);
     driver.Screenshot(Picture("gate-refusal-english"));
     driver.Walk({0, -1}, 1.5f);
     EXPECT_FALSE(Done(23));
@@ -275,7 +275,7 @@ TEST_P(FestivalByPad, TheGateRefusesAnyOtherCostume) {
         Save().SetLanguageUsed(language);
         driver.WalkTo(gate, 0.3f);
         driver.WaitForText(refusal(), 5);
-        driver.Wait(0.6f);
+        driver.WaitUntil("the notice has slid into place", HaveNoticesFadedIn);
         driver.Screenshot(Picture(fmt::format("gate-refusal-{}", name)));
         driver.Walk({0, -1}, 1.5f);
     }

@@ -11,6 +11,7 @@
 #include "game/quests/core/QuestManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -83,12 +84,14 @@ TEST_F(LosingTheFirstStock, BringsItBackInACrateForTheRestock) {
     FirstDay(player).PlayThrough(8);
     player.Unpack("stock-pundo");
     driver.Press("Drop");
-    driver.Wait(1.5f);
     Ref<PickablesScript> pack;
-    for (const auto& each : Scenes::FindAll<PickablesScript>()) {
-        if (each->itemToPlace && each->itemToPlace->itemID == "stock-pundo") pack = each;
-    }
-    ASSERT_TRUE(pack) << "the pack lies where it was thrown";
+    ASSERT_TRUE(driver.WaitAtMost(2, [&] {
+        for (const auto& each : Scenes::FindAll<PickablesScript>()) {
+            if (each->itemToPlace && each->itemToPlace->itemID == "stock-pundo") pack = each;
+        }
+        return static_cast<bool>(pack);
+    })) << "the pack lies where it was thrown";
+    driver.WaitUntil("the pack lies still", Stallkeeper::LiesStill(pack->Object()), 3);
     pack->Object()->SetPosition(pack->Position() - Vec3(0, 9, 0));  // through a gap in the ground
     driver.WaitUntil("the pack has gone", [&] { return !pack; });
 

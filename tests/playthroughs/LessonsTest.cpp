@@ -127,14 +127,13 @@ TEST_F(Lessons, TheThirdMorningBringsTheBillsAndTheThirdRankTheDrinks) {
                .rank = 3,
                .lessons = {"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-kaldu",
                            "tutorial-blueprint", "tutorial-upgrade", "tutorial-beli-meja"}});
-    DayNightManager::Instance()->timeOfDay = 20;
-    driver.Wait(1);
+    CloseForTheNight();
     player.EndTheDay();
     player.ReadTips();
     ExpectTracked("tutorial-bills-2");
     UsePc();
     player.FollowTheMask("tutorial-bills-2");
-    driver.Wait(1);
+    driver.WaitUntil("the bills app is open", [] { return IsSettled(Scenes::FindObject("Bills App")); });
     player.PayAllBills();
     EXPECT_TRUE(Quests::Claimed("tutorial-bills-3"));
     player.LeavePc();
@@ -191,7 +190,7 @@ TEST_F(Lessons, DrinksGoFromThePcIntoAFridgeAndToADiner) {
     driver.Use(row->Object()->FindDescendant("Take"));
     driver.WaitUntil("a drink is in hand", [] { return static_cast<bool>(HeldObject()); });
     driver.Use(thirsty);
-    driver.Wait(1);
+    driver.WaitUntil("the drink is handed over", [] { return Quests::Claimed("tutor-feature-minuman-8"); });
     player.ReadTips();
     EXPECT_TRUE(Quests::Claimed("tutor-feature-minuman-8"));
 }
@@ -218,7 +217,7 @@ TEST_F(Lessons, CrackersGoFromThePcIntoACanOnATable) {
 
     const Ref<CrispCan> can = Scenes::Find<CrispCan>();
     driver.Use(can);
-    driver.Wait(1);
+    driver.WaitUntil("the crackers are taken", [] { return Quests::Claimed("tutor-feature-kerupuk-6"); });
     player.ReadTips();
     EXPECT_TRUE(Quests::Claimed("tutor-feature-kerupuk-6"));
     EXPECT_FALSE(HeldObject());

@@ -101,7 +101,7 @@ TEST_F(NightMarketPlay, TheRingTossDoublesItsFeeDropsItsPrizeAndAnAdvertBuysThre
     EXPECT_EQ(menu.CurrentCost(), 4000);
     player.onSight = [](std::string_view) {};
     player.LeaveMarketStall("Ring Toss");
-    driver.Wait(1);
+    driver.WaitUntil("the player is free in the square", [] { return HasTheHandsBack() && IsFadeOver(); });
 
     SaveAndRestart();
     EXPECT_EQ(Menu("Ring Toss Menu").CurrentCost(), 4000) << "the price survives a restart";
@@ -231,7 +231,7 @@ TEST_P(NightMarketByHand, TheWheelTakesATicketAndLeavesItsPrizeAtTheCounter) {
     player.OpenMarketStall("Wheel");
     Picture(driver, "wheel-menu", true);
     driver.Tap("Wheel Menu/Panel/Prizes Button");
-    driver.Wait(0.8f);
+    driver.WaitUntil("the prizes have come in", [this] { return IsSettled(Find("Wheel Prizes")); });
     EXPECT_GT(Find<WheelFortuneRewardList>("Wheel Prizes")->RowCount(), 7) << "every rarity lists its prizes";
     Picture(driver, "wheel-prizes", true);
     driver.Tap("Wheel Prizes/Back");
@@ -255,7 +255,7 @@ TEST_P(NightMarketByHand, TheWheelTakesATicketAndLeavesItsPrizeAtTheCounter) {
         player.onSight = [](std::string_view) {};
         ASSERT_NE(wheel.LastDraw(), nullptr);
         const RewardData prize = Result().CurrentReward();
-        driver.Wait(1.2f);
+        driver.WaitUntil("the result has come to rest", [this] { return IsSettled(Result().Object()); });
         if (spin == 0) Picture(driver, "wheel-result");
         for (const Ref<Widget>& each : Ui::FocusableWidgets()) {
             EXPECT_FALSE(each->Object()->Path().starts_with("/Screens/Wheel Menu") ||

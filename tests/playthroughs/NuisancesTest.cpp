@@ -104,8 +104,7 @@ TEST_F(Nuisances, DinersLeaveStainsAndTrashThatTheBroomAndTheBagClearAndTheSaveK
 
     ASSERT_TRUE(player.ChooseTool("Broom"));
     EXPECT_TRUE(player.Sweep(Stains().objActiveList.front()));
-    driver.Wait(1);
-    EXPECT_LT(Bar(), dirty);
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return Bar() < dirty; })) << "the bar shows the cleaner floor";
 
     ASSERT_TRUE(player.ChooseTool("Trash Bag"));
     const int trash = Trash().GetObjActiveAmount();

@@ -41,7 +41,7 @@ TEST_P(PaintBy, ANewCanPaintsTheWallOnceAndTheColourSurvivesARestart) {
     driver.Use("sky Can");
     EXPECT_EQ(Money(), 75000);
     driver.Press("Inventory");
-    driver.Wait(0.4f);
+    driver.WaitUntil("the bag has opened", IsScreenSettled);
     hand.ShootInEveryLanguage("paint-can-in-bag");
     if (hand.Pad()) {
         hand.Press("Bag Slots/Slot0");  // the pad picks the can, then its place
@@ -51,7 +51,7 @@ TEST_P(PaintBy, ANewCanPaintsTheWallOnceAndTheColourSurvivesARestart) {
     }
     hand.Press("Bag/Window/Header/Close");
     driver.WaitUntil("the can is in hand", [] { return static_cast<bool>(Can()); });
-    driver.Wait(0.2f);
+    driver.WaitUntil("the bag has closed", HasTheHandsBack);
     EXPECT_EQ(Can()->CurrCharge(), 20);
     EXPECT_EQ(Can()->Get<Model>()->GetMaterial(1), Look("paint-sky")) << "its band shows its paint";
 
@@ -62,7 +62,7 @@ TEST_P(PaintBy, ANewCanPaintsTheWallOnceAndTheColourSurvivesARestart) {
     EXPECT_EQ(Can()->CurrCharge(), 19);
     EXPECT_EQ(Can()->GetItemProperties(), "paint-sky|19");
     EXPECT_EQ(heard.Count("Paint"), 1);
-    driver.Wait(0.5f);
+    player.AwaitHands();
     hand.Shoot("paint-wall-painted");
 
     driver.Use("Bedroom Wall/Paint Zone");
@@ -105,7 +105,7 @@ TEST_F(Paint, ACanIsReadFromItsPropertiesAndItsLastUseTakesItOutOfTheHand) {
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     driver.Press("Inventory");
-    driver.Wait(0.4f);
+    driver.WaitUntil("the bag has opened", IsScreenSettled);
     driver.Drag("Bag Slots/Slot0", "Hand Slots/Slot0");
     driver.Tap("Bag/Window/Header/Close");
     driver.WaitUntil("the can is in hand", [] { return static_cast<bool>(Can()); });

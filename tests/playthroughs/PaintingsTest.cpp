@@ -103,7 +103,7 @@ TEST_F(Paintings, AnIndexOutsideTheCollectionShowsNoPictureAndTheBoardShowsThemA
     driver.LookAt("Collection Board");
     driver.WaitUntil("the collection shows", [&] { return board->IsUIShowed(); });
     EXPECT_EQ(board->PlacedCount(), 8);
-    driver.Wait(1.5f);
+    driver.WaitUntil("the collection has come in", [&] { return IsSettled(board->Object()); });
     driver.Screenshot("painter-collection");
     driver.LookAt("Fan Art Painter/Easel");
     driver.WaitUntil("the collection is put away", [&] { return !board->IsUIShowed(); });

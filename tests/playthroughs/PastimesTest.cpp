@@ -70,8 +70,9 @@ TEST_P(Pastimes, AreDoneOnceFromTheStallWhenTheirDayHasCome) {
     EXPECT_FALSE(errand->Due()) << "not before its day";
     PassNight();
     SetHour(pastime.hour);
-    StepSeconds(1.5f);  // the casino's door opens a moment after nightfall
-    ASSERT_TRUE(errand->Due()) << "lesson: " << QuestManager::TrackedID(QuestType::Tutorial);
+    // The casino's door opens a moment after nightfall.
+    ASSERT_TRUE(WaitUntil([&] { return errand->Due(); }, 3))
+        << "lesson: " << QuestManager::TrackedID(QuestType::Tutorial);
     Stallkeeper player(*this);
     ByHand hand(player.driver, Scheme::KeyboardAndMouse);
     PictureEverything(player, hand, pastime.name);

@@ -60,7 +60,8 @@ TEST_P(PhotoModeBy, ASelfieWithAPoseIsSavedAsAPictureOfTheWindowsSizeAndCountsOn
     EXPECT_TRUE(Find("Photo Poses")->IsActive());
     driver.Press("Tool Wheel");
     EXPECT_TRUE(PlayerScript::Instance()->IsCursorEnabled()) << "the pose menu frees the cursor";
-    driver.Wait(0.4f);  // the menu fades in before the pad can reach it
+    // The menu fades in before the pad can reach it.
+    driver.WaitUntil("the pose menu has faded in", [this] { return IsSettled(Find("Pose Menu")); });
     if (GetParam() == Scheme::Gamepad) {
         ASSERT_TRUE(Ui::Focused());
         EXPECT_EQ(Ui::Focused()->Object(), Find("Photo Pose List")->Children().at(0))
@@ -71,8 +72,8 @@ TEST_P(PhotoModeBy, ASelfieWithAPoseIsSavedAsAPictureOfTheWindowsSizeAndCountsOn
     driver.Tap(Find("Photo Face List")->Children().at(0));
     EXPECT_EQ(Find("Player Model")->Get<Animator>()->GetInt("PhotoModePoseState"), 2);
     driver.Tap("Pose Close");
-    driver.Wait(0.4f);
-    EXPECT_FALSE(PlayerScript::Instance()->IsCursorEnabled());
+    EXPECT_TRUE(driver.WaitAtMost(1, [] { return !PlayerScript::Instance()->IsCursorEnabled(); }))
+        << "the closed pose menu takes the cursor away";
     const bool pad = GetParam() == Scheme::Gamepad;
     driver.Press(pad ? "Item Change Right" : "Lean Right");
     EXPECT_FLOAT_EQ(Camera()->CurrSelfieRadius(), 0.8f) << "zoomed in by a metre, to the nearest";
@@ -84,7 +85,7 @@ TEST_P(PhotoModeBy, ASelfieWithAPoseIsSavedAsAPictureOfTheWindowsSizeAndCountsOn
     HeardSounds heard;
     driver.Press("Fire");
     driver.WaitUntil("the picture is saved", [&] { return !Pictures().empty(); });
-    driver.Wait(0.2f);
+    driver.WaitAtMost(1, [this] { return Contains(notices, "photo-mode-capture-success"); });
     EXPECT_EQ(heard.Count("Camera Snapshot"), 1);
     EXPECT_TRUE(Contains(notices, "photo-mode-capture-success"));
     EXPECT_EQ(Selfies(), before + 1);
@@ -120,8 +121,7 @@ TEST_F(PhotoMode, LeavesTheLookedAtThingUnoutlined) {
     driver.LookAt("Wardrobe");
     driver.WaitUntil("the wardrobe is outlined", [&] { return outline->IsShown(); });
     OpenFromPhone(player);
-    driver.Wait(0.3f);
-    EXPECT_FALSE(outline->IsShown());
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return !outline->IsShown(); })) << "photo mode outlines nothing";
     driver.Press("Menu");
     driver.WaitUntil("photo mode is closed", [] { return !IsOpen(); });
     driver.LookAt("Wardrobe");

@@ -42,12 +42,12 @@ protected:
         const auto input = GameInputManager::Instance();
         driver.WaitUntil("the cutscene plays", [&] { return input->IsInTimelineCutscene(); });
         shots.push_back(fmt::format("{}-first", step));
-        driver.Wait(2.6f);
+        driver.WaitUntil("the cutscene's picture is back from black", IsFadeOver, 5);
         driver.Screenshot(shots.back());
         driver.WaitUntil(
             "the cutscene ends by itself", [&] { return !input->IsInTimelineCutscene(); }, 20);
         AwaitClaimed(step);
-        driver.Wait(3.5f);
+        driver.WaitUntil("the player is free", [] { return HasTheHandsBack() && IsFadeOver(); });
     }
 
     static Ref<BusinessStaffBaseClass> Member(std::string_view id) {
@@ -67,8 +67,7 @@ TEST_P(SideQuests, KohZokesTestEndsWithTheCashierHiredForNothing) {
     player.OpenApp("Staff");
     player.ReadTips();
     driver.Tap(Stallkeeper::OnScreen("Staff App", {"cashier-staff"}));
-    driver.Wait(0.5f);
-    EXPECT_TRUE(driver.SeesText("Pass Koh Zoke's test (rank 2)"));
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return driver.SeesText("Pass Koh Zoke's test (rank 2)"); }));
     EXPECT_FALSE(driver.SeesText("Hire Lp")) << "a member given by a favour is not for sale";
     ScreenshotInEveryLanguage(driver, "favour-staff-app-locked");
     player.LeavePc();
@@ -158,8 +157,7 @@ TEST_P(SideQuests, AKnockOutByKeritingSendsTheFlagQuestBackToTheConfrontation) {
     driver.WaitUntil("the fight is on", [&] { return Find("Flag Day/Flag Fight")->IsActive(); });
     const auto health = PlayerScript::Instance()->playerHealth;
     health->ReduceHealth(10000);
-    driver.Wait(2);
-    driver.Tap("Dead Screen/Window/Buttons/Yes");
+    player.GetKnockedOut();
     for (const char* step : {"bendera-9", "bendera-10", "bendera-11"}) {
         EXPECT_FALSE(QuestManager::Instance()->IsQuestStarted(step)) << step;
     }

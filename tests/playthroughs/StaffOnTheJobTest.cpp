@@ -80,9 +80,7 @@ protected:
     }
     // Puts the day at the evening, and ends it at the report table.
     void EndTheDayAtDusk() {
-        DayNightManager::Instance()->timeOfDay = 20;
-        driver.WaitUntil("the stall has shut for the night",
-                         [] { return !BusinessManager::Existing()->IsBusinessOpen(); });
+        CloseForTheNight();
         EndTheDay();
     }
     void EndTheDay() {

@@ -65,8 +65,7 @@ TEST_P(StaffPlay, AHiredRestockerStrikesAfterSixUnpaidDaysAndWorksAgainForADaysP
     driver.Screenshot("restocker-on-strike-" + scheme);
 
     player.UsePc();
-    driver.Tap("Staff Icon");
-    driver.Wait(0.7f);
+    player.OpenApp("Staff");
     player.ReadTips();
     EXPECT_TRUE(Quests::Claimed("tutorial-staff-1")) << "the app was opened with a member hired";
     driver.Tap(Stallkeeper::OnScreen("Staff App", {"cook-staff"}));

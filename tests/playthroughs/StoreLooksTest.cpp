@@ -31,12 +31,11 @@ protected:
     void OpenApp(Stallkeeper& player, ByHand& hand, const char* icon, const char* app) {
         if (!Find("PC Desktop")->IsActive()) player.UsePc();
         hand.Press(icon);
-        player.driver.WaitUntil("the app is open", [&] { return Find(app)->IsActive(); });
-        player.driver.Wait(0.4f);
+        player.driver.WaitUntil("the app is open", [&] { return IsSettled(Find(app)); });
     }
-    void Close(Driver& driver) {
+    void Close(Driver& driver, const char* app) {
         driver.Press("CloseMenu");
-        driver.Wait(0.5f);
+        driver.WaitUntil("the app has closed", [&] { return !Find(app)->IsActive(); });
     }
     // Pure red: by the mouse swept past the ends of the hue and the shade, by the pad pressed through its shades.
     void PickRed(Driver& driver, ByHand& hand) {
@@ -81,7 +80,7 @@ TEST_P(StoreLooksBy, ANamePreviewGoesBackOnClosingAndARedNameIsPaidOnceAndShownW
     hand.Press(Part({"Store Name App", "Preview"}));
     EXPECT_EQ(BannerName()->GetText(), "Sri");
     hand.Shoot("store-name-preview");
-    Close(driver);
+    Close(driver, "Store Name App");
     EXPECT_FALSE(Find("Store Name App")->IsActive());
     EXPECT_EQ(BannerName()->GetText(), "PUNDO STORE") << "an unpaid preview goes back";
     EXPECT_EQ(Money(), 100000);
@@ -99,7 +98,7 @@ TEST_P(StoreLooksBy, ANamePreviewGoesBackOnClosingAndARedNameIsPaidOnceAndShownW
     EXPECT_EQ(BannerName()->GetColor(), Color::FromHex("FF0000").value());
     EXPECT_EQ(Shown("Drinks Board/Face/Store"), "Sri");
     EXPECT_EQ(Shown("Crackers Board/Face/Store"), "Sri");
-    Close(driver);
+    Close(driver, "Store Name App");
     EXPECT_EQ(Money(), 100000 - kFee);
 
     SaveAndRestart();
@@ -119,7 +118,7 @@ TEST_P(StoreLooksBy, ABoughtStickerDraggedAndConfirmedStaysAfterARestartAndOneFo
     ByHand hand(driver, GetParam());
     OpenApp(player, hand, "Store Name Icon", "Store Name App");
     hand.Press(Part({"Store Name App", "Tab ChangeBanner"}));
-    driver.Wait(0.4f);
+    driver.WaitUntil("the stickers' page has come to rest", [this] { return IsSettled(Find("Store Name App")); });
     hand.ShootInEveryLanguage("stickers");
 
     Ask(hand, driver, Part({"Sticker List", "sticker-star", "Buy"}), Part({"Sticker Confirm", "Yes"}),
@@ -158,7 +157,7 @@ TEST_P(StoreLooksBy, ABoughtStickerDraggedAndConfirmedStaysAfterARestartAndOneFo
     driver.WaitUntil("the refusal", [&] { return Part({"Store Name App", "No Money", "Yes"})->IsActive(); });
     EXPECT_EQ(refusal(), "purchase-no-money");
     hand.Press(Part({"Store Name App", "No Money", "Yes"}));
-    Close(driver);
+    Close(driver, "Store Name App");
 
     SaveAndRestart();
     ASSERT_TRUE(StickerManager::Existing()->PlacedSticker(kStar));
@@ -173,7 +172,7 @@ TEST_P(StoreLooksBy, ARoofConfirmedTwiceIsPaidOnceAndComesBackAfterAnotherIsTrie
     ByHand hand(driver, GetParam());
     OpenApp(player, hand, "Style Icon", "Style App");
     hand.Press(Part({"Style App", "Tab roof"}));
-    driver.Wait(0.4f);
+    driver.WaitUntil("the roofs' page has come to rest", [this] { return IsSettled(Find("Style App")); });
     hand.ShootInEveryLanguage("style-roof");
     Ask(hand, driver, Part({"Roof Page", "roof-glazed", "Buy"}), Part({"Style App", "Confirm", "Yes"}),
         "style-confirm");
@@ -191,7 +190,7 @@ TEST_P(StoreLooksBy, ARoofConfirmedTwiceIsPaidOnceAndComesBackAfterAnotherIsTrie
     hand.Press(Part({"Roof Page", "roof-palm"}));
     EXPECT_EQ(ShownRoof(), "roof-palm") << "tried on";
     hand.Shoot("style-roof-preview");
-    Close(driver);
+    Close(driver, "Style App");
     driver.WaitUntil("the bought roof is back", [] { return ShownRoof() == "roof-glazed"; });
     EXPECT_EQ(Money(), before - 250'000);
     SaveAndRestart();

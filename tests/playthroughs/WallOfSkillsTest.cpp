@@ -43,7 +43,7 @@ protected:
     void TouchTheWall(std::string_view picture) {
         driver.Use(Touch());
         driver.WaitUntil("the wall's cutscene plays", InTimeline, 5);
-        driver.Wait(2.2f);
+        driver.WaitUntil("the cutscene's picture is back from black", IsFadeOver, 5);
         driver.Screenshot(Picture(fmt::format("{}-first", picture)));
         driver.Wait(3);
         driver.Screenshot(Picture(fmt::format("{}-last", picture)));
@@ -126,8 +126,7 @@ TEST_P(WallOfSkills, AKnockOutInTheRingSendsTheStoryBackToTheWall) {
     health->ReduceHealth(health->healthPoint() - 3);
     driver.WaitUntil(
         "a lob knocks the player out", [&] { return health->isDead(); }, 40);
-    driver.Wait(2);
-    driver.Tap("Dead Screen/Window/Buttons/Yes");
+    player.GetKnockedOut();
     for (const char* step : {"tembok-solo-1", "tembok-solo-2", "tembok-solo-3"})
         EXPECT_FALSE(QuestManager::Instance()->IsQuestStarted(step)) << step;
     EXPECT_EQ(Find<EasterEggQuestSoloSceneInstance>("Wall Of Skills")->CurrQuestID(), "tembok-solo-1");
@@ -136,7 +135,7 @@ TEST_P(WallOfSkills, AKnockOutInTheRingSendsTheStoryBackToTheWall) {
     FinishLoading();
     driver.Use("Way Out");
     FinishLoading();
-    driver.Wait(2);
+    driver.WaitUntil("the player is free by the wall", [] { return HasTheHandsBack() && IsFadeOver(); });
     EXPECT_TRUE(Touch()->IsActive()) << "the wall may be touched again";
     EXPECT_TRUE(Find("Wall Of Skills/Vrendel")->IsActive());
     EXPECT_FALSE(ToolsManager::Instance()->vrendelPentunganBuff);

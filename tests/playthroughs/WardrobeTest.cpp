@@ -20,6 +20,7 @@
 #include "support/game/ShoppingTest.h"
 #include "support/game/play/ByHand.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -157,7 +158,7 @@ TEST_P(WardrobeBy, AStaffCostumeIsSoldOnceItsMemberIsHiredAndWornByThatKindAfter
     driver.Use("Wardrobe");
     ASSERT_TRUE(Screen()->IsPanelOpen());
     // The pad's focus shows at once; the arrow keys bring it out with their first press.
-    driver.Wait(0.4f);
+    driver.WaitUntil("the wardrobe has opened", IsScreenSettled);
     if (!hand.Pad()) driver.PressControl(Key::Right);
     const Ref<SceneObject> clothes = Find("Wardrobe Player Page/Content");
     ASSERT_TRUE(Ui::Focused());
@@ -177,9 +178,11 @@ TEST_P(WardrobeBy, AStaffCostumeIsSoldOnceItsMemberIsHiredAndWornByThatKindAfter
     EXPECT_TRUE(Find("Wardrobe Locked")->IsActive());
     EXPECT_FALSE(ChangeButton()->IsActive());
     hand.ShootInEveryLanguage("wardrobe-locked");
+    const auto closed = ScreenClosed();
     hand.Press("Wardrobe Save");
     driver.WaitUntil("the wardrobe is closed", [&] { return !Screen()->IsPanelOpen(); });
-    driver.Wait(0.5f);
+    driver.WaitUntil("the wardrobe has faded out", closed);
+    WaitForPicture(driver);
     hand.Shoot("wardrobe-closed");
     RestartGame();
     EXPECT_THAT(NPCSkinManager::Instance()->GetEquippedSkinIds(Kind::Cook), ElementsAre("cook-costume"));

@@ -88,6 +88,12 @@ void GameTest::PassNight() {
     Step(2);
 }
 
+void GameTest::CloseForTheNight() {
+    DayNightManager::Existing()->timeOfDay = 20;
+    Require(WaitUntil([] { return !BusinessManager::Existing()->IsBusinessOpen(); }, 3),
+            "the stall did not shut for the night");
+}
+
 void GameTest::LoadSave() {
     // The main menu would have made the scene loader and the overlays that every scene shares.
     SceneLoadManager::Instance();

@@ -58,6 +58,8 @@ protected:
     void SaveAndRestart();
     // Through the night to the next morning, without the fades and without saving.
     void PassNight();
+    // Sets the clock at eight in the evening, and returns when the stall has shut for the night.
+    void CloseForTheNight();
     // Starts as the real program does, and returns when the main menu is ready for the player.
     void LaunchToMenu();
     // Steps until the loading screen has come and gone.
