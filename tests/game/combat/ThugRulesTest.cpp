@@ -7,6 +7,7 @@
 #include "game/framework/GameManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -26,11 +27,12 @@ protected:
     void Punch(const Ref<EnemyPreman>& thug) {
         driver.LookAt(thug->Object()->FindChild("Eyes"));
         driver.Press("Main Interact Held Pickable");
-        driver.Wait(0.5f);
+        player.AwaitStroke();
     }
 
     Ref<SpawnerPreman> spot;
-    Driver driver{*this};
+    Stallkeeper player{*this};
+    Driver& driver = player.driver;
 };
 
 // Also what used to go wrong: a cutscene while the body lay sent it walking home, where it stood for good.
@@ -58,8 +60,7 @@ TEST_F(ThugRules, APunchedThugTurnsWildAndHisBodyLiesThroughACutsceneAndGoesOnTi
     EXPECT_EQ(thug->State(), Phase::Dead) << "the body walks nowhere";
     driver.Wait(thug->despawnDelay - 2 + 0.5f);
     EXPECT_FALSE(thug->IsWaitingForDespawn());
-    driver.Wait(1);
-    EXPECT_FALSE(thug) << "the blows on the body did not hold it back";
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return !thug; })) << "the blows on the body did not hold it back";
     EXPECT_EQ(spot->SpawnState(), 0);
 
     PassNight();
