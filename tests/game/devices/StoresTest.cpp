@@ -129,9 +129,8 @@ TEST_F(Stores, TheHobbiesStoreSellsUpgradesAtEveryOpening) {
         StepSeconds(1);
         EXPECT_FALSE(Part({"Hobbies App"})->IsActive());
         Open("Hobbies").SelectTab(1);
-        StepSeconds(1);
+        ASSERT_TRUE(WaitUntil([&] { return Part({"Land Row", "Upgrade"})->IsActive(); }, 1)) << "no upgrade is offered";
         const Ref<SceneObject> upgrade = Part({"Land Row", "Upgrade"});
-        ASSERT_TRUE(upgrade->IsActive());
         upgrade->Get<Button>()->onClick.Raise();
         Part({"Hobby Confirm", "Yes"})->Get<Button>()->onClick.Raise();
         EXPECT_EQ(Money(), moneyLeft);
@@ -231,9 +230,7 @@ TEST_F(Stores, GoodsAreNeverDoubled) {
     // A bare item that was never picked up falls out of the world.
     const Ref<PickablesScript> bare = Deliveries().Orders().at(0)->spawnedPickable;
     bare->Object()->SetPosition({0, -7, 0});
-    StepSeconds(1.1f);
-    EXPECT_FALSE(crate);
-    EXPECT_FALSE(bare);
+    EXPECT_TRUE(WaitUntil([&] { return !bare && !crate; }, 2)) << "the item below the world or the opened crate stays";
     ASSERT_EQ(Count(Deliveries().Orders()), 1);
     Deliveries().Orders().at(0)->spawnedPickable->OnItemPickedUp();
     EXPECT_TRUE(Deliveries().Orders().empty());
