@@ -21,7 +21,8 @@ struct StoryPictures {
     const char* file;
     std::vector<const char*> cutscenes;
     std::vector<const char*> scripts;
-    const char* longLine;  // pictured in each language
+    const char* longLine;                // pictured in each language
+    std::vector<const char*> sets = {};  // what the story has put out in the town by the time its cutscenes play
 };
 
 class StoryPicturesTest : public DayTest, public testing::WithParamInterface<StoryPictures> {};
@@ -32,8 +33,9 @@ TEST_P(StoryPicturesTest, EveryCutsceneShowsItsCaptionsWholeAtItsFirstAndLastMom
     const StoryPictures& story = GetParam();
     StartGame();
     Driver driver(*this);
-    // As the story plays them: the HUD away.
+    // As the story plays them: the HUD away, and its places set out.
     GameInputManager::Instance()->SetIsInTimelineCutscene(true);
+    for (const char* set : story.sets) Find(set)->SetActive(true);
     Step(40);
     for (const char* name : story.cutscenes) {
         const auto source = Resources::Load<SceneObject>(fmt::format("{}/{}", story.file, name));
@@ -118,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"ShallotCutscene", "GalangalCutscene", "FirstPotCutscene", "TruckCutscene",
                                    "RehearsalCutscene", "LadleCutscene", "LineupCutscene", "CookingCutscene"},
                                   {"Chapter 3", "Chapter 3 Part 2"},
-                                  "ch3-1-3"},
+                                  "ch3-1-3",
+                                  {"Chapter 3/Shallot Stall", "Chapter 3/Galangal Patch",
+                                   "Chapter 3 Part 2/Festival Ground", "Chapter 3 Part 2/Festival Crowd",
+                                   "Chapter 3 Part 2/Bram's Truck", "Chapter 3 Part 2/Festival Ground/Cooking Stations",
+                                   "Chapter 3 Part 2/Festival Ground/Festival Bunting"}},
                     StoryPictures{"wall",
                                   "Scenes/Town/Places/Stories/WallOfSkills",
                                   {"SkillCheckCutscene", "StartBossCutscene", "EndBossCutscene"},
