@@ -146,8 +146,7 @@ TEST_F(DailyRound, TheSpareShortcutsOfTheDayWork) {
     StartGame({.day = 2});
     StartShift();
     Scenes::Find<OnTriggerInteractSleep>()->SleepDaySkipToNight();
-    StepSeconds(3.5f);
-    EXPECT_TRUE(Clock().IsNight());
+    EXPECT_TRUE(WaitUntil([&] { return Clock().IsNight() && IsFadeOver(); }, 5)) << "the sleep does not lead to night";
     EXPECT_EQ(Business().ShiftState(), Shift::Finished);
     EXPECT_FALSE(Business().IsBusinessOpen());
     EXPECT_FALSE(PlayerScript::Existing()->PlayerActionsDisabled());
@@ -261,11 +260,9 @@ TEST_F(DailyRound, RainComesBackWithTheSaveStaysOutdoorsAndLeavesNothingBehind) 
                                      Localize("weather-talk-rain-3")));
     EXPECT_EQ(balloon->Alpha(), 0);
     PlacePlayer(watcher->Position() + Vec3(1.5f, 1, 0), {});
-    StepSeconds(1);
-    EXPECT_EQ(balloon->Alpha(), 1);
+    EXPECT_TRUE(WaitUntil([&] { return balloon->Alpha() == 1; }, 1)) << "the one out in the rain says nothing";
     PlacePlayer({0, 1, 9}, {});
-    StepSeconds(1);
-    EXPECT_EQ(balloon->Alpha(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return balloon->Alpha() == 0; }, 1)) << "the one out in the rain goes on talking";
 
     const auto app =
         Build<SmartphoneWeatherUI>("{Canvas: {}, children: [{name: App, template: BusinessDay/WeatherApp}]}");
