@@ -18,6 +18,7 @@
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -48,7 +49,13 @@ protected:
     // Until the crates have played out and the shop is back.
     void Finish() {
         EXPECT_TRUE(WaitUntil([] { return !Crates()->IsPlaying(); }, 40));
-        StepSeconds(1.6f);
+        EXPECT_TRUE(WaitUntil(
+            [] {
+                return GameUIScreensManager::Instance()->IsCurrent("lootboxScreen") && IsScreenSettled() &&
+                       IsFadeOver() && !GameInputManager::Instance()->IsInTimelineCutscene();
+            },
+            3))
+            << "the crate shop is not back";
     }
 };
 
@@ -209,12 +216,12 @@ TEST_P(LootboxBy, TheAdvertsOpeningIsFreeWhateverThePlayerHas) {
     Driver driver(*this, GetParam());
     const std::string scheme = testing::PrintToString(GetParam());
     driver.Use("Crate Counter");
-    driver.WaitUntil("the crate shop", [] { return GameUIScreensManager::Instance()->IsCurrent("lootboxScreen"); });
-    driver.Wait(0.4f);
+    driver.WaitUntil("the crate shop is open and at rest",
+                     [] { return GameUIScreensManager::Instance()->IsCurrent("lootboxScreen") && IsScreenSettled(); });
     EXPECT_TRUE(Find("Lootbox Price/Label")->IsActive());
     driver.Tap(Find("Lootbox Cases/Content")->Child(1));
-    driver.Wait(0.3f);
-    EXPECT_FALSE(Find("Lootbox Price/Label")->IsActive()) << "no price stands beside a free case";
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return !Find("Lootbox Price/Label")->IsActive() && IsScreenSettled(); }))
+        << "no price stands beside a free case";
     driver.Screenshot("lootbox-advert-case-" + scheme);
     EXPECT_FALSE(Find("Spin One")->IsActiveSelf());
     EXPECT_TRUE(Find("Spin Advert")->IsActiveSelf());
