@@ -8,6 +8,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 
@@ -47,7 +48,7 @@ protected:
     Ref<App> OpenPcApp(std::string_view id) {
         SitAtPc();
         EXPECT_TRUE(GameUIScreensManager::Instance()->Open(id)) << id;
-        Step(10);
+        EXPECT_TRUE(WaitUntil(IsScreenSettled, 3)) << id << " comes in";
         return GameUIScreensManager::Instance()->Screen<App>(id);
     }
 
