@@ -41,9 +41,7 @@ TEST_F(CloudPictures, TheSignInDialogsFitInEveryLanguage) {
     driver.Tap(Find("SignInSuccess")->FindDescendant("Yes"));
     Look("cloud-status");
 
-    for (const auto& [language, name] :
-         {std::pair(Language::English, "english"), {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}}) {
-        Save().SetLanguageUsed(language);
+    InEveryLanguage([&](Language, const std::string& name) {
         panel->logInState = CloudLoginSystem::LoggingInState::WaitingUserConfirmation;
         panel->ShowDataExistsConfirmPopup("01/01/2024 11:00:00 AM", "01/01/2024 01:00:00 PM");
         Look(fmt::format("cloud-choice-{}", name));
@@ -51,7 +49,7 @@ TEST_F(CloudPictures, TheSignInDialogsFitInEveryLanguage) {
         Find("AccountChanged")->Get<OpenClosePopUp>()->OpenMenu();
         Look(fmt::format("cloud-account-changed-{}", name));
         Find("AccountChanged")->Get<OpenClosePopUp>()->CloseMenu();
-    }
+    });
 }
 
 }  // namespace

@@ -27,12 +27,7 @@ TEST_F(CustomisationPictures, TheWardrobeDressesTheFigureInEveryLanguageWithNoTe
     shoot("player");
     driver.Tap(Find("Wardrobe Screen")->FindDescendant("cap-red"));
     driver.Tap(Find("Wardrobe Screen")->FindDescendant("batik-brown"));
-    for (const auto& [language, name] :
-         {std::pair(Language::English, "english"), {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}}) {
-        Save().SetLanguageUsed(language);
-        shoot("locked-" + std::string(name));
-    }
-    Save().SetLanguageUsed(Language::English);
+    InEveryLanguage([&](Language, const std::string& suffix) { shoot("locked-" + suffix); });
     driver.Drag("Wardrobe Preview/Stage/Picture", "Wardrobe Locked");
     shoot("turned");
     driver.Tap("Wardrobe Cook Tab");

@@ -24,14 +24,10 @@ TEST_F(FishingPictures, TheJettyTheBiteTheReelBarAndTheCatchInEveryLanguage) {
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
     };
     const auto inEveryLanguage = [&](const std::string& name) {
-        for (const auto& [language, suffix] : {std::pair(Language::English, "english"),
-                                               {Language::Indonesia, "indonesian"},
-                                               {Language::Melayu, "malay"}}) {
-            Save().SetLanguageUsed(language);
+        InEveryLanguage([&](Language, const std::string& suffix) {
             WaitForPicture(driver);
             shoot(name + "-" + suffix);
-        }
-        Save().SetLanguageUsed(Language::English);
+        });
     };
     const auto system = Find<FishingSystem>("Fishing System");
     driver.WalkTo(Find("Jetty Tip")->Position() - Vec3(0, 0, 2.5f), 0.5f);

@@ -20,14 +20,10 @@ TEST_F(GymPictures, TheTrainerTheLiftAndTheGainInEveryLanguage) {
         for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
     };
     const auto inEveryLanguage = [&](const std::string& name) {
-        for (const auto& [language, suffix] : {std::pair(Language::English, "english"),
-                                               {Language::Indonesia, "indonesian"},
-                                               {Language::Melayu, "malay"}}) {
-            Save().SetLanguageUsed(language);
+        InEveryLanguage([&](Language, const std::string& suffix) {
             WaitForPicture(driver);
             shoot(name + "-" + suffix);
-        }
-        Save().SetLanguageUsed(Language::English);
+        });
     };
     driver.WalkTo("Trainer", 1.6f);
     driver.LookAt("Trainer/Talk");

@@ -29,13 +29,7 @@ struct NightMarketPictures : GameTest {
     }
 
     void InEveryLanguage(Driver& driver, const std::string& name) {
-        for (const auto& [language, suffix] : {std::pair(Language::English, "english"),
-                                               {Language::Indonesia, "indonesian"},
-                                               {Language::Melayu, "malay"}}) {
-            Save().SetLanguageUsed(language);
-            Shoot(driver, name + "-" + suffix);
-        }
-        Save().SetLanguageUsed(Language::English);
+        GameTest::InEveryLanguage([&](Language, const std::string& suffix) { Shoot(driver, name + "-" + suffix); });
     }
 };
 

@@ -22,15 +22,11 @@ TEST_F(ShopsPictures, EveryShopScreenInEveryLanguage) {
     StartGame({.money = 250000, .rank = 2});
     Driver driver(*this);
     const auto shoot = [&](const std::string& name) {
-        for (const auto& [language, suffix] : {std::pair(Language::English, "english"),
-                                               {Language::Indonesia, "indonesian"},
-                                               {Language::Melayu, "malay"}}) {
-            Save().SetLanguageUsed(language);
+        InEveryLanguage([&](Language, const std::string& suffix) {
             WaitForPicture(driver);
             driver.Screenshot(name + "-" + suffix);
             for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
-        }
-        Save().SetLanguageUsed(Language::English);
+        });
     };
     const auto screens = GameUIScreensManager::Instance();
 
