@@ -60,6 +60,34 @@ TEST_P(Movement, AWalkThroughTheStallUpTheStairsAndAcrossThePond) {
     EXPECT_NEAR(Feet(), 0, 0.05f);
 }
 
+// A walk or a look that ends in an error, here because what it went to was taken away on the way, lets go of the
+// stick and the view: the player stops where it was, rather than walking on by itself while the next step waits.
+TEST_P(Movement, AWalkOrALookLeftByAnErrorLetsGoOfTheStick) {
+    StartGame();
+    driver.WalkTo(Vec3(0, 0, 0), 0.5f);
+    for (const bool walking : {true, false}) {
+        const Ref<SceneObject> goal = Build("{name: Far Goal, at: [30, 1, 0]}");
+        int frames = 0;
+        afterEachFrame = [&] {
+            if (++frames == (walking ? 40 : 2) && goal) Destroy(goal);
+        };
+        if (walking)
+            EXPECT_THROW(driver.WalkTo("Far Goal", 0.5f), DriverError);
+        else
+            EXPECT_THROW(driver.LookAt("Far Goal"), DriverError);
+        afterEachFrame = nullptr;
+        // The view's smoothing runs out within a few frames of the last turn.
+        driver.Wait(0.3f);
+        const Vec3 stopped = Body().Position();
+        const float heading = Yaw(Body().Object()->Forward());
+        driver.Wait(1.5f);
+        EXPECT_LT(FlatDistance(Body().Position(), stopped), 1) << (walking ? "the walk" : "the look") << " went on";
+        EXPECT_LT(std::abs(DeltaAngle(heading, Yaw(Body().Object()->Forward()))), 5)
+            << (walking ? "the walk" : "the look") << " went on turning";
+        driver.LookAt(Body().Position() + kUp * Body().midPos - kForward * 50.f);
+    }
+}
+
 TEST_P(Movement, NoDoorOrCornerOfTheStallHoldsThePlayerUp) {
     StartGame();
     for (const bool sprint : {false, true}) {

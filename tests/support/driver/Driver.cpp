@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <exception>
+
 #include "engine/core/EnumNames.h"
 #include "engine/core/World.h"
 #include "engine/data/ProjectFolder.h"
@@ -53,6 +55,24 @@ Ref<Text> TopmostText(std::string_view part) {
     return found;
 }
 
+// Lets go of the stick and the view when a walk or a look is left by an error, as a hand comes off the keys: else the
+// player walks on by itself, into whatever lies ahead, while the caller goes on to the next thing.
+class LetGoOnError {
+public:
+    explicit LetGoOnError(Hands& hands) : hands(hands), errors(std::uncaught_exceptions()) {}
+    LetGoOnError(const LetGoOnError&) = delete;
+    LetGoOnError& operator=(const LetGoOnError&) = delete;
+    ~LetGoOnError() {
+        if (std::uncaught_exceptions() <= errors) return;
+        hands.Move({}, false);
+        hands.Turn({});
+    }
+
+private:
+    Hands& hands;
+    int errors;
+};
+
 }  // namespace
 
 Target::Target(Vec3 point) : point(point), name(Written(point)) {}
@@ -75,6 +95,7 @@ Driver::Driver(TestApp& app, Scheme scheme) : app(app), hands(Hands::For(scheme,
 
 void Driver::WalkTo(const Target& target, float within, float limitSeconds) {
     Route route(within);
+    const LetGoOnError guard(*hands);
     const bool ended = app.WaitUntil(
         [&] {
             const std::optional<Vec3> heading = route.Steer(Waist(), target.Extent(), app.frameSeconds);
@@ -92,6 +113,7 @@ void Driver::WalkTo(const Target& target, float within, float limitSeconds) {
 }
 
 void Driver::Walk(Vec2 direction, float seconds) {
+    const LetGoOnError guard(*hands);
     for (int frame = RoundToInt(seconds / app.frameSeconds); frame > 0; --frame) {
         hands->Move(Normalized(direction), sprint);
         app.Step();
@@ -101,6 +123,7 @@ void Driver::Walk(Vec2 direction, float seconds) {
 
 void Driver::LookAt(const Target& target) {
     int steadyFrames = 0;
+    const LetGoOnError guard(*hands);
     const bool aimed = app.WaitUntil([&] {
         const Vec3 way = target.Extent().Center() - Eyes().Position();
         const Vec2 turn = TurnTo(way);
