@@ -699,6 +699,25 @@ void Stallkeeper::HoldToPickUp(const Target& item, const std::optional<Target>& 
     driver.WaitUntil("the hands are free again", [] { return PlayerScript::Existing()->CanHandsAct(); });
 }
 
+float Stallkeeper::FeetAboveFloor() {
+    constexpr float kBodyMiddle = 0.9f;  // metres, the body's origin above its feet, standing
+    return PlayerScript::Existing()->Object()->Position().y - kBodyMiddle;
+}
+
+void Stallkeeper::StepDown() {
+    // Higher than a kerb is a seat, a table or a crate the walk pushed it onto.
+    constexpr float kStandsOnSomething = 0.3f;  // metres
+    const auto up = [] { return FeetAboveFloor() > kStandsOnSomething; };
+    // A short step each way in turn, until one of them leads off the edge.
+    constexpr int kSteps = 8;
+    for (int step = 0; step < kSteps && up(); ++step) {
+        const float angle = Radians(360.0f * static_cast<float>(step) / kSteps + 180);
+        driver.Walk({std::sin(angle), std::cos(angle)}, 0.3f);
+        driver.WaitAtMost(0.5f, [&] { return !up(); });
+    }
+    if (up()) throw DriverError(fmt::format("could not step down from {:.1f} m up", FeetAboveFloor()));
+}
+
 void Stallkeeper::PutDown(Vec3 place, float within) {
     driver.WalkTo(place, within);
     driver.LookAt(place);
@@ -1411,12 +1430,10 @@ bool Stallkeeper::DealWithNuisances() {
         if (Cart().IsPlayerInteracting) LeaveCart();
         LeaveCashier();
         BringRepeller(repeller, diner);
-        const Ref<SceneObject> button = repeller->Object()->FindChild("Switch");
-        UseUntil(button, "the repeller on", [repeller] { return !repeller || repeller->IsOn(); });
+        SwitchRepeller(repeller, true);
         // They fly to the diner, into its reach.
         driver.WaitAtMost(30, [flies] { return !flies; });
-        if (repeller && repeller->IsOn())
-            UseUntil(button, "the repeller off", [repeller] { return !repeller || !repeller->IsOn(); });
+        if (repeller && repeller->IsOn()) SwitchRepeller(repeller, false);
         return true;
     }
     for (const Ref<NPCArsonistKid>& kid : Scenes::FindAll<NPCArsonistKid>()) {
@@ -1532,18 +1549,53 @@ void Stallkeeper::BringRepeller(Ref<PengusirLalat> repeller, Ref<CustomerPundo> 
     const Vec3 at = diner->Position();
     const Vec3 back = -Normalized(Flat(diner->Object()->Forward()));
     const Vec3 side{back.z, 0, -back.x};
+    const auto building = [] { return PlayerScript::Existing()->pickupScript->isBuildMode; };
     for (const Vec3 offset : {back * 1.3f, side * 1.4f, side * -1.4f, back * 2.f}) {
         try {
+            // The walk among the seats may end on one, or on a table: nothing is set down from up there.
+            driver.WalkTo(at + offset, 2);
+            StepDown();
             PutDown(at + offset);
             return;
         } catch (const DriverError&) {
             if (IsTipShown() || !HeldObject()) throw;
-            driver.Press("CloseMenu");  // out of the building view
-            driver.WaitUntil("the building view is closed",
-                             [] { return !PlayerScript::Existing()->pickupScript->isBuildMode; });
+            // Refused here: out of the building view by the key that opened it, and on to the next side.
+            if (building()) driver.Press("Build Mode");
+            driver.WaitUntil("the building view is closed", [&] { return !building(); });
         }
     }
     Drop();
+}
+
+void Stallkeeper::SwitchRepeller(Ref<PengusirLalat> repeller, bool on) {
+    const Ref<SceneObject> button = repeller->Object()->FindChild("Switch");
+    const auto done = [repeller, on] { return !repeller || repeller->IsOn() == on; };
+    // A diner or a server standing by it may take the look: the player then goes round to another side of it.
+    const Vec3 toward = Normalized(Flat(Camera::Main()->Object()->Position() - repeller->Position()));
+    constexpr int kSides = 4;
+    constexpr float kAway = 1.1f;  // metres from it
+    for (int side = 0; side < kSides && !done(); ++side) {
+        try {
+            if (side == 0) {
+                driver.WalkTo(button);
+            } else {
+                const float angle = Radians(90.0f * static_cast<float>(side));
+                const Vec3 way{toward.x * std::cos(angle) - toward.z * std::sin(angle), 0,
+                               toward.x * std::sin(angle) + toward.z * std::cos(angle)};
+                driver.WalkTo(repeller->Position() + way * kAway, 0.4f, 10);
+            }
+        } catch (const DriverError&) {
+            if (!repeller) return;
+            continue;  // a table or a seat on that side: the next one
+        }
+        driver.LookAt(button);
+        driver.Press("Interact");
+        if (driver.WaitAtMost(1, done)) return;
+    }
+    if (done()) return;
+    const Ref<SceneObject> held = HeldObject();
+    throw DriverError(fmt::format("pressing the repeller's switch from every side never turned it {}, with {} in hand",
+                                  on ? "on" : "off", held ? "'" + held->Path() + "'" : "nothing"));
 }
 
 void Stallkeeper::BuyRepeller(std::string_view itemID) {

@@ -420,6 +420,12 @@ private:
     // Presses the stall's pay button and waits until the round begins, telling onSight of "market-paid", then a
     // once the countdown shows of "market-countdown", and of "market-play".
     void PayForARound(const std::string& stall, const PasarMalamMinigameBase& game);
+    // The feet's height above the ground floor.
+    static float FeetAboveFloor();
+    // Off whatever seat or table the player was pushed onto, to the floor.
+    void StepDown();
+    // Presses its switch until it is on, or off, from another side when someone is in the way.
+    void SwitchRepeller(Ref<PengusirLalat> repeller, bool on);
     // Carries the fly repeller within reach of the diner, unless it is there already.
     void BringRepeller(Ref<PengusirLalat> repeller, Ref<CustomerPundo> diner);
     // What is in hand, set down there from beside it, so that a stool behind a table is not set down over the table;
