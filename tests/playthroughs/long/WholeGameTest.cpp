@@ -485,6 +485,15 @@ protected:
 
     static Ref<BuildItem> Item(std::string_view id) { return DataManager::Instance()->GetBuildItemData(id); }
 
+    // The rows that hold that drink and have some left.
+    static std::vector<Ref<ItemShelfContainer>> RowsWith(std::string_view drink) {
+        std::vector<Ref<ItemShelfContainer>> with;
+        for (const Ref<ItemShelfContainer>& row : Fridge()->itemContainer) {
+            if (row->Names(*Item(drink)) && row->currentItemAmount() > 0) with.push_back(row);
+        }
+        return with;
+    }
+
     // The row that holds that drink, or else one that holds none.
     static Ref<ItemShelfContainer> DrinkRow(std::string_view drink) {
         const auto& rows = Fridge()->itemContainer;
@@ -503,9 +512,12 @@ protected:
         return Target(row->Object()->FindChild(part)).Extent().Center() + Fridge()->Object()->Forward() * kAhead;
     }
 
-    void StandAtFridge() {
+    // Straight in front of it, or a little to its left or right of that.
+    void StandAtFridge(float aside = 0) {
         const Ref<Refrigerator> fridge = Fridge();
-        driver.WalkTo(fridge->Position() + fridge->Object()->Forward() * 1.2f, 0.3f);
+        const Vec3 ahead = fridge->Object()->Forward();
+        const Vec3 right{ahead.z, 0, -ahead.x};
+        driver.WalkTo(fridge->Position() + ahead * 1.2f + right * aside, 0.3f);
     }
 
     // From the box in hand, until the row is full or the box empty.
@@ -589,19 +601,37 @@ protected:
             const bool isThirsty = diner->HasDrinkOrder && !diner->IsDrinkOrderGiven && diner->CustomerDrinkOrder;
             const Ref<SceneObject> reach = diner->Object()->FindDescendant("Reach")->FindChild("Drink");
             if (!isThirsty || !reach || !reach->IsActive()) continue;
-            const Ref<ItemShelfContainer> row = DrinkRow(diner->CustomerDrinkOrder->ItemID());
-            if (!row || row->currentItemAmount() == 0) continue;
+            const std::string drink = diner->CustomerDrinkOrder->ItemID();
+            if (RowsWith(drink).empty()) continue;
             // A member of staff at the row, the drinks staff or the restocker, keeps the player from it meanwhile, and
-            // one who brushes past may push the look off it.
-            for (int attempt = 0; !HeldObject() && row->currentItemAmount() > 0; ++attempt) {
-                if (attempt == 3) throw DriverError("the fridge's row never gave a drink");
-                StandAtFridge();
+            // one who brushes past may push the look off it. One who stands between the player and a lower row takes
+            // the look from it: the player then goes a little to one side of it, or to another row of that drink.
+            constexpr float kSides[] = {0, -0.7f, 0.7f};  // metres to the right of straight in front
+            constexpr int kTries = 6;
+            int side = 0;
+            std::string row;
+            for (int attempt = 0; !HeldObject(); ++attempt) {
+                const std::vector<Ref<ItemShelfContainer>> rows = RowsWith(drink);
+                if (rows.empty()) break;
+                if (attempt == kTries)
+                    throw DriverError(fmt::format("in {} tries the fridge's row '{}' never gave a drink", kTries, row));
+                const Ref<ItemShelfContainer> from = rows[static_cast<std::size_t>(side) % rows.size()];
+                row = from->Object()->Name();
+                try {
+                    StandAtFridge(kSides[side % std::size(kSides)]);
+                } catch (const DriverError&) {
+                    ++side;  // that side is taken: the next one
+                    continue;
+                }
                 driver.WaitUntil(
-                    "the staff have left the row", [&] { return !row->IsUsedByStaff; }, 60);
-                if (row->currentItemAmount() == 0) break;
-                driver.LookAt(FrontOf(row, "Take"));
+                    "the staff have left the row", [&] { return !from || !from->IsUsedByStaff; }, 60);
+                if (!from || from->currentItemAmount() == 0) continue;
+                driver.LookAt(FrontOf(from, "Take"));
                 // The hand that has just given a drink away takes the next once its use has rested.
-                player.AwaitPrompt(row->Object()->FindChild("Take"));
+                if (!player.SeesPromptWithin(from->Object()->FindChild("Take"), 3)) {
+                    ++side;
+                    continue;
+                }
                 driver.Press("Interact");
                 driver.WaitAtMost(1, [] { return static_cast<bool>(HeldObject()); });
             }

@@ -1153,6 +1153,12 @@ bool Stallkeeper::DoNextChore() {
 }
 
 void Stallkeeper::AwaitPrompt(const Target& thing) {
+    constexpr float kLimit = 3;  // seconds
+    if (!SeesPromptWithin(thing, kLimit))
+        throw DriverError(fmt::format("waited {} s in vain until the prompt for '{}'", kLimit, thing.Name()));
+}
+
+bool Stallkeeper::SeesPromptWithin(const Target& thing, float seconds) {
     const auto& interaction = *PlayerScript::Existing()->playerInteractScript;
     const Ref<SceneObject> object = thing.Object();
     // The trigger may sit on the thing, on a part of it, or on what holds it.
@@ -1165,13 +1171,10 @@ void Stallkeeper::AwaitPrompt(const Target& thing) {
         }
         return false;
     };
-    driver.WaitUntil(
-        fmt::format("the prompt for '{}'", thing.Name()),
-        [&] {
-            const PlayerInteractScript::Trigger first = interaction.FirstTrigger();
-            return first && isOfIt(first->Object()) && !interaction.interactOnCooldown;
-        },
-        3);
+    return driver.WaitAtMost(seconds, [&] {
+        const PlayerInteractScript::Trigger first = interaction.FirstTrigger();
+        return first && isOfIt(first->Object()) && !interaction.interactOnCooldown;
+    });
 }
 
 void Stallkeeper::AwaitHands() {

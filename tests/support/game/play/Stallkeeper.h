@@ -266,6 +266,8 @@ public:
     void AwaitHands();
     // Looking at that thing: until the prompt offers it, and a press would reach it.
     void AwaitPrompt(const Target& thing);
+    // The same for at most that long: false when the prompt has not come by then.
+    bool SeesPromptWithin(const Target& thing, float seconds);
     // After a press of the tool in hand or the fist: until the stroke that it began has ended.
     void AwaitStroke();
     // With the broom or the trash bag in hand: walks up to the piece and clears it away. False when no side of it
