@@ -8,6 +8,7 @@
 #include "support/driver/Driver.h"
 #include "support/game/ItemsTest.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -79,7 +80,7 @@ TEST_P(BackroomVisit, TheDoorInTheOldGarageTheGoodsAndTheGreyMansFine) {
     EXPECT_FALSE(DoorStands());
     driver.WalkTo("Old Garage/Out Of The Backroom", 0.6f);
     driver.LookAt(Find("Old Garage/Backroom Door")->Position() + Vec3(0, 1.2f, 0));
-    driver.Wait(0.4f);
+    WaitForPicture(driver);
     driver.Screenshot("backroom-day-4" + by);
 }
 

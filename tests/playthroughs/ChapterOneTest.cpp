@@ -14,6 +14,7 @@
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -218,7 +219,7 @@ TEST_P(ChapterOne, EndsWithTheChapterPicture) {
     Next(driver, "shiny shoes");
 
     driver.WaitForText("Chapter 1 complete", 6);
-    driver.Wait(1.5f);
+    WaitForPicture(driver);
     driver.Screenshot(Name("complete"));
     EXPECT_TRUE(InCutscene());
     EXPECT_TRUE(Quests::Claimed("Story1-28"));

@@ -12,6 +12,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -36,7 +37,7 @@ TEST_P(TheFirstDay, AllItsStepsLeadToASavedSecondMorning) {
         }
         // The keyboard's pictures are FirstDayPictures'; these show the other devices' prompts.
         if (GetParam() == Scheme::KeyboardAndMouse) return;
-        player.driver.Wait(0.5f);
+        WaitForPicture(player.driver);
         player.driver.Screenshot(fmt::format("first-day-{}-{:02}", testing::PrintToString(GetParam()), step));
     };
     day.PlayThrough();

@@ -33,6 +33,7 @@
 #include "support/game/DayTest.h"
 #include "support/game/play/ByHand.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -385,7 +386,7 @@ TEST_P(GymVisit, APaidLiftToTheLimitAddsTwoOnceADayAndSoDoesTheDumbbellByTheBed)
     driver.WalkTo(Vec3(-2.8f, 0, 18.2f), 0.3f);
     driver.Press("Build Mode");
     driver.LookAt(Vec3(-1.35f, 0, 18.2f));
-    driver.Wait(0.2f);
+    WaitForPicture(driver);
     Shot("home-dumbbell-placing");
     driver.Press("Place");
     ASSERT_TRUE(driver.WaitAtMost(2, [] { return !PlayerScript::Existing()->pickupScript->GetCurrHeldItem(); }))

@@ -18,6 +18,7 @@
 #include "support/game/PlayerTest.h"
 #include "support/game/play/ByHand.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -224,7 +225,7 @@ TEST_P(NightMarketByHand, TheWheelTakesATicketAndLeavesItsPrizeAtTheCounter) {
     // The square by night, the stalls lit, from a few steps off the prize counter.
     driver.WalkTo("Prize Counter", 7);
     driver.LookAt("Prize Counter");
-    driver.Wait(0.5f);
+    WaitForPicture(driver);
     Picture(driver, "square-at-night", true);
     auto& wheel = *Find<MinigameWheelFortune>("Wheel Stall");
     const HeardSounds heard;

@@ -11,6 +11,7 @@
 #include "support/game/ShoppingTest.h"
 #include "support/game/play/ByHand.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -107,7 +108,7 @@ TEST_P(StoreLooksBy, ANamePreviewGoesBackOnClosingAndARedNameIsPaidOnceAndShownW
     EXPECT_EQ(BannerName()->GetText(), "Sri");
     EXPECT_EQ(BannerName()->GetColor(), Color::FromHex("FF0000").value());
     if (driver.SeesText("Choose your language")) driver.TapText("OK");
-    driver.Wait(1);
+    WaitForPicture(driver);
     hand.Shoot("store-name-main-menu");
 }
 

@@ -10,6 +10,7 @@
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -60,7 +61,6 @@ TEST_P(Thugs, APaidThugLeavesForTheDayAndARefusedOneIsBeatenAndGoes) {
 
     PassNight();
     const Ref<EnemyPreman> next = WaitForThug();
-    driver.Wait(2);
     HearTheTalk("");
     player.TalkToThug(Spot(), false);
     EXPECT_THAT(heard, testing::HasSubstr("Not a rupiah."));
@@ -69,8 +69,9 @@ TEST_P(Thugs, APaidThugLeavesForTheDayAndARefusedOneIsBeatenAndGoes) {
     player.BeatThug(next);
     // A step back, and down at him on the ground rather than over him.
     driver.Walk({0, -1}, 0.5f);
+    WaitForThePlayerToLand(driver);
     driver.LookAt(Vec3(next->Object()->Position() + Vec3(0, 0.3f, 0)));
-    driver.Wait(0.3f);
+    WaitForPicture(driver);
     ScreenshotInEveryLanguage(driver, fmt::format("thug-down-{}", testing::PrintToString(GetParam())));
     EXPECT_EQ(Money(), 10000 - demand) << "a beaten thug takes nothing";
     driver.Wait(next->despawnDelay - 1);
