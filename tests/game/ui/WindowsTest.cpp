@@ -274,6 +274,23 @@ TEST_F(Windows, TwoTutorialsDueAtOnceAreReadOneAfterTheOther) {
     EXPECT_THAT(happened, testing::ElementsAre("none", "read", "read"));
 }
 
+// The test player reads what is up and each tip queued behind it, and is back at once when nothing is up.
+TEST_F(Windows, TheTestPlayerReadsEveryTipQueuedBehindTheOpenOneAndWaitsForNoneThatIsNot) {
+    StartGame();
+    Stallkeeper player(*this);
+    const int start = Time::Frame();
+    player.ReadTips();
+    EXPECT_EQ(Time::Frame(), start) << "with no tip up, reading them takes no frame";
+
+    Show(Tip::TutorialBlueprint);
+    Show(Tip::TutorialMarkSideQuest);
+    EXPECT_TRUE(Tips().HasTipsWaiting());
+    player.ReadTips();
+    EXPECT_FALSE(Tips().HasTipsWaiting());
+    EXPECT_FALSE(IsPagedWindowOpen());
+    EXPECT_THAT(happened, testing::ElementsAre("read", "read"));
+}
+
 TEST_F(Windows, AnUnreadTutorialWearsItsBadgeAcrossARestartUntilItIsRead) {
     StartGame();
     Tips().ShowPopupFromTutorialCollection(Tip::ToolKipas);

@@ -38,6 +38,8 @@ public:
     bool MarkPopupNotRead(OneTimePopUpTypeEnum type);
     // Opens a pop-up that has been met, for reading again.
     void ShowPopupFromTutorialCollection(OneTimePopUpTypeEnum type);
+    // Forced pop-ups queued behind the open window, which open one by one as each is read.
+    bool HasTipsWaiting() const { return !waiting.empty(); }
 
     std::vector<OneTimePopUpContent> popupsList;
     Event<OneTimePopUpTypeEnum> OnPopupShown;  // also when one is announced as unread

@@ -65,6 +65,14 @@ float FeedABird::Spends() const {
     return FoodHere() || FoodOnItsWay() ? 0 : DataManager::Instance()->GetBuildItemData(kFood)->itemPrice.BuyPrice();
 }
 
+// From the sixth rank the day's other purchases leave the poles' and the bird's price in the purse, and the spare
+// beside them, or they would take it a little at a time for ever.
+float FeedABird::Pledged() const {
+    constexpr int kPledgedFrom = 6;  // rank
+    if (Finished() || Ledger::Rank() < kPledgedFrom) return 0;
+    return Spends() + (HasPoles() ? 0 : kSpare);
+}
+
 std::string FeedABird::Play(Stallkeeper& player) {
     const float lp = Purse();
     std::string did;

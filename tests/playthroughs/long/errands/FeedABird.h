@@ -15,6 +15,7 @@ public:
     std::string Play(Stallkeeper& player) override;
     bool Finished() const override;
     float Spends() const override;
+    float Pledged() const override;
 };
 
 }  // namespace pundo

@@ -81,6 +81,7 @@
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/BasePopupTextPrefab.h"
 #include "game/ui/notices/TopPopupNotifier.h"
+#include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {
 namespace {
@@ -311,8 +312,6 @@ void Stallkeeper::UseUntil(const Target& target, std::string_view what, const st
 
 void Stallkeeper::ReadTips() {
     const Ref<SceneObject> window = UIUtilityManager::Instance()->popUpWindow->Object();
-    // A tip may take a moment to come.
-    driver.WaitAtMost(0.5f, IsTipShown);
     const Ref<SceneObject> ok = window->FindChild("Window/Buttons/Yes");
     const Ref<SceneObject> next = window->FindChild("Window/Arrows/Next");
     for (int page = 0; window->IsActive() && page < kMostPresses; ++page) {
@@ -331,8 +330,11 @@ void Stallkeeper::ReadTips() {
         driver.WaitUntil("the tip closes", [] { return !UIUtilityManager::Instance()->IsPopUpWindowOpen(); });
         driver.WaitUntil("the tip has closed or the next is opening",
                          [&] { return !window->IsActive() || UIUtilityManager::Instance()->IsPopUpWindowOpen(); });
-        // One that the closed tip led to may take a moment more.
-        driver.WaitAtMost(0.4f, IsTipShown);
+        // One queued behind it opens a frame after the close.
+        const auto tips = OneTimePopUpManagers::Existing();
+        if (tips && tips->HasTipsWaiting())
+            driver.WaitUntil("the tip queued behind it opens",
+                             [] { return UIUtilityManager::Instance()->IsPopUpWindowOpen(); });
     }
 }
 
