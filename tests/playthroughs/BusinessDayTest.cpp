@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cctype>
+#include <functional>
+#include <string_view>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/services/Services.h"
@@ -10,7 +13,6 @@
 #include "game/business_day/lighting/DayNightObjectActivator.h"
 #include "game/business_day/lighting/LightSwitchManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
-#include "game/devices/pc/PcOpScript.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/framework/localisation/TextFormat.h"
@@ -20,6 +22,7 @@
 #include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
 #include "game/quests/core/QuestManager.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
@@ -33,12 +36,13 @@ using testing::Not;
 
 class BusinessDay : public DayTest {
 protected:
-    static void Use(Driver& driver, const Target& target, float within = 1.2f) {
-        driver.WalkTo(target, within);
-        driver.LookAt(target);
-        driver.Wait(0.3f);
-        driver.Press("Interact");
-        driver.Wait(0.4f);
+    // The screen of that id is the current one, and at rest.
+    static std::function<bool()> Opened(std::string_view id) {
+        return [id] { return GameUIScreensManager::Instance()->IsCurrent(id) && IsScreenSettled(); };
+    }
+    // A notice of that text has come.
+    std::function<bool()> Notified(std::string_view text) {
+        return [this, text] { return std::ranges::find(notices, text) != notices.end(); };
     }
 
     static float Today(BusinessStatTypeEnum stat) {
@@ -55,7 +59,7 @@ TEST_F(BusinessDay, TheClockRunsFromOpeningToClosingTime) {
     EXPECT_EQ(Clock().timeOfDay, 7);
     EXPECT_TRUE(driver.SeesText(Localize("status-text-not-open")));
 
-    Use(driver, "Open Sign");
+    player.UseUntil("Open Sign", "the offer", Opened("boostCustScreen"));
     driver.Tap("Just Open");
     player.SitThroughAdvert();
     EXPECT_THAT(notices, Contains("popup-business-opened"));
@@ -74,8 +78,7 @@ TEST_F(BusinessDay, TheClockRunsFromOpeningToClosingTime) {
 
     SetHour(18.99f);
     driver.WaitUntil("it has closed", [] { return Business().ShiftState() == Shift::Finished; });
-    Use(driver, "Open Sign");
-    EXPECT_THAT(notices, Contains("cant-open-business-night"));
+    player.UseUntil("Open Sign", "the refusal", Notified("cant-open-business-night"));
     EXPECT_FALSE(Business().IsBusinessOpen());
 }
 
@@ -84,14 +87,13 @@ TEST_F(BusinessDay, ATokenBoostsOneDay) {
     Game().boostCustToken = 1;
     Stallkeeper player(*this, Scheme::Gamepad);
     Driver& driver = player.driver;
-    Use(driver, "Open Sign");
-    driver.WaitUntil("the offer has opened", IsScreenSettled);
+    player.UseUntil("Open Sign", "the offer", Opened("boostCustScreen"));
     const auto closed = ScreenClosed();
     driver.PressControl(GamepadButton::East);
     driver.WaitUntil("the offer has closed", closed);
     EXPECT_FALSE(Business().IsBusinessOpen()) << "backing out does not open";
 
-    Use(driver, "Open Sign");
+    player.UseUntil("Open Sign", "the offer", Opened("boostCustScreen"));
     driver.Tap("Use Token");
     driver.WaitAtMost(2, [] { return Business().IsBusinessOpen(); });
     EXPECT_TRUE(Business().IsBusinessOpen());
@@ -136,7 +138,7 @@ TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
     driver.WaitUntil("the shift is over", [] { return Business().ShiftState() == Shift::Finished; });
     driver.Wait(2);
 
-    Use(driver, "Report Table");
+    player.UseUntil("Report Table", "the report", Opened("dailyReportScreen"));
     const auto shown = [&](const char* path) { return Find<Text>(path)->GetText(); };
     EXPECT_EQ(shown("All Customers/Count"), "2");
     EXPECT_EQ(shown("Soup/Count"), "2");
@@ -173,8 +175,9 @@ TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
     driver.Screenshot("report-with-bonus");
 
     RestartGame();
-    Driver evening(*this);
-    Use(evening, "Report Table");
+    Stallkeeper later(*this);
+    Driver& evening = later.driver;
+    later.UseUntil("Report Table", "the report", Opened("dailyReportScreen"));
     EXPECT_FALSE(Find("Bonus Advert")->IsActive()) << "it pays once";
     expectPartsMakeTheEarnings();
     evening.Tap("Next Day");
@@ -201,7 +204,7 @@ TEST_F(BusinessDay, TheFirstNightLeadsToDayTwoOnceWhetherWatchedOrSkipped) {
         Stallkeeper player(*this);
         Driver& driver = player.driver;
         SetHour(20);
-        Use(driver, "Report Table");
+        player.UseUntil("Report Table", "the report", Opened("dailyReportScreen"));
         driver.Tap("Next Day");
         driver.WaitUntil("the cutscene plays", [] { return GameInputManager::Instance()->IsInTimelineCutscene(); });
         EXPECT_EQ(Ledger::Day(), 1);
@@ -230,7 +233,7 @@ TEST_F(BusinessDay, BillsAndTheLoanArePaidAtThePc) {
     Driver& driver = player.driver;
     const auto bills = Business().billSystem;
     bills->Load({{1, 4000}, {2, 4000}}, {{1, 6000}, {2, 6000}});
-    Use(driver, Scenes::Find<PcOpScript>(), 1.6f);
+    player.UsePc();
     player.ReadTips();
     driver.Tap("Bills Icon");
     EXPECT_TRUE(Find("Unpaid Mark")->IsActiveSelf());
@@ -271,7 +274,7 @@ TEST_F(BusinessDay, BillsAndTheLoanArePaidAtThePc) {
     // An advert clears them all instead.
     Business().billSystem->Load({{3, 4000}}, {{3, 6000}});
     Stallkeeper later(*this);
-    Use(later.driver, Scenes::Find<PcOpScript>(), 1.6f);
+    later.UsePc();
     later.ReadTips();
     later.driver.Tap("Bills Icon");
     later.driver.Tap("Bills Advert");
@@ -287,13 +290,15 @@ TEST_F(BusinessDay, SleepingMovesTheWeekdayButNotTheBusinessDay) {
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     const DayID weekday = Clock().GetDayID();
-    Use(driver, "Bed", 1.6f);
-    driver.Wait(3.5f);
-    EXPECT_TRUE(Clock().IsNight());
+    const auto awake = [] { return HasTheHandsBack() && IsFadeOver(); };
+    player.UseUntil(
+        "Bed", "the night", [] { return Clock().IsNight(); }, 1.6f);
+    driver.WaitUntil("the player is up", awake);
     EXPECT_EQ(Business().ShiftState(), Shift::Finished);
 
-    Use(driver, "Bed", 1.6f);
-    driver.Wait(3.5f);
+    player.UseUntil(
+        "Bed", "the next morning", [&] { return Clock().GetDayID() != weekday; }, 1.6f);
+    driver.WaitUntil("the player is up", awake);
     EXPECT_NEAR(Clock().timeOfDay, 7.01f, 0.005f);
     EXPECT_NE(Clock().GetDayID(), weekday);
     EXPECT_EQ(Ledger::Day(), 2);
@@ -302,8 +307,7 @@ TEST_F(BusinessDay, SleepingMovesTheWeekdayButNotTheBusinessDay) {
     // Nowhere to sleep: neither the bedstead nor the back room's floor under the bed.
     Find("Bedstead")->SetActive(false);
     Destroy(Find("Bedroom Floor")->Get<EntityEnumFlag>());
-    Use(driver, "Bed", 1.6f);
-    EXPECT_THAT(notices, Contains("cant-sleep-here"));
+    player.UseUntil("Bed", "the refusal", Notified("cant-sleep-here"), 1.6f);
 }
 
 TEST_F(BusinessDay, TheLightsAndTheRadioStayAsThePlayerLeftThem) {
@@ -328,17 +332,17 @@ TEST_F(BusinessDay, TheLightsAndTheRadioStayAsThePlayerLeftThem) {
     SetHour(12);
 
     driver.WalkTo(Vec3(-3, 0, 13), 0.4f);
-    Use(driver, "Light Switch", 1.6f);
-    EXPECT_TRUE(lit()) << "on, at noon";
+    player.UseUntil("Light Switch", "the lamps on, at noon", lit, 1.6f);
     EXPECT_TRUE(lanternLit(indoors));
     EXPECT_FALSE(lanternLit(outdoors));
-    Use(driver, "Light Switch", 1.6f);
+    player.UseUntil(
+        "Light Switch", "the lamps off", [&] { return !lit(); }, 1.6f);
     SetHour(20);
     EXPECT_FALSE(lit()) << "off, at night";
     EXPECT_FALSE(lanternLit(indoors));
     EXPECT_TRUE(lanternLit(outdoors));
-    Use(driver, "Radio Off", 1.8f);
-    EXPECT_FALSE(Game().bgm3D->IsPlaying());
+    player.UseUntil(
+        "Radio Off", "the radio off", [] { return !Game().bgm3D->IsPlaying(); }, 1.8f);
 
     SaveAndRestart();
     Step(5);
@@ -357,7 +361,7 @@ TEST_F(BusinessDay, TheNewspaperTheGiftAndProtectionLastADay) {
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     Save().dailyStringList = {"dailyNewspaper-17"};
-    Use(driver, "Newspaper Stool/Newspaper");
+    player.UseUntil("Newspaper Stool/Newspaper", "the newspaper", Opened("newspaperScreen"));
     const std::vector<std::string> drawn = Save().dailyStringList;
     EXPECT_THAT(drawn, testing::ElementsAre(testing::MatchesRegex("dailyNewspaper-[0-5]")));
     const auto readThrough = [&] {
@@ -367,18 +371,18 @@ TEST_F(BusinessDay, TheNewspaperTheGiftAndProtectionLastADay) {
         driver.WaitUntil("the newspaper has closed", closed);
     };
     readThrough();
-    Use(driver, "Newspaper Stool/Newspaper");
+    player.UseUntil("Newspaper Stool/Newspaper", "the newspaper", Opened("newspaperScreen"));
     EXPECT_EQ(Save().dailyStringList, drawn);
     readThrough();
 
     const int itemsBefore = Count(PlacedObjectStorage::Existing()->GroundItems());
-    Use(driver, "Gift Box");
+    player.UseUntil("Gift Box", "the gift's advert", [] { return Services::Adverts().IsShowing(); });
     player.SitThroughAdvert();
     driver.WaitAtMost(1, [&] { return Count(PlacedObjectStorage::Existing()->GroundItems()) > itemsBefore; });
     EXPECT_EQ(Count(PlacedObjectStorage::Existing()->GroundItems()), itemsBefore + 1);
     EXPECT_FALSE(Find("Gift Box")->IsActive());
 
-    Use(driver, "Watchman");
+    player.UseUntil("Watchman", "the offer of protection", Opened("protectionScreen"));
     driver.Tap("Protection Advert");
     player.SitThroughAdvert();
     EXPECT_TRUE(driver.SeesText(Localize("protection-active")));
