@@ -35,7 +35,16 @@ TEST_F(DiningRoomLook, TwentyFourSeatsTheRideAndTheStreet) {
     }
     Place("stool-blue", {-1, 0, 9.6f}, 180);
     Place("stool-blue", {0, 0, 9.6f}, 180);
-    StepSeconds(1);
+    // Each seat joins the dining room at once, and its table once the physics has seen them touch.
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            const auto& seats = Furniture().seats;
+            return Count(seats) == 24 && std::ranges::count_if(seats, [](const Ref<RestoSeat>& seat) {
+                                             return seat->IsSeatActive && seat->Table;
+                                         }) == 22;
+        },
+        3))
+        << "the seats took their places";
     PlayerScript::Existing()->TeleportPlayer({-2.3f, 0, 9}, {}, false, true);
     Hold("stool-red");
     PlayerScript::Existing()->pickupScript->TryToggleBuildMode();
