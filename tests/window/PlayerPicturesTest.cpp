@@ -12,12 +12,14 @@ using PlayerPictures = PlayerTest;
 
 TEST_F(PlayerPictures, HandsToolsAndTheirScreens) {
     StartGame({.money = 125000});
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    // Taken that many seconds into the stroke.
     const auto useAndShoot = [&](const std::string& name, float seconds) {
         driver.Press("Main Interact Held Pickable");
         driver.Wait(seconds);
         driver.Screenshot(name);
-        driver.Wait(1);
+        player.AwaitHands();
     };
     Stand({12, 0, 3.6f}, 0, 20);
     driver.Screenshot("player-bare-hand");
