@@ -450,16 +450,23 @@ TEST_P(TheFirstHourByKeysAndPad, ClosesEachPanelByTheKeyThatOpenedIt) {
     const auto open = [] {
         return GameUIScreensManager::Instance()->IsScreenOpen() || PlayerScript::Instance()->IsPhoneOpen();
     };
+    // The phone is up once its own button shows; a screen, once it has come to rest.
+    const auto atRest = [] {
+        return PlayerScript::Instance()->IsPhoneOpen() ? Stallkeeper::PhonePart("Put Away")->IsActive()
+                                                       : IsScreenSettled();
+    };
     for (const char* action : actions) {
         driver.Press(action);
-        driver.Wait(0.8f);
-        EXPECT_TRUE(open()) << action << " opens a panel";
+        EXPECT_TRUE(driver.WaitAtMost(2, atRest)) << action << " opens a panel";
+        // A screen is gone once its closing has hidden it.
+        const bool phone = PlayerScript::Instance()->IsPhoneOpen();
+        const auto screenClosed = ScreenClosed();
+        const auto closed = [&] { return !open() && HasTheHandsBack() && (phone || screenClosed()); };
         driver.Press(action);
-        driver.Wait(0.8f);
-        EXPECT_FALSE(open()) << action << " closes it";
+        EXPECT_TRUE(driver.WaitAtMost(2, closed)) << action << " closes it";
         for (int tries = 0; open() && tries < 3; ++tries) {
             driver.Press("CloseMenu");
-            driver.Wait(0.6f);
+            driver.WaitAtMost(1, closed);
         }
     }
 }
