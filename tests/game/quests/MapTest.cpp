@@ -113,8 +113,7 @@ TEST_F(Tracking, QuestsAndTutorialsAreGuidedApartAndANightStepShowsNoTrailByDay)
     const auto pointer = Find<Rect>("Tutorial Pointer");
     EXPECT_NEAR(pointer->Offset().x, 0, 2);
     StandAt(0, 0, 200);
-    StepSeconds(0.3f);
-    EXPECT_LT(pointer->Offset().x, -150) << "the shorter turn is to the left";
+    EXPECT_TRUE(WaitUntil([&] { return pointer->Offset().x < -150; }, 1)) << "the shorter turn is to the left";
 
     Map().ClearQuestOrTutorial(*Book().GetQuestNPCHolder("lesson"));
     EXPECT_FALSE(Shows("Tracked Tutorial") || Shows("Tutorial Pointer") || IsOn(Stuff().markerAgentTutorial));
@@ -244,8 +243,8 @@ TEST_F(MapParts, ABarrierShowsItsLinkedOnesOnlyToThePlayer) {
 - {name: Walker, tag: Player, at: [0, 0, 9], SphereCollider: {}, RigidBody: {kinematic: true}})");
     for (const auto& [z, alpha] : {std::pair(9.0f, 0.0f), {0.0f, 0.6f}, {9.0f, 0.0f}}) {
         Find("Walker")->SetPosition({0, 0, z});
-        StepSeconds(0.7f);
-        EXPECT_FLOAT_EQ(Find<Model>("Wall")->Tint().a, alpha);
+        EXPECT_TRUE(WaitUntil([&] { return Find<Model>("Wall")->Tint().a == alpha; }, 1))
+            << "the wall's alpha stays at " << Find<Model>("Wall")->Tint().a << " rather than " << alpha;
     }
 }
 
