@@ -11,6 +11,7 @@
 #include "game/quests/core/QuestManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/PlayerTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -111,11 +112,11 @@ TEST_F(PlayerBody, AKnockedOutPlayerIsFinedOnceAndWakesInTheHospital) {
     StandInTheStreet();
     TakeTool(ToolTypeEnum::Pentungan);
     driver.Press("Tablet");
-    driver.Wait(1);
+    driver.WaitUntil(
+        "the phone is up", [] { return IsStill(Stallkeeper::PhonePart("Put Away")); }, 2);
     ASSERT_TRUE(Hub().IsPhoneOpen());
     Health().ReduceHealth(500);
-    driver.Wait(0.5f);
-    EXPECT_FALSE(Hub().IsPhoneOpen());
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return !Hub().IsPhoneOpen(); })) << "the phone stays out";
     Health().AddHealth(50);  // a meal eaten while down
     Health().ReduceHealth(500);
     EXPECT_EQ(Health().healthPoint(), 0);
