@@ -6,7 +6,11 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/Widget.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/ui/UIUtilityManager.h"
 #include "support/TestApp.h"
+#include "support/driver/Driver.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -116,8 +120,17 @@ class UiKit : public AppTest {
 protected:
     UiKit() { Build("{name: Eye, Camera: {clear: Color, background: '#8FB8C9'}}"); }
 
-    // Until it has loaded, labels have no language and the loader covers the screen.
-    void WaitForTheSave() { StepSeconds(1.5f); }
+    // Until it has loaded, labels have no language and the loader covers the screen. Then the texts are laid out
+    // for the screen's size and nothing slides any more.
+    void WaitForTheSave() {
+        Driver driver(*this);
+        driver.WaitUntil("the save has loaded and the loader gone", [] {
+            const auto save = OfflineDataManager::Existing();
+            const auto overlays = UIUtilityManager::Existing();
+            return save && save->hasFinishedLoadSaveFile && (!overlays || !overlays->loaderScreenGO->IsActive());
+        });
+        WaitForPicture(driver);
+    }
 
     void Photograph(const std::string& name, glm::ivec2 size) {
         World<Input>().SetScreenSize(size);
