@@ -41,19 +41,6 @@ namespace {
 // The casino, the gym and the pond as a player meets them: by keys and mouse, and fishing by the gamepad alone too.
 class Minigames : public DayTest, public testing::WithParamInterface<Scheme> {
 protected:
-    static int AllFish() {
-        int count = 0;
-        for (const char* id : {"ikan-mujair", "ikan-sepat", "ikan-nila", "ikan-lele", "ikan-gurame", "ikan-arwana"})
-            count += InventoryManager::Instance()->GetItemStock(id, InventoryTypeEnum::GlobalBag);
-        return count;
-    }
-
-    Ref<FishingSystem> Fishing() const { return Find<FishingSystem>("Fishing System"); }
-    bool BackOnTheJetty() const {
-        return Fishing()->State() == FishingSystem::fishingState::IDLE && !Fishing()->CurrentSpot() &&
-               !GameInputManager::Instance()->IsInUIPanel();
-    }
-
     Stallkeeper player{*this, GetParam()};
     Driver& driver = player.driver;
 };
@@ -71,11 +58,10 @@ TEST_P(Minigames, TheJettyExplainsFishingOnceAndAFullMeterLandsAFishWithAnAdvert
     player.CastOffTheJetty();
     driver.Screenshot("fishing-line-out-" + scheme);
     player.PullTheRod();
-    driver.WaitUntil(
-        "back on the jetty", [&] { return BackOnTheJetty(); }, 8);
+    driver.WaitUntil("back on the jetty", IsBackOnTheJetty, 8);
     driver.WaitUntil("told of the empty hook",
                      [&] { return std::ranges::count(notices, std::string("minigame-fishing-catch-nothing")) == 1; });
-    EXPECT_EQ(AllFish(), 0);
+    EXPECT_EQ(FishInTheBag(), 0);
 
     // A fish that gets away is the pond's luck, and only a landed one counts towards the advert.
     std::string adverts;
@@ -89,7 +75,7 @@ TEST_P(Minigames, TheJettyExplainsFishingOnceAndAFullMeterLandsAFishWithAnAdvert
                 driver.Screenshot("fishing-landed-" + scheme);
             }
             if (what != "fishing-in-the-bag") return;
-            EXPECT_EQ(AllFish(), catchNumber);
+            EXPECT_EQ(FishInTheBag(), catchNumber);
             adverts += Services::Adverts().IsShowing() ? 'A' : '.';
         };
         player.CastOffTheJetty();
@@ -104,7 +90,7 @@ TEST_P(Minigames, TheJettyExplainsFishingOnceAndAFullMeterLandsAFishWithAnAdvert
     EXPECT_FALSE(driver.WaitAtMost(1.5f, [] {
         return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive();
     })) << "the tip was read in this saved game";
-    EXPECT_EQ(AllFish(), 5);
+    EXPECT_EQ(FishInTheBag(), 5);
 }
 
 // A night at the casino, by keys and mouse and by the gamepad alone.

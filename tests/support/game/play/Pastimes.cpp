@@ -75,18 +75,6 @@ FishingSystem& Fishing() {
     return *Named<FishingSystem>("Fishing System");
 }
 
-bool IsBackOnTheJetty() {
-    return Fishing().State() == FishingSystem::fishingState::IDLE && !Fishing().CurrentSpot() &&
-           !GameInputManager::Instance()->IsInUIPanel();
-}
-
-int FishInTheBag() {
-    int count = 0;
-    for (const char* id : {"ikan-mujair", "ikan-sepat", "ikan-nila", "ikan-lele", "ikan-gurame", "ikan-arwana"})
-        count += InventoryManager::Instance()->GetItemStock(id, InventoryTypeEnum::GlobalBag);
-    return count;
-}
-
 bool IsUp(std::string_view path) {
     const Ref<SceneObject> object = Scenes::FindObject(path);
     return object && object->IsActive();
@@ -134,6 +122,18 @@ bool IsPhotoModeOpen() {
 }
 
 }  // namespace
+
+bool IsBackOnTheJetty() {
+    return Fishing().State() == FishingSystem::fishingState::IDLE && !Fishing().CurrentSpot() &&
+           !GameInputManager::Instance()->IsInUIPanel();
+}
+
+int FishInTheBag() {
+    int count = 0;
+    for (const char* id : {"ikan-mujair", "ikan-sepat", "ikan-nila", "ikan-lele", "ikan-gurame", "ikan-arwana"})
+        count += InventoryManager::Instance()->GetItemStock(id, InventoryTypeEnum::GlobalBag);
+    return count;
+}
 
 Ref<SceneObject> Stallkeeper::NearestLooseBall() {
     const Vec3 feet = PlayerScript::Existing()->Body()->Position();

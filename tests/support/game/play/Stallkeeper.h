@@ -41,6 +41,10 @@ std::function<bool()> ScreenClosed();
 bool IsViewSettled();
 // No fade to black or back is under way.
 bool IsFadeOver();
+// The player stands on the jetty again, with no line out and no fishing screen up.
+bool IsBackOnTheJetty();
+// The fish of every kind in the bag.
+int FishInTheBag();
 // The player walks and uses things again: no screen, talk or cutscene holds the hands, and the view has arrived.
 bool HasTheHandsBack();
 
