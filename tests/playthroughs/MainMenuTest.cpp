@@ -53,7 +53,7 @@ protected:
                 return std::ranges::none_of(shown->Children(), [](const auto& part) { return Tween::AnyOn(part); });
             });
         }
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << picture << ": " << text.text;
+        driver.ExpectNoTextCutOff(picture);
         driver.Screenshot(picture);
     }
 

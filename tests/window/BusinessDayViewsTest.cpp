@@ -127,9 +127,7 @@ TEST_F(BusinessDayViews, EveryScreenFitsInIndonesianAndMalay) {
         for (const auto& [page, open] : pages) {
             open();
             WaitForPicture(driver);
-            for (const VisibleText& text : Ui::VisibleTexts()) {
-                EXPECT_FALSE(text.cutOff) << page << " in " << name << ": " << text.text;
-            }
+            driver.ExpectNoTextCutOff(fmt::format("{} in {}", page, name));
             driver.Screenshot(fmt::format("day-{}-{}", name, page));
             const auto closed = ScreenClosed();
             screens->CloseCurrOpenedScreen();

@@ -23,7 +23,7 @@ struct CasinoPictures : GameTest {
     void Shoot(Driver& driver, const std::string& name) {
         WaitForPicture(driver);
         driver.Screenshot("casino-" + name);
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        driver.ExpectNoTextCutOff(name);
     }
 };
 

@@ -43,7 +43,7 @@ protected:
 
     void Picture(std::string_view what) {
         const std::string name = fmt::format("ch2{}-{:02}-{}-{}", GetParam().name, Step(), picture++, what);
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        driver.ExpectNoTextCutOff(name);
         driver.Screenshot(name);
     }
 

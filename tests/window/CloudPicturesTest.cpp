@@ -23,7 +23,7 @@ protected:
 
     void Look(const std::string& name) {
         WaitForPicture(driver);
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        driver.ExpectNoTextCutOff(name);
         driver.Screenshot(name);
     }
 

@@ -21,7 +21,7 @@ TEST_F(CustomisationPictures, TheWardrobeDressesTheFigureInEveryLanguageWithNoTe
     const auto shoot = [&](const std::string& name) {
         WaitForPicture(driver);
         driver.Screenshot("wardrobe-" + name);
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        driver.ExpectNoTextCutOff(name);
     };
     driver.Use("Wardrobe");
     shoot("player");

@@ -21,7 +21,7 @@ TEST_F(FishingPictures, TheJettyTheBiteTheReelBarAndTheCatchInEveryLanguage) {
     Driver driver(*this);
     const auto shoot = [&](const std::string& name) {
         driver.Screenshot("fishing-" + name);
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        driver.ExpectNoTextCutOff(name);
     };
     const auto inEveryLanguage = [&](const std::string& name) {
         InEveryLanguage([&](Language, const std::string& suffix) {

@@ -18,7 +18,7 @@ protected:
     static void Shoot(Driver& driver, const std::string& name) {
         WaitForPicture(driver);
         driver.Screenshot("growth-" + name);
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        driver.ExpectNoTextCutOff(name);
     }
 };
 

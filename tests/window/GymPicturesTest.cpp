@@ -17,7 +17,7 @@ TEST_F(GymPictures, TheTrainerTheLiftAndTheGainInEveryLanguage) {
     Driver& driver = player.driver;
     const auto shoot = [&](const std::string& name) {
         driver.Screenshot("gym-" + name);
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        driver.ExpectNoTextCutOff(name);
     };
     const auto inEveryLanguage = [&](const std::string& name) {
         InEveryLanguage([&](Language, const std::string& suffix) {

@@ -25,7 +25,7 @@ struct NightMarketPictures : GameTest {
     void Shoot(Driver& driver, const std::string& name) {
         WaitForPicture(driver);
         driver.Screenshot("market-" + name);
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        driver.ExpectNoTextCutOff(name);
     }
 
     void InEveryLanguage(Driver& driver, const std::string& name) {

@@ -21,7 +21,7 @@ TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
     const auto shoot = [&](const std::string& name) {
         WaitForPicture(driver);
         driver.Screenshot("pc-" + name);
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        driver.ExpectNoTextCutOff(name);
     };
     driver.WalkTo(Vec3(-9.4f, 0, 3.5f), 0.5f);
     driver.LookAt(Vec3(-9.4f, 0.7f, 8.6f));
@@ -85,9 +85,7 @@ TEST_F(PcPictures, EveryAppFitsInIndonesianAndMalay) {
             WaitForPicture(driver);
             if (driver.SeesText("Tutorial")) driver.TapText("OK");
             WaitForPicture(driver);
-            for (const VisibleText& text : Ui::VisibleTexts()) {
-                EXPECT_FALSE(text.cutOff) << app << " in " << name << ": " << text.text;
-            }
+            driver.ExpectNoTextCutOff(fmt::format("{} in {}", app, name));
             driver.Screenshot(fmt::format("pc-{}-{}", name, app));
             driver.Tap("PC Back");
         }

@@ -75,7 +75,7 @@ TEST_F(PhonePicturesTest, EveryAppFitsInIndonesianAndMalay) {
     const auto visit = [&](std::initializer_list<std::string_view> taps, const std::string& picture) {
         player.TapOnPhone(taps);
         WaitForPicture(driver);
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << picture << ": " << text.text;
+        driver.ExpectNoTextCutOff(picture);
         driver.Screenshot(prefix + picture);
     };
     player.TakeOutPhone();

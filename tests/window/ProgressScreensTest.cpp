@@ -72,7 +72,7 @@ TEST_F(ProgressScreens, TheMilestoneBoardOpensTheMemories) {
     driver.Screenshot("progress-memories");
     driver.Tap("Next Memory");
     WaitForPicture(driver);
-    for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << text.text;
+    driver.ExpectNoTextCutOff("progress-memories-next");
     driver.Screenshot("progress-memories-next");
 }
 

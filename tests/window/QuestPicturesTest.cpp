@@ -78,7 +78,7 @@ TEST_P(JournalPictures, EveryTabFitsItsTexts) {
     const std::string suffix = language == Language::Indonesia ? "id" : "ms";
     const auto photograph = [&](std::string_view name) {
         WaitForPicture(driver);
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        driver.ExpectNoTextCutOff(name);
         driver.Screenshot(fmt::format("quests-{}-{}", name, suffix));
     };
     driver.Press("Quest Journal");

@@ -59,7 +59,7 @@ protected:
             return !open || IsSettled(open->sceneObject());
         });
         Driver(*this).WaitForStillTexts();
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        Driver(*this).ExpectNoTextCutOff(name);
         Driver(*this).Screenshot(name);
     }
 };

@@ -25,7 +25,7 @@ TEST_F(ShopsPictures, EveryShopScreenInEveryLanguage) {
         InEveryLanguage([&](Language, const std::string& suffix) {
             WaitForPicture(driver);
             driver.Screenshot(name + "-" + suffix);
-            for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+            driver.ExpectNoTextCutOff(name);
         });
     };
     const auto screens = GameUIScreensManager::Instance();

@@ -46,9 +46,7 @@ protected:
         return fmt::format("favour-{}-{}-{}", step, what, GetParam().name);
     }
 
-    void ExpectNothingCutOff() const {
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << step << ": " << text.text;
-    }
+    void ExpectNothingCutOff() const { driver.ExpectNoTextCutOff(step); }
 
     void Claimed(std::string_view id) {
         driver.WaitUntil(

@@ -17,7 +17,7 @@ TEST_F(StaffPictures, TheStaffAppHiresAndUpgradesInEveryLanguageWithNoTextCutOff
     const auto shoot = [&](const std::string& name) {
         WaitForPicture(driver);
         driver.Screenshot("staff-app-" + name);
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        driver.ExpectNoTextCutOff(name);
     };
     const auto shootEach = [&](const std::string& name) {
         InEveryLanguage([&](Language, const std::string& suffix) { shoot(name + "-" + suffix); });

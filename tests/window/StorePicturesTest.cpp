@@ -29,7 +29,7 @@ TEST_F(StorePictures, TheStoreGetsANameAStickerAndARoofThatStayAfterARestart) {
     const auto shoot = [&](const std::string& name) {
         WaitForPicture(driver);
         driver.Screenshot("customise-" + name);
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        driver.ExpectNoTextCutOff(name);
     };
     driver.WalkTo("PC");
     driver.LookAt("PC");

@@ -1,6 +1,7 @@
 #include "support/driver/Driver.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <exception>
 
@@ -269,6 +270,10 @@ void Driver::Screenshot(std::string_view name) const {
     const std::filesystem::path folder = ProjectFolder() / "build" / "screenshots";
     std::filesystem::create_directories(folder);
     World<Graphics>().Screenshot().SavePng(folder / fmt::format("{}.png", name));
+}
+
+void Driver::ExpectNoTextCutOff(std::string_view picture) const {
+    for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << picture << ": " << text.text;
 }
 
 // Also waits for a widget that is sliding in to come to rest, and for one that is not yet interactable.

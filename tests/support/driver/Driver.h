@@ -77,6 +77,8 @@ public:
     void WaitForStillTexts(float limitSeconds = 3);
     // Saves build/screenshots/<name>.png.
     void Screenshot(std::string_view name) const;
+    // Fails the test for each text on screen that its box cuts off, naming the picture and the text.
+    void ExpectNoTextCutOff(std::string_view picture) const;
 
     bool sprint = false;  // while walking
 

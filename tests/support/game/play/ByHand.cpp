@@ -58,7 +58,7 @@ void ByHand::ShootInEveryLanguage(const std::string& name) {
         OfflineDataManager::Instance()->SetLanguageUsed(language);
         driver.WaitForStillTexts();
         Shoot(name + "-" + suffix);
-        for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
+        driver.ExpectNoTextCutOff(name);
     }
     OfflineDataManager::Instance()->SetLanguageUsed(Language::English);
 }
