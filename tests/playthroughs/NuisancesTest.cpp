@@ -14,6 +14,7 @@
 #include "game/events/kinds/BomBombi.h"
 #include "game/events/kinds/EventBombi.h"
 #include "game/events/kinds/EventBowlThief.h"
+#include "game/events/kinds/EventCustomerKabur.h"
 #include "game/events/kinds/EventItemThief.h"
 #include "game/events/kinds/EventKuntilanak.h"
 #include "game/events/kinds/EventLalat.h"
@@ -29,12 +30,15 @@
 #include "game/events/litter/EventChanceSpawnStains.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/events/warnings/PermanentNotifyManager.h"
+#include "game/framework/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PickablesScript.h"
+#include "game/items/world/PlacedObjectStorage.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/player/controller/Player.h"
 #include "game/player/controller/movement/PlayerMovement.h"
+#include "game/player/hands/HeldObject.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/player/tools/trash/TrashBagTool.h"
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
@@ -48,6 +52,9 @@ class Nuisances : public DayTest {
 protected:
     static EventChanceSpawnStains& Stains() { return *BusinessManager::Existing()->spawnStainManager; }
     static EventChanceSpawnTrash& Trash() { return *BusinessManager::Existing()->spawnTrashManager; }
+    static float Total(BusinessStatTypeEnum stat) {
+        return BusinessStatTrackingSystem::Existing()->GetTotalStatValue(stat);
+    }
     static float Bar() { return Scenes::FindObject("Hygiene Plate/Bar")->Get<HygieneBar>()->fillBar->Value(); }
 
     // A diner at the one seat, and a bomb carrier on his way to it, with his tip read.
@@ -249,6 +256,36 @@ TEST_F(Nuisances, APlayerWhoFellIntoThePondClimbsOutByTheLadderBeforeTheNextChor
     driver.WalkTo("Cashier Spot", 1.2f, 40);
 }
 
+// A diner who eats and runs off without paying heads for one of the street's ends. The player, at the cart, sees it
+// go: leaves the cart at once, runs after it and punches it down before it gets there, and it pays.
+TEST_F(Nuisances, ARunawayDinerIsSeenAtOnceAndCaughtOnItsWayToEachEndOfTheStreet) {
+    StartGame({.rank = 2, .seats = 1});
+    EventCustomerKabur& event = *GameEventManager::Existing()->GetEvent<EventCustomerKabur>();
+    Stallkeeper player(*this);
+    const std::vector<Ref<SceneObject>> ends = Spawner().despawnPoint;
+    ASSERT_EQ(ends.size(), 3u);
+    for (const Ref<SceneObject>& end : ends) {
+        Spawner().despawnPoint = {end};
+        const Diner diner = SeatDiner();
+        event.ExecuteEvent();
+        ASSERT_TRUE(diner->IsNotPaying);
+        Serve(diner);
+        WaitFor(diner, State::Eat);
+        player.StepUpToCart();
+        const float before = Money();
+        const float caught = Total(BusinessStatTypeEnum::CustomerKabur);
+        // A long stand at the cart, which only the runaway breaks off.
+        EXPECT_TRUE(player.WorkThroughTips([&] {
+            player.driver.Wait(120);
+            return false;
+        })) << end->Name();
+        EXPECT_EQ(Total(BusinessStatTypeEnum::CustomerKabur), caught + 1) << "caught on the way to " << end->Name();
+        EXPECT_GT(Money(), before) << "it paid";
+        EXPECT_FALSE(event.HasEventCustomer());
+        ASSERT_TRUE(WaitUntil([&] { return !diner; }, 30));
+    }
+}
+
 // Flies on their way to a diner across the room: the player carries the repeller over from the wall, switches it on
 // until they are caught and off again, and the diner eats on untroubled.
 TEST_F(Nuisances, FliesAreCaughtByTheRepellerThePlayerCarriesToTheirDiner) {
@@ -324,6 +361,30 @@ TEST_F(Nuisances, TheNightCreatureIsRunDownWithTheBaton) {
         return item->itemToPlace && item->itemToPlace->itemID == "strange-mask";
     }));
     EXPECT_FALSE(player.KnockDownAnomaly());
+}
+
+// The mask that the creature leaves lies about till someone takes it: lying in the look before a pack that the player
+// reaches for, it comes to hand instead. Then it is thrown aside, and the pack taken from another side.
+TEST_F(Nuisances, TheCreaturesMaskThatCameToHandIsThrownAsideForWhatThePlayerReachesFor) {
+    StartGame();
+    const auto spawn = [](const char* id, Vec3 at) {
+        return PlacedObjectStorage::Spawn(*DataManager::Instance()->GetBuildItemData(id), at);
+    };
+    const auto held = [] {
+        const Ref<SceneObject> thing = HeldObject();
+        return thing ? thing->Get<PickablesScript>()->itemToPlace->itemID : "";
+    };
+    constexpr Vec3 kPack{1, 0, 13};
+    const Ref<SceneObject> pack = spawn("kerupuk-putih", kPack);
+    Stallkeeper player(*this);
+    player.driver.WalkTo(kPack + Vec3(0, 0, -1.5f), 0.2f);
+    spawn("strange-mask", kPack + Vec3(0, 0, -0.2f));
+    StepSeconds(1);
+    player.driver.Use(pack, "Pickup");
+    player.driver.WaitAtMost(3, [] { return static_cast<bool>(HeldObject()); });
+    ASSERT_EQ(held(), "strange-mask") << "the mask takes the look from the pack";
+    player.PickUp(pack);
+    EXPECT_EQ(held(), "kerupuk-putih");
 }
 
 // The bomb carrier by keys and by the pad alone, pictured at each step as build/screenshots/bomb-*-<scheme>.png.

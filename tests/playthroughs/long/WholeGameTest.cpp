@@ -31,6 +31,7 @@
 #include "engine/ui/UiQueries.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
+#include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/products/BaseProductContainer.h"
 #include "game/business_day/products/BusinessProductManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
@@ -116,9 +117,10 @@ constexpr int kCrackerSteps = 6;
 constexpr int kPackUnits = 10;
 constexpr int kLowStock = 3;  // units, enough for a bowl of anything
 constexpr int kLowGas = 8;    // bowls
-constexpr const char* kNuisances[] = {"arsonist-kid", "bowl-on-fire", "runaway",    "bowl-thief", "item-thief",
-                                      "stock-thief",  "bomb-carrier", "bomb",       "fire-lady",  "cart-smoking",
-                                      "cart-on-fire", "flies",        "kuntilanak", "tuyul",      "anomaly"};
+constexpr const char* kNuisances[] = {"arsonist-kid", "bowl-on-fire", "runaway",      "runaway-caught",
+                                      "bowl-thief",   "item-thief",   "stock-thief",  "bomb-carrier",
+                                      "bomb",         "fire-lady",    "cart-smoking", "cart-on-fire",
+                                      "flies",        "kuntilanak",   "tuyul",        "anomaly"};
 
 // What one day did to the business, as the player would see it.
 struct DayFigures {
@@ -213,7 +215,9 @@ protected:
     void WatchNuisances() {
         player.onSight = [this](std::string_view what) {
             for (const char* kind : kNuisances) {
-                if (what == kind) ++met[kind];
+                if (what != kind) continue;
+                ++met[kind];
+                fmt::print("day {} at {}: {}\n", Ledger::Day(), DayNightManager::Instance()->GetTimeString(), what);
             }
         };
     }
@@ -597,12 +601,16 @@ protected:
     void ServeDrinks() {
         if (!Fridge()) return;
         for (const Ref<CustomerPundo>& diner : CustomerSpawner::Instance()->GetSpawnedCustomers<CustomerPundo>()) {
-            if (!diner) continue;  // gone while an earlier one was served
-            const bool isThirsty = diner->HasDrinkOrder && !diner->IsDrinkOrderGiven && diner->CustomerDrinkOrder;
+            const auto isThirsty = [&] {
+                return diner && diner->HasDrinkOrder && !diner->IsDrinkOrderGiven && diner->CustomerDrinkOrder;
+            };
+            if (!isThirsty()) continue;  // or gone while an earlier one was served
             const Ref<SceneObject> reach = diner->Object()->FindDescendant("Reach")->FindChild("Drink");
-            if (!isThirsty || !reach || !reach->IsActive()) continue;
+            if (!reach || !reach->IsActive()) continue;
             const std::string drink = diner->CustomerDrinkOrder->ItemID();
             if (RowsWith(drink).empty()) continue;
+            // Whatever else is in hand (a prize, a box, the creature's mask) is let fall first.
+            if (HeldObject()) player.Drop();
             // A member of staff at the row, the drinks staff or the restocker, keeps the player from it meanwhile, and
             // one who brushes past may push the look off it. One who stands between the player and a lower row takes
             // the look from it: the player then goes a little to one side of it, or to another row of that drink.
@@ -638,40 +646,46 @@ protected:
             if (!HeldObject()) continue;
             // A diner who has left meanwhile (run off, carried off on a chair, or off in a huff at a burning bowl)
             // takes nothing.
-            if (!diner) {
+            if (!isThirsty()) {
                 player.Drop();
                 continue;
             }
-            if (const std::string taken = HeldObject()->Get<PickablesScript>()->itemToPlace->itemID;
-                taken != diner->CustomerDrinkOrder->ItemID())
-                throw DriverError(fmt::format("{} was taken for {}", taken, diner->CustomerDrinkOrder->ItemID()));
-            try {
-                GiveTo(reach);
-            } catch (const DriverError&) {
-                if (diner) throw;
+            if (const std::string taken = HeldObject()->Get<PickablesScript>()->itemToPlace->itemID; taken != drink)
+                throw DriverError(fmt::format("{} was taken for {}", taken, drink));
+            // Offered again when the first offer went astray: the press went to someone passing, or a shove took the
+            // player out of reach.
+            constexpr int kOffers = 2;
+            bool offered = false;
+            for (int offer = 0; offer < kOffers && HeldObject() && isThirsty() && reach->IsActive(); ++offer) {
+                try {
+                    offered = GiveTo(reach) || offered;
+                } catch (const DriverError&) {
+                    if (isThirsty()) throw;
+                }
+                driver.WaitAtMost(1, [&] { return !HeldObject() || !isThirsty(); });
+                player.ReadTips();
             }
-            // The diner takes it from the hand, or the press went to someone passing.
-            driver.WaitAtMost(1, [&] { return !HeldObject() && (!diner || diner->IsDrinkOrderGiven); });
-            player.ReadTips();
             if (!HeldObject()) continue;
-            if (diner && diner->HasDrinkOrder && !diner->IsDrinkOrderGiven && reach->IsActive())
-                throw DriverError("the diner did not take the drink");
+            if (isThirsty() && reach->IsActive())
+                throw DriverError(offered ? "the diner did not take the drink" : "the diner's reach never showed");
             player.Drop();
         }
     }
 
     // Someone walking past can shove the player out of reach while the view turns to the diner: the player steps back
-    // until the diner's reach is the prompt shown, and gives the drink then.
-    void GiveTo(const Ref<SceneObject>& reach) {
+    // until the diner's reach is the prompt shown, and gives the drink only then. False when it never showed.
+    bool GiveTo(const Ref<SceneObject>& reach) {
         constexpr int kTries = 3;
-        for (int tries = 1;; ++tries) {
+        for (int tries = 0; tries < kTries; ++tries) {
             driver.WalkTo(reach);
             driver.LookAt(reach);
             const auto first = Scenes::Find<PlayerInteractScript>()->FirstTrigger();
-            const bool isShown = first && (first->Object() == reach || first->Object() == reach->Parent());
-            if (isShown || tries == kTries) break;
+            if (first && (first->Object() == reach || first->Object() == reach->Parent())) {
+                driver.Press("Interact");
+                return true;
+            }
         }
-        driver.Press("Interact");
+        return false;
     }
 
     // A new broth as the last runs out, when the guide has shown how.

@@ -23,6 +23,15 @@
 namespace pundo {
 namespace {
 
+// Counts a press or a tap under way, however it ends.
+struct Pressing {
+    explicit Pressing(int& count) : count(count) { ++count; }
+    ~Pressing() { --count; }
+    Pressing(const Pressing&) = delete;
+    Pressing& operator=(const Pressing&) = delete;
+    int& count;
+};
+
 constexpr float kAimTolerance = 0.4f;  // degrees
 constexpr float kBlindCone = 3;
 constexpr int kSettlingFrames = 4;    // for input on its way, and the view's smoothing
@@ -160,15 +169,20 @@ void Driver::Hold(std::string_view action, float seconds) {
 
 void Driver::SetHeld(std::string_view action, bool down) {
     hands->SetAction(action, down);
+    const auto held = std::ranges::find(heldActions, action);
+    if (down && held == heldActions.end()) heldActions.emplace_back(action);
+    if (!down && held != heldActions.end()) heldActions.erase(held);
     app.Step(2);
 }
 
 void Driver::PressControl(Control control) {
+    const Pressing down(pressing);
     hands->PressControl(control);
 }
 
 void Driver::SetControlHeld(Control control, bool down) {
     hands->HoldControl(control, down);
+    heldControls += down ? 1 : -1;
     app.Step();
 }
 
@@ -179,6 +193,7 @@ void Driver::Type(std::string_view text) {
 
 void Driver::Tap(const Target& target) {
     const Vec2 point = WaitForPressPoint(target);
+    const Pressing down(pressing);
     hands->Tap(*target.Object(), point);
 }
 
@@ -191,6 +206,7 @@ void Driver::TapText(std::string_view part) {
 
 void Driver::TapAt(Vec2 screenPoint) {
     hands->PointAt(screenPoint);
+    const Pressing down(pressing);
     hands->Click();
 }
 
@@ -210,6 +226,7 @@ void Driver::Swipe(Vec2 fromScreenPoint, Vec2 toScreenPoint, float seconds) {
 
 void Driver::SetPointerHeld(bool down) {
     hands->SetPointer(down);
+    pointerHeld = down;
     app.Step();
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "support/driver/Hands.h"
@@ -82,12 +83,20 @@ public:
 
     bool sprint = false;  // while walking
 
+    // Whether an operation under way holds a key, a button or the pointer down: broken off now, it would leave it so.
+    bool IsHoldingDown() const { return !heldActions.empty() || heldControls > 0 || pointerHeld || pressing > 0; }
+    // Stops walking and turning, for an operation that was broken off between two frames.
+    void LetGo();
+
 private:
     Vec2 WaitForPressPoint(const Target& target);
-    void LetGo();
 
     TestApp& app;
     std::unique_ptr<Hands> hands;
+    std::vector<std::string> heldActions;
+    int heldControls = 0;
+    bool pointerHeld = false;
+    int pressing = 0;  // a press or a tap that goes down and up over some frames
 };
 
 // The names of the schemes in the names of parameterised tests.

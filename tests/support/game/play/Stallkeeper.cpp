@@ -3,6 +3,7 @@
 #include "engine/animation/CameraDirector.h"
 #include "engine/core/Format.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Services.h"
@@ -25,7 +26,9 @@
 #include "game/events/aura/PengusirHantu.h"
 #include "game/events/aura/PengusirLalat.h"
 #include "game/events/backroom/EasterEggBackroom.h"
+#include "game/events/core/GameEventManager.h"
 #include "game/events/kinds/BomBombi.h"
+#include "game/events/kinds/EventCustomerKabur.h"
 #include "game/events/kinds/HotItemPyromaniacInteract.h"
 #include "game/events/kinds/NPCArsonistKid.h"
 #include "game/events/kinds/NPCBombi.h"
@@ -82,9 +85,48 @@
 #include "game/ui/notices/BasePopupTextPrefab.h"
 #include "game/ui/notices/TopPopupNotifier.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
+#include "support/TestApp.h"
 
 namespace pundo {
 namespace {
+
+constexpr float kInSight = 25;  // metres from the player, of a diner seen running off
+
+// Thrown between two frames when a diner is seen running off, to break off the chore under way.
+struct RunawaySeen {
+    Ref<CustomerPundo> diner;
+};
+
+// Sets the flag for a while, and back as it was however that ends.
+class Setting {
+public:
+    Setting(bool& flag, bool value) : flag(flag), was(std::exchange(flag, value)) {}
+    ~Setting() { flag = was; }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+
+private:
+    bool& flag;
+    bool was;
+};
+
+// The test program's hook after each frame, for a while.
+class FrameHook {
+public:
+    FrameHook(TestApp& app, std::function<void()> hook) : app(app), was(app.afterEachFrame) {
+        app.afterEachFrame = [this, hook = std::move(hook)] {
+            if (was) was();
+            hook();
+        };
+    }
+    ~FrameHook() { app.afterEachFrame = was; }
+    FrameHook(const FrameHook&) = delete;
+    FrameHook& operator=(const FrameHook&) = delete;
+
+private:
+    TestApp& app;
+    std::function<void()> was;
+};
 
 constexpr int kMostPresses = 40;
 constexpr const char* kUseHeld = "Main Interact Held Pickable";  // the tool in hand, or a punch
@@ -96,6 +138,17 @@ constexpr float kStallReach = 14;          // metres from its middle: the stall 
 constexpr float kBeyondTheCashier = 0.8f;  // metres further from the till than where its cashier stands
 constexpr float kAdvertSeconds = 40;
 constexpr float kCutsceneSeconds = 30;
+
+// Whether one is the other, a part of it, or what holds it: a trigger may sit on any of them.
+bool IsOfIt(Ref<SceneObject> one, Ref<SceneObject> other) {
+    for (Ref<SceneObject> up = one; up; up = up->Parent()) {
+        if (up == other) return true;
+    }
+    for (Ref<SceneObject> up = other; up; up = up->Parent()) {
+        if (up == one) return true;
+    }
+    return false;
+}
 
 // The first active T that passes the test.
 template <class T, class Test>
@@ -491,7 +544,9 @@ void Stallkeeper::SitThroughAdvert() {
 
 void Stallkeeper::UsePc() {
     ReadTips();
-    driver.Use("PC Desk/PC");
+    // Someone passing may take the look as the key is pressed; once the PC has the hands, it is coming on.
+    UseUntil("PC Desk/PC", "the PC taking the hands",
+             [] { return IsShown("PC Desktop") || IsShown("Claim Rewards") || IsTipShown() || !HasTheHandsBack(); });
     ReadTips();
     // A lesson's reward comes first.
     driver.WaitUntil("the PC or a reward is on", [] { return IsShown("PC Desktop") || IsShown("Claim Rewards"); });
@@ -520,7 +575,7 @@ void Stallkeeper::BuyOnPc(std::string_view step) {
 }
 
 void Stallkeeper::Order(const std::string& shop, std::string_view itemID) {
-    driver.Use("PC Desk/PC");
+    UsePc();
     const Ref<SceneObject> app = OpenApp(shop);
     const Ref<SceneObject> row = app->FindDescendant(itemID);
     // Each category has a page of its own, behind its tab.
@@ -679,15 +734,68 @@ void Stallkeeper::PutAwayPhone() {
 }
 
 void Stallkeeper::PickUp(const Target& item) {
-    driver.Use(item, "Pickup");
-    if (driver.WaitAtMost(10, [] { return HeldObject() && HasTheHandsBack(); })) return;
+    // Taken up, a thing may come into the hands as a copy of itself: it is known by its kind.
+    const auto kindOf = [](const Ref<SceneObject>& thing) -> std::string {
+        if (!thing) return "";
+        const Ref<PickablesScript> pickable = thing->Get<PickablesScript>();
+        return pickable && pickable->itemToPlace ? pickable->itemToPlace->itemID : thing->Name();
+    };
+    const std::string kind = kindOf(item.Object());
+    const auto isIt = [&](const Ref<SceneObject>& held) { return held && (kind.empty() || kindOf(held) == kind); };
+    const auto inHand = [&] { return isIt(HeldObject()) && HasTheHandsBack(); };
+    if (inHand()) return;
+    // A crate of the pile beside it may stand in the look: then from a side where none is between, or near.
+    constexpr int kSides = 8;
+    constexpr float kStepAside = 0.9f;  // metres from it
+    constexpr float kClear = 0.5f;      // metres between the line of the look and a crate
+    const auto isClear = [](Vec3 from, Vec3 to) {
+        const Vec3 way = Flat(to) - Flat(from);
+        for (const Ref<DeliveryCrate>& crate : Scenes::FindAll<DeliveryCrate>()) {
+            const Vec3 at = Flat(crate->Position());
+            // One beyond it, seen past it, is no matter.
+            const float along = Dot(at - Flat(from), way) / std::max(Dot(way, way), 1e-4f);
+            if (along < 1 && Length(Flat(from) + way * std::max(along, 0.f) - at) < kClear) return false;
+        }
+        return true;
+    };
+    for (int side = -1; side < kSides; ++side) {
+        const Ref<SceneObject> thing = item.Object();
+        if (!thing) break;
+        // Something lying beside it came to hand instead (the night creature's mask, say): it is thrown aside, away
+        // from the thing, which is then taken from another side.
+        if (HeldObject() && !isIt(HeldObject())) {
+            const Vec3 eyes = Camera::Main()->Object()->Position();
+            driver.LookAt(eyes + Normalized(Flat(eyes - thing->Position())) * 3.0f);
+            Drop();
+        }
+        if (side >= 0) {
+            const float angle = Radians(360.0f * static_cast<float>(side) / kSides);
+            const Vec3 stand = thing->Position() + Vec3(std::sin(angle), 0, std::cos(angle)) * kStepAside;
+            if (!isClear(stand, thing->Position())) continue;
+            try {
+                driver.WalkTo(stand, 0.3f, 10);
+            } catch (const DriverError&) {
+                continue;  // no room on that side
+            }
+        }
+        driver.Use(item, "Pickup");
+        if (driver.WaitAtMost(3, [] { return static_cast<bool>(HeldObject()); }) && isIt(HeldObject())) break;
+    }
+    if (driver.WaitAtMost(10, inHand)) return;
     const Ref<SceneObject> thing = item.Object();
     const Ref<SceneObject> held = HeldObject();
+    const auto prompt = PlayerScript::Existing()->playerInteractScript->FirstTrigger();
+    std::string crates;
+    for (const Ref<DeliveryCrate>& crate : Scenes::FindAll<DeliveryCrate>()) {
+        crates += fmt::format(" {}{} at {:.1f}, {:.1f}, {:.1f};", crate->IsOpened() ? "open " : "",
+                              crate->Content() ? crate->Content()->itemID : "?", crate->Position().x,
+                              crate->Position().y, crate->Position().z);
+    }
     throw DriverError(fmt::format(
-        "waited 10 s in vain until '{}'{} is in hand, which holds {}", item.Name(),
+        "waited 10 s in vain until '{}'{} is in hand, which holds {}; the prompt is {}; crates:{}", item.Name(),
         thing ? fmt::format(" at {:.1f}, {:.1f}, {:.1f}", thing->Position().x, thing->Position().y, thing->Position().z)
               : ", gone,",
-        held ? "'" + held->Path() + "'" : "nothing"));
+        held ? "'" + held->Path() + "'" : "nothing", prompt ? "'" + prompt->Object()->Path() + "'" : "none", crates));
 }
 
 void Stallkeeper::HoldToPickUp(const Target& item, const std::optional<Target>& part) {
@@ -1163,19 +1271,9 @@ void Stallkeeper::AwaitPrompt(const Target& thing) {
 bool Stallkeeper::SeesPromptWithin(const Target& thing, float seconds) {
     const auto& interaction = *PlayerScript::Existing()->playerInteractScript;
     const Ref<SceneObject> object = thing.Object();
-    // The trigger may sit on the thing, on a part of it, or on what holds it.
-    const auto isOfIt = [&](Ref<SceneObject> other) {
-        for (Ref<SceneObject> up = other; up; up = up->Parent()) {
-            if (up == object) return true;
-        }
-        for (Ref<SceneObject> up = object; up; up = up->Parent()) {
-            if (up == other) return true;
-        }
-        return false;
-    };
     return driver.WaitAtMost(seconds, [&] {
         const PlayerInteractScript::Trigger first = interaction.FirstTrigger();
-        return first && isOfIt(first->Object()) && !interaction.interactOnCooldown;
+        return first && IsOfIt(first->Object(), object) && !interaction.interactOnCooldown;
     });
 }
 
@@ -1279,6 +1377,34 @@ void Stallkeeper::PunchDown(Ref<SceneObject> body, const std::function<bool()>& 
     }
 }
 
+void Stallkeeper::CatchRunaway(Ref<CustomerPundo> diner) {
+    const Setting chasing(lookingOut, false);
+    if (Cart().IsPlayerInteracting) LeaveCart();
+    LeaveCashier();
+    const auto caught = [diner] { return !diner || !diner->IsAlive(); };
+    driver.sprint = true;
+    try {
+        for (int tries = 0; tries < kMostPresses && !caught(); ++tries) {
+            driver.WalkTo(diner->Object(), 1.2f, 20);
+            if (caught()) break;
+            // The punch lands a moment after the press: keep after it meanwhile, which keeps the look on it too.
+            driver.Press(kUseHeld);
+            try {
+                driver.WalkTo(diner->Object(), 0.6f, 0.3f);
+            } catch (const DriverError&) {
+            }
+            if (!caught()) driver.LookAt(diner->Object());
+            AwaitStroke();
+        }
+    } catch (const DriverError&) {
+        driver.sprint = false;
+        if (IsTipShown() || (diner && diner->IsAlive())) throw;
+        // Gone off the street's end with the bill, as it can from a player too late on its heels.
+    }
+    driver.sprint = false;
+    if (diner && !diner->IsAlive()) onSight("runaway-caught");
+}
+
 void Stallkeeper::StrikeDown(Ref<SceneObject> body, const std::function<bool()>& down) {
     // He runs: so does the player, who swings as he comes up and keeps the look on him through the swing.
     driver.sprint = true;
@@ -1376,9 +1502,23 @@ void Stallkeeper::SetDown(Vec3 place) {
     }
 }
 
+bool Stallkeeper::ChaseRunaway() {
+    if (HeldObject()) return false;
+    for (const Ref<CustomerPundo>& diner : Scenes::FindAll<CustomerPundo>()) {
+        if (!diner->IsNotPaying || !diner->IsWalkingBack() || !diner->IsAlive()) continue;
+        onSight("runaway");
+        CatchRunaway(diner);
+        LeaveThePond(driver);
+        return true;
+    }
+    return false;
+}
+
 bool Stallkeeper::DealWithNuisances() {
     LeaveThePond(driver);
     if (HeldObject()) return false;
+    // Each is dealt with in its turn here: one that runs off meanwhile is chased once this one is done.
+    const Setting busy(lookingOut, false);
     // A planted bomb first: picked up, it stops, and it is let fall where the player stands. The bomb and its carrier
     // do not wait for a bowl half made at the cart.
     for (const Ref<BomBombi>& bomb : Scenes::FindAll<BomBombi>()) {
@@ -1488,18 +1628,7 @@ bool Stallkeeper::DealWithNuisances() {
         if (dropped) PutBack(dropped->Object(), chosen && !taken ? stood : empty.value_or(kDiningMiddle));
         return true;
     }
-    for (const Ref<CustomerPundo>& diner : Scenes::FindAll<CustomerPundo>()) {
-        if (!diner->IsNotPaying || !diner->IsWalkingBack() || !diner->IsAlive()) continue;
-        onSight("runaway");
-        try {
-            PunchDown(diner->Object(), [diner] { return !diner || !diner->IsAlive(); });
-        } catch (const DriverError&) {
-            if (IsTipShown()) throw;
-            // One with too long a start gets away with the bill, as from a player.
-        }
-        LeaveThePond(driver);
-        return true;
-    }
+    if (ChaseRunaway()) return true;
     for (const Ref<CustomerPundo>& diner : Scenes::FindAll<CustomerPundo>()) {
         if (diner->CurrentState() != CustomerPundo::CustomerState::WaitForHotBowl) continue;
         onSight("bowl-on-fire");
@@ -1731,9 +1860,37 @@ void Stallkeeper::LeaveBackroom() {
     driver.WaitUntil("the hands are back", HasTheHandsBack);
 }
 
+void Stallkeeper::LookOut() {
+    if (!lookingOut || driver.IsHoldingDown() || HeldObject()) return;
+    // A player sees it by the notice that comes as it runs; this spares the look round on every other frame, and the
+    // search for what is on screen, which costs more than the frame itself.
+    const auto events = GameEventManager::Existing();
+    const auto runaways = events ? events->GetEvent<EventCustomerKabur>() : nullptr;
+    if (!runaways || !runaways->HasEventCustomer()) return;
+    if (IsTipShown() || IsShown("PC Desktop") || GameUIScreensManager::Instance()->IsScreenOpen() ||
+        GameInputManager::Instance()->IsInCutscene())
+        return;
+    const auto player = PlayerScript::Existing();
+    if (!player || PhonePart("Put Away")->IsActive()) return;
+    for (const Ref<CustomerPundo>& diner : Scenes::FindAll<CustomerPundo>()) {
+        if (!diner->IsNotPaying || !diner->IsWalkingBack() || !diner->IsAlive() || diner == seenLast ||
+            FlatDistance(diner->Position(), player->Body()->Position()) > kInSight)
+            continue;
+        seenLast = diner;
+        throw RunawaySeen{diner};
+    }
+}
+
 bool Stallkeeper::WorkThroughTips(const std::function<bool()>& chore) {
     try {
+        const Setting watching(lookingOut, true);
+        const FrameHook lookout(app, [this] { LookOut(); });
         return chore();
+    } catch (const RunawaySeen&) {
+        // Whatever the chore was doing is let go, and begun again from its beginning once the diner is dealt with.
+        driver.LetGo();
+        driver.sprint = false;
+        return WorkThroughTips([&] { return ChaseRunaway(); });
     } catch (const DriverError&) {
         if (!IsTipShown()) throw;
         ReadTips();

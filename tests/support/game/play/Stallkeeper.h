@@ -58,7 +58,8 @@ bool HasTheHandsBack();
 //     player.driver.Tap("Bills Icon");
 class Stallkeeper {
 public:
-    Stallkeeper(TestApp& app, Scheme scheme = Scheme::KeyboardAndMouse) : driver(app, scheme), scheme(scheme) {}
+    Stallkeeper(TestApp& app, Scheme scheme = Scheme::KeyboardAndMouse)
+        : driver(app, scheme), app(app), scheme(scheme) {}
 
     // Walks there and uses it, and again when someone walked into the look, until the condition holds.
     void UseUntil(const Target& target, std::string_view what, const std::function<bool()>& done, float within = 1.2f);
@@ -297,10 +298,14 @@ public:
     // when none is about.
     bool KnockDownAnomaly();
     // A nuisance's tip may come up in the middle of a chore and hold the game: the chore is then given up and the tip
-    // read, which counts as work done; the player leaves the cart, the till or the PC to start it again.
+    // read, which counts as work done; the player leaves the cart, the till or the PC to start it again. So is a chore
+    // given up when a diner is seen running off without paying, with nothing in hand and no screen up: the player
+    // leaves the cart or the till at once and runs after it.
     bool WorkThroughTips(const std::function<bool()>& chore);
     // Chases it until one punch lands or the test says it is over.
     void PunchDown(Ref<SceneObject> body, const std::function<bool()>& done);
+    // Runs after a diner that is off without paying, with empty hands, and punches it down, which makes it pay.
+    void CatchRunaway(Ref<CustomerPundo> diner);
     // With the baton in hand: runs after it and strikes until it is down.
     void StrikeDown(Ref<SceneObject> body, const std::function<bool()>& down);
     // Takes the bowls that a thief let fall back to the cart.
@@ -438,7 +443,16 @@ private:
     // where there is no room it is let fall and stays loose.
     void SetDown(Vec3 place);
 
+    // Between two frames of a chore that WorkThroughTips runs: throws when a diner runs off in sight and the chore can
+    // be broken off.
+    void LookOut();
+    // The chase once a runaway is seen, as DealWithNuisances makes it; false when none is.
+    bool ChaseRunaway();
+
+    TestApp& app;
     Scheme scheme;
+    bool lookingOut = false;      // while a chore that may be broken off runs
+    Ref<CustomerPundo> seenLast;  // the runaway that broke off a chore, which is not seen again
 };
 
 }  // namespace pundo
