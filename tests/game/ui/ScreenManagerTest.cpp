@@ -265,6 +265,22 @@ TEST_F(ScreenManager, ANoticeOfferedWhileAClearedOneSlidesOutIsStillShown) {
     EXPECT_THAT(BannerDuring(3), ElementsAre("popup-no-money"));
 }
 
+TEST_F(ScreenManager, ANoticeClearedWhileSlidingInNeverComesOn) {
+    const auto banner = PopupTextManager::Instance()->topPopup->Get<UiGroup>();
+    Notify("popup-error");
+    StepSeconds(0.1f);  // half faded in, and still sliding
+    ASSERT_GT(banner->Alpha(), 0);
+    PopupTextManager::Instance()->ClearAllActivePopUp();
+    float most = 0;
+    for (float time = 0; time < 1.5f; time += frameSeconds) {
+        Step();
+        most = std::max(most, banner->Alpha());
+    }
+    EXPECT_EQ(most, 0) << "the cleared notice came on";
+    Notify("popup-no-money");
+    EXPECT_THAT(BannerDuring(3), ElementsAre("popup-no-money"));
+}
+
 TEST_F(ScreenManager, ARepeatedPopUpTextIsHeldOnAndAnotherWaitsItsTurn) {
     const HeardSounds heard;
     for (const char* id : {"popup-error", "popup-error", "popup-no-money"}) {

@@ -94,6 +94,8 @@ void TopPopupNotifier::ClearAllPopup() {
     _queue.clear();
     showsHead = false;
     if (_fsm.currentstate == NotifyState::Displaying) _fsm.ChangeState(NotifyState::TransitionOUT);
+    // A banner still sliding in is taken down where it is: it was cleared, so it must not come on to show.
+    if (_fsm.currentstate == NotifyState::TransitionIN) _fsm.ChangeState(NotifyState::Idle);
     ResetComponent();
     _displayDuration = 0;
 }
