@@ -106,6 +106,18 @@ TEST_F(PlayerBody, SkillsQuickenTheWalkAndRaiseTheJumpForGood) {
     EXPECT_FLOAT_EQ(Hub().playerMovementScript->controller->walkSpeed, walk * 1.08f);
 }
 
+TEST_F(PlayerBody, AKnockOutWhileThePhoneComesOutPutsItAwayOnceItIsOut) {
+    StartGame();
+    Driver driver(*this);
+    StandInTheStreet();
+    driver.Press("Tablet");
+    ASSERT_TRUE(Hub().IsPhoneOpen());
+    ASSERT_FALSE(IsStill(Stallkeeper::PhonePart("Put Away"))) << "the phone is still coming out";
+    Health().ReduceHealth(500);
+    EXPECT_TRUE(driver.WaitAtMost(2, [&] { return !Hub().IsPhoneOpen(); })) << "the phone stays out";
+    EXPECT_FALSE(CanWalk()) << "putting the phone away gave the body back";
+}
+
 TEST_F(PlayerBody, AKnockedOutPlayerIsFinedOnceAndWakesInTheHospital) {
     StartGame({.money = 1005});
     Driver driver(*this);

@@ -1,5 +1,7 @@
 #include "game/devices/phone/SmartphoneSystem.h"
 
+#include <utility>
+
 #include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/devices/phone/calls/PlayerHandCallingScript.h"
 #include "game/devices/phone/calls/SmartphonePhoneScreen.h"
@@ -93,6 +95,7 @@ void SmartphoneSystem::FinishOpening() {
     isAnimating = false;
     closeSmartphoneBtnCanvas->SetActive(true);
     smartphoneUi->OpenMenu();
+    if (std::exchange(closeWhenOut, false)) CloseSmartphone();
 }
 
 void SmartphoneSystem::CloseSmartphone() {
@@ -110,10 +113,20 @@ void SmartphoneSystem::CloseSmartphone() {
 
 void SmartphoneSystem::FinishClosing() {
     isAnimating = false;
+    closeWhenOut = false;
     phoneUiAnim->SetActive(false);
     smartphoneUi->CloseUI();
     PutNotepadAway();
     ShowTouchControls(true);
+}
+
+void SmartphoneSystem::PutAway() {
+    // On its way down, the phone's closing clears the wish again.
+    if (isAnimating) {
+        closeWhenOut = true;
+        return;
+    }
+    CloseSmartphone();
 }
 
 void SmartphoneSystem::OpenCloseSmartphone() {

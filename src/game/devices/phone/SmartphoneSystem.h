@@ -20,6 +20,8 @@ public:
     void OpenSmartphone();
     void CloseSmartphone();
     void OpenCloseSmartphone();
+    // Closes the phone, or, while it is coming out, as soon as it is out: for what must put it away, as a knock-out.
+    void PutAway();
     // Goes to the app in front, and without one closes the phone.
     void BackBtnPressed();
     // Hides the phone without closing it.
@@ -39,6 +41,7 @@ private:
     Ref<AnimationOpenClose> phoneUiAnim;
     Ref<SceneObject> closeSmartphoneBtnCanvas;
     bool isAnimating = false;
+    bool closeWhenOut = false;  // PutAway came while the phone was coming out
 };
 
 }  // namespace pundo

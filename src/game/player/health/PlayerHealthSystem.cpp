@@ -156,7 +156,7 @@ void PlayerHealthSystem::OnPlayerDeath() {
     PlaySFX("playerDead");
     // A screen that does not pause the game would give the controls back as it closes.
     GameUIScreensManager::Instance()->CloseCurrOpenedScreen();
-    if (const auto phone = SmartphoneSystem::OfPlayer()) phone->CloseSmartphone();
+    if (const auto phone = SmartphoneSystem::OfPlayer()) phone->PutAway();
     SetPlayerDown(true);
     const Ref<SceneObject> view = PlayerScript::Existing()->dialogueCamRig;
     Tween::Move(view, cameraDeadPos->Position(), kFallSeconds).With(Ease::OutBounce);
