@@ -1,5 +1,7 @@
 #include "game/ui/UIUtilityManager.h"
 
+#include <utility>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/widgets/Button.h"
@@ -95,16 +97,26 @@ void UIUtilityManager::FadeInTransition(const ScreenFade& fade) {
     // A fade begun while another is still clearing goes on from where the screen is, rather than flashing the picture.
     if (fadeTransitionCG->Object()->IsActive() && fadeTransitionCG->Alpha() > 0)
         step.ValueFrom = TweenValue{Vec4(fadeTransitionCG->Alpha())};
+    // Each fade cancels the tweens before it. A fade in that is cut short still owes its step at full cover, and
+    // the fade in that replaced it pays that too; a fade out cut short by a fade in ends there.
+    _owedAtClear.clear();
+    _owedAtCover.push_back(fade.onFadeInDone);
+    const auto covered = [this] {
+        for (const auto& step : std::exchange(_owedAtCover, {})) step();
+    };
     fadeTransitionCG->SetActive(true);
     TweenAnimationController::AnimateWithEvents(fadeTransitionCG->Object(), step,
-                                                {{}, fade.onFadeInStart, fade.onFadeInDone}, true);
+                                                {{}, fade.onFadeInStart, {this, covered}}, true);
 }
 
 void UIUtilityManager::FadeOutTransition(const ScreenFade& fade) {
-    const auto finish = [this, done = fade.onFadeOutDone] {
+    // As in FadeInTransition: two fades that reach full cover together clear together, and both hear of it.
+    _owedAtCover.clear();
+    _owedAtClear.push_back(fade.onFadeOutDone);
+    const auto finish = [this] {
         // Hidden first, so that the callback may start the next fade.
         fadeTransitionCG->SetActive(false);
-        done();
+        for (const auto& done : std::exchange(_owedAtClear, {})) done();
     };
     const auto step = Retimed(fadeOutTransition, fade.fadeOutStartDelay, fade.fadeOutDur, fade.fadeOutType);
     fadeTransitionCG->SetActive(true);

@@ -90,7 +90,8 @@ public:
 
     // FadeTransition({.onFadeInDone = {this, &Bed::WakeUp}, .fadeInDur = 0.5f, .fadeOutStartDelay = 1})
     void FadeTransition(const ScreenFade& fade);
-    // One half alone; each reads only its own half of the record.
+    // One half alone; each reads only its own half of the record. A half begun while another of its kind is still
+    // running takes over that one's done step, which then runs with its own.
     void FadeInTransition(const ScreenFade& fade);
     void FadeOutTransition(const ScreenFade& fade);
 
@@ -147,6 +148,8 @@ private:
     Ref<Image> fadeTransitionImg;
     TweenAnimationData fadeInTransition;
     TweenAnimationData fadeOutTransition;
+    std::vector<Callback<>> _owedAtCover;  // done steps of the fade in on its way, oldest first
+    std::vector<Callback<>> _owedAtClear;  // the same for the fade out
 
     Ref<LanguageText> popUpWindowTitle;
     std::vector<Ref<PopUpWindowPageScript>> popUpWindowPages;

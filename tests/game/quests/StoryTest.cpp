@@ -58,6 +58,25 @@ protected:
         return story;
     }
 
+    struct FilmAndTalk {
+        Ref<SampleChapter> story;
+        Ref<QuestDialogScript> talk;
+        bool talked = false;  // the talk has finished
+    };
+    // A story's film, and a one-line talk begun within it and typing.
+    void BeginTalkWithinAFilm(FilmAndTalk& scene) {
+        Define("Templates/SampleFilm", "Timeline: {length: 8, shots: {0: {at: [0, 3, -6], look: [0, 1, 0]}}}");
+        scene.story = BuildStory("timeline: {timelinePrefab: SampleFilm}");
+        scene.talk = Build<QuestDialogScript>(R"(
+      QuestDialogScript:
+        startingQuestMultiNPCCutscenes: [{questID: talk, dialogues: [{dialogueStringID: bibi-welcome-1}]}])");
+        scene.story->Start();
+        // Its film begins behind a fade, and only the film sends the end.
+        ASSERT_TRUE(WaitUntil([] { return Scenes::FindObject("SampleFilm") && IsFadeOver(); }, 3)) << "no film began";
+        scene.talk->StartStartingCutscene("talk", {.OnCutsceneFinish = Unowned([&scene] { scene.talked = true; })});
+        ASSERT_TRUE(WaitUntil([] { return Box().IsTyping(); }));
+    }
+
     bool CanWalk() {
         const Vec3 before = PlayerScript::Instance()->Body()->Position();
         player.driver.Walk({1, 0}, 0.3f);
@@ -166,27 +185,33 @@ TEST_F(Stories, AWatchedTimelineAndASkippedOneEndAlike) {
 }
 
 TEST_F(Stories, ATalkWithinATimelineGoesOnByTheInteractKey) {
-    Define("Templates/SampleFilm", "Timeline: {length: 8, shots: {0: {at: [0, 3, -6], look: [0, 1, 0]}}}");
-    const auto story = BuildStory("timeline: {timelinePrefab: SampleFilm}");
-    const auto talk = Build<QuestDialogScript>(R"(
-      QuestDialogScript:
-        startingQuestMultiNPCCutscenes: [{questID: talk, dialogues: [{dialogueStringID: bibi-welcome-1}]}])");
-    story->Start();
-    // Its film begins behind a fade, and only the film sends the end.
-    ASSERT_TRUE(WaitUntil([] { return Scenes::FindObject("SampleFilm") && IsFadeOver(); }, 3)) << "no film began";
-    bool talked = false;
-    talk->StartStartingCutscene("talk", {.OnCutsceneFinish = Unowned([&] { talked = true; })});
-    ASSERT_TRUE(WaitUntil([] { return Box().IsTyping(); }));
+    FilmAndTalk scene;
+    ASSERT_NO_FATAL_FAILURE(BeginTalkWithinAFilm(scene));
     driver.Press("Interact");
     EXPECT_FALSE(Box().IsTyping());
     EXPECT_FALSE(CanWalk());
     driver.Press("Interact");
-    EXPECT_TRUE(WaitUntil([&] { return !talk->IsRunning(); }, 1)) << "the key did not end the talk";
-    // The talk is over once its fade to black has given the player back; a film that ended sooner would take over
-    // that fade.
-    EXPECT_TRUE(WaitUntil([&] { return talked; }, 1)) << "the talk never finished";
-    story->Finish();
+    EXPECT_TRUE(WaitUntil([&] { return !scene.talk->IsRunning(); }, 1)) << "the key did not end the talk";
+    // The talk is over once its fade to black has given the player back.
+    EXPECT_TRUE(WaitUntil([&] { return scene.talked; }, 1)) << "the talk never finished";
+    scene.story->Finish();
     EXPECT_TRUE(WaitUntil(HasTheHandsBack, 3)) << "the timeline does not let the player go";
+    EXPECT_TRUE(CanWalk());
+}
+
+// The film's end comes while the talk's fade to black is still on its way: both ends are kept.
+TEST_F(Stories, AFilmThatEndsJustAfterATalkWithinItStillLetsThePlayerGo) {
+    FilmAndTalk scene;
+    ASSERT_NO_FATAL_FAILURE(BeginTalkWithinAFilm(scene));
+    driver.Press("Interact");
+    driver.Press("Interact");
+    ASSERT_TRUE(WaitUntil([&] { return !scene.talk->IsRunning(); }, 1)) << "the key did not end the talk";
+    StepSeconds(0.2f);
+    ASSERT_FALSE(scene.talked) << "the talk's fade ended sooner than this test needs";
+    scene.story->Finish();
+    EXPECT_TRUE(WaitUntil([&] { return scene.talked && HasTheHandsBack(); }, 3)) << "the player is kept in the film";
+    EXPECT_FALSE(GameInputManager::Instance()->IsInTimelineCutscene() ||
+                 GameInputManager::Instance()->IsInDialogueCutscene());
     EXPECT_TRUE(CanWalk());
 }
 

@@ -435,5 +435,24 @@ TEST_F(Windows, AFadeBegunWhileAnotherClearsGoesOnFromWhereTheScreenIs) {
     EXPECT_FALSE(Find("Fade")->IsActive());
 }
 
+// A talk that ends just before the film around it: the film's fade begins while the talk's still darkens, and each
+// still gets its steps at full cover and when clear, once, in order.
+TEST_F(Windows, AFadeBegunWhileAnotherDarkensKeepsTheFirstOnesSteps) {
+    Overlays().FadeTransition({.onFadeInDone = Note("talk dark"),
+                               .onFadeOutDone = Note("talk clear"),
+                               .fadeInDur = 0.5f,
+                               .fadeOutStartDelay = 0.2f,
+                               .fadeOutDur = 0.5f});
+    StepSeconds(0.2f);
+    Overlays().FadeTransition({.onFadeInDone = Note("film dark"),
+                               .onFadeOutDone = Note("film clear"),
+                               .fadeInDur = 0.5f,
+                               .fadeOutStartDelay = 0.2f,
+                               .fadeOutDur = 0.5f});
+    StepSeconds(2);
+    EXPECT_THAT(happened, testing::ElementsAre("talk dark", "film dark", "talk clear", "film clear"));
+    EXPECT_FALSE(Find("Fade")->IsActive());
+}
+
 }  // namespace
 }  // namespace pundo

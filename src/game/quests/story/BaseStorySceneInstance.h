@@ -100,7 +100,7 @@ private:
     ObjectsActivateDeactivateAfterQuest objectsAfterFinalQuest;
     std::string currQuestID;
     Ref<SceneObject> currentActiveTimeline;
-    bool isTimelineDone = false;
+    bool isTimelineDone = true;  // no film runs until StartTimeline, so a stray end signal finishes nothing
 };
 
 }  // namespace pundo
