@@ -6,6 +6,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
+#include "game/business_day/BusinessManager.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
@@ -14,6 +15,7 @@
 #include "game/ui/hud/PlayerProgressionUI.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/notices/PopupTextManager.h"
+#include "game/ui/notices/TopPopupNotifier.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
@@ -149,6 +151,29 @@ TEST_F(Hud, EveryPageOfEveryTipFitsInEveryLanguage) {
             windows->ClosePopUpWindow();
             Driver(*this).WaitUntil("the tip has closed", [&] { return !windows->popUpWindow->Object()->IsActive(); });
         }
+    }
+}
+
+// The evening's reminders beside the clock stay clear of the notices that come down from the top, however wide.
+TEST_F(Hud, TheEveningRemindersStayClearOfAWideNotice) {
+    StartGame();
+    Driver driver(*this);
+    const std::tuple<BusinessShiftStateEnum, const char*, const char*> evenings[] = {
+        {BusinessShiftStateEnum::InProgressCloseToFinish, "Closing Soon", "closing"},
+        {BusinessShiftStateEnum::Finished, "Read The Report", "report"}};
+    for (const auto& [state, reminder, shot] : evenings) {
+        BusinessManager::Existing()->SetShiftState(state);
+        const Ref<SceneObject> tag = Find(std::string("Clock Plate/") + reminder);
+        ASSERT_TRUE(tag->IsActive()) << reminder;
+        InEveryLanguage([&](Language, const std::string& suffix) {
+            Notify("popup-notice-handle-reward-tutorial-drasp");
+            const auto banner = Find<Rect>("Top Banner");
+            driver.WaitUntil("the notice is down", [&] { return banner->Object()->IsActive() && IsPictureSettled(); });
+            EXPECT_TRUE(banner->ScreenArea().Intersection(tag->Get<Rect>()->ScreenArea()).IsEmpty())
+                << reminder << " " << suffix;
+            Photograph(fmt::format("hud-{}-{}", shot, suffix));
+            PopupTextManager::Existing()->topPopup->ClearAllPopup();
+        });
     }
 }
 
