@@ -371,6 +371,12 @@ bool BusinessStaffBaseClass::SettledAtRest() {
     return true;
 }
 
+void BusinessStaffBaseClass::StandOffTheMap() {
+    if (_anim) _anim->SetInteracting(false);
+    StopMoving(false);
+    TeleportToPos(offMapPos);
+}
+
 void BusinessStaffBaseClass::WhenLoaded(Callback<> call) {
     GameManager::WaitUntilInitialize(std::move(call));
 }

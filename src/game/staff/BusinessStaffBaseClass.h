@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -178,6 +179,38 @@ protected:
             if (!shiftStarted) PlayStanding(false, 0);
         }
     }
+    // The walks that the kinds at the cart, the tables and the fridge share, added for each state that the kind's own
+    // table leaves out: to the shift's spot and on to `afterShift`, on strike, off the map, resting, to rest at the
+    // idle spot, idle, and back to the stand-by spot. The spots are the kind's fields, read as each walk begins.
+    template <class E, class Kind>
+    void AddSharedStates(simpleFSM<E>& fsm, Kind* kind, Ref<SceneObject> std::type_identity_t<Kind>::*shiftSpot,
+                         E afterShift, Ref<SceneObject> std::type_identity_t<Kind>::*standBy) {
+        const auto on = [kind](auto step) { return Callback<>(kind, std::move(step)); };
+        const auto add = [&fsm](E state, State row) {
+            if (!fsm.States.contains(state)) fsm.States[state] = std::move(row);
+        };
+        const auto settle = [&fsm](bool settled, E next) {
+            if (settled) fsm.ChangeState(next);
+        };
+        add(E::StartShift,
+            {.OnEnter = on([=, this] { SetDestinationToTarget(kind->*shiftSpot, false, false, 0); }),
+             .OnUpdate = on([=, this] { settle(SettledAt(kind->*shiftSpot, false, false), afterShift); })});
+        add(E::Demo,
+            {.OnEnter = on([this] { ShowDemoObjects(true); }), .OnExit = on([this] { ShowDemoObjects(false); })});
+        add(E::OffMap, {});
+        add(E::Resting, {});
+        add(E::WalkToRest, {.OnEnter = on([this] { BeginWalk(idlePos, true); }),
+                            .OnUpdate = on([=, this] { settle(SettledAtRest(), E::Resting); })});
+        add(E::Idle, {.OnEnter = on([this, &fsm, kind] { EnterIdle(fsm, kind); })});
+        add(E::WalkToIdle, {.OnEnter = on([=, this] { BeginWalk(kind->*standBy, false); }),
+                            .OnUpdate = on([=, this] { settle(SettledAt(kind->*standBy, false), E::Idle); })});
+    }
+    // Where the night leaves a member: off the map, standing still.
+    template <class E>
+    void SendOffTheMap(simpleFSM<E>& fsm) {
+        fsm.ChangeState(E::OffMap);
+        StandOffTheMap();
+    }
     void PlayStanding(bool isRandom, int variant) const;
     void PlaySeated() const;
 
@@ -192,6 +225,7 @@ protected:
 
 private:
     static void WhenLoaded(Callback<> call);
+    void StandOffTheMap();
     bool subscribedToBusiness = false;
 };
 

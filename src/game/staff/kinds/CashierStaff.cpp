@@ -103,10 +103,7 @@ void CashierStaff::EndShift() {
     BusinessStaffBaseClass::EndShift();
     Log::Info("End SHIFT");
     ExitCurrentCashier();
-    _fsm.ChangeState(Phase::OffMap);
-    if (_anim) _anim->SetInteracting(false);
-    StopMoving(false, true);
-    TeleportToPos(offMapPos);
+    SendOffTheMap(_fsm);
 }
 
 void CashierStaff::ToggleIsResting() {

@@ -106,10 +106,7 @@ void CleanerStaff::StartShift() {
 
 void CleanerStaff::EndShift() {
     BusinessStaffBaseClass::EndShift();
-    _fsm.ChangeState(Phase::OffMap);
-    if (_anim) _anim->SetInteracting(false);
-    StopMoving(false, true);
-    TeleportToPos(offMapPos);
+    SendOffTheMap(_fsm);
     currTargetObject = nullptr;
 }
 

@@ -93,10 +93,7 @@ void PengamenStaff::StartShift() {
 
 void PengamenStaff::EndShift() {
     BusinessStaffBaseClass::EndShift();
-    _fsm.ChangeState(Phase::OffMap);
-    if (_anim) _anim->SetInteracting(false);
-    StopMoving(false, true);
-    TeleportToPos(offMapPos);
+    SendOffTheMap(_fsm);
 }
 
 void PengamenStaff::PayStaffAddDuration(int dur, bool usePopupMaxed) {

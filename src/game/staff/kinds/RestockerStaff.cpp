@@ -164,10 +164,7 @@ void RestockerStaff::StartShift() {
 // The rack it was heading for or working at is let go, so that the player can use it overnight.
 void RestockerStaff::EndShift() {
     BusinessStaffBaseClass::EndShift();
-    fsm.ChangeState(Phase::OffMap);
-    if (_anim) _anim->SetInteracting(false);
-    StopMoving(false);
-    TeleportToPos(offMapPos);
+    SendOffTheMap(fsm);
     if (storageRackTarget) storageRackTarget->ReleaseStaff(this);
     storageRackTarget = nullptr;
     deliveryOrderTarget = nullptr;

@@ -75,19 +75,13 @@ void StaffCook::InitFSM() {
     if (std::exchange(fsmBuilt, true)) return;
     using Self = StaffCook;
     fsm.Initialize(this, {
-                             {Phase::StartShift, &Self::StartShiftEnter, &Self::StartShiftUpdate},
-                             {Phase::Demo, &Self::DemoEnter, nullptr, &Self::DemoExit},
-                             {Phase::OffMap},
-                             {Phase::Resting},
-                             {Phase::WalkToRest, &Self::WalkToRestEnter, &Self::WalkToRestUpdate},
-                             {Phase::Idle, &Self::IdleEnter},
-                             {Phase::WalkToIdle, &Self::WalkToIdleEnter, &Self::WalkToIdleUpdate},
                              {Phase::WalkToCart, &Self::WalkToCartEnter, &Self::WalkToCartUpdate},
                              {Phase::WalkToWaitPos, &Self::WalkToWaitPosEnter, &Self::WalkToWaitPosUpdate},
                              {Phase::WaitForPlayer},
                              {Phase::WaitForOrder, &Self::WaitForOrderEnter},
                              {Phase::CookOrder, &Self::CookOrderEnter, &Self::CookOrderUpdate, &Self::CookOrderExit},
                          });
+    AddSharedStates(fsm, this, &Self::startShiftPos, Phase::WaitForOrder, &Self::idlePos);
     WalkSpeed(walkSpeed);
     RunSpeed(runSpeed);
 }
@@ -127,10 +121,7 @@ void StaffCook::EndShift() {
     Log::Info("End SHIFT");
     hasStartShift = false;
     HideBubble(true);
-    fsm.ChangeState(Phase::OffMap);
-    if (_anim) _anim->SetInteracting(false);
-    StopMoving(false);
-    TeleportToPos(offMapPos);
+    SendOffTheMap(fsm);
     ResetStaff();
 }
 
@@ -262,42 +253,6 @@ bool StaffCook::CanCookOrder(const OrderTicketPtr& ticket) {
 void StaffCook::CookCustomerOrder() {
     if (const auto station = Station()) station->AutoAssemble(orders);
     orders.clear();
-}
-
-void StaffCook::StartShiftEnter() {
-    SetDestinationToTarget(startShiftPos, false, false, 0);
-}
-
-void StaffCook::StartShiftUpdate() {
-    if (SettledAt(startShiftPos, false, false)) fsm.ChangeState(Phase::WaitForOrder);
-}
-
-void StaffCook::DemoEnter() {
-    ShowDemoObjects(true);
-}
-
-void StaffCook::DemoExit() {
-    ShowDemoObjects(false);
-}
-
-void StaffCook::WalkToRestEnter() {
-    BeginWalk(idlePos, true);
-}
-
-void StaffCook::WalkToRestUpdate() {
-    if (SettledAtRest()) fsm.ChangeState(Phase::Resting);
-}
-
-void StaffCook::IdleEnter() {
-    EnterIdle(fsm, this);
-}
-
-void StaffCook::WalkToIdleEnter() {
-    BeginWalk(idlePos, false);
-}
-
-void StaffCook::WalkToIdleUpdate() {
-    if (SettledAt(idlePos, false)) fsm.ChangeState(Phase::Idle);
 }
 
 void StaffCook::WalkToCartEnter() {

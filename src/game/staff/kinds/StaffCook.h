@@ -79,15 +79,6 @@ private:
     void HideBubble(bool useAnim);
     void ClearOutOfStockWarning() const;
 
-    void StartShiftEnter();
-    void StartShiftUpdate();
-    void DemoEnter();
-    void DemoExit();
-    void WalkToRestEnter();
-    void WalkToRestUpdate();
-    void IdleEnter();
-    void WalkToIdleEnter();
-    void WalkToIdleUpdate();
     void WalkToCartEnter();
     void WalkToCartUpdate();
     void WalkToWaitPosEnter();

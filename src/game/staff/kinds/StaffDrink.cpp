@@ -127,18 +127,15 @@ void StaffDrink::InitFSM() {
     if (std::exchange(fsmBuilt, true)) return;
     using Self = StaffDrink;
     fsm.Initialize(this, {
-                             {Phase::StartShift, &Self::StartShiftEnter, &Self::StartShiftUpdate},
                              {Phase::Demo, &Self::DemoEnter, nullptr, &Self::DemoExit},
-                             {Phase::OffMap},
-                             {Phase::Resting},
                              {Phase::WalkToRest, &Self::WalkToRestEnter, &Self::WalkToRestUpdate},
                              {Phase::Idle, &Self::IdleEnter},
-                             {Phase::WalkToIdle, &Self::WalkToIdleEnter, &Self::WalkToIdleUpdate},
                              {Phase::WalkToFridge, &Self::WalkToFridgeEnter, &Self::WalkToFridgeUpdate},
                              {Phase::TakingItem, &Self::TakingItemEnter, &Self::TakingItemUpdate},
                              {Phase::WalkToCustomer, &Self::WalkToCustomerEnter, &Self::WalkToCustomerUpdate},
                              {Phase::GiveItemToCustomer, &Self::GiveItemEnter, &Self::GiveItemUpdate},
                          });
+    AddSharedStates(fsm, this, &Self::startShiftPos, Phase::Idle, &Self::standByPos);
     SetExpression(kNormalFace);
 }
 
@@ -178,10 +175,7 @@ void StaffDrink::EndShift() {
     hasStartShift = false;
     if (CurrentState() == Phase::TakingItem && !itemHasTaken) TakeFromFridge(true);
     ReleaseFridge();
-    fsm.ChangeState(Phase::OffMap);
-    if (_anim) _anim->SetInteracting(false);
-    StopMoving(false);
-    TeleportToPos(offMapPos);
+    SendOffTheMap(fsm);
     DropCustomer();
 }
 
@@ -443,14 +437,6 @@ void StaffDrink::EDITOR_ClearStaffInventory() {
     for (StaffDrinkInventorySlot& slot : inventory) slot.SetCount(0);
 }
 
-void StaffDrink::StartShiftEnter() {
-    SetDestinationToTarget(startShiftPos, false, false, 0);
-}
-
-void StaffDrink::StartShiftUpdate() {
-    if (SettledAt(startShiftPos, false, false)) fsm.ChangeState(Phase::Idle);
-}
-
 void StaffDrink::DemoEnter() {
     ShowDemoObjects(true);
     SetExpression(kTiredFace);
@@ -478,14 +464,6 @@ void StaffDrink::IdleEnter() {
                                           ShowNeedRestockDialogue();
                                           UpdateInventory();
                                       }});
-}
-
-void StaffDrink::WalkToIdleEnter() {
-    BeginWalk(standByPos, false);
-}
-
-void StaffDrink::WalkToIdleUpdate() {
-    if (SettledAt(standByPos, false)) fsm.ChangeState(Phase::Idle);
 }
 
 void StaffDrink::WalkToFridgeEnter() {

@@ -140,15 +140,11 @@ private:
     void Say(const std::string& textID);
     void HideBubble(bool useAnim);
 
-    void StartShiftEnter();
-    void StartShiftUpdate();
     void DemoEnter();
     void DemoExit();
     void WalkToRestEnter();
     void WalkToRestUpdate();
     void IdleEnter();
-    void WalkToIdleEnter();
-    void WalkToIdleUpdate();
     void WalkToFridgeEnter();
     void WalkToFridgeUpdate();
     void TakingItemEnter();

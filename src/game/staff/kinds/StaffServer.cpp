@@ -90,18 +90,12 @@ void StaffServer::InitFSM() {
     using Self = StaffServer;
     fsm.Initialize(this,
                    {
-                       {Phase::StartShift, &Self::StartShiftEnter, &Self::StartShiftUpdate},
-                       {Phase::Demo, &Self::DemoEnter, nullptr, &Self::DemoExit},
-                       {Phase::OffMap},
-                       {Phase::Resting},
-                       {Phase::WalkToRest, &Self::WalkToRestEnter, &Self::WalkToRestUpdate},
-                       {Phase::Idle, &Self::IdleEnter},
-                       {Phase::WalkToIdle, &Self::WalkToIdleEnter, &Self::WalkToIdleUpdate},
                        {Phase::WalkToServingTable, &Self::WalkToServingTableEnter, &Self::WalkToServingTableUpdate},
                        {Phase::TakingOrder, &Self::TakingOrderEnter, &Self::TakingOrderUpdate, &Self::TakingOrderExit},
                        {Phase::WalkToCustomer, &Self::WalkToCustomerEnter, &Self::WalkToCustomerUpdate},
                        {Phase::GiveItemToCustomer, &Self::GiveItemToCustomerEnter, &Self::GiveItemToCustomerUpdate},
                    });
+    AddSharedStates(fsm, this, &Self::startShiftPos, Phase::Idle, &Self::standByPos);
 }
 
 void StaffServer::Init() {
@@ -139,10 +133,7 @@ void StaffServer::EndShift() {
     BusinessStaffBaseClass::EndShift();
     Log::Info("End SHIFT");
     hasStartShift = false;
-    fsm.ChangeState(Phase::OffMap);
-    if (_anim) _anim->SetInteracting(false);
-    StopMoving(false);
-    TeleportToPos(offMapPos);
+    SendOffTheMap(fsm);
     ResetStaff();
 }
 
@@ -304,42 +295,6 @@ void StaffServer::StaffTryToGiveMangkuk() {
 
 void StaffServer::StaffGivenMangkuk() {
     if (currentQueue) PutAway(GetMangkukPundo(currentQueue->Property()));
-}
-
-void StaffServer::StartShiftEnter() {
-    SetDestinationToTarget(startShiftPos, false, false, 0);
-}
-
-void StaffServer::StartShiftUpdate() {
-    if (SettledAt(startShiftPos, false, false)) fsm.ChangeState(Phase::Idle);
-}
-
-void StaffServer::DemoEnter() {
-    ShowDemoObjects(true);
-}
-
-void StaffServer::DemoExit() {
-    ShowDemoObjects(false);
-}
-
-void StaffServer::WalkToRestEnter() {
-    BeginWalk(idlePos, true);
-}
-
-void StaffServer::WalkToRestUpdate() {
-    if (SettledAtRest()) fsm.ChangeState(Phase::Resting);
-}
-
-void StaffServer::IdleEnter() {
-    EnterIdle(fsm, this);
-}
-
-void StaffServer::WalkToIdleEnter() {
-    BeginWalk(standByPos, false);
-}
-
-void StaffServer::WalkToIdleUpdate() {
-    if (SettledAt(standByPos, false)) fsm.ChangeState(Phase::Idle);
 }
 
 void StaffServer::WalkToServingTableEnter() {

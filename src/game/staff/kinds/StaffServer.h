@@ -95,15 +95,6 @@ private:
     void Drop(const Entry& entry);
     void ResetStaff();
 
-    void StartShiftEnter();
-    void StartShiftUpdate();
-    void DemoEnter();
-    void DemoExit();
-    void WalkToRestEnter();
-    void WalkToRestUpdate();
-    void IdleEnter();
-    void WalkToIdleEnter();
-    void WalkToIdleUpdate();
     void WalkToServingTableEnter();
     void WalkToServingTableUpdate();
     void TakingOrderEnter();
