@@ -98,8 +98,8 @@ void UIUtilityManager::FadeInTransition(const ScreenFade& fade) {
     if (fadeTransitionCG->Object()->IsActive() && fadeTransitionCG->Alpha() > 0)
         step.ValueFrom = TweenValue{Vec4(fadeTransitionCG->Alpha())};
     // Each fade cancels the tweens before it. A fade in that is cut short still owes its step at full cover, and
-    // the fade in that replaced it pays that too; a fade out cut short by a fade in ends there.
-    _owedAtClear.clear();
+    // the fade in that replaced it pays that too. A fade out cut short by a fade in owes its step when the screen is
+    // next clear, where it often gives the player the controls back.
     _owedAtCover.push_back(fade.onFadeInDone);
     const auto covered = [this] {
         for (const auto& step : std::exchange(_owedAtCover, {})) step();

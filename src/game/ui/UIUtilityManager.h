@@ -91,7 +91,8 @@ public:
     // FadeTransition({.onFadeInDone = {this, &Bed::WakeUp}, .fadeInDur = 0.5f, .fadeOutStartDelay = 1})
     void FadeTransition(const ScreenFade& fade);
     // One half alone; each reads only its own half of the record. A half begun while another of its kind is still
-    // running takes over that one's done step, which then runs with its own.
+    // running takes over that one's done step, which then runs with its own; so does the next fade out for a fade
+    // out that a fade in cut short.
     void FadeInTransition(const ScreenFade& fade);
     void FadeOutTransition(const ScreenFade& fade);
 

@@ -435,6 +435,22 @@ TEST_F(Windows, AFadeBegunWhileAnotherClearsGoesOnFromWhereTheScreenIs) {
     EXPECT_FALSE(Find("Fade")->IsActive());
 }
 
+// A fade that clears gives the player back the controls, or starts what comes next, when it is done: one cut short by
+// another fade's darkening still does that, once, when the screen is clear again.
+TEST_F(Windows, AFadeCutShortWhileItClearsKeepsItsStepForTheNextClear) {
+    Overlays().FadeTransition(
+        {.onFadeOutDone = Note("first clear"), .fadeInDur = 0.5f, .fadeOutStartDelay = 0.2f, .fadeOutDur = 0.5f});
+    StepSeconds(0.9f);
+    ASSERT_TRUE(happened.empty());
+    Overlays().FadeTransition(
+        {.onFadeInDone = Note("dark"), .onFadeOutDone = Note("second clear"), .fadeInDur = 0.5f, .fadeOutDur = 0.5f});
+    StepSeconds(0.3f);
+    EXPECT_TRUE(happened.empty()) << "the screen is dark again, not clear";
+    StepSeconds(2);
+    EXPECT_THAT(happened, testing::ElementsAre("dark", "first clear", "second clear"));
+    EXPECT_FALSE(Find("Fade")->IsActive());
+}
+
 // A talk that ends just before the film around it: the film's fade begins while the talk's still darkens, and each
 // still gets its steps at full cover and when clear, once, in order.
 TEST_F(Windows, AFadeBegunWhileAnotherDarkensKeepsTheFirstOnesSteps) {
