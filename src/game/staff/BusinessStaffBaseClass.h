@@ -155,6 +155,19 @@ protected:
         }
         TeleportToPos(idlePos);
     }
+    // Where a member stands for the day: idle at its spot, seated there while resting or else standing in the variant
+    // given, or on strike at the strike spot.
+    template <class E>
+    void PlaceAtSpot(simpleFSM<E>& fsm, int standingVariant) {
+        if (staffRemainingDur < 0) return PlaceAfterInit(fsm);
+        fsm.ChangeState(E::Idle);
+        if (isResting) {
+            PlaySeated();
+        } else {
+            PlayStanding(false, standingVariant);
+        }
+        TeleportToPos(idlePos);
+    }
     // A walk (not a run) with the walk timer from 0.
     void BeginWalk(Ref<SceneObject> spot, bool isRandomAnim, int notRandomAnimType = 0);
     // True once arrived at the spot (or, on the ground plane, at the walk target) and settled there, standing.

@@ -77,31 +77,15 @@ void CleanerStaff::InitFSM() {
                           });
 }
 
-void CleanerStaff::Place() {
-    if (staffRemainingDur >= 0) {
-        _fsm.ChangeState(Phase::Idle);
-        if (isResting) {
-            PlaySeated();
-        } else {
-            PlayStanding(false, 0);
-        }
-        TeleportToPos(idlePos);
-    } else {
-        _fsm.ChangeState(Phase::Demo);
-        PlayStanding(false, DEMO_IDLE_VARIANT);
-        TeleportToPos(demoPos);
-    }
-}
-
 void CleanerStaff::Init() {
     BusinessStaffBaseClass::Init();
-    Place();
+    PlaceAtSpot(_fsm, 0);
     WaitInitCheckAll();
 }
 
 void CleanerStaff::StartShift() {
     BusinessStaffBaseClass::StartShift();
-    Place();
+    PlaceAtSpot(_fsm, 0);
 }
 
 void CleanerStaff::EndShift() {

@@ -55,7 +55,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
-    void Place();
 
     void IdleEnter();
     void WalkToTargetUpdate();

@@ -59,23 +59,11 @@ bool PengamenStaff::HasGuitarPose() const {
 }
 
 void PengamenStaff::PlayIdleAnim() const {
-    PlayStanding(false, HasGuitarPose() ? 1 : 0);
+    PlayStanding(false, IdleVariant());
 }
 
 void PengamenStaff::Place() {
-    if (staffRemainingDur >= 0) {
-        _fsm.ChangeState(Phase::Idle);
-        if (isResting) {
-            PlaySeated();
-        } else {
-            PlayIdleAnim();
-        }
-        TeleportToPos(idlePos);
-    } else {
-        _fsm.ChangeState(Phase::Demo);
-        PlayStanding(false, DEMO_IDLE_VARIANT);
-        TeleportToPos(demoPos);
-    }
+    PlaceAtSpot(_fsm, IdleVariant());
     activeDuringIdle.ActivateDeactivateObjects(CurrentState() == Phase::Idle && !isResting);
     activeAfterGivenGuitar.ActivateDeactivateObjects(Contains(Markers(), SPECIAL_UPGRADE_REQ));
 }
@@ -180,7 +168,7 @@ void PengamenStaff::WalkToIdleUpdate() {
     if (isResting) {
         StopMoving(true, false, RESTING_SIT_VARIANT);
     } else {
-        StopMoving(false, false, HasGuitarPose() ? 1 : 0);
+        StopMoving(false, false, IdleVariant());
     }
     _fsm.ChangeState(Phase::Idle);
 }

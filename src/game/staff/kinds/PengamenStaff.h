@@ -47,6 +47,7 @@ private:
     void OnFrame() override;
     void Place();
     bool HasGuitarPose() const;
+    int IdleVariant() const { return HasGuitarPose() ? 1 : 0; }  // the guitar pose once it has been given one
     void IdleEnter();
     void IdleExit();
     void WalkToIdleEnter();

@@ -108,20 +108,8 @@ void RestockerStaff::InitFSM() {
 }
 
 void RestockerStaff::PlaceForTheDay() {
-    if (staffRemainingDur >= 0) {
-        fsm.ChangeState(Phase::Idle);
-        if (isResting) {
-            PlaySeated();
-        } else {
-            PlayStanding(false, 0);
-        }
-        TeleportToPos(idlePos);
-        GameManager::WaitUntilInitialize({this, [this] { CheckAll(); }});
-    } else {
-        fsm.ChangeState(Phase::Demo);
-        PlayStanding(false, DEMO_IDLE_VARIANT);
-        TeleportToPos(demoPos);
-    }
+    PlaceAtSpot(fsm, 0);
+    if (staffRemainingDur >= 0) GameManager::WaitUntilInitialize({this, [this] { CheckAll(); }});
 }
 
 void RestockerStaff::Init() {
