@@ -185,33 +185,21 @@ void BlackJackDeal::Describe(Type<BlackJackDeal>& type) {
 }
 
 void BlackJackDeal::Set(Ref<BlackJackMiniGame> table, Ref<BlackJackSetting> setting) {
-    const auto game = GameManager::Instance();
-    game->OnLpChange.RemoveOwner(this);
-    game->OnLpChange.Add(this, [this](float) { RefreshMoney(); });
     gameManager = table;
     settingSO = setting;
-    for (const auto& list : {mobileObjects, pcObjects}) {
-        for (const Ref<SceneObject>& shown : list) shown->SetActive(false);
-    }
     if (adsPanel) adsPanel->SetActive(false);
     valueAds = settingSO ? settingSO->valueAds : 0;
-    for (const Ref<SceneObject>& shown : mobileObjects) shown->SetActive(true);
-    if (adsButton) adsButton->SetActive(false);
-    if (startPanel) startPanel->SetActive(true);
-    if (changeBetBtn) changeBetBtn->SetInteractable(true);
+    CasinoTables::OpenStakeMenu(mobileObjects, pcObjects, adsButton, startPanel, changeBetBtn);
     if (adsText && settingSO) adsText->SetText(TextFormat::CurrencyMoney(settingSO->multiplierReward * valueAds));
-    RefreshMoney();
+    CasinoTables::FollowMoney(*this, {this, &BlackJackDeal::RefreshMoney});
 }
 
 void BlackJackDeal::RefreshMoney() {
-    const auto game = GameManager::Instance();
-    if (moneyPlayer) moneyPlayer->SetText(game->GetFormattedCurrency(MoneyType::Lp));
-    const float least = betUI ? betUI->minBet : 0;
-    startButton->SetInteractable(game->GetCurrency(MoneyType::Lp) >= least);
+    CasinoTables::ShowMoney(moneyPlayer, *startButton, betUI ? betUI->minBet : 0);
 }
 
 void BlackJackDeal::Unset() {
-    GameManager::Instance()->OnLpChange.RemoveOwner(this);
+    CasinoTables::StopFollowingMoney(*this);
     Object()->SetActive(false);
 }
 
@@ -538,14 +526,7 @@ void BlackJackMiniGame::OnFrame() {
 void BlackJackMiniGame::ExitMiniGame() {
     isActive = false;
     BaseMiniGame::ExitMiniGame();
-    const auto casino = CasinoManager::Existing();
-    if (casino) casino->CallNPCCasino(MiniGameType::BlackJack);
-    if (casino && casino->IsClosed()) return;
-    Delay(0.5f, [this] {
-        if (forceClose) return;
-        gameView->SetActive(false);
-        Call();
-    });
+    CasinoTables::DealAgain(*this, MiniGameType::BlackJack, {this, [this] { gameView->SetActive(false); }});
 }
 
 void BlackJackMiniGame::BackToGame() {

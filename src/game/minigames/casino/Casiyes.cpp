@@ -132,26 +132,15 @@ void CasiyesMainMenu::Set(Ref<CasiyesMiniGame> table, Ref<CasiyesSettings> setti
     game = table;
     settingSO = setting;
     Object()->SetActive(true);
-    const auto money = GameManager::Instance();
-    money->OnLpChange.RemoveOwner(this);
-    money->OnLpChange.Add(this, [this](float) { Refresh(); });
     mainMenuPanel->SetActive(true);
-    for (const auto& list : {mobileObjects, pcObjects}) {
-        for (const Ref<SceneObject>& shown : list) shown->SetActive(false);
-    }
-    for (const Ref<SceneObject>& shown : mobileObjects) shown->SetActive(true);
-    if (adsButton) adsButton->SetActive(false);
-    if (startPanel) startPanel->SetActive(true);
-    if (changeBetBtn) changeBetBtn->SetInteractable(true);
+    CasinoTables::OpenStakeMenu(mobileObjects, pcObjects, adsButton, startPanel, changeBetBtn);
     if (stakeText) stakeText->SetText(TextFormat::CurrencyMoney(static_cast<float>(settingSO->valueAds)));
-    Refresh();
+    CasinoTables::FollowMoney(*this, {this, &CasiyesMainMenu::Refresh});
 }
 
 void CasiyesMainMenu::Refresh() {
-    const auto money = GameManager::Instance();
-    if (moneyPlayer) moneyPlayer->SetText(money->GetFormattedCurrency(MoneyType::Lp));
     const float stake = settingSO ? static_cast<float>(settingSO->valueAds) : 0;
-    startButton->SetInteractable(money->GetCurrency(MoneyType::Lp) >= std::max(kLeastMoney, stake));
+    CasinoTables::ShowMoney(moneyPlayer, *startButton, std::max(kLeastMoney, stake));
 }
 
 void CasiyesMainMenu::OnClickStart() {
@@ -165,7 +154,7 @@ void CasiyesMainMenu::OnClickStart() {
 }
 
 void CasiyesMainMenu::Unset() {
-    GameManager::Instance()->OnLpChange.RemoveOwner(this);
+    CasinoTables::StopFollowingMoney(*this);
     mainMenuPanel->SetActive(false);
 }
 
@@ -301,15 +290,10 @@ void CasiyesMiniGame::OnFrame() {
 void CasiyesMiniGame::ExitMiniGame() {
     isActive = false;
     BaseMiniGame::ExitMiniGame();
-    const auto casino = CasinoManager::Existing();
-    if (casino) casino->CallNPCCasino(MiniGameType::Casiyes);
-    if (casino && casino->IsClosed()) return;
-    Delay(0.5f, [this] {
-        if (forceClose) return;
-        infoText->SetActive(false);
-        HideCards();
-        Call();
-    });
+    CasinoTables::DealAgain(*this, MiniGameType::Casiyes, {this, [this] {
+                                                               infoText->SetActive(false);
+                                                               HideCards();
+                                                           }});
 }
 
 void CasiyesMiniGame::BackToGame() {

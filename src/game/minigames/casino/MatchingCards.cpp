@@ -1,6 +1,7 @@
 #include "game/minigames/casino/MatchingCards.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -179,25 +180,22 @@ void MatchingCardMainMenu::Describe(Type<MatchingCardMainMenu>& type) {
 void MatchingCardMainMenu::Set(Ref<MatchingCardMiniGame> owner, Ref<MatchCardSettingSO> setting) {
     game = owner;
     settingSO = setting;
-    const auto money = GameManager::Instance();
-    money->OnLpChange.RemoveOwner(this);
-    money->OnLpChange.Add(this, [this](float) { Refresh(); });
     Object()->SetActive(true);
     if (amountText) amountText->SetText(Fee(settingSO->amountToPay));
     for (std::size_t i = 0; i < levelTabs.size(); ++i) {
         if (levelTabs[i]) levelTabs[i]->SetSelected(static_cast<int>(i) == static_cast<int>(settingSO->difficulty));
     }
-    Refresh();
+    CasinoTables::FollowMoney(*this, {this, &MatchingCardMainMenu::Refresh});
 }
 
+// Without a difficulty the start button does not work.
 void MatchingCardMainMenu::Refresh() {
-    const auto money = GameManager::Instance();
-    if (moneyPlayer) moneyPlayer->SetText(money->GetFormattedCurrency(MoneyType::Lp));
-    startButton->SetInteractable(settingSO && money->GetCurrency(MoneyType::Lp) >= settingSO->amountToPay);
+    const float least = settingSO ? static_cast<float>(settingSO->amountToPay) : std::numeric_limits<float>::infinity();
+    CasinoTables::ShowMoney(moneyPlayer, *startButton, least);
 }
 
 void MatchingCardMainMenu::Unset() {
-    GameManager::Instance()->OnLpChange.RemoveOwner(this);
+    CasinoTables::StopFollowingMoney(*this);
     Object()->SetActive(false);
 }
 
@@ -467,17 +465,12 @@ void MatchingCardMiniGame::ExitMiniGame() {
 }
 
 void MatchingCardMiniGame::PlayAgain() {
-    const auto casino = CasinoManager::Existing();
-    if (casino) casino->CallNPCCasino(miniGameType);
-    if (casino && casino->IsClosed()) return;
-    Delay(0.5f, [this] {
-        if (forceClose) return;
-        displayText->SetActive(false);
-        winPanel->SetActive(false);
-        menu->Unset();
-        HideCards();
-        Call();
-    });
+    CasinoTables::DealAgain(*this, miniGameType, {this, [this] {
+                                                      displayText->SetActive(false);
+                                                      winPanel->SetActive(false);
+                                                      menu->Unset();
+                                                      HideCards();
+                                                  }});
 }
 
 void MatchingCardMiniGame::HideCards() {
