@@ -8,7 +8,6 @@
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
-#include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/framework/scenes/SceneLoadManager.h"
@@ -65,9 +64,6 @@ const RigBlend& BlendOf(CameraRigUITweenDurEnum blend) {
 
 void GameUIScreensManager::Describe(Type<GameUIScreensManager>& type) {
     using Self = GameUIScreensManager;
-    type.Field("pauseSaveBtn", &Self::pauseSaveBtn);
-    type.Field("pauseSaveDisabledBtn", &Self::pauseSaveDisabledBtn);
-    type.Field("pauseSkipTutorialBtn", &Self::pauseSkipTutorialBtn);
     type.Field("OnPaused", &Self::OnPaused);
     type.Field("OnUnpaused", &Self::OnUnpaused);
 
@@ -166,6 +162,7 @@ bool GameUIScreensManager::Open(ScreenOpening& screen, const OpenOptions& option
     const Ref<SceneObject> rig = options.cameraRig ? options.cameraRig : screen.cameraRig;
     if (!OpenScreen(screen.Screen(), screen.pauses, rig, screen.blend)) return false;
     if (screen.soundAfter) PlaySFX(screen.sound);
+    screen.onOpened.Raise();
     return true;
 }
 
@@ -187,6 +184,7 @@ bool GameUIScreensManager::OpenOnPc(ScreenOpening& app) {
     PlaySFX(app.sound);
     screen->OpenMenu();
     desktop->OpenApp(screen);
+    app.onOpened.Raise();
     return true;
 }
 
@@ -197,6 +195,7 @@ bool GameUIScreensManager::OpenOnPhone(ScreenOpening& app) {
     if (!screen || app.IsRefusedNow()) return false;
     PlaySFX(app.sound);
     screen->OpenMenu();
+    app.onOpened.Raise();
     return true;
 }
 
@@ -303,19 +302,9 @@ void GameUIScreensManager::LeaveUiMode(bool clearsTriggers) {
         player->playerInteractScript->ClearAllTriggerEvents();
 }
 
+// The panel sets its saving buttons for the moment as it opens.
 void GameUIScreensManager::OpenPauseScreen() {
-    if (GameInputManager::Instance()->isEscapeDisabled || !Open("pausePanel")) return;
-    // The first day is never saved, as no shift is: the greyed button says which keeps it from saving.
-    const bool firstDay = Quests::InTutorial();
-    const bool refused = firstDay || BusinessManager::IsShiftRunning();
-    if (pauseSkipTutorialBtn) pauseSkipTutorialBtn->SetActive(firstDay);
-    if (pauseSaveBtn) pauseSaveBtn->SetActive(!refused);
-    if (!pauseSaveDisabledBtn) return;
-    pauseSaveDisabledBtn->SetActive(refused);
-    if (const Ref<SceneObject> label = pauseSaveDisabledBtn->FindDescendant("Label")) {
-        if (const auto text = label->Get<LanguageText>())
-            text->SetStringID(firstDay ? "pause-save-first-day" : "pause-save-disabled");
-    }
+    if (!GameInputManager::Instance()->isEscapeDisabled) Open("pausePanel");
 }
 
 // The bag and the chest are one screen in two layouts, refused by different things.

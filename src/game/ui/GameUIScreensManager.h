@@ -230,9 +230,6 @@ private:
     int closedOnFrame = -1;
     Ref<SceneObject> currOpenScreenCameraRig;
     CameraRigUITweenDurEnum currCameraRigTweenEnum = CameraRigUITweenDurEnum::Tween0_25s;
-    Ref<SceneObject> pauseSaveBtn;
-    Ref<SceneObject> pauseSaveDisabledBtn;
-    Ref<SceneObject> pauseSkipTutorialBtn;  // shown only while the first day's tutorial runs
 
     SourceList hudDisabledSourceList;
     SourceList hotbarDisabledSourceList;

@@ -25,6 +25,7 @@ void ScreenOpening::Describe(Type<ScreenOpening>& type) {
     type.Field("cameraRig", &Self::cameraRig);
     type.Field("blend", &Self::blend);
     type.Field("clearsTriggersOnClose", &Self::clearsTriggersOnClose);
+    type.Field("onOpened", &Self::onOpened);
     type.Operation("Open", [](Self& self) { self.Open(); });
 }
 

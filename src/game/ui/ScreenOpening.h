@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/quests/Tutorials.h"
 #include "game/ui/IUIScreen.h"
@@ -69,6 +70,7 @@ public:
     Ref<SceneObject> cameraRig;  // switched on while the screen is open; the caller may give another
     CameraRigUITweenDurEnum blend = CameraRigUITweenDurEnum::Tween0_25s;
     bool clearsTriggersOnClose = false;  // the player's trigger list, for a screen that hides the world's triggers
+    Event<> onOpened;                    // once the screen has opened, for what it sets up for the moment
 };
 
 }  // namespace pundo

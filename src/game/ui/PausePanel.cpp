@@ -1,0 +1,31 @@
+#include "game/ui/PausePanel.h"
+
+#include "engine/data/Type.h"
+#include "game/business_day/BusinessManager.h"
+#include "game/framework/localisation/LanguageText.h"
+#include "game/quests/Quests.h"
+
+namespace pundo {
+
+void PausePanel::Describe(Type<PausePanel>& type) {
+    type.Field("pauseSaveBtn", &PausePanel::pauseSaveBtn);
+    type.Field("pauseSaveDisabledBtn", &PausePanel::pauseSaveDisabledBtn);
+    type.Field("pauseSkipTutorialBtn", &PausePanel::pauseSkipTutorialBtn);
+    type.Operation("ShowWhatTheMomentAllows", &PausePanel::ShowWhatTheMomentAllows);
+}
+
+// The first day is never saved, as no shift is: the greyed button says which keeps it from saving.
+void PausePanel::ShowWhatTheMomentAllows() {
+    const bool firstDay = Quests::InTutorial();
+    const bool refused = firstDay || BusinessManager::IsShiftRunning();
+    if (pauseSkipTutorialBtn) pauseSkipTutorialBtn->SetActive(firstDay);
+    if (pauseSaveBtn) pauseSaveBtn->SetActive(!refused);
+    if (!pauseSaveDisabledBtn) return;
+    pauseSaveDisabledBtn->SetActive(refused);
+    if (const Ref<SceneObject> label = pauseSaveDisabledBtn->FindDescendant("Label")) {
+        if (const auto text = label->Get<LanguageText>())
+            text->SetStringID(firstDay ? "pause-save-first-day" : "pause-save-disabled");
+    }
+}
+
+}  // namespace pundo
