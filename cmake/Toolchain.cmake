@@ -19,7 +19,8 @@ add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 
 if(PUNDO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # A fixed load address spares the sanitizers' many pointers a relocation each: a quarter of the programs' size.
+    add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 find_program(MOLD mold)
