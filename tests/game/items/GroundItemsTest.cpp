@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/core/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
@@ -65,6 +67,31 @@ TEST_F(GroundItems, AreRestoredInBurstsAndASaveMeanwhileNeitherLosesNorDoublesAn
     EXPECT_EQ(SavedCounts(), (Counts{{"drink-qamua-stock-box", 1}, {"empty-bottle", 18}, {"side-table", 1}}));
     ASSERT_EQ(Count(Save().deliveryOrderDataList), 1);
     EXPECT_EQ(Save().deliveryOrderDataList[0].itemProperties, BaseStockBox::PropertiesFor(7, true));
+}
+
+// Until the store takes them over, the town's own things are loose: slow first frames, which the physics makes up for
+// in many steps at once, must not shake them from where they were made to stand, such as the painting on its wall.
+TEST_F(GroundItems, TheTownsOwnThingsStayWhereTheyStandThroughSlowFirstFrames) {
+    ASSERT_TRUE(Scenes::Load("Town"));
+    std::map<std::string, Vec3> made;
+    for (const auto& mark : Scenes::FindAll<PickableObjInSceneScript>()) made[mark->objId] = mark->Object()->Position();
+    ASSERT_TRUE(made.contains("first-painting"));
+    Restart();
+
+    frameSeconds = 0.5f;
+    StartGame();
+    frameSeconds = 0.02f;
+    WaitForGroundItems();
+    StepSeconds(1);
+    const auto standsAt = [](Vec3 place) {
+        return std::ranges::any_of(Store().GroundItems(),
+                                   [&](const auto& item) { return Distance(item->Position(), place) < 0.01f; });
+    };
+    for (const auto& [id, place] : made) EXPECT_TRUE(standsAt(place)) << id;
+
+    SaveAndRestart();
+    WaitForGroundItems();
+    for (const auto& [id, place] : made) EXPECT_TRUE(standsAt(place)) << id << " after a restart";
 }
 
 TEST_F(GroundItems, OneThatCannotTakeItsStateIsHiddenButKept) {

@@ -53,6 +53,10 @@ void PickableObjInSceneScript::Describe(Type<PickableObjInSceneScript>& type) {
     type.Field("objId", &PickableObjInSceneScript::objId).Required();
 }
 
+void PickableObjInSceneScript::OnCreate() {
+    if (Object()->Get<PickablesScript>()) StillBody(*Object());
+}
+
 void PlacedObjectStorage::Describe(Type<PlacedObjectStorage>& type) {
     using Self = PlacedObjectStorage;
     type.Field("saveGroundObjInThisScene", &Self::saveGroundObjInThisScene);

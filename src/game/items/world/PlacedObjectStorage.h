@@ -9,12 +9,17 @@ class BuildItem;
 class GenericAreaBoundaryScript;
 class PickablesScript;
 
-// Marks a pickable that the scene itself puts under the store. From the first visit on it lives in the save.
+// Marks a pickable that the scene itself puts under the store. From the first visit on it lives in the save. It stands
+// still from the start, as the store's hand-over leaves it, so that the frames before that, however slow, cannot
+// shake it from where it was made to stand, such as a painting from its wall.
 class PickableObjInSceneScript : public Component {
 public:
     static void Describe(Type<PickableObjInSceneScript>& type);
 
     std::string objId;  // unique across all scenes
+
+private:
+    void OnCreate() override;
 };
 
 // The parent of every item that lies or stands in a scene. It saves exactly its direct children, and restores them a
