@@ -83,38 +83,25 @@ void UICarouselScroll::ResetCarousel() {
     ContentRect()->SetOffset({0, 0});
 }
 
+// The child that has passed the bound on the drag's side goes round to the row's other end, one step beyond the child
+// there: along a row in the row's own space, or along a column in the screen's, at the screen's scale.
 void UICarouselScroll::OnViewScroll() {
-    if (scrollContent->direction == UIScrollContent::Direction::Vertical) return VerticalScroll();
-    HorizontalScroll();
-}
-
-void UICarouselScroll::HorizontalScroll() {
     const Ref<SceneObject> row = scrollContent->Object();
     if (row->ChildCount() == 0) return;
     const int last = row->ChildCount() - 1;
     const Ref<SceneObject> leaving = row->Child(_isPositiveDrag ? last : 0);
     if (!PassThreshold(*leaving)) return;
     const Ref<SceneObject> other = row->Child(_isPositiveDrag ? 0 : last);
-    const float step = scrollContent->childWidth + scrollContent->itemSpacing;
-    const Vec3 at = other->LocalPosition();
-    leaving->SetLocalPosition({at.x + (_isPositiveDrag ? -step : step), at.y, 0});
-    if (_isPositiveDrag) {
-        leaving->SetAsFirstSibling();
+    const float away = _isPositiveDrag ? -1 : 1;
+    if (scrollContent->direction == UIScrollContent::Direction::Vertical) {
+        const float step = (scrollContent->childHeight + scrollContent->itemSpacing) * Canvas::ScreenScale();
+        const Vec3 at = other->Position();
+        leaving->SetPosition({at.x, at.y + away * step, 0});
     } else {
-        leaving->SetAsLastSibling();
+        const float step = scrollContent->childWidth + scrollContent->itemSpacing;
+        const Vec3 at = other->LocalPosition();
+        leaving->SetLocalPosition({at.x + away * step, at.y, 0});
     }
-}
-
-void UICarouselScroll::VerticalScroll() {
-    const Ref<SceneObject> row = scrollContent->Object();
-    if (row->ChildCount() == 0) return;
-    const int last = row->ChildCount() - 1;
-    const Ref<SceneObject> leaving = row->Child(_isPositiveDrag ? last : 0);
-    if (!PassThreshold(*leaving)) return;
-    const Ref<SceneObject> other = row->Child(_isPositiveDrag ? 0 : last);
-    const float step = (scrollContent->childHeight + scrollContent->itemSpacing) * Canvas::ScreenScale();
-    const Vec3 at = other->Position();
-    leaving->SetPosition({at.x, at.y + (_isPositiveDrag ? -step : step), 0});
     if (_isPositiveDrag) {
         leaving->SetAsFirstSibling();
     } else {

@@ -38,8 +38,6 @@ public:
     void AdjustContent(float dx, float dy);
     void ResetCarousel();
     void OnViewScroll();
-    void VerticalScroll();
-    void HorizontalScroll();
     // The child has gone further from the carousel than the bound on its way.
     bool PassThreshold(const SceneObject& child) const;
 
