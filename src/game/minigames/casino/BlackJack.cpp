@@ -44,9 +44,7 @@ void BlackJackSetting::Describe(Type<BlackJackSetting>& type) {
 
 void BlackJackCardObject::Describe(Type<BlackJackCardObject>& type) {
     using Self = BlackJackCardObject;
-    type.Field("frontMaterial", &Self::frontMaterial).Required();
-    type.Field("backMaterial", &Self::backMaterial).Required();
-    type.Field("cardRenderer", &Self::cardRenderer).Required();
+    type.Base<TableCard>();
     type.Field("SFX_PLACE_CARD", &Self::SFX_PLACE_CARD).Names("sound");
 }
 
@@ -72,11 +70,6 @@ void BlackJackCardObject::ShowFace(const CardFace& shown) {
     face = shown;
     cardRenderer->SetText(face.text);
     cardRenderer->SetColor(face.color);
-}
-
-void BlackJackCardObject::ShowFront(bool front) {
-    frontMaterial->SetActive(front);
-    backMaterial->SetActive(!front);
 }
 
 void BlackJackCardObject::Flip() {

@@ -8,6 +8,7 @@
 #include "engine/data/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "game/minigames/casino/CasinoTables.h"
 #include "game/minigames/playroom/BaseMiniGame.h"
 
 namespace pundo {
@@ -40,7 +41,7 @@ public:
 };
 
 // One card on the table. Its id gives its suit, number and points.
-class BlackJackCardObject : public Component {
+class BlackJackCardObject : public TableCard {
 public:
     static void Describe(Type<BlackJackCardObject>& type);
 
@@ -61,11 +62,6 @@ public:
     std::string SFX_PLACE_CARD = "Click Select";
 
 private:
-    void ShowFront(bool front);
-
-    Ref<SceneObject> frontMaterial;
-    Ref<SceneObject> backMaterial;
-    Ref<Lettering> cardRenderer;
     CardFace face;
     int id = 0;
     int color = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/data/Type.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/Lettering.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/framework/GameManager.h"
@@ -76,6 +77,17 @@ void CasinoTables::OpenStakeMenu(const std::vector<Ref<SceneObject>>& mobileObje
 }  // namespace pundo
 
 namespace pundo {
+
+void TableCard::Describe(Type<TableCard>& type) {
+    type.Field("frontMaterial", &TableCard::frontMaterial).Required();
+    type.Field("backMaterial", &TableCard::backMaterial).Required();
+    type.Field("cardRenderer", &TableCard::cardRenderer).Required();
+}
+
+void TableCard::ShowFront(bool front) {
+    frontMaterial->SetActive(front);
+    backMaterial->SetActive(!front);
+}
 
 void TableMoneyText::Describe(Type<TableMoneyText>& type) {
     type.Field("text", &TableMoneyText::text).Required();

@@ -11,6 +11,7 @@ namespace pundo {
 
 class BaseMiniGame;
 class Button;
+class Lettering;
 class Text;
 
 // What the card tables share as the player sits down and gets up: the sign over the table goes, the table's camera
@@ -39,6 +40,21 @@ struct CasinoTables {
 }  // namespace pundo
 
 namespace pundo {
+
+// What every card of the tables has: a front and a back, one of them showing, and the lettering on the front.
+class TableCard : public Component {
+public:
+    static void Describe(Type<TableCard>& type);
+
+protected:
+    TableCard() = default;
+
+    void ShowFront(bool front);
+
+    Ref<SceneObject> frontMaterial;
+    Ref<SceneObject> backMaterial;
+    Ref<Lettering> cardRenderer;
+};
 
 // The player's money over a card table, kept current while it shows.
 class TableMoneyText : public Component {

@@ -48,9 +48,7 @@ void CasiyesSettings::Describe(Type<CasiyesSettings>& type) {
 
 void CasiyesCardObject::Describe(Type<CasiyesCardObject>& type) {
     using Self = CasiyesCardObject;
-    type.Field("frontMaterial", &Self::frontMaterial).Required();
-    type.Field("backMaterial", &Self::backMaterial).Required();
-    type.Field("cardRenderer", &Self::cardRenderer).Required();
+    type.Base<TableCard>();
     type.Field("multiplierText", &Self::multiplierText);
     type.Field("delayFlip", &Self::delayFlip);
     type.Field("OnClick", &Self::OnClick);
@@ -66,11 +64,6 @@ void CasiyesCardObject::SetCardDatas(Ref<CasiyesMiniGame> table, const CasiyesCa
     ShowFront(false);
     Object()->SetLocalRotation(Quat(1, 0, 0, 0));
     fliped = false;
-}
-
-void CasiyesCardObject::ShowFront(bool front) {
-    frontMaterial->SetActive(front);
-    backMaterial->SetActive(!front);
 }
 
 void CasiyesCardObject::Press() {

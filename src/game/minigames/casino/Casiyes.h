@@ -5,6 +5,7 @@
 
 #include "engine/data/Asset.h"
 #include "engine/ui/Sprite.h"
+#include "game/minigames/casino/CasinoTables.h"
 #include "game/minigames/playroom/BaseMiniGame.h"
 
 namespace pundo {
@@ -39,7 +40,7 @@ public:
 };
 
 // One card lying face down on the table until it is picked.
-class CasiyesCardObject : public Component {
+class CasiyesCardObject : public TableCard {
 public:
     static void Describe(Type<CasiyesCardObject>& type);
 
@@ -56,11 +57,6 @@ public:
     Event<Ref<CasiyesCardObject>> OnClick;
 
 private:
-    void ShowFront(bool front);
-
-    Ref<SceneObject> frontMaterial;
-    Ref<SceneObject> backMaterial;
-    Ref<Lettering> cardRenderer;
     Ref<Lettering> multiplierText;
     std::string audioName;
     float delayFlip = 0.1f;  // seconds for the whole turn

@@ -71,9 +71,7 @@ void MatchCardSettingSO::OnLoaded() {
 
 void MatchCardObject::Describe(Type<MatchCardObject>& type) {
     using Self = MatchCardObject;
-    type.Field("frontMaterial", &Self::frontMaterial).Required();
-    type.Field("backMaterial", &Self::backMaterial).Required();
-    type.Field("cardRenderer", &Self::cardRenderer).Required();
+    type.Base<TableCard>();
     type.Field("SFX_FLIP_CARD", &Self::SFX_FLIP_CARD).Names("sound");
     type.Field("delayFlip", &Self::delayFlip);
     type.Field("delayBackFlip", &Self::delayBackFlip);
@@ -92,11 +90,6 @@ void MatchCardObject::SetCardDatas(Ref<MatchingCardMiniGame> game, Ref<MatchCard
     handleFallError = false;
     Object()->SetLocalRotation(Quat(1, 0, 0, 0));
     ShowFront(false);
-}
-
-void MatchCardObject::ShowFront(bool front) {
-    frontMaterial->SetActive(front);
-    backMaterial->SetActive(!front);
 }
 
 void MatchCardObject::Press() {

@@ -5,6 +5,7 @@
 
 #include "engine/data/Asset.h"
 #include "engine/ui/Sprite.h"
+#include "game/minigames/casino/CasinoTables.h"
 #include "game/minigames/playroom/BaseMiniGame.h"
 
 namespace pundo {
@@ -57,7 +58,7 @@ public:
 };
 
 // One card of the board.
-class MatchCardObject : public Component {
+class MatchCardObject : public TableCard {
 public:
     enum class CardState { Front, Back };
 
@@ -81,12 +82,8 @@ public:
     Event<Ref<MatchCardObject>> OnClick;
 
 private:
-    void ShowFront(bool front);
     void Turn(bool toFront);
 
-    Ref<SceneObject> frontMaterial;
-    Ref<SceneObject> backMaterial;
-    Ref<Lettering> cardRenderer;
     std::string SFX_FLIP_CARD = "Interact";
     Ref<MatchCardSO> cardType;
     Ref<MatchingCardMiniGame> manager;
