@@ -2,17 +2,15 @@
 
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/events/kinds/NPCBowlThief.h"
-#include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/framework/GameManager.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
-#include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {
 
 void EventBowlThief::Describe(Type<EventBowlThief>& type) {
     using Self = EventBowlThief;
-    type.Base<GameEvent>();
+    type.Base<ThiefEvent>();
     type.Field("bowlThief", &Self::bowlThief).Required();
     type.Field("spawnPoint", &Self::spawnPoint).Required();
     type.Field("gerobakPosition", &Self::gerobakPosition).Required();
@@ -34,39 +32,20 @@ bool EventBowlThief::CheckBowl() const {
     return _assemblingSystem && _assemblingSystem->IsBowlAvailable();
 }
 
-void EventBowlThief::EventStart() {
-    if (const auto tips = OneTimePopUpManagers::Existing()) tips->TryShowPopUp(OneTimePopUpTypeEnum::ThiefBowl);
-    GameEvent::EventStart();
-    StartRoutine(SpawnAfterDelay());
-}
-
-Routine EventBowlThief::SpawnAfterDelay() {
-    co_await Seconds(spawnDelay);
-    SpawnBowlThief();
+Ref<NPCBowlThief> EventBowlThief::CurrentThief() const {
+    return Thief().As<NPCBowlThief>();
 }
 
 void EventBowlThief::SpawnBowlThief() {
-    if (_activeBowlThief) return;
-    const Ref<SceneObject> thief = Instantiate(bowlThief, spawnPoint->Position(), spawnPoint->Rotation());
-    _activeBowlThief = thief->Get<NPCBowlThief>();
-    _activeBowlThief->Initialized(gerobakPosition, runningPositions);
-    PermanentNotifyManager::Instance()->AddNotify(PermanentNotifID::BowlThief);
-    _activeBowlThief->onDespawn.push_back({this, &EventBowlThief::OnBowlThiefDespawn});
-}
-
-void EventBowlThief::OnBowlThiefDespawn() {
-    _activeBowlThief = nullptr;
-    EventFinish();
-    EventCleared();
-}
-
-void EventBowlThief::EventCleared() {
-    GameEvent::EventCleared();
-    if (const auto warnings = PermanentNotifyManager::Existing()) warnings->RemoveNotify(PermanentNotifID::BowlThief);
+    if (Thief()) return;
+    const Ref<SceneObject> spawned = Instantiate(bowlThief, spawnPoint->Position(), spawnPoint->Rotation());
+    const auto thief = spawned->Get<NPCBowlThief>();
+    thief->Initialized(gerobakPosition, runningPositions);
+    Watch(thief, thief->onDespawn);
 }
 
 void EventBowlThief::ResolveEventOnNextDay() {
-    const Ref<NPCBowlThief> thief = std::exchange(_activeBowlThief, nullptr);
+    const auto thief = LetGo().As<NPCBowlThief>();
     if (!thief) return;
     thief->ForceDestroy();
     if (_assemblingSystem) _assemblingSystem->EnableBowl(true);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/events/core/GameEvent.h"
+#include "game/events/kinds/ThiefEvent.h"
 
 namespace pundo {
 
@@ -10,34 +10,32 @@ class NPCBowlThief;
 class PundoAssemblingSystem;
 
 // A thief who takes the cart's bowls and runs round the town with them until the baton brings him down.
-class EventBowlThief : public GameEvent {
+class EventBowlThief : public ThiefEvent {
 public:
     static void Describe(Type<EventBowlThief>& type);
 
+    EventBowlThief() : ThiefEvent(OneTimePopUpTypeEnum::ThiefBowl, PermanentNotifID::BowlThief) {}
+
     void ExecuteEvent() override { EventStart(); }
-    void EventStart() override;
-    void EventCleared() override;
     bool IsEventAvailable() override { return IsOpenStateAvailable() && IsTimeOfDayAvailable(); }
     bool CanExecuteEvent() override { return CheckBowl(); }
 
     void SpawnBowlThief();
-    void OnBowlThiefDespawn();
     // At the change of day a thief still about is taken away, and the bowls come back.
     void ResolveEventOnNextDay();
     bool CheckBowl() const;
 
-    Ref<NPCBowlThief> CurrentThief() const { return _activeBowlThief; }
+    Ref<NPCBowlThief> CurrentThief() const;
 
 private:
     void OnFirstFrame() override;
     void Initialise();
-    Routine SpawnAfterDelay();
+    void SendThief() override { SpawnBowlThief(); }
 
     Ref<SceneObject> bowlThief;
     Ref<SceneObject> spawnPoint;
     Ref<SceneObject> gerobakPosition;
     std::vector<Ref<SceneObject>> runningPositions;
-    Ref<NPCBowlThief> _activeBowlThief;
     Ref<PundoAssemblingSystem> _assemblingSystem;
 };
 

@@ -1,15 +1,13 @@
 #include "game/events/kinds/EventItemThief.h"
 
 #include "game/events/kinds/NPCItemThief.h"
-#include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/framework/GameManager.h"
-#include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {
 
 void EventItemThief::Describe(Type<EventItemThief>& type) {
     using Self = EventItemThief;
-    type.Base<GameEvent>();
+    type.Base<ThiefEvent>();
     type.Field("npcItemThief", &Self::npcItemThief).Required();
     type.Field("spawnPoint", &Self::spawnPoint).Required();
     type.Field("targetPosition", &Self::targetPosition).Required();
@@ -23,35 +21,16 @@ void EventItemThief::Initialise() {
     SubscribeToManager();
 }
 
-void EventItemThief::EventStart() {
-    if (const auto tips = OneTimePopUpManagers::Existing()) tips->TryShowPopUp(OneTimePopUpTypeEnum::ThiefItem);
-    GameEvent::EventStart();
-    StartRoutine(SpawnAfterDelay());
-}
-
-Routine EventItemThief::SpawnAfterDelay() {
-    co_await Seconds(spawnDelay);
-    SpawnStockThief();
+Ref<NPCItemThief> EventItemThief::CurrentThief() const {
+    return Thief().As<NPCItemThief>();
 }
 
 void EventItemThief::SpawnStockThief() {
-    if (_currentThief) return;
-    const Ref<SceneObject> thief = Instantiate(npcItemThief, spawnPoint->Position(), spawnPoint->Rotation());
-    _currentThief = thief->Get<NPCItemThief>();
-    _currentThief->Initialized(targetPosition, spawnPoint);
-    PermanentNotifyManager::Instance()->AddNotify(PermanentNotifID::ItemThief);
-    _currentThief->onDespawn.push_back({this, &EventItemThief::OnThiefDespawned});
-}
-
-void EventItemThief::OnThiefDespawned() {
-    _currentThief = nullptr;
-    EventFinish();
-    EventCleared();
-}
-
-void EventItemThief::EventCleared() {
-    GameEvent::EventCleared();
-    if (const auto warnings = PermanentNotifyManager::Existing()) warnings->RemoveNotify(PermanentNotifID::ItemThief);
+    if (Thief()) return;
+    const Ref<SceneObject> spawned = Instantiate(npcItemThief, spawnPoint->Position(), spawnPoint->Rotation());
+    const auto thief = spawned->Get<NPCItemThief>();
+    thief->Initialized(targetPosition, spawnPoint);
+    Watch(thief, thief->onDespawn);
 }
 
 }  // namespace pundo

@@ -1,7 +1,6 @@
 #include "game/events/kinds/EventStockThief.h"
 
 #include "game/events/kinds/NPCStockThief.h"
-#include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/framework/GameManager.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
@@ -11,7 +10,7 @@ namespace pundo {
 
 void EventStockThief::Describe(Type<EventStockThief>& type) {
     using Self = EventStockThief;
-    type.Base<GameEvent>();
+    type.Base<ThiefEvent>();
     type.Field("stockThief", &Self::stockThief).Required();
     type.Field("spawnPosition", &Self::spawnPosition).Required();
     type.Field("gerobakPosition", &Self::gerobakPosition).Required();
@@ -43,36 +42,17 @@ void EventStockThief::ExecuteEvent() {
     EventStart();
 }
 
-void EventStockThief::EventStart() {
-    if (const auto tips = OneTimePopUpManagers::Existing()) tips->TryShowPopUp(OneTimePopUpTypeEnum::ThiefStock);
-    GameEvent::EventStart();
-    StartRoutine(SpawnAfterDelay());
-}
-
-Routine EventStockThief::SpawnAfterDelay() {
-    co_await Seconds(spawnDelay);
-    SpawnStockThief();
+Ref<NPCStockThief> EventStockThief::CurrentThief() const {
+    return Thief().As<NPCStockThief>();
 }
 
 void EventStockThief::SpawnStockThief() {
-    if (_currentThief) return;
-    const Ref<SceneObject> thief = Instantiate(stockThief, spawnPosition->Position(), spawnPosition->Rotation());
-    _currentThief = thief->Get<NPCStockThief>();
-    _currentThief->Initialized(gerobakPosition, spawnPosition, percentageToSteal);
-    PermanentNotifyManager::Instance()->AddNotify(PermanentNotifID::StockThief);
-    _currentThief->onDespawn.push_back({this, &EventStockThief::OnThiefDespawned});
+    if (Thief()) return;
+    const Ref<SceneObject> spawned = Instantiate(stockThief, spawnPosition->Position(), spawnPosition->Rotation());
+    const auto thief = spawned->Get<NPCStockThief>();
+    thief->Initialized(gerobakPosition, spawnPosition, percentageToSteal);
+    Watch(thief, thief->onDespawn);
     if (const auto tips = OneTimePopUpManagers::Existing()) tips->TryShowPopUp(OneTimePopUpTypeEnum::ToolPentungan);
-}
-
-void EventStockThief::OnThiefDespawned() {
-    _currentThief = nullptr;
-    EventFinish();
-    EventCleared();
-}
-
-void EventStockThief::EventCleared() {
-    GameEvent::EventCleared();
-    if (const auto warnings = PermanentNotifyManager::Existing()) warnings->RemoveNotify(PermanentNotifID::StockThief);
 }
 
 }  // namespace pundo
