@@ -41,14 +41,18 @@ void UIMinigameRewardCanvas::OnFirstFrame() {
 }
 
 void UIMinigameRewardCanvas::Initialize() {
+    ClearIcons(kPoolSize);
+    _rewardListChace.clear();
+}
+
+void UIMinigameRewardCanvas::ClearIcons(int poolSize) {
     if (_rewardIconPool.Empty()) {
-        _rewardIconPool.Show(kPoolSize, iconTemplate, poolList, [](int, RewardIconPrefab& icon) {
+        _rewardIconPool.Show(poolSize, iconTemplate, poolList, [](int, RewardIconPrefab& icon) {
             icon.ResetEntry();
             icon.Object()->SetActive(false);
         });
     }
     ResetAllEntry();
-    _rewardListChace.clear();
     hasList = false;
     isUIShowed = false;
 }
@@ -136,16 +140,8 @@ void UIMinigameRewardInfo::Describe(Type<UIMinigameRewardInfo>& type) {
 }
 
 void UIMinigameRewardInfo::Initialize() {
-    if (_rewardIconPool.Empty()) {
-        _rewardIconPool.Show(kPoolSize, iconTemplate, poolList, [](int, RewardIconPrefab& icon) {
-            icon.ResetEntry();
-            icon.Object()->SetActive(false);
-        });
-    }
-    ResetAllEntry();
+    ClearIcons(kPoolSize);
     _rewardCount.clear();
-    hasList = false;
-    isUIShowed = false;
 }
 
 void UIMinigameRewardInfo::SetRewardList(const std::vector<Ref<BuildItem>>& rewards,

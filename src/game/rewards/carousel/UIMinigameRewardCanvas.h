@@ -48,6 +48,8 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    // Fills the pool once with that many hidden icons, and lets every icon go: nothing is listed or shown.
+    void ClearIcons(int poolSize);
 
     Ref<SceneObject> rewardListRoot;
     Ref<SceneObject> poolList;
