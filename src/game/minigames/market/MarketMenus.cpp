@@ -315,14 +315,7 @@ bool PasarMalamMainMenu::IsMenuShown() const {
 
 void PasarMalamMainMenu::OpenMenu() {
     ShowMainMenuUI();
-    const auto player = PlayerScript::Instance();
-    player->SetDialogueCam(true);
-    player->SetCursor(true);
-    player->SetPlayerCanMove(false);
-    const auto screens = GameUIScreensManager::Instance();
-    screens->SetHotbar(false, MINIGAME_PASAR_MALAM_ID);
-    screens->SetPcHintPanel(false, MINIGAME_PASAR_MALAM_ID);
-    screens->SetHUD(false, MINIGAME_PASAR_MALAM_ID);
+    SeatPlayer(true);
     onShowMainMenu.Raise();
 }
 
@@ -338,15 +331,21 @@ void PasarMalamMainMenu::CloseMenu() {
         return;
     }
     HideMainMenuUI();
-    const auto player = PlayerScript::Instance();
-    player->SetDialogueCam(false);
-    player->SetCursor(false);
-    player->SetPlayerCanMove(true);
-    const auto screens = GameUIScreensManager::Instance();
-    screens->SetHotbar(true, MINIGAME_PASAR_MALAM_ID);
-    screens->SetPcHintPanel(true, MINIGAME_PASAR_MALAM_ID);
-    screens->SetHUD(true, MINIGAME_PASAR_MALAM_ID);
+    SeatPlayer(false);
     onCloseMainMenu.Raise();
+}
+
+// At the menu the player looks through the stall's camera with the pointer, stands still and has no HUD; leaving gives
+// all of it back.
+void PasarMalamMainMenu::SeatPlayer(bool atMenu) {
+    const auto player = PlayerScript::Instance();
+    player->SetDialogueCam(atMenu);
+    player->SetCursor(atMenu);
+    player->SetPlayerCanMove(!atMenu);
+    const auto screens = GameUIScreensManager::Instance();
+    screens->SetHotbar(!atMenu, MINIGAME_PASAR_MALAM_ID);
+    screens->SetPcHintPanel(!atMenu, MINIGAME_PASAR_MALAM_ID);
+    screens->SetHUD(!atMenu, MINIGAME_PASAR_MALAM_ID);
 }
 
 void PasarMalamMainMenu::ShowMainMenuUI() {

@@ -156,6 +156,7 @@ public:
     Event<> onCloseMainMenu;
 
 private:
+    void SeatPlayer(bool atMenu);
     void OnCreate() override;
     void OnFirstFrame() override;
     void ListenToTheClock();
