@@ -491,14 +491,8 @@ void NPCGym::SetInteractionTrigger(bool shown) {
 }
 
 void NPCGym::ResetState(bool isPlayerOnMiniGame) {
-    const auto player = PlayerScript::Existing();
-    if (!player) return;
-    player->SetCursor(isPlayerOnMiniGame);
-    player->SetLook(!isPlayerOnMiniGame);
-    player->SetPlayerCanMove(!isPlayerOnMiniGame);
-    player->SetPlayerHandVisible(!isPlayerOnMiniGame);
-    player->SetDialogueCam(isPlayerOnMiniGame);
-    GameInputManager::Instance()->SetIsHUDDisabled(isPlayerOnMiniGame);
+    if (BaseMiniGame::HandPlayerTo(isPlayerOnMiniGame))
+        GameInputManager::Instance()->SetIsHUDDisabled(isPlayerOnMiniGame);
 }
 
 void GymPickableCameraPosition::Describe(Type<GymPickableCameraPosition>& type) {

@@ -73,14 +73,19 @@ void BaseMiniGame::SetEvent(Callback<> onPerfect, Callback<> onSuccess, Callback
 }
 
 void BaseMiniGame::ResetState(bool isPlayerOnMiniGame) {
-    if (const auto player = PlayerScript::Existing()) {
-        player->SetCursor(isPlayerOnMiniGame);
-        player->SetLook(!isPlayerOnMiniGame);
-        player->SetPlayerCanMove(!isPlayerOnMiniGame);
-        player->SetPlayerHandVisible(!isPlayerOnMiniGame);
-        player->SetDialogueCam(isPlayerOnMiniGame);
-    }
+    HandPlayerTo(isPlayerOnMiniGame);
     GameInputManager::Instance()->SetIsHUDDisabled(isPlayerOnMiniGame);
+}
+
+bool BaseMiniGame::HandPlayerTo(bool game) {
+    const auto player = PlayerScript::Existing();
+    if (!player) return false;
+    player->SetCursor(game);
+    player->SetLook(!game);
+    player->SetPlayerCanMove(!game);
+    player->SetPlayerHandVisible(!game);
+    player->SetDialogueCam(game);
+    return true;
 }
 
 std::string BaseMiniGame::FormatTimer(float seconds) {

@@ -59,6 +59,9 @@ public:
     bool forceClose = false;
     bool firstStart = false;
 
+    // The player's controls to a game, which has the pointer and the dialogue camera, or back to the player, who looks,
+    // walks and holds things again. False where there is no player.
+    static bool HandPlayerTo(bool game);
     // What the countdown shows: whole seconds modulo 60 and hundredths, "07:50".
     static std::string FormatTimer(float seconds);
 
