@@ -54,31 +54,31 @@ void StaffDialogueCanvas::SetDialogueText(const std::string& id) {
 }
 
 void StaffDialogueCanvas::ShowCanvas(bool useAnim) {
-    if (!useAnim) {
-        canvasGroup->SetAlpha(1);
-        isShown = true;
-        return;
-    }
-    if (isAnimating) return;
-    canvasAnim->AnimationOpen(
-        {.OnStartAnimating = {this, [this] { isAnimating = true; }}, .OnDoneAnimating = {this, [this] {
-                                                                                             isShown = true;
-                                                                                             isAnimating = false;
-                                                                                         }}});
+    Turn(true, useAnim);
 }
 
 void StaffDialogueCanvas::HideCanvas(bool useAnim) {
+    Turn(false, useAnim);
+}
+
+// At once, or by the canvas's own opening or closing, which a turn already under way is left to finish.
+void StaffDialogueCanvas::Turn(bool shown, bool useAnim) {
     if (!useAnim) {
-        canvasGroup->SetAlpha(0);
-        isShown = false;
+        canvasGroup->SetAlpha(shown ? 1 : 0);
+        isShown = shown;
         return;
     }
     if (isAnimating) return;
-    canvasAnim->AnimationClose(
-        {.OnStartAnimating = {this, [this] { isAnimating = true; }}, .OnDoneAnimating = {this, [this] {
-                                                                                             isShown = false;
-                                                                                             isAnimating = false;
-                                                                                         }}});
+    const AnimationEvents events{.OnStartAnimating = {this, [this] { isAnimating = true; }},
+                                 .OnDoneAnimating = {this, [this, shown] {
+                                                         isShown = shown;
+                                                         isAnimating = false;
+                                                     }}};
+    if (shown) {
+        canvasAnim->AnimationOpen(events);
+    } else {
+        canvasAnim->AnimationClose(events);
+    }
 }
 
 }  // namespace pundo

@@ -29,6 +29,7 @@ public:
     const std::string& TextID() const { return textID; }
 
 private:
+    void Turn(bool shown, bool useAnim);
     void OnCreate() override;
     void OnLateFrame() override;
 
