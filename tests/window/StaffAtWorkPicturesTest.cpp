@@ -101,6 +101,32 @@ TEST_F(StaffAtWork, EveryMemberOnStrike) {
     View(driver, "staff-strike-close", {-2.3f, 0, 2.6f}, Vec3(-2.3f, 1.3f, 4.3f));
 }
 
+// The drinks seller's tray over its head is as wide as its drinks, no larger on the screen up close than from a few
+// steps away, and the seller's words above it keep clear of it.
+TEST_F(StaffAtWork, TheDrinksTrayStaysSmallUpClose) {
+    const std::vector<StaffSaveData> staff = {{.staffID = "drink-staff", .isUnlocked = true, .remainingDur = 5}};
+    StartGame({.money = 500000, .rank = 5, .seats = 3, .staff = staff, .prepare = [](OfflineDataManager& save) {
+                   save.staffDrinkInventoryDataList = {{"drink-qamua", 4}, {"drink-teh-susbro", 2}};
+               }});
+    Driver driver(*this);
+    const Ref<SceneObject> seller = Member("drink-staff")->Object();
+    const Ref<Rect> slots = seller->FindDescendant("Slots")->Get<Rect>();
+    const Ref<Rect> words = seller->FindDescendant("Balloon")->Get<Rect>();
+    std::map<float, float> widths;
+    for (const float away : {1.4f, 2.5f, 6.0f}) {
+        const Vec3 at = seller->Position();
+        PlayerScript::Existing()->TeleportPlayer(at + Vec3(0, 0, -away), {}, false, true);
+        driver.LookAt(at + Vec3(0, 1.9f, 0));
+        WaitForPicture(driver);
+        driver.Screenshot(fmt::format("staff-drinks-tray-{:.1f}m", away));
+        widths[away] = slots->ScreenArea().Size().x;
+        EXPECT_LT(widths[away], 1280 / 4) << away << " m away";
+        EXPECT_TRUE(words->ScreenArea().Intersection(slots->ScreenArea()).IsEmpty()) << away << " m away";
+    }
+    EXPECT_LT(widths[1.4f], widths[2.5f] * 1.2f) << "it keeps its size on the screen up close";
+    EXPECT_LT(widths[6.0f], widths[2.5f] * 0.6f) << "and is smaller from afar";
+}
+
 // Beside the cart's end, the cook's words over his head would stand under the rank and the money; they slide clear of
 // them, and of every other part of the HUD, and stay in the window.
 TEST_F(StaffAtWork, TheCooksWordsStayClearOfTheHud) {
