@@ -1,6 +1,7 @@
 #include "engine/animation/AimJoint.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiQueries.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/framework/GameInputManager.h"
@@ -18,6 +19,7 @@
 #include "game/quests/triggers/QuestCheckers.h"
 #include "game/quests/triggers/QuestTriggers.h"
 #include "game/quests/tutorial/SideProductTutorials.h"
+#include "game/ui/UIUtilityManager.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/Stallkeeper.h"
 
@@ -139,6 +141,32 @@ TEST_F(Stories, ADialogueTypesBranchesAndShowsTheNameAsItWasTyped) {
     EXPECT_EQ(talk->startingQuestMultiNPCCutscenes.at(0).dialogues.size(), 4);
 }
 
+// The people take their places behind the talk's fade, and the first line comes only once the screen is clear, so
+// that it is not typed in the dark; a press in the dark skips nothing.
+TEST_F(Stories, ATalksFirstLineComesOnceItsFadeHasCleared) {
+    const auto talk = Build<QuestDialogScript>(R"(
+      QuestDialogScript:
+        startingQuestMultiNPCCutscenes:
+          - {questID: talk, dialogues: [{dialogueStringID: bibi-welcome-1}, {dialogueStringID: bibi-welcome-2}]})");
+    const Ref<SceneObject> box = Find("Dialogue Box/Window");
+    talk->StartStartingCutscene("talk", {});
+    ASSERT_TRUE(WaitUntil([] { return !IsFadeOver(); }, 1));
+    bool shownInTheDark = false;
+    bool pressed = false;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            if (!IsFadeOver() && box->IsActive()) shownInTheDark = true;
+            if (!pressed && UIUtilityManager::Instance()->Object()->FindChild("Fade")->Get<UiGroup>()->Alpha() > 0.99f)
+                pressed = (driver.Press("Interact"), true);
+            return Box().IsTyping();
+        },
+        4));
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(shownInTheDark);
+    EXPECT_TRUE(IsFadeOver());
+    driver.WaitForText("Good morning");
+}
+
 TEST_F(Stories, AFurtherEndingGoesOnToTheNextStepAndATriggerLetsThePlayerGo) {
     const auto story = BuildStory("objectsDuringQuest: [[sample-2, {objectsToActivate: ./Prop}]]",
                                   "finishQuestMultiNPCCutscenes: [{questID: sample-1~late}]", "{name: Prop}");
@@ -237,9 +265,10 @@ TEST_F(Stories, EachLinePosesTheCharacterAndTurnsItOnlyWhenAsked) {
     const Ref<SceneObject> eyes = me->mainCameras.at(0)->Object();
     const float facing = pak->Object()->Forward().z;
 
-    // Each check falls half a second into its line, the talk starting behind a fade.
+    // Each check falls half a second into its line, the talk starting behind a fade and its first line coming once
+    // the screen is clear, a second and a half in.
     talk->StartStartingCutscene("poses", {});
-    StepSeconds(1);
+    StepSeconds(2);
     EXPECT_FALSE(face->GetBool("isTalking")) << "an idle pose keeps the mouth still";
     EXPECT_EQ(head->weight, 0) << "a look at no object changes nothing";
     EXPECT_FLOAT_EQ(pak->Object()->Forward().z, facing);

@@ -28,10 +28,14 @@ constexpr std::array kCameraNames{"Cam Cutscene Cut",         "Cam Cutscene Twee
                                   "Cam Cutscene Tween 0.75s", "Cam Cutscene Tween 1s",    "Cam Cutscene Tween 2s",
                                   "Cam Cutscene Tween 3s",    "Cam Cutscene Tween 5s"};
 
-// Calls back when the screen is black, or at once when there is no fade.
-void BehindFade(float toBlack, float hold, float back, bool isEnding, Callback<> call) {
-    if (toBlack <= 0 || back <= 0) return call();
+// Calls back when the screen is black and again when it is clear, or both at once when there is no fade.
+void BehindFade(float toBlack, float hold, float back, bool isEnding, Callback<> call, Callback<> clear = {}) {
+    if (toBlack <= 0 || back <= 0) {
+        call();
+        return clear();
+    }
     UIUtilityManager::Instance()->FadeTransition({.onFadeInDone = call,
+                                                  .onFadeOutDone = clear,
                                                   .fadeOutType = Ease::InCubic,
                                                   .prioritizeInvoke = isEnding,
                                                   .fadeInDur = toBlack,
@@ -114,8 +118,15 @@ void QuestDialogScript::Start(const std::vector<MultiNPCCutsceneStuff>& cutscene
     for (const MultiNPCCutscenePos& participant : found->NPCPositions) {
         if (participant.NPC) participant.NPC->SetInteractionTriggerAndCanvas(false);
     }
+    // The people take their places behind the black, and the first line comes once the screen is clear.
+    isFirstLineHeld = true;
     BehindFade(found->beginCutsceneFadeToBlackDur, found->beginCutsceneDelayAntarFade, found->beginCutsceneFadeInDur,
-               false, {this, &QuestDialogScript::SetupBeginCutscene});
+               false, {this, &QuestDialogScript::SetupBeginCutscene}, {this, &QuestDialogScript::ReleaseFirstLine});
+}
+
+void QuestDialogScript::ReleaseFirstLine() {
+    if (!std::exchange(isFirstLineHeld, false) || !IsRunning()) return;
+    if (HasIndex(currentMultiNPCCutsceneToComplete->dialogues, currCutsceneDialogueIdx)) ShowLine(CurrentLine());
 }
 
 void QuestDialogScript::SetupBeginCutscene() {
@@ -142,15 +153,17 @@ const MultiNPCCutsceneDialogue& QuestDialogScript::CurrentLine() const {
 
 void QuestDialogScript::SetMultiNPCCutsceneDialogues() {
     const MultiNPCCutsceneDialogue line = CurrentLine();
-    const auto box = DialogueSceneInstance::Instance();
-    line.options.empty() ? box->HideDialogueOptions() : box->ShowDialogueOptions(line.options, currSubstituteTextList);
-
     line.isSetPlayerAnim ? line.playerAnim.ApplyAnim() : DialoguePlayerAnim::ResetAnim();
     PoseSpeakers(line.npcAnims);
     for (const DialogueNPCLookAt& look : line.npcLookAt) StartRoutine(DialogueNPCLookAt::ApplyLookAtCoroutine(look));
     AimCamera(line);
     Announce(line.dialogueLineStartItemPopUp);
+    if (!isFirstLineHeld) ShowLine(line);
+}
 
+void QuestDialogScript::ShowLine(const MultiNPCCutsceneDialogue& line) {
+    const auto box = DialogueSceneInstance::Instance();
+    line.options.empty() ? box->HideDialogueOptions() : box->ShowDialogueOptions(line.options, currSubstituteTextList);
     isDialogueSkippable = line.showDialogue;
     if (line.duration > 0 || !line.showDialogue) {
         lineTimer = Delay(line.duration > 0 ? line.duration : kSilentLineSeconds, &QuestDialogScript::Advance);

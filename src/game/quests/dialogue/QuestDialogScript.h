@@ -45,6 +45,9 @@ private:
                const CutsceneRequest& request);
     void SetupBeginCutscene();
     void SetMultiNPCCutsceneDialogues();
+    // The box with the line, and its timer.
+    void ShowLine(const MultiNPCCutsceneDialogue& line);
+    void ReleaseFirstLine();
     void PoseSpeakers(const std::vector<DialogueNPCAnim>& poses);
     void AimCamera(const MultiNPCCutsceneDialogue& line);
     void SwitchStaticCam(Ref<SceneObject> camera);
@@ -58,6 +61,7 @@ private:
     int currCutsceneDialogueIdx = 0;
     bool isStartCutscene = false;
     bool isDialogueSkippable = false;
+    bool isFirstLineHeld = false;  // the fade that begins the cutscene has not yet cleared
     Callback<> onCutsceneDone;
     Substitutions currSubstituteTextList;
     std::vector<DialogueNPCAnim> prevNpcAnims;
