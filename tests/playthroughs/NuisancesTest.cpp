@@ -12,6 +12,7 @@
 #include "game/events/core/GameEventManager.h"
 #include "game/events/hygiene/HygieneBar.h"
 #include "game/events/kinds/BomBombi.h"
+#include "game/events/kinds/EventArsonistKid.h"
 #include "game/events/kinds/EventBombi.h"
 #include "game/events/kinds/EventBowlThief.h"
 #include "game/events/kinds/EventCustomerKabur.h"
@@ -20,6 +21,7 @@
 #include "game/events/kinds/EventLalat.h"
 #include "game/events/kinds/EventStockThief.h"
 #include "game/events/kinds/EventTuyul.h"
+#include "game/events/kinds/NPCArsonistKid.h"
 #include "game/events/kinds/NPCBombi.h"
 #include "game/events/kinds/NPCBowlThief.h"
 #include "game/events/kinds/NPCItemThief.h"
@@ -64,6 +66,29 @@ protected:
         StartEvent(&EventBombi::CurrentCarrier);
         return diner;
     }
+
+    // Three diners eating side by side, and a kid with a blowtorch on his way to one of them, with the player at the
+    // back of the room.
+    Ref<NPCArsonistKid> SendArsonistKid() {
+        StartGame({.rank = 2, .seats = 3, .tipsRead = {OneTimePopUpTypeEnum::ArsonistKid}});
+        for (int i = 0; i < 3; ++i) diners.push_back(SeatDiner());
+        for (const Diner& diner : diners) {
+            Serve(diner);
+            WaitFor(diner, State::Eat);
+        }
+        Stallkeeper(*this).driver.WalkTo(Vec3(3, 0, 14), 0.5f);
+        return StartEvent(&EventArsonistKid::CurrentKid);
+    }
+
+    // He is knocked down by the player's own punch, which no diner took instead.
+    void ExpectKidDown(Stallkeeper& player, const Ref<NPCArsonistKid>& kid) {
+        EXPECT_TRUE(player.DealWithNuisances());
+        EXPECT_TRUE(!kid || kid->HasBeenPunched());
+        EXPECT_EQ(Total(BusinessStatTypeEnum::ArsonistKid), 1);
+        for (const Diner& diner : diners) EXPECT_TRUE(diner && diner->IsAlive()) << "a diner was struck";
+    }
+
+    std::vector<Diner> diners;
 
     // An item thief on his way into the dining room.
     Ref<NPCItemThief> SendItemThief() { return StartEvent(&EventItemThief::CurrentThief); }
@@ -254,6 +279,25 @@ TEST_F(Nuisances, APlayerWhoFellIntoThePondClimbsOutByTheLadderBeforeTheNextChor
     EXPECT_FALSE(player.DealWithNuisances());
     EXPECT_FALSE(body.inWater);
     driver.WalkTo("Cashier Spot", 1.2f, 40);
+}
+
+// The player runs from the back of the room to the kid at his diner's side, and punches him only with him under the
+// fist, not a diner beside him.
+TEST_F(Nuisances, AnArsonistKidIsPunchedDownAtTheDinerHeCameFor) {
+    const Ref<NPCArsonistKid> kid = SendArsonistKid();
+    Stallkeeper player(*this);
+    player.driver.WaitUntil(
+        "he is at work", [&] { return kid->CurrentState() == NPCArsonistKid::NPCState::Action; }, 30);
+    ExpectKidDown(player, kid);
+}
+
+// Seen only once he has lit the bowl and turned back for the street, he is run down before he is gone.
+TEST_F(Nuisances, AnArsonistKidOnHisWayBackIsRunDown) {
+    const Ref<NPCArsonistKid> kid = SendArsonistKid();
+    Stallkeeper player(*this);
+    player.driver.WaitUntil(
+        "he is on his way back", [&] { return kid->CurrentState() == NPCArsonistKid::NPCState::WalkToDespawn; }, 30);
+    ExpectKidDown(player, kid);
 }
 
 // A diner who eats and runs off without paying heads for one of the street's ends. The player, at the cart, sees it

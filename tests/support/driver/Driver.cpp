@@ -151,6 +151,23 @@ void Driver::LookAt(const Target& target) {
     if (!aimed) throw DriverError(fmt::format("the view does not turn to '{}'", target.Name()));
 }
 
+bool Driver::CloseIn(const Target& target, float within, float limitSeconds) {
+    const LetGoOnError guard(*hands);
+    const bool near = app.WaitUntil(
+        [&] {
+            const Bounds goal = target.Extent();
+            const Vec3 waist = Waist();
+            if (FlatDistance(waist, goal.ClosestPoint(waist)) <= within) return true;
+            const Vec2 turn = TurnTo(goal.Center() - Eyes().Position());
+            hands->Turn(turn);
+            hands->Move({std::sin(Radians(turn.x)), std::cos(Radians(turn.x))}, sprint);
+            return false;
+        },
+        limitSeconds);
+    LetGo();
+    return near;
+}
+
 void Driver::Use(const Target& target, std::string_view action) {
     WalkTo(target);
     LookAt(target);

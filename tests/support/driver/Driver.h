@@ -46,6 +46,9 @@ public:
     void Walk(Vec2 direction, float seconds);
     // Turns the main camera to the target's centre.
     void LookAt(const Target& target);
+    // Goes straight at a target that may be on the move, with the eyes on its centre, as over the last steps of a
+    // chase, until it is within that many metres. False when it is not by the time limit.
+    bool CloseIn(const Target& target, float within, float limitSeconds);
     // Walks there, looks at it and presses the action.
     void Use(const Target& target, std::string_view action = "Interact");
 

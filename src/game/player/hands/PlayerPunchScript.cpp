@@ -22,9 +22,17 @@ void PlayerPunchScript::StartPunch() {
     activeTweenId = Delay(safetyDelay, &PlayerPunchScript::PunchingAnimDone);
 }
 
+RayHit PlayerPunchScript::Ahead() const {
+    return Physics::Raycast({playerCamera->Position(), playerCamera->Forward()}, raycastDist, raycastLayerMask);
+}
+
+Ref<SceneObject> PlayerPunchScript::InReach() const {
+    const RayHit hit = Ahead();
+    return hit && hit.bodyObject->Get<IPunchableObject>() ? hit.bodyObject : nullptr;
+}
+
 void PlayerPunchScript::PunchAnimEvent() {
-    const RayHit hit =
-        Physics::Raycast({playerCamera->Position(), playerCamera->Forward()}, raycastDist, raycastLayerMask);
+    const RayHit hit = Ahead();
     const auto target = hit ? hit.bodyObject->Get<IPunchableObject>() : nullptr;
     if (!target || !target->Punched(is1HitPunch)) return;
     // Off and on, so that it plays from its start.

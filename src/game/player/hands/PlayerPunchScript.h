@@ -5,6 +5,8 @@
 
 namespace pundo {
 
+struct RayHit;
+
 // The punch of an empty hand. The hand's clip says when it lands and when it is over.
 class PlayerPunchScript : public Component {
 public:
@@ -14,11 +16,15 @@ public:
     void StartPunch();
     void PunchAnimEvent();
     void PunchingAnimDone();
+    // What a punch that landed now would strike: the first body ahead within the fist's reach, if it can be punched.
+    Ref<SceneObject> InReach() const;
 
     bool isPunching = false;
     bool is1HitPunch = false;
 
 private:
+    RayHit Ahead() const;
+
     Ref<SceneObject> playerCamera;
     LayerMask raycastLayerMask;
     float raycastDist = 4;  // metres

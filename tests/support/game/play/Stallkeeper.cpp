@@ -64,6 +64,7 @@
 #include "game/player/controller/movement/PlayerMovement.h"
 #include "game/player/hands/HeldObject.h"
 #include "game/player/hands/PickupPlaceScript.h"
+#include "game/player/hands/PlayerPunchScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/player/tools/ToolTypeEnum.h"
 #include "game/player/tools/baton/Pentungan.h"
@@ -1358,50 +1359,51 @@ void Stallkeeper::TidyUp() {
 void Stallkeeper::PunchDown(Ref<SceneObject> body, const std::function<bool()>& done) {
     if (Cart().IsPlayerInteracting) LeaveCart();
     LeaveCashier();
-    for (int tries = 0; tries < kMostPresses && body && body->IsActive() && !done(); ++tries) {
+    const auto over = [&] { return !body || !body->IsActive() || done(); };
+    // One on the way back to the street runs: so does the player, over the last steps with the eyes on it. The fist
+    // strikes whatever is first ahead, so it is thrown only with this one under it, and not at a diner or someone
+    // passing between; otherwise the player comes closer, or waits a moment for it to come out from among the seats.
+    const Setting running(driver.sprint, true);
+    const PlayerPunchScript& fist = *PlayerScript::Existing()->playerPunchScript;
+    const auto inReach = [&] { return IsOfIt(fist.InReach(), body); };
+    constexpr float kNear = 1.2f;         // metres, by the walk's way
+    constexpr float kUpClose = 0.6f;      // and then straight at it
+    constexpr float kCloser = 0.3f;       // after a look that was blocked
+    constexpr float kClosingSeconds = 2;  // for the last steps
+    constexpr float kClearing = 0.5f;     // seconds
+    constexpr float kLanding = 0.4f;      // from the press to the blow
+    int blocked = 0;                      // looks in a row
+    for (int tries = 0; tries < kMostPresses && !over(); ++tries) {
         try {
-            driver.WalkTo(body, 0.9f, 20);
+            driver.WalkTo(body, kNear, 20);
+            if (over()) return;
+            driver.CloseIn(body, blocked > 0 ? kCloser : kUpClose, kClosingSeconds);
+            if (!over() && !inReach()) driver.LookAt(body);
         } catch (const DriverError&) {
-            if (!body || !body->IsActive() || done()) return;  // it got away
+            if (over()) return;  // it got away, or was gone as the look came round
             throw;
         }
-        if (!body || done()) return;
-        try {
-            driver.LookAt(body);
-        } catch (const DriverError&) {
-            if (!body || !body->IsActive() || done()) return;  // gone as the look came round
-            throw;
+        if (!inReach() && (blocked == 0 || !driver.WaitAtMost(kClearing, [&] { return over() || inReach(); }))) {
+            ++blocked;
+            continue;
         }
+        if (over()) return;
+        blocked = 0;
         driver.Press(kUseHeld);
+        // The blow lands a moment after the press: the eyes stay on it meanwhile.
+        try {
+            driver.CloseIn(body, 0, kLanding);
+        } catch (const DriverError&) {
+        }
         AwaitStroke();
     }
+    if (!over()) throw DriverError(fmt::format("in {} tries no punch brought down '{}'", kMostPresses, body->Path()));
 }
 
 void Stallkeeper::CatchRunaway(Ref<CustomerPundo> diner) {
     const Setting chasing(lookingOut, false);
-    if (Cart().IsPlayerInteracting) LeaveCart();
-    LeaveCashier();
-    const auto caught = [diner] { return !diner || !diner->IsAlive(); };
-    driver.sprint = true;
-    try {
-        for (int tries = 0; tries < kMostPresses && !caught(); ++tries) {
-            driver.WalkTo(diner->Object(), 1.2f, 20);
-            if (caught()) break;
-            // The punch lands a moment after the press: keep after it meanwhile, which keeps the look on it too.
-            driver.Press(kUseHeld);
-            try {
-                driver.WalkTo(diner->Object(), 0.6f, 0.3f);
-            } catch (const DriverError&) {
-            }
-            if (!caught()) driver.LookAt(diner->Object());
-            AwaitStroke();
-        }
-    } catch (const DriverError&) {
-        driver.sprint = false;
-        if (IsTipShown() || (diner && diner->IsAlive())) throw;
-        // Gone off the street's end with the bill, as it can from a player too late on its heels.
-    }
-    driver.sprint = false;
+    // It may still get off the street's end with the bill, as it can from a player too late on its heels.
+    PunchDown(diner->Object(), [diner] { return !diner || !diner->IsAlive(); });
     if (diner && !diner->IsAlive()) onSight("runaway-caught");
 }
 

@@ -302,7 +302,8 @@ public:
     // given up when a diner is seen running off without paying, with nothing in hand and no screen up: the player
     // leaves the cart or the till at once and runs after it.
     bool WorkThroughTips(const std::function<bool()>& chore);
-    // Chases it until one punch lands or the test says it is over.
+    // Runs after it and punches, only with it under the fist, until one punch lands, it has got away or the test says
+    // it is over.
     void PunchDown(Ref<SceneObject> body, const std::function<bool()>& done);
     // Runs after a diner that is off without paying, with empty hands, and punches it down, which makes it pay.
     void CatchRunaway(Ref<CustomerPundo> diner);
