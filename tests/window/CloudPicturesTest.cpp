@@ -5,6 +5,7 @@
 #include "game/save/SaveFixture.h"
 #include "game/save/cloud/CloudLoginSystem.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/UIUtilityManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/play/Stallkeeper.h"
 #include "window/Pictures.h"
@@ -49,6 +50,26 @@ TEST_F(CloudPictures, TheSignInDialogsFitInEveryLanguage) {
         Find("AccountChanged")->Get<OpenClosePopUp>()->OpenMenu();
         Look(fmt::format("cloud-account-changed-{}", name));
         Find("AccountChanged")->Get<OpenClosePopUp>()->CloseMenu();
+    });
+}
+
+TEST_F(CloudPictures, WithoutACloudTheMenuAsksForNoSignIn) {
+    NextOptions().cloudFolder.clear();
+    Restart();
+    EnterMenu();
+    driver.Tap("Language/Window/Buttons/Yes");
+    driver.WaitUntil("the languages have closed", [] { return !Scenes::FindObject("Language/Window"); });
+    const Ref<SceneObject> notice = UIUtilityManager::Instance()->popUpWindow->Object();
+    const Ref<SceneObject> namePrompt = Find("Name Prompt");
+    InEveryLanguage([&](Language, const std::string& name) {
+        Look(fmt::format("cloud-none-menu-{}", name));
+        driver.Tap("Play Button");
+        driver.WaitUntil("the notice opens", [] { return UIUtilityManager::Instance()->IsPopUpWindowOpen(); });
+        Look(fmt::format("cloud-none-notice-{}", name));
+        driver.Tap(notice->FindChild("Window/Buttons/Yes"));
+        driver.WaitUntil("the name is asked", [&] { return namePrompt->IsActive(); });
+        namePrompt->Get<OpenClosePopUp>()->CloseMenu();
+        driver.WaitUntil("the name prompt has closed", [&] { return !namePrompt->IsActive(); });
     });
 }
 

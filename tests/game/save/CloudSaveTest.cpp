@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/ui/widgets/Widget.h"
 #include "game/save/SaveFixture.h"
 #include "game/save/cloud/CloudCopy.h"
 #include "game/save/cloud/CloudLoginSystem.h"
@@ -264,12 +265,24 @@ TEST_F(CloudSave, ANewAccountWithTheSameProgressResetsTheGameButKeepsBackups) {
     EXPECT_EQ(Services::Cloud().Text("VelmarindoPundo2_backup"), budis);
 }
 
-TEST_F(CloudSave, WithoutStorageTheSignInButtonDoesNothing) {
-    NextOptions().cloudFolder.clear();
-    RestartInMenu();
-    EXPECT_TRUE(Save().hasFinishedLoadSaveFile);
-    PressSignIn();
-    EXPECT_FALSE(Save().isLoggedIn || Shows("UIUtilityManager/Loader"));
+// The button stays in sight, greyed, so that a press that cannot act is not mistaken for one that failed.
+TEST_F(CloudSave, WithoutStorageTheSignInButtonIsGreyedAndDoesNothing) {
+    const auto canPress = [this] { return Find("SignIn")->Get<Widget>()->IsInteractable(); };
+    EnterMenu();
+    EXPECT_TRUE(Shows("SignIn") && canPress());
+    for (const bool folderSet : {false, true}) {
+        NextOptions().cloudFolder = folderSet ? CloudFolder() : std::filesystem::path();
+        Restart();
+        if (folderSet) Services::Cloud().SetMode(ServiceMode::Refusing);
+        EnterMenu();
+        EXPECT_TRUE(Save().hasFinishedLoadSaveFile);
+        EXPECT_TRUE(Shows("SignIn")) << folderSet;
+        EXPECT_FALSE(canPress()) << folderSet;
+
+        PressSignIn();
+        EXPECT_FALSE(Save().isLoggedIn || Shows("UIUtilityManager/Loader")) << folderSet;
+        EXPECT_EQ(CloudLoginSystem::Instance()->logInState, LoggingInState::NotLoggingIn);
+    }
 }
 
 TEST_F(CloudSave, TheChoiceBetweenTwoGamesActsOnlyWhileItIsOffered) {

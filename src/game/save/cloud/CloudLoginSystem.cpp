@@ -2,6 +2,7 @@
 
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/Widget.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/framework/menu/MainMenuManager.h"
 #include "game/save/OfflineDataManager.h"
@@ -35,6 +36,9 @@ Routine CloudLoginSystem::WaitInitialize() {
 void CloudLoginSystem::RefreshLoginBtn() {
     const bool signedIn = OfflineDataManager::Instance()->isLoggedIn;
     loginBtn->SetActive(!signedIn);
+    // Without a cloud to reach, the button is shown greyed, since pressing it does nothing.
+    if (const auto button = loginBtn->Get<Widget>())
+        button->SetInteractable(OfflineDataManager::Instance()->Cloud()->CanSignIn());
     loggedInIndicator->SetActive(signedIn);
     if (loggedInLabel)
         loggedInLabel->SetStringID(Services::Cloud().CannotRead() ? "cloud-cannot-read" : "cloud-signed-in");

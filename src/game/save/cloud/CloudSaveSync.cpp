@@ -107,12 +107,14 @@ void CloudSaveSync::SynchronizeAtStartUp(bool hasLocalSave) {
 }
 
 void CloudSaveSync::TryLoginAndCheckData() {
-    const auto save = OfflineDataManager::Instance();
-    if (!PanelIsIn(LoggingInState::NotLoggingIn) || save->isLoggedIn) return;
-    if (save->localSaveOnly || !Services::Cloud().IsAvailable()) return;
+    if (!PanelIsIn(LoggingInState::NotLoggingIn) || OfflineDataManager::Instance()->isLoggedIn || !CanSignIn()) return;
     SetPanelState(LoggingInState::TryLoggingIn);
     ShowLoader(syncTimeout);
     Synchronize();
+}
+
+bool CloudSaveSync::CanSignIn() const {
+    return !OfflineDataManager::Instance()->localSaveOnly && Services::Cloud().IsAvailable();
 }
 
 void CloudSaveSync::ConfirmChooseCloudLogin() {

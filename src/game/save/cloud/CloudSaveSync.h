@@ -26,6 +26,8 @@ public:
     // Finishes the start-up load, at once with a local game and after asking the cloud without one.
     void InitialLoadAfterLogin();
     void TryLoginAndCheckData();
+    // Whether a sign-in may be tried here: cloud storage is available and the saves are not kept local only.
+    bool CanSignIn() const;
     void ConfirmChooseCloudLogin();
     void ConfirmChooseLocalLogin();
 
