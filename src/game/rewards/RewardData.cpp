@@ -9,6 +9,7 @@
 #include "game/devices/delivery/MailboxSystem.h"
 #include "game/framework/DataManager.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/framework/localisation/TextFormat.h"
 #include "game/items/definitions/BuildItem.h"
@@ -81,6 +82,11 @@ std::string RewardData::nameID() const {
     if (const auto skin = SkinOf(*this)) return skin->NameID;
     if (const auto member = StaffOf(*this); member && member->NpcIcon()) return member->NpcIcon()->nameStringID;
     return RewardType == RewardTypeEnum::Other ? otherName : "";
+}
+
+void RewardData::ShowName(LanguageText& label) const {
+    const std::string id = nameID();
+    id.empty() ? label.SetRawText(nameFinal()) : label.SetStringIDText(id);
 }
 
 bool RewardData::IsRewardClaimable() const {

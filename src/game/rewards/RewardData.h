@@ -25,6 +25,8 @@ enum class RewardTypeEnum {
 
 // Anything that the player receives: {RewardTypeEnum::Lp, 5000} in code, and `[Lp, 5000]` or `[Item, 2, Egg]` in data.
 // Granting and showing are separate steps; the claim screen only shows.
+class LanguageText;
+
 struct RewardData {
     static void Describe(Type<RewardData>& type);
 
@@ -33,6 +35,8 @@ struct RewardData {
     std::string nameFinal() const;
     // The text id of that name, so that a label may follow a change of language; empty for an amount.
     std::string nameID() const;
+    // Writes the name on a label, by its text id where it has one, so that it follows a change of language.
+    void ShowName(LanguageText& label) const;
 
     // False only for clothes that are unknown, or are made for staff who have not joined yet.
     bool IsRewardClaimable() const;

@@ -89,7 +89,7 @@ void UICalendar::Select(Ref<CalendarDayButton> day) {
 
 void UICalendar::ShowDetail(const CalendarDayButton& day) {
     const Ref<ComicEvent> event = day.EventDayData;
-    eventDayDetailDate->SetRawText(fmt::format("{} {}", day.Date, Localize(monthName->StringID())));
+    eventDayDetailDate->SetStringIDText(monthName->StringID(), {}, fmt::format("{} ", day.Date));
     eventDayDetailIcon->SetActive(static_cast<bool>(event));
     noEventIcon->SetActive(!event);
     eventDayName->SetStringID(event ? event->eventNameStringID : "ui-calendar-event-no-event");

@@ -64,8 +64,8 @@ void UIAppUpgradeTool::OpenConfirmUpgradePopup(Ref<UIUpgradeToolEntry> entry) {
     const ToolsContainerClass& tool = entry->Tool();
     const std::string price =
         GameManager::Instance()->GetFormattedCurrencyBuyPrice(tool.GetNextTierStats()->unlockPrice);
-    confirmPurhcaseText->SetStringIDText(confirmPurchaseStringID,
-                                         {{"{price}", price}, {"{tool}", Localize(EnumName(tool.typeEnum))}});
+    confirmPurhcaseText->SetStringIDText(
+        confirmPurchaseStringID, {{"{price}", price}, SubstituteText::OfText("{tool}", EnumName(tool.typeEnum))});
     currentSelectedTool = entry;
     confirmUpgradePopup->OpenMenu();
     if (IsToolLesson()) ShowBlocker(TutorialUIBlockerIDEnum::toolsConfirmBtn);

@@ -48,7 +48,7 @@ void InteractionButtonScript::ShowTrigger(const TriggerEventBaseClass& trigger) 
         SetInteractionName(trigger.interactionNameStringID);
     } else {
         interactionNameText->SetStringIDText(trigger.interactionVerbStringID,
-                                             {{"{value}", Localize(trigger.interactionNameStringID)}});
+                                             {SubstituteText::OfText("{value}", trigger.interactionNameStringID)});
     }
     SetInteractionIcon(trigger.interactionIcon);
     const InteractionPrice price = trigger.ShownPrice().value_or(InteractionPrice{});

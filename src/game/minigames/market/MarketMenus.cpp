@@ -35,18 +35,9 @@ void SetLabel(const Ref<Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
-// By its text id where it has one, so that the name follows a language picked while it shows.
-void ShowName(LanguageText& label, const RewardData& prize) {
-    const std::string id = prize.nameID();
-    if (id.empty()) {
-        label.SetRawText(prize.nameFinal());
-    } else {
-        label.SetStringIDText(id);
-    }
-}
-
-std::string Points(int score) {
-    return Localize("minigame-market-points", {{"{points}", std::to_string(score)}});
+// By its text id, so that it follows a language picked while it shows.
+void ShowPoints(LanguageText& label, int score) {
+    label.SetStringIDText("minigame-market-points", {{"{points}", std::to_string(score)}});
 }
 
 // Fades a group to nothing and then switches its object off.
@@ -74,11 +65,11 @@ void PasarMalamRewardsIcon::Describe(Type<PasarMalamRewardsIcon>& type) {
 
 void PasarMalamRewardsIcon::InitializeIcon(const RewardData& prize, int cost, const std::string& name) {
     if (name.empty()) {
-        ShowName(*itemName, prize);
+        prize.ShowName(*itemName);
     } else {
         itemName->SetRawText(name);
     }
-    costText->SetText(Points(cost));
+    ShowPoints(*costText, cost);
     rewardImage->SetSprite(prize.spriteImg());
 }
 
@@ -181,12 +172,13 @@ void MinigamePasarMalamRewardUI::SetTitle(const std::string& id) {
     if (successTitle && !id.empty()) successTitle->SetStringIDText(id);
 }
 
-void MinigamePasarMalamRewardUI::Present(const RewardData& prize, const std::string& scoreLine) {
+void MinigamePasarMalamRewardUI::Present(const RewardData& prize, const std::string& scoreLineID,
+                                         Substitutions substitutions) {
     SetTitle(prizeTitleID);
     currentRewardData = prize;
     resultImage->SetSprite(prize.spriteImg());
-    ShowName(*itemName, prize);
-    finalScoreText->SetText(scoreLine);
+    prize.ShowName(*itemName);
+    finalScoreText->SetStringIDText(scoreLineID, std::move(substitutions));
     isClaimed = false;
     FadeIn();
 }
@@ -199,7 +191,7 @@ void MinigamePasarMalamRewardUI::FadeIn() {
 }
 
 void MinigamePasarMalamRewardUI::ShowResultPanel(const RewardData& prize, int score) {
-    Present(prize, Points(score));
+    Present(prize, "minigame-market-points", {{"{points}", std::to_string(score)}});
 }
 
 void MinigamePasarMalamRewardUI::GiveTrashItem(int score, Ref<SceneObject> spawnPoint) {
@@ -210,18 +202,18 @@ void MinigamePasarMalamRewardUI::GiveTrashItem(int score, Ref<SceneObject> spawn
     currentRewardData = {.RewardType = RewardTypeEnum::Item, .RewardAmount = 1, .RewardID = trashBuildItem->itemID};
     resultImage->SetSprite(trashBuildItem->ItemSprite());
     itemName->SetStringID(trashBuildItem->itemNameID);
-    finalScoreText->SetText(Points(score));
+    ShowPoints(*finalScoreText, score);
     isClaimed = false;
     FadeIn();
 }
 
-void MinigamePasarMalamRewardUI::ShowFortuneWheelReward(const RewardData& prize, const std::string& rarityText) {
-    Present(prize, rarityText);
+void MinigamePasarMalamRewardUI::ShowFortuneWheelReward(const RewardData& prize, const std::string& rarityTextID) {
+    Present(prize, rarityTextID);
 }
 
 void MinigamePasarMalamRewardUI::ShowFailedPanel(int score) {
     PlaySFX("Duck Fail");
-    if (failScoreText) failScoreText->SetText(Points(score));
+    if (failScoreText) ShowPoints(*failScoreText, score);
     if (failedPanel) failedPanel->SetActive(true);
     if (successPanel) successPanel->SetActive(false);
     isClaimed = false;

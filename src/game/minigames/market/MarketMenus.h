@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/framework/localisation/SubstituteText.h"
 #include "game/framework/pools/PooledComponent.h"
 #include "game/items/definitions/ItemPrice.h"
 #include "game/minigames/MinigameSaveData.h"
@@ -33,7 +34,7 @@ public:
 
 private:
     Ref<LanguageText> itemName;
-    Ref<Text> costText;
+    Ref<LanguageText> costText;
     Ref<Image> rewardImage;
 };
 
@@ -82,7 +83,8 @@ public:
 
     void ShowResultPanel(const RewardData& prize, int score);
     void GiveTrashItem(int score, Ref<SceneObject> spawnPoint);
-    void ShowFortuneWheelReward(const RewardData& prize, const std::string& rarityText);
+    // The rarity's text id stands where the score would.
+    void ShowFortuneWheelReward(const RewardData& prize, const std::string& rarityTextID);
     void ShowFailedPanel(int score);
     void ClaimedPrize();
     void HideResultPanel();
@@ -91,15 +93,15 @@ public:
     const RewardData& CurrentReward() const { return currentRewardData; }
 
 private:
-    void Present(const RewardData& prize, const std::string& scoreLine);
+    void Present(const RewardData& prize, const std::string& scoreLineID, Substitutions substitutions = {});
     void FadeIn();
     void SetTitle(const std::string& id);
 
     Ref<UiGroup> resultCG;
     Ref<Image> resultImage;
     Ref<LanguageText> itemName;
-    Ref<Text> finalScoreText;
-    Ref<Text> failScoreText;
+    Ref<LanguageText> finalScoreText;
+    Ref<LanguageText> failScoreText;
     Ref<SceneObject> failedPanel;
     Ref<SceneObject> successPanel;
     Ref<BuildItem> trashBuildItem;

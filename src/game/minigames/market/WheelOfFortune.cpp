@@ -143,15 +143,15 @@ void MinigameWheelFortune::StartMinigame() {
     rewardData = *drawn;
     hasDraw = true;
     const RewardData prize = rewardData.prizeItems[MarketDice::Int(0, Count(rewardData.prizeItems))];
-    const std::string rarityText = Localize(RarityTextID(rewardData.rarity));
-    StartSpinning(rewardData.rarity, {this, [this, prize, rarityText] { HandOut(prize, rarityText); }});
+    const std::string rarityTextID = RarityTextID(rewardData.rarity);
+    StartSpinning(rewardData.rarity, {this, [this, prize, rarityTextID] { HandOut(prize, rarityTextID); }});
     onMinigameStart.Raise();
     if (!achievementID.empty()) {
         if (const auto market = PasarMalamManager::Existing()) market->SetHasPlayedMinigame(achievementID);
     }
 }
 
-void MinigameWheelFortune::HandOut(const RewardData& prize, const std::string& rarityText) {
+void MinigameWheelFortune::HandOut(const RewardData& prize, const std::string& rarityTextID) {
     if (prize.RewardType == RewardTypeEnum::Item) {
         const Ref<BuildItem> item = DataManager::Instance()->GetBuildItemData(prize.RewardID);
         if (item && item->Prefab() && hadiahInstantiatePosition) {
@@ -161,7 +161,7 @@ void MinigameWheelFortune::HandOut(const RewardData& prize, const std::string& r
     } else {
         prize.ReceiveReward(false);
     }
-    RewardUI->ShowFortuneWheelReward(prize, rarityText);
+    RewardUI->ShowFortuneWheelReward(prize, rarityTextID);
 }
 
 float MinigameWheelFortune::GetAngleForRarity(WheelFortuneRarity rarity) const {

@@ -81,7 +81,7 @@ public:
 
 private:
     void OnFirstFrame() override { Initialize(); }
-    void HandOut(const RewardData& prize, const std::string& rarityText);
+    void HandOut(const RewardData& prize, const std::string& rarityTextID);
 
     std::string achievementID;
     Ref<PasarMalamMainMenu> mainMenu;

@@ -80,10 +80,16 @@ Sprite DailyChallengeManager::GetObjIcon(DailyChallengeObjEnum obj) const {
 }
 
 std::string DailyChallengeManager::GetTimeLeftUntilReset() const {
+    return FillInText("{value}", TimeLeftUntilReset("{value}"));
+}
+
+// The count first, and then the unit by its text id, which the label reads in its own language.
+Substitutions DailyChallengeManager::TimeLeftUntilReset(const std::string& key) const {
     const std::optional<DateTime> next = NextResetTime();
     const std::int64_t seconds = next ? std::max<std::int64_t>(*next - WallClock::Now(), 0) : 0;
-    if (seconds >= kSecondsPerHour) return fmt::format("{} {}", seconds / kSecondsPerHour, Localize("hours"));
-    return fmt::format("{} {}", seconds / 60, Localize("minutes"));
+    const bool hours = seconds >= kSecondsPerHour;
+    return {{key, fmt::format("{} {{time-unit}}", hours ? seconds / kSecondsPerHour : seconds / 60)},
+            SubstituteText::OfText("{time-unit}", hours ? "hours" : "minutes")};
 }
 
 void DailyChallengeManager::NextDay() {

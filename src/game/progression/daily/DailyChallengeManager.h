@@ -6,6 +6,7 @@
 
 #include "engine/core/DateTime.h"
 #include "game/framework/Singleton.h"
+#include "game/framework/localisation/SubstituteText.h"
 #include "game/progression/ProgressionSaveData.h"
 #include "game/progression/daily/DailyChallengeClass.h"
 
@@ -30,6 +31,8 @@ public:
     Sprite GetObjIcon(DailyChallengeObjEnum obj) const;
     // "5 hours" or "20 minutes", in the player's language.
     std::string GetTimeLeftUntilReset() const;
+    // The same, as what a label puts in that key's place, so that it follows a change of language.
+    Substitutions TimeLeftUntilReset(const std::string& key) const;
 
     void NextDay();
     // With the flag, what is complete is paid first and the player is told of the new draw.

@@ -77,8 +77,7 @@ void MarkedBusinessChallengeHUD::SetUi() {
     } else {
         const auto daily = DailyChallengeManager::Instance();
         dailyChallengeTitle->SetStringID("daily-challenge-title");
-        dailyChallengeTimeRemaining->SetStringIDText("daily-challenge-time-left",
-                                                     {{"{value}", daily->GetTimeLeftUntilReset()}});
+        dailyChallengeTimeRemaining->SetStringIDText("daily-challenge-time-left", daily->TimeLeftUntilReset("{value}"));
         FillRows(daily->ActiveChallenges());
     }
 }

@@ -43,7 +43,7 @@ void UIRatingCommentEntry::Show(const RatingComment& comment) {
     badRatingIcon->SetActive(!comment.isGood);
     customerName->SetStringIDText(comment.nameID);
     Substitutions detail;
-    if (!comment.subCommentID.empty()) detail.emplace_back("{#}", Localize(comment.subCommentID));
+    if (!comment.subCommentID.empty()) detail.push_back(SubstituteText::OfText("{#}", comment.subCommentID));
     customerComment->SetStringIDText(comment.commentID, detail);
 }
 

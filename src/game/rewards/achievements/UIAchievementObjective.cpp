@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
+#include "game/framework/localisation/LanguageText.h"
 #include "game/quests/Tutorials.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/save/OfflineDataManager.h"
@@ -25,7 +26,7 @@ void UIAchievementObjective::Set(Ref<AchievementData> goal) {
     data = goal;
     progressSlider->SetRange(0, static_cast<float>(data->achievementMax));
     if (!data->Rewards.empty()) {
-        for (const auto& text : textReward) text->SetText(data->Rewards.front().nameFinal());
+        for (const auto& text : textReward) data->Rewards.front().ShowName(*text);
     }
     RefreshObjective();
 }

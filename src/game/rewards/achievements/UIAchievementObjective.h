@@ -8,6 +8,7 @@ class AchievementData;
 class Image;
 class Slider;
 class Text;
+class LanguageText;
 
 // One goal on an achievement card: its bar, and its reward, which becomes a button once the goal is met.
 class UIAchievementObjective : public Component {
@@ -29,7 +30,7 @@ private:
     Ref<SceneObject> rewardButton;
     Ref<SceneObject> claimedButton;
     Ref<SceneObject> claimButton;
-    std::vector<Ref<Text>> textReward;
+    std::vector<Ref<LanguageText>> textReward;
     Ref<AchievementData> data;
 };
 

@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
-#include "game/framework/localisation/Localize.h"
+#include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/TextFormat.h"
 
 namespace pundo {
@@ -45,9 +45,14 @@ void UIClaimRewardPrefab::SetReward(const RewardData& reward) {
     }
     itemImage->SetSprite(reward.spriteImg());
 
-    std::string name = look.hasAmount ? "" : reward.nameFinal();
-    if (look.nameID) name = Localize(look.nameID);
-    itemText->SetText(name.empty() ? EnumName(reward.RewardType) : name);
+    // By its text id where it has one, so that the name follows a language picked while the card shows.
+    if (look.nameID) {
+        itemText->SetStringIDText(look.nameID);
+    } else if (!look.hasAmount && !reward.nameFinal().empty()) {
+        reward.ShowName(*itemText);
+    } else {
+        itemText->SetRawText(EnumName(reward.RewardType));
+    }
     itemText->SetColor(look.color);
 
     valueText->SetActive(look.hasAmount);

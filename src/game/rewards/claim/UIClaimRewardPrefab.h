@@ -9,6 +9,7 @@ namespace pundo {
 
 class Image;
 class Text;
+class LanguageText;
 
 // One card of the claim screen.
 class UIClaimRewardPrefab : public Component {
@@ -32,7 +33,7 @@ private:
     Look LookOf(RewardTypeEnum kind) const;
 
     Ref<Image> itemImage;
-    Ref<Text> itemText;
+    Ref<LanguageText> itemText;
     Ref<Text> valueText;
     Particles particleItem, particleLP, particleCrystal, particleXP, particleMaterial;
     Color lpBgColor, crystalBgColor, xpBgColor, itemBgColor, ticketBgColor, materialBgColor;

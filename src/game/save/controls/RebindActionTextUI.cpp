@@ -12,7 +12,7 @@ void RebindActionTextUI::Describe(Type<RebindActionTextUI>& type) {
 }
 
 void RebindActionTextUI::Set() {
-    popupTextUI->SetStringIDText("wait-binding-info", {{"[KEYWORD]", Localize(actionTextUI->StringID())}});
+    popupTextUI->SetStringIDText("wait-binding-info", {SubstituteText::OfText("[KEYWORD]", actionTextUI->StringID())});
 }
 
 }  // namespace pundo

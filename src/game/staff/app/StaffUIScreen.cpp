@@ -336,7 +336,8 @@ void StaffUIScreen::Confirm(const std::string& textID, float price, void (StaffU
     const Ref<NPCIconData> icon = Selected()->NpcIcon();
     _confirmPopup->OpenMenu();
     _confirmPopupText->SetStringIDText(
-        textID, {{"{name}", icon ? Localize(icon->nameStringID) : std::string()}, {"{price}", Price(price)}});
+        textID, {icon ? SubstituteText::OfText("{name}", icon->nameStringID) : SubstituteText("{name}", std::string()),
+                 {"{price}", Price(price)}});
     _confirmPopupBtn->onClick.RemoveOwner(this);
     _confirmPopupBtn->onClick.Add(this, action);
 }

@@ -72,7 +72,7 @@ void TaskCardGroupHeader::AssignCard(Ref<ChallengeAppSmartphoneUiScreen> owner) 
 void TaskCardGroupHeader::RefreshHeader() {
     const auto dailies = DailyChallengeManager::Instance();
     questName->SetStringIDText("daily-challenge-title");
-    questDesc->SetStringIDText("daily-challenge-time-left", {{"{value}", dailies->GetTimeLeftUntilReset()}});
+    questDesc->SetStringIDText("daily-challenge-time-left", dailies->TimeLeftUntilReset("{value}"));
 
     const bool complete = dailies->IsAllDailyChallengesCompleted();
     const bool tracked = OfflineDataManager::Instance()->playerMarkedDailyChallenge;
