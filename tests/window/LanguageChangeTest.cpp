@@ -18,6 +18,7 @@
 #include "game/ui/ScreenOpening.h"
 #include "support/driver/Driver.h"
 #include "support/game/ShoppingTest.h"
+#include "support/game/play/Stallkeeper.h"
 #include "window/Pictures.h"
 
 namespace pundo {
@@ -168,6 +169,29 @@ TEST_F(LanguageChange, EveryScreenFollowsIt) {
     Save().SetLanguageUsed(Language::Indonesia);
     Step(3);
     EXPECT_THAT(indonesian.OnScreen(), testing::IsEmpty()) << "the HUD";
+    Save().SetLanguageUsed(Language::English);
+}
+
+// The same for the phone's apps, each opened with the phone out.
+TEST_F(LanguageChange, EveryPhoneAppFollowsIt) {
+    StartGame({.money = 5000000, .rank = 7});
+    const EnglishLeft indonesian(Language::Indonesia);
+    const auto screens = GameUIScreensManager::Instance();
+    Stallkeeper(*this).TakeOutPhone();
+    int opened = 0;
+    for (const Ref<ScreenOpening>& opening : Scenes::FindAll<ScreenOpening>(Search::WithInactive)) {
+        if (opening->host != ScreenHost::Phone) continue;
+        Save().SetLanguageUsed(Language::English);
+        ASSERT_TRUE(screens->Open(opening->id)) << opening->id;
+        AwaitTexts();
+        Save().SetLanguageUsed(Language::Indonesia);
+        Step(3);
+        EXPECT_THAT(indonesian.OnScreen(), testing::IsEmpty()) << opening->id;
+        opening->Screen()->CloseUI();
+        AwaitTexts();
+        ++opened;
+    }
+    EXPECT_GE(opened, 5);
     Save().SetLanguageUsed(Language::English);
 }
 
