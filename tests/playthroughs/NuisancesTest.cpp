@@ -19,6 +19,7 @@
 #include "game/events/kinds/EventItemThief.h"
 #include "game/events/kinds/EventKuntilanak.h"
 #include "game/events/kinds/EventLalat.h"
+#include "game/events/kinds/EventPyromaniac.h"
 #include "game/events/kinds/EventStockThief.h"
 #include "game/events/kinds/EventTuyul.h"
 #include "game/events/kinds/NPCArsonistKid.h"
@@ -58,6 +59,10 @@ protected:
         return BusinessStatTrackingSystem::Existing()->GetTotalStatValue(stat);
     }
     static float Bar() { return Scenes::FindObject("Hygiene Plate/Bar")->Get<HygieneBar>()->fillBar->Value(); }
+    // The lessons that would otherwise hold the PC to their own steps.
+    inline static const std::vector<std::string> kPastThePcLessons = {
+        "tutor-beli-kursi",   "tutor-skill",      "tutor-ach",          "tutor-tools",    "tutorial-kaldu",
+        "tutorial-blueprint", "tutorial-upgrade", "tutorial-beli-meja", "tutorial-bills", "tutor-feature-minuman"};
 
     // A diner at the one seat, and a bomb carrier on his way to it, with his tip read.
     Diner SeatDinerForABombCarrier() {
@@ -224,12 +229,9 @@ TEST_F(Nuisances, AnItemThiefIsBroughtDownAndWhatHeTookGoesBack) {
 // A thief who gets away keeps what he took. The player buys another on the PC, once the purse holds its price beyond
 // what is kept aside, and sets it where the first stood; a piece that lies loose is carried back instead.
 TEST_F(Nuisances, WhatAnItemThiefGotAwayWithIsBoughtAgainAndSetInItsPlace) {
-    // Past the lessons that would hold the PC to their own steps.
     StartGame({.money = 200000,
                .rank = 3,
-               .lessons = {"tutor-beli-kursi", "tutor-skill", "tutor-ach", "tutor-tools", "tutorial-kaldu",
-                           "tutorial-blueprint", "tutorial-upgrade", "tutorial-beli-meja", "tutorial-bills",
-                           "tutor-feature-minuman"},
+               .lessons = kPastThePcLessons,
                .seats = 1,
                .tipsRead = {OneTimePopUpTypeEnum::ThiefItem}});
     Stallkeeper player(*this);
@@ -262,6 +264,47 @@ TEST_F(Nuisances, WhatAnItemThiefGotAwayWithIsBoughtAgainAndSetInItsPlace) {
     EXPECT_TRUE(player.Refurnish(0).empty()) << "the stool that lies loose is carried back, not bought";
     EXPECT_EQ(standing(), 2);
     EXPECT_EQ(Money(), money - price);
+}
+
+// The fire lady comes in the morning while the player orders on the PC, and her tip comes up over the shop: it is
+// read, and the order made again from the PC's desktop, once.
+TEST_F(Nuisances, AnOrderThatATipStoppedIsMadeAgainAfterTheTip) {
+    StartGame({.money = 200000, .rank = 3, .lessons = kPastThePcLessons});
+    EventPyromaniac& event = *GameEventManager::Existing()->GetEvent<EventPyromaniac>();
+    event.spawnDelay = 0;
+    afterEachFrame = [&] {
+        if (!event.CurrentLady() && Scenes::FindObject("SayurCrate App") &&
+            Scenes::FindObject("SayurCrate App")->IsActive())
+            event.ExecuteEvent();
+    };
+    Stallkeeper player(*this);
+    int tips = 0;
+    player.onSight = [&](std::string_view what) { tips += what == "tip"; };
+    const float money = Money();
+    player.DoThroughTips([&] { player.Order("SayurCrate", "stock-pundo"); });
+    afterEachFrame = {};
+    EXPECT_GE(tips, 1) << "the fire lady's tip came up in the middle of the order";
+    EXPECT_EQ(Money(), money - Item("stock-pundo")->itemPrice.BuyPrice()) << "one pack was bought";
+    EXPECT_TRUE(HasTheHandsBack());
+}
+
+// The ghost lamp's place is taken by the fly repeller, left there last time: the lamp is set down beside it.
+TEST_F(Nuisances, ARepellerIsSetDownBesideItsPlaceWhenSomethingStandsThere) {
+    std::vector<std::string> lessons = kPastThePcLessons;
+    lessons.push_back("tutor-feature-kerupuk");  // which the fourth rank brings
+    StartGame({.money = 500000,
+               .rank = 4,
+               .lessons = lessons,
+               .tipsRead = {OneTimePopUpTypeEnum::Kunti, OneTimePopUpTypeEnum::Tuyul}});
+    const Vec3 place = Stallkeeper::kGhostLampPlace;
+    Place("fly-repeller", place);
+    Stallkeeper player(*this);
+    player.BuyRepeller("ghost-repeller");
+    const auto lamps = Scenes::FindAll<PengusirHantu>();
+    ASSERT_EQ(lamps.size(), 1u);
+    EXPECT_GT(FlatDistance(lamps.front()->Position(), place), 0.3f);
+    EXPECT_LT(FlatDistance(lamps.front()->Position(), place), 1.2f) << "beside its place, within the reach it needs";
+    EXPECT_FALSE(HeldObject());
 }
 
 // A chase along the pond's edge can end in the water, where no walk leads out: before the next chore the player swims

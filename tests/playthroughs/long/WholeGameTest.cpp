@@ -1097,17 +1097,19 @@ protected:
         fmt::print("morning of day {}: {:.0f} Lp, rank {}, {} staff, story {}\n", today.day, today.morningMoney,
                    Ledger::Rank(), today.staff, today.story);
         player.ReadTips();
-        FollowLessons();
-        ClaimRank();
-        PayBills();
-        KeepBroth();
-        Refurnish();
-        StockDrinks();
-        StockCrackers();
-        BuyBooks();
-        BuyWish();
-        Restock();
-        if (GasLeft() < kLowGas) Refuel();
+        // A nuisance that comes in the morning may bring its tip up in the middle of any of these, as in the shift.
+        const auto chore = [&](auto work) { player.DoThroughTips(work); };
+        chore([&] { FollowLessons(); });
+        chore([&] { ClaimRank(); });
+        chore([&] { PayBills(); });
+        chore([&] { KeepBroth(); });
+        chore([&] { Refurnish(); });
+        chore([&] { StockDrinks(); });
+        chore([&] { StockCrackers(); });
+        chore([&] { BuyBooks(); });
+        chore([&] { BuyWish(); });
+        chore([&] { Restock(); });
+        if (GasLeft() < kLowGas) chore([&] { Refuel(); });
         OfferErrands(Moment::Morning);
         const int seats = Count(Scenes::FindAll<RestoSeat>());
         const int tables = Count(Scenes::FindAll<RestoTable>());

@@ -46,6 +46,7 @@
 #include "game/framework/GameManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/interaction/TriggerEventBaseClass.h"
+#include "game/items/placement/ObjectPlacer.h"
 #include "game/items/storage/GeneralStorageRackManager.h"
 #include "game/items/storage/GeneralStorageRackScript.h"
 #include "game/items/world/PickablesScript.h"
@@ -835,8 +836,21 @@ void Stallkeeper::PutDown(Vec3 place, float within) {
     onSight("carrying");
     driver.Press("Build Mode");
     driver.WaitUntil("the building view is on", [] { return PlayerScript::Existing()->pickupScript->isBuildMode; });
+    const ObjectPlacer& placer = *PlayerScript::Existing()->pickupScript->objPlacerScript;
     // The ghost learns what it overlaps only from the physics steps that follow.
     driver.Wait(0.2f);
+    // Its colour says whether it may stand there; if not, the player looks a little aside, further each round.
+    constexpr float kAsides[] = {0.4f, 0.8f};  // metres
+    constexpr int kWays = 8;
+    const auto canStand = [&] { return placer.isOnSurface && !placer.isGhostColliding; };
+    for (int tried = 0; !canStand() && tried < std::size(kAsides) * kWays; ++tried) {
+        const float angle = Radians(360.0f * static_cast<float>(tried % kWays) / kWays);
+        driver.LookAt(place + Vec3(std::sin(angle), 0, std::cos(angle)) * kAsides[tried / kWays]);
+        driver.Wait(0.2f);
+    }
+    if (!canStand())
+        throw DriverError(fmt::format("the ghost showed nowhere within {} m of {:.1f}, {:.1f}, {:.1f} to set it down",
+                                      kAsides[std::size(kAsides) - 1], place.x, place.y, place.z));
     onSight("placing");
     driver.Press("Place");
     driver.WaitUntil("the hands are empty", [] { return !HeldObject(); });
@@ -1904,6 +1918,20 @@ bool Stallkeeper::WorkThroughTips(const std::function<bool()>& chore) {
         if (HeldObject()) Drop();
         return true;
     }
+}
+
+void Stallkeeper::DoThroughTips(const std::function<void()>& chore) {
+    // More tips than this in one chore would be a tip that comes up again each time.
+    constexpr int kMostTips = 4;
+    for (int tips = 0; tips < kMostTips; ++tips) {
+        bool done = false;
+        WorkThroughTips([&] {
+            chore();
+            return done = true;
+        });
+        if (done) return;
+    }
+    throw DriverError(fmt::format("a tip came up in the middle of a chore {} times in a row", kMostTips));
 }
 
 void Stallkeeper::EndTheDay() {

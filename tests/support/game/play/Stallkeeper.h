@@ -186,7 +186,8 @@ public:
     // From where the player stands: looks at what is picked up by holding the button (furniture, the fridge, a box
     // whose content a press would take out), or at that part of it, and holds the button until it is in hand.
     void HoldToPickUp(const Target& item, const std::optional<Target>& part = std::nullopt);
-    // From within that many metres of the place, where the look at it is clear of what stands between.
+    // From within that many metres of the place, where the look at it is clear of what stands between. Where the ghost
+    // shows that it cannot stand there, as where something already stands, it is set down a little to one side.
     void PutDown(Vec3 place, float within = 2);
     void Drop();
     // Opens a crate with that item at the delivery spot, and takes it; or, once the restocker has taken one up, takes
@@ -302,6 +303,9 @@ public:
     // given up when a diner is seen running off without paying, with nothing in hand and no screen up: the player
     // leaves the cart or the till at once and runs after it.
     bool WorkThroughTips(const std::function<bool()>& chore);
+    // The same for a chore that must be done, such as a morning's order: after the tip it is begun again from its
+    // beginning, until it has been done once without one.
+    void DoThroughTips(const std::function<void()>& chore);
     // Runs after it and punches, only with it under the fist, until one punch lands, it has got away or the test says
     // it is over.
     void PunchDown(Ref<SceneObject> body, const std::function<bool()>& done);
