@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/ui/Rect.h"
 #include "engine/ui/UiQueries.h"
 #include "game/framework/localisation/Language.h"
 #include "game/framework/localisation/LanguageText.h"
@@ -68,6 +69,21 @@ TEST_F(ShopsPictures, EveryShopScreenInEveryLanguage) {
     shoot("shop-exclusive-offers");
     driver.Tap("Exclusive Tabs/Decor");
     EXPECT_EQ(detail(), "item-golden-lamp");
+
+    // A good that is owned shows its tag where its button stood, and nothing of the button around it.
+    driver.Tap("Exclusive Pages/Decor/Goods/Lamp/Buy");
+    driver.WaitUntil("the claim has come to rest", [] { return IsSettled(Scenes::FindObject("Claim Rewards")); });
+    driver.TapText("Claim");
+    driver.WaitUntil("the lamp is claimed", [] { return !Scenes::FindObject("Claim Rewards"); });
+    const auto lamp = [this](const std::string& part) { return Find("Exclusive Pages/Decor/Goods/Lamp/" + part); };
+    EXPECT_TRUE(lamp("Owned")->IsActive());
+    EXPECT_FALSE(lamp("Buy")->IsActive()) << "the greyed button would show round the tag";
+    const Area tag = lamp("Owned")->Get<Rect>()->ScreenArea();
+    const Area button = Find("Exclusive Pages/Decor/Goods/Grand Banner/Buy")->Get<Rect>()->ScreenArea();
+    EXPECT_TRUE(tag.min.x >= button.min.x && tag.max.x <= button.max.x) << "the tag stands in the buttons' column";
+    EXPECT_TRUE(Find("Exclusive Pages/Decor/Goods/Lamp")->Get<Rect>()->ScreenArea().Contains(tag));
+    EXPECT_TRUE(tag.Intersection(lamp("Price")->Get<Rect>()->ScreenArea()).IsEmpty());
+    shoot("shop-exclusive-owned");
     const auto storeClosed = ScreenClosed();
     driver.Tap("Exclusive Store/Window/Header/Close");
     driver.WaitUntil("the store has closed", storeClosed);

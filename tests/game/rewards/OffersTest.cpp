@@ -191,6 +191,7 @@ TEST_F(Offers, TheExclusiveStoreMarksNewGoodsAndSellsEachOnce) {
     EXPECT_EQ(RatingManager::Instance()->currXPIncrease(), restarted)
         << "the lamp's popularity counted before the store opened, and counts once";
     EXPECT_TRUE(Find("Exclusive Pages/Decor/Goods/Lamp/Owned")->IsActiveSelf()) << "bought for good";
+    EXPECT_FALSE(Find("Exclusive Pages/Decor/Goods/Lamp/Buy")->IsActiveSelf()) << "its tag stands alone";
 }
 
 }  // namespace

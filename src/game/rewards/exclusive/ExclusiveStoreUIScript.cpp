@@ -81,6 +81,8 @@ void ExclusiveUnlockUIScript::ShowSavedState() {
 void ExclusiveUnlockUIScript::SetLocked(bool bought) {
     if (soldOutBG) soldOutBG->SetActive(bought);
     if (buyButton) {
+        // A button of its own gives way to the tag; the good's own button only stops buying.
+        if (soldOutBG && buyButton->Object() != Object()) buyButton->Object()->SetActive(!bought);
         buyButton->SetInteractable(!bought);
         buyButton->onClick.RemoveOwner(this);
         if (!bought) buyButton->onClick.Add(this, &ExclusiveUnlockUIScript::BuyUnlockabkle);
