@@ -55,7 +55,7 @@ TEST_F(BusinessDay, TheClockRunsFromOpeningToClosingTime) {
     Stallkeeper player(*this);
     Driver& driver = player.driver;
     HeardSounds heard;
-    driver.Wait(2);
+    driver.Wait(2);  // the clock stands until the stall opens
     EXPECT_EQ(Clock().timeOfDay, 7);
     EXPECT_TRUE(driver.SeesText(Localize("status-text-not-open")));
 
@@ -64,7 +64,7 @@ TEST_F(BusinessDay, TheClockRunsFromOpeningToClosingTime) {
     player.SitThroughAdvert();
     EXPECT_THAT(notices, Contains("popup-business-opened"));
     const float opened = Clock().timeOfDay;
-    driver.Wait(6);
+    driver.Wait(6);  // the clock's own pace is measured
     EXPECT_NEAR(Clock().timeOfDay - opened, 0.1f, 0.005f) << "a minute a second";
     EXPECT_TRUE(Find("Open Sign/Open")->IsActive());
     EXPECT_FALSE(Save().SaveAllData());
@@ -72,7 +72,8 @@ TEST_F(BusinessDay, TheClockRunsFromOpeningToClosingTime) {
 
     SetHour(17.98f);
     EXPECT_EQ(heard.Count("Warning Close"), 0);
-    driver.Wait(3);
+    driver.WaitUntil(
+        "the warning at six", [&] { return heard.Count("Warning Close") > 0; }, 3);
     EXPECT_EQ(heard.Count("Warning Close"), 1);
     EXPECT_TRUE(driver.SeesText("19:00"));
 
@@ -124,7 +125,7 @@ TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
         if ((paying || bowls < 2) && player.DoNextChore()) {
             if (!paying) ++bowls;
         } else {
-            driver.Wait(1);
+            driver.Wait(1);  // the shift goes on until there is something to do
             ++idle;
         }
     }
@@ -136,7 +137,7 @@ TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
     driver.TapText("OK");
     player.SitThroughAdvert();
     driver.WaitUntil("the shift is over", [] { return Business().ShiftState() == Shift::Finished; });
-    driver.Wait(2);
+    driver.WaitUntil("the player is free", HasTheHandsBack);
 
     player.UseUntil("Report Table", "the report", Opened("dailyReportScreen"));
     const auto shown = [&](const char* path) { return Find<Text>(path)->GetText(); };
@@ -214,7 +215,10 @@ TEST_F(BusinessDay, TheFirstNightLeadsToDayTwoOnceWhetherWatchedOrSkipped) {
             driver.WaitUntil(
                 "it is skipped", [] { return Ledger::Day() == 2; }, 1);
         }
-        driver.Wait(18);
+        driver.WaitUntil(
+            "the night's film is over and the morning in view",
+            [] { return !GameInputManager::Instance()->IsInTimelineCutscene() && HasTheHandsBack() && IsFadeOver(); },
+            25);
 
         EXPECT_EQ(Ledger::Day(), 2);
         EXPECT_EQ(Count(Business().billSystem->SaveWaterBill()), 1);

@@ -89,9 +89,7 @@ protected:
             fmt::format("step {} is done", step), [&] { return Done(step); }, 5);
     }
 
-    void Watch(std::string_view picture, float seconds, bool another = false) {
-        player.WatchCutscene(Picture(picture), seconds, another);
-    }
+    void Watch(std::string_view picture, bool another = false) { player.WatchCutscene(Picture(picture), another); }
 
     // The pad's pictures are named apart from the keys'.
     std::string Picture(std::string_view name) const {
@@ -131,13 +129,13 @@ TEST_P(Festival, PartOneGathersWhatMbahKartoCookedWith) {
     Talk("Chapter 3", "Darto", 8);
     Talk("Chapter 3", "Sari", 9);
     Enter("Chapter 3/Shallot Zone", 10);
-    Watch("shallots", 7.4f);
+    Watch("shallots");
     Enter("Chapter 3/Galangal Zone", 11);
-    Watch("galangal", 7.4f);
+    Watch("galangal");
     driver.Use("Chapter 3/Bibi/Talk");
     PictureLines("12-Bibi");
     player.Listen();
-    Watch("first-pot", 8.6f);
+    Watch("first-pot");
     player.ClaimRewards();
     EXPECT_TRUE(Done(12)) << "at the end of the first pot";
     EXPECT_FALSE(Find("Chapter 3/Shallot Stall")->IsActiveSelf());
@@ -163,13 +161,13 @@ TEST_P(Festival, PartTwoGetsTheStallReadyForTheFestival) {
     EXPECT_FALSE(Find("Chapter 3 Part 2/Festival Ground/Festival Tent/Desk Hasan")->IsActiveSelf());
     Talk("Chapter 3 Part 2", "Laras", 14);
     Talk("Chapter 3 Part 2", "Bram", 15);
-    Watch("truck", 7.2f);
+    Watch("truck");
     Talk("Chapter 3 Part 2", "Bibi", 16, true);
     Enter("Chapter 3 Part 2/Rehearsal Zone", 17);
-    Watch("rehearsal", 7.4f);
+    Watch("rehearsal");
     Save().SetLanguageUsed(Language::Melayu);
     Talk("Chapter 3 Part 2", "Sari", 18);
-    Watch("ladle", 7.4f);
+    Watch("ladle");
     EXPECT_TRUE(Find("Chapter 3 Part 2/Festival Ground/Festival Bunting")->IsActive());
     Talk("Chapter 3 Part 2", "Hasan", 19);
     Talk("Chapter 3 Part 2", "Ucok", 20);
@@ -213,14 +211,14 @@ TEST_P(Festival, TheGateLetsInOnlyTheWeddingGuestAndTheStoryEndsOnTheStage) {
 
     Enter(gate, 23);
     EXPECT_EQ(heard.Count("Duck Fail"), 1) << "let in without a word";
-    Watch("lineup", 7.4f, true);
+    Watch("lineup", true);
     // The cooking follows the line-up at once, from the same black, and is already under way when the line-up's end
     // is seen.
     driver.WaitUntil(
         "the cooking is shown", [] { return static_cast<bool>(Scenes::FindObject("CookingCutscene")); }, 5);
     const Ref<SceneObject> judgesSign = Find("Chapter 3 Part 2/Laras/Sign");
     EXPECT_FALSE(judgesSign->IsActive()) << "the judge looks on without the sign of her talk to come";
-    player.WatchFollowingCutscene("CookingCutscene", Picture("cooking"), 7.6f);
+    Watch("cooking");
     EXPECT_TRUE(judgesSign->IsActive());
     Talk("Chapter 3 Part 2", "Laras", 24, true);
     Talk("Chapter 3 Part 2", "Bram", 25);
@@ -287,7 +285,7 @@ TEST_P(FestivalByPad, TheGateRefusesAnyOtherCostume) {
     skins->GetEquippedSkinsData().SetEquippedSkin(
         PlayerSkinItemType::CostumeSet, Find<StoryCh3Pt2SceneInstance>("Chapter 3 Part 2")->playerSkinToCheck);
     Enter(gate, 23);
-    Watch("lineup-pad", 7.4f);
+    Watch("lineup-pad");
 }
 
 INSTANTIATE_TEST_SUITE_P(, FestivalByPad, testing::Values(Scheme::Gamepad), testing::PrintToStringParamName());

@@ -13,6 +13,8 @@
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
 #include "game/player/PlayerScript.h"
+#include "game/player/controller/Player.h"
+#include "game/player/controller/movement/PlayerMovement.h"
 #include "game/progression/Ledger.h"
 #include "game/quests/Quests.h"
 #include "game/quests/dialogue/DialogueSceneInstance.h"
@@ -197,7 +199,8 @@ TEST_F(TheFirstHour, LetsNoStoolHoldThePlayer) {
         const Vec3 toward{std::sin(Radians(side * 45.f)), 0, std::cos(Radians(side * 45.f))};
         for (const char* how : {"walked", "jumped", "sprinted and jumped"}) {
             PlacePlayer(stool - toward * 1.2f + kUp * 0.1f, {0, Yaw(toward), 0}, true);
-            driver.Wait(0.2f);
+            driver.WaitUntil(
+                "the player stands", [] { return Player::Instance()->controller->grounded; }, 1);
             driver.sprint = how[0] == 's';
             if (how[0] == 'w') {
                 driver.Walk({0, 1}, 1.5f);
@@ -233,7 +236,7 @@ TEST_F(TheFirstHour, OffersTheRadioOnTheShelfOnlyToTheLook) {
     ASSERT_LT(FlatDistance(body, radio->Position()), 0.8f) << "the run ends under the shelf";
     for (const float yaw : {0.f, 90.f, 180.f}) {
         PlacePlayer(body, {0, yaw, 0}, false);
-        driver.Wait(0.3f);
+        driver.WaitForStillTexts();  // the prompt follows the look
         EXPECT_FALSE(driver.SeesText("radio")) << "looking away, at " << yaw << " degrees";
     }
     driver.WalkTo(radio->Position() + radio->Forward() * 1.2f, 0.3f);

@@ -62,7 +62,7 @@ protected:
 
 TEST_F(MainMenu, AFreshStartLeadsFromTheSplashToTheTown) {
     LaunchGame();
-    driver.Wait(1);
+    driver.Wait(1);  // a moment into the splash
     EXPECT_EQ(Scenes::ActiveName(), "Splash");
     EXPECT_FALSE(OfflineDataManager::HasInstance());
     Look("splash");
@@ -70,7 +70,9 @@ TEST_F(MainMenu, AFreshStartLeadsFromTheSplashToTheTown) {
     driver.WaitForText("Melayu");
     Look("main-menu-language");
     driver.Tap("Language/Window/Buttons/Yes");
-    driver.Wait(2);
+    driver.WaitUntil("the menu is back", [] {
+        return !Scenes::FindObject("Language/Window") && IsAtRest(Scenes::FindObject("Play Button"));
+    });
     Look("main-menu");
     driver.Tap("Play Button");
     driver.WaitForText("You are not signed in");
@@ -129,7 +131,7 @@ TEST_F(MainMenu, AnotherSlotHasNothingOfTheFirstOnesGame) {
         EXPECT_TRUE(driver.SeesText(line)) << line;
     const Ref<MainMenuManager> firstMenu = MainMenuManager::Instance();
     driver.Tap("Slot 1");
-    driver.Wait(3);
+    driver.Wait(3);  // the menu would start again within this
     EXPECT_FALSE(Find("Save Slots")->IsActive()) << "the slot in use only closes the screen";
     EXPECT_TRUE(firstMenu);
     driver.Tap("Slots Button");
@@ -190,7 +192,7 @@ TEST_F(MainMenu, ChangingTheLanguageChangesEveryTextAtOnce) {
     for (const char* text : {"Pengaturan", "Catatan versi"}) EXPECT_TRUE(driver.SeesText(text)) << text;
     EXPECT_FALSE(driver.SeesText("Settings"));
     driver.Tap("SettingsLanguage/Window/Buttons/Yes");
-    driver.Wait(0.4f);
+    driver.WaitUntil("the language question has closed", [] { return !Scenes::FindObject("SettingsLanguage/Window"); });
     driver.PressControl(Key::Escape);
     Look("main-menu-indonesian");
     driver.Tap("Patch Notes Button");
@@ -218,7 +220,7 @@ TEST_F(MainMenu, AnIntroCutsceneLeadsIntoTheGame) {
 
     driver.Tap("Play Button");
     driver.TapText("OK");
-    driver.Wait(2);
+    driver.WaitUntil("the intro plays", [] { return static_cast<bool>(Scenes::FindObject("Intro")); });
     EXPECT_EQ(Scenes::ActiveName(), "Main Menu");
     EXPECT_TRUE(Find("Intro")->IsActive());
     EXPECT_TRUE(Find("Blocker")->IsActive()) << "no second press while the cutscene plays";

@@ -165,8 +165,9 @@ TEST_F(PhoneTest, NoticesReachTheChatAndTheWarningsPanelBringsThePhoneBack) {
     driver.WaitUntil("the phone is back", [] { return Shows("Put Away"); });
 
     player.TapOnPhone({"Chat Tile", "General Chat"});
+    const auto closed = ScreenClosed();
     driver.Press("CloseMenu");
-    driver.WaitUntil("the phone has closed", [] { return !Phone().IsSmartphoneOpen() && HasTheHandsBack(); });
+    driver.WaitUntil("the phone has closed", closed);
     EXPECT_FALSE(Phone().IsSmartphoneOpen());
     EXPECT_FALSE(GameUIScreensManager::Instance()->IsScreenOpen());
     player.TakeOutPhone();

@@ -287,7 +287,7 @@ TEST_F(CrateShop, TheOpenShopFollowsAChangeOfLanguageAndNamesTenCratesAsMany) {
     now = shown();
     EXPECT_EQ(now, afresh()) << "the confirmation";
     driver.Tap("Buy Ten/Window/Buttons/Yes");
-    driver.Wait(1);
+    driver.WaitUntil("the crates open", [] { return GameInputManager::Instance()->IsInTimelineCutscene(); });
     driver.Press("Submit");
     driver.WaitUntil("what was won has come to rest",
                      [] { return IsAtRest(Scenes::FindObject("Gained Ten/Window/Buttons/Yes")); });
@@ -395,9 +395,9 @@ TEST_P(ShopsByHand, ThePresentsThingsStayWhereTheyFellAndTheFridgeGivesOnceADayW
 
     const int before = Lying();
     OpenTheFridge(player, fridge);
-    driver.Wait(0.3f);
+    driver.Wait(0.3f);  // nothing comes out while it glows
     EXPECT_EQ(Lying(), before) << "it glows first";
-    driver.Wait(1);
+    driver.Wait(1);  // the glow's second
     EXPECT_EQ(Lying(), before + 1) << "and after a second something pops out";
     driver.Screenshot(fmt::format("fridge-gave-{}", testing::PrintToString(GetParam())));
     OpenTheFridge(player, fridge);
@@ -428,7 +428,7 @@ TEST_P(ShopsByHand, ThePresentsThingsStayWhereTheyFellAndTheFridgeGivesOnceADayW
     ASSERT_TRUE(fridge) << "it stands where it was put down";
     const int nextDay = Lying();
     OpenTheFridge(player, fridge);
-    driver.Wait(1.3f);
+    driver.Wait(1.3f);  // the glow's second
     EXPECT_EQ(Lying(), nextDay + 1) << "the next day it gives again";
 
     // Left out in the street, as anything is, the fridge and its two gifts come back by delivery to the stall, the
@@ -511,7 +511,10 @@ TEST_P(CratesByHand, TenOpeningsEndOnceWhenSkippedInTheFadeAndAUniqueCaseGivesEa
 
     // The unique case, under the second tab: six pieces, none twice, and then no more to buy.
     driver.Tap(Find("Lootbox Tabs")->Child(1));
-    driver.Wait(0.3f);
+    driver.WaitUntil("the tab's cases are shown", [this] {
+        return Find("Lootbox Screen")->Get<GenericShopLootboxScript>()->SelectedCategory() == 1 &&
+               IsAtRest(Find("Lootbox Cases/Content")->Child(0));
+    });
     driver.Tap(Find("Lootbox Cases/Content")->Child(0));
     driver.WaitAtMost(1, [this] { return !Find("Spin Ten")->IsActiveSelf(); });
     EXPECT_FALSE(Find("Spin Ten")->IsActiveSelf()) << "a unique case sells single openings";

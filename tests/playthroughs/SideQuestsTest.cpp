@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "game/combat/bosses/BossNafuton.h"
-#include "game/framework/GameInputManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
 #include "game/quests/Quests.h"
@@ -37,15 +36,9 @@ protected:
             fmt::format("{} is claimed", step), [&] { return Quests::Claimed(step); }, seconds);
     }
 
-    // A cutscene from its fade to its end, which comes by its own signal: the skip button is never pressed.
+    // A cutscene from its fade to its end, which comes by its own signal, until its step is claimed.
     void WatchCutscene(std::string_view step) {
-        const auto input = GameInputManager::Instance();
-        driver.WaitUntil("the cutscene plays", [&] { return input->IsInTimelineCutscene(); });
-        shots.push_back(fmt::format("{}-first", step));
-        driver.WaitUntil("the cutscene's picture is back from black", IsFadeOver, 5);
-        driver.Screenshot(shots.back());
-        driver.WaitUntil(
-            "the cutscene ends by itself", [&] { return !input->IsInTimelineCutscene(); }, 20);
+        player.WatchCutscene(step);
         AwaitClaimed(step);
         driver.WaitUntil("the player is free", [] { return HasTheHandsBack() && IsFadeOver(); });
     }
@@ -56,7 +49,6 @@ protected:
 
     Stallkeeper player{*this, GetParam()};
     Driver& driver = player.driver;
-    std::vector<std::string> shots;
 };
 
 // Koh Zoke's test, from the staff app that offers no hire for him to the cashier hired by the favour's end, for

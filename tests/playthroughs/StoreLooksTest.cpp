@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -35,8 +37,9 @@ protected:
         player.driver.WaitUntil("the app is open", [&] { return IsSettled(Find(app)); });
     }
     void Close(Driver& driver, const char* app) {
+        const auto closed = ScreenClosed();
         driver.Press("CloseMenu");
-        driver.WaitUntil("the app has closed", [&] { return !Find(app)->IsActive(); });
+        driver.WaitUntil(fmt::format("the {} has closed", app), closed);
     }
     // Pure red: by the mouse swept past the ends of the hue and the shade, by the pad pressed through its shades.
     void PickRed(Driver& driver, ByHand& hand) {

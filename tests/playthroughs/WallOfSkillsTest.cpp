@@ -28,7 +28,6 @@ protected:
 
     Ref<SceneObject> Touch() const { return Find("Wall Of Skills/Touch"); }
     Ref<BossVrendel> Master() const { return Find<BossVrendel>("Wall Of Skills/Ring/Fight/Vrendel"); }
-    static bool InTimeline() { return GameInputManager::Instance()->IsInTimelineCutscene(); }
 
     // The skills that the wall asks for, which must be the whole tree.
     void LearnEverySkill() const {
@@ -42,11 +41,8 @@ protected:
     // Touches the wall, and pictures the first and the last of its cutscene.
     void TouchTheWall(std::string_view picture) {
         driver.Use(Touch());
-        driver.WaitUntil("the wall's cutscene plays", InTimeline, 5);
-        driver.WaitUntil("the cutscene's picture is back from black", IsFadeOver, 5);
-        driver.Screenshot(Picture(fmt::format("{}-first", picture)));
-        driver.Wait(3);
-        driver.Screenshot(Picture(fmt::format("{}-last", picture)));
+        // The master's talk follows from its black.
+        player.WatchCutscene(Picture(picture), true);
     }
 
     // Through the wall, its dialogue and the cutscene, into the fight.
@@ -56,7 +52,7 @@ protected:
         driver.WaitUntil(
             "the master speaks", [] { return GameInputManager::Instance()->IsInDialogueCutscene(); }, 15);
         player.Listen();
-        player.WatchCutscene(Picture("start-boss-again"), 7);
+        player.WatchCutscene(Picture("start-boss-again"));
         driver.WaitUntil(
             "the fight is on", [] { return Quests::Claimed("tembok-solo-2"); }, 3);
     }
@@ -92,7 +88,7 @@ TEST_P(WallOfSkills, TheMasterWaitsForEverySkillAndHisDefeatLeavesTheBatonStrong
     player.Listen();
     EXPECT_TRUE(Quests::Claimed("tembok-solo-1"));
     Save().SetLanguageUsed(Language::English);
-    player.WatchCutscene(Picture("start-boss"), 7);
+    player.WatchCutscene(Picture("start-boss"));
     driver.WaitUntil(
         "the fight is on", [] { return Quests::Claimed("tembok-solo-2"); }, 3);
 
@@ -104,7 +100,7 @@ TEST_P(WallOfSkills, TheMasterWaitsForEverySkillAndHisDefeatLeavesTheBatonStrong
     ASSERT_TRUE(player.ChooseTool("Baton"));
     player.StrikeDown(master->Object(), [&] { return master->IsDead(); });
     ASSERT_TRUE(master->IsDead());
-    player.WatchCutscene(Picture("end-boss"), 7.2f);
+    player.WatchCutscene(Picture("end-boss"));
     player.ClaimRewards();
     EXPECT_TRUE(Quests::Claimed("tembok-solo-4"));
     EXPECT_TRUE(ToolsManager::Instance()->vrendelPentunganBuff);

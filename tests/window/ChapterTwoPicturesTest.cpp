@@ -1,13 +1,10 @@
 #include <fmt/format.h>
 
-#include "engine/animation/Timeline.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiQueries.h"
-#include "game/framework/GameInputManager.h"
 #include "game/quests/Quests.h"
 #include "game/quests/chapters/StoryChapters.h"
 #include "game/quests/story/StoryReferenceManager.h"
-#include "game/quests/story/TimelineSignalScript.h"
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/Stallkeeper.h"
@@ -55,8 +52,6 @@ protected:
         return 38;
     }
 
-    static bool InCutscene() { return GameInputManager::Instance()->IsInTimelineCutscene(); }
-
     void Talk(const std::string& who) {
         player.TalkTo(Find(who), GetParam().answer);
         AfterStep();
@@ -64,21 +59,7 @@ protected:
 
     // Until it has played to its end: its first picture once the fade has shown it, and its last before the fade out.
     void Watch(std::string_view name) {
-        Ref<Timeline> timeline;
-        driver.WaitUntil(fmt::format("the cutscene {} plays", name), [&] {
-            for (const auto& each : Scenes::FindAll<Timeline>()) {
-                if (each->IsPlaying() && each->Get<TimelineSignalScript>()) timeline = each;
-            }
-            return InCutscene() && timeline;
-        });
-        // The fade shows it after two seconds.
-        driver.WaitUntil("the fade is over", [&] { return timeline->CurrentTime() >= 2.1f; });
-        Picture(fmt::format("{}-first", name));
-        driver.WaitUntil(
-            "its end draws near", [&] { return timeline->CurrentTime() >= timeline->Duration() - 0.4f; }, 30);
-        Picture(fmt::format("{}-last", name));
-        driver.WaitUntil(
-            "the picture is back", [] { return !InCutscene(); }, 10);
+        player.WatchCutscene([&](std::string_view moment) { Picture(fmt::format("{}-{}", name, moment)); });
         driver.WaitUntil("the view is back", [] { return IsViewSettled() && IsFadeOver(); });
         AfterStep();
     }

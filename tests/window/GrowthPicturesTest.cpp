@@ -1,5 +1,4 @@
 #include "engine/ui/UiQueries.h"
-#include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/marketing/MarketingManager.h"
@@ -60,13 +59,12 @@ TEST_F(GrowthPictures, AStarredStallHiresAdvertisingForASpotAndATime) {
     Shoot(driver, "marketing-confirm");
     driver.Tap(Find("Marketing App/Confirm")->FindDescendant("Yes"));
     // The advert's cutscene just after its black, and just before its end.
-    driver.Wait(1.4f);
-    Shoot(driver, "marketing-cutscene-first");
-    driver.Wait(1.6f);
-    Shoot(driver, "marketing-cutscene-last");
-    driver.WaitUntil(
-        "the film is over", [] { return !GameInputManager::Instance()->IsInTimelineCutscene() && HasTheHandsBack(); },
-        30);
+    Stallkeeper(*this).WatchCutscene([&](std::string_view moment) {
+        const std::string name = fmt::format("marketing-cutscene-{}", moment);
+        driver.ExpectNoTextCutOff(name);
+        driver.Screenshot("growth-" + name);
+    });
+    driver.WaitUntil("the view is back", HasTheHandsBack, 30);
     Shoot(driver, "marketing-done");
     EXPECT_LT(GameManager::Instance()->GetCurrency(MoneyType::Lp), 500000);
 }
@@ -142,36 +140,30 @@ TEST_F(GrowthPictures, TheChallengePanelListsTheNextRanksGoals) {
     EXPECT_TRUE(driver.SeesText("1/1"));
 }
 
-// Each purchase's cutscene, just after its black and just before its end signal, which comes that many seconds in.
+// Each purchase's cutscene, just after its black and just before its end signal.
 TEST_F(GrowthPictures, TheCutscenesLookAtWhatWasBought) {
     StartGame({.money = 1e8f, .rank = 7});
     GameManager::Instance()->AddCurrency(MoneyType::BuildingMaterial, 100);
     const auto upgrades = BusinessUpgradeManager::Existing();
-    Driver driver(*this);
-    const auto shoot = [&](const std::string& name, float end) {
-        driver.Wait(2);
-        driver.Screenshot("growth-cutscene-" + name + "-first");
-        driver.Wait(end - 2.4f);
-        driver.Screenshot("growth-cutscene-" + name + "-last");
-        driver.WaitUntil(
-            "the cutscene is over and the view back",
-            [] { return !GameInputManager::Instance()->IsInTimelineCutscene() && HasTheHandsBack() && IsFadeOver(); },
-            30);
+    Stallkeeper player(*this);
+    const auto shoot = [&](const std::string& name) {
+        player.WatchCutscene("growth-cutscene-" + name);
+        player.driver.WaitUntil("the view is back", HasTheHandsBack, 30);
     };
     ASSERT_TRUE(upgrades->UnlockRoomGrid(RoomGridFloor::Floor1));
-    shoot("floor1-cell", 4.2f);
+    shoot("floor1-cell");
     ASSERT_TRUE(upgrades->UnlockRoomGrid(RoomGridFloor::Floor2));
-    shoot("floor2-cell", 4.2f);
+    shoot("floor2-cell");
     ASSERT_TRUE(upgrades->UpgradeFeature(BusinessFeatureIDEnum::GerobakPundo));
-    shoot("cart", 4.5f);
+    shoot("cart");
     ASSERT_TRUE(upgrades->UnlockRoom(BusinessRoomIDEnum::StockStorageRoom));
-    shoot("storage-room", 4.5f);
+    shoot("storage-room");
     for (int cell = 0; cell < 2; ++cell) {
         ASSERT_TRUE(upgrades->UnlockRoomGrid(RoomGridFloor::Floor2));
-        shoot(fmt::format("floor2-cell{}", cell + 2), 4.2f);
+        shoot(fmt::format("floor2-cell{}", cell + 2));
     }
     ASSERT_TRUE(upgrades->UnlockRoom(BusinessRoomIDEnum::BalconyRoom));
-    shoot("balcony", 4.5f);
+    shoot("balcony");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct NightMarketPictures : GameTest {
     }
 
     void InEveryLanguage(Driver& driver, const std::string& name) {
-        GameTest::InEveryLanguage([&](Language, const std::string& suffix) { Shoot(driver, name + "-" + suffix); });
+        pundo::InEveryLanguage([&](Language, const std::string& suffix) { Shoot(driver, name + "-" + suffix); });
     }
 };
 

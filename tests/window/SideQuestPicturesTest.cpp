@@ -2,7 +2,6 @@
 
 #include "engine/ui/UiQueries.h"
 #include "game/combat/bosses/BossNafuton.h"
-#include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/Language.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/quests/Quests.h"
@@ -84,16 +83,10 @@ protected:
     // From the picture's first frame to the last, which ends by its own signal.
     void Cutscene(std::string_view id) {
         step = id;
-        const auto input = GameInputManager::Instance();
-        driver.WaitUntil("the cutscene plays", [&] { return input->IsInTimelineCutscene(); });
-        driver.Wait(2.1f);  // past the fade, with the first line up
-        ExpectNothingCutOff();
-        driver.Screenshot(Name("cutscene-first"));
-        driver.Wait(5.6f);  // to the last line, just before the end signal of the shortest
-        ExpectNothingCutOff();
-        driver.Screenshot(Name("cutscene-last"));
-        driver.WaitUntil(
-            "the cutscene ends by itself", [&] { return !input->IsInTimelineCutscene(); }, 20);
+        player.WatchCutscene([&](std::string_view moment) {
+            ExpectNothingCutOff();
+            driver.Screenshot(Name(fmt::format("cutscene-{}", moment)));
+        });
         Claimed(id);
         driver.WaitUntil("the view is back", [] { return HasTheHandsBack() && IsFadeOver(); });
     }

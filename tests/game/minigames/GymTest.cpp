@@ -67,13 +67,20 @@ TEST_F(Gym, TheTrainerAnswersByTheDayTheMoneyAndTheLimit) {
         {"at the limit", [&] { Health().AddMaxHealt(Health().maxHealthPointLimit()); }, "npc-gym-temp-limit-dialogue"},
         {"trained today", [&] { Save().dailyStringList.push_back("gym-trainer"); }, "npc-gym-maaf-dialogue"},
     };
+    const auto talk = [&] { return Find<QuestDialogScript>("Trainer"); };
     for (const Case& each : cases) {
         each.arrange();
         Trainer()->CheckAndStartDialogue();
-        StepSeconds(0.3f);
-        EXPECT_EQ(Find<QuestDialogScript>("Trainer")->CurrentCutsceneID(), each.dialogue) << each.what;
-        Find<QuestDialogScript>("Trainer")->SkipDialogue();
-        StepSeconds(2);
+        ASSERT_TRUE(WaitUntil([&] { return talk()->IsRunning(); }, 1)) << each.what << ": the trainer says nothing";
+        EXPECT_EQ(talk()->CurrentCutsceneID(), each.dialogue) << each.what;
+        // Each line that waits for the player is skipped, to the talk's end.
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                talk()->SkipDialogue();
+                return !talk()->IsRunning();
+            },
+            5))
+            << each.what << ": the talk goes on";
     }
 }
 

@@ -78,7 +78,9 @@ TEST_P(WindowsByDevice, ThePausePanelStaysUnderItsSettingsAndQuestionsUntilPlayR
     expectPaused();
     driver.Tap("Open Settings");
     EXPECT_EQ(Screens().CurrOpenScreen(), Screens().Screen("settingsScreen"));
+    const auto settingsClosed = ScreenClosed();
     goBack(CloseButton());
+    driver.WaitUntil("the settings have closed", settingsClosed, 3);
     expectPaused();
     Overlays().ShowWarningQuestion("popup-in-shift-main-menu-warning-desc", Note("left"));
     goBack("Question Window/Window/Buttons/No");

@@ -188,20 +188,20 @@ void GameTest::ExpectTipOncePerSave(OneTimePopUpTypeEnum tip, const std::functio
     EXPECT_FALSE(driver.WaitAtMost(1.5f, open)) << "read once, it stays read";
 }
 
-void GameTest::ScreenshotInEveryLanguage(Driver& driver, const std::string& name) {
+void ScreenshotInEveryLanguage(Driver& driver, const std::string& name) {
     InEveryLanguage([&](Language, const std::string& suffix) {
         driver.WaitForStillTexts();
         driver.Screenshot(name + "-" + suffix);
     });
 }
 
-void GameTest::InEveryLanguage(const std::function<void(Language language, const std::string& suffix)>& shoot) {
+void InEveryLanguage(const std::function<void(Language language, const std::string& suffix)>& shoot) {
     for (const auto& [language, suffix] :
          {std::pair(Language::English, "english"), {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}}) {
-        Save().SetLanguageUsed(language);
+        OfflineDataManager::Instance()->SetLanguageUsed(language);
         shoot(language, suffix);
     }
-    Save().SetLanguageUsed(Language::English);
+    OfflineDataManager::Instance()->SetLanguageUsed(Language::English);
 }
 
 }  // namespace pundo

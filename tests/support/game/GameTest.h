@@ -41,10 +41,18 @@ struct GameStart {
     std::string scene = "Town";
 };
 
+class Driver;
+
+// Switches to each language in turn and calls `shoot` with the pictures' suffix for it ("english", "indonesian",
+// "malay"); English again afterwards.
+void InEveryLanguage(const std::function<void(Language language, const std::string& suffix)>& shoot);
+// A picture of what is on screen in each language, as name-english, name-indonesian and name-malay; English again
+// afterwards.
+void ScreenshotInEveryLanguage(Driver& driver, const std::string& name);
+
 // The real game on its real data, without a window. A text id that is asked for and missing fails the test.
 //
 //     StartGame({.money = 5000, .day = 3, .prepare = [](OfflineDataManager& save) { save.currTime = 17; }});
-class Driver;
 
 class GameTest : public AppTest {
 protected:
@@ -83,13 +91,6 @@ protected:
             throw std::runtime_error("the event was set going, and its NPC did not come");
         return (event.*npc)();
     }
-
-    // A picture of what is on screen in each language, as name-english, name-indonesian and name-malay; English again
-    // afterwards.
-    static void ScreenshotInEveryLanguage(Driver& driver, const std::string& name);
-    // Switches to each language in turn and calls `shoot` with the pictures' suffix for it ("english", "indonesian",
-    // "malay"); English again afterwards.
-    static void InEveryLanguage(const std::function<void(Language language, const std::string& suffix)>& shoot);
 
     // Walks onto a one-time tip by `stepOn`, reads its pages through, walks back, and does it all again after a save
     // and a restart: the tip must open the first time only.

@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UiQueries.h"
 #include "game/framework/localisation/Language.h"
-#include "game/save/OfflineDataManager.h"
+#include "support/game/GameTest.h"
 
 namespace pundo {
 namespace {
@@ -53,14 +53,11 @@ void ByHand::Spell(std::string_view text, std::string_view letters) {
 }
 
 void ByHand::ShootInEveryLanguage(const std::string& name) {
-    for (const auto& [language, suffix] :
-         {std::pair(Language::English, "english"), {Language::Indonesia, "indonesian"}, {Language::Melayu, "malay"}}) {
-        OfflineDataManager::Instance()->SetLanguageUsed(language);
+    InEveryLanguage([&](Language, const std::string& suffix) {
         driver.WaitForStillTexts();
         Shoot(name + "-" + suffix);
         driver.ExpectNoTextCutOff(name);
-    }
-    OfflineDataManager::Instance()->SetLanguageUsed(Language::English);
+    });
 }
 
 void ByHand::Shoot(const std::string& name) const {

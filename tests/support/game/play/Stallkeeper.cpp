@@ -1,6 +1,7 @@
 #include "support/game/play/Stallkeeper.h"
 
 #include "engine/animation/CameraDirector.h"
+#include "engine/animation/Timeline.h"
 #include "engine/core/Format.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -20,6 +21,7 @@
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/devices/delivery/DeliveryCrate.h"
+#include "game/devices/pc/PcOpScreen.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/events/anomaly/PundoAnomalyManager.h"
 #include "game/events/anomaly/PundoAnomalyNpc.h"
@@ -71,8 +73,10 @@
 #include "game/player/tools/baton/Pentungan.h"
 #include "game/player/tools/baton/PentunganParts.h"
 #include "game/progression/Ledger.h"
+#include "game/progression/marketing/TimelineMarketingScript.h"
 #include "game/quests/Quests.h"
 #include "game/quests/dialogue/DialogueSceneInstance.h"
+#include "game/quests/story/TimelineSignalScript.h"
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "game/staff/StaffManager.h"
 #include "game/staff/kinds/CashierStaff.h"
@@ -140,6 +144,7 @@ constexpr float kStallReach = 14;          // metres from its middle: the stall 
 constexpr float kBeyondTheCashier = 0.8f;  // metres further from the till than where its cashier stands
 constexpr float kAdvertSeconds = 40;
 constexpr float kCutsceneSeconds = 30;
+constexpr float kLastStill = 0.4f;  // seconds before a film's end signal, for its last picture
 
 // Whether one is the other, a part of it, or what holds it: a trigger may sit on any of them.
 bool IsOfIt(Ref<SceneObject> one, Ref<SceneObject> other) {
@@ -209,6 +214,15 @@ int TipPage() {
     return -1;
 }
 
+// The film of a cutscene that is playing, if one is: a timeline whose signals lead the game on.
+Ref<Timeline> Film() {
+    for (const Ref<Timeline>& each : Scenes::FindAll<Timeline>()) {
+        if (each->IsPlaying() && (each->Get<TimelineSignalScript>() || each->Get<TimelineMarketingSignalScript>()))
+            return each;
+    }
+    return nullptr;
+}
+
 // Nothing in it or below it is fading, sliding or turning.
 bool NothingMovesIn(Ref<SceneObject> root) {
     if (Tween::AnyOn(root)) return false;
@@ -244,13 +258,44 @@ bool IsLineShown() {
     return !box->IsTyping() && !Tween::AnyOn(box->Object()) && !Tween::AnyOn(box->Object()->FindChild("Window"));
 }
 
+namespace {
+
+// What the screen shows has gone at the end of its closing: its object, or each part of it that opens and closes, as
+// the settings keep their root for the settings that they apply.
+bool IsHidden(const Ref<IUIScreen>& screen) {
+    if (!screen) return true;
+    const Ref<SceneObject> object = screen->sceneObject();
+    return !object->IsActive() || object->GetAllInChildren<AnimationOpenClose>().empty();
+}
+
+bool IsPhoneOut() {
+    const auto player = PlayerScript::Existing();
+    return player && player->IsPhoneOpen();
+}
+
+// The app in front of the PC's desktop or of the phone's home screen, neither of which is a current screen.
+Ref<IUIScreen> AppInFront() {
+    const auto screens = GameUIScreensManager::Instance();
+    const auto desktop = PcOpScreen::Existing();
+    if (desktop && screens->IsCurrent("pcOpScreen")) return desktop->CurrOpenApp();
+    const auto phone = SmartphoneUIScript::OfPlayer();
+    return phone && IsPhoneOut() ? phone->GetActiveScreen() : nullptr;
+}
+
+}  // namespace
+
 std::function<bool()> ScreenClosed() {
     const auto screens = GameUIScreensManager::Instance();
     const Ref<IUIScreen> open = screens->CurrOpenScreen();
+    // An app closes back to the desktop or the phone that holds it, or goes with the PC or the phone.
+    if (const Ref<IUIScreen> app = AppInFront()) {
+        return [app] { return (AppInFront() != app && IsHidden(app)) || (!IsPhoneOut() && HasTheHandsBack()); };
+    }
+    // The phone itself is put away.
+    if (!open && IsPhoneOut()) return [] { return !IsPhoneOut() && HasTheHandsBack(); };
     // Hidden at the end of its closing, which gives the player back the controls, unless another screen follows.
     return [screens, open] {
-        return screens->CurrOpenScreen() != open && (!open || !open->sceneObject()->IsActive()) &&
-               (screens->IsScreenOpen() || HasTheHandsBack());
+        return screens->CurrOpenScreen() != open && IsHidden(open) && (screens->IsScreenOpen() || HasTheHandsBack());
     };
 }
 
@@ -419,19 +464,35 @@ void Stallkeeper::Listen(int answer) {
     });
 }
 
-void Stallkeeper::WatchCutscene(std::string_view picture, float seconds, bool anotherFollows) {
+void Stallkeeper::WatchCutscene(const std::function<void(std::string_view)>& moment, bool anotherFollows) {
     const auto playing = [] { return GameInputManager::Instance()->IsInTimelineCutscene(); };
-    driver.WaitUntil("the cutscene plays", playing, 10);
+    Ref<Timeline> film;
+    driver.WaitUntil(
+        "the cutscene plays",
+        [&] {
+            film = Film();
+            return playing() && film;
+        },
+        10);
     // It begins at black, and its picture comes back 2 s later.
-    driver.WaitUntil("the cutscene's picture is back from black", IsFadeOver, 5);
-    driver.Screenshot(fmt::format("{}-first", picture));
-    // It plays on to its last still, before the signal's fade.
-    driver.Wait(seconds - 3);
-    driver.Screenshot(fmt::format("{}-last", picture));
+    driver.WaitUntil(
+        "the cutscene's picture is back from black", [&] { return !film || IsFadeOver(); }, 5);
+    if (!film) throw DriverError("the cutscene ended before its picture came back from black");
+    moment("first");
+    driver.WaitUntil(
+        "the cutscene's end signal draws near",
+        [&] { return !film || film->CurrentTime() >= film->Duration() - kLastStill; }, kCutsceneSeconds);
+    if (!film || !IsFadeOver()) throw DriverError("the cutscene ended before its last still");
+    moment("last");
     driver.WaitUntil(
         "the cutscene is over", [&] { return !playing(); }, 10);
     if (anotherFollows) return;
     driver.WaitUntil("the picture is back from black", IsFadeOver, 5);
+}
+
+void Stallkeeper::WatchCutscene(std::string_view picture, bool anotherFollows) {
+    WatchCutscene([&](std::string_view moment) { driver.Screenshot(fmt::format("{}-{}", picture, moment)); },
+                  anotherFollows);
 }
 
 void Stallkeeper::PastTips(const std::function<void()>& walk) {
@@ -447,19 +508,6 @@ void Stallkeeper::PastTips(const std::function<void()>& walk) {
         }
         walk();
     }
-}
-
-void Stallkeeper::WatchFollowingCutscene(std::string_view cutscene, std::string_view picture, float seconds) {
-    driver.WaitUntil(
-        fmt::format("{} is shown", cutscene), [&] { return IsShown(cutscene); }, 5);
-    driver.WaitUntil("the cutscene's picture is back from black", IsFadeOver, 5);
-    driver.Screenshot(fmt::format("{}-first", picture));
-    // It plays on to its last still; its picture came back 2 s after it was shown.
-    driver.Wait(seconds - 4.4f);
-    driver.Screenshot(fmt::format("{}-last", picture));
-    driver.WaitUntil(
-        "the cutscene is over", [] { return !GameInputManager::Instance()->IsInTimelineCutscene(); }, 10);
-    driver.WaitUntil("the picture is back from black", IsFadeOver, 5);
 }
 
 void Stallkeeper::CloseTheStoryEnd() {
@@ -2054,16 +2102,7 @@ void Stallkeeper::DoFavourStep(std::string_view id) {
     const bool walked = driver.sprint;
     driver.sprint = true;  // the favours lie all over the town
     const auto watch = [&] {
-        const auto input = GameInputManager::Instance();
-        driver.WaitUntil("the cutscene plays", [&] { return input->IsInTimelineCutscene(); });
-        driver.WaitUntil("the cutscene's picture is back from black", IsFadeOver, 5);
-        onSight("cutscene-first");
-        // It plays on to its last line, just before the end signal of the shortest: 7.7 s from its start.
-        driver.Wait(5.7f);
-        onSight("cutscene-last");
-        driver.WaitUntil(
-            "the cutscene ends by itself", [&] { return !input->IsInTimelineCutscene(); }, 20);
-        driver.WaitUntil("the picture is back from black", IsFadeOver, 5);
+        WatchCutscene([&](std::string_view moment) { onSight(fmt::format("cutscene-{}", moment)); });
     };
     switch (step.deed) {
         case FavourDeed::Talk:

@@ -35,7 +35,9 @@ bool HaveNoticesFadedIn();
 // The talk's line is typed out, and its box has faded in.
 bool IsLineShown();
 // A condition for WaitUntil, taken before the screen that is open now is closed: true once it has closed and the
-// player has the hands back, or another screen has taken its place.
+// player has the hands back, or another screen has taken its place. Taken with an app open on the PC or the phone, it
+// waits for that app to close back to them; taken with the phone out and nothing open on it, for the phone to be put
+// away.
 std::function<bool()> ScreenClosed();
 // No camera is on its way from one view to another.
 bool IsViewSettled();
@@ -74,13 +76,13 @@ public:
     void ClaimRewards();
     // Hears the running dialogue out, always giving that answer, or the last one where there are fewer.
     void Listen(int answer = 0);
-    // Watches the story's cutscene that is starting to its end, of about that many seconds, and pictures its first and
-    // last frames as build/screenshots/<picture>-first.png and -last.png. Unless another cutscene follows at once, it
-    // returns when the picture is back from black.
-    void WatchCutscene(std::string_view picture, float seconds, bool anotherFollows = false);
-    // The cutscene that the one before leads into from its black, by the name of its copy in the scene, pictured a
-    // moment after it shows and near its end, until the picture is back.
-    void WatchFollowingCutscene(std::string_view cutscene, std::string_view picture, float seconds);
+    // Watches the story's cutscene that is starting, or that the one before leads into from its black, to its end,
+    // which comes by its own signal: the skip button is never pressed. It tells `moment` of "first" once the fade has
+    // shown the film, and of "last" at its last still, just before its end signal. It returns once the cutscene is
+    // over and, unless another follows at once, the picture is back from black.
+    void WatchCutscene(const std::function<void(std::string_view moment)>& moment, bool anotherFollows = false);
+    // The same, pictured as build/screenshots/<picture>-first.png and -last.png.
+    void WatchCutscene(std::string_view picture, bool anotherFollows = false);
     // The story's last picture, gone through to the stall.
     void CloseTheStoryEnd();
     // A condition for WaitUntil: true once the loose thing has lain still for a few frames running, or is gone.
