@@ -52,7 +52,8 @@ TEST_P(ChapterOne, OpensOnTheSecondDayAndItsFirstCutsceneEndsAlikeWatchedOrSkipp
         std::filesystem::remove_all(DataFolder());
         Restart();
         StartGame({.day = 1});
-        Driver driver(*this, GetParam());
+        Stallkeeper player(*this, GetParam());
+        Driver& driver = player.driver;
         const Ref<SceneObject> zone = Find("Chapter 1/Darto Corner/Open/Zone");
         EXPECT_FALSE(zone->IsActive()) << "not on the first day";
         EXPECT_TRUE(QuestManager::TrackedID(QuestType::MainQuest).empty());
@@ -75,14 +76,11 @@ TEST_P(ChapterOne, OpensOnTheSecondDayAndItsFirstCutsceneEndsAlikeWatchedOrSkipp
         driver.WalkTo(corner, 0.4f);
         driver.WaitUntil("the cutscene plays", InCutscene, 3);
         if (!skip) {
-            driver.WaitForText("An old man comes down the lane", 4);
-            driver.Wait(2.5f);
-            driver.Screenshot(Name("q1-first"));
-            driver.WaitForText("where it has stood for twenty years", 8);
-            driver.Wait(2);
-            driver.Screenshot(Name("q1-last"));
+            // Pak Darto's greeting follows from its black.
+            player.WatchCutscene(
+                [&](std::string_view moment) { driver.Screenshot(Name(fmt::format("q1-{}", moment))); }, true);
         } else {
-            driver.Wait(3);
+            driver.Wait(3);  // the skip comes a while into it
             driver.Press("Skip Timeline");
         }
         driver.WaitForText("Twenty years I have sat on this stool", 12);
@@ -97,7 +95,9 @@ TEST_P(ChapterOne, OpensOnTheSecondDayAndItsFirstCutsceneEndsAlikeWatchedOrSkipp
         // The greeting leads into the next cutscene, the tasting.
         driver.WaitUntil("the tasting plays", InCutscene, 4);
         EXPECT_EQ(QuestManager::TrackedID(QuestType::MainQuest), "Story1-2");
-        driver.Wait(12);
+        // As long as the first would have played on had it not been skipped, and more.
+        driver.WaitUntil(
+            "the tasting is over", [] { return !InCutscene(); }, 15);
         EXPECT_EQ(finishes, 1) << "the skip and the end signal finish it once between them";
         Next(driver, "Good. Honest. Hot.");
         driver.WaitForText("it is not Mbah Karto's", 8);

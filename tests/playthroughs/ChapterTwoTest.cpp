@@ -188,7 +188,7 @@ TEST_P(ChapterTwo, AtTheGarageOnlyTheSecondBrotherEndsTheFight) {
     driver.LookAt(story->bossQ34->Object());
     driver.Press("Main Interact Held Pickable");
     player.AwaitHands();
-    driver.Wait(2);
+    driver.Wait(2);  // nothing may come of it meanwhile
     EXPECT_EQ(story->BossDiesCount(), 1);
     EXPECT_EQ(ends, 0);
     EXPECT_FALSE(InCutscene());

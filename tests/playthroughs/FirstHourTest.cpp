@@ -76,8 +76,8 @@ TEST_F(TheFirstHour, KeepsTheClockForASlowPlayerAndStopsItForAPause) {
     };
     day.PlayThrough(12);
     driver.WalkTo("Hospital Door", 2);  // a walk round the town before the first customer is served
-    driver.Wait(60);
-    player.ReadTips();  // the first customer has come meanwhile
+    driver.Wait(60);                    // a minute's dawdling, through which the tutorial's clock stands
+    player.ReadTips();                  // the first customer has come meanwhile
     driver.WalkTo("Delivery Spot", 2, 120);
     day.PlayThrough(20);
 
@@ -87,7 +87,7 @@ TEST_F(TheFirstHour, KeepsTheClockForASlowPlayerAndStopsItForAPause) {
         driver.WaitUntil("the pause panel has opened", IsScreenSettled);
         const float before = clock->timeOfDay;
         meanwhile();
-        driver.Wait(seconds);
+        driver.Wait(seconds);  // through which the paused clock stands
         EXPECT_EQ(clock->timeOfDay, before);
         const auto closed = ScreenClosed();
         driver.Press("Menu");
@@ -103,7 +103,7 @@ TEST_F(TheFirstHour, KeepsTheClockForASlowPlayerAndStopsItForAPause) {
                          [&] { return screens->IsCurrent("pausePanel") && IsScreenSettled(); });
     });
     const float running = clock->timeOfDay;
-    driver.Wait(3);
+    driver.Wait(3);  // three of the clock's minutes
     EXPECT_GT(clock->timeOfDay, running) << "the clock runs again once the pause is over";
 
     day.PlayThrough();
@@ -333,7 +333,7 @@ TEST_F(TheFirstHour, KeepsTheMarkerOnTheCylinderWhenItIsKnockedAside) {
         return marker->Object()->IsActive() && FlatDistance(marker->Position(), cylinder->Position()) < 0.1f;
     });
     cylinder->SetPosition(cylinder->Position() + Vec3(1.2f, 0, -0.6f));
-    player.driver.Wait(0.3f);
+    player.driver.WaitAtMost(1, [&] { return FlatDistance(marker->Position(), cylinder->Position()) < 0.1f; });
     EXPECT_LT(FlatDistance(marker->Position(), cylinder->Position()), 0.1f);
     FirstDay(player).PlayThrough(6);
 }

@@ -9,6 +9,7 @@
 #include "game/kitchen/shelves/BaseStockBox.h"
 #include "game/kitchen/station/IngredientStock.h"
 #include "game/player/PlayerScript.h"
+#include "game/player/hands/HeldObject.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
@@ -156,7 +157,8 @@ TEST_F(ItemsInPlay, AGhostFollowsSnapsAndTurnsAndWhatIsPlacedStaysThere) {
     driver.Press("Build Mode");
 
     driver.LookAt(Vec3(0, 0, 14.75f));
-    driver.Wait(0.1f);
+    // The ghost learns what it overlaps only from the physics steps that follow.
+    driver.WaitAtMost(1, [&] { return Placer().isOnSurface && Placer().isGhostColliding; });
     EXPECT_TRUE(Placer().isOnSurface && Placer().isGhostColliding);
     driver.Press("Place");
     ASSERT_TRUE(Hands().GetCurrHeldItem());
@@ -173,8 +175,9 @@ TEST_F(ItemsInPlay, AGhostFollowsSnapsAndTurnsAndWhatIsPlacedStaysThere) {
 
     Hold("clay-teapot");
     StandAt({-20, 0, 0});
+    const Ref<SceneObject> teapot = HeldObject();
     driver.Press("Drop");
-    driver.Wait(1);
+    driver.WaitUntil("the teapot lies still", Stallkeeper::LiesStill(teapot));
     RestartAndSettle();
     RestartAndSettle();
 
@@ -201,7 +204,8 @@ TEST_F(ItemsInPlay, ABoxOnARackCanBeTakenAfterARestartButNotWithAFullHand) {
     again.Use("Kitchen Rack/Place0/Take");
     EXPECT_EQ(notices, std::vector<std::string>{"popup-need-empty-hand"});
     again.Press("Item 2 Select");
-    again.Wait(0.5f);
+    again.WaitUntil("the hand is empty",
+                    [] { return !Hands().GetCurrHeldItem() && PlayerScript::Instance()->CanHandsAct(); });
     again.Use("Kitchen Rack/Place0/Take");
     again.WaitAtMost(1, [&] { return static_cast<bool>(Hands().Held<IngredientStock>()); });
     ASSERT_TRUE(Hands().Held<IngredientStock>());
@@ -220,7 +224,7 @@ TEST_F(ItemsInPlay, AOneTimeRewardWaitsForRoomInTheBagAndThenStaysGone) {
     EXPECT_EQ(Money(), 0);
 
     Inventory().DestroyItem(0, GlobalBag);
-    driver.Wait(0.4f);
+    driver.Wait(0.4f);  // past the interaction's cooldown
     driver.Press("Interact");
     RestartAndSettle();
 

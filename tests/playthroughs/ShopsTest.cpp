@@ -370,7 +370,7 @@ TEST_P(ShopsByHand, ThePresentsThingsStayWhereTheyFellAndTheFridgeGivesOnceADayW
         driver.TapText("Yes");
         driver.WaitUntil(
             "the present bursts", [this] { return !Find("Advert Present/Box")->IsActiveSelf(); }, 40);
-        driver.Wait(1.5f);
+        driver.Wait(1.5f);  // a moment into the burst
         driver.Screenshot(fmt::format("present-burst-{}", testing::PrintToString(GetParam())));
         const int spawned = Lying() - before;
         EXPECT_GE(spawned, 1) << "the first table always gives something";
@@ -492,11 +492,11 @@ TEST_P(CratesByHand, TenOpeningsEndOnceWhenSkippedInTheFadeAndAUniqueCaseGivesEa
     Crates()->onTimelineDone.Add(Crates(), [&] { ++ends; });
     EXPECT_EQ(Money(), 390000);
     ASSERT_TRUE(InCutscene());
-    driver.Wait(2);
+    driver.Wait(2);  // a moment into the openings
     driver.Screenshot("crates-ten-" + scheme);
     driver.WaitUntil(
         "the last crate's fade", [] { return Crates()->Index() >= 10 || !InCutscene(); }, 120);
-    driver.Wait(0.05f);
+    driver.Wait(0.05f);  // a few frames into the fade, where the skip is tried
     driver.Press("Submit");
     driver.WaitUntil(
         "the shop is back", [] { return !Crates()->IsPlaying(); }, 10);

@@ -56,7 +56,7 @@ TEST_P(Thugs, APaidThugLeavesForTheDayAndARefusedOneIsBeatenAndGoes) {
     driver.WaitUntil(
         "he walks off", [&] { return !thug; }, 30);
     EXPECT_EQ(Spot()->SpawnState(), 0);
-    driver.Wait(3);
+    driver.Wait(3);  // nobody may come meanwhile
     EXPECT_FALSE(Spot()->SpawnedUnit()) << "the spot stays empty until the next morning";
 
     PassNight();
@@ -74,7 +74,7 @@ TEST_P(Thugs, APaidThugLeavesForTheDayAndARefusedOneIsBeatenAndGoes) {
     WaitForPicture(driver);
     ScreenshotInEveryLanguage(driver, fmt::format("thug-down-{}", testing::PrintToString(GetParam())));
     EXPECT_EQ(Money(), 10000 - demand) << "a beaten thug takes nothing";
-    driver.Wait(next->despawnDelay - 1);
+    driver.Wait(next->despawnDelay - 1);  // the body's time on the ground, nearly
     EXPECT_TRUE(next) << "the body lies for a while";
     driver.WaitUntil(
         "the body goes", [&] { return !next; }, 4);

@@ -72,7 +72,7 @@ TEST_F(TownTravel, TheBedroomPlaysTheMusicOfHomeUntilThePlayerLeavesIt) {
     };
     driver.WalkTo("Back Room Door Spot", 0.3f);
     driver.Walk({0, 1}, 1.5f);
-    driver.Wait(2);
+    driver.Wait(2);  // nothing may start meanwhile
     EXPECT_THAT(music(), testing::IsEmpty()) << "leaving a room whose music is not playing changes nothing";
 
     driver.WalkTo("Morning Spawn", 0.5f);

@@ -56,9 +56,9 @@ TEST_F(ThugRules, APunchedThugTurnsWildAndHisBodyLiesThroughACutsceneAndGoesOnTi
     GameInputManager::Instance()->OnStartDialogueCutscene.Raise();
     thug->TakeDamage(5);
     thug->Punched(false);
-    driver.Wait(2);
+    driver.Wait(2);  // in which the body may not rise
     EXPECT_EQ(thug->State(), Phase::Dead) << "the body walks nowhere";
-    driver.Wait(thug->despawnDelay - 2 + 0.5f);
+    driver.Wait(thug->despawnDelay - 2 + 0.5f);  // the rest of the body's time on the ground
     EXPECT_FALSE(thug->IsWaitingForDespawn());
     EXPECT_TRUE(driver.WaitAtMost(1, [&] { return !thug; })) << "the blows on the body did not hold it back";
     EXPECT_EQ(spot->SpawnState(), 0);
@@ -101,7 +101,7 @@ TEST_F(ThugRules, ABuffEndsOnTimeWithItsNewestRemovalAndRemovingAllRunsNone) {
     buffs->ActivateBuff(BuffType::Invincibility, nullptr, Unowned([&] { ++first; }));
     buffs->ApplyBuffEffect(BuffType::Invincibility);
     EXPECT_TRUE(enemy->isInvincible());
-    driver.Wait(3);
+    driver.Wait(3);  // the buffs' own times are measured
     buffs->ActivateBuff(BuffType::Invincibility, nullptr, Unowned([&] { ++second; }));
     driver.Wait(4.8f);
     EXPECT_TRUE(enemy->isInvincible()) << "the second drink runs to 8 s";
@@ -114,7 +114,7 @@ TEST_F(ThugRules, ABuffEndsOnTimeWithItsNewestRemovalAndRemovingAllRunsNone) {
     buffs->ApplyBuffEffect(BuffType::Invincibility);
     buffs->RemoveAllBuff();
     EXPECT_FALSE(enemy->isInvincible());
-    driver.Wait(6);
+    driver.Wait(6);  // past the buff's end, which may not be told
     EXPECT_EQ(second, 1);
 }
 

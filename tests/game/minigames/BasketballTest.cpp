@@ -125,7 +125,7 @@ TEST_F(Basketball, TheStandShowsThePrizesWhileLookedAt) {
     EXPECT_FALSE(prizes->IsUIShowed());
     Stand(stand->Position() + Vec3(0, 0, 1.6f), 180, 20);
     driver.LookAt(stand);
-    driver.Wait(0.5f);
+    driver.WaitAtMost(1, [&] { return prizes->IsUIShowed(); });
     EXPECT_TRUE(prizes->IsUIShowed()) << "open while looked at";
     EXPECT_EQ(prizes->PlacedCount(), 6);
     const auto window = Find<Rect>("Court Start/Prizes/Window");
@@ -135,8 +135,8 @@ TEST_F(Basketball, TheStandShowsThePrizesWhileLookedAt) {
         EXPECT_LE(std::abs(x) + icon->Get<Rect>()->Width() / 2, window->Width() / 2) << "each prize shows whole";
     }
     Stand(stand->Position() + Vec3(0, 0, 1.6f), 0, 0);
-    driver.Wait(1);
-    EXPECT_FALSE(prizes->IsUIShowed());
+    driver.WaitAtMost(1.5f, [&] { return !prizes->IsUIShowed(); });
+    EXPECT_FALSE(prizes->IsUIShowed()) << "closed once the look has left it";
 }
 
 // A fishing spot lists each fish of its tables once, in order, and a row of its own list by its picture; it wins over a

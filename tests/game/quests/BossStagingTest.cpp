@@ -171,7 +171,7 @@ TEST_F(BossStaging, OfTwoBossesOnlyTheSecondDeathEndsTheFight) {
     driver.WaitUntil(
         "the first boss is down", [&] { return story->BossDiesCount() == 1; }, 2);
     first->TakeDamage(5);
-    driver.Wait(2);
+    driver.Wait(2);  // nothing may come of it meanwhile
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(story->BossDiesCount(), 1);
     EXPECT_TRUE(FightHudShown());

@@ -180,10 +180,10 @@ TEST_P(AdvertCard, ItsButtonIsReachedByEveryDevice) {
     driver.WaitUntil("an advert is loaded", [] { return Services::Adverts().CanShow(AdvertKind::Rewarded); });
     ASSERT_TRUE(World<Input>().IsCursorLocked());
     VelmarindoAdsManager::Instance()->ShowRewarded(Unowned([&] { ++paid; }), Unowned([&] { ++failed; }));
-    driver.Wait(0.1f);
+    driver.WaitAtMost(1, [] { return !World<Input>().IsCursorLocked(); });
     EXPECT_FALSE(World<Input>().IsCursorLocked());
     driver.Tap("SkipAdvert");
-    driver.Wait(0.2f);
+    driver.WaitAtMost(1, [&] { return paid + failed > 0; });
     EXPECT_EQ(std::pair(paid, failed), std::pair(0, 1)) << "skipped before its end";
     EXPECT_FALSE(Services::Adverts().IsShowing());
     EXPECT_TRUE(World<Input>().IsCursorLocked());

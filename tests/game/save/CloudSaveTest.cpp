@@ -74,7 +74,7 @@ TEST_F(CloudSave, AllThreeSlotsReturnAfterTheLocalDataIsDeleted) {
     Driver driver(*this);
     driver.TapText("OK");  // the first run's language
     driver.Tap("SignIn");
-    driver.Wait(0.2f);
+    driver.WaitAtMost(1, [&] { return Shows("SignedIn"); });
     EXPECT_TRUE(Shows("SignedIn") && Shows("SignInSuccess") && !Shows("SignIn"));
     for (int slot = 0; slot < 3; ++slot) {
         Save().SwitchSaveSlot(slot);
@@ -210,8 +210,7 @@ TEST_F(CloudSave, ACutCloudValueFallsBackOnThePreviousOneAndOtherwiseSaysSo) {
     cut(values);
     cut(values.string() + ".previous");
     RestartInMenu();
-    driver.Wait(0.5f);
-    EXPECT_TRUE(driver.SeesText("cannot be read, nor the one before it"));
+    driver.WaitForText("cannot be read, nor the one before it", 2);
     driver.Screenshot("cloud-unreadable");
     driver.TapText("OK");
     EXPECT_TRUE(driver.SeesText("Cloud unreadable"));
