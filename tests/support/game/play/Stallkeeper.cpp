@@ -260,12 +260,17 @@ bool IsLineShown() {
 
 namespace {
 
-// What the screen shows has gone at the end of its closing: its object, or each part of it that opens and closes, as
-// the settings keep their root for the settings that they apply.
+// What the screen shows has gone at the end of its closing: its object, or, where the object itself does not open and
+// close, each part of it that does, as the settings keep their root for the settings that they apply.
 bool IsHidden(const Ref<IUIScreen>& screen) {
     if (!screen) return true;
     const Ref<SceneObject> object = screen->sceneObject();
-    return !object->IsActive() || object->GetAllInChildren<AnimationOpenClose>().empty();
+    if (!object->IsActive()) return true;
+    if (object->Get<AnimationOpenClose>()) return false;
+    const std::vector<Ref<AnimationOpenClose>> parts =
+        object->GetAllInChildren<AnimationOpenClose>(Search::WithInactive);
+    return !parts.empty() &&
+           std::ranges::none_of(parts, [](const Ref<AnimationOpenClose>& part) { return part->Object()->IsActive(); });
 }
 
 bool IsPhoneOut() {
