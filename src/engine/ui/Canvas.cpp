@@ -180,8 +180,8 @@ bool WorldCanvas::IsSeenBy(const Camera& camera) const {
     return IsPlaneSeen(*Object(), camera, Length(size) * unit, range);
 }
 
-void WorldCanvas::PaintFor(const Camera& camera, DrawList& list) {
-    list.Append(Picture(), MatrixFor(camera), {onTop, lit});
+void WorldCanvas::PaintFor(const Camera& camera, SharedBatches& batches) {
+    batches.Append(Picture(), MatrixFor(camera), {onTop, lit});
 }
 
 }  // namespace pundo

@@ -9,6 +9,7 @@ namespace pundo {
 
 class Camera;
 class DrawList;
+class SharedBatches;
 
 // The top of a tree of UI objects, covering the window. It is always at least 1280 by 720 units, and grows along the
 // side where the window has more room. Higher orders lie on top; equal ones go by their place in the scene.
@@ -71,7 +72,7 @@ public:
     // From canvas units to the world, as that camera sees it.
     Mat4 MatrixFor(const Camera& camera) const;
     bool IsSeenBy(const Camera& camera) const;
-    void PaintFor(const Camera& camera, DrawList& list);
+    void PaintFor(const Camera& camera, SharedBatches& batches);
 
 private:
     float SizeKeptAt(float distance) const;

@@ -69,7 +69,8 @@ void UiSystem::PaintPanels(DrawList& list, const Camera& camera) {
     std::ranges::stable_sort(seen, {}, [&](const WorldCanvas* canvas) {
         return std::pair(canvas->Order(), -Distance(canvas->Position(), camera.Position()));
     });
-    for (WorldCanvas* canvas : seen) canvas->PaintFor(camera, list);
+    SharedBatches batches(list, camera.ProjectionMatrix() * camera.ViewMatrix());
+    for (WorldCanvas* canvas : seen) canvas->PaintFor(camera, batches);
 }
 
 void UiSystem::PaintOverlay(DrawList& list, glm::ivec2 screenSize) {

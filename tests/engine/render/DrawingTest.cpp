@@ -315,6 +315,33 @@ TEST_F(Drawing, SettingsChangeThePictureButNeverTheOverlay) {
     }
 }
 
+// Over a picture drawn smaller, panels keep to its depths: a wall hides one behind it but not one before it or on it,
+// even where the wall slants away, and a panel where there is no wall shows whole.
+TEST_F(Drawing, PanelsOverASmallerPictureHideOnlyBehindWalls) {
+    Build("{name: Wall, at: [-2.5, 0, 0], Model: box 5 10 0.1 0x2040FF}");
+    const auto panel = [&](const char* name, Vec3 at) {
+        Build(
+            fmt::format("{{name: {}, at: [{}, {}, {}], WorldCanvas: {{size: [100, 100], unit: 0.01}}, "
+                        "children: [{{name: Paint, Image: {{}}}}]}}",
+                        name, at.x, at.y, at.z));
+    };
+    panel("Behind", {-2.5f, 2.5f, 3});
+    panel("Before", {-2.5f, -2.5f, -3});
+    panel("Apart", {2.5f, 2.5f, 3});
+    Build(R"({name: Slanted, at: [2.5, -2.5, 0], rotate: [0, 50, 0], Model: box 5 5 0.1 0x2040FF, children: [
+        {name: OnIt, at: [0, 0, -0.05], WorldCanvas: {size: [300, 100], unit: 0.01}, children: [{name: Paint, Image: {}}]}]})");
+    GetGraphics().settings.renderScale = 0.5f;
+    Step();
+    const std::tuple<const char*, int, int, std::string> spots[] = {
+        {"behind the wall", 25, 75, "b"},     {"before the wall", 25, 25, "rgb"},
+        {"where no wall is", 75, 75, "rgb"},  {"the wall itself", 25, 50, "b"},
+        {"on a slanted wall", 71, 25, "rgb"}, {"on a slanted wall", 73, 25, "rgb"},
+        {"on a slanted wall", 75, 25, "rgb"}, {"on a slanted wall", 77, 25, "rgb"},
+        {"on a slanted wall", 79, 25, "rgb"},
+    };
+    for (const auto& [where, x, y, hue] : spots) EXPECT_EQ(Hue(Pixel(x, y)), hue) << where;
+}
+
 TEST_F(Drawing, NightDarkensAndLampsAndRoofsChangeTheLight) {
     camera->clear = CameraClear::Sky;
     camera->Object()->SetPose({0, 2, 0}, FromEuler(90, 0, 0));
