@@ -93,11 +93,20 @@ void Image::PaintWhole(Brush& brush, const Area& area) const {
     if (!sprite) brush.Frame(shape, border, borderColor.ToVec4());
 }
 
+// Panels in the world are drawn in numbers every frame, and there a box under its border is filled with a hard edge,
+// which is fewer and larger triangles to draw and leaves no fringe of the box's colour outside the border.
 void Image::PaintBox(Brush& brush, const RoundedArea& shape) const {
     const Vec4 top = color.ToVec4();
     const Vec4 bottom = blendTo ? blendTo->WithAlpha(blendTo->a * color.a).ToVec4() : top;
     if (lip > 0) brush.Fill({shape.area.Inset({.top = lip}), shape.radii}, bottom * kLipShade);
-    brush.Fill({shape.area.Inset({.bottom = lip}), shape.radii}, {top, bottom, sideways});
+    const RoundedArea box(shape.area.Inset({.bottom = lip}), shape.radii);
+    const Shade shade(top, bottom, sideways);
+    if (brush.IsForTheWorld() && BorderCoversTheEdge()) return brush.FillUnderBorder(box, shade);
+    brush.Fill(box, shade);
+}
+
+bool Image::BorderCoversTheEdge() const {
+    return lip <= 0 && border > 0 && borderColor.a >= 1;
 }
 
 void Image::PaintSymbol(Brush& brush, const Area& area, const Symbol& symbol) const {

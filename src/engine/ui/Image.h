@@ -37,6 +37,8 @@ private:
     void PaintWhole(Brush& brush, const Area& area) const;
     void PaintRoundFill(Brush& brush, const Area& area) const;
     void PaintBox(Brush& brush, const RoundedArea& shape) const;
+    // Whether the border is opaque and covers the whole edge of the box.
+    bool BorderCoversTheEdge() const;
     void PaintSymbol(Brush& brush, const Area& area, const Symbol& symbol) const;
     void PaintShadow(Brush& brush, const RoundedArea& shape) const;
 

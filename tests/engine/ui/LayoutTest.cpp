@@ -169,6 +169,32 @@ TEST_F(UiPainting, FillsClipsAndGroupAlphaCoverWhatTheyShould) {
     }
 }
 
+// In the world, a box under an opaque border of its own has a hard edge, as the border's smooth one is what shows:
+// what it paints beyond the border's inside is then only the border. On the screen, or under a border that lets it
+// through, or with a lip along its bottom, it keeps its smooth edge.
+TEST_F(UiPainting, ABoxUnderAnOpaqueBorderInTheWorldNeedsNoSmoothEdge) {
+    const auto painted = [&](const char* canvas, const char* border) {
+        const Ref<SceneObject> sign =
+            Build(fmt::format("{{name: Sign, {}, children: [{{name: Box, Rect: {{size: 100}}, Image: {{radius: 20, "
+                              "color: [1, 0, 0, 1], border: 4, {}}}}}]}}",
+                              canvas, border));
+        Step();
+        const float area = PaintedArea(sign->Get<Canvas>()->Picture());
+        Destroy(sign);
+        Step();
+        return area;
+    };
+    // What the box's smooth edge adds, less what a border a little less opaque lets through.
+    const auto edge = [&](const char* canvas, const char* lip) {
+        return painted(canvas, fmt::format("borderColor: [1, 1, 1, 0.999], {}", lip).c_str()) -
+               painted(canvas, fmt::format("borderColor: [1, 1, 1, 1], {}", lip).c_str());
+    };
+    const char* world = "at: [0, 0, 5], WorldCanvas: {size: [200, 200]}";
+    EXPECT_GT(edge(world, "lip: 0"), 60) << "in the world";
+    EXPECT_LT(edge(world, "lip: 6"), 20) << "with a lip";
+    EXPECT_LT(edge("Canvas: {}", "lip: 0"), 20) << "on the screen";
+}
+
 TEST_F(UiPainting, IsOneBatchAndIsRedoneOnlyAfterAVisibleChange) {
     const Ref<Canvas> canvas = Show(R"([{name: Box, Image: {radius: 9, shadow: 4}, UiClip: {},
         children: [{name: Words, Text: "Soto 🍜"}, {name: Hidden, active: false, Text: {}}]}])")

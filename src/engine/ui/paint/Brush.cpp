@@ -82,13 +82,22 @@ bool Brush::IsClippedAway(const Area& area) const {
 }
 
 void Brush::Fill(const RoundedArea& shape, const Shade& shade, const std::shared_ptr<Texture>& texture) {
+    FillSmoothed(shape, shade, texture, true);
+}
+
+void Brush::FillUnderBorder(const RoundedArea& shape, const Shade& shade) {
+    FillSmoothed(shape, shade, nullptr, false);
+}
+
+void Brush::FillSmoothed(const RoundedArea& shape, const Shade& shade, const std::shared_ptr<Texture>& texture,
+                         bool smoothed) {
     if (shape.area.IsEmpty() || (shade.from.a <= 0 && shade.to.a <= 0)) return;
     const RoundedArea snapped(SnapToPixels(shape.area), shape.radii);
     const int steps = CornerSteps(snapped);
     const float feather = steps == 0 && state.placement.IsUpright() ? 0 : PixelSize() / 2;
     AddRing(snapped.Grown(-feather), steps, snapped.area, shade, 1, texture != nullptr);
     FillFirstRing(steps);
-    if (feather > 0) AddRing(snapped.Grown(feather), steps, snapped.area, shade, 0, texture != nullptr);
+    if (feather > 0 && smoothed) AddRing(snapped.Grown(feather), steps, snapped.area, shade, 0, texture != nullptr);
     Flush(texture ? texture : atlas.GetTexture());
 }
 

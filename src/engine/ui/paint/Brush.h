@@ -72,8 +72,13 @@ public:
     // Keeps what lies to the left of the line through `point` along `direction`.
     void ClipToSide(glm::vec2 point, glm::vec2 direction);
     bool IsClippedAway(const Area& area) const;
+    // Whether it paints for the world, where the viewer's distance is unknown.
+    bool IsForTheWorld() const { return sharpness.fixedGlyphSize > 0; }
 
     void Fill(const RoundedArea& shape, const Shade& shade, const std::shared_ptr<Texture>& texture = nullptr);
+    // The same with a hard edge, for a shape whose edge a smooth border covers: the fill's own smoothing would only
+    // let a fringe of its colour through the border's.
+    void FillUnderBorder(const RoundedArea& shape, const Shade& shade);
     // A band just inside the shape's edge.
     void Frame(const RoundedArea& shape, float width, glm::vec4 color);
     // The shape, fading out over `blur` on either side of its edge. A hollow one leaves out what lies deeper.
@@ -105,6 +110,8 @@ private:
     // Adds the points around a shape; each ring after the first is joined to the one before.
     void AddRing(const RoundedArea& shape, int steps, const Area& shadeArea, const Shade& shade, float opacity,
                  bool textured = false);
+    void FillSmoothed(const RoundedArea& shape, const Shade& shade, const std::shared_ptr<Texture>& texture,
+                      bool smoothed);
     void FillFirstRing(int steps);
     void AddQuad(const Area& area, const Area& uv, Rgba8 color);
     void AddGlyph(const Glyph& glyph, glm::vec2 pen, glm::vec2 emSize, glm::vec4 color, float outline);
