@@ -48,8 +48,8 @@ struct RewardData {
     void ShowRewardPopUpOnlyNotGrantingReward() const { IsRewardClaimable(); }
 
     RewardTypeEnum RewardType = RewardTypeEnum::Lp;
-    float RewardAmount = 0;
-    std::string RewardID;  // of the item, the clothes or the staff member
+    float RewardAmount = 0;  // in the unit of its type: Lp, crystals, items, XP and so on
+    std::string RewardID;    // of the item, the clothes or the staff member
     RarityEnum itemRarity = RarityEnum::Common;
     Sprite otherSprite;
     std::string otherName;                    // a text id

@@ -21,7 +21,7 @@ struct SlotSummary {
     float money = 0;  // Lp
     std::string timeStamp;
     std::string playerName;
-    float moneyMaterial = 0;
+    float moneyMaterial = 0;  // BuildingMaterial
 };
 
 // The only owner of the saved game. Its fields are the two records themselves: the device's settings and the game of

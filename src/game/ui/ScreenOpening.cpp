@@ -14,7 +14,7 @@ namespace pundo {
 
 void ScreenOpening::Describe(Type<ScreenOpening>& type) {
     using Self = ScreenOpening;
-    type.Field("id", &Self::id);
+    type.Field("id", &Self::id).Required();
     type.Field("pauses", &Self::pauses);
     type.Field("sound", &Self::sound).Names("sound");
     type.Field("soundAfter", &Self::soundAfter);

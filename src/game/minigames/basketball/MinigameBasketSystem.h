@@ -23,7 +23,7 @@ struct MinigameBasketPrizes {
     static void Describe(Type<MinigameBasketPrizes>& type);
 
     ItemDropChances prizes;
-    float specialRewardChance = 0;
+    float specialRewardChance = 0;  // not read
     ItemDropChances specialReward;
 };
 

@@ -30,10 +30,10 @@ struct PlayerData_Storage_Per_Slot {
     int gender = 0;
     int handTypeIdx = 0;
     int skinColorIdx = 0;
-    float money = 0;    // Lp
-    float moneyMp = 0;  // Crystal
-    float moneyTicket = 0;
-    float moneyMaterial = 0;
+    float money = 0;          // Lp
+    float moneyMp = 0;        // Crystal
+    float moneyTicket = 0;    // Ticket
+    float moneyMaterial = 0;  // BuildingMaterial
     float totalLevelXP = 0;
     float currHealth = 100;
     float currMaxHealth = 100;
