@@ -8,6 +8,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "game/player/PlayerScript.h"
+#include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/ObtainNotifier.h"
@@ -26,6 +27,9 @@ std::string WhatMoves(const std::optional<Target>& panel, bool stillWithin) {
     if (!IsViewSettled()) return "the view";
     if (!IsFadeOver()) return "the fade";
     if (!HaveNoticesFadedIn()) return "a notice";
+    // Its line is typed out letter by letter, which leaves the text itself the same from the first frame.
+    const Ref<DialogueSceneInstance> talk = DialogueSceneInstance::Existing();
+    if (talk && talk->IsDialogueActive() && !IsLineShown()) return "the line of talk";
     if (std::ranges::any_of(Scenes::FindAll<ObtainNotifyEntry>(), &ObtainNotifyEntry::isActive)) return "a gain's icon";
     // Those on canvases in the world, over people and things, come and go as the player passes.
     for (const Ref<AnimationOpenClose>& opening : Scenes::FindAll<AnimationOpenClose>()) {
