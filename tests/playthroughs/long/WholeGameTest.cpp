@@ -72,6 +72,7 @@
 #include "game/ui/UIUtilityManager.h"
 #include "playthroughs/long/errands/Errand.h"
 #include "playthroughs/long/errands/EveryNuisance.h"
+#include "playthroughs/long/errands/Repellers.h"
 #include "support/Chain.h"
 #include "support/game/DiningTest.h"
 #include "support/game/play/FirstDay.h"
@@ -718,14 +719,25 @@ protected:
     // What is worth its price, when enough is left for the stock of a day.
     bool CanAfford(float price) const { return Money() >= price + kReserve; }
 
+    // The kitchen's books as the shop has them; and the longer opening hours once the spirits of the night come, so
+    // that the stall is still open when they do, with what the lessons, the ranks and the errands wait for kept aside.
     void BuyBooks() {
         const auto books = TokoBukuTeknikManager::Instance();
-        for (const auto technique : {TokoBukuTeknikTypeEnum::MasakPundo, TokoBukuTeknikTypeEnum::BikinKaldu}) {
+        struct Technique {
+            TokoBukuTeknikTypeEnum type;
+            const char* stand;
+            int fromRank;
+            bool afterPledges;
+        };
+        for (const auto& [technique, stand, fromRank, afterPledges] :
+             {Technique{TokoBukuTeknikTypeEnum::MasakPundo, "MasakPundo", 1, false},
+              {TokoBukuTeknikTypeEnum::BikinKaldu, "BikinKaldu", 1, false},
+              {TokoBukuTeknikTypeEnum::JamKerja, "JamKerja", Repellers::kSpiritsRank, true}}) {
             const int next = books->GetTeknikCurrLevel(technique) + 1;
             const auto* book = books->GetTeknikLevel(technique, next);
-            if (!book || Ledger::Rank() < book->price.businessRankReqToBuy || !CanAfford(book->price.BuyPrice()))
+            if (!book || Ledger::Rank() < std::max(fromRank, book->price.businessRankReqToBuy) ||
+                !CanAfford(book->price.BuyPrice() + (afterPledges ? Pledged() : 0)))
                 continue;
-            const std::string stand = technique == TokoBukuTeknikTypeEnum::MasakPundo ? "MasakPundo" : "BikinKaldu";
             const std::string copy = fmt::format("{} Stand/Book{}/Offer/Copy", stand, next);
             Spend(&DayFigures::spending, [&] {
                 try {

@@ -24,11 +24,18 @@ const Repeller kRepellers[] = {
     {"ghost-repeller", Repellers::kSpiritsRank, [] { return !Scenes::FindAll<PengusirHantu>().empty(); }},
 };
 
+bool IsCalledFor(const Repeller& repeller) {
+    return Ledger::Rank() >= repeller.rank && !repeller.owned();
+}
+
+float Price(const Repeller& repeller) {
+    return DataManager::Instance()->GetBuildItemData(repeller.id)->itemPrice.BuyPrice();
+}
+
 // One that the rank calls for, which is not about and which the money allows.
 bool IsWanted(const Repeller& repeller) {
-    if (Ledger::Rank() < repeller.rank || repeller.owned()) return false;
-    const float price = DataManager::Instance()->GetBuildItemData(repeller.id)->itemPrice.BuyPrice();
-    return GameManager::Instance()->GetCurrency(MoneyType::Lp) >= price + Repellers::kReserve;
+    return IsCalledFor(repeller) &&
+           GameManager::Instance()->GetCurrency(MoneyType::Lp) >= Price(repeller) + Repellers::kReserve;
 }
 
 }  // namespace
@@ -46,6 +53,14 @@ std::string Repellers::Run(Stallkeeper& player) {
         bought += fmt::format("{}bought the {}", bought.empty() ? "" : ", ", repeller.id);
     }
     return bought;
+}
+
+float Repellers::Pledged() const {
+    float pledged = 0;
+    for (const Repeller& repeller : kRepellers) {
+        if (IsCalledFor(repeller)) pledged += Price(repeller);
+    }
+    return pledged;
 }
 
 bool Repellers::Finished() const {

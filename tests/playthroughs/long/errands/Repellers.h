@@ -14,6 +14,8 @@ public:
     bool Due() const override;
     std::string Run(Stallkeeper& player) override;
     bool Finished() const override;
+    // The price of each that the rank calls for and is not about, kept aside from the day's other purchases.
+    float Pledged() const override;
 
     static constexpr int kFliesRank = 2;
     static constexpr int kSpiritsRank = 4;
