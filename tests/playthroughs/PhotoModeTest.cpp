@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/effects/Outline.h"
@@ -138,6 +139,20 @@ TEST_P(PhotoModeBy, OpenedFromThePcAndClosedThePlayerWalksAndLooksAgainAndAFaile
     hand.Press("PC Photo");
     driver.WaitUntil("photo mode is open", [] { return IsOpen(); });
     driver.Press("Interact");
+    // At the desk the selfie lens swings out towards the computer; it stops short of it, not inside it.
+    const auto rig = PlayerScript::Instance();
+    const Vec3 centre = rig->photoModeCameraParent->Position();
+    const auto lens = [&] { return rig->photoModeCamera->Object()->Position(); };
+    driver.WaitUntil("the selfie lens has come to rest against something", [&] {
+        const float actual = Camera()->CurrActualSelfieRadius();
+        return Camera()->IsSelfieMode() && actual < Camera()->CurrSelfieRadius() &&
+               std::abs(Distance(lens(), centre) - actual) < 1e-3f;
+    });
+    const float reach = Distance(lens(), centre);
+    const RayHit between =
+        Physics::SphereCast({centre, lens() - centre}, 0.2f, reach, Physics::kDefaultLayers, Triggers::Ignore);
+    EXPECT_FALSE(between && between.distance < reach - 0.01f)
+        << "the lens passed through " << between.object->Name() << " at " << between.distance << " m of " << reach;
     const int before = Selfies();
     driver.Press("Fire");
     driver.WaitUntil("the save is answered", [&] { return Contains(notices, "photo-mode-capture-failed"); });
