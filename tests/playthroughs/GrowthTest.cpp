@@ -41,17 +41,8 @@ protected:
         player.ReadTips();
     }
 
-    // Its buy button, then the confirmation's.
-    void BuyOnRow(std::string_view app, std::initializer_list<std::string_view> button) {
-        driver.Tap(Stallkeeper::OnScreen(app, button));
-        driver.Tap(Stallkeeper::OnScreen(app, {"Confirm", "Yes"}));
-    }
-
-    // The purchase closes the PC and shows what it built.
-    void SitOutTheCutscene() {
-        driver.WaitUntil(
-            "the cutscene has begun", [] { return GameInputManager::Instance()->IsInTimelineCutscene(); }, 3);
-        player.LeaveTheCutscene();
+    // The purchase has closed the PC, past what it showed.
+    static void ExpectBackInTheTown() {
         EXPECT_FALSE(GameInputManager::Instance()->IsInTimelineCutscene());
         EXPECT_FALSE(Scenes::FindObject("PC Desktop"));
     }
@@ -69,8 +60,8 @@ TEST_F(Growth, ABoughtCellOpensItsWallForFurnitureAndDinersAndAHigherRoomWaitsFo
 
     OpenApp("Blueprint");
     driver.Screenshot("growth-blueprint-rooms");
-    BuyOnRow("Blueprint App", {"Floor1", "Buy"});
-    SitOutTheCutscene();
+    player.BuyOnOpenApp("Blueprint", {"Floor1", "Buy"}, /*showsWhatItBuilt=*/true);
+    ExpectBackInTheTown();
     EXPECT_EQ(Money(), 500'000 - price);
     EXPECT_EQ(Upgrades().RoomGridCurrUnlocked(RoomGridFloor::Floor1), 0);
 
@@ -110,8 +101,8 @@ TEST_F(Growth, UpgradesOnThePcFillTheCartHigherAndLengthenTheCashiersLine) {
     const int lineBefore = Line().maxQueueAmt();
     for (const char* row : {"GerobakPundo Row", "Cashier Row"}) {
         OpenApp("Upgrade");
-        BuyOnRow("Upgrade App", {row, "Upgrade"});
-        SitOutTheCutscene();
+        player.BuyOnOpenApp("Upgrade", {row, "Upgrade"}, /*showsWhatItBuilt=*/true);
+        ExpectBackInTheTown();
     }
     EXPECT_EQ(Upgrades().GetFeatureCurrTier(BusinessFeatureIDEnum::GerobakPundo), 1);
     EXPECT_EQ(cart.ingredients.at(0).maxStock,
@@ -178,7 +169,8 @@ TEST_F(Growth, AFlyerHiredForThreeDaysIsPaidShownFeltAndGoneAfterTheThirdNight) 
     driver.Tap("Spot A");
     driver.Tap(Stallkeeper::OnScreen("Spot Details", {"ThreeDays", "Hire"}));
     driver.Tap(Stallkeeper::OnScreen("Marketing App/Confirm", {"Yes"}));
-    SitOutTheCutscene();
+    player.SitOutTheCutscene();
+    ExpectBackInTheTown();
     EXPECT_EQ(Money(), 500'000 - 3 * flyer->hirePrice);
 
     // The PC comes back after the cutscene, and the offer reads how long it still runs.

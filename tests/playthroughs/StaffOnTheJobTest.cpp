@@ -63,14 +63,9 @@ protected:
     static Ref<RestockerStaff> Restocker() { return Member<RestockerStaff>(StaffTypeEnum::Restocker); }
     static Ref<CashierStaff> CashierMember() { return Member<CashierStaff>(StaffTypeEnum::Cashier); }
     static std::vector<std::string>& Markers() { return OfflineDataManager::Instance()->genericSavedStringList; }
-    // Presses a button of the page and confirms.
+    // Presses a button of the page and confirms, until the page has come to rest.
     void BuyOnPage(std::string_view panel, std::string_view button) {
-        driver.Tap(Stallkeeper::OnScreen(panel, {button}));
-        driver.Tap(Stallkeeper::OnScreen("Staff Confirm", {"Yes"}));
-        driver.WaitUntil("the purchase is confirmed", [] {
-            const Ref<SceneObject> confirm = Scenes::FindObject("Staff Confirm");
-            return !confirm || !confirm->IsActive();
-        });
+        player.BuyOnStaffPage(panel, button);
         driver.WaitUntil("the page has come to rest", IsScreenSettled);
     }
     void ExpectFocusInTheApp() {

@@ -623,6 +623,12 @@ void Stallkeeper::LeaveTheCutscene() {
     if (IsShown("PC Desktop")) LeavePc();
 }
 
+void Stallkeeper::SitOutTheCutscene() {
+    driver.WaitUntil(
+        "the cutscene has begun", [] { return GameInputManager::Instance()->IsInTimelineCutscene(); }, 3);
+    LeaveTheCutscene();
+}
+
 void Stallkeeper::BuyOnPc(std::string_view step) {
     UsePc();
     FollowTheMask(step);
@@ -670,10 +676,19 @@ void Stallkeeper::BuyFeature(std::string_view feature) {
 void Stallkeeper::BuyOnApp(std::string_view app, std::initializer_list<std::string_view> button) {
     UsePc();
     OpenApp(app);
+    BuyOnOpenApp(app, button);
+}
+
+void Stallkeeper::BuyOnOpenApp(std::string_view app, std::initializer_list<std::string_view> button,
+                               bool showsWhatItBuilt) {
     const std::string screen = fmt::format("{} App", app);
     driver.Tap(OnScreen(screen, button));
     driver.Tap(OnScreen(screen, {"Confirm", "Yes"}));
-    LeaveTheCutscene();
+    if (showsWhatItBuilt) {
+        SitOutTheCutscene();
+    } else {
+        LeaveTheCutscene();
+    }
 }
 
 void Stallkeeper::OpenStaffPage(std::string_view staffID) {
@@ -685,9 +700,13 @@ void Stallkeeper::OpenStaffPage(std::string_view staffID) {
 
 void Stallkeeper::HireStaff(std::string_view staffID) {
     OpenStaffPage(staffID);
-    driver.Tap(OnScreen("Staff Hire", {"Hire"}));
+    BuyOnStaffPage("Staff Hire", "Hire");
+}
+
+void Stallkeeper::BuyOnStaffPage(std::string_view panel, std::string_view button) {
+    driver.Tap(OnScreen(panel, {button}));
     driver.Tap(OnScreen("Staff Confirm", {"Yes"}));
-    driver.WaitUntil("the hire is confirmed", [] { return !IsShown("Staff Confirm"); });
+    driver.WaitUntil("the purchase is confirmed", [] { return !IsShown("Staff Confirm"); });
 }
 
 void Stallkeeper::PayStaff(int days) {

@@ -122,6 +122,8 @@ public:
     void LeavePc();
     // A purchase on the PC may show what it built; then back to the desktop, and away from it.
     void LeaveTheCutscene();
+    // A purchase on the PC that shows what it built: until its cutscene has begun, then through it and away.
+    void SitOutTheCutscene();
     // From the desk: opening the PC leads on to a purchase through the lesson's mask, which claims that step.
     void BuyOnPc(std::string_view step);
     // From the desk: one unit from a shop, which is named as in "SayurCrate Icon", on whatever page holds it.
@@ -132,12 +134,17 @@ public:
     void BuyFeature(std::string_view feature);
     // From the desk: an app's buy button, found by following names downwards, its confirmation, and what it shows.
     void BuyOnApp(std::string_view app, std::initializer_list<std::string_view> button);
+    // The same with the app already open; sat out as a cutscene where the purchase is known to show one.
+    void BuyOnOpenApp(std::string_view app, std::initializer_list<std::string_view> button,
+                      bool showsWhatItBuilt = false);
     // With the bills app open: all of them, confirmed when asked.
     void PayAllBills();
     // From the desk: the page of that member of staff on the staff app, by its id.
     void OpenStaffPage(std::string_view staffID);
     // From the desk: hires the member of staff on the staff app, by its id, and stays on its page.
     void HireStaff(std::string_view staffID);
+    // On the staff app: a button of one of the page's panels, confirmed, until the question has gone.
+    void BuyOnStaffPage(std::string_view panel, std::string_view button);
     // On the staff app, for the member whose page is open: that many days, set on the slider, or the days that the
     // slider shows, one unless moved.
     void PayStaff(int days = 0);
