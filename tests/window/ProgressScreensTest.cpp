@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/UiQueries.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/combat/EnemyBossHealthDisplay.h"
@@ -57,6 +58,44 @@ TEST_F(ProgressScreens, ShowTheirFiguresAndClose) {
     driver.WaitUntil("the rewards are shown", [] { return IsAtRest(Scenes::FindObject("Claim Rewards")); });
     WaitForPicture(driver);
     driver.Screenshot("progress-rewards");
+}
+
+// The warnings panel is as high as what stands: the all-clear line, one or two warnings with no empty sheet under them,
+// and a long list that scrolls within the window's full height.
+TEST_F(ProgressScreens, TheWarningsPanelIsAsHighAsItsWarnings) {
+    StartGame();
+    Driver driver(*this);
+    const auto screens = GameUIScreensManager::Instance();
+    const auto warnings = PermanentNotifyManager::Instance();
+    using enum PermanentNotifID;
+    const PermanentNotifID raised[] = {ThiefSpotted, PyromaniacLady, Lalat, Kunti, BowlThief, StockThief, ItemThief};
+    for (const int count : {0, 1, 2, 7}) {
+        while (warnings->NotifyCount() > 0) warnings->RemoveNotify(warnings->GetNotifyData().front().notifID);
+        for (int i = 0; i < count; ++i) warnings->AddNotify(raised[i]);
+        const auto panel = screens->Screen("permanentPopupPanelScreen");
+        screens->OpenScreen(panel, true);
+        WaitForPicture(driver);
+        const std::string picture = fmt::format("progress-warnings-{}", count);
+        driver.Screenshot(picture);
+        driver.ExpectNoTextCutOff(picture);
+        const Area window = Find<Rect>("Warnings Screen/Window")->ScreenArea();
+        const Area list = Find<Rect>("Warnings Screen/Window/Body/Standing")->ScreenArea();
+        const Area rows = Find<Rect>("Warnings Screen/Window/Body/Standing/Content")->ScreenArea();
+        if (count == 0) {
+            EXPECT_TRUE(driver.SeesText("All is well.")) << picture;
+            EXPECT_LT(window.Size().y, 300) << picture;
+        } else if (count <= 2) {
+            EXPECT_LT(rows.min.y - window.min.y, 60) << picture << ": the window ends under the last row";
+            EXPECT_GE(rows.min.y, window.min.y) << picture << ": and holds it";
+        } else {
+            EXPECT_LE(window.Size().y, 521) << picture;
+            EXPECT_GT(list.min.y, window.min.y) << picture;
+            EXPECT_GT(rows.Size().y, list.Size().y + 40) << picture << ": more warnings than the window shows";
+        }
+        const auto closed = ScreenClosed();
+        driver.Press("CloseMenu");
+        driver.WaitUntil("the warnings have closed", closed);
+    }
 }
 
 TEST_F(ProgressScreens, TheMilestoneBoardOpensTheMemories) {
