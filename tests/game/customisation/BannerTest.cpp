@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +20,7 @@
 #include "game/customisation/cosmetics/BuildingCosmeticSystem.h"
 #include "game/customisation/cosmetics/SignItemData.h"
 #include "game/framework/GameInputManager.h"
+#include "game/framework/localisation/TextFormat.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "support/HeardSounds.h"
@@ -229,6 +232,50 @@ TEST_F(Banner, DraggingKeepsTheWholeStickerOnThePreview) {
     EXPECT_EQ(sticker->Get<Rect>()->Offset(), Vec2(-240 + 22, -80 + 22));
     sticker->OnEndDrag({});
     EXPECT_EQ(sticker->Get<Rect>()->Offset(), Vec2(-240 + 22, -80 + 22));
+}
+
+// Each question before a payment names the price with its money, a crystal sticker's too.
+TEST_F(Banner, EveryConfirmationNamesThePriceInItsMoney) {
+    StartGame({.money = 100000});
+    Game().SetCurrency(MoneyType::Crystal, 5);
+    OpenApp();
+    const auto message = [&](const char* popup) {
+        return Find(popup)->FindDescendant("Message")->Get<Text>()->GetText();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+        const char* popup;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"the name", [] { App()->ChangeButton(); }, "Name Confirm", "Make this change to the banner for Lp25.000?"},
+        {"the layout",
+         [] {
+             App()->SelectTab(static_cast<int>(CustomizeOption::AdjustText));
+             App()->ChangeButton();
+         },
+         "Name Confirm", "Keep this place and size of the name for Lp25.000?"},
+        {"a sticker for money", [&] { Panel()->PurchaseSticker(Entry(kStar)); }, "Sticker Confirm",
+         "Buy this sticker for Lp5.000?"},
+        {"a sticker for crystals", [&] { Panel()->PurchaseSticker(Entry(kCrown)); }, "Sticker Confirm",
+         "Buy this sticker for " + TextFormat::GetPrefix(MoneyType::Crystal) + " 5?"},
+        {"the stickers put on", [] { Panel()->OpenConfirmPopup(); }, "Sticker Confirm",
+         "Put these stickers on the banner for Lp25.000?"},
+    };
+    for (const Case& each : cases) {
+        if (std::string_view(each.popup) == "Sticker Confirm") {
+            App()->SelectTab(static_cast<int>(CustomizeOption::ChangeBanner));
+        }
+        each.ask();
+        EXPECT_EQ(message(each.popup), each.shown) << each.what;
+        if (std::string_view(each.popup) == "Sticker Confirm") {
+            Panel()->CloseConfirmPopup();
+        } else {
+            Find(each.popup)->Get<OpenClosePopUp>()->CloseMenu();
+        }
+        Step(30);
+    }
 }
 
 TEST_F(Banner, ANamePreviewGoesBackOnClosingAndAConfirmedOneIsPaidOnceAndSaved) {

@@ -10,7 +10,6 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/LanguageText.h"
-#include "game/framework/localisation/TextFormat.h"
 #include "game/player/input/InputManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -218,8 +217,9 @@ void UICustomize::ChangeButton() {
 
 void UICustomize::OpenConfirmPopup() {
     const bool adjusting = _currentTab == static_cast<int>(CustomizeOption::AdjustText);
-    confirmText->SetStringIDText(adjusting ? "ui-customize-text-size-popup-confirm" : "ui-customize-popup-confirm",
-                                 {{"{amount}", TextFormat::CurrencyMoney(System().FeeAmount())}});
+    confirmText->SetStringIDText(
+        adjusting ? "ui-customize-text-size-popup-confirm" : "ui-customize-popup-confirm",
+        {{"{amount}", GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, System().FeeAmount(), false)}});
     confirmPopup->OpenMenu();
 }
 

@@ -110,11 +110,12 @@ void UICustomizeBanner::OpenNoMoneyPopUp() {
 
 void UICustomizeBanner::OpenConfirmPopup() {
     const GameManager& game = *GameManager::Instance();
+    // A sticker may cost crystals, so its price names its money; the banner's fee is money, which the text names.
     if (selectedStickerForPurchase) {
         const StickerItemData& item = *selectedStickerForPurchase->ItemData();
         confirmText->SetStringIDText(
             "ui-customize-buy-sticker-popup-confirm",
-            {{"{amount}", game.GetFormattedCurrency(item.moneyType, static_cast<float>(item.ItemPrice), false)}});
+            {{"{amount}", game.GetFormattedCurrency(item.moneyType, static_cast<float>(item.ItemPrice))}});
     } else {
         confirmText->SetStringIDText(
             "ui-customize-banner-popup-confirm",
