@@ -3,11 +3,13 @@
 #include "support/game/play/ByHand.h"
 
 #include "engine/services/Services.h"
+#include "engine/ui/Text.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/devices/delivery/MailboxSystem.h"
 #include "game/framework/DataManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/localisation/TextFormat.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/furnishing/FeaturePriceManager.h"
 #include "game/kitchen/orders/PundoSystem.h"
@@ -156,9 +158,13 @@ TEST_F(Shopping, AToolIsUpgradedAndAPriceSetInTheirApps) {
 
     driver.Tap("Prices Icon");
     const FeatureConfig& feature = FeaturePriceManager::Instance()->featureList.at(0);
+    const auto shown = [&] { return Part({"Price Rows", "Current", "Label"})->Get<Text>()->GetText(); };
+    EXPECT_EQ(shown(), TextFormat::CurrencyMoney(feature.CurrentPrice()));
     driver.Tap(Part({"Price Rows", "More"}));
     EXPECT_FLOAT_EQ(feature.CurrentPrice(), feature.defaultPrice * 1.1f);
-    const std::pair<const char*, float> cases[] = {{"25,5", 25.5f}, {"NaN", feature.defaultPrice}, {"$250", 100}};
+    EXPECT_EQ(shown(), TextFormat::CurrencyMoney(feature.CurrentPrice())) << "a changed price is money as before";
+    const std::pair<const char*, float> cases[] = {
+        {"25,5", 25.5f}, {"NaN", feature.defaultPrice}, {"$250", 100}, {"Lp30", 30}};
     for (const auto& [typed, price] : cases) {
         driver.Tap(Part({"Price Rows", "Typed"}));
         for (int character = 0; character < 4; ++character) driver.PressControl(Key::Backspace);

@@ -6,14 +6,16 @@
 #include "engine/ui/widgets/TextField.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
+#include "game/framework/localisation/TextFormat.h"
 #include "game/items/furnishing/FeaturePriceManager.h"
 #include "game/save/OfflineDataManager.h"
 
 namespace pundo {
 namespace {
 
+// A feature's price is money, written as every other amount of the game is, both before and after it changes.
 std::string PriceText(float price) {
-    return "$" + GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, price, false);
+    return GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, price);
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ void PricePalEntry::InitializeEntry(const FeatureConfig& feature) {
     featureImage->SetSprite(feature.featureIcon);
     lockPanel->SetActive(!feature.IsUnlocked());
 
-    const std::string price = GameManager::Instance()->GetFormattedCurrency(MoneyType::Lp, feature.CurrentPrice());
+    const std::string price = PriceText(feature.CurrentPrice());
     inputField->SetTextSilently({});
     inputField->Placeholder()->SetText(price);
     currentPriceValue->SetText(price);
@@ -82,7 +84,11 @@ void PricePalEntry::OnInputFieldSelected() {
 
 void PricePalEntry::OnEndEdit(const std::string& typed) {
     if (Trim(typed).empty()) return;
-    const std::optional<float> price = ParseFloat(ReplaceAll(ReplaceAll(typed, "$", ""), ",", "."));
+    // A money sign typed before the number is left out: the price is read from the digits.
+    std::string digits = ReplaceAll(ReplaceAll(typed, "$", ""), ",", ".");
+    if (digits.starts_with(TextFormat::GetPrefix(MoneyType::Lp)))
+        digits.erase(0, TextFormat::GetPrefix(MoneyType::Lp).size());
+    const std::optional<float> price = ParseFloat(digits);
     // What is no number counts as 0, and so as the default price.
     ShowPrice(Bounded(price.value_or(0)));
     ApplySliderPriceChanges();
