@@ -1,3 +1,4 @@
+#include "engine/ui/Rect.h"
 #include "game/business_day/weather/WeatherSystem.h"
 #include "game/framework/GameInputManager.h"
 #include "game/items/world/PickablesScript.h"
@@ -237,6 +238,24 @@ TEST_F(Farm, SavedPlotsComeBackOnceAndUnknownSeedsAreSkipped) {
     EXPECT_FALSE(flower->FindChild("Food")->IsActiveSelf());
     PlantSystem::Existing()->LoadPlantProgress({{"farm-plot-1", 1, 0, "seed-kubis", 0, false}});
     EXPECT_EQ(PlantSystem::Existing()->SavePlantProgress().size(), 1u) << "a second load does nothing";
+}
+
+// A plot's grow bar has a mark between each two days, and a shorter seed sets the marks it no longer needs aside.
+TEST_F(Farm, TheGrowBarMarksTheDaysWithTheMarksItMadeBefore) {
+    StartFarm();
+    const auto bar = Plot()->Object()->FindDescendant("Marks")->Get<DividingBarUI>();
+    const float width = bar->Get<Rect>()->Width();
+    ASSERT_GT(width, 0);
+    for (const int days : {5, 3, 6, 1}) {
+        bar->SetDividingBar(days);
+        std::vector<float> at;
+        for (const Ref<Rect>& mark : bar->Marks()) at.push_back(mark->Object()->IsActiveSelf() ? mark->Offset().x : -1);
+        std::vector<float> expected;
+        for (int i = 1; i < days; ++i) expected.push_back(width / days * i);
+        EXPECT_EQ(at, expected) << days << " days";
+    }
+    EXPECT_EQ(bar->Marks().ListPooledMono().size(), 5u) << "the marks made for six days are all that were made";
+    EXPECT_EQ(bar->Object()->ChildCount(), 6) << "the template and the five marks";
 }
 
 TEST_F(Farm, TheTapFillsTheCanInTheHandOnly) {

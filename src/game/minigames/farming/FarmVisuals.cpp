@@ -47,19 +47,12 @@ void DividingBarUI::Describe(Type<DividingBarUI>& type) {
 }
 
 void DividingBarUI::SetDividingBar(int count) {
-    for (const Ref<SceneObject>& mark : marks) {
-        if (mark) Destroy(mark);
-    }
-    marks.clear();
     const Ref<SceneObject> parent = markParent ? markParent : Object();
     const Ref<Rect> rect = parent->Get<Rect>();
     const float width = rect ? rect->Width() : 0;
-    for (int i = 1; i < count; ++i) {
-        const Ref<SceneObject> mark = Instantiate(markTemplate, parent);
-        mark->SetActive(true);
-        if (const auto markRect = mark->Get<Rect>()) markRect->SetOffset({width / count * i, 0});
-        marks.push_back(mark);
-    }
+    marks.Show(std::max(count - 1, 0), markTemplate, parent, [&](int i, Rect& mark) {
+        mark.SetOffset({width / count * (i + 1), 0});
+    });
 }
 
 void UISeedIcon::Describe(Type<UISeedIcon>& type) {

@@ -6,12 +6,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Sprite.h"
+#include "game/framework/pools/PooledComponent.h"
 
 namespace pundo {
 
 class Image;
 class Land;
 class Model;
+class Rect;
 
 // The soil of a plot: dark and wet once it is watered, dry again from the next day.
 class LandVisual : public Component {
@@ -41,13 +43,14 @@ class DividingBarUI : public Component {
 public:
     static void Describe(Type<DividingBarUI>& type);
 
+    // One mark between each two of that many days, the first at its share of the bar's width.
     void SetDividingBar(int count);
-    int MarkCount() const { return static_cast<int>(marks.size()); }
+    const PooledComponent<Rect>& Marks() const { return marks; }
 
 private:
-    Ref<SceneObject> markTemplate;
+    Ref<Rect> markTemplate;
     Ref<SceneObject> markParent;  // its own object unless set
-    std::vector<Ref<SceneObject>> marks;
+    PooledComponent<Rect> marks;
 };
 
 // The seed's picture on a plot's panel.
