@@ -5,6 +5,9 @@
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/customers/FloatingMoney.h"
 #include "game/customers/dining/RestoSeat.h"
+#include "game/devices/delivery/DeliverySystem.h"
+#include "game/devices/stores/CartManager.h"
+#include "game/devices/stores/StoreScreen.h"
 #include "game/events/anomaly/PundoAnomalyManager.h"
 #include "game/events/anomaly/PundoAnomalyNpc.h"
 #include "game/events/aura/PengusirHantu.h"
@@ -19,7 +22,6 @@
 #include "game/events/kinds/EventItemThief.h"
 #include "game/events/kinds/EventKuntilanak.h"
 #include "game/events/kinds/EventLalat.h"
-#include "game/events/kinds/EventPyromaniac.h"
 #include "game/events/kinds/EventStockThief.h"
 #include "game/events/kinds/EventTuyul.h"
 #include "game/events/kinds/NPCArsonistKid.h"
@@ -44,6 +46,7 @@
 #include "game/player/hands/HeldObject.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/player/tools/trash/TrashBagTool.h"
+#include "game/ui/tips/OneTimePopUpManagers.h"
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/game/DayTest.h"
 #include "support/game/play/Stallkeeper.h"
@@ -266,26 +269,41 @@ TEST_F(Nuisances, WhatAnItemThiefGotAwayWithIsBoughtAgainAndSetInItsPlace) {
     EXPECT_EQ(Money(), money - price);
 }
 
-// The fire lady comes in the morning while the player orders on the PC, and her tip comes up over the shop: it is
-// read, and the order made again from the PC's desktop, once.
-TEST_F(Nuisances, AnOrderThatATipStoppedIsMadeAgainAfterTheTip) {
+// A nuisance's tip comes up over the PC's shop at any step of an order: as the shop opens, with the pack in the cart,
+// or once it is paid for. It is read, and the order goes on: one pack is bought, and the player is free again.
+TEST_F(Nuisances, AnOrderThatATipStopsGoesOnAfterTheTipAndBuysOnce) {
     StartGame({.money = 200000, .rank = 3, .lessons = kPastThePcLessons});
-    EventPyromaniac& event = *GameEventManager::Existing()->GetEvent<EventPyromaniac>();
-    event.spawnDelay = 0;
-    afterEachFrame = [&] {
-        if (!event.CurrentLady() && Scenes::FindObject("SayurCrate App") &&
-            Scenes::FindObject("SayurCrate App")->IsActive())
-            event.ExecuteEvent();
+    const auto shop = [] { return Scenes::FindObject("SayurCrate App"); };
+    const auto inTheCart = [&] { return shop() && shop()->Get<StoreScreen>()->Cart()->TotalProductCount() > 0; };
+    const struct {
+        const char* moment;
+        std::function<bool(float paid)> comes;
+    } kMoments[] = {
+        {"as the shop opens", [&](float) { return static_cast<bool>(shop()); }},
+        {"with the pack in the cart", [&](float) { return inTheCart(); }},
+        {"once it is paid for", [&](float paid) { return Money() < paid && Scenes::FindObject("PC Desktop"); }},
     };
+    const float price = Item("stock-pundo")->itemPrice.BuyPrice();
     Stallkeeper player(*this);
-    int tips = 0;
-    player.onSight = [&](std::string_view what) { tips += what == "tip"; };
-    const float money = Money();
-    player.DoThroughTips([&] { player.Order("SayurCrate", "stock-pundo"); });
-    afterEachFrame = {};
-    EXPECT_GE(tips, 1) << "the fire lady's tip came up in the middle of the order";
-    EXPECT_EQ(Money(), money - Item("stock-pundo")->itemPrice.BuyPrice()) << "one pack was bought";
-    EXPECT_TRUE(HasTheHandsBack());
+    for (const auto& [moment, comes] : kMoments) {
+        const float money = Money();
+        const int orders = Count(DeliverySystem::Instance()->Orders());
+        bool shown = false;
+        afterEachFrame = [&] {
+            if (shown || !comes(money)) return;
+            shown = true;
+            OneTimePopUpManagers::Existing()->TryShowPopUp(OneTimePopUpTypeEnum::PyroLady, {}, {}, true);
+        };
+        int tips = 0;
+        player.onSight = [&](std::string_view what) { tips += what == "tip"; };
+        player.DoThroughTips([&] { player.Order("SayurCrate", "stock-pundo"); });
+        afterEachFrame = {};
+        EXPECT_GE(tips, 1) << moment << ": the tip came up in the middle of the order";
+        EXPECT_EQ(Money(), money - price) << moment << ": one pack was bought";
+        EXPECT_EQ(Count(DeliverySystem::Instance()->Orders()), orders + 1) << moment << ": one order is on its way";
+        EXPECT_FALSE(inTheCart()) << moment << ": nothing is left in the cart";
+        EXPECT_TRUE(HasTheHandsBack()) << moment;
+    }
 }
 
 // The ghost lamp's place is taken by the fly repeller, left there last time: the lamp is set down beside it.
@@ -373,11 +391,11 @@ TEST_F(Nuisances, ARunawayDinerIsSeenAtOnceAndCaughtOnItsWayToEachEndOfTheStreet
     }
 }
 
-// Flies on their way to a diner across the room: the player carries the repeller over from the wall, switches it on
-// until they are caught and off again, and the diner eats on untroubled.
+// Flies on their way to a diner across the room: the player carries the repeller over, switches it on until they are
+// caught and off again, and carries it back to its place against the wall; the diner eats on untroubled.
 TEST_F(Nuisances, FliesAreCaughtByTheRepellerThePlayerCarriesToTheirDiner) {
     StartGame({.rank = 2, .seats = 1, .tipsRead = {OneTimePopUpTypeEnum::Lalat}});
-    // Left last time at the other end of the room.
+    // Left at the other end of the room, away from its place.
     const Ref<PengusirLalat> repeller = Place("fly-repeller", {2.3f, 0, 13})->Get<PengusirLalat>();
     const Diner diner = SeatDiner();
     EventLalat& event = StartEvent<EventLalat>();
@@ -394,7 +412,9 @@ TEST_F(Nuisances, FliesAreCaughtByTheRepellerThePlayerCarriesToTheirDiner) {
     ASSERT_TRUE(repeller);
     EXPECT_FALSE(repeller->IsOn()) << "switched off to keep its time";
     EXPECT_LT(repeller->CurrentDuration(), repeller->duration);
-    EXPECT_LT(FlatDistance(repeller->Position(), diner->Position()), repeller->detectionRadius);
+    EXPECT_LT(FlatDistance(repeller->Position(), Stallkeeper::kFlyRepellerPlace), 1) << "back in its place";
+    EXPECT_TRUE(repeller->Get<PickablesScript>()->IsPlaced());
+    EXPECT_FALSE(HeldObject());
     EXPECT_FALSE(player.DealWithNuisances()) << "nothing is left to do";
     ASSERT_TRUE(WaitUntil([&] { return !diner->IsCustomerEating(); }, 90));
     EXPECT_NE(diner->GetRecentComplaint(), CustomerComplaint::AnnoyedByFly);

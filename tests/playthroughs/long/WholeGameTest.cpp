@@ -40,7 +40,6 @@
 #include "game/customers/dining/RestoSeat.h"
 #include "game/customers/dining/RestoTable.h"
 #include "game/customers/spawning/CustomerSpawner.h"
-#include "game/devices/delivery/DeliveryCrate.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/events/core/GameEventManager.h"
 #include "game/events/npc/NPCEventBaseClass.h"
@@ -959,10 +958,7 @@ protected:
     }
 
     void OrderUnlessWaiting(const std::string& itemID) {
-        const bool isWaiting = std::ranges::any_of(Scenes::FindAll<DeliveryCrate>(), [&](const auto& crate) {
-            return !crate->IsOpened() && crate->Content()->itemID == itemID;
-        });
-        if (!isWaiting) Spend(&DayFigures::spending, [&] { player.Order("SayurCrate", itemID); });
+        Spend(&DayFigures::spending, [&] { player.OrderOnce("SayurCrate", itemID); });
     }
 
     // Every tray that has room for a whole pack gets one.

@@ -64,7 +64,7 @@ std::string GrowACabbage::Play(Stallkeeper& player) {
     }
     const Land& plot = FirstPlot();
     if (!plot.Record()) {
-        player.Order("Hobbies", kSeed);
+        player.OrderOnce("Hobbies", kSeed);
         player.TakeDelivered(kSeed);
         player.PlantSeed(0);
         did += "planted a cabbage, ";

@@ -160,7 +160,7 @@ std::string KeepStaffAtWork::Run(Stallkeeper& player) {
         if (!HeldObject()) {
             // The box lying about was out of reach, and the money may not run to another.
             if (!CanBuyBoxOf(drink)) continue;
-            player.Order("SayurCrate", BoxOf(drink));
+            player.OrderOnce("SayurCrate", BoxOf(drink));
             player.Unpack(BoxOf(drink));
         }
         player.FillDrinksTray();

@@ -48,7 +48,7 @@ std::optional<Vec3> Stallkeeper::EmptyPlace(std::string_view itemID) const {
 }
 
 void Stallkeeper::Furnish(const Piece& piece) {
-    Order(piece.shop, piece.itemID);
+    OrderOnce(piece.shop, piece.itemID);
     driver.WalkTo("Delivery Spot", 2);
     ReadTips();
     Unpack(piece.itemID);

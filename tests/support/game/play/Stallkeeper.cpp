@@ -21,8 +21,12 @@
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/devices/delivery/DeliveryCrate.h"
+#include "game/devices/delivery/DeliverySystem.h"
 #include "game/devices/pc/PcOpScreen.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
+#include "game/devices/stores/CartManager.h"
+#include "game/devices/stores/StoreRows.h"
+#include "game/devices/stores/StoreScreen.h"
 #include "game/events/anomaly/PundoAnomalyManager.h"
 #include "game/events/anomaly/PundoAnomalyNpc.h"
 #include "game/events/aura/PengusirHantu.h"
@@ -610,7 +614,8 @@ void Stallkeeper::UsePc() {
 }
 
 void Stallkeeper::LeavePc() {
-    driver.Tap("PC Exit");
+    // A tip that came up as it was left has held the player there.
+    if (IsShown("PC Desktop")) driver.Tap("PC Exit");
     driver.WaitUntil("the PC is off and the player free", HasTheHandsBack);
 }
 
@@ -642,23 +647,43 @@ void Stallkeeper::Order(const std::string& shop, std::string_view itemID) {
     // Each category has a page of its own, behind its tab.
     Ref<SceneObject> page = row;
     while (page && !page->Name().starts_with("Page")) page = page->Parent();
-    if (page && !page->IsActive()) driver.Tap(app->FindDescendant(ReplaceAll(page->Name(), "Page", "Tab")));
-    driver.Tap(row->FindDescendant("Add"));
-    driver.Tap(app->FindDescendant("Cart Button"));
-    driver.Tap(app->FindDescendant("Checkout"));
-    driver.Tap(app->FindDescendant("Confirm Order")->FindDescendant("Yes"));
-    LeavePc();
+    if (page && !page->IsActive())
+        PastTips([&] { driver.Tap(app->FindDescendant(ReplaceAll(page->Name(), "Page", "Tab"))); });
+    // The row shows how many of it the cart holds: one added before a tip came up is not added again.
+    const StoreRow& entry = *row->Get<StoreRow>();
+    if (app->Get<StoreScreen>()->Cart()->GetProductCount(entry.GetProduct()) == 0)
+        PastTips([&] { driver.Tap(row->FindDescendant("Add")); });
+    CheckOut(app);
+}
+
+bool Stallkeeper::IsOrdered(std::string_view itemID) {
+    const auto deliveries = DeliverySystem::Existing();
+    return deliveries && deliveries->ContainOrder(std::string(itemID));
+}
+
+void Stallkeeper::OrderOnce(const std::string& shop, std::string_view itemID) {
+    if (!IsOrdered(itemID)) Order(shop, itemID);
+}
+
+void Stallkeeper::CheckOut(const Ref<SceneObject>& app) {
+    // A tip that comes up over the shop holds the step under way: it is read, and the purchase goes on from there.
+    for (const char* button : {"Cart Button", "Checkout"}) PastTips([&] { driver.Tap(app->FindDescendant(button)); });
+    PastTips([&] { driver.Tap(app->FindDescendant("Confirm Order")->FindDescendant("Yes")); });
+    ReadTips();
+    PastTips([&] { LeavePc(); });
 }
 
 void Stallkeeper::BuyStock(std::string_view tab, std::initializer_list<std::string_view> items) {
     UsePc();
     const Ref<SceneObject> app = OpenApp("SayurCrate");
-    driver.Tap(app->FindDescendant(tab));
-    for (const std::string_view item : items) driver.Tap(app->FindDescendant(item)->FindDescendant("Add"));
-    for (const char* button : {"Cart Button", "Checkout"}) driver.Tap(app->FindDescendant(button));
-    driver.Tap(app->FindDescendant("Confirm Order")->FindDescendant("Yes"));
-    ReadTips();
-    LeavePc();
+    PastTips([&] { driver.Tap(app->FindDescendant(tab)); });
+    const CartManager& cart = *app->Get<StoreScreen>()->Cart();
+    for (const std::string_view item : items) {
+        const Ref<SceneObject> row = app->FindDescendant(item);
+        if (cart.GetProductCount(row->Get<StoreRow>()->GetProduct()) == 0)
+            PastTips([&] { driver.Tap(row->FindDescendant("Add")); });
+    }
+    CheckOut(app);
 }
 
 void Stallkeeper::BuyFeature(std::string_view feature) {
@@ -1667,6 +1692,12 @@ bool Stallkeeper::DealWithNuisances() {
         // They fly to the diner, into its reach.
         driver.WaitAtMost(30, [flies] { return !flies; });
         if (repeller && repeller->IsOn()) SwitchRepeller(repeller, false);
+        // Its work done, it goes back to its place against the wall, out of the diners' way, for the next time.
+        constexpr float kAtItsPlace = 1;  // metres
+        if (repeller && FlatDistance(repeller->Position(), kFlyRepellerPlace) > kAtItsPlace) {
+            PickUp(repeller->Object());
+            SetDown(kFlyRepellerPlace);
+        }
         return true;
     }
     for (const Ref<NPCArsonistKid>& kid : Scenes::FindAll<NPCArsonistKid>()) {
@@ -1822,7 +1853,7 @@ void Stallkeeper::SwitchRepeller(Ref<PengusirLalat> repeller, bool on) {
 
 void Stallkeeper::BuyRepeller(std::string_view itemID) {
     ReadTips();
-    Order("Hobbies", itemID);
+    OrderOnce("Hobbies", itemID);
     driver.WalkTo("Delivery Spot", 2);
     ReadTips();
     Unpack(itemID);

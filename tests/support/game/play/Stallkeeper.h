@@ -126,8 +126,15 @@ public:
     void SitOutTheCutscene();
     // From the desk: opening the PC leads on to a purchase through the lesson's mask, which claims that step.
     void BuyOnPc(std::string_view step);
-    // From the desk: one unit from a shop, which is named as in "SayurCrate Icon", on whatever page holds it.
+    // From the desk: one unit from a shop, which is named as in "SayurCrate Icon", on whatever page holds it. A tip
+    // that comes up over the shop is read, and the order goes on where it stood: what the cart holds already is not
+    // added again.
     void Order(const std::string& shop, std::string_view itemID);
+    // Whether an order of it is on its way, or waits at the delivery spot unopened, as the deliveries app lists it.
+    static bool IsOrdered(std::string_view itemID);
+    // The same as Order, unless one is ordered already: a chore that a tip broke off after its purchase is begun again
+    // without buying twice.
+    void OrderOnce(const std::string& shop, std::string_view itemID);
     // From the desk: one of each from a tab of the stock shop, then away from the PC.
     void BuyStock(std::string_view tab, std::initializer_list<std::string_view> items);
     // From the desk: a side product's feature on the blueprint app. What its purchase shows is still to come.
@@ -294,14 +301,15 @@ public:
     // thief with the baton and takes back what he dropped, catches a diner who runs off without paying, fans out a
     // bowl or the cart on fire, lights the ghost repeller while a spirit is about and picks up the money that a Tuyul
     // let fall, and carries the fly repeller to the diner whom flies are after and switches it on until they are
-    // caught. Each repeller is switched off again once it has done its work, to keep its time. False when there was
+    // caught. Each repeller is switched off again once it has done its work, to keep its time, and the fly repeller
+    // carried back to its place. False when there was
     // nothing to deal with, or nothing to deal with it.
     bool DealWithNuisances();
     // From the desk: the repeller of that id from the hobbies shop, unpacked and set down in its place in the stall.
     void BuyRepeller(std::string_view itemID);
     // Where each repeller stands between its uses: the fly repeller against the back wall of the dining room, to be
-    // carried to whoever the flies are after, and the ghost lamp beside it, whose reach takes in the stall's front and
-    // the till.
+    // carried to whoever the flies are after and back, and the ghost lamp beside it, whose reach takes in the stall's
+    // front and the till.
     static constexpr Vec3 kFlyRepellerPlace{-2, 0, 14.4f};
     static constexpr Vec3 kGhostLampPlace{-0.6f, 0, 14.4f};
     // With empty hands, by night: runs down the creature that roams the night market's square with the baton. False
@@ -437,6 +445,8 @@ public:
     std::function<void(std::string_view)> onSight = [](std::string_view) {};
 
 private:
+    // With a shop's cart filled: to the checkout, the order confirmed and paid, and away from the PC.
+    void CheckOut(const Ref<SceneObject>& app);
     std::optional<Vec3> OpenCrate(const Ref<DeliveryCrate>& crate);
     void TakeOffTheRack(std::string_view itemID);
     void OpenToolWheel();
