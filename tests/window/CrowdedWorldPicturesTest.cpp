@@ -1,0 +1,97 @@
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Rect.h"
+#include "game/events/kinds/EventLalat.h"
+#include "game/events/kinds/EventStockThief.h"
+#include "game/events/kinds/HotItemPyromaniacInteract.h"
+#include "game/events/kinds/NPCLalat.h"
+#include "game/events/kinds/NPCStockThief.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/player/PlayerScript.h"
+#include "game/ui/tips/OneTimePopUpTypeEnum.h"
+#include "support/driver/Driver.h"
+#include "support/game/DiningTest.h"
+#include "window/Pictures.h"
+
+namespace pundo {
+namespace {
+
+// The last rank on a busy day, with several things under way at once: rubbish smoking on the cart, a thief after its
+// stock, flies on a diner and every seat taken. What the world shows over each must stay readable, and clear of the
+// others and of the HUD where they meet.
+class CrowdedWorld : public DiningTest {
+protected:
+    void StartAtTheLastRank() {
+        std::vector<StaffSaveData> staff;
+        for (const char* id : {"cashier-staff", "cook-staff", "pengamen", "drink-staff", "server-staff",
+                               "restocker-staff", "cleaner-staff"})
+            staff.push_back({.staffID = id, .isUnlocked = true, .remainingDur = 5});
+        using enum OneTimePopUpTypeEnum;
+        StartGame({.money = 500000,
+                   .rank = 7,
+                   .seats = 8,
+                   .stock = 20,
+                   .gas = 20,
+                   .staff = staff,
+                   .tipsRead = {Lalat, PyroLady, ToolKipas, ThiefStock, ToolPentungan}});
+    }
+
+    // Pictured as build/screenshots/<name>.png; no text of these changes with the language.
+    void View(Driver& driver, const std::string& name, Vec3 from, Vec3 at) {
+        PlayerScript::Existing()->TeleportPlayer(from, {}, false, true);
+        driver.LookAt(at);
+        WaitForPicture(driver);
+        driver.Screenshot(name);
+    }
+
+    // Where it is on the screen; empty while it is off.
+    static Area Shown(const char* path) {
+        const Ref<SceneObject> object = Scenes::FindObject(path);
+        return object && object->IsActive() ? object->Get<Rect>()->ScreenArea() : Area{};
+    }
+
+    static void ExpectApart(const char* one, const char* other, const std::string& picture) {
+        const Area first = Shown(one);
+        const Area second = Shown(other);
+        EXPECT_FALSE(first.IsEmpty()) << picture << ": " << one << " is shown";
+        EXPECT_FALSE(second.IsEmpty()) << picture << ": " << other << " is shown";
+        EXPECT_TRUE(first.Intersection(second).IsEmpty()) << picture << ": " << one << " and " << other << " overlap";
+    }
+};
+
+// From beside the cart's east end, where the player steps up to it, and from behind it: the stock labels, the bar of
+// the smoking rubbish and the hygiene bar each read on their own, while the thief comes for the stock.
+TEST_F(CrowdedWorld, AFireAThiefFliesAndAFullRoom) {
+    StartAtTheLastRank();
+    Driver driver(*this);
+    std::vector<Diner> diners;
+    while (Furniture().GetEmptySeat()) diners.push_back(SendForDiner());
+    for (const Diner& diner : diners) WaitFor(diner, State::WaitForOrder);
+    // The thief sets off; the flies come to a diner whose meal begins.
+    const Ref<NPCStockThief> thief = StartEvent(&EventStockThief::CurrentThief);
+    EventLalat& flies = StartEvent<EventLalat>();
+    for (const Diner& diner : diners) Serve(diner);
+    ASSERT_TRUE(WaitUntil([&] { return flies.CurrentLatcher() && flies.CurrentLatcher()->IsLatching(); }, 40));
+    const Ref<CustomerPundo> bothered = flies.CurrentLatcher()->TargetCustomer();
+    const Vec3 face = bothered->Position() + Vec3(0, 1.1f, 0);
+    const Vec3 before = bothered->Object()->Forward() * 1.2f + bothered->Object()->Right() * 1.2f;
+    View(driver, "crowded-flies", bothered->Position() + Vec3(before.x, 0, before.z), face);
+
+    const Vec3 cart = Scenes::FindObject("Soup Cart")->Position();
+    ASSERT_TRUE(WaitUntil([&] { return !thief || FlatDistance(thief->Position(), cart) < 3; }, 60));
+    // Lit as he comes; it smokes for a while before it burns and drives the diners off.
+    const Ref<HotItemPyromaniacInteract> fire = PundoSystem::Existing()->hotItem;
+    fire->Initialize();
+    const Vec3 labels = Scenes::FindObject("Cart Front")->Position() + Vec3(0, 0.9f, 0);
+    View(driver, "crowded-cart-front", {-1.6f, 0, 7.1f}, labels);
+    ExpectApart("Stock Labels", "Cart Fire/Heat/Panel", "crowded-cart-front");
+    View(driver, "crowded-cart-behind", {-2.2f, 0, 9.6f},
+         Scenes::FindObject("Cart Fire")->Position() + Vec3(0, 0.3f, 0));
+    ExpectApart("Stock Labels", "Cart Fire/Heat/Panel", "crowded-cart-behind");
+    ExpectApart("Stock Labels", "Hygiene Plate", "crowded-cart-behind");
+    ExpectApart("Hygiene Plate", "Warnings Button", "crowded-cart-behind");
+    EXPECT_FALSE(fire->IsBurning()) << "pictured while it smokes";
+    View(driver, "crowded-dining-room", {0.6f, 0, 7.6f}, Vec3(-1, 1.1f, 12));
+}
+
+}  // namespace
+}  // namespace pundo
