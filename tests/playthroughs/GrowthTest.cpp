@@ -18,6 +18,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "support/game/DayTest.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -33,6 +34,12 @@ protected:
     static BusinessUpgradeManager& Upgrades() { return *BusinessUpgradeManager::Existing(); }
 
     static std::string TextOf(Ref<SceneObject> label) { return label->Get<Text>()->GetText(); }
+
+    // Once what is on the screen has come to rest, so that an app is not caught fading in over the desktop.
+    void Picture(const std::string& name) {
+        WaitForPicture(driver);
+        driver.Screenshot(name);
+    }
 
     // The PC on, from wherever the player is, and one of its apps open past its lesson's tip.
     void OpenApp(std::string_view app) {
@@ -59,7 +66,7 @@ TEST_F(Growth, ABoughtCellOpensItsWallForFurnitureAndDinersAndAHigherRoomWaitsFo
     EXPECT_FALSE(Navigation::FindPath({1, 0, 9}, inTheCell).complete) << "the cell is walled off";
 
     OpenApp("Blueprint");
-    driver.Screenshot("growth-blueprint-rooms");
+    Picture("growth-blueprint-rooms");
     player.BuyOnOpenApp("Blueprint", {"Floor1", "Buy"}, /*showsWhatItBuilt=*/true);
     ExpectBackInTheTown();
     EXPECT_EQ(Money(), 500'000 - price);
@@ -78,7 +85,7 @@ TEST_F(Growth, ABoughtCellOpensItsWallForFurnitureAndDinersAndAHigherRoomWaitsFo
         TextOf(Stallkeeper::OnScreen("Blueprint App", {"StockStorageRoom", "Locked", "Rank", "Label"})),
         Localize("blueprint-unlock-req-lvl",
                  {{"{level}", Upgrades().GetRoom(BusinessRoomIDEnum::StockStorageRoom)->laundryRankRequirement}}));
-    driver.Screenshot("growth-blueprint-after-a-cell");
+    Picture("growth-blueprint-after-a-cell");
     player.LeavePc();
 
     // The first stool goes into the new cell, where the next diner sits down on it.
@@ -91,7 +98,7 @@ TEST_F(Growth, ABoughtCellOpensItsWallForFurnitureAndDinersAndAHigherRoomWaitsFo
     BusinessManager::Existing()->SetIsBusinessOpen(true);
     const Diner diner = SeatDiner();
     EXPECT_LT(FlatDistance(diner->Position(), stool->Position()), 1);
-    driver.Screenshot("growth-diner-in-a-new-cell");
+    Picture("growth-diner-in-a-new-cell");
 }
 
 TEST_F(Growth, UpgradesOnThePcFillTheCartHigherAndLengthenTheCashiersLine) {
@@ -128,7 +135,7 @@ TEST_F(Growth, TheBillSkillsCutTheNextBillsAndABookKeepsTheStallOpenLonger) {
                          [&] { return SkillManager::Instance()->IsSkillUnlocked(*ParseEnum<SkillIDEnum>(skill)); });
         EXPECT_EQ(Business().billReduction, skill == std::string_view("DiskonBills1") ? 10 : 20);
     }
-    driver.Screenshot("growth-skill-bought");
+    Picture("growth-skill-bought");
     player.LeavePc();
 
     const float closing = Clock().nightStartsDayEnds;
@@ -136,12 +143,12 @@ TEST_F(Growth, TheBillSkillsCutTheNextBillsAndABookKeepsTheStallOpenLonger) {
     driver.WalkTo(book, 1.8f);
     player.ReadTips();
     driver.LookAt(book);
-    driver.Screenshot("growth-bookshop-prompt");
+    Picture("growth-bookshop-prompt");
     driver.Press("Interact");
     driver.WaitUntil("the book is read", [] {
         return TokoBukuTeknikManager::Existing()->GetTeknikCurrLevel(TokoBukuTeknikTypeEnum::JamKerja) == 1;
     });
-    driver.Screenshot("growth-bookshop");
+    Picture("growth-bookshop");
     EXPECT_EQ(Clock().nightStartsDayEnds,
               closing + TokoBukuTeknikManager::Existing()->GetCurrValue(TokoBukuTeknikTypeEnum::JamKerja));
     EXPECT_GT(Clock().nightStartsDayEnds, closing);
@@ -178,7 +185,7 @@ TEST_F(Growth, AFlyerHiredForThreeDaysIsPaidShownFeltAndGoneAfterTheThirdNight) 
     const Ref<SceneObject> running = Stallkeeper::OnScreen("Marketing App", {"flyer-plain", "Running"});
     EXPECT_TRUE(running->IsActive());
     EXPECT_EQ(TextOf(running->FindChild("Label")), Localize("ui-marketing-active-count-text", {{"{day}", 3}}));
-    driver.Screenshot("growth-marketing-running");
+    Picture("growth-marketing-running");
     player.LeavePc();
 
     const Ref<SceneObject> spot = Find("Flyer Spot A");
@@ -189,7 +196,7 @@ TEST_F(Growth, AFlyerHiredForThreeDaysIsPaidShownFeltAndGoneAfterTheThirdNight) 
     // From the road, which it faces.
     driver.WalkTo(spot->Position() + spot->Rotation() * Vec3(0, 0, 3.5f), 0.6f);
     driver.LookAt(spot->FindDescendant("Sheet"));
-    driver.Screenshot("growth-flyer-at-its-spot");
+    Picture("growth-flyer-at-its-spot");
 
     PassNight();
     PassNight();
