@@ -57,7 +57,7 @@ protected:
     void Ask(ByHand& hand, Driver& driver, const Ref<SceneObject>& button, const Ref<SceneObject>& answer,
              const std::string& picture) {
         hand.Press(button);
-        driver.WaitUntil("the question", [&] { return answer->IsActive(); });
+        driver.WaitUntil("the question at rest", [&] { return IsAtRest(answer); });
         hand.ShootInEveryLanguage(picture);
     }
     void TypeName(Stallkeeper& player, ByHand& hand, std::string_view name) {
