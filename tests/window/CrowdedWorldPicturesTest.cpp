@@ -59,7 +59,8 @@ protected:
 };
 
 // From beside the cart's east end, where the player steps up to it, and from behind it: the stock labels, the bar of
-// the smoking rubbish and the hygiene bar each read on their own, while the thief comes for the stock.
+// the smoking rubbish and the hygiene bar each read on their own, while the thief comes for the stock. Up close the
+// heat bar keeps the size it has from a couple of steps away, as the labels do.
 TEST_F(CrowdedWorld, AFireAThiefFliesAndAFullRoom) {
     StartAtTheLastRank();
     Driver driver(*this);
@@ -84,6 +85,8 @@ TEST_F(CrowdedWorld, AFireAThiefFliesAndAFullRoom) {
     const Vec3 labels = Scenes::FindObject("Cart Front")->Position() + Vec3(0, 0.9f, 0);
     View(driver, "crowded-cart-front", {-1.6f, 0, 7.1f}, labels);
     ExpectApart("Stock Labels", "Cart Fire/Heat/Panel", "crowded-cart-front");
+    EXPECT_LT(Shown("Cart Fire/Heat/Panel").Size().x, Shown("Stock Labels").Size().x)
+        << "up close the heat bar is no wider than the labels";
     View(driver, "crowded-cart-behind", {-2.2f, 0, 9.6f},
          Scenes::FindObject("Cart Fire")->Position() + Vec3(0, 0.3f, 0));
     ExpectApart("Stock Labels", "Cart Fire/Heat/Panel", "crowded-cart-behind");
