@@ -13,6 +13,7 @@
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/game/DayTest.h"
 #include "support/game/play/Stallkeeper.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -113,6 +114,7 @@ TEST_P(ChapterTwo, LosingTheAlleyFightSendsThePlayerToHospitalAndTheChaseBack) {
     driver.WaitForText(fmt::format("{0}/{0}", static_cast<int>(Health().maxHealthPoint())));
     EXPECT_LT(FlatDistance(PlayerScript::Instance()->Body()->Position(), Find("Ward Bed Spot")->Position()), 0.5f);
     EXPECT_LT(Money(), money) << "fined";
+    WaitForPicture(driver);  // the loading screen slides away
     driver.Screenshot(fmt::format("ch2-alley-hospital-{}", testing::PrintToString(GetParam())));
 
     player.LeaveHospital();
