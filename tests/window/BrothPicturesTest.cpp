@@ -79,7 +79,7 @@ TEST_F(BrothPictures, TheFridgeAndTheCrackers) {
     driver.WalkTo(Vec3(3.1f, 0, 12.7f), 0.2f);
     driver.LookAt(Vec3(3.2f, 0.95f, 14.4f));
     WaitForPicture(driver);
-    driver.Screenshot("kitchen-fridge");
+    ScreenshotInEveryLanguage(driver, "kitchen-fridge");
 
     const Ref<SceneObject> can = Place("kaleng-kerupuk", Find("First Table Spot")->Position() + Vec3(0.2f, 0.76f, 0));
     ItemPropertiesUtility::Write(can, "KerupukRambak#13");
@@ -88,7 +88,7 @@ TEST_F(BrothPictures, TheFridgeAndTheCrackers) {
     driver.WalkTo(Vec3(-0.6f, 0, 10.6f), 0.3f);
     driver.LookAt(can);
     WaitForPicture(driver);
-    driver.Screenshot("kitchen-crackers");
+    ScreenshotInEveryLanguage(driver, "kitchen-crackers");
     EXPECT_TRUE(driver.SeesText("13/20"));
 }
 

@@ -7,6 +7,7 @@
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/FirstDay.h"
+#include "window/Pictures.h"
 
 namespace pundo {
 namespace {
@@ -42,6 +43,8 @@ TEST_P(FirstDayPictures, EveryStepTipAndLineFits) {
     player.onSight = [&](std::string_view what) {
         if (step == 21 && what != "start") return;  // the same chores, over and over
         const std::string name = fmt::format("first-day{}-{:02}-{}-{}", sitting.name, step, picture++, what);
+        // A view that the chore has only begun to open, such as the cart's, is pictured once it is up.
+        WaitForPicture(player.driver);
         for (const VisibleText& text : Ui::VisibleTexts()) {
             EXPECT_FALSE(text.cutOff) << name << ": " << text.text;
             // A hint names the key or the control of the device in use.

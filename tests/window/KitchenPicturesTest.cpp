@@ -27,7 +27,10 @@ TEST_F(KitchenPictures, ABowlFromOrderToTable) {
     driver.Screenshot("kitchen-start");
     driver.Tap("Open Recipes");
     player.TakeBowl();
-    driver.Screenshot("kitchen-recipe");
+    // The next bowl grows onto the pile and settles.
+    driver.WaitUntil("the pile is whole again", [this] { return NothingMovesWithin(Find("Bowl Pile")); });
+    WaitForPicture(driver);
+    ScreenshotInEveryLanguage(driver, "kitchen-recipe");
     player.FillBowl(diner->CustomerOrder->product);
     WaitForPicture(driver);
     driver.Screenshot("kitchen-filled");
@@ -49,8 +52,9 @@ TEST_F(KitchenPictures, TheTakeAwayTicketsAndTheirPatience) {
     StepSeconds(20);
     player.StepUpToCart();
     driver.Tap("Take Away Tab");
-    WaitForPicture(driver);
-    driver.Screenshot("kitchen-take-away");
+    // The tab's tickets slide in under the one pinned above them.
+    WaitForStillPicture(driver, "Orders");
+    ScreenshotInEveryLanguage(driver, "kitchen-take-away");
 }
 
 TEST_F(KitchenPictures, EveryTrayAndThePriceList) {
@@ -69,7 +73,7 @@ TEST_F(KitchenPictures, EveryTrayAndThePriceList) {
     }
     driver.WaitUntil("everything has landed", [] { return Cart().WorkingBowl()->CanBeServed(); });
     WaitForPicture(driver);
-    driver.Screenshot("kitchen-every-tray");
+    ScreenshotInEveryLanguage(driver, "kitchen-every-tray");
     World<Input>().SetScreenSize({960, 720});
     WaitForPicture(driver);
     driver.Screenshot("kitchen-narrow");
@@ -82,10 +86,10 @@ TEST_F(KitchenPictures, EveryTrayAndThePriceList) {
     driver.Screenshot("kitchen-menu-board");
     driver.Press("Interact");
     WaitForPicture(driver);
-    driver.Screenshot("kitchen-price-list");
+    ScreenshotInEveryLanguage(driver, "kitchen-price-list");
     driver.Tap("Edit Price");
     WaitForPicture(driver);
-    driver.Screenshot("kitchen-price-editor");
+    ScreenshotInEveryLanguage(driver, "kitchen-price-editor");
 }
 
 // The price list as it opens at the menu board, at a rank: the window, the list and its rows.
