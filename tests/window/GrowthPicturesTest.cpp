@@ -23,10 +23,9 @@ protected:
 
 TEST_F(GrowthPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
     StartGame({.money = 500000, .rank = 3});
-    Driver driver(*this);
-    driver.WalkTo("PC");
-    driver.LookAt("PC");
-    driver.Press("Interact");
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    player.UsePc();
     Shoot(driver, "desktop");
     for (const std::string app : {"Blueprint", "Upgrade", "Skill", "Marketing"}) {
         driver.Tap(app + " Icon");

@@ -72,10 +72,9 @@ TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
 // The longer Indonesian and Malay words, in every app of the PC.
 TEST_F(PcPictures, EveryAppFitsInIndonesianAndMalay) {
     StartGame({.money = 500000, .rank = 3});
-    Driver driver(*this);
-    driver.WalkTo("PC");
-    driver.LookAt("PC");
-    driver.Press("Interact");
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    player.UsePc();
     for (const auto& [language, name] : {std::pair(Language::Indonesia, "indonesian"), {Language::Melayu, "malay"}}) {
         Save().SetLanguageUsed(language);
         for (const std::string app :

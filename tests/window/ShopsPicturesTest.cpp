@@ -88,9 +88,7 @@ TEST_F(ShopsPictures, EveryShopScreenInEveryLanguage) {
     driver.Tap("Exclusive Store/Window/Header/Close");
     driver.WaitUntil("the store has closed", storeClosed);
 
-    driver.WalkTo("PC");
-    driver.LookAt("PC");
-    driver.Press("Interact");
+    Stallkeeper(*this).UsePc();
     WaitForPicture(driver);
     driver.Tap("Ads Icon");
     shoot("shop-advert-money");

@@ -13,7 +13,8 @@ using StaffPictures = ShoppingTest;
 // A locked, a hired and an upgraded member, in each language, hired and upgraded by the app's own buttons.
 TEST_F(StaffPictures, TheStaffAppHiresAndUpgradesInEveryLanguageWithNoTextCutOff) {
     StartGame({.money = 2'000'000, .rank = 3});
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     const auto shoot = [&](const std::string& name) {
         WaitForPicture(driver);
         driver.Screenshot("staff-app-" + name);
@@ -22,9 +23,7 @@ TEST_F(StaffPictures, TheStaffAppHiresAndUpgradesInEveryLanguageWithNoTextCutOff
     const auto shootEach = [&](const std::string& name) {
         InEveryLanguage([&](Language, const std::string& suffix) { shoot(name + "-" + suffix); });
     };
-    driver.WalkTo("PC");
-    driver.LookAt("PC");
-    driver.Press("Interact");
+    player.UsePc();
     WaitForPicture(driver);
     driver.Tap("Staff Icon");
     if (driver.SeesText("Tutorial")) driver.TapText("OK");

@@ -25,15 +25,14 @@ std::string ShownRoof() {
 // The store's name, its layout and its stickers, and a new roof, each by the apps' own buttons, in pictures.
 TEST_F(StorePictures, TheStoreGetsANameAStickerAndARoofThatStayAfterARestart) {
     StartGame({.money = 1'000'000, .rank = 3});
-    Driver driver(*this);
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
     const auto shoot = [&](const std::string& name) {
         WaitForPicture(driver);
         driver.Screenshot("customise-" + name);
         driver.ExpectNoTextCutOff(name);
     };
-    driver.WalkTo("PC");
-    driver.LookAt("PC");
-    driver.Press("Interact");
+    player.UsePc();
     WaitForPicture(driver);
 
     // The name, red.
