@@ -30,7 +30,7 @@ TEST_F(GrowthPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
     for (const std::string app : {"Blueprint", "Upgrade", "Skill", "Marketing"}) {
         driver.Tap(app + " Icon");
         WaitForPicture(driver);
-        if (driver.SeesText("Tutorial")) driver.TapText("OK");
+        player.ReadTips();
         Shoot(driver, app);
         if (app == "Skill") {
             driver.Tap("DecreaseDeliveryTime");
@@ -48,7 +48,7 @@ TEST_F(GrowthPictures, AStarredStallHiresAdvertisingForASpotAndATime) {
     driver.Use("PC");
     driver.Tap("Marketing Icon");
     WaitForPicture(driver);
-    if (driver.SeesText("Tutorial")) driver.TapText("OK");
+    Stallkeeper(*this).ReadTips();
     Shoot(driver, "marketing-offers");
     driver.Tap(Find("Marketing App")->FindDescendant("Hire"));
     Shoot(driver, "marketing-spots");

@@ -82,7 +82,7 @@ TEST_F(PcPictures, EveryAppFitsInIndonesianAndMalay) {
               "Blueprint", "Upgrade", "Skill", "Marketing", "Bills", "Tools", "Rating"}) {
             driver.Tap(app + " Icon");
             WaitForPicture(driver);
-            if (driver.SeesText("Tutorial")) driver.TapText("OK");
+            player.ReadTips();
             WaitForPicture(driver);
             driver.ExpectNoTextCutOff(fmt::format("{} in {}", app, name));
             driver.Screenshot(fmt::format("pc-{}-{}", name, app));

@@ -103,7 +103,7 @@ TEST_F(ProgressScreens, TheMilestoneBoardOpensTheMemories) {
     Driver driver(*this);
     driver.Use("Milestone Board");
     WaitForPicture(driver);
-    if (driver.SeesText("Tutorial")) driver.TapText("OK");
+    Stallkeeper(*this).ReadTips();
     WaitForPicture(driver);
     driver.Screenshot("progress-milestone-board");
     driver.Tap("Memories Button");

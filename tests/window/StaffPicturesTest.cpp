@@ -26,7 +26,7 @@ TEST_F(StaffPictures, TheStaffAppHiresAndUpgradesInEveryLanguageWithNoTextCutOff
     player.UsePc();
     WaitForPicture(driver);
     driver.Tap("Staff Icon");
-    if (driver.SeesText("Tutorial")) driver.TapText("OK");
+    player.ReadTips();
     // The cook comes with Bu Sari's favour, and is not for sale.
     driver.Tap(Part({"Staff App", "cook-staff"}));
     shootEach("locked");
