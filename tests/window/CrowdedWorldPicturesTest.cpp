@@ -7,6 +7,7 @@
 #include "game/events/kinds/NPCStockThief.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/player/PlayerScript.h"
+#include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/driver/Driver.h"
 #include "support/game/DiningTest.h"
@@ -60,7 +61,8 @@ protected:
 
 // From beside the cart's east end, where the player steps up to it, and from behind it: the stock labels, the bar of
 // the smoking rubbish and the hygiene bar each read on their own, while the thief comes for the stock. Up close the
-// heat bar keeps the size it has from a couple of steps away, as the labels do.
+// heat bar keeps the size it has from a couple of steps away, as the labels do. In the dining room the drinks
+// seller's words step aside for a notice that comes down over them; then the rubbish catches and the diners flee.
 TEST_F(CrowdedWorld, AFireAThiefFliesAndAFullRoom) {
     StartAtTheLastRank();
     Driver driver(*this);
@@ -94,6 +96,16 @@ TEST_F(CrowdedWorld, AFireAThiefFliesAndAFullRoom) {
     ExpectApart("Hygiene Plate", "Warnings Button", "crowded-cart-behind");
     EXPECT_FALSE(fire->IsBurning()) << "pictured while it smokes";
     View(driver, "crowded-dining-room", {0.6f, 0, 7.6f}, Vec3(-1, 1.1f, 12));
+    // A notice comes down over the drinks seller's words, which step aside for it.
+    Notify("notif-fire-detected!");
+    const Ref<Rect> banner = Scenes::FindObject("Top Banner")->Get<Rect>();
+    driver.WaitUntil("the notice is down", [&] { return banner->Offset().y <= -39.5f && IsPictureSettled(); });
+    driver.Screenshot("crowded-dining-room-notice");
+    ExpectApart("Top Banner", "Drinks/Bubble/Balloon", "crowded-dining-room-notice");
+    ASSERT_TRUE(WaitUntil([&] { return fire->IsBurning(); }, 30));
+    driver.Wait(0.4f);  // a moment into the diners' flight
+    View(driver, "crowded-burning-room", {0.6f, 0, 7.6f}, Vec3(-1, 1.1f, 12));
+    View(driver, "crowded-burning-seats", {-3.2f, 0, 9.2f}, Vec3(-1, 1.4f, 10.8f));
 }
 
 }  // namespace
