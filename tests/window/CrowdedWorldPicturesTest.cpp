@@ -87,6 +87,7 @@ TEST_F(CrowdedWorld, AFireAThiefFliesAndAFullRoom) {
     const Vec3 labels = Scenes::FindObject("Cart Front")->Position() + Vec3(0, 0.9f, 0);
     View(driver, "crowded-cart-front", {-1.6f, 0, 7.1f}, labels);
     ExpectApart("Stock Labels", "Cart Fire/Heat/Panel", "crowded-cart-front");
+    ExpectApart("Gas Stand/Gauge", "Cart Fire/Heat/Panel", "crowded-cart-front");
     EXPECT_LT(Shown("Cart Fire/Heat/Panel").Size().x, Shown("Stock Labels").Size().x)
         << "up close the heat bar is no wider than the labels";
     View(driver, "crowded-cart-behind", {-2.2f, 0, 9.6f},
