@@ -101,9 +101,11 @@ TEST_F(GrowthPictures, TheLastTiersDecorateTheStall) {
                    }
                }});
     Driver driver(*this);
+    // Each from the side that it is used from, a step aside, looking up at what hangs over it.
     for (const char* spot : {"Cart Spot", "Serving Table Spot", "Cashier Spot", "Pot Spot"}) {
-        driver.WalkTo(spot, 2.2f);
-        driver.LookAt(Find(spot)->Position() + Vec3(0, 1.6f, 0));
+        const Ref<SceneObject> place = Find(spot);
+        driver.WalkTo(place->Position() + place->Rotation() * Vec3(0.6f, 0, 2.8f), 0.6f);
+        driver.LookAt(place->Position() + Vec3(0, 1.8f, 0));
         Shoot(driver, fmt::format("tiers-{}", spot));
     }
     // Both hang in the bedroom.

@@ -12,6 +12,7 @@
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Widget.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/combat/thugs/EnemyPreman.h"
 #include "game/combat/thugs/EnemySpawner.h"
@@ -459,8 +460,15 @@ void Stallkeeper::Listen(int answer) {
     driver.WaitUntil("someone speaks", [&] { return box->IsDialogueActive(); });
     for (int line = 0; box->currDialogueRunning && line < kMostPresses; ++line) {
         driver.WaitUntil("the line is typed and the box has faded in", IsLineShown);
+        const Ref<SceneObject> answers = Scenes::FindObject("Dialogue Box/Window/Answers");
+        if (answers && scheme == Scheme::Gamepad) {
+            driver.WaitUntil("the pad's focus rests on an answer", [&] {
+                const Ref<Widget> focused = Ui::Focused();
+                return focused && focused->Object()->IsWithin(*answers);
+            });
+        }
         onSight("line");
-        if (const Ref<SceneObject> answers = Scenes::FindObject("Dialogue Box/Window/Answers")) {
+        if (answers) {
             int given = answer;
             while (given > 0 && !answers->FindChild(fmt::format("Answer{}", given))->IsActive()) --given;
             driver.Tap(fmt::format("Answers/Answer{}", given));
