@@ -87,9 +87,7 @@ TEST_P(Minigames, TheJettyExplainsFishingOnceAndAFullMeterLandsAFishWithAnAdvert
     driver.WalkTo(Find("Jetty Tip")->Position() - Vec3(0, 0, 2.5f), 0.5f);
     driver.LookAt("Jetty Fishing");
     driver.Walk({0, 1}, 1.5f);
-    EXPECT_FALSE(driver.WaitAtMost(1.5f, [] {
-        return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive();
-    })) << "the tip was read in this saved game";
+    EXPECT_FALSE(driver.WaitAtMost(1.5f, IsTipShown)) << "the tip was read in this saved game";
     EXPECT_EQ(FishInTheBag(), 5);
 }
 

@@ -713,8 +713,6 @@ protected:
         return challenge && !challenge->IsComplete();
     }
 
-    static bool IsTipShown() { return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive(); }
-
     // What is worth its price, when enough is left for the stock of a day.
     bool CanAfford(float price) const { return Money() >= price + kReserve; }
 

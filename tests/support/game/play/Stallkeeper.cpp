@@ -178,10 +178,6 @@ bool IsShown(std::string_view name) {
     return static_cast<bool>(Scenes::FindObject(name));
 }
 
-bool IsTipShown() {
-    return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive();
-}
-
 // One who has fallen into the pond, chasing someone along its edge, swims to its ladder and climbs out, as a player
 // would: no way that a walk plans leads out of the water.
 void LeaveThePond(Driver& driver) {
@@ -236,6 +232,10 @@ bool NothingMovesIn(Ref<SceneObject> root) {
 }
 
 }  // namespace
+
+bool IsTipShown() {
+    return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive();
+}
 
 bool IsSettled(Ref<SceneObject> panel) {
     if (!IsStill(panel)) return false;

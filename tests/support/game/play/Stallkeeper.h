@@ -30,6 +30,8 @@ bool IsAtRest(Ref<SceneObject> widget);
 bool IsSettled(Ref<SceneObject> panel);
 // A screen is open, and settled.
 bool IsScreenSettled();
+// A tip, or another one-button pop-up of the game, is up.
+bool IsTipShown();
 // Every notice that is up, at the top or at the side, has faded in.
 bool HaveNoticesFadedIn();
 // The talk's line is typed out, and its box has faded in.

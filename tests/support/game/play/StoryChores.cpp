@@ -48,12 +48,7 @@ bool IsPressable(std::string_view name) {
 bool IsFree() {
     const auto player = PlayerScript::Existing();
     return player && player->CanHandsAct() && !GameUIScreensManager::Instance()->IsScreenOpen() &&
-           !GameInputManager::Instance()->IsInCutscene() &&
-           !UIUtilityManager::Instance()->popUpWindow->Object()->IsActive();
-}
-
-bool IsTipShown() {
-    return UIUtilityManager::Instance()->popUpWindow->Object()->IsActive();
+           !GameInputManager::Instance()->IsInCutscene() && !IsTipShown();
 }
 
 // The loading screen has gone, and the player is free in the new scene.
@@ -98,7 +93,7 @@ void Stallkeeper::SeeStoryThrough(int answer) {
     const auto underWay = [] { return InTimeline() || InTalk() || IsPressable("Claim Rewards") || !IsFree(); };
     for (int part = 0; part < kMostParts; ++part) {
         if (!driver.WaitAtMost(kQuiet, underWay)) return;
-        if (UIUtilityManager::Instance()->popUpWindow->Object()->IsActive()) {
+        if (IsTipShown()) {
             ReadTips();
         } else if (InTalk()) {
             Listen(answer);
