@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "game/business_day/BusinessManager.h"
+#include "game/framework/localisation/LanguageLibraryManager.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
@@ -127,25 +128,48 @@ TEST_F(Hud, ATextShowsAFingerTheOnScreenButtonAtRest) {
     EXPECT_THAT(Localize("tip-ch0-refill-gas-2"), testing::StartsWith(R"(Fit it with <sprite="key:E">.)"));
 }
 
-// Every page of every feature tip, pictured and measured in all three languages.
+// Every page of every feature tip, pictured and measured in all three languages, and the tips that name a control
+// again by touch and by pad, whose controls they then name in the place of the keys.
 TEST_F(Hud, EveryPageOfEveryTipFitsInEveryLanguage) {
     StartGame();
     const auto windows = UIUtilityManager::Instance();
-    for (const Language language : {Language::English, Language::Indonesia, Language::Melayu}) {
+    const auto namesAControl = [](const OneTimePopUpContent& entry) {
+        return std::ranges::any_of(entry.popupContent.PopUpContent(), [](const PopUpWindowContent& page) {
+            return FollowsDevice(page.contentStringID, LanguageLibraryManager::GetText(page.contentStringID));
+        });
+    };
+    const std::tuple<Language, Scheme, std::string> rounds[] = {
+        {Language::English, Scheme::KeyboardAndMouse, ""},
+        {Language::Indonesia, Scheme::KeyboardAndMouse, "-Indonesia"},
+        {Language::Melayu, Scheme::KeyboardAndMouse, "-Melayu"},
+        {Language::Indonesia, Scheme::Touch, "-Indonesia-touch"},
+        {Language::Melayu, Scheme::Gamepad, "-Melayu-pad"}};
+    for (const auto& [language, scheme, suffix] : rounds) {
         Save().SetLanguageUsed(language);
+        // The device last used is the one the texts name.
+        Driver device(*this, scheme);
+        device.Press("Crouch");
+        device.Press("Crouch");
         for (const OneTimePopUpContent& entry : OneTimePopUpManagers::Existing()->popupsList) {
+            if (scheme != Scheme::KeyboardAndMouse && !namesAControl(entry)) continue;
             const std::vector<PopUpWindowContent>& pages = entry.popupContent.PopUpContent();
             windows->ShowPopUpWindow(PopUpWindowTypeEnum::Tutorial, pages, {}, true,
                                      entry.popupContent.allPagesNeedToBeSeenToClose);
             for (int page = 1; page <= Count(pages); ++page) {
                 if (page > 1) windows->NavigatePopUpContentPage(true);
-                const std::string name = fmt::format("tip-{}-{}", EnumName(entry.type), page);
-                Photograph(language == Language::English ? name : fmt::format("{}-{}", name, EnumName(language)));
-                // A page's words keep their size: one that must shrink to fit reads smaller than its neighbours.
+                const std::string name = fmt::format("tip-{}-{}{}", EnumName(entry.type), page, suffix);
+                Photograph(name);
                 for (const VisibleText& text : Ui::VisibleTexts()) {
                     if (!text.component->Object()->IsWithin(*windows->popUpWindow->Object())) continue;
+                    // A page's words keep their size: one that must shrink to fit reads smaller than its neighbours.
                     EXPECT_GE(text.component->ShownFontSize(), text.component->FontSize() * 0.97f)
-                        << name << " " << EnumName(language) << ": " << text.text;
+                        << name << ": " << text.text;
+                    // Every control is named by the device in use.
+                    const std::string written = text.component->GetText();
+                    EXPECT_EQ(written.find("+++"), written.npos) << name << ": " << written;
+                    if (scheme != Scheme::KeyboardAndMouse) {
+                        EXPECT_EQ(written.find("key:"), written.npos) << name << ": " << written;
+                    }
                 }
             }
             windows->ClosePopUpWindow();
