@@ -160,6 +160,11 @@ TEST_P(BirdsByHand, APoleBoughtOnThePcTakesABirdThatComesHomeAfterARestartWithWh
 
     Feed(driver);
     ASSERT_TRUE(Pole()->IsBirdFlying());
+    // Pictured on its way, once it is clear of the pole.
+    const Ref<SceneObject> bird = Pole()->CurrentBird()->Object();
+    const Vec3 perch = bird->Position();
+    driver.WaitUntil("the bird is on its way", [&] { return Distance(bird->Position(), perch) > 0.5f; });
+    driver.LookAt(bird);
     Picture(driver, "flying");
     const float rolled = Pole()->CurrentBird()->GetMateralAmount;
     const Vec2 range = Pole()->CurrentBird()->materialValue;
