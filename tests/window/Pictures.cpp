@@ -7,6 +7,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/widgets/ScrollView.h"
 #include "game/player/PlayerScript.h"
 #include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -35,6 +37,13 @@ std::string WhatMoves(const std::optional<Target>& panel, bool stillWithin) {
     for (const Ref<AnimationOpenClose>& opening : Scenes::FindAll<AnimationOpenClose>()) {
         if (opening->IsAnimating() && !opening->Object()->GetInParents<WorldCanvas>())
             return "'" + opening->Object()->Path() + "'";
+    }
+    // A list that slides in its rows, such as the cart's tickets, moves them rather than opening.
+    for (const Ref<ScrollView>& list : Scenes::FindAll<ScrollView>()) {
+        const Ref<Rect> rows = list->Content();
+        if (rows && rows->Object()->IsActive() && !NothingMovesWithin(rows->Object()) &&
+            !list->Object()->GetInParents<WorldCanvas>())
+            return "'" + rows->Object()->Path() + "'";
     }
     if (GameUIScreensManager::Instance()->IsScreenOpen() && !IsScreenSettled()) return "the screen";
     return {};
