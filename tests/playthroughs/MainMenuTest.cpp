@@ -244,6 +244,32 @@ TEST_F(MainMenu, AGameSavedByANewerVersionStopsAnOlderOneAtTheMenu) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+// The first arrow shows the focus on the ticked language, and the next ones walk the languages before the OK. Asked
+// again from the settings, the question starts on the language in use.
+TEST_F(MainMenu, TheArrowsStartOnTheTickedLanguage) {
+    LaunchGame();
+    driver.WaitForText("Melayu");
+    driver.WaitUntil("the question is at rest", [this] { return IsSettled(Find("Menu/Language")); });
+    const auto focused = [] { return Ui::Focused() ? Ui::Focused()->Object()->Name() : ""; };
+    driver.PressControl(Key::Down);
+    EXPECT_EQ(focused(), "English");
+    driver.PressControl(Key::Down);
+    EXPECT_EQ(focused(), "Indonesia");
+    driver.PressControl(Key::Enter);
+    EXPECT_EQ(Save().languageUsed, Language::Indonesia);
+    driver.PressControl(Key::Down);
+    driver.PressControl(Key::Down);
+    EXPECT_TRUE(Ui::Focused() && Ui::Focused()->Object()->IsWithin(*Find("Language/Window/Buttons")));
+    driver.PressControl(Key::Enter);
+    driver.WaitUntil("the menu is back", [] { return IsAtRest(Scenes::FindObject("Play Button")); });
+
+    driver.Tap("Settings Button");
+    driver.Tap("ChangeLanguage");
+    driver.WaitUntil("the question is at rest", [this] { return IsSettled(Find("SettingsLanguage")); });
+    driver.PressControl(Key::Down);
+    EXPECT_EQ(focused(), "Indonesia");
+}
+
 TEST_F(MainMenu, AGamepadAloneCanQuit) {
     LaunchWithSavedGame();
     Driver gamepad(*this, Scheme::Gamepad);

@@ -170,6 +170,24 @@ TEST_F(UiWidgets, ADialogTakesTheFocusKeepsItAndGivesItBack) {
     EXPECT_EQ(FocusedName(), "");
 }
 
+// The bar below the menu stays in sight while the window is open, and was focused before the item that opened it.
+TEST_F(UiWidgets, AWindowOpenedOverTheFocusTakesItRatherThanWhatWasFocusedBeside) {
+    Show(R"([{name: Menu, Rect: {size: [200, 150]}, Column: {}, children: [{for: 3, name: Item$i, Button: {}}]},
+        {name: Window, active: false, Rect: {size: [400, 400]}, Image: {},
+         children: [{name: Close, Rect: {at: [150, 150], size: 60}, Button: {}}]},
+        {name: Bar, Rect: {at: [0, -300], size: [200, 50]}, Button: {}}])");
+    for (int press = 0; press < 4; ++press) Press(GamepadButton::DpadDown);
+    ASSERT_EQ(FocusedName(), "Bar");
+    Press(GamepadButton::DpadUp);
+    ASSERT_EQ(FocusedName(), "Item2");
+    Find("Window")->SetActive(true);
+    Step();
+    EXPECT_EQ(FocusedName(), "Close");
+    Find("Window")->SetActive(false);
+    Step();
+    EXPECT_EQ(FocusedName(), "Item2");
+}
+
 TEST_F(UiWidgets, ASliderClampsAndNotifiesOfEveryChangeButSilentOnes) {
     Show(R"([{name: Volume, Rect: {size: [200, 40]}, Slider: {max: 100, whole: true, fill: ./Fill},
         children: [{name: Fill, Rect: {}}]}])");

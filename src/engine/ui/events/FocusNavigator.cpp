@@ -159,8 +159,12 @@ Ref<Widget> FocusNavigator::ChooseAnew() {
     if (nearLast) return nearLast;
     lastGroup = {};
 
-    const auto earlier = std::find_first_of(history.rbegin(), history.rend(), candidates.begin(), candidates.end());
-    if (earlier != history.rend()) return *earlier;
+    // Back to where the focus was before, unless something has come over that since: then into what came, so that a
+    // window opened over the focus starts inside itself and not on what lies beside it.
+    for (auto earlier = history.rbegin(); earlier != history.rend(); ++earlier) {
+        if (std::ranges::find(candidates, *earlier) != candidates.end()) return *earlier;
+        if ((*earlier)->IsFocusable()) break;
+    }
     const auto asking = std::ranges::find_if(candidates, [](const auto& widget) { return widget->WantsFirstFocus(); });
     if (asking != candidates.end()) return *asking;
     return candidates.empty() ? nullptr : candidates.front();

@@ -20,6 +20,8 @@ void LanguageSelectionScreen::Describe(Type<LanguageSelectionScreen>& type) {
 void LanguageSelectionScreen::OpenMenu() {
     AnimatedScreen::OpenMenu();
     Init();
+    // The pad and the arrow keys start on the language that is ticked, not on the button below the list.
+    if (const Ref<UITabButton> ticked = languageGridList[static_cast<int>(marked)]) ticked->GetButton()->Focus();
 }
 
 void LanguageSelectionScreen::CloseMenu() {
@@ -58,6 +60,7 @@ void LanguageSelectionScreen::RefreshSelection() {
 }
 
 void LanguageSelectionScreen::MarkSelected(Language lang) {
+    marked = lang;
     for (int index = 0; index < languageGridList.Count(); ++index) {
         languageGridList[index]->SetSelected(index == static_cast<int>(lang));
     }

@@ -33,6 +33,7 @@ private:
     Ref<UITabButton> languageGrid;
     Ref<SceneObject> languageGridParent;
     PooledComponent<UITabButton> languageGridList;
+    Language marked = Language::English;
 };
 
 }  // namespace pundo
