@@ -35,6 +35,8 @@
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/ui/notices/PopupTextManager.h"
+#include "game/ui/notices/TopPopupNotifier.h"
 #include "game/ui/tips/TutorialPopupNotificationHUD.h"
 
 namespace pundo {
@@ -144,6 +146,10 @@ bool GameUIScreensManager::IsCurrent(std::string_view id) const {
     return IsScreenOpen() && currOpening && currOpening->id == id;
 }
 
+std::string GameUIScreensManager::CurrentId() const {
+    return IsScreenOpen() && currOpening ? currOpening->id : "";
+}
+
 void GameUIScreensManager::Register(Ref<ScreenOpening> screen) {
     registeredScreens.push_back(screen);
 }
@@ -245,6 +251,8 @@ void GameUIScreensManager::CloseCurrOpenedScreen() {
     if (!_currOpenScreen) return;
     closedOnFrame = Time::Frame();
     _currOpenScreen->CloseMenu();
+    const auto notices = PopupTextManager::Existing();
+    if (notices && notices->topPopup) notices->topPopup->Withdraw(CurrentId());
 
     // A screen of the desktop leads back to it, and the game goes on as the desktop lets it.
     const auto desktop = OpeningOf("pcOpScreen");

@@ -55,6 +55,8 @@ public:
     }
     Ref<ScreenOpening> OpeningOf(std::string_view id);
     bool IsCurrent(std::string_view id) const;
+    // The id of the current screen; empty when none is open, or it has no ScreenOpening.
+    std::string CurrentId() const;
     // Makes known a screen that was built dormant after the scene's load. The last of an id wins.
     void Register(Ref<ScreenOpening> screen);
 

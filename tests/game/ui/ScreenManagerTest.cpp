@@ -257,6 +257,38 @@ TEST_F(ScreenManager, RefusalsShowOneAfterAnotherEvenWhilePausedAndARepeatShowsO
     EXPECT_THAT(BannerDuring(1), ElementsAre("popup-no-money"));
 }
 
+// What was tried on a screen is answered on it: its refusals, shown or waiting, go as it closes, and do not linger
+// over the pause panel below. News stays, and so does what was refused on the pause panel itself.
+TEST_F(ScreenManager, ARefusalsNoticeGoesWithTheScreenThatItWasRaisedOn) {
+    const auto banner = PopupTextManager::Instance()->topPopup;
+    const auto queued = [&] {
+        std::vector<std::string> ids;
+        for (const NotifyData& notice : banner->Queue()) ids.push_back(notice.textID);
+        return ids;
+    };
+    const NoticeOptions shown{.bypassStopNotify = true};  // over the screens, which hide the HUD
+    screens->OpenPauseScreen();
+    Refuse("finish-tutorial-first", shown);
+    StepSeconds(3.6f);  // that one has come and gone
+    screens->OpenTutorialCollectionScreen();
+    Refuse("popup-no-money", shown);
+    Notify("popup-new-bills", shown);
+    Refuse("popup-error", shown);
+    StepSeconds(1);  // the first is displayed
+    ASSERT_THAT(queued(), ElementsAre("popup-no-money", "popup-new-bills", "popup-error"));
+    screens->CloseCurrOpenedScreen();
+    ASSERT_EQ(screens->CurrOpenScreen(), pause);
+    Refuse("popup-hand-inventory-full", shown);
+    EXPECT_THAT(BannerDuring(8), ElementsAre("popup-new-bills", "popup-hand-inventory-full"));
+
+    screens->OpenTutorialCollectionScreen();
+    Refuse("popup-no-money", shown);
+    StepSeconds(0.1f);  // still sliding in
+    screens->CloseCurrOpenedScreen();
+    EXPECT_THAT(BannerDuring(1.5f), ElementsAre()) << "it never comes on";
+    EXPECT_TRUE(banner->Queue().empty());
+}
+
 TEST_F(ScreenManager, ANoticeOfferedWhileAClearedOneSlidesOutIsStillShown) {
     Notify("popup-error");
     StepSeconds(1);  // until it is displayed, past its slide in, which goes on after its fade

@@ -1,6 +1,7 @@
 #include "game/ui/notices/Notices.h"
 
 #include "game/framework/audio/AudioManager.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/notices/ObtainNotifier.h"
 #include "game/ui/notices/PopupTextManager.h"
@@ -15,6 +16,8 @@ void Notify(const std::string& textID, NoticeOptions options) {
 
 void Refuse(const std::string& textID, NoticeOptions options) {
     const bool silent = options.silent;
+    const auto screens = GameUIScreensManager::Existing();
+    if (screens && options.raisedOn.empty()) options.raisedOn = screens->CurrentId();
     Notify(textID, std::move(options));
     if (!silent) Refuse();
 }

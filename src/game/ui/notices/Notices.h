@@ -25,6 +25,7 @@ struct NoticeOptions {
     PopUpType type = PopUpType::Default;
     bool bypassStopNotify = false;  // shown even while the HUD is hidden
     bool silent = false;            // a refusal without the sound "Duck Fail"
+    std::string raisedOn;           // a refusal's screen, current as it was raised: the notice goes when it closes
 };
 
 class OpenClosePopUp;
@@ -32,7 +33,8 @@ class OpenClosePopUp;
 // Does nothing in a scene without the banner.
 void Notify(const std::string& textID, NoticeOptions options = {});
 
-// Says why an action is not allowed: the notice, and the sound "Duck Fail" unless it is silent.
+// Says why an action is not allowed: the notice, and the sound "Duck Fail" unless it is silent. What was tried on a
+// screen is answered on it: the notice goes when that screen closes, and does not linger over the one below.
 void Refuse(const std::string& textID, NoticeOptions options = {});
 // The sound alone, where the rule gives no reason or the screen shows it already.
 void Refuse();

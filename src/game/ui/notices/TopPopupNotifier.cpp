@@ -100,6 +100,19 @@ void TopPopupNotifier::ClearAllPopup() {
     _displayDuration = 0;
 }
 
+void TopPopupNotifier::Withdraw(std::string_view screen) {
+    if (screen.empty()) return;
+    const auto raisedThere = [&](const NotifyData& notice) { return notice.raisedOn == screen; };
+    const bool headThere = showsHead && !_queue.empty() && raisedThere(_queue.front());
+    _queue.erase(std::remove_if(_queue.begin() + (showsHead ? 1 : 0), _queue.end(), raisedThere), _queue.end());
+    if (!headThere) return;
+    _displayDuration = 0;
+    if (_fsm.currentstate == NotifyState::Displaying) return _fsm.ChangeState(NotifyState::TransitionOUT);
+    // One still sliding in is taken down where it is, and the next may come.
+    _fsm.ChangeState(NotifyState::Idle);
+    DoneNotifying();
+}
+
 void TopPopupNotifier::DisplayNotif() {
     const bool isFree = HasWoken() && _fsm.currentstate == NotifyState::Idle && !_holdDisplay;
     if (isFree && !_queue.empty()) SetNotify(_queue.front());

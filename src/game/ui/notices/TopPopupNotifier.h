@@ -34,6 +34,8 @@ public:
     void ReleaseNotif();
     void SkipNotif();
     void ClearAllPopup();
+    // The refusals raised on that screen, shown or waiting, as it closes.
+    void Withdraw(std::string_view screen);
 
     // In order of arrival. A notice stays here until it has slid out.
     const std::deque<NotifyData>& Queue() const { return _queue; }
