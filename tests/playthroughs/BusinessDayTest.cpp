@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/bills/BusinessLoanSystem.h"
 #include "game/business_day/lighting/DayNightObjectActivator.h"
@@ -260,6 +261,12 @@ TEST_F(BusinessDay, BillsAndTheLoanArePaidAtThePc) {
     for (const char* list : {"Water Bills", "Power Bills"}) {
         EXPECT_TRUE(Find(fmt::format("{}/None", list))->IsActive()) << list << " says that nothing is due";
     }
+    EXPECT_FALSE(Find<Button>("Pay All")->IsInteractable()) << "greyed, with nothing to pay";
+    driver.Tap("Pay All");
+    driver.WaitUntil("it says that nothing is due",
+                     [] { return IsSettled(Scenes::FindObject("Bills App/Window/No Bills")); });
+    driver.Tap("Bills App/Window/No Bills/Window/Buttons/Yes");
+    driver.WaitUntil("the word is taken", [this] { return !Find("Bills App/Window/No Bills")->IsActive(); });
 
     driver.Tap("Loan Tab");
     driver.Tap("Owing/Amount/Less");

@@ -4,6 +4,7 @@
 #include "game/business_day/BusinessManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/quests/Quests.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -12,6 +13,7 @@ void PausePanel::Describe(Type<PausePanel>& type) {
     type.Field("pauseSaveDisabledBtn", &PausePanel::pauseSaveDisabledBtn);
     type.Field("pauseSkipTutorialBtn", &PausePanel::pauseSkipTutorialBtn);
     type.Operation("ShowWhatTheMomentAllows", &PausePanel::ShowWhatTheMomentAllows);
+    type.Operation("RefuseSave", &PausePanel::RefuseSave);
 }
 
 // The first day is never saved, as no shift is: the greyed button says which keeps it from saving.
@@ -26,6 +28,10 @@ void PausePanel::ShowWhatTheMomentAllows() {
         if (const auto text = label->Get<LanguageText>())
             text->SetStringID(firstDay ? "pause-save-first-day" : "pause-save-disabled");
     }
+}
+
+void PausePanel::RefuseSave() {
+    Refuse();
 }
 
 }  // namespace pundo

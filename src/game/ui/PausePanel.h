@@ -13,6 +13,8 @@ public:
     static void Describe(Type<PausePanel>& type);
 
     void ShowWhatTheMomentAllows();
+    // The greyed save button, pressed: the refusal's sound, as its label already says why.
+    void RefuseSave();
 
 private:
     Ref<SceneObject> pauseSaveBtn;

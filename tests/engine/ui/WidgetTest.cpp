@@ -52,7 +52,8 @@ protected:
 };
 
 TEST_F(UiWidgets, AButtonIsPressedByMouseTouchAndGamepad) {
-    Show("[{name: Buy, Rect: {at: [200, 100], size: 80}, Button: {}, children: [{name: Label, Text: Buy}]}]");
+    Show(R"([{name: Buy, Rect: {at: [200, 100], size: 80}, UiGroup: {}, Button: {},
+              children: [{name: Label, Text: Buy}]}])");
     CountClicks();
     Time::SetScale(0);
     const Vec2 center = CenterOf("Buy");
@@ -65,10 +66,22 @@ TEST_F(UiWidgets, AButtonIsPressedByMouseTouchAndGamepad) {
     Swipe(center, center + 200.f);
     MoveMouse(center);
     Press(MouseButton::Right);
-    Find<Button>("Buy")->SetInteractable(false);
+    const Ref<Button> buy = Find<Button>("Buy");
+    int refused = 0;
+    buy->onRefused.Add(buy, [&] { ++refused; });
+    buy->SetInteractable(false);
     Click(center);
     Press(GamepadButton::South);
     EXPECT_EQ(clicked.size(), 3) << "not when let go outside, by another button, or while it is not interactable";
+    EXPECT_EQ(refused, 1) << "a click on it greyed says why; the gamepad's focus has left it";
+
+    buy->SetInteractable(true);
+    Find<UiGroup>("Buy")->SetInteractable(false);
+    buy->Click();
+    buy->SetInteractable(false);
+    buy->Click();
+    EXPECT_EQ(clicked.size(), 3);
+    EXPECT_EQ(refused, 1) << "nor in a group that forbids it";
 }
 
 TEST_F(UiWidgets, OverlaysSwallowPressesUnlessTheyLetThemThrough) {

@@ -159,6 +159,9 @@ TEST_F(Windows, ThePausePanelSavesUnsticksAndAsksBeforeLeavingAShift) {
     pause();
     EXPECT_FALSE(Find("Save Game")->IsActive());
     EXPECT_TRUE(Find("Cannot Save")->IsActive());
+    const HeardSounds refused;
+    driver.Tap("Cannot Save");
+    EXPECT_EQ(refused.Count("Duck Fail"), 1);
     driver.Tap("Leave");
     driver.WaitForText("Leave anyway?");
     driver.Tap("Question Window/Window/Buttons/No");
@@ -185,6 +188,11 @@ TEST_F(Windows, TheFirstDaysPausePanelHasAButtonThatSkipsTheTutorial) {
     const Area screen = Find<Rect>("Pause Panel")->ScreenArea();
     EXPECT_TRUE(screen.Contains(window)) << "every button of the panel is on the screen";
     EXPECT_TRUE(window.Contains(Find<Rect>("Leave")->ScreenArea())) << "and within the panel";
+    const HeardSounds heard;
+    const auto noticesBefore = notices.size();
+    driver.Tap("Cannot Save");
+    EXPECT_EQ(heard.Count("Duck Fail"), 1) << "the greyed save button, pressed, is refused; its label says why";
+    EXPECT_EQ(notices.size(), noticesBefore) << "and no notice covers the panel's title";
 
     driver.Tap("Skip Tutorial");
     driver.WaitForText("Skip the rest of the tutorial?");

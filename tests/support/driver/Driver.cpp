@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Widget.h"
 #include "support/TestApp.h"
 #include "support/driver/Route.h"
@@ -310,7 +311,8 @@ void Driver::ExpectNoTextCutOff(std::string_view picture) const {
     for (const VisibleText& text : Ui::VisibleTexts()) EXPECT_FALSE(text.cutOff) << picture << ": " << text.text;
 }
 
-// Also waits for a widget that is sliding in to come to rest, and for one that is not yet interactable.
+// Also waits for a widget that is sliding in to come to rest, and for one that is not yet interactable, unless it is a
+// greyed button that says why when it is pressed.
 Vec2 Driver::WaitForPressPoint(const Target& target) {
     constexpr float kStill = 3;  // pixels a frame
     std::optional<Vec2> point;
@@ -320,7 +322,9 @@ Vec2 Driver::WaitForPressPoint(const Target& target) {
         const std::optional<Vec2> before = std::exchange(point, object ? Ui::PressPoint(*object) : std::nullopt);
         if (!point || !before || Distance(*point, *before) > kStill) return false;
         const Ref<Widget> widget = object->Get<Widget>();
-        return !widget || widget->IsInteractable();
+        const Ref<Button> button = widget.As<Button>();
+        return !widget || widget->IsInteractable() ||
+               (button && button->IsGreyed() && button->onRefused.HasListeners());
     });
     return *point;
 }

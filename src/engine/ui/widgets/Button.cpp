@@ -7,11 +7,17 @@ void Button::Describe(Type<Button>& type) {
     type.Field("onClick", &Button::onClick);
     type.Field("onDown", &Button::onDown);
     type.Field("onUp", &Button::onUp);
+    type.Field("onRefused", &Button::onRefused);
     type.Operation("Click", &Button::Click);
 }
 
 void Button::Click() {
-    if (IsActiveAndEnabled() && IsInteractable()) OnClicked();
+    if (!IsActiveAndEnabled()) return;
+    if (IsInteractable()) {
+        OnClicked();
+    } else if (IsGreyed()) {
+        onRefused.Raise();
+    }
 }
 
 void Button::OnPointerDown(const PointerEvent& event) {

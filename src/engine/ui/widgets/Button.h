@@ -9,7 +9,8 @@ class Button : public Widget {
 public:
     static void Describe(Type<Button>& type);
 
-    // Does what a click does; nothing while the button is hidden or not interactable.
+    // Does what a click does; nothing while the button is hidden or a group forbids it, and only onRefused while it
+    // is greyed.
     void Click();
 
     void OnPointerDown(const PointerEvent& event) override;
@@ -19,6 +20,7 @@ public:
     Event<> onClick;
     Event<> onDown;
     Event<> onUp;
+    Event<> onRefused;  // clicked while greyed: where it says why
 
 protected:
     void OnDisable() override;

@@ -31,11 +31,19 @@ void Widget::Describe(Type<Widget>& type) {
 }
 
 bool Widget::IsInteractable() const {
-    for (const SceneObject* object = Object().Get(); interactable && object; object = object->RawParent()) {
+    return interactable && IsAllowedByGroups();
+}
+
+bool Widget::IsGreyed() const {
+    return !interactable && IsAllowedByGroups();
+}
+
+bool Widget::IsAllowedByGroups() const {
+    for (const SceneObject* object = Object().Get(); object; object = object->RawParent()) {
         const Ref<UiGroup> group = object->Get<UiGroup>();
         if (group && group->IsEnabled() && !group->IsInteractable()) return false;
     }
-    return interactable;
+    return true;
 }
 
 void Widget::Focus() {

@@ -13,6 +13,8 @@ public:
 
     // Its own flag is set, and no group above forbids it.
     bool IsInteractable() const;
+    // Its own flag is off, and no group above forbids it: it shows grey, among widgets that could be pressed.
+    bool IsGreyed() const;
     void SetInteractable(bool on) { SetLook(interactable, on); }
     bool IsHovered() const { return hovered; }
     bool IsPressed() const { return pressed; }
@@ -43,6 +45,8 @@ protected:
     bool feedback = true;  // off for backdrops, and for widgets that show their states themselves
 
 private:
+    bool IsAllowedByGroups() const;
+
     bool hovered = false;
     bool pressed = false;
     float hoverShown = 0;  // 0..1, easing towards the state

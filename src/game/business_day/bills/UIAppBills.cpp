@@ -2,6 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/data/Type.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
@@ -75,6 +76,7 @@ void UIAppBills::RefreshUI() {
     totalWaterBill->SetRawText(TextFormat::CurrencyMoney(books.TotalWaterBill()));
     totalElectricityBill->SetRawText(TextFormat::CurrencyMoney(books.TotalElectricityBill()));
     payAllButtonText->SetStringIDText("bills-pay-all-btn", {{"{value}", TextFormat::CurrencyMoney(books.TotalBill())}});
+    if (const auto payAll = payAllButtonText->GetInParents<Button>()) payAll->SetInteractable(books.IsBillAvailable());
 }
 
 // A list with no bill says so, rather than standing empty.
