@@ -38,6 +38,29 @@ TEST_F(QuestPictures, TheMinimapDrawsTheTownOnlyOnce) {
     driver.Screenshot("quests-town-edge");
 }
 
+// Before any tip has been met, the shelf of tips says so rather than standing bare; the first tip takes its place.
+TEST_F(QuestPictures, TheEmptyShelfOfTipsSaysThatNoneHasBeenMet) {
+    StartGame({.prepare = [](OfflineDataManager& save) {
+        save.oneTimePopUpShown.clear();
+        save.oneTimePopUpNotRead.clear();
+    }});
+    Driver driver(*this);
+    driver.Press("Tutorial Collection");
+    driver.WaitUntil("the tips' collection has opened", IsScreenSettled);
+    EXPECT_TRUE(Find("No Tips Yet")->IsActive());
+    InEveryLanguage([&](Language, const std::string& suffix) {
+        WaitForPicture(driver);
+        driver.Screenshot("tutorials-none-" + suffix);
+        driver.ExpectNoTextCutOff("tutorials-none");
+    });
+    driver.Press("CloseMenu");  // back to the pause panel that its key opened beneath it
+    const auto popups = OneTimePopUpManagers::Instance();
+    popups->MarkPopupNotRead(popups->popupsList.front().type);
+    driver.Tap("Open Tutorials");
+    driver.WaitUntil("the tips' collection has opened", IsScreenSettled);
+    EXPECT_FALSE(Find("No Tips Yet")->IsActive());
+}
+
 TEST_F(QuestPictures, TheJournalAndTheTutorials) {
     StartGame();
     Driver driver(*this);

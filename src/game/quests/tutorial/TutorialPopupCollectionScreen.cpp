@@ -53,6 +53,7 @@ void TutorialPopupCollectionScreen::Describe(Type<TutorialPopupCollectionScreen>
     type.Field("pageText", &Self::pageText).Required();
     type.Field("rightPanel", &Self::rightPanel).Required();
     type.Field("noSelecetedPanel", &Self::noSelecetedPanel).Required();
+    type.Field("noTipsYet", &Self::noTipsYet);
     type.Field("popUpWindowPages", &Self::popUpWindowPages).Required();
     type.Field("popUpWindowPageNavBtns", &Self::popUpWindowPageNavBtns).Required();
     type.Operation("NavigatePopUpContentPage", &Self::NavigatePopUpContentPage);
@@ -79,6 +80,9 @@ void TutorialPopupCollectionScreen::RefreshGrids() {
         grid->RefreshUI();
         grid->Object()->SetAsLastSibling();
     }
+    // An empty shelf says so, rather than standing bare.
+    if (noTipsYet)
+        noTipsYet->SetActive(std::ranges::none_of(grids, [](const auto& grid) { return grid->Object()->IsActive(); }));
 }
 
 void TutorialPopupCollectionScreen::SetRightPanel(const OneTimePopUpContent& content) {

@@ -56,6 +56,7 @@ private:
     Ref<Text> pageText;
     Ref<SceneObject> rightPanel;
     Ref<SceneObject> noSelecetedPanel;
+    Ref<SceneObject> noTipsYet;  // the shelf's line while no tip has been met
     std::vector<Ref<PopUpWindowPageScript>> popUpWindowPages;
     Ref<SceneObject> popUpWindowPageNavBtns;
 
