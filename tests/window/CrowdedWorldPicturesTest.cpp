@@ -97,6 +97,7 @@ TEST_F(CrowdedWorld, AFireAThiefFliesAndAFullRoom) {
     ExpectApart("Hygiene Plate", "Warnings Button", "crowded-cart-behind");
     EXPECT_FALSE(fire->IsBurning()) << "pictured while it smokes";
     View(driver, "crowded-dining-room", {0.6f, 0, 7.6f}, Vec3(-1, 1.1f, 12));
+    EXPECT_FALSE(driver.SeesText("Make soup")) << "the cart's prompt has gone with the cart out of reach";
     // A notice comes down over the drinks seller's words, which step aside for it.
     Notify("notif-fire-detected!");
     const Ref<Rect> banner = Scenes::FindObject("Top Banner")->Get<Rect>();

@@ -226,6 +226,25 @@ TEST_F(WorldObjects, APaymentIsAShareAndAFixedPartAndThePromptFollowsTheBalance)
     EXPECT_EQ(notices, std::vector<std::string>{"pay-interaction-not-enough-money"});
 }
 
+// What is in reach can change several times in one frame, as when the look leaves an object with many uses: the
+// prompt begins to close, opens again and closes, and the last of these holds.
+TEST_F(WorldObjects, ThePromptFollowsTheLastOfQuickChanges) {
+    StartGame({.scene = "Bare Yard"});
+    const auto prompt = Build<InteractionButtonScript>("{name: Prompt, template: Items/Screen/Prompt}");
+    prompt->Open();
+    StepSeconds(1);
+    prompt->Close();
+    prompt->Open();
+    prompt->Close();
+    StepSeconds(1);
+    EXPECT_FALSE(prompt->Object()->IsActive()) << "nothing is in reach";
+    prompt->Open();
+    prompt->Close();
+    prompt->Open();
+    StepSeconds(1);
+    EXPECT_TRUE(prompt->Object()->IsActive());
+}
+
 TEST_F(WorldObjects, TheOldGaragesObjectsBreakInStagesAndAreRemembered) {
     StartGame();
     WaitForGroundItems();

@@ -83,6 +83,8 @@ TEST_F(GameWidgets, AStepWaitsAddsAndChangesBackAndAnOpenCutsACloseShort) {
     anim->ButtonAnimationClose();
     EXPECT_EQ(panel->LocalScale(), Vec3(2));
     anim->ButtonAnimationOpen();
+    EXPECT_TRUE(anim->IsAnimatingOpen());
+    EXPECT_FALSE(anim->IsAnimatingClose()) << "the close was cut short";
     for (const auto& [seconds, height] : {std::pair{0.9f, 20.f}, {0.36f, 70}, {0.2f, 20}}) {
         StepSeconds(seconds);
         EXPECT_EQ(panel->Get<Rect>()->Offset(), Vec2(10, height));

@@ -24,13 +24,16 @@ void AnimationOpenClose::CloseAll(const List& anims, Callback<> onDone) {
     for (const auto& anim : anims) anim->AnimationClose({.OnDoneAnimating = std::exchange(onDone, {})});
 }
 
+// Each step cuts short the one under way, whose end then never comes: its flag goes with it.
 void AnimationOpenClose::AnimationOpen(AnimationEvents events) {
     _isAnimatingOpen = true;
+    _isAnimatingClose = false;
     Play(AnimOpen, std::move(events));
 }
 
 void AnimationOpenClose::AnimationClose(AnimationEvents events) {
     _isAnimatingClose = true;
+    _isAnimatingOpen = false;
     Play(AnimClose, std::move(events));
 }
 

@@ -436,8 +436,13 @@ void Stallkeeper::ReadTips() {
             driver.WaitUntil("the tip's page turns", [&] { return !window->IsActive() || TipPage() != shown; });
             continue;
         }
-        // The window closes, and perhaps opens on the next tip that waited for it, or that the last one led to.
-        driver.WaitUntil("the tip closes", [] { return !UIUtilityManager::Instance()->IsPopUpWindowOpen(); });
+        // The window closes, and perhaps opens on the next tip that waited for it, or that the last one led to: that
+        // one comes a frame after the close, while the window is still on its way out.
+        driver.WaitUntil("the tip closes or the next opens", [] {
+            const auto overlays = UIUtilityManager::Instance();
+            const auto& anims = overlays->popUpWindow->anims;
+            return !overlays->IsPopUpWindowOpen() || (!anims.empty() && anims.front()->IsAnimatingOpen());
+        });
         driver.WaitUntil("the tip has closed or the next is opening",
                          [&] { return !window->IsActive() || UIUtilityManager::Instance()->IsPopUpWindowOpen(); });
         // One queued behind it opens a frame after the close.
