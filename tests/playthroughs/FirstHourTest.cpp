@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Widget.h"
 #include "game/business_day/clock/DayNightManager.h"
@@ -493,6 +494,9 @@ TEST_F(TheFirstHour, ReachesTheTipsAndTheStoreFromThePausePanelByThePad) {
         driver.Press("CloseMenu");
         EXPECT_TRUE(driver.WaitAtMost(2, [&] { return screens->IsCurrent("pausePanel") && IsScreenSettled(); }))
             << "back from " << screen;
+        EXPECT_TRUE(driver.WaitAtMost(1, [&] { return Ui::Focused() && Ui::Focused()->Object()->Name() == button; }))
+            << "the focus is back on the button that opened " << screen << ", not on "
+            << (Ui::Focused() ? Ui::Focused()->Object()->Path() : "nothing");
         const auto closed = ScreenClosed();
         driver.Press("CloseMenu");
         EXPECT_TRUE(driver.WaitAtMost(2, closed)) << "closed after " << screen;
