@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Rect.h"
 #include "game/items/inventory/IItemProperties.h"
 #include "game/kitchen/broth_table/PapanPotong.h"
 #include "game/kitchen/broth_table/screens/UIRecipeBook.h"
@@ -66,6 +67,48 @@ TEST_F(BrothPictures, TheTableTheBookAndThePot) {
     driver.LookAt("Broth Card");
     WaitForPicture(driver);
     ScreenshotInEveryLanguage(driver, "broth-pot");
+}
+
+// By pad the hints name its buttons at their ends, and its focus shows on the table and on the board. A hint beside
+// the table keeps clear of the way out and of the book, open or not, in every language.
+TEST_F(BrothPictures, TheTableAndTheBoardByPad) {
+    StartGame({.money = 50000, .rank = 5, .seats = 1, .open = false});
+    Stallkeeper player(*this, Scheme::Gamepad);
+    Driver& driver = player.driver;
+    const auto pictureBesideTheTable = [&](const char* hint, const std::string& name) {
+        InEveryLanguage([&](Language, const std::string& suffix) {
+            driver.WaitForStillTexts();
+            const Area shown = Find<Rect>(fmt::format("Broth Screen/Display/{}", hint))->ScreenArea();
+            EXPECT_GT(shown.min.x, Find<Rect>("Broth Book/Open Book")->ScreenArea().max.x) << name << " " << suffix;
+            EXPECT_LT(shown.max.x, Find<Rect>("Leave Broth Table")->ScreenArea().min.x) << name << " " << suffix;
+            driver.Screenshot(fmt::format("{}-{}", name, suffix));
+        });
+    };
+    player.StepUpToBrothTable();
+    for (const char* tray : {"Spot of BeefMeat Tray", "Spot of Garlic Tray"}) driver.Tap(tray);
+    WaitForPicture(driver);
+    pictureBesideTheTable("Hint0", "broth-table-pad");
+
+    driver.Tap("Spot of Cutting Board");
+    const Ref<PapanPotong> board = Table().papanPotong;
+    driver.WaitUntil("the board is ready to slice on", [&] {
+        return board->CurrentState() == PapanPotong::SlicingMiniGameState::StartSlicing && IsViewSettled();
+    });
+    WaitForPicture(driver);
+    ScreenshotInEveryLanguage(driver, "broth-slicing-pad");
+    while (!board->isNoSliceIngredient()) {
+        while (board->CurrentState() == PapanPotong::SlicingMiniGameState::StartSlicing)
+            driver.PressControl(GamepadButton::South);
+        WaitForPicture(driver);
+        ScreenshotInEveryLanguage(driver, "broth-sliced-pad");
+        driver.PressControl(GamepadButton::DpadLeft);
+        driver.WaitUntil("the slices are thrown into the pot",
+                         [&] { return board->CurrentState() != PapanPotong::SlicingMiniGameState::DoneSlicing; });
+    }
+    driver.WaitUntil("the view is back on the table",
+                     [] { return !Scenes::FindObject("Slicing Camera") && IsViewSettled(); });
+    WaitForPicture(driver);
+    pictureBesideTheTable("Hint3", "broth-set-pad");
 }
 
 TEST_F(BrothPictures, TheFridgeAndTheCrackers) {
