@@ -11,7 +11,20 @@
 namespace pundo {
 namespace {
 
-using BrothPictures = BrothTest;
+class BrothPictures : public BrothTest {
+protected:
+    // The table with that hint up, in every language. A hint beside the table keeps clear of the way out and of the
+    // book, open or not.
+    void PictureBesideTheTable(Driver& driver, const char* hint, const std::string& name) {
+        InEveryLanguage([&](Language, const std::string& suffix) {
+            driver.WaitForStillTexts();
+            const Area shown = Find<Rect>(fmt::format("Broth Screen/Display/{}", hint))->ScreenArea();
+            EXPECT_GT(shown.min.x, Find<Rect>("Broth Book/Open Book")->ScreenArea().max.x) << name << " " << suffix;
+            EXPECT_LT(shown.max.x, Find<Rect>("Leave Broth Table")->ScreenArea().min.x) << name << " " << suffix;
+            driver.Screenshot(fmt::format("{}-{}", name, suffix));
+        });
+    }
+};
 
 TEST_F(BrothPictures, TheTableTheBookAndThePot) {
     StartGame({.money = 50000, .rank = 5, .seats = 1, .open = false});
@@ -23,7 +36,7 @@ TEST_F(BrothPictures, TheTableTheBookAndThePot) {
     for (const char* dial : {"Broth Stove", "Broth Stove", "Broth Timer", "Broth Timer", "Broth Timer"})
         driver.Tap(dial);
     WaitForPicture(driver);
-    ScreenshotInEveryLanguage(driver, "broth-table");
+    PictureBesideTheTable(driver, "Hint0", "broth-table");
 
     driver.TapText("Recipes");
     Table()._recipeBook->PinRecipe(KuahRecipe::OfItem("broth-beef"));
@@ -69,25 +82,15 @@ TEST_F(BrothPictures, TheTableTheBookAndThePot) {
     ScreenshotInEveryLanguage(driver, "broth-pot");
 }
 
-// By pad the hints name its buttons at their ends, and its focus shows on the table and on the board. A hint beside
-// the table keeps clear of the way out and of the book, open or not, in every language.
+// By pad the hints name its buttons at their ends, and its focus shows on the table and on the board.
 TEST_F(BrothPictures, TheTableAndTheBoardByPad) {
     StartGame({.money = 50000, .rank = 5, .seats = 1, .open = false});
     Stallkeeper player(*this, Scheme::Gamepad);
     Driver& driver = player.driver;
-    const auto pictureBesideTheTable = [&](const char* hint, const std::string& name) {
-        InEveryLanguage([&](Language, const std::string& suffix) {
-            driver.WaitForStillTexts();
-            const Area shown = Find<Rect>(fmt::format("Broth Screen/Display/{}", hint))->ScreenArea();
-            EXPECT_GT(shown.min.x, Find<Rect>("Broth Book/Open Book")->ScreenArea().max.x) << name << " " << suffix;
-            EXPECT_LT(shown.max.x, Find<Rect>("Leave Broth Table")->ScreenArea().min.x) << name << " " << suffix;
-            driver.Screenshot(fmt::format("{}-{}", name, suffix));
-        });
-    };
     player.StepUpToBrothTable();
     for (const char* tray : {"Spot of BeefMeat Tray", "Spot of Garlic Tray"}) driver.Tap(tray);
     WaitForPicture(driver);
-    pictureBesideTheTable("Hint0", "broth-table-pad");
+    PictureBesideTheTable(driver, "Hint0", "broth-table-pad");
 
     driver.Tap("Spot of Cutting Board");
     const Ref<PapanPotong> board = Table().papanPotong;
@@ -108,7 +111,7 @@ TEST_F(BrothPictures, TheTableAndTheBoardByPad) {
     driver.WaitUntil("the view is back on the table",
                      [] { return !Scenes::FindObject("Slicing Camera") && IsViewSettled(); });
     WaitForPicture(driver);
-    pictureBesideTheTable("Hint3", "broth-set-pad");
+    PictureBesideTheTable(driver, "Hint3", "broth-set-pad");
 }
 
 TEST_F(BrothPictures, TheFridgeAndTheCrackers) {
