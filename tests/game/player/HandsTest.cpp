@@ -11,6 +11,7 @@
 #include "game/player/hands/PlayerPunchScript.h"
 #include "game/player/input/InputManager.h"
 #include "game/player/interaction/GenericHoverableScript.h"
+#include "game/player/interaction/PlayerInteractScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
@@ -272,6 +273,57 @@ TEST_F(PlayerHands, ThePromptNamesWhatTheLookRestsOnBeforeAVolumeTheBodyStandsIn
     EXPECT_EQ(rings[2], 1);
     EXPECT_EQ(rings[1], 0) << "the volume the body stands in";
     EXPECT_EQ(rings[0], 0);
+}
+
+// With the look left where it was, the menu board is offered again once its screen has closed, and opens again. A bell
+// whose ring holds the player up as a screen does comes back as well, and a key held down through the end of that hold
+// does not ring it a second time as it comes up.
+TEST_F(PlayerHands, WhatTheLookStillRestsOnIsOfferedAgainOnceTheScreenItOpenedHasClosed) {
+    Driver driver(*this);
+    const auto screens = GameUIScreensManager::Instance();
+    // The hands come back as a screen closes, and a use waits out the one before, which a screen that pauses holds.
+    const auto ready = [&] {
+        WaitForHands();
+        driver.WaitUntil(
+            "the use before is over", [] { return !Hub().playerInteractScript->interactOnCooldown; }, 1);
+    };
+    driver.Use("Menu Board");
+    driver.WaitUntil(
+        "the price list is open", [&] { return screens->IsScreenOpen(); }, 2);
+    const auto closed = ScreenClosed();
+    driver.Press("CloseMenu");
+    driver.WaitUntil("the price list has closed", closed, 2);
+    driver.WaitForText("Set prices", 1);
+    ready();
+    driver.Press("Interact");
+    EXPECT_TRUE(driver.WaitAtMost(2, [&] { return screens->IsScreenOpen(); })) << "the board opens again";
+    driver.Press("CloseMenu");
+    driver.WaitUntil("the price list has closed again", closed, 2);
+
+    StandInTheStreet();
+    const auto bell = BuildAhead(
+                          "layer: Interactable, BoxCollider: {size: 0.5}, GenericInteractEventScript: "
+                          "{interactionNameStringID: interact-wash-hands}")
+                          ->Get<GenericInteractEventScript>();
+    int rings = 0;
+    bell->onInteract.Add(bell, [&] {
+        ++rings;
+        GameInputManager::Instance()->SetIsInUIPanel(true);
+    });
+    driver.WaitForText("Wash hands", 1);
+    driver.Press("Interact");
+    ASSERT_EQ(rings, 1);
+    driver.SetHeld("Interact", true);
+    ready();
+    GameInputManager::Instance()->SetIsInUIPanel(false);
+    driver.Wait(0.5f);  // the key held a moment after the screen has gone, long enough for a prompt to come back
+    driver.SetHeld("Interact", false);
+    Step(3);
+    EXPECT_EQ(rings, 1) << "the release of the press that ended the screen";
+    driver.WaitForText("Wash hands", 1);
+    ready();
+    driver.Press("Interact");
+    EXPECT_EQ(rings, 2);
 }
 
 TEST_F(PlayerHands, TheMainClickPunchesUnlessATriggerTakesIt) {

@@ -65,11 +65,21 @@ void PlayerInteractScript::Describe(Type<PlayerInteractScript>& type) {
 void PlayerInteractScript::OnFrame() {
     CountCooldown();
     const auto modes = GameInputManager::Instance();
-    if (!modes->IsInCutscene() && !modes->IsInUIPanel()) {
+    if (modes->IsInCutscene() || modes->IsInUIPanel()) {
+        wasHeldUp = true;
+    } else {
         if (modes->IsHUDDisabled() || PlayerScript::Existing()->pickupScript->isBuildMode) return;
+        if (wasHeldUp) OfferTheLookAgain();
         FollowLook();
     }
     RepeatWhileHeld();
+}
+
+// A screen or a talk that something opened took its prompt away; once it is over, what the look still rests on is
+// offered again, as it would be had the look moved off it and back.
+void PlayerInteractScript::OfferTheLookAgain() {
+    wasHeldUp = false;
+    if (prevLookedAtObj && interactLayers.Has(prevLookedAtObj->Layer())) TriggerEnter(*prevLookedAtObj);
 }
 
 void PlayerInteractScript::CountCooldown() {

@@ -54,6 +54,7 @@ private:
     void CountCooldown();
     void FollowLook();
     void LookAway();
+    void OfferTheLookAgain();
     void RepeatWhileHeld();
     bool CanInteract() const;
     bool MeetsRequirements(TriggerEventBaseClass& trigger, Means means);
@@ -67,6 +68,7 @@ private:
     float interactCooldown = 0.25f;  // seconds
     float interactCooldownTimer = 0;
     Ref<SceneObject> prevLookedAtObj;
+    bool wasHeldUp = false;  // by a screen or a cutscene, since the look was last followed
 };
 
 // Tells the interaction ray of the trigger volumes that its collider enters and leaves.
