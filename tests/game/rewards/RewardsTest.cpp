@@ -16,6 +16,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
+#include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
 namespace {
@@ -63,6 +64,23 @@ TEST_F(Rewards, TheClaimScreenHoldsTheGameAndResetsItsCards) {
     driver.Tap("Claim Rewards");
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(GameInputManager::Instance()->IsInUIPanel());
+}
+
+// Every card is named in the player's words, the rank's points too. A reward mostly comes after a tip or a talk, which
+// the page key closes; that key claims it as well, and shows as much.
+TEST_F(Rewards, TheCardsAreNamedInWordsAndThePageKeyClaimsThem) {
+    using enum RewardTypeEnum;
+    StartGame();
+    Driver driver(*this);
+    GameUIScreensManager::Instance()->OpenRewardScreen({{Lp, 12345}, {StoreXp, 40}});
+    driver.WaitForText("Rank XP");
+    EXPECT_FALSE(driver.SeesText("StoreXp"));
+    driver.WaitUntil(
+        "the claim button is at rest", [this] { return IsAtRest(Find("Claim Rewards")); }, 2);
+    EXPECT_TRUE(Find("Claim Rewards/Key")->IsActive());
+    driver.PressControl(Key::E);
+    EXPECT_TRUE(driver.WaitAtMost(1, [] { return !GameInputManager::Instance()->IsInUIPanel(); }));
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(Rewards, APrizeIsGivenOnceAndShownOnTheClaimScreen) {

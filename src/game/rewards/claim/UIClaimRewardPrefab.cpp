@@ -30,7 +30,7 @@ UIClaimRewardPrefab::Look UIClaimRewardPrefab::LookOf(RewardTypeEnum kind) const
     switch (kind) {
         case RewardTypeEnum::Lp: return {lpBgColor, particleLP, true, "money"};
         case RewardTypeEnum::Crystal: return {crystalBgColor, particleCrystal, true, "crystal"};
-        case RewardTypeEnum::StoreXp: return {xpBgColor, particleXP, true};
+        case RewardTypeEnum::StoreXp: return {xpBgColor, particleXP, true, "store-xp"};
         case RewardTypeEnum::BuildingMaterial: return {materialBgColor, particleMaterial, true, "building-material"};
         case RewardTypeEnum::CustBoost: return {materialBgColor, particleMaterial, true, "cust-boost"};
         case RewardTypeEnum::FortuneTicket: return {ticketBgColor, particleItem, true, "fortune-ticket"};
