@@ -14,6 +14,7 @@
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/items/inventory/InventoryManager.h"
+#include "game/kitchen/shelves/BaseStockBox.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/HeldObject.h"
 #include "game/player/hands/PickupPlaceScript.h"
@@ -80,6 +81,28 @@ TEST_P(ShopsBy, AtTheFleaStandTheDecorIsBoughtTheLampsUnlockedAndWhatIsHeldSold)
     SaveAndRestart();
     EXPECT_TRUE(Find("Stall Festoon")->IsActive()) << "the lamps stay bought";
     EXPECT_EQ(Money(), 5500);
+}
+
+// A box of drinks used up is taken from the stall to the junk basket and sold for a tenth of its price; one with
+// drinks left is let fall where the player stands, for another filling.
+TEST_F(Shops, AUsedUpBoxIsSoldAtTheJunkBasketAndOneWithDrinksLeftIsKept) {
+    StartGame({.money = 1000, .rank = 3});
+    Stallkeeper player(*this);
+    player.driver.WalkTo(Vec3{3, 0, 12}, 0.5f);
+    Hold("drink-qamua-stock-box", BaseStockBox::PropertiesFor(0, true));
+    player.ClearAwayBox();
+    EXPECT_FALSE(HeldObject());
+    EXPECT_FLOAT_EQ(Money(), 2500) << "a tenth of the box's 15000 Lp";
+    EXPECT_EQ(notices.back(), "popup-sold-item");
+    EXPECT_TRUE(OnTheGround("drink-qamua-stock-box").empty());
+
+    Hold("drink-qamua-stock-box", BaseStockBox::PropertiesFor(5, true));
+    player.ClearAwayBox();
+    EXPECT_FALSE(HeldObject());
+    EXPECT_FLOAT_EQ(Money(), 2500);
+    ASSERT_EQ(OnTheGround("drink-qamua-stock-box").size(), 1);
+    EXPECT_LT(FlatDistance(OnTheGround("drink-qamua-stock-box")[0]->Position(), PlayerScript::Existing()->Position()),
+              2);
 }
 
 // The exclusive store from its HUD button: a good bought once for good, the detail beside each page, and the crate

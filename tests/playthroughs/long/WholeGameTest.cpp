@@ -52,6 +52,7 @@
 #include "game/kitchen/crackers/CrispCan.h"
 #include "game/kitchen/gas/GasTankSystem.h"
 #include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/shelves/BaseStockBox.h"
 #include "game/kitchen/shelves/ItemShelfContainer.h"
 #include "game/kitchen/shelves/Refrigerator.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
@@ -535,8 +536,10 @@ protected:
             player.ReadTips();
             if (row->currentItemAmount() == before) break;
         }
-        // The box with what is left is tossed aside, for the next filling.
-        if (const Ref<SceneObject> box = HeldObject()) {
+        // The box with what is left is tossed aside, for the next filling; a used up one is cleared away.
+        if (const Ref<SceneObject> box = HeldObject(); box && box->Get<BaseStockBox>()->IsBoxEmpty()) {
+            player.ClearAwayBox();
+        } else if (box) {
             driver.LookAt(LeftoversOf(drink));
             driver.Press("Drop");
             driver.WaitUntil("the box is out of hand", [] { return !HeldObject(); });
@@ -560,7 +563,9 @@ protected:
             const std::string box = std::string(drink) + "-stock-box";
             const std::vector<Ref<PickablesScript>> lying = Scenes::FindAll<PickablesScript>();
             const auto* left = FindIf(lying, [&](const Ref<PickablesScript>& each) {
-                return each->itemToPlace && each->itemToPlace->itemID == box && each->Object() != HeldObject();
+                const Ref<BaseStockBox> stock = each->Object()->Get<BaseStockBox>();
+                return each->itemToPlace && each->itemToPlace->itemID == box && each->Object() != HeldObject() &&
+                       stock && !stock->IsBoxEmpty();
             });
             if (left) {
                 try {
@@ -609,8 +614,8 @@ protected:
             if (!reach || !reach->IsActive()) continue;
             const std::string drink = diner->CustomerDrinkOrder->ItemID();
             if (RowsWith(drink).empty()) continue;
-            // Whatever else is in hand (a prize, a box, the creature's mask) is let fall first.
-            if (HeldObject()) player.Drop();
+            // Whatever else is in hand (a prize, a box, the creature's mask) is let fall first, and a drink put back.
+            if (HeldObject()) PutBackOrDrop();
             // A member of staff at the row, the drinks staff or the restocker, keeps the player from it meanwhile, and
             // one who brushes past may push the look off it. One who stands between the player and a lower row takes
             // the look from it: the player then goes a little to one side of it, or to another row of that drink.
@@ -647,7 +652,7 @@ protected:
             // A diner who has left meanwhile (run off, carried off on a chair, or off in a huff at a burning bowl)
             // takes nothing.
             if (!isThirsty()) {
-                player.Drop();
+                PutBackOrDrop();
                 continue;
             }
             if (const std::string taken = HeldObject()->Get<PickablesScript>()->itemToPlace->itemID; taken != drink)
@@ -668,8 +673,37 @@ protected:
             if (!HeldObject()) continue;
             if (isThirsty() && reach->IsActive())
                 throw DriverError(offered ? "the diner did not take the drink" : "the diner's reach never showed");
-            player.Drop();
+            PutBackOrDrop();
         }
+    }
+
+    // A drink that nobody waits for any more goes back into a row of the fridge that holds that drink and has room,
+    // rather than onto the floor, where the bottles of many days would lie about the stall. A row with none left takes
+    // nothing back, and a row that the staff keep taken is left: then, and for anything else in hand, it is let fall.
+    void PutBackOrDrop() {
+        const Ref<SceneObject> held = HeldObject();
+        const Ref<BuildItem> item = PickablesScript::ItemOf(held);
+        Ref<ItemShelfContainer> row;
+        if (item && Fridge() && std::ranges::find(kDrinks, item->itemID) != std::end(kDrinks)) {
+            for (const Ref<ItemShelfContainer>& each : RowsWith(item->itemID))
+                if (!row && !each->ItemMaxed()) row = each;
+        }
+        if (!row) return player.Drop();
+        try {
+            StandAtFridge();
+            if (driver.WaitAtMost(10, [&] { return !row || !row->IsUsedByStaff; }) && row &&
+                row->currentItemAmount() > 0) {
+                driver.LookAt(FrontOf(row, "Take"));
+                if (player.SeesPromptWithin(row->Object()->FindChild("Take"), 3)) {
+                    driver.Press("Interact");
+                    if (driver.WaitAtMost(1, [] { return !HeldObject(); })) return;
+                }
+            }
+        } catch (const DriverError&) {
+            // The way to the fridge is taken: the drink is let fall here.
+            if (IsTipShown()) throw;
+        }
+        if (HeldObject()) player.Drop();
     }
 
     // Someone walking past can shove the player out of reach while the view turns to the diner: the player steps back

@@ -164,8 +164,9 @@ std::string KeepStaffAtWork::Run(Stallkeeper& player) {
             player.Unpack(BoxOf(drink));
         }
         player.FillDrinksTray();
-        // What is left in the box waits beside the member for the next filling, or for the fridge.
-        if (HeldObject()) player.Drop();
+        // What is left in the box waits beside the member for the next filling, or for the fridge; a used up box is
+        // cleared away.
+        if (HeldObject()) player.ClearAwayBox();
         note(fmt::format("{} {} on the tray", member->GetInventorySlot(drink)->CurrentCapacity() - before, drink));
     }
     return done;

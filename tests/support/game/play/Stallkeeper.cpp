@@ -966,6 +966,14 @@ void Stallkeeper::PutDown(Vec3 place, float within) {
     driver.WaitUntil("the hands are empty", [] { return !HeldObject(); });
 }
 
+void Stallkeeper::ClearAwayBox() {
+    const Ref<BaseStockBox> box = HeldObject() ? HeldObject()->Get<BaseStockBox>() : nullptr;
+    if (!box || !box->IsBoxEmpty()) return Drop();
+    const Setting running(driver.sprint, true);  // the stand lies down the street
+    UseUntil(
+        "Junk Basket", "the empty box is sold", [] { return !HeldObject(); }, 1.3f);
+}
+
 void Stallkeeper::Drop() {
     const auto isEmpty = [] { return !HeldObject(); };
     driver.Press("Drop");

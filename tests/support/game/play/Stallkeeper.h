@@ -208,6 +208,9 @@ public:
     // shows that it cannot stand there, as where something already stands, it is set down a little to one side.
     void PutDown(Vec3 place, float within = 2);
     void Drop();
+    // With a box in hand: one that is used up is taken to the flea stand's junk basket and sold there, as a careful
+    // player clears the stall of it; one with something left is let fall here, for another filling.
+    void ClearAwayBox();
     // Opens a crate with that item at the delivery spot, and takes it; or, once the restocker has taken one up, takes
     // it from the rack that it is put on.
     void Unpack(std::string_view itemID);
