@@ -76,8 +76,11 @@ TEST_F(ProgressScreens, TheWarningsPanelIsAsHighAsItsWarnings) {
         screens->OpenScreen(panel, true);
         WaitForPicture(driver);
         const std::string picture = fmt::format("progress-warnings-{}", count);
-        driver.Screenshot(picture);
-        driver.ExpectNoTextCutOff(picture);
+        InEveryLanguage([&](Language, const std::string& suffix) {
+            WaitForPicture(driver);
+            driver.Screenshot(picture + "-" + suffix);
+            driver.ExpectNoTextCutOff(picture + "-" + suffix);
+        });
         const Area window = Find<Rect>("Warnings Screen/Window")->ScreenArea();
         const Area list = Find<Rect>("Warnings Screen/Window/Body/Standing")->ScreenArea();
         const Area rows = Find<Rect>("Warnings Screen/Window/Body/Standing/Content")->ScreenArea();
