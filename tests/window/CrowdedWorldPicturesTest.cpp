@@ -36,7 +36,7 @@ protected:
                    .tipsRead = {Lalat, PyroLady, ToolKipas, ThiefStock, ToolPentungan}});
     }
 
-    // Pictured as build/screenshots/<name>.png; no text of these changes with the language.
+    // Pictured in English as build/screenshots/<name>.png: these views are about where panels stand, not their words.
     void View(Driver& driver, const std::string& name, Vec3 from, Vec3 at) {
         PlayerScript::Existing()->TeleportPlayer(from, {}, false, true);
         driver.LookAt(at);
