@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
+#include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/UiQueries.h"
 #include "game/player/PlayerScript.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -36,6 +40,34 @@ TEST_F(QuestPictures, TheMinimapDrawsTheTownOnlyOnce) {
     PlayerScript::Instance()->TeleportPlayer({56, 0.9f, 0}, {0, 50, 0});
     WaitForPicture(driver);
     driver.Screenshot("quests-town-edge");
+}
+
+// The mark over a quest giver's head, looked at as one walks up to talk, from across the way, from a couple of steps
+// and from where one stands to talk: it is whole on the screen each time, and up close no larger than from those steps.
+TEST_F(QuestPictures, AQuestGiversMarkStaysWholeOnTheScreenUpClose) {
+    std::vector<std::string> claimed;
+    for (int step = 1; step <= 28; ++step) claimed.push_back(fmt::format("Story1-{}", step));
+    StartGame({.money = 50000, .rank = 3, .claimed = claimed});
+    Driver driver(*this);
+    const Ref<SceneObject> giver = Find("Chapter 2/Darto");
+    const Ref<SceneObject> mark = Find("Chapter 2/Darto/Sign/Available");
+    ASSERT_TRUE(mark->IsActive()) << "the chapter's first step is on offer";
+    const Area screen{{0, 0}, World<Input>().ScreenSize()};
+    float nearWidth = 0;
+    for (const auto& [name, metres] : {std::pair{"far", 5.0f}, {"near", 2.5f}, {"close", 1.2f}}) {
+        PlayerScript::Existing()->TeleportPlayer(giver->Position() + giver->Forward() * metres, {}, false, true);
+        driver.LookAt(giver->FindChild("Eyes"));
+        WaitForPicture(driver);
+        const std::string picture = fmt::format("quests-mark-{}", name);
+        driver.Screenshot(picture);
+        const Area shown = mark->Get<Rect>()->ScreenArea();
+        EXPECT_TRUE(screen.Contains(shown)) << picture << ": the mark is whole on the screen";
+        if (metres < 2.5f) {
+            // Nearer the edge of the view the lens stretches it a little.
+            EXPECT_LE(shown.Size().x, nearWidth * 1.1f) << picture << ": no larger than from 2.5 m";
+        }
+        nearWidth = shown.Size().x;
+    }
 }
 
 // Before any tip has been met, the shelf of tips says so rather than standing bare; the first tip takes its place.

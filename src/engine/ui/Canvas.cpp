@@ -140,6 +140,7 @@ void WorldCanvas::Describe(Type<WorldCanvas>& type) {
     type.Field("lit", &WorldCanvas::lit);
     type.Field("marker", &WorldCanvas::marker);
     type.Field("keepSizeWithin", &WorldCanvas::keepSizeWithin);
+    type.Field("keepSizeAbout", &WorldCanvas::keepSizeAbout);
 }
 
 std::optional<Vec2> WorldCanvas::ToScreen(Vec2 canvasPoint) const {
@@ -162,8 +163,15 @@ std::optional<Vec2> WorldCanvas::FromScreen(Vec2 screenPoint) const {
 }
 
 Mat4 WorldCanvas::MatrixFor(const Camera& camera) const {
-    const float scaled = unit * SizeKeptAt(Distance(camera.Position(), Object()->Position()));
-    return faceCamera ? FacingPlane(*Object(), camera, scaled) : ReadablePlane(*Object(), camera.Position(), scaled);
+    const float kept = SizeKeptAt(Distance(camera.Position(), Object()->Position()));
+    const float scaled = unit * kept;
+    Mat4 matrix =
+        faceCamera ? FacingPlane(*Object(), camera, scaled) : ReadablePlane(*Object(), camera.Position(), scaled);
+    // Shrunk or grown about that point rather than the middle.
+    if (kept != 1 && kept > 0) {
+        matrix[3] += (1 - kept) / kept * (keepSizeAbout.x * matrix[0] + keepSizeAbout.y * matrix[1]);
+    }
+    return matrix;
 }
 
 // Nearer than the first distance the canvas looks as large as it does there, and farther than the second as small.

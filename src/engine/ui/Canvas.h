@@ -89,6 +89,9 @@ private:
     // Metres from the eye within which it keeps one size on screen, so that it neither fills the view up close nor
     // vanishes far off; 0 leaves that side as the world makes it.
     Vec2 keepSizeWithin{0};
+    // The point, in canvas units from its middle, that stays put while a kept size shrinks or grows the canvas, such
+    // as the head under a mark, so that up close the mark sits as near over it as it looks from farther off.
+    Vec2 keepSizeAbout{0};
 };
 
 }  // namespace pundo

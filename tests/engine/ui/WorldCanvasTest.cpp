@@ -27,6 +27,31 @@ TEST_F(WorldCanvases, KeepTheirSizeOnScreenWithinTheirSpan) {
     EXPECT_NEAR(widthAt("Plain", 1), 2 * widthAt("Plain", 2), 1) << "a plain one grows as the eye comes near";
 }
 
+// Kept about a point below its middle, as a mark over a head is, it shrinks towards that point up close: the point
+// stays where the world has it, and the rest keeps the size it has at the near end of its span.
+TEST_F(WorldCanvases, KeepTheirSizeAboutTheirPoint) {
+    Build(R"([{name: Eye, tag: MainCamera, Camera: {}},
+        {name: Mark, at: [0, 0, 5], WorldCanvas: {size: [100, 50], unit: 0.01, keepSizeWithin: [3, 0], keepSizeAbout: [0, -60]}},
+        {name: Plain, at: [0, 0, 5], WorldCanvas: {size: [100, 50], unit: 0.01}}])");
+    Step();
+    const Vec2 foot{0, -60};
+    const Vec2 top{0, 25};
+    const auto at = [&](const char* name, float distance, Vec2 point) {
+        Find(name)->SetPosition({0, 0, distance});
+        return Find<WorldCanvas>(name)->ToScreen(point).value();
+    };
+    const auto height = [&](const char* name, float distance) {
+        return Distance(at(name, distance, top), at(name, distance, foot));
+    };
+    for (const float distance : {1.0f, 2.0f, 5.0f}) {
+        EXPECT_NEAR(Distance(at("Mark", distance, foot), at("Plain", distance, foot)), 0, 0.5f)
+            << "the point stays put at " << distance << " m";
+    }
+    EXPECT_NEAR(height("Mark", 1), height("Mark", 3), 0.5f);
+    EXPECT_NEAR(height("Mark", 2), height("Mark", 3), 0.5f);
+    EXPECT_NEAR(height("Mark", 5), height("Plain", 5), 0.5f) << "beyond the span as the world has it";
+}
+
 // Markers go all at once, and come back so; the other canvases stay.
 TEST_F(WorldCanvases, MarkedAsMarkersHideTogether) {
     Build(R"([{name: Eye, tag: MainCamera, Camera: {}},
