@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/physics/RigidBody.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
@@ -22,14 +23,17 @@
 #include "game/events/kinds/EventItemThief.h"
 #include "game/events/kinds/EventKuntilanak.h"
 #include "game/events/kinds/EventLalat.h"
+#include "game/events/kinds/EventPyromaniac.h"
 #include "game/events/kinds/EventStockThief.h"
 #include "game/events/kinds/EventTuyul.h"
+#include "game/events/kinds/HotItemPyromaniacInteract.h"
 #include "game/events/kinds/NPCArsonistKid.h"
 #include "game/events/kinds/NPCBombi.h"
 #include "game/events/kinds/NPCBowlThief.h"
 #include "game/events/kinds/NPCItemThief.h"
 #include "game/events/kinds/NPCKuntilanak.h"
 #include "game/events/kinds/NPCLalat.h"
+#include "game/events/kinds/NPCPyromaniac.h"
 #include "game/events/kinds/NPCStockThief.h"
 #include "game/events/kinds/NPCTuyul.h"
 #include "game/events/litter/EventChanceSpawnStains.h"
@@ -325,6 +329,27 @@ TEST_F(Nuisances, ARepellerIsSetDownBesideItsPlaceWhenSomethingStandsThere) {
     EXPECT_FALSE(HeldObject());
 }
 
+// What a thief lets fall may come to lie tilted, on its side or upside down: the player still takes it up and sets it
+// back in its place.
+TEST_F(Nuisances, AThingThatFellTiltedIsPutBackInItsPlace) {
+    StartGame({.rank = 3});
+    Stallkeeper player(*this);
+    const Vec3 place{1.5f, 0, 12.5f};
+    for (const float tilt : {35.f, 70.f, 90.f, 180.f}) {
+        const Ref<SceneObject> table =
+            PlacedObjectStorage::Spawn(*Item("table-plastic"), place + Vec3(-1.5f, 0.6f, 0), FromEuler({tilt, 30, 0}));
+        table->Get<PickablesScript>()->SetIsPlaced(false);
+        table->Get<RigidBody>()->SetKinematic(false);
+        player.PutBack(table, place);
+        ASSERT_TRUE(table) << tilt;
+        EXPECT_TRUE(table->Get<PickablesScript>()->IsPlaced()) << tilt;
+        EXPECT_LT(FlatDistance(table->Position(), place), 1) << tilt;
+        EXPECT_GT(Dot(table->Up(), kUp), 0.99f) << tilt << " stands upright";
+        Destroy(table);
+        ASSERT_TRUE(WaitUntil([&] { return !table; }, 1));
+    }
+}
+
 // A chase along the pond's edge can end in the water, where no walk leads out: before the next chore the player swims
 // to the ladder and climbs out.
 TEST_F(Nuisances, APlayerWhoFellIntoThePondClimbsOutByTheLadderBeforeTheNextChore) {
@@ -388,6 +413,62 @@ TEST_F(Nuisances, ARunawayDinerIsSeenAtOnceAndCaughtOnItsWayToEachEndOfTheStreet
         EXPECT_GT(Money(), before) << "it paid";
         EXPECT_FALSE(event.HasEventCustomer());
         ASSERT_TRUE(WaitUntil([&] { return !diner; }, 30));
+    }
+}
+
+// Through a long stand at the cart, each nuisance that comes in sight breaks it off and is answered at once, as the
+// runaway is: flies on a diner, an item thief, and the fire lady, before her fire takes or once it has.
+TEST_F(Nuisances, EachNuisanceInSightBreaksOffAChoreAndIsAnswered) {
+    StartGame(
+        {.rank = 3,
+         .seats = 1,
+         .stock = 10,
+         .gas = 7,
+         .tipsRead = {OneTimePopUpTypeEnum::Lalat, OneTimePopUpTypeEnum::ThiefItem, OneTimePopUpTypeEnum::PyroLady,
+                      OneTimePopUpTypeEnum::ToolPentungan, OneTimePopUpTypeEnum::ToolKipas}});
+    Place("fly-repeller", Stallkeeper::kFlyRepellerPlace);
+    Stallkeeper player(*this);
+    player.room = FirstPieces();
+    const struct {
+        const char* nuisance;
+        // Sets it going, and tells whether it has been answered.
+        std::function<std::function<bool()>()> start;
+    } kNuisances[] = {
+        {"flies",
+         [&]() -> std::function<bool()> {
+             const Diner diner = SeatDiner();
+             const EventLalat& event = StartEvent<EventLalat>();
+             Serve(diner);
+             WaitFor(diner, State::Eat);
+             EXPECT_TRUE(WaitUntil([&] { return static_cast<bool>(event.CurrentLatcher()); }, 10));
+             return [&event, diner] { return !event.CurrentLatcher() && !(diner && diner->HasLatchesOn); };
+         }},
+        {"an item thief",
+         [&]() -> std::function<bool()> {
+             const Ref<NPCItemThief> thief = SendItemThief();
+             return [thief, &player] { return !thief && std::ranges::all_of(player.room, &Stallkeeper::IsStanding); };
+         }},
+        {"the fire lady",
+         [&]() -> std::function<bool()> {
+             const Ref<NPCPyromaniac> lady = StartEvent(&EventPyromaniac::CurrentLady);
+             return [lady] {
+                 return (!lady || lady->HasBeenPunched()) && !PundoSystem::Existing()->hotItem->IsProcessActive();
+             };
+         }},
+    };
+    for (const auto& [nuisance, start] : kNuisances) {
+        const std::function<bool()> answered = start();
+        int broken = 0;
+        for (int stand = 0; stand < 3 && !answered(); ++stand) {
+            player.StepUpToCart();
+            broken += player.WorkThroughTips([&] {
+                player.driver.Wait(120);
+                return false;
+            });
+            player.LeaveCart();
+        }
+        EXPECT_GE(broken, 1) << nuisance << " broke off the stand";
+        EXPECT_TRUE(answered()) << nuisance;
     }
 }
 

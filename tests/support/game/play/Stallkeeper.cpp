@@ -33,6 +33,8 @@
 #include "game/events/aura/PengusirHantu.h"
 #include "game/events/aura/PengusirLalat.h"
 #include "game/events/backroom/EasterEggBackroom.h"
+#include "game/events/core/EventEnums.h"
+#include "game/events/core/GameEvent.h"
 #include "game/events/core/GameEventManager.h"
 #include "game/events/kinds/BomBombi.h"
 #include "game/events/kinds/EventCustomerKabur.h"
@@ -101,12 +103,10 @@
 namespace pundo {
 namespace {
 
-constexpr float kInSight = 25;  // metres from the player, of a diner seen running off
+constexpr float kInSight = 25;  // metres from the player, of a nuisance seen
 
-// Thrown between two frames when a diner is seen running off, to break off the chore under way.
-struct RunawaySeen {
-    Ref<CustomerPundo> diner;
-};
+// Thrown between two frames when a nuisance to answer is seen, to break off the chore under way.
+struct NuisanceSeen {};
 
 // Sets the flag for a while, and back as it was however that ends.
 class Setting {
@@ -380,10 +380,15 @@ bool IsInBackroom() {
 }
 
 // A spirit on its way in or out that no repeller has yet driven off.
+Ref<SceneObject> SpiritAbout() {
+    const auto ghost = FindWhere<NPCKuntilanak>([](const auto& each) { return !each->IsExpelled(); });
+    if (ghost) return ghost->Object();
+    const auto tuyul = FindWhere<NPCTuyul>([](const auto& each) { return !each->IsExpelled(); });
+    return tuyul ? tuyul->Object() : nullptr;
+}
+
 bool IsSpiritAbout() {
-    return std::ranges::any_of(Scenes::FindAll<NPCKuntilanak>(),
-                               [](const auto& ghost) { return !ghost->IsExpelled(); }) ||
-           std::ranges::any_of(Scenes::FindAll<NPCTuyul>(), [](const auto& tuyul) { return !tuyul->IsExpelled(); });
+    return static_cast<bool>(SpiritAbout());
 }
 
 // Set down in the stall or about it, rather than in a hand or the bag.
@@ -1617,9 +1622,9 @@ void Stallkeeper::ReturnStock(Ref<BuildItem> pack, Vec3 near) {
 }
 
 void Stallkeeper::PutBack(Ref<SceneObject> item, Vec3 place) {
+    // It falls on him, however it lands, and lies still once he is gone.
     driver.WaitUntil(
-        "what the thief dropped lies still",
-        [&] { return !item || (item->Position().y < 0.5f && Scenes::FindAll<NPCItemThief>().empty()); }, 12);
+        "the thief who dropped it is gone", [&] { return !item || Scenes::FindAll<NPCItemThief>().empty(); }, 12);
     if (!item) return;
     driver.WaitUntil("what the thief dropped lies still", LiesStill(item));
     PickUp(item);
@@ -1640,7 +1645,7 @@ bool Stallkeeper::ChaseRunaway() {
     if (HeldObject()) return false;
     for (const Ref<CustomerPundo>& diner : Scenes::FindAll<CustomerPundo>()) {
         if (!diner->IsNotPaying || !diner->IsWalkingBack() || !diner->IsAlive()) continue;
-        onSight("runaway");
+        if (!Sees("runaway", diner->Object())) continue;
         CatchRunaway(diner);
         LeaveThePond(driver);
         return true;
@@ -1648,8 +1653,20 @@ bool Stallkeeper::ChaseRunaway() {
     return false;
 }
 
+bool Stallkeeper::Sees(std::string_view what, const Ref<SceneObject>& where) {
+    if (!lookingOnly) {
+        onSight(what);
+        return true;
+    }
+    std::erase_if(brokeOff, [](const Ref<SceneObject>& one) { return !one; });
+    const Vec3 eyes = PlayerScript::Existing()->Body()->Position();
+    if (!where || Contains(brokeOff, where) || FlatDistance(where->Position(), eyes) > kInSight) return false;
+    brokeOff.push_back(where);
+    throw NuisanceSeen{};
+}
+
 bool Stallkeeper::DealWithNuisances() {
-    LeaveThePond(driver);
+    if (!lookingOnly) LeaveThePond(driver);
     if (HeldObject()) return false;
     // Each is dealt with in its turn here: one that runs off meanwhile is chased once this one is done.
     const Setting busy(lookingOut, false);
@@ -1657,7 +1674,7 @@ bool Stallkeeper::DealWithNuisances() {
     // do not wait for a bowl half made at the cart.
     for (const Ref<BomBombi>& bomb : Scenes::FindAll<BomBombi>()) {
         if (bomb->currentState != BomBombi::BombState::Countdown || bomb->IsHeld()) continue;
-        onSight("bomb");
+        if (!Sees("bomb", bomb->Object())) continue;
         if (Cart().IsPlayerInteracting) LeaveCart();
         try {
             PickUp(bomb->Object());
@@ -1671,14 +1688,14 @@ bool Stallkeeper::DealWithNuisances() {
     }
     for (const Ref<NPCBombi>& carrier : Scenes::FindAll<NPCBombi>()) {
         if (carrier->HasBeenPunched()) continue;
-        onSight("bomb-carrier");
+        if (!Sees("bomb-carrier", carrier->Object())) continue;
         PunchDown(carrier->Object(), [carrier] { return !carrier || carrier->HasBeenPunched(); });
         return true;
     }
     // A spirit is driven off only by the lamp: lit while one is about, and put out once none is.
     if (const Ref<PengusirHantu> lamp = RepellerAtTheStall<PengusirHantu>();
-        lamp && !lamp->IsActive() && IsSpiritAbout()) {
-        onSight(Scenes::FindAll<NPCKuntilanak>().empty() ? "tuyul" : "kuntilanak");
+        lamp && !lamp->IsActive() && IsSpiritAbout() &&
+        Sees(Scenes::FindAll<NPCKuntilanak>().empty() ? "tuyul" : "kuntilanak", SpiritAbout())) {
         if (Cart().IsPlayerInteracting) LeaveCart();
         LeaveCashier();
         UseUntil(lamp->Object(), "the lamp lit", [lamp] { return !lamp || lamp->IsActive(); });
@@ -1692,7 +1709,7 @@ bool Stallkeeper::DealWithNuisances() {
     for (const Ref<FloatingMoney>& money : Scenes::FindAll<FloatingMoney>()) {
         if (!RepellerAtTheStall<PengusirHantu>() || FlatDistance(money->Position(), kStallMiddle) > kStallReach)
             continue;
-        onSight("money");
+        if (!Sees("money", money->Object())) continue;
         try {
             driver.WalkTo(money->Object(), 0.3f, 20);
         } catch (const DriverError&) {
@@ -1705,7 +1722,7 @@ bool Stallkeeper::DealWithNuisances() {
         const Ref<CustomerPundo> diner = flies->TargetCustomer();
         const Ref<PengusirLalat> repeller = RepellerAtTheStall<PengusirLalat>();
         if (!diner || !repeller || repeller->IsOn()) continue;
-        onSight("flies");
+        if (!Sees("flies", flies->Object())) continue;
         if (Cart().IsPlayerInteracting) LeaveCart();
         LeaveCashier();
         BringRepeller(repeller, diner);
@@ -1723,13 +1740,13 @@ bool Stallkeeper::DealWithNuisances() {
     }
     for (const Ref<NPCArsonistKid>& kid : Scenes::FindAll<NPCArsonistKid>()) {
         if (kid->HasBeenPunched()) continue;
-        onSight("arsonist-kid");
+        if (!Sees("arsonist-kid", kid->Object())) continue;
         PunchDown(kid->Object(), [kid] { return !kid || kid->HasBeenPunched(); });
         return true;
     }
     for (const Ref<NPCBowlThief>& thief : Scenes::FindAll<NPCBowlThief>()) {
         if (thief->IsDead()) continue;
-        onSight("bowl-thief");
+        if (!Sees("bowl-thief", thief->Object())) continue;
         if (!ChooseTool("Baton")) return false;
         if (!thief) return PutAwayTool(), true;  // gone while the baton came out
         StrikeDown(thief->Object(), [thief] { return !thief || thief->IsDead(); });
@@ -1739,7 +1756,7 @@ bool Stallkeeper::DealWithNuisances() {
     }
     for (const Ref<NPCStockThief>& thief : Scenes::FindAll<NPCStockThief>()) {
         if (thief->IsDead()) continue;
-        onSight("stock-thief");
+        if (!Sees("stock-thief", thief->Object())) continue;
         if (!ChooseTool("Baton")) return false;
         if (!thief) return PutAwayTool(), true;  // gone while the baton came out
         StrikeDown(thief->Object(), [thief] { return !thief || thief->IsDead(); });
@@ -1753,7 +1770,7 @@ bool Stallkeeper::DealWithNuisances() {
     }
     for (const Ref<NPCItemThief>& thief : Scenes::FindAll<NPCItemThief>()) {
         if (thief->IsDead()) continue;
-        onSight("item-thief");
+        if (!Sees("item-thief", thief->Object())) continue;
         if (!ChooseTool("Baton")) return false;
         if (!thief) return PutAwayTool(), true;  // gone while the baton came out
         const Ref<PickablesScript> chosen = thief->SelectedItem();
@@ -1771,7 +1788,7 @@ bool Stallkeeper::DealWithNuisances() {
     if (ChaseRunaway()) return true;
     for (const Ref<CustomerPundo>& diner : Scenes::FindAll<CustomerPundo>()) {
         if (diner->CurrentState() != CustomerPundo::CustomerState::WaitForHotBowl) continue;
-        onSight("bowl-on-fire");
+        if (!Sees("bowl-on-fire", diner->Object())) continue;
         if (!ChooseTool("Fan")) return false;
         const auto burning = [&] {
             return diner && diner->CurrentState() == CustomerPundo::CustomerState::WaitForHotBowl;
@@ -1793,12 +1810,12 @@ bool Stallkeeper::DealWithNuisances() {
     }
     for (const Ref<NPCPyromaniac>& lady : Scenes::FindAll<NPCPyromaniac>()) {
         if (lady->HasBeenPunched()) continue;
-        onSight("fire-lady");
+        if (!Sees("fire-lady", lady->Object())) continue;
         PunchDown(lady->Object(), [lady] { return !lady || lady->HasBeenPunched(); });
         return true;
     }
-    if (const Ref<HotItemPyromaniacInteract> fire = PundoSystem::Instance()->hotItem; fire && fire->IsProcessActive()) {
-        onSight(fire->IsBurning() ? "cart-on-fire" : "cart-smoking");
+    if (const Ref<HotItemPyromaniacInteract> fire = PundoSystem::Instance()->hotItem;
+        fire && fire->IsProcessActive() && Sees(fire->IsBurning() ? "cart-on-fire" : "cart-smoking", fire->Object())) {
         if (!ChooseTool("Fan")) return false;
         const Vec3 flames = PundoSystem::Instance()->assemblingSystem->Position() + Vec3(0, 0.9f, 0);
         driver.WalkTo(PundoSystem::Instance()->assemblingSystem->Object(), 1.2f);
@@ -2001,24 +2018,22 @@ void Stallkeeper::LeaveBackroom() {
 }
 
 void Stallkeeper::LookOut() {
-    if (!lookingOut || driver.IsHoldingDown() || HeldObject()) return;
-    // A player sees it by the notice that comes as it runs; this spares the look round on every other frame, and the
-    // search for what is on screen, which costs more than the frame itself.
+    if (!lookingOut || lookingOnly || driver.IsHoldingDown() || HeldObject()) return;
+    // A player knows of one by the notice or the warning that comes with it: this spares the look round on every
+    // other frame.
     const auto events = GameEventManager::Existing();
-    const auto runaways = events ? events->GetEvent<EventCustomerKabur>() : nullptr;
-    if (!runaways || !runaways->HasEventCustomer()) return;
+    if (!events) return;
+    const auto runaways = events->GetEvent<EventCustomerKabur>();
+    const auto underWay = [](const Ref<GameEvent>& event) { return event->State != EventState::Inacative; };
+    if (!(runaways && runaways->HasEventCustomer()) && std::ranges::none_of(events->Events(), underWay)) return;
     if (IsTipShown() || IsShown("PC Desktop") || GameUIScreensManager::Instance()->IsScreenOpen() ||
-        GameInputManager::Instance()->IsInCutscene())
+        GameInputManager::Instance()->IsInCutscene() || DialogueSceneInstance::Instance()->IsDialogueActive())
         return;
     const auto player = PlayerScript::Existing();
     if (!player || PhonePart("Put Away")->IsActive()) return;
-    for (const Ref<CustomerPundo>& diner : Scenes::FindAll<CustomerPundo>()) {
-        if (!diner->IsNotPaying || !diner->IsWalkingBack() || !diner->IsAlive() || diner == seenLast ||
-            FlatDistance(diner->Position(), player->Body()->Position()) > kInSight)
-            continue;
-        seenLast = diner;
-        throw RunawaySeen{diner};
-    }
+    // The same looks as the answers take, which throw at the first one in sight.
+    const Setting looking(lookingOnly, true);
+    DealWithNuisances();
 }
 
 bool Stallkeeper::WorkThroughTips(const std::function<bool()>& chore) {
@@ -2026,13 +2041,20 @@ bool Stallkeeper::WorkThroughTips(const std::function<bool()>& chore) {
         const Setting watching(lookingOut, true);
         const FrameHook lookout(app, [this] { LookOut(); });
         return chore();
-    } catch (const RunawaySeen&) {
-        // Whatever the chore was doing is let go, and begun again from its beginning once the diner is dealt with.
+    } catch (const NuisanceSeen&) {
+        // Whatever the chore was doing is let go, and begun again from its beginning once the nuisance is answered.
         driver.LetGo();
         driver.sprint = false;
-        return WorkThroughTips([&] { return ChaseRunaway(); });
+        if (Cart().IsPlayerInteracting) LeaveCart();
+        LeaveCashier();
+        const bool answered = WorkThroughTips([&] { return DealWithNuisances(); });
+        // One that could not be answered is not seen again, lest it break off every chore; once one is answered, the
+        // rest may be seen again.
+        if (answered) brokeOff.clear();
+        return answered;
     } catch (const DriverError&) {
         if (!IsTipShown()) throw;
+        ++tipsRead;
         ReadTips();
         // A chore at the cart, the till or the PC is started again from its beginning.
         if (Cart().IsPlayerInteracting) LeaveCart();
@@ -2045,17 +2067,22 @@ bool Stallkeeper::WorkThroughTips(const std::function<bool()>& chore) {
 }
 
 void Stallkeeper::DoThroughTips(const std::function<void()>& chore) {
-    // More tips than this in one chore would be a tip that comes up again each time.
+    // More tips than this in one chore would be a tip that comes up again each time; each nuisance seen breaks it off
+    // once more.
     constexpr int kMostTips = 4;
-    for (int tips = 0; tips < kMostTips; ++tips) {
+    constexpr int kMostBreaks = 16;
+    const int tipsBefore = tipsRead;
+    for (int breaks = 0; breaks < kMostBreaks; ++breaks) {
         bool done = false;
         WorkThroughTips([&] {
             chore();
             return done = true;
         });
         if (done) return;
+        if (tipsRead - tipsBefore >= kMostTips)
+            throw DriverError(fmt::format("a tip came up in the middle of a chore {} times in a row", kMostTips));
     }
-    throw DriverError(fmt::format("a tip came up in the middle of a chore {} times in a row", kMostTips));
+    throw DriverError(fmt::format("a chore was broken off {} times in a row", kMostBreaks));
 }
 
 void Stallkeeper::EndTheDay() {

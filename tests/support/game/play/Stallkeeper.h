@@ -322,8 +322,9 @@ public:
     bool KnockDownAnomaly();
     // A nuisance's tip may come up in the middle of a chore and hold the game: the chore is then given up and the tip
     // read, which counts as work done; the player leaves the cart, the till or the PC to start it again. So is a chore
-    // given up when a diner is seen running off without paying, with nothing in hand and no screen up: the player
-    // leaves the cart or the till at once and runs after it.
+    // given up when a nuisance that DealWithNuisances answers comes in sight, with nothing in hand and no screen up (a
+    // diner running off without paying, a thief, the fire lady, flies, a burning cart...): the player leaves the cart
+    // or the till at once and answers it.
     bool WorkThroughTips(const std::function<bool()>& chore);
     // The same for a chore that must be done, such as a morning's order: after the tip it is begun again from its
     // beginning, until it has been done once without one.
@@ -472,16 +473,22 @@ private:
     // where there is no room it is let fall and stays loose.
     void SetDown(Vec3 place);
 
-    // Between two frames of a chore that WorkThroughTips runs: throws when a diner runs off in sight and the chore can
-    // be broken off.
+    // Between two frames of a chore that WorkThroughTips runs: throws when a nuisance to answer is in sight and the
+    // chore can be broken off. It looks as DealWithNuisances does, which only looks meanwhile.
     void LookOut();
+    // Told by each of DealWithNuisances' answers of what it is about to answer, and where that is. Answering, it tells
+    // onSight, and is true. Looking out, it throws for one in sight that has not broken off a chore since the last
+    // answer, and is false for the rest, which are passed over.
+    bool Sees(std::string_view what, const Ref<SceneObject>& where);
     // The chase once a runaway is seen, as DealWithNuisances makes it; false when none is.
     bool ChaseRunaway();
 
     TestApp& app;
     Scheme scheme;
-    bool lookingOut = false;      // while a chore that may be broken off runs
-    Ref<CustomerPundo> seenLast;  // the runaway that broke off a chore, which is not seen again
+    bool lookingOut = false;                 // while a chore that may be broken off runs
+    bool lookingOnly = false;                // while LookOut goes through the answers
+    std::vector<Ref<SceneObject>> brokeOff;  // what broke off a chore, not seen again until something is answered
+    int tipsRead = 0;                        // that broke off a chore
 };
 
 }  // namespace pundo
