@@ -1,6 +1,8 @@
+#include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "game/framework/localisation/Language.h"
 #include "game/staff/StaffManager.h"
+#include "game/staff/app/StaffUIScreen.h"
 #include "support/game/ShoppingTest.h"
 #include "support/game/play/Stallkeeper.h"
 #include "window/Pictures.h"
@@ -20,8 +22,18 @@ TEST_F(StaffPictures, TheStaffAppHiresAndUpgradesInEveryLanguageWithNoTextCutOff
         driver.Screenshot("staff-app-" + name);
         driver.ExpectNoTextCutOff(name);
     };
+    // The list's names keep one size whatever the length of the description under them.
+    const auto expectWholeNames = [](const std::string& suffix) {
+        for (const Ref<StaffUIGrid>& row : Scenes::FindAll<StaffUIGrid>()) {
+            const auto name = row->Object()->FindChild("Words/Label")->Get<Text>();
+            EXPECT_EQ(name->ShownFontSize(), name->FontSize()) << row->StaffID() << " in " << suffix;
+        }
+    };
     const auto shootEach = [&](const std::string& name) {
-        InEveryLanguage([&](Language, const std::string& suffix) { shoot(name + "-" + suffix); });
+        InEveryLanguage([&](Language, const std::string& suffix) {
+            shoot(name + "-" + suffix);
+            expectWholeNames(suffix);
+        });
     };
     player.UsePc();
     WaitForPicture(driver);
