@@ -66,20 +66,33 @@ protected:
 
     void Into(const std::string& zone) { player.WalkInto(Find(zone)); }
 
-    // The tool wheel is read in English by the test player, so the fight is fought in English.
+    // The tool wheel is read in English by the test player, so the baton is taken out in English. The fight is
+    // pictured once it is in hand, back in the sitting's language so that the HUD reads as the player's does, and the
+    // win in the frame in which the last boss falls, before the fade to black that follows has darkened it.
     void Fight(std::string_view arena) {
-        Picture("fight");
         Save().SetLanguageUsed(Language::English);
+        bool won = false;
+        const auto pictures = player.onSight;
+        player.onSight = [&](std::string_view what) {
+            if (what == "fight") {
+                Save().SetLanguageUsed(GetParam().language);
+                driver.WaitForStillTexts();
+            }
+            if (what == "won") {
+                won = true;
+                EXPECT_LT(FadeDarkness(), 0.05f) << "the win is pictured before the fade darkens it";
+            }
+            Picture(what);
+        };
         try {
             player.FightBosses(Find(arena));
         } catch (const DriverError&) {
+            player.onSight = pictures;
             Picture("lost");
             throw;
         }
-        // Back in the sitting's language before the picture, so that the HUD reads as the player's does.
-        Save().SetLanguageUsed(GetParam().language);
-        driver.WaitForStillTexts();
-        Picture("won");
+        player.onSight = pictures;
+        EXPECT_TRUE(won) << "the last blow is pictured";
     }
 
     void PutAwayBaton() {

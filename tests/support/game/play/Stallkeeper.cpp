@@ -121,24 +121,6 @@ private:
     bool was;
 };
 
-// The test program's hook after each frame, for a while.
-class FrameHook {
-public:
-    FrameHook(TestApp& app, std::function<void()> hook) : app(app), was(app.afterEachFrame) {
-        app.afterEachFrame = [this, hook = std::move(hook)] {
-            if (was) was();
-            hook();
-        };
-    }
-    ~FrameHook() { app.afterEachFrame = was; }
-    FrameHook(const FrameHook&) = delete;
-    FrameHook& operator=(const FrameHook&) = delete;
-
-private:
-    TestApp& app;
-    std::function<void()> was;
-};
-
 constexpr int kMostPresses = 40;
 constexpr const char* kUseHeld = "Main Interact Held Pickable";  // the tool in hand, or a punch
 constexpr Vec3 kBeforeTheCart{-1.6f, 0, 7.1f};
@@ -328,6 +310,11 @@ bool IsViewSettled() {
 bool IsFadeOver() {
     const Ref<SceneObject> fade = UIUtilityManager::Instance()->Object()->FindChild("Fade");
     return !fade || !fade->IsActive();
+}
+
+float FadeDarkness() {
+    const Ref<SceneObject> fade = UIUtilityManager::Instance()->Object()->FindChild("Fade");
+    return fade && fade->IsActive() ? fade->Get<UiGroup>()->Alpha() : 0;
 }
 
 bool HasTheHandsBack() {

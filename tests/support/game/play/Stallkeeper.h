@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/TestApp.h"
 #include "support/driver/Driver.h"
 
 namespace pundo {
@@ -45,12 +46,32 @@ std::function<bool()> ScreenClosed();
 bool IsViewSettled();
 // No fade to black or back is under way.
 bool IsFadeOver();
+// How far a fade has darkened the view, from 0 to 1; 0 while there is none.
+float FadeDarkness();
 // The player stands on the jetty again, with no line out and no fishing screen up.
 bool IsBackOnTheJetty();
 // The fish of every kind in the bag.
 int FishInTheBag();
 // The player walks and uses things again: no screen, talk or cutscene holds the hands, and the view has arrived.
 bool HasTheHandsBack();
+
+// The test program's hook after each frame, for a while, after the one that was set before it.
+class FrameHook {
+public:
+    FrameHook(TestApp& app, std::function<void()> hook) : app(app), was(app.afterEachFrame) {
+        app.afterEachFrame = [this, hook = std::move(hook)] {
+            if (was) was();
+            hook();
+        };
+    }
+    ~FrameHook() { app.afterEachFrame = was; }
+    FrameHook(const FrameHook&) = delete;
+    FrameHook& operator=(const FrameHook&) = delete;
+
+private:
+    TestApp& app;
+    std::function<void()> was;
+};
 
 // The test player: every chore that a playthrough does more than once, each done through the driver from wherever
 // the player stands, and each ending when the game shows that it is done, or with a DriverError once its time is up.
@@ -108,7 +129,9 @@ public:
     // Sees through what a step has set going: its cutscenes, its talks and its rewards, one after another, until the
     // player is free and nothing more follows.
     void SeeStoryThrough(int answer = 0);
-    // With the baton, strikes down each boss of the fight that is under way, one after the other.
+    // With the baton, strikes down each boss of the fight that is under way, one after the other. Tells onSight of
+    // "fight" once the baton is in hand, and of "won" at the end of the frame in which the last of them falls, before
+    // the fade to black that follows has darkened the view; told from within that frame's end, onSight must not step.
     void FightBosses(const Target& fight);
     // Stands and takes the blows until knocked out, and agrees to be taken to the hospital.
     void GetKnockedOut();

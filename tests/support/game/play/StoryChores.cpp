@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/scene/Scenes.h"
@@ -121,6 +123,14 @@ void Stallkeeper::FightBosses(const Target& fight) {
     const std::vector<Ref<BossBaseClass>> bosses = arena->GetAllInChildren<BossBaseClass>();
     if (bosses.empty()) throw DriverError(fmt::format("nobody fights at '{}'", fight.Name()));
     if (!ChooseTool("Baton")) throw DriverError("the tool wheel holds no baton");
+    onSight("fight");
+    // The fade to black begins as the last of them falls.
+    bool won = false;
+    const FrameHook lastBlow(app, [&] {
+        if (won || !std::ranges::all_of(bosses, [](const auto& boss) { return !boss || boss->IsDead(); })) return;
+        won = true;
+        onSight("won");
+    });
     for (const Ref<BossBaseClass>& boss : bosses) {
         StrikeDown(boss->Object(), [boss] { return boss->IsDead(); });
         if (!boss->IsDead()) throw DriverError(fmt::format("{} is still on his feet", boss->Object()->Name()));
