@@ -37,11 +37,6 @@ protected:
             if (entry.is_regular_file()) found.push_back(entry.path());
         return found;
     }
-    void OpenFromPhone(Stallkeeper& player) {
-        player.TakeOutPhone();
-        player.TapOnPhone({"Camera Tile"});
-        player.driver.WaitUntil("photo mode is open", [] { return IsOpen(); });
-    }
     static int Selfies() { return AchievementManager::Instance()->GetCurrAchievementProgress("ach-selfie"); }
 };
 
@@ -54,7 +49,7 @@ TEST_P(PhotoModeBy, ASelfieWithAPoseIsSavedAsAPictureOfTheWindowsSizeAndCountsOn
     StartGame();
     Stallkeeper player(*this, GetParam());
     Driver& driver = player.driver;
-    OpenFromPhone(player);
+    player.OpenPhotoMode();
     EXPECT_FALSE(PlayerScript::Instance()->IsCursorEnabled()) << "the look steers the photo camera";
     driver.Press("Interact");
     EXPECT_TRUE(Camera()->IsSelfieMode());
@@ -121,7 +116,7 @@ TEST_F(PhotoMode, LeavesTheLookedAtThingUnoutlined) {
     driver.WalkTo("Wardrobe", 1.6f);
     driver.LookAt("Wardrobe");
     driver.WaitUntil("the wardrobe is outlined", [&] { return outline->IsShown(); });
-    OpenFromPhone(player);
+    player.OpenPhotoMode();
     EXPECT_TRUE(driver.WaitAtMost(1, [&] { return !outline->IsShown(); })) << "photo mode outlines nothing";
     driver.Press("Menu");
     driver.WaitUntil("photo mode is closed", [] { return !IsOpen(); });

@@ -60,8 +60,7 @@ TEST_F(CustomisationPictures, PhotoModeAndTheSelfieItSaves) {
     Driver& driver = player.driver;
     driver.WalkTo("Wardrobe", 1.8f);
     driver.LookAt("Name Plate");
-    player.TakeOutPhone();
-    player.TapOnPhone({"Camera Tile"});
+    player.OpenPhotoMode();
     WaitForPicture(driver);
     driver.Screenshot("photo-mode-normal");
     driver.Press("Interact");

@@ -212,12 +212,16 @@ void Stallkeeper::ThrowAtTheRing(const Ref<SceneObject>& ball, float& correction
     correction -= missedBy;
 }
 
-void Stallkeeper::TakeSelfie() {
-    auto& achievements = *AchievementManager::Instance();
-    const int before = achievements.GetCurrAchievementProgress("ach-selfie");
+void Stallkeeper::OpenPhotoMode() {
     TakeOutPhone();
     TapOnPhone({"Camera Tile"});
     driver.WaitUntil("photo mode is open", [] { return IsPhotoModeOpen(); });
+}
+
+void Stallkeeper::TakeSelfie() {
+    auto& achievements = *AchievementManager::Instance();
+    const int before = achievements.GetCurrAchievementProgress("ach-selfie");
+    OpenPhotoMode();
     driver.Press("Interact");
     driver.WaitUntil("the selfie camera", [] {
         const auto camera = Scenes::Find<PhotoModeScript>();

@@ -406,6 +406,8 @@ public:
     static Ref<SceneObject> NearestLooseBall();
     // Picks up the ball, walks to the throw line and throws it at the ring.
     void ThrowAtTheRing(const Ref<SceneObject>& ball, float& correction);
+    // From the phone's camera tile, until photo mode is open.
+    void OpenPhotoMode();
     // From the phone's camera: a selfie, until it is saved, and photo mode closed again.
     void TakeSelfie();
 
