@@ -6,7 +6,7 @@
 namespace pundo {
 
 // Something that is mended in a mini-game, which a wrench starts. It calls the playroom games of its type; no game
-// of the playroom is a wrench's, so for now it starts none.
+// of the playroom is a wrench's, so it starts none.
 class TargetInteractPickableMinigame : public TargetInteractablePickableBaseClass {
 public:
     static void Describe(Type<TargetInteractPickableMinigame>& type);
