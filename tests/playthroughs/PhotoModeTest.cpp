@@ -8,6 +8,7 @@
 #include "engine/render/effects/Outline.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiQueries.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Widget.h"
 #include "game/customisation/photo/PhotoModeScript.h"
@@ -107,8 +108,9 @@ TEST_P(PhotoModeBy, ASelfieWithAPoseIsSavedAsAPictureOfTheWindowsSizeAndCountsOn
     EXPECT_FALSE(IsOpen());
 }
 
-// The line round what the player looked at last stays out of the picture, and comes back once photo mode is closed.
-TEST_F(PhotoMode, LeavesTheLookedAtThingUnoutlined) {
+// The line round what the player looked at last stays out of the picture, and so do the signs over people and things,
+// such as a member's complaint seen through a wall; both come back once photo mode is closed.
+TEST_F(PhotoMode, LeavesTheLookedAtThingUnoutlinedAndTheMarkersOut) {
     StartGame();
     Stallkeeper player(*this);
     Driver& driver = player.driver;
@@ -118,8 +120,10 @@ TEST_F(PhotoMode, LeavesTheLookedAtThingUnoutlined) {
     driver.WaitUntil("the wardrobe is outlined", [&] { return outline->IsShown(); });
     player.OpenPhotoMode();
     EXPECT_TRUE(driver.WaitAtMost(1, [&] { return !outline->IsShown(); })) << "photo mode outlines nothing";
+    EXPECT_FALSE(World<UiSystem>().AreMarkersShown()) << "photo mode shows no marker";
     driver.Press("Menu");
     driver.WaitUntil("photo mode is closed", [] { return !IsOpen(); });
+    EXPECT_TRUE(World<UiSystem>().AreMarkersShown());
     driver.LookAt("Wardrobe");
     driver.WaitUntil("the wardrobe is outlined again", [&] { return outline->IsShown(); });
 }

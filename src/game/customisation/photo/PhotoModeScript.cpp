@@ -10,9 +10,11 @@
 #include "engine/render/Texture.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/customisation/skins/PlayerSkinApplier.h"
+#include "game/framework/GameInputManager.h"
 #include "game/player/PlayerModelController.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/controller/Player.h"
@@ -103,6 +105,8 @@ void PhotoModeScript::StartPhotoMode() {
     player->SetMainCameras(false, SourceList::kDefault);
     // The line round what the look last rested on would stand in the picture; the look gathers afresh afterwards.
     player->playerInteractScript->ClearAllTriggerEvents();
+    // So would the signs over people and things: a member's complaint, a diner's order, a quest's mark.
+    World<UiSystem>().ShowMarkers(false);
     // Only the holds that are there are taken, so that only those are given back: from the PC there is no phone.
     takenCursorSources.clear();
     for (const char* source : kCursorSources) {
@@ -127,6 +131,8 @@ void PhotoModeScript::EndPhotoMode() {
     isSelfieMode = false;
     uiScript->RefreshSelfieModeUI();
     if (photoModeCamera) photoModeCamera->Object()->SetActive(false);
+    const auto modes = GameInputManager::Existing();
+    World<UiSystem>().ShowMarkers(!modes || !modes->IsInCutscene());
     if (!player) return movement.Stop();
     if (cameraParent) cameraParent->SetPosition(MainCamera()->Position());
     player->SetMainCameras(true, SourceList::kDefault);
