@@ -86,9 +86,20 @@ TEST_F(QuestSteps, AnOverpaidTutorialIsTakenBackOnce) {
     EXPECT_EQ(Money(MoneyType::BuildingMaterial), 2);
     EXPECT_EQ(Money(), 200'000);
 
+    // What stands in the town only for a game from which a reward was taken back.
+    const char* kNotice = "{name: Notice, ActivatorHandleRewardTutorialDrasp: {}}";
+    const Ref<SceneObject> notice = Build(kNotice);
+    Step(2);
+    EXPECT_TRUE(notice->IsActiveSelf()) << "this game was corrected";
+
     Game().AddCurrency(MoneyType::Lp, 400'000);
     SaveAndRestart();
     EXPECT_EQ(Money(), 600'000);
+
+    std::erase_if(Save().genericSavedStringList, [](const std::string& mark) { return mark.ends_with("-3"); });
+    const Ref<SceneObject> unmarked = Build(kNotice);
+    Step(2);
+    EXPECT_FALSE(unmarked->IsActiveSelf()) << "without a mark of what was taken back";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/rewards/achievements/MobileAchievementManager.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
+#include "game/rewards/shops/GenericShopLootboxScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
@@ -97,6 +98,34 @@ TEST_F(Rewards, APrizeIsGivenOnceAndShownOnTheClaimScreen) {
     prize->Execute();
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Money(MoneyType::BuildingMaterial), before + 10);
+}
+
+// A shop panel with tabs shows one page at a time, the first one on opening, even when no tab was chosen before.
+TEST_F(Rewards, ATabbedShopPanelShowsThePageOfItsTab) {
+    const auto shop = Build<UIShopScript>(R"(
+- name: Shop
+  active: false
+  UIShopScript: {TabSelected: 0, tabButtons: [./Tab A, ./Tab B], rightPanel: [./Page A, ./Page B]}
+  children:
+    - {name: Tab A, UITabButton: {}}
+    - {name: Tab B, UITabButton: {}}
+    - {name: Page A, active: false}
+    - {name: Page B, active: false})");
+    const auto shown = [&] {
+        std::string pages;
+        for (const char* page : {"Page A", "Page B"})
+            if (shop->Object()->FindChild(page)->IsActiveSelf()) pages += page;
+        return pages;
+    };
+    shop->OpenMenu();
+    EXPECT_TRUE(shop->Object()->IsActiveSelf());
+    EXPECT_EQ(shown(), "Page A");
+    shop->SwitchTab(1);
+    EXPECT_EQ(shown(), "Page B");
+    shop->SwitchTab(1);
+    EXPECT_EQ(shown(), "Page B") << "the tab that is open stays open";
+    shop->SwitchTab(0);
+    EXPECT_EQ(shown(), "Page A");
 }
 
 TEST_F(Achievements, AreReportedOnceWhenSignedInAndClaimedEvenWhenNot) {
