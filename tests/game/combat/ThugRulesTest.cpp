@@ -5,6 +5,7 @@
 #include "game/combat/thugs/EnemySpawner.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
+#include "game/player/PlayerScript.h"
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
 #include "support/game/play/Stallkeeper.h"
@@ -136,6 +137,28 @@ TEST_F(ThugRules, SlowMotionComesBackInRealTimeAndLeavesAPausedGameStill) {
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(slow->IsSlowingDown());
     Time::SetScale(1);
+}
+
+// The stand-in of a scripted thug scene talks first; then a fighting thug takes his place and goes for the player.
+TEST_F(ThugRules, AStandInGivesWayToAThugWhoFightsAtOnce) {
+    StartGame();
+    const auto standIn = Build<EnemyPremanSementara>(R"(
+- name: Stand-in
+  at: [-7, 0, 2.5]
+  EnemyPremanSementara: {dialoguePreman: ./Talker, enemyPreman: ./Fighter, dialouge: ./Talker}
+  children:
+    - {name: Talker, QuestDialogScript: {}}
+    - {name: Fighter, template: Combat/Thug, active: false})");
+    const Ref<SceneObject> fighter = standIn->Object()->FindChild("Fighter");
+    Step();
+    standIn->InitEnemyPreman();
+    Step(2);
+    EXPECT_FALSE(standIn->Object()->FindChild("Talker")->IsActiveSelf());
+    ASSERT_TRUE(fighter->IsActiveSelf());
+    const Ref<EnemyPreman> thug = fighter->Get<EnemyPreman>();
+    EXPECT_TRUE(thug->IsCombating());
+    EXPECT_EQ(thug->Target(), PlayerScript::Instance()->Body());
+    driver.WaitUntil("he comes for the player", [&] { return thug->TargetInRange(); });
 }
 
 }  // namespace
