@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "game/business_day/products/BusinessProductManager.h"
 #include "game/customers/CustomerData.h"
+#include "game/framework/utility/ProductItemGrid.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/interaction/TriggerEventBaseClass.h"
 #include "game/items/inventory/StoreItemCountService.h"
@@ -81,6 +82,28 @@ TEST_F(SideProducts, BusyHandsTakeNothingFromARowOrABox) {
     EXPECT_EQ(row->currentItemAmount(), 1);
     EXPECT_EQ(box->ContentAmount(), 4);
     EXPECT_FALSE(HeldObject());
+}
+
+// No item of the town brings a shelf layout of its own; one that did would be laid out by it, not by the row's table.
+TEST_F(SideProducts, AnItemsOwnLayoutComesBeforeTheRowsTable) {
+    StartGame({.money = 50000, .seats = 1, .open = false});
+    const auto fridge = PlaceWith<Refrigerator>("drink-refigerator", "");
+    const Ref<BuildItem> drink = Item("drink-unta");
+    const auto byTable = fridge->itemContainer.at(1);
+    byTable->StaffPutStock(drink, Instantiate(drink->Prefab()));
+    ASSERT_EQ(byTable->currentItemAmount(), 1);
+
+    const auto byItem = fridge->itemContainer.at(0);
+    const Ref<SceneObject> bottle = Instantiate(drink->Prefab());
+    bottle->Add<ItemGridConfiguration>([](ItemGridConfiguration& own) {
+        own.rowSize = 1;
+        own.columnSize = 2;
+        own.itemRotation = {0, 90, 0};
+    });
+    byItem->StaffPutStock(drink, bottle);
+    EXPECT_EQ(byItem->MaxItemDisplay(), 2);
+    EXPECT_GT(byTable->MaxItemDisplay(), 2) << "the row's own table holds more of the drink";
+    EXPECT_NEAR(bottle->LocalEuler().y, 90, 0.1f);
 }
 
 TEST_F(SideProducts, ARowKeepsToOneProductAndServesTheStaff) {
