@@ -1,4 +1,6 @@
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "game/events/kinds/EventLalat.h"
 #include "game/events/kinds/EventStockThief.h"
@@ -42,6 +44,7 @@ protected:
         driver.LookAt(at);
         WaitForPicture(driver);
         driver.Screenshot(name);
+        ExpectSignsClearOfTheHudAndOfOneAnother(name);
     }
 
     // Where it is on the screen; empty while it is off.
@@ -78,6 +81,11 @@ TEST_F(CrowdedWorld, AFireAThiefFliesAndAFullRoom) {
     const Vec3 face = bothered->Position() + Vec3(0, 1.1f, 0);
     const Vec3 before = bothered->Object()->Forward() * 1.2f + bothered->Object()->Right() * 1.2f;
     View(driver, "crowded-flies", bothered->Position() + Vec3(before.x, 0, before.z), face);
+    // The broth lesson's teacher stands beside the player here: her mark, kept at the size it has from a couple of
+    // steps, would lie under the HUD's buttons as a great orange disc.
+    const Ref<WorldCanvas> teacher = Scenes::FindObject("Broth Bibi/Sign")->Get<WorldCanvas>();
+    ASSERT_TRUE(teacher->Object()->IsActive() && teacher->IsInSightOf(*Camera::Main()));
+    EXPECT_EQ(teacher->Opacity(), 0) << "the lesson's mark gives way to the HUD";
 
     const Vec3 cart = Scenes::FindObject("Soup Cart")->Position();
     ASSERT_TRUE(WaitUntil([&] { return !thief || FlatDistance(thief->Position(), cart) < 3; }, 60));

@@ -58,8 +58,11 @@ TEST_F(DiningRoomLook, TwentyFourSeatsTheRideAndTheStreet) {
     for (const Diner& diner : Diners()) {
         if (diner->custNum % 2 == 0 || !diner->TargetSeat()->Table) Serve(diner);
     }
+    // Diners seated one behind another along the view: the nearer one's bubble reads, and the one it would cover waits.
     View("dining-24", {0.6f, 0, 7.6f}, Vec3(-1, 1.1f, 12));
+    EXPECT_GE(ExpectSignsClearOfTheHudAndOfOneAnother("dining-24"), 6) << "most of the room's bubbles read";
     View("dining-24-aisle", {-5.2f, 0, 12.2f}, Vec3(1, 1, 12));
+    EXPECT_GE(ExpectSignsClearOfTheHudAndOfOneAnother("dining-24-aisle"), 6);
     View("dining-without-a-table", {0.2f, 0, 8}, Vec3(-0.5f, 1, 9.6f));
 
     Spawner().SpawnCustomer(CustomerCategory::CustomerWahanaMangkuk);

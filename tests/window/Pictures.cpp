@@ -2,17 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/player/PlayerScript.h"
 #include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/hud/ClearOfHud.h"
+#include "game/ui/hud/MarkersGiveWay.h"
 #include "game/ui/notices/ObtainNotifier.h"
 #include "support/game/play/Stallkeeper.h"
 
@@ -37,6 +43,10 @@ std::string WhatMoves(const std::optional<Target>& panel, bool stillWithin) {
     for (const Ref<AnimationOpenClose>& opening : Scenes::FindAll<AnimationOpenClose>()) {
         if (opening->IsAnimating() && !opening->Object()->GetInParents<WorldCanvas>())
             return "'" + opening->Object()->Path() + "'";
+    }
+    // A sign over a person or a thing that gives way to the HUD or to a nearer one, or comes back.
+    for (const Ref<MarkersGiveWay>& signs : Scenes::FindAll<MarkersGiveWay>()) {
+        if (signs->IsAStillSignFading()) return "a sign giving way";
     }
     // A list that slides in its rows, such as the cart's tickets, moves them rather than opening.
     for (const Ref<ScrollView>& list : Scenes::FindAll<ScrollView>()) {
@@ -84,6 +94,37 @@ void WaitForThePlayerToLand(Driver& driver) {
         const Vec3 now = PlayerScript::Existing()->Object()->Position();
         return std::exchange(last, now) == now;
     });
+}
+
+int ExpectSignsClearOfTheHudAndOfOneAnother(const std::string& picture) {
+    const Ref<MarkersGiveWay> giving = Scenes::FindAll<MarkersGiveWay>().at(0);
+    std::vector<std::pair<std::string, Area>> hud;
+    for (const Ref<Rect>& part : giving->Hud()) {
+        const Area painted = PaintedArea(*part);
+        if (!painted.IsEmpty()) hud.emplace_back(part->Object()->Path(), painted);
+    }
+    std::vector<std::pair<std::string, Area>> signs;
+    const Ref<Camera> camera = Camera::Main();
+    for (WorldCanvas* sign : World<UiSystem>().WorldCanvases()) {
+        // One on its way out or back, over someone walking past, is left to come to rest.
+        if (!sign->IsMarker() || !sign->Object()->IsActive() || !sign->IsSeenBy(*camera) || sign->Opacity() < 1)
+            continue;
+        const Area painted = PaintedArea(*sign->GetRect());
+        if (!painted.IsEmpty()) signs.emplace_back(sign->Object()->Path(), painted);
+    }
+    const auto size = [](const Area& area) { return area.IsEmpty() ? 0 : area.Size().x * area.Size().y; };
+    for (size_t i = 0; i < signs.size(); ++i) {
+        const auto& [name, area] = signs[i];
+        for (const auto& [partName, part] : hud) {
+            EXPECT_TRUE(area.Intersection(part).IsEmpty()) << picture << ": " << name << " lies under " << partName;
+        }
+        for (size_t j = i + 1; j < signs.size(); ++j) {
+            const Area both = area.Intersection(signs[j].second);
+            EXPECT_LT(size(both), 0.25f * std::min(size(area), size(signs[j].second)))
+                << picture << ": " << name << " and " << signs[j].first << " lie over one another";
+        }
+    }
+    return static_cast<int>(signs.size());
 }
 
 bool NothingMovesWithin(Ref<SceneObject> root) {

@@ -21,6 +21,10 @@ void WaitForStillPicture(Driver& driver, const Target& panel, float limitSeconds
 // Steps until the player stands: in the same place two frames running.
 void WaitForThePlayerToLand(Driver& driver);
 
+// The signs over people and things that are drawn keep clear: none lies under the HUD, and no two cover much of one
+// another. Returns how many are drawn.
+int ExpectSignsClearOfTheHudAndOfOneAnother(const std::string& picture);
+
 // Nothing in it or below it is fading, sliding or turning.
 bool NothingMovesWithin(Ref<SceneObject> root);
 

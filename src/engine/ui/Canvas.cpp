@@ -99,6 +99,7 @@ const DrawList& Canvas::Picture() {
         picture->Clear();
         Brush brush(*picture, atlas, IsInWorld() ? kWorldSharpness : Brush::Sharpness{ScreenScale()});
         if (!IsInWorld()) brush.state.placement = {{ScreenScale(), 0}, {0, ScreenScale()}, WindowSize() / 2.f};
+        brush.state.alpha = Opacity();
         PaintTree(root, brush, World<UiSystem>().focus.Focused().Get());
     }
     ++timesPainted;
@@ -184,8 +185,19 @@ float WorldCanvas::SizeKeptAt(float distance) const {
 }
 
 bool WorldCanvas::IsSeenBy(const Camera& camera) const {
+    return opacity > 0 && IsInSightOf(camera);
+}
+
+bool WorldCanvas::IsInSightOf(const Camera& camera) const {
     if (marker && !World<UiSystem>().AreMarkersShown()) return false;
     return IsPlaneSeen(*Object(), camera, Length(size) * unit, range);
+}
+
+void WorldCanvas::SetOpacity(float value) {
+    value = Clamp01(value);
+    if (value == opacity) return;
+    opacity = value;
+    GetRect()->Repaint();
 }
 
 void WorldCanvas::PaintFor(const Camera& camera, SharedBatches& batches) {

@@ -29,6 +29,8 @@ public:
     static float ScreenScale();
 
     virtual bool IsInWorld() const { return false; }
+    // How much of what it holds shows, from 0 to 1.
+    virtual float Opacity() const { return 1; }
     virtual Vec2 Size() const;
     virtual std::optional<Vec2> ToScreen(Vec2 canvasPoint) const;
     virtual std::optional<Vec2> FromScreen(Vec2 screenPoint) const;
@@ -71,8 +73,16 @@ public:
 
     // From canvas units to the world, as that camera sees it.
     Mat4 MatrixFor(const Camera& camera) const;
+    // Drawn for that camera: in its sight, and not faded out wholly.
     bool IsSeenBy(const Camera& camera) const;
+    // Within the camera's view and range, faded or not.
+    bool IsInSightOf(const Camera& camera) const;
     void PaintFor(const Camera& camera, SharedBatches& batches);
+
+    bool IsMarker() const { return marker; }
+    float Opacity() const override { return opacity; }
+    // Faded as a whole, over whatever its own groups do; wholly faded, it costs nothing.
+    void SetOpacity(float value);
 
 private:
     float SizeKeptAt(float distance) const;
@@ -92,6 +102,7 @@ private:
     // The point, in canvas units from its middle, that stays put while a kept size shrinks or grows the canvas, such
     // as the head under a mark, so that up close the mark sits as near over it as it looks from farther off.
     Vec2 keepSizeAbout{0};
+    float opacity = 1;
 };
 
 }  // namespace pundo

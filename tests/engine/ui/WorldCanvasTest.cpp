@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "UiTest.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 
@@ -66,6 +69,29 @@ TEST_F(WorldCanvases, MarkedAsMarkersHideTogether) {
     EXPECT_TRUE(seen("Sign"));
     World<UiSystem>().ShowMarkers(true);
     EXPECT_TRUE(seen("Mark"));
+}
+
+// A canvas faded as a whole is painted anew at that opacity; faded out wholly it is not drawn, while it stays in sight
+// so that it may come back.
+TEST_F(WorldCanvases, FadeAsAWholeAndCostNothingOnceOut) {
+    Build(R"([{name: Eye, tag: MainCamera, Camera: {}},
+        {name: Mark, at: [0, 0, 5], WorldCanvas: {marker: true}, Image: {color: white}}])");
+    Step();
+    const Camera& eye = *Find<Camera>("Eye");
+    const Ref<WorldCanvas> mark = Find<WorldCanvas>("Mark");
+    const auto alphas = [&] {
+        std::vector<int> found;
+        for (const DrawVertex& vertex : mark->Picture().Vertices()) found.push_back(vertex.color.a);
+        return found;
+    };
+    ASSERT_FALSE(alphas().empty());
+    EXPECT_EQ(std::ranges::max(alphas()), 255);
+    mark->SetOpacity(0.5f);
+    EXPECT_NEAR(std::ranges::max(alphas()), 128, 1) << "painted anew at half";
+    EXPECT_TRUE(mark->IsSeenBy(eye));
+    mark->SetOpacity(0);
+    EXPECT_FALSE(mark->IsSeenBy(eye));
+    EXPECT_TRUE(mark->IsInSightOf(eye));
 }
 
 }  // namespace

@@ -3,12 +3,54 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Rect.h"
+
 namespace pundo {
 namespace {
 
 constexpr float kGap = 3;  // pixels left between the thing and what it keeps clear of
 
+// What is painted in and below it, in its canvas's units, grown onto `painted`.
+void GatherPainted(Rect& rect, Area& painted) {
+    if (!rect.Object()->IsActive() || rect.IsHidden()) return;
+    const bool paints = std::ranges::any_of(rect.Elements(), [](const Ref<UiElement>& element) {
+        const auto* graphic = dynamic_cast<const Graphic*>(element.Get());
+        return graphic && graphic->IsEnabled() && graphic->Alpha() > 0;
+    });
+    if (paints) {
+        const Area local = rect.LocalArea();
+        const Placement toCanvas = rect.CanvasPlacement();
+        for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+            const Vec2 point = toCanvas.Apply(local.At(corner));
+            painted = {glm::min(painted.min, point), glm::max(painted.max, point)};
+        }
+    }
+    for (const Ref<Rect>& child : rect.Children()) GatherPainted(*child, painted);
+}
+
 }  // namespace
+
+Area PaintedArea(Rect& rect) {
+    const Ref<Canvas> canvas = rect.GetCanvas();
+    if (!canvas) return {};
+    for (Ref<SceneObject> above = rect.Object()->Parent(); above; above = above->Parent()) {
+        const Ref<Rect> outer = above->Get<Rect>();
+        if (outer && outer->IsHidden()) return {};
+    }
+    Area painted{Vec2(kInfinity), Vec2(-kInfinity)};
+    GatherPainted(rect, painted);
+    if (painted.IsEmpty()) return {};
+    Area onScreen{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        const std::optional<Vec2> point = canvas->ToScreen(painted.At(corner));
+        if (!point) return {};
+        onScreen = {glm::min(onScreen.min, *point), glm::max(onScreen.max, *point)};
+    }
+    return onScreen;
+}
 
 Vec2 WayClearOf(Area covered, std::span<const Area> clearOf, const Area& window) {
     Vec2 moved(0);
