@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "engine/ui/Rect.h"
 #include "game/minigames/farming/Land.h"
 #include "game/minigames/farming/LandManager.h"
@@ -248,11 +249,16 @@ TEST_F(PlayerTools, TheTeleporterReachesEveryPlaceAndRestsInBetween) {
     EXPECT_EQ(heard.Count("Teleporter Not Ready"), 1);
     EXPECT_EQ(Find("Countdown")->IsActive(), true);
 
-    // Nothing that has been built since stands on a landing point, offered or kept for later.
+    // Nothing that has been built since stands on a landing point, offered or kept for later, nor just in front of the
+    // eyes that arrive there, such as a street lamp.
     for (const Ref<SceneObject>& point : Find("Teleporter Places")->Children()) {
         Stand(point->Position());
         StepSeconds(0.3f);
         EXPECT_LT(Distance(Hub().Body()->Position(), point->Position() + kUp * 0.9f), 0.2f) << point->Name();
+        const RayHit ahead = Physics::Raycast({point->Position() + kUp * 1.6f, point->Forward()}, 2.5f,
+                                              Physics::kDefaultLayers, Triggers::Ignore);
+        EXPECT_FALSE(ahead) << point->Name() << " looks at " << (ahead ? ahead.object->Path() : "") << " "
+                            << (ahead ? ahead.distance : 0) << " m ahead";
     }
     driver.WaitUntil(
         "it has rested", [] { return !TeleporterToolManager::Instance()->IsOnCooldown(); }, 20);
