@@ -109,7 +109,8 @@ TEST_F(GrowthPictures, TheLastTiersDecorateTheStall) {
         Shoot(driver, fmt::format("tiers-{}", spot));
     }
     // Both hang in the bedroom.
-    for (const auto& [name, from, at] : {std::tuple("bag-hook", Vec3(-4.6f, 0, 17.4f), Vec3(-4.9f, 1.5f, 15.1f)),
+    const Vec3 hook = Find("Bag Hook")->Position();
+    for (const auto& [name, from, at] : {std::tuple("bag-hook", hook + Vec3(-0.3f, 0, 2.3f), hook + Vec3(0, 1.5f, 0)),
                                          {"certificates", Vec3(-2.4f, 0, 16.6f), Vec3(-1.1f, 2.5f, 16.25f)}}) {
         driver.WalkTo(from, 0.4f);
         driver.LookAt(at);
@@ -157,6 +158,8 @@ TEST_F(GrowthPictures, TheCutscenesLookAtWhatWasBought) {
     shoot("floor2-cell");
     ASSERT_TRUE(upgrades->UpgradeFeature(BusinessFeatureIDEnum::GerobakPundo));
     shoot("cart");
+    ASSERT_TRUE(upgrades->UpgradeFeature(BusinessFeatureIDEnum::Bag));
+    shoot("bag");
     ASSERT_TRUE(upgrades->UnlockRoom(BusinessRoomIDEnum::StockStorageRoom));
     shoot("storage-room");
     for (int cell = 0; cell < 2; ++cell) {

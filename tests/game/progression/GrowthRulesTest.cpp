@@ -1,4 +1,6 @@
 #include "engine/core/EnumNames.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/Localize.h"
@@ -88,6 +90,36 @@ TEST_F(GrowthRules, ObjectsOfAFeatureAndOfItsTierFollowItsPurchaseInTheSameGame)
     EXPECT_FALSE(secondTier->IsActiveSelf());
     ASSERT_TRUE(Upgrades().UpgradeFeature(BusinessFeatureIDEnum::Land));
     EXPECT_TRUE(secondTier->IsActiveSelf());
+}
+
+// Each bag that the hook in the back room gains with the bag's upgrades hangs in sight of the room, behind no
+// furniture such as the wardrobe, and the upgrade's showcase looks at it from within the room.
+TEST_F(GrowthRules, EveryBagOnTheHookIsInSightOfTheRoomAndOfItsShowcase) {
+    StartGame({.money = 1'000'000, .rank = 4, .prepare = [](OfflineDataManager& save) {
+                   save.businessFeatureUnlockedList = {{static_cast<int>(BusinessFeatureIDEnum::Bag), 2}};
+               }});
+    Step(2);
+    const Ref<SceneObject> hook = Find("Bag Hook");
+    const auto hanging = [&](int tier) {
+        return hook->FindChild(fmt::format("Tier{}", tier))->Position() + Vec3(0, -0.3f, 0) + hook->Forward() * 0.1f;
+    };
+    const auto between = [](Vec3 eye, Vec3 seen) {
+        const RayHit hit =
+            Physics::Raycast({eye, seen - eye}, Distance(seen, eye), Physics::kDefaultLayers, Triggers::Ignore);
+        return hit ? hit.object->Path() : std::string();
+    };
+    ASSERT_TRUE(Upgrades().UpgradeFeature(BusinessFeatureIDEnum::Bag));
+    for (int tier = 0; tier < 4; ++tier) {
+        ASSERT_TRUE(hook->FindChild(fmt::format("Tier{}", tier))->IsActive()) << "tier " << tier;
+        EXPECT_EQ(between(hanging(tier) + hook->Forward() * 1.5f, hanging(tier)), "")
+            << "the bag of tier " << tier << " hangs behind it";
+    }
+    ASSERT_TRUE(WaitUntil([] { return GameInputManager::Instance()->IsInTimelineCutscene(); }, 3));
+    for (int shot = 0; shot < 8 && GameInputManager::Instance()->IsInTimelineCutscene(); ++shot) {
+        StepSeconds(0.5f);
+        EXPECT_EQ(between(Camera::Main()->Position(), hanging(3)), "")
+            << "the showcase looks at the new bag through it, at " << shot * 0.5f + 0.5f << " s";
+    }
 }
 
 TEST_F(GrowthRules, LoadingSkillsAgainReplacesTheList) {
