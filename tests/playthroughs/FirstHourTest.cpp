@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/UiSystem.h"
@@ -25,6 +26,8 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/notices/PopupTextManager.h"
+#include "game/ui/notices/TopPopupNotifier.h"
 #include "support/driver/Hands.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/FirstDay.h"
@@ -503,17 +506,56 @@ TEST_F(TheFirstHour, ReachesTheTipsAndTheStoreFromThePausePanelByThePad) {
     }
 }
 
-// While the first day is taught the store stays shut, and the pause panel's button for it says so over the panel.
-TEST_F(TheFirstHour, SaysOverThePausePanelWhyTheStoreIsShutOnTheFirstDay) {
+// As a screen over the pause panel fades out, the pad's focus is already back on the panel's button that opened it:
+// the A pressed at once after B presses that button again, and not one of the screen that is going.
+TEST_F(TheFirstHour, PressesThePausePanelsButtonWithTheAPressedAtOnceAfterBackingOut) {
+    StartGame({.day = 2});
+    Stallkeeper player(*this, Scheme::Gamepad);
+    Driver& driver = player.driver;
+    const auto screens = GameUIScreensManager::Instance();
+    const auto settled = [&](const char* screen) { return screens->IsCurrent(screen) && IsScreenSettled(); };
+    player.OpenPausePanel();
+    for (const auto& [button, screen] : std::vector<std::pair<const char*, const char*>>{
+             {"Open Settings", "settingsScreen"},
+             {"Open Tutorials", "tutorialCollectionScreen"},
+             {"Open Exclusive Store", "exclusiveStoreScreen"}}) {
+        driver.Tap(fmt::format("Pause Panel/Window/Body/{}", button));
+        driver.WaitUntil("the screen has opened", [&] { return settled(screen); });
+        driver.Press("CloseMenu");
+        ASSERT_TRUE(screens->IsCurrent("pausePanel")) << "back from " << screen;
+        EXPECT_TRUE(Ui::Focused() && Ui::Focused()->Object()->Name() == button)
+            << "as the pause panel is current again after " << screen << ", the focus is on "
+            << (Ui::Focused() ? Ui::Focused()->Object()->Path() : "nothing");
+        driver.PressControl(GamepadButton::South);
+        EXPECT_TRUE(driver.WaitAtMost(2, [&] { return settled(screen); })) << "A at once opens " << screen << " again";
+        driver.Press("CloseMenu");
+        driver.WaitUntil("back on the pause panel", [&] { return settled("pausePanel"); });
+    }
+}
+
+// While the first day is taught the store stays shut, and the pause panel's button for it says so beside the panel,
+// in every language, without covering its title or leaving the screen.
+TEST_F(TheFirstHour, SaysBesideThePausePanelWhyTheStoreIsShutOnTheFirstDay) {
     StartGame({.tutorial = true});
     Stallkeeper player(*this, Scheme::Gamepad);
     Driver& driver = player.driver;
     driver.Press("Menu");
     driver.WaitUntil("the pause panel has opened", IsScreenSettled);
-    driver.Tap("Pause Panel/Window/Body/Open Exclusive Store");
-    driver.WaitAtMost(1, [&] { return driver.SeesText("Finish the tutorial first"); });
+    const Ref<Rect> banner = Scenes::FindObject("Top Banner")->Get<Rect>();
+    const Area window = Scenes::FindObject("Pause Panel/Window")->Get<Rect>()->ScreenArea();
+    const Area screen = banner->Object()->Parent()->Get<Rect>()->ScreenArea();
+    InEveryLanguage([&](Language, const std::string& suffix) {
+        driver.Tap("Pause Panel/Window/Body/Open Exclusive Store");
+        driver.WaitUntil("the notice is down", [&] { return banner->Offset().y <= -39.5f && IsScreenSettled(); });
+        driver.WaitForStillTexts();
+        const Area notice = banner->ScreenArea();
+        EXPECT_TRUE(notice.Intersection(window).IsEmpty()) << "the notice lies beside the panel in " << suffix;
+        EXPECT_TRUE(screen.Contains(notice)) << suffix;
+        driver.Screenshot("pause-notice-" + suffix);
+        driver.ExpectNoTextCutOff("pause-notice-" + suffix);
+        PopupTextManager::Existing()->topPopup->ClearAllPopup();
+    });
     EXPECT_THAT(notices, testing::Contains("finish-tutorial-first"));
-    EXPECT_TRUE(driver.SeesText("Finish the tutorial first"));
     EXPECT_TRUE(GameUIScreensManager::Instance()->IsCurrent("pausePanel"));
 }
 

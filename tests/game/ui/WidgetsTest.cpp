@@ -1,5 +1,7 @@
 #include "engine/render/effects/Polyline.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/ui/animation/AnimationClickDownAndUp.h"
 #include "game/ui/animation/AnimationOpenClose.h"
@@ -91,6 +93,41 @@ TEST_F(GameWidgets, AStepWaitsAddsAndChangesBackAndAnOpenCutsACloseShort) {
     }
     EXPECT_TRUE(panel->IsActive());
     EXPECT_FALSE(anim->IsAnimating());
+}
+
+// A panel that fades out is pressed no more, by the pointer or the pad, from the moment it begins: a press goes to what
+// it uncovers. Opened again, it takes presses as its data says.
+TEST_F(GameWidgets, APanelFadingOutLetsPressesThroughToWhatLiesUnderIt) {
+    OnCanvas(R"({Rect: {}, children: [
+        {name: Under, Rect: {size: 100}, Image: {}, Button: {}},
+        {name: Panel, Rect: {}, UiGroup: {}, AnimationOpenClose: {
+         open: {type: Alpha, to: 1, duration: 0.1}, close: {type: Alpha, to: 0, duration: 1, realTime: true}},
+         children: [{name: Above, Rect: {size: 100}, Image: {}, Button: {}}]},
+        {name: Passing, Rect: {}, UiGroup: {blocks: false}, AnimationOpenClose: {close: {type: Alpha, to: 0, duration: 1}}}]})");
+    std::vector<std::string> pressed;
+    for (const char* button : {"Under", "Above"})
+        Find<Button>(button)->onClick.Add(Unowned([&pressed, button] { pressed.emplace_back(button); }));
+    const auto panel = Find<AnimationOpenClose>("Panel");
+    Driver driver(*this, Scheme::Gamepad);
+
+    driver.Tap("Above");
+    panel->ButtonAnimationClose();
+    driver.PressControl(GamepadButton::South);
+    EXPECT_TRUE(Find("Panel")->IsActive()) << "still fading";
+    EXPECT_EQ(Ui::Focused(), Find<Button>("Under")) << "the focus has gone to what the panel uncovers";
+    Driver(*this).TapAt(Find<Rect>("Under")->ScreenArea().Center());
+    EXPECT_THAT(pressed, testing::ElementsAre("Above", "Under", "Under"));
+
+    StepSeconds(1.1f);
+    EXPECT_FALSE(Find("Panel")->IsActive());
+    panel->ButtonAnimationOpen();
+    Find<AnimationOpenClose>("Passing")->AnimationClose();
+    StepSeconds(1.1f);
+    Find<AnimationOpenClose>("Passing")->AnimationOpen();
+    EXPECT_TRUE(Find<UiGroup>("Panel")->BlocksPointer() && Find<UiGroup>("Panel")->IsInteractable());
+    EXPECT_FALSE(Find<UiGroup>("Passing")->BlocksPointer()) << "a group that lets the pointer through still does";
+    driver.Tap("Above");
+    EXPECT_EQ(pressed.back(), "Above");
 }
 
 TEST_F(GameWidgets, JumpsLoopsAndLinesFollowTheirPaths) {

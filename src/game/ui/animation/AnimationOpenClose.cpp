@@ -1,5 +1,7 @@
 #include "game/ui/animation/AnimationOpenClose.h"
 
+#include "engine/ui/UiGroup.h"
+
 namespace pundo {
 
 void AnimationOpenClose::Describe(Type<AnimationOpenClose>& type) {
@@ -28,17 +30,42 @@ void AnimationOpenClose::CloseAll(const List& anims, Callback<> onDone) {
 void AnimationOpenClose::AnimationOpen(AnimationEvents events) {
     _isAnimatingOpen = true;
     _isAnimatingClose = false;
+    TakeInputAgain();
     Play(AnimOpen, std::move(events));
 }
 
 void AnimationOpenClose::AnimationClose(AnimationEvents events) {
     _isAnimatingClose = true;
     _isAnimatingOpen = false;
+    if (FadesOut()) LetInputThrough();
     Play(AnimClose, std::move(events));
+}
+
+bool AnimationOpenClose::FadesOut() const {
+    return AnimClose.AnimationTypeEnum == AnimationType::Alpha && AnimClose.ValueTo && AnimClose.ValueTo->value.x <= 0;
+}
+
+// What is going away is pressed no more: a press in its last frames goes to what lies under it, as the pad's focus does.
+void AnimationOpenClose::LetInputThrough() {
+    const Ref<UiGroup> group = Target()->Get<UiGroup>();
+    if (!group || heldInput) return;
+    heldInput = GroupInput{.interactable = group->IsInteractable(), .blocks = group->BlocksPointer()};
+    group->SetInteractable(false);
+    group->SetBlocksPointer(false);
+}
+
+void AnimationOpenClose::TakeInputAgain() {
+    const Ref<UiGroup> group = Target()->Get<UiGroup>();
+    const std::optional<GroupInput> held = std::exchange(heldInput, std::nullopt);
+    if (!group || !held) return;
+    group->SetInteractable(held->interactable);
+    group->SetBlocksPointer(held->blocks);
 }
 
 void AnimationOpenClose::Play(const TweenAnimationData& step, AnimationEvents events) {
     const auto finish = [this, done = events.OnDoneAnimating, thisStep = ++stepsStarted] {
+        // Faded out wholly, the group catches nothing anyway, and is ready for whatever shows it again.
+        if (thisStep == stepsStarted) TakeInputAgain();
         done();
         // The callback may have started the next step, whose flags must stand.
         if (thisStep == stepsStarted) _isAnimatingOpen = _isAnimatingClose = false;
@@ -60,7 +87,10 @@ void AnimationOpenClose::ButtonAnimationClose() {
 }
 
 void AnimationOpenClose::InstantClose(bool cancelObj, bool cancelCallOnComplete) {
-    if (cancelObj) _isAnimatingOpen = _isAnimatingClose = false;
+    if (cancelObj) {
+        _isAnimatingOpen = _isAnimatingClose = false;
+        TakeInputAgain();
+    }
     AnimClose.InstanteChangeValueTo(Target(), cancelObj, cancelCallOnComplete);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -7,7 +8,8 @@
 
 namespace pundo {
 
-// How a panel, pop-up or part of the HUD appears and disappears. Starting either one stops the other for good.
+// How a panel, pop-up or part of the HUD appears and disappears. Starting either one stops the other for good. While it
+// fades out, its group takes neither the pointer nor the pad's focus, which go at once to what it uncovers.
 class AnimationOpenClose : public Component {
 public:
     using List = std::vector<Ref<AnimationOpenClose>>;
@@ -40,11 +42,20 @@ private:
     void OnDestroy() override;
     Ref<SceneObject> Target() const { return TargetGameObject ? TargetGameObject : Object(); }
     void Play(const TweenAnimationData& step, AnimationEvents events);
+    bool FadesOut() const;
+    void LetInputThrough();
+    void TakeInputAgain();
 
     bool _isDeactivateOnAnimClose = true;
     bool _isAnimatingOpen = false;
     bool _isAnimatingClose = false;
     int stepsStarted = 0;
+    // The group's own settings, kept while the fading out lets the input through.
+    struct GroupInput {
+        bool interactable = true;
+        bool blocks = true;
+    };
+    std::optional<GroupInput> heldInput;
 };
 
 }  // namespace pundo

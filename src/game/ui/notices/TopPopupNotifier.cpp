@@ -7,6 +7,7 @@
 #include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/devices/phone/apps/SmartphoneChatScreen.h"
 #include "game/framework/localisation/LanguageText.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/PopupTextManager.h"
 
 namespace pundo {
@@ -46,6 +47,7 @@ void TopPopupNotifier::Describe(Type<TopPopupNotifier>& type) {
     type.Field("warningIcon", &TopPopupNotifier::warningIcon);
     type.Field("startingPos", &TopPopupNotifier::_startingPos);
     type.Field("endingPos", &TopPopupNotifier::_endingPos);
+    type.Field("sideMargin", &TopPopupNotifier::sideMargin);
     type.Operation("HoldNotif", &TopPopupNotifier::HoldNotif);
     type.Operation("ReleaseNotif", &TopPopupNotifier::ReleaseNotif);
     type.Operation("SkipNotif", &TopPopupNotifier::SkipNotif);
@@ -59,6 +61,8 @@ void TopPopupNotifier::OnCreate() {
                            {NotifyState::TransitionIN, &Self::EnterTransitionIn, &Self::UpdateTransitionIn},
                            {NotifyState::TransitionOUT, &Self::EnterTransitionOut, &Self::UpdateTransitionOut}});
     _fsm.ChangeState(NotifyState::Idle);
+    sizeLimits = {{objTransform->Limited(0, 0), objTransform->Limited(1, 0)},
+                  {objTransform->Limited(0, kInfinity), objTransform->Limited(1, kInfinity)}};
     ResetComponent();
     DisplayNotif();
 }
@@ -135,7 +139,31 @@ void TopPopupNotifier::SetNotify(const NotifyData& notice) {
 
 void TopPopupNotifier::EnterTransitionIn() {
     ResetComponent();
+    PlaceBesideTheScreen();
     _timer = 0;
+}
+
+void TopPopupNotifier::PlaceBesideTheScreen() {
+    const auto screens = GameUIScreensManager::Existing();
+    const Ref<IUIScreen> screen = screens ? screens->CurrOpenScreen() : nullptr;
+    const Ref<SceneObject> parent = objTransform->Object()->Parent();
+    const Ref<Rect> room = parent ? parent->Get<Rect>() : nullptr;
+    const Ref<SceneObject> window = screen ? screen->sceneObject()->FindDescendant("Window") : nullptr;
+    const Ref<Rect> windowRect = window && window->IsActive() ? window->Get<Rect>() : nullptr;
+    if (!room || !windowRect || room->Width() <= 0) return;
+
+    // In window pixels, then in the banner's units.
+    const Area whole = room->ScreenArea();
+    const Area covered = windowRect->ScreenArea();
+    const float pixelsPerUnit = whole.Size().x / room->Width();
+    const float bannerBottom = whole.max.y + (_endingPos.y - sizeLimits.max.y) * pixelsPerUnit;
+    const float halfWidth = sizeLimits.max.x / 2 * pixelsPerUnit;
+    const bool overTitle = covered.max.y > bannerBottom && covered.min.x < whole.Center().x + halfWidth &&
+                           covered.max.x > whole.Center().x - halfWidth;
+    const float besideWidth = (whole.max.x - covered.max.x) / pixelsPerUnit - 2 * sideMargin;
+    if (!overTitle || besideWidth < sizeLimits.min.x) return;
+    objTransform->SetSizeLimits(sizeLimits.min, {std::min(besideWidth, sizeLimits.max.x), sizeLimits.max.y});
+    besideX = ((covered.max.x + whole.max.x) / 2 - whole.Center().x) / pixelsPerUnit;
 }
 
 void TopPopupNotifier::UpdateTransitionIn() {
@@ -148,7 +176,7 @@ void TopPopupNotifier::UpdateDisplaying() {
 }
 
 void TopPopupNotifier::EnterTransitionOut() {
-    objTransform->SetOffset(_endingPos);
+    objTransform->SetOffset({besideX, _endingPos.y});
     canvasGroup->SetAlpha(1);
     _timer = 0;
 }
@@ -162,7 +190,7 @@ void TopPopupNotifier::UpdateTransitionOut() {
 bool TopPopupNotifier::Slide(float fromAlpha, float toAlpha, float fromHeight, float toHeight) {
     _timer += Time::RealDelta();
     canvasGroup->SetAlpha(Lerp(fromAlpha, toAlpha, Eased(Ease::OutCubic, Clamp01(_timer / _fadingDur))));
-    objTransform->SetOffset({0, Lerp(fromHeight, toHeight, Eased(Ease::OutCubic, Clamp01(_timer / _transitionDur)))});
+    objTransform->SetOffset({besideX, Lerp(fromHeight, toHeight, Eased(Ease::OutCubic, Clamp01(_timer / _transitionDur)))});
     return _timer >= _transitionDur;
 }
 
@@ -173,6 +201,8 @@ void TopPopupNotifier::DoneNotifying() {
 }
 
 void TopPopupNotifier::ResetComponent() {
+    besideX = 0;
+    objTransform->SetSizeLimits(sizeLimits.min, sizeLimits.max);
     objTransform->SetOffset(_startingPos);
     canvasGroup->SetAlpha(0);
 }

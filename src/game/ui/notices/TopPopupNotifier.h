@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Area.h"
 #include "game/framework/simpleFSM.h"
 #include "game/ui/notices/Notices.h"
 
@@ -20,7 +21,8 @@ struct NotifyData : NoticeOptions {
 };
 
 // The banner that slides down from the top edge to say that something was refused or has happened. Notices show one
-// at a time, also while the game is paused.
+// at a time, also while the game is paused. Over a screen narrow enough to leave room beside it, as the pause panel,
+// it comes down beside the screen's window rather than over its title.
 class TopPopupNotifier : public Component {
 public:
     enum class NotifyState { Idle, Displaying, TransitionIN, TransitionOUT };
@@ -54,6 +56,7 @@ private:
     void UpdateTransitionOut();
     // True when the slide has ended.
     bool Slide(float fromAlpha, float toAlpha, float fromHeight, float toHeight);
+    void PlaceBesideTheScreen();
     void DoneNotifying();
     void ResetComponent();
 
@@ -69,6 +72,9 @@ private:
     Sprite warningIcon;
     Vec2 _startingPos{0, 150};
     Vec2 _endingPos{0, -40};
+    float sideMargin = 16;  // between the banner, a screen's window beside it and the edge
+    Area sizeLimits;        // as its data sets them: the smallest size in min, the largest in max
+    float besideX = 0;      // where it comes down across, from the middle
 
     float _displayDuration = 0;  // real seconds left
     float _timer = 0;            // real seconds into the slide
