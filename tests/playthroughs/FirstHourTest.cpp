@@ -26,6 +26,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/notices/Notices.h"
 #include "game/ui/notices/PopupTextManager.h"
 #include "game/ui/notices/TopPopupNotifier.h"
 #include "support/driver/Hands.h"
@@ -515,10 +516,10 @@ TEST_F(TheFirstHour, PressesThePausePanelsButtonWithTheAPressedAtOnceAfterBackin
     const auto screens = GameUIScreensManager::Instance();
     const auto settled = [&](const char* screen) { return screens->IsCurrent(screen) && IsScreenSettled(); };
     player.OpenPausePanel();
-    for (const auto& [button, screen] : std::vector<std::pair<const char*, const char*>>{
-             {"Open Settings", "settingsScreen"},
-             {"Open Tutorials", "tutorialCollectionScreen"},
-             {"Open Exclusive Store", "exclusiveStoreScreen"}}) {
+    for (const auto& [button, screen] :
+         std::vector<std::pair<const char*, const char*>>{{"Open Settings", "settingsScreen"},
+                                                          {"Open Tutorials", "tutorialCollectionScreen"},
+                                                          {"Open Exclusive Store", "exclusiveStoreScreen"}}) {
         driver.Tap(fmt::format("Pause Panel/Window/Body/{}", button));
         driver.WaitUntil("the screen has opened", [&] { return settled(screen); });
         driver.Press("CloseMenu");
@@ -557,6 +558,15 @@ TEST_F(TheFirstHour, SaysBesideThePausePanelWhyTheStoreIsShutOnTheFirstDay) {
     });
     EXPECT_THAT(notices, testing::Contains("finish-tutorial-first"));
     EXPECT_TRUE(GameUIScreensManager::Instance()->IsCurrent("pausePanel"));
+
+    // A screen that leaves no room beside its window has the notice over its middle, as ever.
+    driver.Tap("Pause Panel/Window/Body/Open Tutorials");
+    driver.WaitUntil("the tutorials have opened", [&] { return IsScreenSettled(); });
+    ASSERT_TRUE(GameUIScreensManager::Instance()->IsCurrent("tutorialCollectionScreen"));
+    Refuse("finish-tutorial-first", {.bypassStopNotify = true});
+    driver.WaitUntil("the notice is down over the tutorials", [&] { return banner->Offset().y <= -39.5f; });
+    EXPECT_NEAR(banner->ScreenArea().Center().x, screen.Center().x, 1);
+    driver.Screenshot("tutorials-notice");
 }
 
 // By the pad, the focus is on the first of Bibi's answers as soon as she asks, not on the whole window; the d-pad

@@ -16,6 +16,11 @@ Tween UiGroup::TweenAlpha(float to, float seconds) {
     return Tween::Value(Object(), alpha, to, seconds, {this, &UiGroup::SetAlpha});
 }
 
+void UiGroup::OnDisable() {
+    leaving = false;
+    UiElement::OnDisable();
+}
+
 void UiGroup::PrepareBrush(Brush& brush, const Area& area) {
     brush.state.alpha *= alpha;
 }

@@ -130,6 +130,49 @@ TEST_F(GameWidgets, APanelFadingOutLetsPressesThroughToWhatLiesUnderIt) {
     EXPECT_EQ(pressed.back(), "Above");
 }
 
+// However a fading out ends, the panel takes presses again as its group says, and what someone else set on the group
+// meanwhile stands: opened again midway, closed at once, switched off, or its animation, which fades another object,
+// gone.
+TEST_F(GameWidgets, APanelTakesPressesAgainHoweverItsFadingOutEnds) {
+    OnCanvas(R"({Rect: {}, children: [
+        {name: Panel, Rect: {}, UiGroup: {}, AnimationOpenClose: {
+         open: {type: Alpha, to: 1, duration: 0.1}, close: {type: Alpha, to: 0, duration: 1, realTime: true}},
+         children: [{name: Above, Rect: {size: 100}, Image: {}, Button: {}}]},
+        {name: Fader, Rect: {}, AnimationOpenClose: {target: ../Panel, close: {type: Alpha, to: 0, duration: 1}}}]})");
+    const auto panel = Find<AnimationOpenClose>("Panel");
+    const auto group = Find<UiGroup>("Panel");
+    const auto button = Find<Button>("Above");
+
+    panel->AnimationClose();
+    group->SetInteractable(false);
+    StepSeconds(0.3f);
+    panel->AnimationOpen();
+    EXPECT_FALSE(button->IsInteractable()) << "locked by someone else while it faded";
+    group->SetInteractable(true);
+    EXPECT_TRUE(button->IsInteractable());
+
+    group->SetBlocksPointer(false);
+    panel->AnimationClose();
+    panel->InstantClose(true);
+    EXPECT_TRUE(button->IsInteractable() && !group->IsLeaving()) << "closed at once";
+    EXPECT_FALSE(group->BlocksPointer());
+    group->SetBlocksPointer(true);
+
+    group->SetAlpha(1);
+    Find<AnimationOpenClose>("Fader")->AnimationClose();
+    EXPECT_FALSE(button->IsInteractable()) << "fading through another object's animation";
+    Destroy(Find("Fader"));
+    Step();
+    EXPECT_TRUE(button->IsInteractable()) << "its animation is gone";
+    StepSeconds(1.1f);
+    EXPECT_TRUE(button->IsInteractable());
+
+    panel->AnimationClose();
+    Find("Panel")->SetActive(false);
+    Find("Panel")->SetActive(true);
+    EXPECT_TRUE(button->IsInteractable()) << "switched off midway";
+}
+
 TEST_F(GameWidgets, JumpsLoopsAndLinesFollowTheirPaths) {
     const auto bowl = Build("name: Bowl");
     TweenJumpMovementExtention::TweenLocalJump(bowl, {4, 0, 0},

@@ -41,7 +41,7 @@ bool Widget::IsGreyed() const {
 bool Widget::IsAllowedByGroups() const {
     for (const SceneObject* object = Object().Get(); object; object = object->RawParent()) {
         const Ref<UiGroup> group = object->Get<UiGroup>();
-        if (group && group->IsEnabled() && !group->IsInteractable()) return false;
+        if (group && group->IsEnabled() && !group->TakesInput()) return false;
     }
     return true;
 }

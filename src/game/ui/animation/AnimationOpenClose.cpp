@@ -37,7 +37,7 @@ void AnimationOpenClose::AnimationOpen(AnimationEvents events) {
 void AnimationOpenClose::AnimationClose(AnimationEvents events) {
     _isAnimatingClose = true;
     _isAnimatingOpen = false;
-    if (FadesOut()) LetInputThrough();
+    FadesOut() ? LetInputThrough() : TakeInputAgain();
     Play(AnimClose, std::move(events));
 }
 
@@ -45,21 +45,17 @@ bool AnimationOpenClose::FadesOut() const {
     return AnimClose.AnimationTypeEnum == AnimationType::Alpha && AnimClose.ValueTo && AnimClose.ValueTo->value.x <= 0;
 }
 
-// What is going away is pressed no more: a press in its last frames goes to what lies under it, as the pad's focus does.
+// What is going away is pressed no more: a press in its last frames goes to what lies under it, as the pad's focus
+// does. The group is kept rather than the target, so that it is let go even if the target has gone meanwhile; its own
+// settings are left alone, so that whatever someone else sets on it meanwhile stands.
 void AnimationOpenClose::LetInputThrough() {
-    const Ref<UiGroup> group = Target()->Get<UiGroup>();
-    if (!group || heldInput) return;
-    heldInput = GroupInput{.interactable = group->IsInteractable(), .blocks = group->BlocksPointer()};
-    group->SetInteractable(false);
-    group->SetBlocksPointer(false);
+    TakeInputAgain();
+    leavingGroup = Target()->Get<UiGroup>();
+    if (leavingGroup) leavingGroup->SetLeaving(true);
 }
 
 void AnimationOpenClose::TakeInputAgain() {
-    const Ref<UiGroup> group = Target()->Get<UiGroup>();
-    const std::optional<GroupInput> held = std::exchange(heldInput, std::nullopt);
-    if (!group || !held) return;
-    group->SetInteractable(held->interactable);
-    group->SetBlocksPointer(held->blocks);
+    if (const Ref<UiGroup> group = std::exchange(leavingGroup, nullptr)) group->SetLeaving(false);
 }
 
 void AnimationOpenClose::Play(const TweenAnimationData& step, AnimationEvents events) {
@@ -96,6 +92,7 @@ void AnimationOpenClose::InstantClose(bool cancelObj, bool cancelCallOnComplete)
 
 void AnimationOpenClose::OnDestroy() {
     if (IsAnimating()) Tween::CancelAll(Target());
+    TakeInputAgain();
 }
 
 }  // namespace pundo

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "game/ui/animation/TweenAnimationController.h"
 
 namespace pundo {
+
+class UiGroup;
 
 // How a panel, pop-up or part of the HUD appears and disappears. Starting either one stops the other for good. While it
 // fades out, its group takes neither the pointer nor the pad's focus, which go at once to what it uncovers.
@@ -50,12 +51,7 @@ private:
     bool _isAnimatingOpen = false;
     bool _isAnimatingClose = false;
     int stepsStarted = 0;
-    // The group's own settings, kept while the fading out lets the input through.
-    struct GroupInput {
-        bool interactable = true;
-        bool blocks = true;
-    };
-    std::optional<GroupInput> heldInput;
+    Ref<UiGroup> leavingGroup;  // the target's, while it fades out
 };
 
 }  // namespace pundo

@@ -154,7 +154,10 @@ void TopPopupNotifier::PlaceBesideTheScreen() {
 
     // In window pixels, then in the banner's units.
     const Area whole = room->ScreenArea();
-    const Area covered = windowRect->ScreenArea();
+    // As the window stands once open: it may still be growing in as the notice comes.
+    const Area seen = windowRect->ScreenArea();
+    const float grown = window->LocalScale().x;
+    const Area covered = grown > 0 ? Area::Around(seen.Center(), seen.Size() / grown) : seen;
     const float pixelsPerUnit = whole.Size().x / room->Width();
     const float bannerBottom = whole.max.y + (_endingPos.y - sizeLimits.max.y) * pixelsPerUnit;
     const float halfWidth = sizeLimits.max.x / 2 * pixelsPerUnit;
@@ -190,7 +193,8 @@ void TopPopupNotifier::UpdateTransitionOut() {
 bool TopPopupNotifier::Slide(float fromAlpha, float toAlpha, float fromHeight, float toHeight) {
     _timer += Time::RealDelta();
     canvasGroup->SetAlpha(Lerp(fromAlpha, toAlpha, Eased(Ease::OutCubic, Clamp01(_timer / _fadingDur))));
-    objTransform->SetOffset({besideX, Lerp(fromHeight, toHeight, Eased(Ease::OutCubic, Clamp01(_timer / _transitionDur)))});
+    objTransform->SetOffset(
+        {besideX, Lerp(fromHeight, toHeight, Eased(Ease::OutCubic, Clamp01(_timer / _transitionDur)))});
     return _timer >= _transitionDur;
 }
 
