@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/data/ProjectFolder.h"
 #include "engine/ui/UiQueries.h"
 #include "game/framework/localisation/Language.h"
+#include "game/ui/notices/TopPopupNotifier.h"
 #include "support/game/ShoppingTest.h"
 #include "support/game/play/Stallkeeper.h"
 #include "window/Pictures.h"
@@ -61,8 +63,6 @@ TEST_F(CustomisationPictures, PhotoModeAndTheSelfieItSaves) {
     driver.WalkTo("Wardrobe", 1.8f);
     driver.LookAt("Name Plate");
     player.OpenPhotoMode();
-    WaitForPicture(driver);
-    driver.Screenshot("photo-mode-normal");
     driver.Press("Interact");
     driver.Press("Tool Wheel");
     driver.Tap(Find("Photo Pose List")->Children().at(1));
@@ -81,6 +81,16 @@ TEST_F(CustomisationPictures, PhotoModeAndTheSelfieItSaves) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         std::filesystem::copy_file(entry.path(), ProjectFolder() / "build" / "screenshots" / "photo-mode-saved.png",
                                    std::filesystem::copy_options::overwrite_existing);
+    // Back through the player's own eyes, turned from the door to the room behind the selfie: the bed under the
+    // window, and the desk.
+    driver.Press("Interact");
+    driver.LookAt(Vec3(-3.8f, 1.1f, 20));
+    driver.WaitUntil("the notice of the saved picture has gone", [] {
+        return std::ranges::all_of(Scenes::FindAll<TopPopupNotifier>(),
+                                   [](const auto& banner) { return banner->Queue().empty(); });
+    });
+    WaitForPicture(driver);
+    driver.Screenshot("photo-mode-normal");
 }
 
 // The stall with painted walls, and the rack of cans at the junk dealer's.
