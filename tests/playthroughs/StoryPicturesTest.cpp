@@ -7,6 +7,7 @@
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/Language.h"
 #include "game/framework/localisation/LanguageText.h"
+#include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/quests/dialogue/QuestDialogScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "support/driver/Driver.h"
@@ -77,6 +78,7 @@ TEST_P(StoryPicturesTest, EveryLineFitsTheDialogueBoxInEachLanguage) {
     window->SetActive(true);
     const Ref<LanguageText> spoken = Find<LanguageText>("Spoken Line");
     std::vector<std::string> ids;
+    Ref<NPCIconData> longLineSpeaker;
     for (const char* script : story.scripts) {
         const auto dialogues = Find<QuestDialogScript>(script);
         for (const auto* cutscenes :
@@ -84,12 +86,16 @@ TEST_P(StoryPicturesTest, EveryLineFitsTheDialogueBoxInEachLanguage) {
             for (const MultiNPCCutsceneStuff& cutscene : *cutscenes) {
                 for (const MultiNPCCutsceneDialogue& line : cutscene.dialogues) {
                     ids.push_back(line.dialogueStringID);
+                    if (line.dialogueStringID == story.longLine) longLineSpeaker = line.dialogueData.NPCData;
                     for (const DialogueOption& option : line.options) ids.push_back(option.textStringID);
                 }
             }
         }
     }
     EXPECT_GE(ids.size(), 4u);
+    // The long line is pictured as it is spoken, under its speaker's name and portrait.
+    ASSERT_TRUE(longLineSpeaker) << story.longLine << " is one of the story's lines, and has a speaker";
+    DialogueSceneInstance::Instance()->ShowSpeaker(longLineSpeaker);
     for (const Language language : {Language::English, Language::Indonesia, Language::Melayu}) {
         Save().SetLanguageUsed(language);
         for (const std::string& id : ids) {

@@ -60,6 +60,8 @@ public:
     void ChooseDialogueOption(int choice);
 
     void FadeParent(bool isActive, float fadeDur);
+    // The name plate, with the portrait where the speaker has one; none for a line that nobody speaks.
+    void ShowSpeaker(Ref<NPCIconData> speaker);
 
     Ref<QuestDialogScript> currDialogueRunning;
     Event<> onDialogueQueueFullyDone;
@@ -71,7 +73,6 @@ private:
     };
 
     void ShowDialogue();
-    void ShowSpeaker(Ref<NPCIconData> speaker);
     Substitutions WithColorKeys(const Substitutions& extra) const;
     Routine TypeOut();
     void FadeWindow(float alpha, Callback<> then = {});
