@@ -24,6 +24,8 @@ struct StoryPictures {
     std::vector<const char*> scripts;
     const char* longLine;                // pictured in each language
     std::vector<const char*> sets = {};  // what the story has put out in the town by the time its cutscenes play
+    // A cutscene, and what of the town the story has taken away by the time it plays.
+    std::vector<std::pair<const char*, const char*>> gone = {};
 };
 
 class StoryPicturesTest : public DayTest, public testing::WithParamInterface<StoryPictures> {};
@@ -41,6 +43,8 @@ TEST_P(StoryPicturesTest, EveryCutsceneShowsItsCaptionsWholeAtItsFirstAndLastMom
     for (const char* name : story.cutscenes) {
         const auto source = Resources::Load<SceneObject>(fmt::format("{}/{}", story.file, name));
         ASSERT_TRUE(source) << name;
+        for (const auto& [cutscene, taken] : story.gone)
+            if (std::string_view(cutscene) == name) Find(taken)->SetActive(false);
         for (const Language language : {Language::English, Language::Indonesia, Language::Melayu}) {
             SCOPED_TRACE(fmt::format("{} in {}", name, EnumName(language)));
             Save().SetLanguageUsed(language);
@@ -135,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Scenes/Town/Places/Stories/WallOfSkills",
                                   {"SkillCheckCutscene", "StartBossCutscene", "EndBossCutscene"},
                                   {"Wall Of Skills"},
-                                  "tembok-solo-1-end-2"}),
+                                  "tembok-solo-1-end-2",
+                                  {},
+                                  // The old man on his stone has gone by the time his copy rises from it.
+                                  {{"StartBossCutscene", "Wall Of Skills/Vrendel"}}}),
     [](const auto& info) { return std::string(info.param.picture); });
 
 }  // namespace
