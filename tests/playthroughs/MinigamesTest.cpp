@@ -194,6 +194,12 @@ TEST_P(CasinoNight, TheBetIsWrittenIntoItsField) {
     ByHand hand(driver, GetParam());
     hand.Press("Blackjack Screen/Deal/Buttons/Bet");
     driver.WaitUntil("the bet's window has opened", [] { return IsSettled(Scenes::FindObject("Blackjack Bet")); });
+    // The balance is told in the language chosen while the window is up.
+    const auto balance = Find<Text>("Blackjack Bet/Window/Balance");
+    InEveryLanguage([&](Language, const std::string& suffix) {
+        Step(1);
+        EXPECT_EQ(balance->GetText(), Localize("minigame-bet-balance", {{"{amount}", "Lp50.000"}})) << suffix;
+    });
     const auto field = Find<TextField>("Blackjack Bet/Window/Steps/Amount");
     hand.Press(field->Object());
     ASSERT_TRUE(field->IsEditing());

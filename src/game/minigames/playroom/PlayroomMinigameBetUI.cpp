@@ -10,7 +10,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/TextField.h"
 #include "game/framework/GameManager.h"
-#include "game/framework/localisation/Localize.h"
+#include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/TextFormat.h"
 #include "game/minigames/casino/BlackJack.h"
 
@@ -93,8 +93,8 @@ void PlayroomMinigameBetUI::OnSliderChanged(float value) {
 void PlayroomMinigameBetUI::Refresh() {
     if (inputField) inputField->SetTextSilently(TextFormat::CurrencyMoney(currentBet));
     if (playerCurrencyText) {
-        playerCurrencyText->SetText(
-            Localize("minigame-bet-balance", {{"{amount}", TextFormat::CurrencyMoney(playerCurrency)}}));
+        playerCurrencyText->SetStringIDText("minigame-bet-balance",
+                                            {{"{amount}", TextFormat::CurrencyMoney(playerCurrency)}});
     }
     if (addButton) addButton->SetInteractable(currentBet + stepBet <= std::min(playerCurrency, maxBet));
     if (reduceButton) reduceButton->SetInteractable(currentBet - stepBet >= minBet);

@@ -7,6 +7,7 @@ namespace pundo {
 
 class BlackJackDeal;
 class Button;
+class LanguageText;
 class Slider;
 class Text;
 class TextField;
@@ -34,7 +35,7 @@ private:
     void Refresh();
 
     Ref<SceneObject> betPopup;
-    Ref<Text> playerCurrencyText;
+    Ref<LanguageText> playerCurrencyText;  // follows a change of language while the panel is up
     Ref<Button> addButton;
     Ref<Button> reduceButton;
     Ref<Button> confirmButton;
