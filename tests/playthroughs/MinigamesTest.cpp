@@ -290,9 +290,9 @@ TEST_P(CasinoNight, MatchingCardsOfEachSettingAreWonByThePairsAndLostOnTime) {
         EXPECT_THAT(notices, testing::Contains("casino-matching-time-up")) << setting.level;
         // The last setting spends the night's limit, and the host comes to say so instead of the menu.
         const bool last = std::string_view(setting.level) == "Hard";
-        driver.WaitUntil(last ? "the host's line is typed" : "the menu is back, and the notice in", [&] {
+        driver.WaitUntil(last ? "the host's line is typed" : "the menu is back from the black, and the notice in", [&] {
             return last ? DialogueSceneInstance::Instance()->IsDialogueActive() && IsLineShown() && IsViewSettled()
-                        : IsSettled(menu) && HaveNoticesFadedIn();
+                        : IsSettled(menu) && HaveNoticesFadedIn() && IsFadeOver();
         });
         Shot(fmt::format("matching-lost-{}", setting.level));
         EXPECT_EQ(Money(), afterWin - setting.fee) << "lost on time, the fee is gone: " << setting.level;
