@@ -340,7 +340,13 @@ void Stallkeeper::PlayBlackjackHand() {
     onSight("casino-blackjack-deal");
     driver.Tap("Blackjack Screen/Deal/Buttons/Start");
     driver.WaitUntil(
-        "a verdict or a turn", [&] { return IsUp("Blackjack Screen/Play/Buttons/Stand") || Verdict(); }, 8);
+        "a verdict, or a turn with the player's score faded in",
+        [&] {
+            return (IsUp("Blackjack Screen/Play/Buttons/Stand") &&
+                    IsSettled(Scenes::FindObject("Blackjack Screen/Play/Player Score"))) ||
+                   Verdict();
+        },
+        8);
     onSight("casino-blackjack-turn");
     if (!Verdict()) driver.Tap("Blackjack Screen/Play/Buttons/Stand");
     driver.WaitUntil(
