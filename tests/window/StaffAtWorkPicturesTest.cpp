@@ -63,7 +63,7 @@ TEST_F(StaffAtWork, EveryMemberAtWork) {
                    FlatDistance(restocker->Position(), Vec3(-2.3f, 0, 9.2f)) < 3;
         },
         40));
-    View(driver, "staff-work-restocker", {0.6f, 0, 8.4f}, restocker->Position() + Vec3(0, 1, 0));
+    View(driver, "staff-work-restocker", {-1.2f, 0, 5.6f}, restocker->Position() + Vec3(0, 1, 0));
     const Diner first = SeatDiner();
     const Diner second = SeatDiner();
     const auto cook = StaffManager::Existing()->GetStaff<StaffCook>(StaffTypeEnum::StaffCook);
