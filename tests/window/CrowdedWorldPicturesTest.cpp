@@ -9,6 +9,7 @@
 #include "game/events/kinds/NPCStockThief.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/player/PlayerScript.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/driver/Driver.h"
@@ -86,6 +87,14 @@ TEST_F(CrowdedWorld, AFireAThiefFliesAndAFullRoom) {
     const Ref<WorldCanvas> teacher = Scenes::FindObject("Broth Bibi/Sign")->Get<WorldCanvas>();
     ASSERT_TRUE(teacher->Object()->IsActive() && teacher->IsInSightOf(*Camera::Main()));
     EXPECT_EQ(teacher->Opacity(), 0) << "the lesson's mark gives way to the HUD";
+    // With the HUD put away, by the player's key for it or while a panel is open, nothing covers the mark: it comes
+    // back, and gives way again as the HUD returns.
+    const auto screens = GameUIScreensManager::Existing();
+    screens->SetHUD(false, "picture");
+    EXPECT_TRUE(WaitUntil([&] { return teacher->Opacity() == 1; }, 2)) << "the mark shows while the HUD is away";
+    driver.Screenshot("crowded-flies-without-the-hud");
+    screens->SetHUD(true, "picture");
+    EXPECT_TRUE(WaitUntil([&] { return teacher->Opacity() == 0; }, 2)) << "the mark gives way as the HUD returns";
 
     const Vec3 cart = Scenes::FindObject("Soup Cart")->Position();
     ASSERT_TRUE(WaitUntil([&] { return !thief || FlatDistance(thief->Position(), cart) < 3; }, 60));
