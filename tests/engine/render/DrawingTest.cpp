@@ -255,6 +255,20 @@ TEST_F(Drawing, CamerasStackAndKeepToTheirViewports) {
     EXPECT_EQ(Hue(picture.At(90, 90)), "b");
 }
 
+// The camera's background lets the picture through, but what is read back is opaque to the last pixel, whatever
+// the picture's size, and keeps its colours.
+TEST_F(Drawing, PicturesReadBackAreOpaqueWithTheirColours) {
+    camera->background = Color(0, 0, 1, 0.5f);
+    for (const glm::ivec2 size : {glm::ivec2(7, 5), glm::ivec2(8, 4), glm::ivec2(13, 1)}) {
+        const Bitmap picture = GetGraphics().Photograph(*camera, size);
+        ASSERT_EQ(picture.pixels.size(), static_cast<size_t>(size.x * size.y));
+        for (const Rgba8 pixel : picture.pixels) {
+            EXPECT_EQ(pixel.a, 255) << size.x << "x" << size.y;
+            EXPECT_EQ(Hue(pixel), "b") << size.x << "x" << size.y;
+        }
+    }
+}
+
 TEST_F(Drawing, TexturesComeFromPixelsCamerasAndTemplates) {
     Define("Templates/Flag",
            R"({PictureView: {flat: true}, Model: [quad 1 at 0.5 0 0 0xFF0000, quad 1 at -0.5 0 0 0x0000FF]})");

@@ -113,20 +113,29 @@ void Surface::Read(Bitmap& into) const {
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.pixels.data());
 }
 
-// Two pixels at a time: clearing the alpha on the device would cost the rasteriser a pass over the picture.
+// Sixteen pixels at a time: clearing the alpha on the device would cost the rasteriser a pass over the picture.
 void Surface::ReadOpaque(Bitmap& into) const {
     Read(into);
     static_assert(sizeof(Rgba8) == 4 && std::endian::native == std::endian::little);
-    constexpr uint64_t kAlphas = 0xFF000000FF000000;
+    using Pixels = uint32_t __attribute__((vector_size(16)));
+    constexpr uint32_t kAlpha = 0xFF000000;
+    constexpr Pixels kAlphas = {kAlpha, kAlpha, kAlpha, kAlpha};
     auto* bytes = reinterpret_cast<unsigned char*>(into.pixels.data());
     const size_t count = into.pixels.size() * sizeof(Rgba8);
     size_t at = 0;
-    for (uint64_t pair = 0; at + sizeof pair <= count; at += sizeof pair) {
-        std::memcpy(&pair, bytes + at, sizeof pair);
-        pair |= kAlphas;
-        std::memcpy(bytes + at, &pair, sizeof pair);
+    for (; at + 4 * sizeof(Pixels) <= count; at += 4 * sizeof(Pixels)) {
+        Pixels a, b, c, d;
+        std::memcpy(&a, bytes + at, sizeof a);
+        std::memcpy(&b, bytes + at + sizeof a, sizeof b);
+        std::memcpy(&c, bytes + at + 2 * sizeof a, sizeof c);
+        std::memcpy(&d, bytes + at + 3 * sizeof a, sizeof d);
+        a |= kAlphas, b |= kAlphas, c |= kAlphas, d |= kAlphas;
+        std::memcpy(bytes + at, &a, sizeof a);
+        std::memcpy(bytes + at + sizeof a, &b, sizeof b);
+        std::memcpy(bytes + at + 2 * sizeof a, &c, sizeof c);
+        std::memcpy(bytes + at + 3 * sizeof a, &d, sizeof d);
     }
-    if (at < count) into.pixels.back().a = 255;
+    for (size_t pixel = at / sizeof(Rgba8); pixel < into.pixels.size(); ++pixel) into.pixels[pixel].a = 255;
 }
 
 GlFramebuffer::GlFramebuffer(const GlTexture& color) : size(color.Size()) {
