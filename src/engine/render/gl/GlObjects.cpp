@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlObjects.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -22,6 +23,17 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
     glAttachShader(program, shader);
     glDeleteShader(shader);
     if (!compiled) throw std::runtime_error(std::string("A shader does not compile: ") + log);
+}
+
+// Into the buffer bound to the target. It is made anew only when the data outgrows it, as the driver clears the memory
+// of each new one; the buffers of the moving models, the panels and the overlay are filled many times in every frame.
+void Store(GLenum target, std::span<const std::byte> data, GLenum usage, size_t& room) {
+    if (data.size() > room || usage == GL_STATIC_DRAW) {
+        room = usage == GL_STATIC_DRAW ? data.size() : std::max(data.size(), room * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(room), room == data.size() ? data.data() : nullptr, usage);
+        if (room == data.size()) return;
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(data.size()), data.data());
 }
 
 void Attribute(GLuint location, GLint parts, GLenum type, bool normalised, size_t stride, size_t offset) {
@@ -159,9 +171,9 @@ void GlFramebuffer::BindDepths() const {
 void GlGeometry::Fill(std::span<const std::byte> vertices, std::span<const uint32_t> indices, GLenum usage) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+    Store(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), usage, indexRoom);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
+    Store(GL_ARRAY_BUFFER, vertices, usage, vertexRoom);
 }
 
 void GlGeometry::Upload(const MeshBatch& batch, GLenum usage) {
@@ -183,7 +195,7 @@ void GlGeometry::Upload(const DrawList& list) {
 void GlGeometry::UploadInstances(std::span<const Mat4> matrices) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size_bytes()), matrices.data(), GL_STREAM_DRAW);
+    Store(GL_ARRAY_BUFFER, std::as_bytes(matrices), GL_STREAM_DRAW, instanceRoom);
     for (GLuint column = 0; column < 4; ++column) {
         Attribute(kFirstInstanceAttribute + column, 4, GL_FLOAT, false, sizeof(Mat4), column * sizeof(Vec4));
         glVertexAttribDivisor(kFirstInstanceAttribute + column, 1);

@@ -116,6 +116,10 @@ private:
     GlName vertexBuffer{glGenBuffers, glDeleteBuffers};
     GlName indexBuffer{glGenBuffers, glDeleteBuffers};
     GlName instanceBuffer{glGenBuffers, glDeleteBuffers};
+    // The bytes that each buffer has room for.
+    size_t vertexRoom = 0;
+    size_t indexRoom = 0;
+    size_t instanceRoom = 0;
 };
 
 // Geometry that stays on the device, coarsest shapes first, so that less detail is simply fewer indices.
