@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <functional>
@@ -7,6 +8,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Time.h"
+#include "engine/data/ProjectFolder.h"
 
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
@@ -27,6 +29,13 @@
 #include "game/staff/StaffManager.h"
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/BenchGame.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 // The real game on its real data: the stall at noon on day 5, open, with a diner on each of its 24 seats.
 namespace pundo {
@@ -223,8 +232,9 @@ BENCHMARK(EverythingInFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicr
 
 // The busy frame with its picture at 1280x720, as the player sees the dining room from its door. The picture is
 // also read back, which a window does not need. Besides the main thread's time, the rasteriser's threads' time is
-// given for each frame.
-void RunDrawnFrames(benchmark::State& state, const UnderWay& underWay = {}) {
+// given for each frame. The last picture is kept in build/screenshots, under the benchmark's name, to be compared with
+// one from before a change to the drawing.
+void RunDrawnFrames(benchmark::State& state, const char* name, const UnderWay& underWay = {}) {
     BenchGame game(PreparedSave(kPlacedItems));
     game.EnterTown(underWay.prepare);
     World<Input>().SetScreenSize({1280, 720});
@@ -237,11 +247,17 @@ void RunDrawnFrames(benchmark::State& state, const UnderWay& underWay = {}) {
 
     const double rasteriserBefore = RasteriserSeconds();
     GoingCount going{&underWay};
+    // Under callgrind with --instr-atstart=no, in every thread only the measured frames are counted.
+    CALLGRIND_START_INSTRUMENTATION;
+    const Bitmap* picture = nullptr;
     for (auto _ : state) {
         game.Step();
-        benchmark::DoNotOptimize(graphics.Screenshot());
+        picture = &graphics.Screenshot();
+        benchmark::DoNotOptimize(picture);
         going.Frame();
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    if (picture) picture->SavePng(ProjectFolder() / "build" / "screenshots" / fmt::format("{}.png", name));
     state.counters["rasterMs"] =
         (RasteriserSeconds() - rasteriserBefore) * 1000 / static_cast<double>(state.iterations());
     state.counters["drawCalls"] = graphics.LastStatistics().drawCalls;
@@ -253,19 +269,19 @@ void RunDrawnFrames(benchmark::State& state, const UnderWay& underWay = {}) {
 }
 
 void DrawnFrame(benchmark::State& state) {
-    RunDrawnFrames(state);
+    RunDrawnFrames(state, "DrawnFrame");
 }
 BENCHMARK(DrawnFrame)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same picture with the seven members of staff at work.
 void StaffedDrawnFrame(benchmark::State& state) {
-    RunDrawnFrames(state, kStaffed);
+    RunDrawnFrames(state, "StaffedDrawnFrame", kStaffed);
 }
 BENCHMARK(StaffedDrawnFrame)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same picture at the last rank, with the staff at work and the thief about.
 void EverythingInDrawnFrame(benchmark::State& state) {
-    RunDrawnFrames(state, kEverythingIn);
+    RunDrawnFrames(state, "EverythingInDrawnFrame", kEverythingIn);
 }
 BENCHMARK(EverythingInDrawnFrame)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
