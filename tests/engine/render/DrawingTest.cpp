@@ -121,6 +121,40 @@ TEST_F(Drawing, MergedModelsStillFollowEveryChange) {
     EXPECT_EQ(Hue(Pixel(5, 5)), before);
 }
 
+// While a model is on the move, its parts are kept as they were moved and painted for as long as it stands still
+// between two pictures; a new look, or a new place, shows in the very next picture.
+TEST_F(Drawing, AMovingModelShowsEachNewLookAndPlaceAtOnce) {
+    World<Input>().SetScreenSize({10, 10});
+    const auto model = Build<Model>("{name: Box, Model: box 2 0xFF0000}");
+    const std::pair<std::function<void()>, const char*> changes[] = {
+        {[] {}, "r"},
+        {[&] {
+             model->SetColor(0, {0, 1, 0});
+         },
+         "g"},
+        {[&] { model->SetTint(Color(0, 0, 1)); }, ""},
+        {[&] { model->SetTint(kWhite); }, "g"},
+        {[&] { model->SetMaterial(0, {}); }, "r"},
+        {[&] {
+             model->Object()->SetPosition({3, 0, 0.5f});
+         },
+         ""},
+        {[&] {
+             model->Object()->SetPosition({0, 0, 0.5f});
+         },
+         "r"},
+    };
+    float away = 0;
+    for (const auto& [change, hue] : changes) {
+        model->Object()->SetPosition(model->Object()->Position() + Vec3(0, 0, away += 0.01f));
+        Pixel(5, 5);
+        change();
+        for (int picture = 0; picture < 3; ++picture) {
+            EXPECT_EQ(Hue(Pixel(5, 5)), hue) << "picture " << picture << " after the change to " << hue;
+        }
+    }
+}
+
 TEST_F(Drawing, ACrowdCostsFewDrawCallsAndWhatIsUnseenNone) {
     Build("- {grid: [20, 1, 20], name: Still, at: [-4, 0, 0], step: [0.4, 0, 0.4], Model: box 0.3}");
     EXPECT_LE(Cost().drawCalls, 2);

@@ -52,6 +52,7 @@ bool BeforeTheFog(const ViewUniforms& view, float farthest) {
 }  // namespace
 
 ViewDrawer::ViewDrawer(TextureStore& textures) : textures(textures) {
+    batch.remembers = true;
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(ViewUniforms), nullptr, GL_STREAM_DRAW);
     glFrontFace(GL_CW);  // the world is left-handed
@@ -267,6 +268,7 @@ void ViewDrawer::Finish(const GlTexture& picture, bool smooth, const PostEffects
 
 void ViewDrawer::DropUnusedMeshes() {
     std::erase_if(instancedMeshes, [](const auto& entry) { return entry.first.use_count() == 1; });
+    batch.ForgetUnused();
 }
 
 void ViewDrawer::Submit(const GlGeometry& geometry, uint32_t firstIndex, size_t indexCount, int copies) {

@@ -42,7 +42,7 @@ private:
     Shaders shaders;
     GlName viewBuffer{glGenBuffers, glDeleteBuffers};
     GlName noVertices{glGenVertexArrays, glDeleteVertexArrays};
-    MeshBatch batch;  // kept for its capacity, as is the next
+    MeshBatch batch;  // kept for its capacity and what it remembers, as the next is for its capacity
     std::vector<ViewContents::PartItem> plainInOrder;
     GlGeometry batchGeometry;
     GlGeometry listGeometry;

@@ -60,18 +60,36 @@ void MeshBatch::Add(const Model& model, const MeshPart& part) {
     const float volume = glm::determinant(glm::mat3(matrix));
     if (!std::isnormal(volume)) return;
 
-    AddUnchanged(part);
-    if (volume < 0) std::ranges::reverse(std::span(indices).last(part.indices.size()));
-    // Each vertex is moved and painted in one pass over the part.
-    const Mover mover(matrix);
     const Material* material = model.FindMaterial(part.slot);
     const Color tint = model.Tint();
-    const bool tinted = tint != kWhite;
-    for (MeshVertex& vertex : std::span(vertices).last(part.vertices.size())) {
-        mover.Move(vertex);
-        if (material) Repaint(vertex, *material);
-        if (tinted) Multiply(vertex, tint);
+    const auto paint = [&](std::span<MeshVertex> painted) {
+        // Each vertex is moved and painted in one pass over the part.
+        const Mover mover(matrix);
+        const bool tinted = tint != kWhite;
+        for (MeshVertex& vertex : painted) {
+            mover.Move(vertex);
+            if (material) Repaint(vertex, *material);
+            if (tinted) Multiply(vertex, tint);
+        }
+    };
+    if (!remembers) {
+        AddUnchanged(part);
+        paint(std::span(vertices).last(part.vertices.size()));
+    } else {
+        Moved& kept = moved[{&model, &part}];
+        kept.used = true;
+        const std::optional<Material> looks = material ? std::optional(*material) : std::nullopt;
+        if (!kept.mesh || kept.matrix != matrix || kept.tint != tint || kept.material != looks) {
+            kept = {model.GetMesh(), matrix, looks, tint, part.vertices};
+            paint(kept.vertices);
+        }
+        const auto base = static_cast<uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), kept.vertices.begin(), kept.vertices.end());
+        indices.insert(indices.end(), part.indices.begin(), part.indices.end());
+        for (uint32_t& index : std::span(indices).last(part.indices.size())) index += base;
+        patterned |= part.patterned;
     }
+    if (volume < 0) std::ranges::reverse(std::span(indices).last(part.indices.size()));
     if (material) patterned |= material->pattern.has_value();
 }
 
@@ -81,6 +99,11 @@ void MeshBatch::AddUnchanged(const MeshPart& part) {
     indices.insert(indices.end(), part.indices.begin(), part.indices.end());
     for (uint32_t& index : std::span(indices).last(part.indices.size())) index += base;
     patterned |= part.patterned;
+}
+
+void MeshBatch::ForgetUnused() {
+    std::erase_if(moved, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [key, kept] : moved) kept.used = false;
 }
 
 void MeshBatch::Clear() {

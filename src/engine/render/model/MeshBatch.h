@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/render/model/Mesh.h"
 
 namespace pundo {
@@ -14,10 +17,32 @@ struct MeshBatch {
     // As the mesh has it, in its own space.
     void AddUnchanged(const MeshPart& part);
     void Clear();
+    // Forgets the parts that were not added since the last call.
+    void ForgetUnused();
 
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
     bool patterned = false;
+    // Whether each part is kept as it was moved and painted, to be added again as it is while its model stays put and
+    // keeps its looks: for a batch that is made again in every frame, where most of the people sit still.
+    bool remembers = false;
+
+private:
+    struct Moved {
+        std::shared_ptr<const Mesh> mesh;  // which holds the part
+        Mat4 matrix;
+        std::optional<Material> material;
+        Color tint;
+        std::vector<MeshVertex> vertices;
+        bool used = true;
+    };
+    struct PartOf {
+        size_t operator()(const std::pair<const Model*, const MeshPart*>& key) const {
+            return std::hash<const void*>()(key.first) * 31 + std::hash<const void*>()(key.second);
+        }
+    };
+
+    std::unordered_map<std::pair<const Model*, const MeshPart*>, Moved, PartOf> moved;
 };
 
 bool IsTranslucent(const Model& model, const MeshPart& part);
