@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -567,6 +568,32 @@ TEST_F(TheFirstHour, SaysBesideThePausePanelWhyTheStoreIsShutOnTheFirstDay) {
     driver.WaitUntil("the notice is down over the tutorials", [&] { return banner->Offset().y <= -39.5f; });
     EXPECT_NEAR(banner->ScreenArea().Center().x, screen.Center().x, 1);
     driver.Screenshot("tutorials-notice");
+}
+
+// In a window of another shape the notice still comes down on the screen and clear of the pause panel: beside it where
+// there is room, over the middle where the panel leaves room above it.
+TEST_F(TheFirstHour, PutsTheNoticeOverThePausePanelOnTheScreenInEveryWindowSize) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this, Scheme::Gamepad);
+    Driver& driver = player.driver;
+    driver.Press("Menu");
+    driver.WaitUntil("the pause panel has opened", IsScreenSettled);
+    const Ref<Rect> banner = Scenes::FindObject("Top Banner")->Get<Rect>();
+    const Vec2 before = World<Input>().ScreenSize();
+    for (const Vec2 size : {Vec2(640, 480), Vec2(800, 600), Vec2(1024, 768), Vec2(1280, 1024), Vec2(1366, 768),
+                            Vec2(1920, 1080), Vec2(2560, 1080)}) {
+        World<Input>().SetScreenSize(size);
+        Step(2);
+        driver.Tap("Pause Panel/Window/Body/Open Exclusive Store");
+        driver.WaitUntil("the notice is down", [&] { return banner->Offset().y <= -39.5f && IsScreenSettled(); });
+        const Area window = Scenes::FindObject("Pause Panel/Window")->Get<Rect>()->ScreenArea();
+        const Area notice = banner->ScreenArea();
+        const std::string name = fmt::format("{}x{}", size.x, size.y);
+        EXPECT_TRUE((Area{{}, size}.Contains(notice))) << name;
+        EXPECT_TRUE(notice.Intersection(window).IsEmpty()) << "over the pause panel in " << name;
+        PopupTextManager::Existing()->topPopup->ClearAllPopup();
+    }
+    World<Input>().SetScreenSize(before);
 }
 
 // By the pad, the focus is on the first of Bibi's answers as soon as she asks, not on the whole window; the d-pad
