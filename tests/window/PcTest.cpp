@@ -69,6 +69,19 @@ TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
     shoot("Tools");
 }
 
+// An app's window is titled as its icon names it: the reviews, which had opened as "Ratings".
+TEST_F(PcPictures, TheReviewsAppIsTitledAsItsIcon) {
+    StartGame();
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    player.UsePc();
+    driver.Tap("Rating Icon");
+    WaitForPicture(driver);
+    player.ReadTips();
+    EXPECT_TRUE(driver.SeesText("Reviews"));
+    EXPECT_FALSE(driver.SeesText("Ratings"));
+}
+
 // The longer Indonesian and Malay words, in every app of the PC.
 TEST_F(PcPictures, EveryAppFitsInIndonesianAndMalay) {
     StartGame({.money = 500000, .rank = 3});
