@@ -46,6 +46,7 @@ void Audio::Run(Phase) {
         if (!voice.Advance(Time::RealDelta())) voice.sound = {};
     std::erase_if(looseVoices, [](const Voice& voice) { return !voice.sound; });
     for (const Ref<AudioSource>& source : sources) source->Advance(Time::RealDelta(), voices);
+    for (const std::string& error : Speakers::TakeDriverErrors()) Log::Warning("Sound: {}", error);
     if (!speakers) return;
 
     FollowListener();

@@ -5,11 +5,21 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <future>
 #include <map>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/Score.h"
 #include "engine/audio/Sound.h"
@@ -30,6 +40,45 @@ Pcm SynthesisePcm(const Score& score) {
     std::ranges::transform(samples, pcm.begin(),
                            [](float sample) { return static_cast<ALshort>(Clamp(sample, -1, 1) * 32767); });
     return pcm;
+}
+
+// OpenAL may reach the sound card through ALSA, which prints its errors to the console unless it is given a handler.
+// While a device is sought its errors are only the failures of each way tried, and the game says in one line that
+// there is no sound; after that they are kept for the log, which the main thread writes.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+constexpr std::size_t kMostKeptDriverErrors = 64;
+std::mutex driverErrorsMutex;
+std::vector<std::string> driverErrors;
+
+void DropAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void KeepAlsaError(const char*, int, const char* function, int error, const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    std::string message = fmt::format("{}: {}", function ? function : "sound driver", text);
+    if (error) message += fmt::format(" ({})", std::strerror(error < 0 ? -error : error));
+    const std::lock_guard lock(driverErrorsMutex);
+    if (driverErrors.size() < kMostKeptDriverErrors) driverErrors.push_back(std::move(message));
+}
+
+// Loads ALSA, if the machine has it, so that the handler is in place before OpenAL loads the same library.
+void HandleAlsaErrors(AlsaErrorHandler handler) {
+    using SetHandler = int (*)(AlsaErrorHandler);
+    static const auto setHandler = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+        return alsa ? reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
+    }();
+    if (setHandler) setHandler(handler);
+}
+
+// OpenAL's own log goes only to the console, where without a sound card it would repeat the game's warning. Its level
+// is read once, on the library's first use. Whoever sets it themselves keeps theirs.
+void QuietOpenAl() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
 }
 
 }  // namespace
@@ -143,10 +192,20 @@ Speakers::Speakers(std::unique_ptr<Device> device) : device(std::move(device)) {
 Speakers::~Speakers() = default;
 
 std::unique_ptr<Speakers> Speakers::Open() {
-    return Device::Connect(alcOpenDevice(nullptr), nullptr);
+    QuietOpenAl();
+    HandleAlsaErrors(DropAlsaError);
+    std::unique_ptr<Speakers> speakers = Device::Connect(alcOpenDevice(nullptr), nullptr);
+    HandleAlsaErrors(KeepAlsaError);
+    return speakers;
+}
+
+std::vector<std::string> Speakers::TakeDriverErrors() {
+    const std::lock_guard lock(driverErrorsMutex);
+    return std::exchange(driverErrors, {});
 }
 
 std::unique_ptr<Speakers> Speakers::OpenLoopback() {
+    QuietOpenAl();
     constexpr ALCint kFormat[] = {
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSampleRate, 0};
     return Device::Connect(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/audio/Voice.h"
@@ -11,8 +12,10 @@ namespace pundo {
 // The sound device. It synthesises each sound when first asked for it, long ones in the background.
 class Speakers {
 public:
-    // Null when there is no device.
+    // Null when there is no device. What the sound driver says while seeking one is not printed.
     static std::unique_ptr<Speakers> Open();
+    // The sound driver's errors since the last call, from any thread, once a device has been sought.
+    static std::vector<std::string> TakeDriverErrors();
     // Speakers that play only into Record.
     static std::unique_ptr<Speakers> OpenLoopback();
     ~Speakers();

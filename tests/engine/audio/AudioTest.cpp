@@ -1,5 +1,9 @@
 #include "engine/audio/Audio.h"
 
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <thread>
 
 #include "engine/audio/AudioSource.h"
@@ -149,6 +153,32 @@ TEST_F(AudioTest, AShortSoundIsHeardFromWhereItWasSet) {
     source->SetPlaybackTime(0.15f);
     source->Play();
     EXPECT_GT(Loudness().x, 0.05f);
+}
+
+// Without a sound card the driver's complaints while the device is sought stay off the console, and the one warning
+// says what a player needs to know; what the driver reports later reaches the log.
+TEST_F(AudioTest, SeekingADeviceSaysOnlyWhetherThereIsSound) {
+    testing::internal::CaptureStderr();
+    World<Audio>().OpenDevice();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const std::vector<std::string> expected = {"No sound device: playing without sound"};
+    EXPECT_TRUE(Logged().empty() || Logged() == expected) << Logged().size() << " messages, the first: " << Logged()[0];
+
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) GTEST_SKIP() << "this machine has no ALSA to speak through";
+    using OpenPcm = int (*)(void** pcm, const char* name, int stream, int mode);
+    const auto openPcm = reinterpret_cast<OpenPcm>(dlsym(alsa, "snd_pcm_open"));
+    ASSERT_NE(openPcm, nullptr);
+    const std::size_t before = Logged().size();
+    void* pcm = nullptr;
+    testing::internal::CaptureStderr();
+    EXPECT_LT(openPcm(&pcm, "pundo_no_such_device", 0, 0), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    Step();
+    ASSERT_GT(Logged().size(), before);
+    EXPECT_TRUE(std::ranges::any_of(Logged(), [](const std::string& message) {
+        return message.starts_with("Sound: ") && message.find("pundo_no_such_device") != std::string::npos;
+    })) << Logged().back();
 }
 
 }  // namespace
