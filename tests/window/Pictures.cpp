@@ -18,6 +18,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/hud/ClearOfHud.h"
+#include "game/ui/hud/HudParts.h"
 #include "game/ui/hud/MarkersGiveWay.h"
 #include "game/ui/notices/ObtainNotifier.h"
 #include "support/game/play/Stallkeeper.h"
@@ -99,7 +100,7 @@ void WaitForThePlayerToLand(Driver& driver) {
 int ExpectSignsClearOfTheHudAndOfOneAnother(const std::string& picture) {
     const Ref<MarkersGiveWay> giving = Scenes::FindAll<MarkersGiveWay>().at(0);
     std::vector<std::pair<std::string, Area>> hud;
-    for (const Ref<Rect>& part : giving->Hud()) {
+    for (const Ref<Rect>& part : giving->Hud()->Parts()) {
         const Area painted = PaintedArea(*part);
         if (!painted.IsEmpty()) hud.emplace_back(part->Object()->Path(), painted);
     }

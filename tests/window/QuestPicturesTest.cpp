@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiGroup.h"
 #include "engine/ui/UiQueries.h"
 #include "game/player/PlayerScript.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -44,6 +45,7 @@ TEST_F(QuestPictures, TheMinimapDrawsTheTownOnlyOnce) {
 
 // The mark over a quest giver's head, looked at as one walks up to talk, from across the way, from a couple of steps
 // and from where one stands to talk: it is whole on the screen each time, and up close no larger than from those steps.
+// The tracked quest's pointer stands above it, and beside the giver, where there is no room above, leaves it alone.
 TEST_F(QuestPictures, AQuestGiversMarkStaysWholeOnTheScreenUpClose) {
     std::vector<std::string> claimed;
     for (int step = 1; step <= 28; ++step) claimed.push_back(fmt::format("Story1-{}", step));
@@ -52,6 +54,7 @@ TEST_F(QuestPictures, AQuestGiversMarkStaysWholeOnTheScreenUpClose) {
     const Ref<SceneObject> giver = Find("Chapter 2/Darto");
     const Ref<SceneObject> mark = Find("Chapter 2/Darto/Sign/Available");
     ASSERT_TRUE(mark->IsActive()) << "the chapter's first step is on offer";
+    const Ref<Rect> pointer = Find<Rect>("Quest Pointer");
     const Area screen{{0, 0}, World<Input>().ScreenSize()};
     float nearWidth = 0;
     for (const auto& [name, metres] : {std::pair{"far", 5.0f}, {"near", 2.5f}, {"close", 1.2f}}) {
@@ -67,6 +70,13 @@ TEST_F(QuestPictures, AQuestGiversMarkStaysWholeOnTheScreenUpClose) {
             EXPECT_LE(shown.Size().x, nearWidth * 1.1f) << picture << ": no larger than from 2.5 m";
         }
         nearWidth = shown.Size().x;
+        const bool pointed = pointer->Object()->IsActive() && pointer->Get<UiGroup>()->Alpha() > 0;
+        if (metres < 2.5f) {
+            EXPECT_FALSE(pointed) << picture << ": the mark alone says where, and no pointer bids one look up";
+        } else {
+            EXPECT_TRUE(pointed) << picture;
+            EXPECT_GT(pointer->ScreenArea().min.y, shown.max.y) << picture << ": the pointer stands above the mark";
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/framework/localisation/LanguageText.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/hud/ClearOfHud.h"
+#include "game/ui/hud/HudParts.h"
 
 namespace pundo {
 namespace {
@@ -20,6 +21,7 @@ void StaffDialogueCanvas::Describe(Type<StaffDialogueCanvas>& type) {
     type.Field("canvasAnim", &StaffDialogueCanvas::canvasAnim).Required();
     type.Field("canvasGroup", &StaffDialogueCanvas::canvasGroup).Required();
     type.Field("dialogueText", &StaffDialogueCanvas::dialogueText).Required();
+    type.Field("hud", &StaffDialogueCanvas::hud);
     type.Field("keepClearOf", &StaffDialogueCanvas::keepClearOf);
 }
 
@@ -30,13 +32,13 @@ void StaffDialogueCanvas::OnCreate() {
 void StaffDialogueCanvas::OnLateFrame() {
     if (Object()->LocalPosition() != restPosition) Object()->SetLocalPosition(restPosition);
     const Ref<Camera> camera = Camera::Main();
-    if (!camera || keepClearOf.empty() || canvasGroup->Alpha() < kFaded) return;
+    if (!camera || (!hud && keepClearOf.empty()) || canvasGroup->Alpha() < kFaded) return;
     const Area shown = canvasGroup->Object()->Get<Rect>()->ScreenArea();
     const Area window{Vec2(0), camera->PixelSize()};
     if (shown.IsEmpty() || shown.Size().x > window.Size().x || shown.Size().y > window.Size().y) return;
 
     Vec2 moved = glm::clamp(shown.min, window.min, window.max - shown.Size()) - shown.min;
-    std::vector<Area> clearOf;
+    std::vector<Area> clearOf = hud ? hud->Taken() : std::vector<Area>();
     for (const Ref<Rect>& region : keepClearOf) {
         if (region && region->Object()->IsActive()) clearOf.push_back(region->ScreenArea());
     }

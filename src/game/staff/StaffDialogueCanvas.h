@@ -8,6 +8,7 @@
 namespace pundo {
 
 class AnimationOpenClose;
+class HudParts;
 class LanguageText;
 class Rect;
 class UiGroup;
@@ -39,7 +40,8 @@ private:
     bool isShown = false;
     bool isAnimating = false;
     std::string textID;
-    std::vector<Ref<Rect>> keepClearOf;  // the HUD's regions, which the bubble never hides behind
+    Ref<HudParts> hud;                   // which the bubble never hides behind
+    std::vector<Ref<Rect>> keepClearOf;  // and what else of its member's it would cover
     Vec3 restPosition{0};                // local, over the head
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/hud/ClearOfHud.h"
+#include "game/ui/hud/HudParts.h"
 
 namespace pundo {
 namespace {
@@ -34,19 +35,14 @@ struct SignSeen {
 }  // namespace
 
 void MarkersGiveWay::Describe(Type<MarkersGiveWay>& type) {
-    type.Field("hud", &MarkersGiveWay::hud);
+    type.Field("hud", &MarkersGiveWay::hud).Required();
     type.Field("fadeSeconds", &MarkersGiveWay::fadeSeconds);
 }
 
 void MarkersGiveWay::OnLateFrame() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    std::vector<Area> covered;
-    for (const Ref<Rect>& part : hud) {
-        if (!part) continue;
-        const Area painted = PaintedArea(*part);
-        if (!painted.IsEmpty()) covered.push_back(painted);
-    }
+    const std::vector<Area> covered = hud->Painted();
 
     std::vector<SignSeen> signs;
     for (WorldCanvas* canvas : World<UiSystem>().WorldCanvases()) {

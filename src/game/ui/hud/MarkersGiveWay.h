@@ -1,14 +1,13 @@
 #pragma once
 
 #include <unordered_map>
-#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Area.h"
 
 namespace pundo {
 
-class Rect;
+class HudParts;
 class WorldCanvas;
 
 // The signs over people and things, the world's canvases marked as markers, give way on the screen: one fades out
@@ -21,12 +20,12 @@ public:
     // Whether a sign that stands still on the screen is fading out or back in, as after the view has turned; one
     // that moves, over a diner walking to the till, may cross another again and again.
     bool IsAStillSignFading() const { return stillSignFading; }
-    const std::vector<Ref<Rect>>& Hud() const { return hud; }
+    const Ref<HudParts>& Hud() const { return hud; }
 
 private:
     void OnLateFrame() override;
 
-    std::vector<Ref<Rect>> hud;  // the HUD's parts, of which what is painted is kept clear
+    Ref<HudParts> hud;  // of which what is painted is kept clear
     float fadeSeconds = 0.12f;
     std::unordered_map<const WorldCanvas*, Area> lastPainted;
     bool stillSignFading = false;

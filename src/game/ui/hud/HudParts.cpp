@@ -1,0 +1,30 @@
+#include "game/ui/hud/HudParts.h"
+
+#include "engine/data/Type.h"
+#include "engine/ui/Rect.h"
+#include "game/ui/hud/ClearOfHud.h"
+
+namespace pundo {
+
+void HudParts::Describe(Type<HudParts>& type) {
+    type.Field("parts", &HudParts::parts);
+}
+
+std::vector<Area> HudParts::Taken() const {
+    std::vector<Area> taken;
+    for (const Ref<Rect>& part : parts) {
+        if (part && part->Object()->IsActive()) taken.push_back(part->ScreenArea());
+    }
+    return taken;
+}
+
+std::vector<Area> HudParts::Painted() const {
+    std::vector<Area> painted;
+    for (const Ref<Rect>& part : parts) {
+        if (!part) continue;
+        if (const Area area = PaintedArea(*part); !area.IsEmpty()) painted.push_back(area);
+    }
+    return painted;
+}
+
+}  // namespace pundo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Area.h"
+
+namespace pundo {
+
+class Rect;
+
+// The parts of the HUD that what stands in the world keeps clear of, named once for all of it: the signs over people
+// and things, a member's words and the pointer to a tracked place.
+class HudParts : public Component {
+public:
+    static void Describe(Type<HudParts>& type);
+
+    const std::vector<Ref<Rect>>& Parts() const { return parts; }
+    // The window pixels of each part that is switched on, whether or not anything fills it.
+    std::vector<Area> Taken() const;
+    // The window pixels around what each part paints, leaving out the room that nothing fills.
+    std::vector<Area> Painted() const;
+
+private:
+    std::vector<Ref<Rect>> parts;
+};
+
+}  // namespace pundo
