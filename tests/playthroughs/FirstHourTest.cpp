@@ -54,6 +54,12 @@ int TipPageShown(const Ref<SceneObject>& tip) {
     return -1;
 }
 
+// The name of the widget that the focus shows on, or "nothing".
+std::string FocusedName() {
+    const Ref<Widget> widget = World<UiSystem>().focus.Focused();
+    return widget ? widget->Object()->Name() : std::string("nothing");
+}
+
 // Goes through her lines, by Interact, until she offers answers.
 bool TalkToBibiUntilSheAsks(Driver& driver) {
     const auto box = DialogueSceneInstance::Instance();
@@ -604,19 +610,44 @@ TEST_F(TheFirstHour, ShowsThePadsFocusOnTheAnswers) {
     Driver& driver = player.driver;
     FirstDay(player).PlayThrough(1);
     ASSERT_TRUE(TalkToBibiUntilSheAsks(driver)) << "she asks";
-    const auto focused = [] {
-        const Ref<Widget> widget = World<UiSystem>().focus.Focused();
-        return widget ? widget->Object()->Name() : std::string("nothing");
-    };
-    driver.WaitAtMost(1, [&] { return focused() == "Answer0"; });
-    EXPECT_EQ(focused(), "Answer0");
+    driver.WaitAtMost(1, [&] { return FocusedName() == "Answer0"; });
+    EXPECT_EQ(FocusedName(), "Answer0");
     EXPECT_EQ(ShownKey(Scenes::FindObject("Dialogue Box/Window/Answers/Answer0")), "") << "the pad has no number keys";
     driver.Press("FoldingDown");
-    driver.WaitAtMost(1, [&] { return focused() == "Answer1"; });
-    EXPECT_EQ(focused(), "Answer1");
+    driver.WaitAtMost(1, [&] { return FocusedName() == "Answer1"; });
+    EXPECT_EQ(FocusedName(), "Answer1");
     driver.Press("Submit");
     EXPECT_TRUE(driver.WaitAtMost(1, [] { return !Scenes::FindObject("Dialogue Box/Window/Answers"); }))
         << "the answer is taken";
+}
+
+// By the keyboard without the number keys: neither E nor Enter takes an answer that nothing highlights, so that
+// hurrying through her lines answers nothing unread; the arrows highlight the first answer and then move on, and Enter
+// takes the highlighted one, which the player is then heard to say.
+TEST_F(TheFirstHour, TakesTheAnswerThatTheArrowsHighlightByEnter) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    FirstDay(player).PlayThrough(1);
+    ASSERT_TRUE(TalkToBibiUntilSheAsks(driver)) << "she asks";
+    const auto answersShown = [] { return Scenes::FindObject("Dialogue Box/Window/Answers") != nullptr; };
+    for (const std::string_view action : {"Interact", "NextDialogue"}) {
+        driver.Press(action);
+        driver.Wait(0.2f);
+        EXPECT_TRUE(answersShown()) << action << " takes no answer while none is highlighted";
+    }
+    EXPECT_EQ(FocusedName(), "nothing");
+
+    driver.PressControl(Key::Down);
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return FocusedName() == "Answer0"; }))
+        << "the first arrow highlights the first";
+    driver.PressControl(Key::Down);
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return FocusedName() == "Answer1"; }))
+        << "the next moves on, now on " << FocusedName();
+    const std::string said = Scenes::FindObject("Dialogue Box/Window/Answers/Answer1/Label")->Get<Text>()->GetText();
+    driver.PressControl(Key::Enter);
+    EXPECT_TRUE(driver.WaitAtMost(1, [&] { return !answersShown(); })) << "Enter takes the highlighted answer";
+    driver.WaitForText(said, 2);
 }
 
 // Looking at Bibi while she has nothing to say looks at her, not at the palm that stands behind her.
