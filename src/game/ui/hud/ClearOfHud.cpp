@@ -13,8 +13,9 @@ namespace {
 
 constexpr float kGap = 3;  // pixels left between the thing and what it keeps clear of
 
-// What is painted in and below it, in its canvas's units, grown onto `painted`.
-void GatherPainted(Rect& rect, Area& painted) {
+// What is painted in and below it, in its canvas's units, grown onto `painted`. `toCanvas` is where the rectangle
+// stands on its canvas, which is handed down rather than found again from the canvas for each one below.
+void GatherPainted(Rect& rect, const Placement& toCanvas, Area& painted) {
     if (!rect.Object()->IsActive() || rect.IsHidden()) return;
     const bool paints = std::ranges::any_of(rect.Elements(), [](const Ref<UiElement>& element) {
         const auto* graphic = dynamic_cast<const Graphic*>(element.Get());
@@ -22,18 +23,18 @@ void GatherPainted(Rect& rect, Area& painted) {
     });
     if (paints) {
         const Area local = rect.LocalArea();
-        const Placement toCanvas = rect.CanvasPlacement();
         for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
             const Vec2 point = toCanvas.Apply(local.At(corner));
             painted = {glm::min(painted.min, point), glm::max(painted.max, point)};
         }
     }
-    for (const Ref<Rect>& child : rect.Children()) GatherPainted(*child, painted);
+    for (const Ref<Rect>& child : rect.Children()) GatherPainted(*child, toCanvas * child->LocalPlacement(), painted);
 }
 
 }  // namespace
 
 Area PaintedArea(Rect& rect) {
+    if (!rect.Object()->IsActive()) return {};
     const Ref<Canvas> canvas = rect.GetCanvas();
     if (!canvas) return {};
     for (Ref<SceneObject> above = rect.Object()->Parent(); above; above = above->Parent()) {
@@ -41,7 +42,7 @@ Area PaintedArea(Rect& rect) {
         if (outer && outer->IsHidden()) return {};
     }
     Area painted{Vec2(kInfinity), Vec2(-kInfinity)};
-    GatherPainted(rect, painted);
+    GatherPainted(rect, rect.CanvasPlacement(), painted);
     if (painted.IsEmpty()) return {};
     Area onScreen{Vec2(kInfinity), Vec2(-kInfinity)};
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {

@@ -18,13 +18,12 @@ std::vector<Area> HudParts::Taken() const {
     return taken;
 }
 
-std::vector<Area> HudParts::Painted() const {
-    std::vector<Area> painted;
+void HudParts::Painted(std::vector<Area>& painted) const {
+    painted.clear();
     for (const Ref<Rect>& part : parts) {
         if (!part) continue;
         if (const Area area = PaintedArea(*part); !area.IsEmpty()) painted.push_back(area);
     }
-    return painted;
 }
 
 }  // namespace pundo

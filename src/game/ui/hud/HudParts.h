@@ -18,8 +18,9 @@ public:
     const std::vector<Ref<Rect>>& Parts() const { return parts; }
     // The window pixels of each part that is switched on, whether or not anything fills it.
     std::vector<Area> Taken() const;
-    // The window pixels around what each part paints, leaving out the room that nothing fills.
-    std::vector<Area> Painted() const;
+    // The window pixels around what each part paints, leaving out the room that nothing fills, into a list that is
+    // emptied first and kept by the caller from frame to frame.
+    void Painted(std::vector<Area>& painted) const;
 
 private:
     std::vector<Ref<Rect>> parts;

@@ -26,12 +26,6 @@ float AreaOf(const Area& area) {
     return area.IsEmpty() ? 0 : area.Size().x * area.Size().y;
 }
 
-struct SignSeen {
-    WorldCanvas* canvas;
-    float distance;
-    Area painted;
-};
-
 }  // namespace
 
 void MarkersGiveWay::Describe(Type<MarkersGiveWay>& type) {
@@ -42,9 +36,8 @@ void MarkersGiveWay::Describe(Type<MarkersGiveWay>& type) {
 void MarkersGiveWay::OnLateFrame() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    const std::vector<Area> covered = hud->Painted();
-
-    std::vector<SignSeen> signs;
+    // The lists are kept from frame to frame, so that a frame allocates nothing.
+    signs.clear();
     for (WorldCanvas* canvas : World<UiSystem>().WorldCanvases()) {
         if (!canvas->IsMarker()) continue;
         if (!canvas->Object()->IsActive() || !canvas->IsInSightOf(*camera)) {
@@ -56,8 +49,9 @@ void MarkersGiveWay::OnLateFrame() {
     std::ranges::sort(signs, {}, &SignSeen::distance);
 
     const float step = fadeSeconds > 0 ? Time::RealDelta() / fadeSeconds : 1;
-    std::vector<Area> shown;
-    std::unordered_map<const WorldCanvas*, Area> painted;
+    // What the HUD paints is only gathered once a sign that paints is in sight.
+    bool hudGathered = false;
+    shown.clear();
     stillSignFading = false;
     for (const SignSeen& sign : signs) {
         const bool going = sign.canvas->Opacity() < 1;
@@ -65,6 +59,7 @@ void MarkersGiveWay::OnLateFrame() {
         const float share = going ? kCoveredToReturn : kCoveredToGo;
         // One that paints nothing has nothing to hide.
         bool clear = true;
+        if (!sign.painted.IsEmpty() && !std::exchange(hudGathered, true)) hud->Painted(covered);
         for (const Area& part : sign.painted.IsEmpty() ? std::span<const Area>() : covered) {
             if (!clear) break;
             clear = sign.painted.Intersection(part.Grown(room)).IsEmpty();
@@ -77,13 +72,12 @@ void MarkersGiveWay::OnLateFrame() {
         const float opacity = sign.canvas->Opacity();
         sign.canvas->SetOpacity(clear ? std::min(1.f, opacity + step) : std::max(0.f, opacity - step));
 
-        painted.emplace(sign.canvas, sign.painted);
-        const auto last = lastPainted.find(sign.canvas);
-        const bool still = last != lastPainted.end() && Length(last->second.min - sign.painted.min) < 1 &&
-                           Length(last->second.max - sign.painted.max) < 1;
+        const auto last = std::ranges::find(lastSigns, sign.canvas, &SignSeen::canvas);
+        const bool still = last != lastSigns.end() && Length(last->painted.min - sign.painted.min) < 1 &&
+                           Length(last->painted.max - sign.painted.max) < 1;
         if (still && sign.canvas->Opacity() > 0 && sign.canvas->Opacity() < 1) stillSignFading = true;
     }
-    lastPainted = std::move(painted);
+    std::swap(signs, lastSigns);
 }
 
 }  // namespace pundo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_map>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Area.h"
@@ -25,9 +25,18 @@ public:
 private:
     void OnLateFrame() override;
 
+    struct SignSeen {
+        WorldCanvas* canvas;
+        float distance;
+        Area painted;
+    };
+
     Ref<HudParts> hud;  // of which what is painted is kept clear
     float fadeSeconds = 0.12f;
-    std::unordered_map<const WorldCanvas*, Area> lastPainted;
+    std::vector<SignSeen> signs;      // in sight this frame, nearest first
+    std::vector<SignSeen> lastSigns;  // those of the frame before
+    std::vector<Area> covered;        // what the HUD paints
+    std::vector<Area> shown;          // the signs left showing
     bool stillSignFading = false;
 };
 
