@@ -4,6 +4,7 @@
 #include "playthroughs/long/errands/ChapterOne.h"
 #include "playthroughs/long/errands/ChapterThree.h"
 #include "playthroughs/long/errands/ChapterTwo.h"
+#include "playthroughs/long/errands/EveryNuisance.h"
 #include "playthroughs/long/errands/FeedABird.h"
 #include "playthroughs/long/errands/GameOnTheCourt.h"
 #include "playthroughs/long/errands/GrowACabbage.h"
@@ -47,6 +48,7 @@ std::vector<std::unique_ptr<Errand>> Errands() {
     // The casino's tables must be sat at before the market's rounds have taken the evening.
     errands.push_back(std::make_unique<NightAtTheCasino>());
     errands.push_back(std::make_unique<NightAtTheMarket>());
+    errands.push_back(std::make_unique<EveryNuisance>());
     return errands;
 }
 
