@@ -5,8 +5,8 @@
 //     part                                                    plays                            leaves its save in
 //     WholeGame.FromTheSplashToTheFifthRankWithinFifteenDays  the splash to the fifth rank     build/dev/long-run/1/
 //     WholeGame.OnToTheSixthRank                              on to the sixth rank             build/dev/long-run/2/
-//     WholeGame.OnToTheLastRank                               on to the last rank, and every   build/dev/long-run/3/
-//                                                             errand to its end, by day 40
+//     WholeGame.OnToTheLastRank                               on to the last rank by day 40,   build/dev/long-run/3/
+//                                                             and every errand to its end
 //
 // (beside the test program, in the build folder of the preset that built it).
 // Each folder holds data/ (the game's save folder as the program left it), clock (the player's wall clock then) and
@@ -85,7 +85,13 @@ constexpr int kFirstPartRank = 5;  // where the first part ends, within its days
 constexpr int kFirstPartDays = 15;
 constexpr int kSecondPartRank = 6;
 constexpr int kSecondPartDays = 26;
-constexpr int kMostDays = 40;  // that the whole run may take
+constexpr int kMostDays = 40;  // by which the last rank is claimed, and every errand but the nuisances' done
+// That the whole run may take. The nuisances come by chance, and the seldomest is the Tuyul: a roll at most 8 of 1 to
+// 100 (7 in 99) each 300 s of the night's hours, so two a night for the player, who stays up from the shift until five
+// from the fourth rank on (day 7 or so). By day 40 he has failed to come with odds of 0.93^66, 0.8%; by day 50 of
+// 0.93^86, 0.2%. The flies, with the same roll each 300 s of the open day with a diner in, two or three a day from the
+// second rank, are later than day 50 with odds of about 0.01%.
+constexpr int kMostNuisanceDays = 50;
 // The lesson on the daily challenges, which is tracked from that day's morning on when no other lesson is.
 constexpr int kDailyChallengesFrom = 10;
 constexpr int kRestartEvery = 3;  // days
@@ -339,10 +345,12 @@ protected:
         EXPECT_TRUE(Quests::Claimed("tutorial-daily-challenge-2")) << "the daily challenges' lesson";
     }
 
-    // The last rank is claimed, and the errands have nothing left to do.
-    bool IsAllDone() const {
+    // The last rank is claimed, and the errands have nothing left to do; but for the wait for the nuisances, if asked.
+    bool IsAllDone(bool butTheNuisances = false) const {
         return Ledger::Rank() >= BusinessTierSystem::Instance()->maxTier &&
-               std::ranges::all_of(errands, [](const std::unique_ptr<Errand>& errand) { return errand->Finished(); });
+               std::ranges::all_of(errands, [&](const std::unique_ptr<Errand>& errand) {
+                   return (butTheNuisances && dynamic_cast<const EveryNuisance*>(errand.get())) || errand->Finished();
+               });
     }
 
     // Spending is counted by what leaves the purse.
@@ -1208,6 +1216,7 @@ protected:
         try {
             while (!isDone() && Ledger::Day() <= lastDay) {
                 PlayDay();
+                if (!plannedDoneOn && IsAllDone(true)) plannedDoneOn = days.back().day;
                 if (Ledger::Day() % kRestartEvery == 0) Relaunch();
             }
         } catch (const std::exception& error) {
@@ -1279,6 +1288,7 @@ protected:
     std::vector<std::unique_ptr<Errand>> errands = Errands();
     std::vector<std::string> earlierRows;  // of the table, from the parts before
     bool restartedInTheShift = false;
+    int plannedDoneOn = 0;  // the day by whose end all was done but the wait for the nuisances
 };
 
 TEST_F(WholeGame, FromTheSplashToTheFifthRankWithinFifteenDays) {
@@ -1321,8 +1331,11 @@ TEST_F(WholeGame, OnToTheSixthRank) {
 
 TEST_F(WholeGame, OnToTheLastRank) {
     if (!TakeUpTheRun()) return;
-    PlayOn([this] { return IsAllDone(); }, kMostDays);
-    EXPECT_TRUE(IsAllDone()) << "the last rank or an errand was not reached by day " << kMostDays;
+    PlayOn([this] { return IsAllDone(); }, kMostNuisanceDays);
+    EXPECT_TRUE(IsAllDone()) << "the last rank or an errand was not reached by day " << kMostNuisanceDays;
+    EXPECT_GT(plannedDoneOn, 0);
+    EXPECT_LE(plannedDoneOn, kMostDays) << "the last rank and the errands but the nuisances' were done on that day";
+    fmt::print("the last rank and every errand but the nuisances' done on day {}\n", plannedDoneOn);
     ExpectTheDailyChallengesLesson();
     if (!HasFailure()) LeaveTheRun();
 }
