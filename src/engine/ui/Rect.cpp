@@ -62,6 +62,15 @@ Area Rect::LocalArea() {
     return area;
 }
 
+Area Rect::LocalAreaBelowRead() {
+    World<LayoutRun>().Start(*this, [this] {
+        const Ref<Rect> parent = Parent();
+        if (parent && parent->needsLayout) parent->SettleFromRoot();
+        SettleOwn(parent);
+    });
+    return area;
+}
+
 void Rect::SetSize(Vec2 newSize) {
     SetWidth(newSize.x);
     SetHeight(newSize.y);
@@ -323,6 +332,10 @@ void Rect::Settle() {
 void Rect::SettleFromRoot() {
     const Ref<Rect> parent = Parent();
     if (parent) parent->SettleFromRoot();
+    SettleOwn(parent);
+}
+
+void Rect::SettleOwn(const Ref<Rect>& parent) {
     const bool movedFromOutside = Vec2(Object()->LocalPosition()) != placedAt;
     if (!parent || !Object()->IsActiveSelf() || movedFromOutside) PlaceAlone();
     if (needsLayout) Arrange();

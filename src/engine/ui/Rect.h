@@ -33,6 +33,9 @@ public:
     float Width() { return Size().x; }
     float Height() { return Size().y; }
     Area LocalArea();  // around the object's origin
+    // The same for one whose parent's has just been read, nothing having moved since, as on a walk down the tree:
+    // those above are laid out again only where one still waits for it.
+    Area LocalAreaBelowRead();
     void SetSize(Vec2 newSize);
     void SetWidth(float newWidth);
     void SetHeight(float newHeight);
@@ -99,6 +102,7 @@ private:
     std::optional<float> MeasureContent(int axis, float width);
     void Settle();
     void SettleFromRoot();
+    void SettleOwn(const Ref<Rect>& parent);
     void PlaceAlone();
     void PlaceWithin(const Area& parentArea);
     void MoveTo(Vec2 newOrigin, Vec2 newSize, bool followsMoves);

@@ -13,22 +13,23 @@ namespace {
 
 constexpr float kGap = 3;  // pixels left between the thing and what it keeps clear of
 
-// What is painted in and below it, in its canvas's units, grown onto `painted`. `toCanvas` is where the rectangle
-// stands on its canvas, which is handed down rather than found again from the canvas for each one below.
-void GatherPainted(Rect& rect, const Placement& toCanvas, Area& painted) {
+// What is painted in and below it, in its canvas's units, grown onto `painted`. Below the first, the layout and the
+// place on the canvas are worked out from the parent's, just read, rather than again from the canvas for each one.
+void GatherPainted(Rect& rect, const Placement* parentOnCanvas, Area& painted) {
     if (!rect.Object()->IsActive() || rect.IsHidden()) return;
+    const Area local = parentOnCanvas ? rect.LocalAreaBelowRead() : rect.LocalArea();
+    const Placement onCanvas = parentOnCanvas ? *parentOnCanvas * rect.LocalPlacement() : rect.CanvasPlacement();
     const bool paints = std::ranges::any_of(rect.Elements(), [](const Ref<UiElement>& element) {
         const auto* graphic = dynamic_cast<const Graphic*>(element.Get());
         return graphic && graphic->IsEnabled() && graphic->Alpha() > 0;
     });
     if (paints) {
-        const Area local = rect.LocalArea();
         for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-            const Vec2 point = toCanvas.Apply(local.At(corner));
+            const Vec2 point = onCanvas.Apply(local.At(corner));
             painted = {glm::min(painted.min, point), glm::max(painted.max, point)};
         }
     }
-    for (const Ref<Rect>& child : rect.Children()) GatherPainted(*child, toCanvas * child->LocalPlacement(), painted);
+    for (const Ref<Rect>& child : rect.Children()) GatherPainted(*child, &onCanvas, painted);
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ Area PaintedArea(Rect& rect) {
         if (outer && outer->IsHidden()) return {};
     }
     Area painted{Vec2(kInfinity), Vec2(-kInfinity)};
-    GatherPainted(rect, rect.CanvasPlacement(), painted);
+    GatherPainted(rect, nullptr, painted);
     if (painted.IsEmpty()) return {};
     Area onScreen{Vec2(kInfinity), Vec2(-kInfinity)};
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
