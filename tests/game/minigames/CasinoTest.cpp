@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "engine/data/Resources.h"
+#include "engine/scene/Tween.h"
 #include "engine/services/AdvertService.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Rect.h"
@@ -367,6 +368,14 @@ struct CardTables : Casino {
         Pick()->Menu()->OnClickStart();
         ASSERT_TRUE(WaitUntil([&] { return Pick()->CanClick(); }, 45)) << "the advert pays out and the cards are laid";
     }
+    // An easy game of matching cards, dealt, with 50.000 to begin with.
+    Ref<MatchingCardMiniGame> StartMatching() {
+        StartGame({.money = 50000});
+        Nightfall();
+        SitAt("Matching Table", [&] { return Find("Matching Screen/Menu")->IsActive(); });
+        Matching()->OnStartClick();
+        return Matching();
+    }
     Ref<CasiyesCardObject> PickCard(float multiplier) {
         for (const Ref<CasiyesCardObject>& card : Pick()->Cards()) {
             if (card->Multiplier() == multiplier) return card;
@@ -467,11 +476,7 @@ TEST_F(CardTables, TheNightsLimitShutsTheCasinoAfterTheThirdPick) {
 }
 
 TEST_F(CardTables, MatchingCardsAreWonByEveryPairAndLostOnTime) {
-    StartGame({.money = 50000});
-    Nightfall();
-    const auto game = Matching();
-    SitAt("Matching Table", [&] { return Find("Matching Screen/Menu")->IsActive(); });
-    game->OnStartClick();
+    const auto game = StartMatching();
     ASSERT_EQ(game->ShownCards(), 8);
     EXPECT_EQ(Money(), 48000);
     EXPECT_EQ(Manager()->CounterPlay(), 1);
@@ -514,6 +519,35 @@ TEST_F(CardTables, MatchingCardsAreWonByEveryPairAndLostOnTime) {
     EXPECT_FALSE(game->WinPanel()->IsActive());
     EXPECT_EQ(Money(), 43000) << "lost on time: no prize";
     EXPECT_TRUE(Find("Matching Screen/Menu")->IsActive()) << "back at the difficulty menu";
+}
+
+// A turn that stalls is put right after three seconds: a card stuck turning face up counts as turned, and one stuck
+// turning face down can be turned again.
+TEST_F(CardTables, TheWatchOverTurningCardsMendsAStalledTurnEitherWay) {
+    const auto game = StartMatching();
+    StepSeconds(0.3f);
+    const Ref<MatchCardObject> card = game->Cards()[0];
+
+    card->Press();
+    Tween::CancelAll(card->Object());
+    StepSeconds(2.5f);
+    EXPECT_TRUE(card->handleFallError) << "watched while it has not turned";
+    StepSeconds(1);
+    EXPECT_FALSE(card->handleFallError);
+    EXPECT_EQ(card->state, MatchCardObject::CardState::Front);
+    EXPECT_TRUE(card->IsClicked()) << "face up, it takes no more clicks";
+    EXPECT_EQ(game->Counter()->CurrentMove(), 1) << "it became the turn's first card";
+
+    // Its turn back, cut short.
+    card->state = MatchCardObject::CardState::Back;
+    game->Watch(card);
+    card->BackFlip();
+    Tween::CancelAll(card->Object());
+    StepSeconds(3.5f);
+    EXPECT_FALSE(card->handleFallError);
+    EXPECT_FALSE(card->IsClicked()) << "a card mended on its way down takes clicks again";
+    card->Press();
+    EXPECT_EQ(card->state, MatchCardObject::CardState::Front) << "and turns up once more";
 }
 
 }  // namespace

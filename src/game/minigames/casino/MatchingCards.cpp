@@ -130,6 +130,8 @@ void MatchCardObject::BackFlip() {
 void MatchCardObject::Repair() {
     Tween::CancelAll(Object());
     ShowFront(true);
+    // A card stuck on its way down can be turned again.
+    if (state == CardState::Back) clicked = false;
     Object()->SetLocalRotation(Quat(1, 0, 0, 0));
     // A repaired card keeps the size it was dealt at.
     Object()->SetLocalScale(Vec3(kDealtScale));

@@ -69,7 +69,8 @@ public:
     void Press();
     void Flip();
     void BackFlip();
-    // Puts a card whose turn went wrong right: its tweens stop and it shows its face.
+    // Puts a card whose turn went wrong right: its tweens stop and it shows its face; one that was turning face down
+    // takes clicks again.
     void Repair();
     void FadeMatched();
     bool IsMatched() const { return matched; }
