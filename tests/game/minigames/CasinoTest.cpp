@@ -376,6 +376,10 @@ struct CardTables : Casino {
         Matching()->OnStartClick();
         return Matching();
     }
+    // A card turned half round its length, on its table, face up or down as its faces are made.
+    static bool LiesTurnedOver(const Component& card) {
+        return (card.Object()->LocalRotation() * kUp).y < -0.999f && !Tween::AnyOn(card.Object());
+    }
     Ref<CasiyesCardObject> PickCard(float multiplier) {
         for (const Ref<CasiyesCardObject>& card : Pick()->Cards()) {
             if (card->Multiplier() == multiplier) return card;
@@ -413,10 +417,12 @@ TEST_F(CardTables, TheCardPickStartsOnlyWhenTheStakeIsAffordableAndPaysItsMultip
 
     const Ref<SceneObject> hint = Find("Card Pick Screen/Hint");
     EXPECT_TRUE(hint->IsActive()) << "the laid cards ask for a pick";
+    EXPECT_FALSE(LiesTurnedOver(*PickCard(1.5f))) << "laid as it is made, its back up";
     PickCard(1.5f)->Press();
     PickCard(3)->Press();
     EXPECT_TRUE(WaitUntil([&] { return Pick()->Score()->Shown() == TextFormat::CurrencyMoney(15000); }, 2))
         << Pick()->Score()->Shown();
+    EXPECT_TRUE(LiesTurnedOver(*PickCard(1.5f))) << "the picked card turns right over";
     EXPECT_FALSE(hint->IsActive()) << "the hint leaves with the pick, and does not stand under the payout";
     EXPECT_EQ(Money(), 55000) << "a second card pays nothing";
     EXPECT_FALSE(PickCard(3)->IsFaceUp());
@@ -490,8 +496,11 @@ TEST_F(CardTables, MatchingCardsAreWonByEveryPairAndLostOnTime) {
         return -1;
     };
     const int wrong = cards[1]->Index() == cards[0]->Index() ? 2 : 1;
+    EXPECT_TRUE(std::ranges::all_of(cards, [](const auto& card) { return LiesTurnedOver(*card); }))
+        << "dealt turned over";
     cards[0]->Press();
     StepSeconds(0.2f);
+    EXPECT_TRUE(LiesTurnedOver(*cards[0])) << "a turn lays the card back as it was dealt";
     cards[0]->Press();
     EXPECT_EQ(game->Counter()->CurrentMove(), 1) << "the same card again is no move";
     cards[wrong]->Press();

@@ -81,7 +81,7 @@ void CasiyesCardObject::Flip() {
                          ShowFront(true);
                          OnClick.Raise(this);
                          const Vec3 now = Object()->LocalEuler();
-                         Tween::RotateLocal(Object(), {now.x, now.y, 0}, delayFlip / 2);
+                         Tween::RotateLocal(Object(), {now.x, now.y, 180}, delayFlip / 2);
                      }});
 }
 

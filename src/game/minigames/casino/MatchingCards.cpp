@@ -30,6 +30,9 @@ namespace {
 constexpr float kPairScore = 100;
 constexpr int kAdvertPoints = 3;  // of the casino's night
 constexpr float kDealtScale = 0.2f;
+// A dealt card lies turned half round its length, and every turn of it, up or down, stands it on edge and lays it
+// back so; the card's faces are made to be seen so.
+constexpr Vec3 kDealtTurn{0, 0, 180};
 
 std::string Fee(int amount) {
     return TextFormat::CurrencyMoney(static_cast<float>(amount));
@@ -115,7 +118,7 @@ void MatchCardObject::Turn(bool toFront) {
                                                                           clicked = false;
                                                                       }
                                                                       if (manager) manager->Unwatch(this);
-                                                                      Tween::RotateLocal(Object(), {0, 0, 0}, seconds);
+                                                                      Tween::RotateLocal(Object(), kDealtTurn, seconds);
                                                                   }});
 }
 
@@ -132,7 +135,7 @@ void MatchCardObject::Repair() {
     ShowFront(true);
     // A card stuck on its way down can be turned again.
     if (state == CardState::Back) clicked = false;
-    Object()->SetLocalRotation(Quat(1, 0, 0, 0));
+    Object()->SetLocalEuler(kDealtTurn);
     // A repaired card keeps the size it was dealt at.
     Object()->SetLocalScale(Vec3(kDealtScale));
 }
@@ -309,6 +312,7 @@ void MatchingCardMiniGame::OnStartClick() {
         card->SetCardDatas(this, pairs[i]);
         card->Object()->SetParent(cardGridLayout->Object(), false);
         card->Object()->SetLocalPosition(cardGridLayout->GetGridPos(i));
+        card->Object()->SetLocalEuler(kDealtTurn);
         card->Object()->SetActive(true);
     }
     StartGame();
