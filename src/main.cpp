@@ -10,7 +10,7 @@
 #include "engine/services/UserFolders.h"
 #include "engine/window/MainLoop.h"
 #include "engine/window/Window.h"
-#include "game/framework/Launch.h"
+#include "game/app/Launch.h"
 
 int main() {
     using namespace pundo;

@@ -15,6 +15,7 @@
 #include "game/devices/phone/SmartphoneSystem.h"
 #include "game/devices/phone/calls/PlayerHandCallingScript.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/input/InputManager.h"
 #include "game/minigames/fishing/Fishing.h"
 #include "game/player/PlayerModelController.h"
 #include "game/player/buffs/PlayerBuffManager.h"
@@ -22,7 +23,6 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/hands/PlayerPunchScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
-#include "game/player/input/InputManager.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/progression/skills/SkillManager.h"
 

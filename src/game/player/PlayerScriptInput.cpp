@@ -4,10 +4,10 @@
 #include "game/devices/phone/SmartphoneSystem.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
+#include "game/framework/input/InputManager.h"
 #include "game/items/placement/ObjectPlacer.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/hands/PlayerPunchScript.h"
-#include "game/player/input/InputManager.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/ui/notices/PopupTextManager.h"
 

@@ -1,11 +1,11 @@
-#include "game/player/input/InputManager.h"
+#include "game/framework/input/InputManager.h"
 
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "game/player/input/OnScreenControlHandler.h"
-#include "game/player/input/RebindActionUI.h"
-#include "game/player/input/RebindSaveLoad.h"
-#include "game/player/input/ResetBind.h"
+#include "game/framework/input/OnScreenControlHandler.h"
+#include "game/framework/input/RebindActionUI.h"
+#include "game/framework/input/RebindSaveLoad.h"
+#include "game/framework/input/ResetBind.h"
 #include "support/TestApp.h"
 #include "support/driver/Driver.h"
 

@@ -2,7 +2,7 @@
 #include <random>
 
 #include "engine/services/Services.h"
-#include "game/player/input/InputManager.h"
+#include "game/framework/input/InputManager.h"
 #include "game/save/SaveFixture.h"
 
 namespace pundo {

@@ -2,7 +2,7 @@
 
 #include "engine/services/Services.h"
 #include "engine/services/storage/Cipher.h"
-#include "game/player/input/InputManager.h"
+#include "game/framework/input/InputManager.h"
 #include "game/save/SaveFixture.h"
 #include "game/save/cloud/CloudCopy.h"
 #include "game/save/cloud/CloudLoginSystem.h"

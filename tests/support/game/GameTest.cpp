@@ -4,10 +4,10 @@
 #include <array>
 
 #include "engine/ui/UiGroup.h"
+#include "game/app/Launch.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/business_day/clock/DayNightManager.h"
-#include "game/framework/Launch.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
 #include "game/framework/menu/MainMenuManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"

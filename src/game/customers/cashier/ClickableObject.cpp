@@ -5,8 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/effects/Outline.h"
 #include "game/customers/cashier/CashierSystem.h"
+#include "game/framework/input/InputManager.h"
 #include "game/player/PlayerScript.h"
-#include "game/player/input/InputManager.h"
 
 namespace pundo {
 

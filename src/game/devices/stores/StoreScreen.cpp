@@ -5,8 +5,8 @@
 #include "game/devices/stores/StoreBehaviours.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/input/InputManager.h"
 #include "game/framework/localisation/LanguageText.h"
-#include "game/player/input/InputManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/notices/Notices.h"
 

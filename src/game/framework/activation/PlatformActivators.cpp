@@ -1,6 +1,6 @@
 #include "game/framework/activation/PlatformActivators.h"
 
-#include "game/player/input/InputManager.h"
+#include "game/framework/input/InputManager.h"
 
 namespace pundo {
 

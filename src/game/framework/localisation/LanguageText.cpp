@@ -2,9 +2,9 @@
 
 #include "engine/core/Format.h"
 #include "game/framework/WhenSaveLoaded.h"
+#include "game/framework/input/InputManager.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
 #include "game/framework/localisation/Localize.h"
-#include "game/player/input/InputManager.h"
 #include "game/save/OfflineDataManager.h"
 
 namespace pundo {

@@ -2,9 +2,9 @@
 
 #include "engine/core/Format.h"
 #include "engine/input/InputActionSet.h"
+#include "game/framework/input/InputManager.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
 #include "game/framework/localisation/LanguageText.h"
-#include "game/player/input/InputManager.h"
 
 namespace pundo {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "game/framework/input/InputManager.h"
 #include "game/framework/menu/MainMenuManager.h"
 #include "game/player/PlayerScript.h"
-#include "game/player/input/InputManager.h"
 
 namespace pundo {
 

@@ -2,13 +2,13 @@
 
 #include "engine/data/Type.h"
 #include "engine/ui/Image.h"
+#include "game/framework/input/InputManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/items/definitions/QuestItem.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/screen/SlotButtons.h"
 #include "game/items/storage/Chest.h"
 #include "game/items/storage/ChestSceneInstance.h"
-#include "game/player/input/InputManager.h"
 
 namespace pundo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/data/Type.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/framework/input/InputManager.h"
 #include "game/kitchen/screen/UICustomerOrder.h"
-#include "game/player/input/InputManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 
 namespace pundo {

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
+#include "game/framework/input/InputManager.h"
 #include "game/player/controller/GameUtils.h"
 #include "game/player/controller/extras/InteractReceiver.h"
 #include "game/player/controller/footsteps/PlayerFootsteps.h"
@@ -12,7 +13,6 @@
 #include "game/player/controller/view/CameraControl.h"
 #include "game/player/controller/view/CameraRootAnimations.h"
 #include "game/player/controller/view/SmoothLook.h"
-#include "game/player/input/InputManager.h"
 
 namespace pundo {
 namespace {

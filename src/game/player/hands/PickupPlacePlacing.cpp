@@ -3,12 +3,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/input/InputManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/placement/ObjectPlacer.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/player/PlayerScript.h"
-#include "game/player/input/InputManager.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/ui/GameUIScreensManager.h"
 

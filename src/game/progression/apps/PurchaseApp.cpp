@@ -2,8 +2,8 @@
 
 #include "engine/data/Type.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/input/InputManager.h"
 #include "game/framework/localisation/LanguageText.h"
-#include "game/player/input/InputManager.h"
 #include "game/progression/Purchases.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"

@@ -1,7 +1,7 @@
 #include "game/quests/story/SkipTimelineUiScript.h"
 
 #include "engine/input/InputAction.h"
-#include "game/player/input/InputManager.h"
+#include "game/framework/input/InputManager.h"
 #include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {

@@ -2,8 +2,8 @@
 
 #include "engine/core/EnumNames.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
+#include "game/framework/input/InputManager.h"
 #include "game/framework/localisation/LanguageText.h"
-#include "game/player/input/InputManager.h"
 
 namespace pundo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/input/Input.h"
-#include "game/player/input/InputManager.h"
+#include "game/framework/input/InputManager.h"
 
 namespace pundo {
 

@@ -3,9 +3,9 @@
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/framework/input/InputManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
-#include "game/player/input/InputManager.h"
 
 namespace pundo {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/TextField.h"
-#include "game/player/input/InputManager.h"
+#include "game/framework/input/InputManager.h"
 
 namespace pundo {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/input/InputManager.h"
 #include "game/player/PlayerScript.h"
-#include "game/player/input/InputManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"

@@ -6,8 +6,8 @@
 #include "game/customers/cashier/EventCashierManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/input/InputManager.h"
 #include "game/framework/utility/ProductItemGrid.h"
-#include "game/player/input/InputManager.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {

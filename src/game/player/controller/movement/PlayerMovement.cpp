@@ -1,12 +1,12 @@
 #include "game/player/controller/movement/PlayerMovement.h"
 
 #include "engine/animation/Animator.h"
+#include "game/framework/input/InputManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/controller/GameUtils.h"
 #include "game/player/controller/Player.h"
 #include "game/player/controller/view/CameraBobAnims.h"
 #include "game/player/controller/view/SmoothLook.h"
-#include "game/player/input/InputManager.h"
 
 namespace pundo {
 namespace {

@@ -1,12 +1,12 @@
 // Ladders, and leaning round corners.
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "game/framework/input/InputManager.h"
 #include "game/player/controller/GameUtils.h"
 #include "game/player/controller/Player.h"
 #include "game/player/controller/extras/Ladder.h"
 #include "game/player/controller/movement/PlayerMovement.h"
 #include "game/player/controller/view/SmoothLook.h"
-#include "game/player/input/InputManager.h"
 
 namespace pundo {
 namespace {

@@ -1,9 +1,9 @@
 // Sprinting, slow walking and dashing.
 #include "engine/audio/AudioSource.h"
+#include "game/framework/input/InputManager.h"
 #include "game/player/controller/GameUtils.h"
 #include "game/player/controller/Player.h"
 #include "game/player/controller/movement/PlayerMovement.h"
-#include "game/player/input/InputManager.h"
 
 namespace pundo {
 namespace {

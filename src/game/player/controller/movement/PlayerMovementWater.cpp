@@ -1,10 +1,10 @@
 // Wading, swimming and diving. Water is a trigger volume on the layer Water, and its top is the surface.
 #include "engine/audio/AudioSource.h"
+#include "game/framework/input/InputManager.h"
 #include "game/player/controller/ControllerAudio.h"
 #include "game/player/controller/GameUtils.h"
 #include "game/player/controller/Player.h"
 #include "game/player/controller/movement/PlayerMovement.h"
-#include "game/player/input/InputManager.h"
 
 namespace pundo {
 namespace {

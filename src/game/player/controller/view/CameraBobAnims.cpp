@@ -2,13 +2,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "game/framework/input/InputManager.h"
 #include "game/player/controller/GameUtils.h"
 #include "game/player/controller/Player.h"
 #include "game/player/controller/movement/PlayerMovement.h"
 #include "game/player/controller/view/CameraControl.h"
 #include "game/player/controller/view/CameraRootAnimations.h"
 #include "game/player/controller/view/SmoothLook.h"
-#include "game/player/input/InputManager.h"
 #include "game/save/OfflineDataManager.h"
 
 namespace pundo {

@@ -1,10 +1,10 @@
 #include "game/player/controller/view/SmoothLook.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/framework/input/InputManager.h"
 #include "game/player/controller/GameUtils.h"
 #include "game/player/controller/Player.h"
 #include "game/player/controller/movement/PlayerMovement.h"
-#include "game/player/input/InputManager.h"
 
 namespace pundo {
 namespace {

@@ -1,7 +1,7 @@
-#include "game/player/input/ResetBind.h"
+#include "game/framework/input/ResetBind.h"
 
 #include "engine/data/Type.h"
-#include "game/player/input/RebindActionUI.h"
+#include "game/framework/input/RebindActionUI.h"
 
 namespace pundo {
 

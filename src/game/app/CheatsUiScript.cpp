@@ -1,4 +1,4 @@
-#include "game/framework/diagnostics/CheatsUiScript.h"
+#include "game/app/CheatsUiScript.h"
 
 #include "engine/ui/widgets/Dropdown.h"
 #include "game/events/core/GameEventManager.h"

@@ -1,4 +1,4 @@
-#include "game/player/input/PlayerActions.h"
+#include "game/framework/input/PlayerActions.h"
 
 #include "engine/core/Log.h"
 #include "engine/input/InputActionSet.h"

@@ -1,4 +1,4 @@
-#include "game/player/input/OnScreenControlHandler.h"
+#include "game/framework/input/OnScreenControlHandler.h"
 
 #include "engine/core/World.h"
 #include "engine/data/Type.h"

@@ -1,4 +1,4 @@
-#include "game/framework/Launch.h"
+#include "game/app/Launch.h"
 
 #include "engine/scene/Scenes.h"
 #include "game/framework/diagnostics/LogExportManager.h"

@@ -1,9 +1,9 @@
-#include "game/player/input/RebindSaveLoad.h"
+#include "game/framework/input/RebindSaveLoad.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/Type.h"
 #include "engine/services/Services.h"
-#include "game/player/input/InputManager.h"
+#include "game/framework/input/InputManager.h"
 #include "game/save/SaveFailureNotice.h"
 
 namespace pundo {

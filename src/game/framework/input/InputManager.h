@@ -5,7 +5,7 @@
 
 #include "engine/input/InputActionSet.h"
 #include "game/framework/Singleton.h"
-#include "game/player/input/PlayerActions.h"
+#include "game/framework/input/PlayerActions.h"
 
 namespace pundo {
 

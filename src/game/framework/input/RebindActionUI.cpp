@@ -1,4 +1,4 @@
-#include "game/player/input/RebindActionUI.h"
+#include "game/framework/input/RebindActionUI.h"
 
 #include <algorithm>
 
@@ -6,9 +6,9 @@
 #include "engine/data/Type.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "game/player/input/ControlLabel.h"
-#include "game/player/input/InputManager.h"
-#include "game/player/input/RebindSaveLoad.h"
+#include "game/framework/input/ControlLabel.h"
+#include "game/framework/input/InputManager.h"
+#include "game/framework/input/RebindSaveLoad.h"
 #include "game/save/controls/RebindActionTextUI.h"
 
 namespace pundo {

@@ -1,10 +1,10 @@
-#include "game/player/input/InputManager.h"
+#include "game/framework/input/InputManager.h"
 
 #include "engine/data/Type.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/TouchControls.h"
-#include "game/player/input/ControlLabel.h"
+#include "game/framework/input/ControlLabel.h"
 #include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {

@@ -1,4 +1,4 @@
-#include "game/player/input/ControlLabel.h"
+#include "game/framework/input/ControlLabel.h"
 
 #include <fmt/format.h>
 
