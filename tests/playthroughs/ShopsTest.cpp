@@ -518,6 +518,10 @@ TEST_P(CratesByHand, TenOpeningsEndOnceWhenSkippedInTheFadeAndAUniqueCaseGivesEa
     driver.Wait(2);  // a moment into the openings
     driver.Screenshot("crates-ten-" + scheme);
     driver.WaitUntil(
+        "the second crate", [] { return Crates()->Index() >= 1; }, 10);
+    driver.Wait(0.4f);  // the first, opened, on its way off the stage as the second drops
+    driver.Screenshot("crates-ten-next-" + scheme);
+    driver.WaitUntil(
         "the last crate's fade", [] { return Crates()->Index() >= 10 || !InCutscene(); }, 120);
     driver.Wait(0.05f);  // a few frames into the fade, where the skip is tried
     driver.Press("Submit");

@@ -186,6 +186,44 @@ TEST_F(Lootbox, ACrateOfMoneyOpensEmptyAndACeilingItemHangsTheRightWayUp) {
     EXPECT_FALSE(GameInputManager::Instance()->IsInTimelineCutscene());
 }
 
+// As a crate's reward goes, an opened crate of its rarity stands in its place and is pushed off the stage while the
+// next crate drops; the next purchase begins with none of them left.
+TEST_F(Lootbox, TheOpenedCrateStandsInAndIsPushedAsideAsTheNextDrops) {
+    StartGame();
+    OpenAt(0, 0);
+    const auto crates = Crates();
+    const auto stage = Scenes::FindObject("/Places/Crate Stage", Search::WithInactive);
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& crate : stage->FindChild("Duplicates")->Children()) {
+            if (crate->IsActiveSelf()) names.push_back(crate->Name());
+        }
+        return names;
+    };
+    crates->SetTimelineReal({{RewardTypeEnum::Item, 1, "pisang-goreng", RarityEnum::Legendary},
+                             {RewardTypeEnum::Item, 1, "nasi-bungkus", RarityEnum::Rare}});
+    Step();
+    EXPECT_TRUE(shown().empty());
+    ASSERT_TRUE(WaitUntil([&] { return !shown().empty(); }, 10));
+    EXPECT_EQ(shown(), std::vector<std::string>{"Legendary"});
+    EXPECT_EQ(crates->Index(), 0) << "while the first reward is still out";
+    EXPECT_TRUE(WaitUntil([&] { return crates->Index() == 1; }, 1));
+    const Vec3 from = stage->FindChild("Duplicates/Legendary")->Position();
+    StepSeconds(0.5f);
+    EXPECT_EQ(shown(), std::vector<std::string>{"Legendary"}) << "the first crate, as the second drops";
+    EXPECT_TRUE(stage->FindChild("Rig/Rare")->IsActive());
+    const Vec3 aside = stage->FindChild("Duplicates/Legendary")->Position();
+    EXPECT_GT(Distance(from, aside), 1) << "pushed aside";
+    EXPECT_TRUE(WaitUntil([&] { return shown().empty(); }, 1)) << "and gone once off the stage";
+    EXPECT_TRUE(WaitUntil([&] { return shown() == std::vector<std::string>{"Rare"}; }, 5)) << "the last one too";
+    Finish();
+
+    crates->SetTimelineReal({{RewardTypeEnum::Item, 1, "pisang-goreng", RarityEnum::Common}});
+    Step(2);
+    EXPECT_TRUE(shown().empty()) << "nothing is left from before";
+    Finish();
+}
+
 TEST_F(Lootbox, AUniqueCaseNeverRepeatsAndSaysWhenAllIsWon) {
     StartGame({.money = 200000});
     const auto controller = OpenAt(1, 0);
