@@ -1,7 +1,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"
 #include "game/framework/GameInputManager.h"
+#include "game/framework/components/EventRelays.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/minigames/basketball/BasketParts.h"
 #include "game/minigames/basketball/MinigameBasketSystem.h"
@@ -106,6 +109,31 @@ TEST_F(Basketball, TheScoreChoosesThePrizeTierAndTheRegistrySwitchesTheStandAndO
     EXPECT_TRUE(stand->IsEnabled()) << "not counted";
     EXPECT_TRUE(registry.isMinigameAvailable(MinigameID::MinigameBasket)) << "past the first day";
     EXPECT_FALSE(registry.isMinigameAvailable(MinigameID::MinigameFishing)) << "no condition is no game";
+}
+
+// While a game runs nothing else can be started from the court: whatever the player could reach from inside its tape,
+// the flag day's people at their spots too, is off, and all of it is back on when the game is over.
+TEST_F(Basketball, AGameSwitchesOffWhatCouldBeStartedFromTheCourtAndBackOnAfter) {
+    StartGame();
+    for (const char* who : {"Hasan", "Somad", "Keriting"}) {
+        Find(fmt::format("Flag Day/{}", who))->SetPosition(Find(fmt::format("Flag Day/{} Spot", who))->Position());
+    }
+    const Vec3 centre = Find("Basketball Court")->Position();
+    const Vec2 reach = Vec2(9.6f, 6.6f) + 4.0f;  // the tape's half sizes, and as far as a look reaches beyond
+    std::vector<Ref<Collider>> near;
+    for (const Ref<Collider>& collider : Scenes::FindAll<Collider>(Search::WithInactive)) {
+        const Ref<SceneObject> object = collider->Object();
+        const Vec3 at = object->Position() - centre;
+        const bool starts = object->Layer() == Layers::Index("Interactable") || object->Get<TriggerEnterRelay>();
+        if (starts && std::abs(at.x) <= reach.x && std::abs(at.z) <= reach.y) near.push_back(collider);
+    }
+    ASSERT_GE(near.size(), 10u) << "the stand, the keeper, the tip, the flag day's six and the errand's spot";
+
+    auto& registry = *MinigameManager::Existing();
+    registry.MinigamePlayed(MinigameID::MinigameBasket);
+    for (const Ref<Collider>& collider : near) EXPECT_FALSE(collider->IsEnabled()) << collider->Object()->Path();
+    registry.MinigameStopPlayed(MinigameID::MinigameBasket);
+    for (const Ref<Collider>& collider : near) EXPECT_TRUE(collider->IsEnabled()) << collider->Object()->Path();
 }
 
 // The stand lists what the court's tables may give, each once and in order, while the player looks at it.
