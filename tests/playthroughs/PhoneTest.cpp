@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
@@ -13,6 +14,7 @@
 #include "game/devices/phone/calls/SmartphonePhoneScreen.h"
 #include "game/devices/phone/redeem/RedeemCodeScript.h"
 #include "game/framework/localisation/Localize.h"
+#include "game/framework/localisation/TextFormat.h"
 #include "game/framework/menu/MainMenuManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/progression/Ledger.h"
@@ -21,6 +23,7 @@
 #include "game/quests/core/QuestManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
+#include "game/ui/notices/ObtainNotifier.h"
 #include "support/game/play/ByHand.h"
 
 namespace pundo {
@@ -99,6 +102,44 @@ TEST_F(PhoneTest, ACodeGivesItsRewardsOnceAndADrawnOneSurvivesARestart) {
     expectRefusal(player, drawn, "redeem_fail_reason_2");
     EXPECT_EQ(Money(), 25000);
     EXPECT_EQ(Money(MoneyType::Crystal), crystals + 10);
+}
+
+// The cook-off's prize waits in the phone after the chapter's last step, whose steps before gave theirs when they
+// were done: the claim shows the prize alone, gives it once, and the notices rise for what came.
+TEST_F(PhoneTest, AChainsClaimShowsAndGivesOnlyWhatWasStillToCome) {
+    std::vector<std::string> steps;
+    for (int step = 1; step <= 26; ++step) steps.push_back(fmt::format("Story3-{}", step));
+    StartGame({.rank = 6, .claimed = steps, .prepare = [](OfflineDataManager& save) {
+                   // Every step but the last gives its rewards as it is done.
+                   for (int step = 1; step <= 25; ++step)
+                       save.redeemedQuestRewardsList.push_back(fmt::format("Story3-{}", step));
+               }});
+    const auto quests = QuestManager::Instance();
+    ASSERT_TRUE(quests->IsRewardAvailableToClaim(*quests->GetQuestNPCHolder("Story3Pt2")));
+    const float money = Money();
+    const float crystals = Money(MoneyType::Crystal);
+
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    player.TakeOutPhone();
+    player.TapOnPhone({"Quest Tile", "Story Choice"});
+    driver.TapText(Localize("questlog-claim"));
+    driver.Wait(0.2f);
+    const auto rising = std::ranges::count_if(Scenes::FindAll<ObtainNotifyEntry>(), &ObtainNotifyEntry::isActive);
+    EXPECT_EQ(rising, 2) << "a notice for the money and one for the gems";
+    std::vector<std::string> shown;
+    for (int card = 0; card < 10; ++card) {
+        driver.WaitUntil("the card is revealed", [] { return Shows("Next Reward") || Shows("Reward OK"); });
+        shown.push_back(Part("Reward Reveal")->FindDescendant("Card")->FindDescendant("Name")->Get<Text>()->GetText());
+        if (!Shows("Next Reward")) break;
+        player.TapOnPhone({"Next Reward"});
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{TextFormat::CurrencyMoney(1000000, MoneyType::Lp),
+                                               TextFormat::CurrencyMoney(20, MoneyType::Crystal)}));
+    player.TapOnPhone({"Reward OK"});
+    EXPECT_EQ(Money(), money + 1000000);
+    EXPECT_EQ(Money(MoneyType::Crystal), crystals + 20);
+    EXPECT_FALSE(quests->IsRewardAvailableToClaim(*quests->GetQuestNPCHolder("Story3Pt2")));
 }
 
 // The pad spells a code on the phone, and its press that ends the spelling redeems it.

@@ -12,6 +12,7 @@
 #include "game/devices/delivery/DeliveryCrate.h"
 #include "game/devices/delivery/DeliverySystem.h"
 #include "game/framework/GameInputManager.h"
+#include "game/framework/input/InputManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/kitchen/shelves/BaseStockBox.h"
@@ -311,7 +312,7 @@ TEST_F(CrateShop, TheOpenShopFollowsAChangeOfLanguageAndNamesTenCratesAsMany) {
     EXPECT_EQ(now, afresh()) << "the confirmation";
     driver.Tap("Buy Ten/Window/Buttons/Yes");
     driver.WaitUntil("the crates open", [] { return GameInputManager::Instance()->IsInTimelineCutscene(); });
-    driver.Press("Submit");
+    driver.Press("Skip Timeline");
     driver.WaitUntil("what was won has come to rest",
                      [] { return IsAtRest(Scenes::FindObject("Gained Ten/Window/Buttons/Yes")); });
     Save().SetLanguageUsed(Language::English);
@@ -524,7 +525,10 @@ TEST_P(CratesByHand, TenOpeningsEndOnceWhenSkippedInTheFadeAndAUniqueCaseGivesEa
     driver.WaitUntil(
         "the last crate's fade", [] { return Crates()->Index() >= 10 || !InCutscene(); }, 120);
     driver.Wait(0.05f);  // a few frames into the fade, where the skip is tried
-    driver.Press("Submit");
+    // The key beside the skip button is the one that skips every cutscene, as the controls say.
+    EXPECT_EQ(Find<Text>("Skip Crates/Key")->GetText(), InputManager::Instance()->BindingPicture("Skip Timeline"));
+    EXPECT_NE(Find<Text>("Skip Crates/Key")->GetText(), InputManager::Instance()->BindingPicture("Submit"));
+    driver.Press("Skip Timeline");
     driver.WaitUntil(
         "the shop is back", [] { return !Crates()->IsPlaying(); }, 10);
     driver.WaitUntil("what was won has come to rest",

@@ -70,7 +70,9 @@ public:
     bool IsRewardAvailableToClaim(const QuestNPCHolder& chain) const;
     std::vector<RewardData> GetQuestRewards(const QuestNPCHolder& chain, bool checkOnlyCompleted,
                                             bool checkUnclaimed) const;
-    void ClaimAllAvailableQuestRewards(const QuestNPCHolder& chain);
+    // Gives every pending reward of the chain's claimed leading steps, each with its notice when asked, and answers
+    // what it gave, in step order: nothing that an earlier claim gave already.
+    std::vector<RewardData> ClaimAllAvailableQuestRewards(const QuestNPCHolder& chain, bool withNotices = false);
 
     // Whether the phone has a chain of that kind to show.
     bool IsTutorialAvailable() const { return HasChainToShow(QuestType::Tutorial); }
@@ -124,7 +126,8 @@ private:
     void OnFirstFrame() override;
     const QuestData* FindData(std::string_view id) const;
     bool HasChainToShow(QuestType kind) const;
-    void GiveRewardsOnce(const QuestNPC& step);
+    // False when they were given already.
+    bool GiveRewardsOnce(const QuestNPC& step, bool withNotices = false);
     void CalculateTotalStatBuff();
     Routine HandleRewardQuestNgaco();
 

@@ -49,20 +49,25 @@ std::vector<RewardData> QuestManager::GetQuestRewards(const QuestNPCHolder& chai
     return rewards;
 }
 
-void QuestManager::ClaimAllAvailableQuestRewards(const QuestNPCHolder& chain) {
+std::vector<RewardData> QuestManager::ClaimAllAvailableQuestRewards(const QuestNPCHolder& chain, bool withNotices) {
+    std::vector<RewardData> given;
     for (const QuestNPC& step : chain.questNPCs) {
         if (!IsCompletedQuestClaimed(step.QuestID)) break;
-        if (!step.Rewards().empty()) GiveRewardsOnce(step);
+        if (!step.Rewards().empty() && GiveRewardsOnce(step, withNotices)) {
+            given.insert(given.end(), step.Rewards().begin(), step.Rewards().end());
+        }
         CheckClearQuestMarker(chain.Last().QuestID, true);
     }
     OfflineDataManager::Instance()->SaveAllData(true, true);
+    return given;
 }
 
-void QuestManager::GiveRewardsOnce(const QuestNPC& step) {
-    if (WasRedeemed(step.QuestID)) return;
+bool QuestManager::GiveRewardsOnce(const QuestNPC& step, bool withNotices) {
+    if (WasRedeemed(step.QuestID)) return false;
     // Noted first, in case a reward's listener saves or claims again.
     OfflineDataManager::Instance()->redeemedQuestRewardsList.push_back(step.QuestID);
-    for (const RewardData& reward : step.Rewards()) reward.ReceiveReward();
+    for (const RewardData& reward : step.Rewards()) reward.ReceiveReward(withNotices);
+    return true;
 }
 
 std::vector<QuestStatBuff> QuestManager::GetStatBuff(QuestStatBuffTypeEnum type) const {

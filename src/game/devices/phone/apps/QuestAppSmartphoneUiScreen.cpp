@@ -131,13 +131,15 @@ void QuestAppSmartphoneUiScreen::Untrack(Ref<QuestNPCHolder> chain) {
 }
 
 void QuestAppSmartphoneUiScreen::ClaimReward(Ref<QuestNPCHolder> chain) {
-    const auto quests = QuestManager::Instance();
-    if (!Quests::InTutorial()) {
+    // The reveal shows what this claim gives, and the notices rise for it: a step's reward given when it was done,
+    // as most are, is not shown again as if it came now.
+    const bool inTutorial = Quests::InTutorial();
+    const std::vector<RewardData> given = QuestManager::Instance()->ClaimAllAvailableQuestRewards(*chain, !inTutorial);
+    if (!inTutorial) {
         if (chain->questChainStringID != "Story0")
             VelmarindoAdsManager::Instance()->ShowInterstitial(AdType::InterstitialGeneral);
-        SmartphoneUIScript::OfPlayer()->OpenClaimRewardScreen(quests->GetQuestRewards(*chain, false, false));
+        if (!given.empty()) SmartphoneUIScript::OfPlayer()->OpenClaimRewardScreen(given);
     }
-    quests->ClaimAllAvailableQuestRewards(*chain);
     SortAllCards();
     PlaySFX("Claim Reward HP");
 }
