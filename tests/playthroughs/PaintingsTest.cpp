@@ -1,4 +1,8 @@
+#include "engine/render/Graphics.h"
+#include "engine/render/Model.h"
 #include "engine/ui/Image.h"
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/customisation/paintings/PaintingPictureManager.h"
 #include "game/customisation/paintings/Paintings.h"
 #include "game/devices/delivery/DeliverySystem.h"
 #include "game/items/definitions/BuildItem.h"
@@ -6,6 +10,7 @@
 #include "game/items/world/PickablesScript.h"
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/rewards/carousel/UIMinigameRewardCanvas.h"
+#include "game/save/OfflineDataManager.h"
 #include "support/HeardSounds.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/Stallkeeper.h"
@@ -108,6 +113,49 @@ TEST_F(Paintings, AnIndexOutsideTheCollectionShowsNoPictureAndTheBoardShowsThemA
     driver.LookAt("Fan Art Painter/Easel");
     driver.WaitUntil("the collection is put away", [&] { return !board->IsUIShowed(); });
     EXPECT_TRUE(PaintingPictureManager::Instance()->GetListSprite(PaintingTypeEnum::Basic).empty()) << "let go";
+}
+
+// The collection is handed to the board as soon as its first basic picture is in, with every picture in by then.
+TEST_F(Paintings, TheCollectionIsHandedOverOnceItsFirstPictureIsIn) {
+    StartGame();
+    const auto manager = PaintingPictureManager::Instance();
+    const Sprite first = *manager->GetAssetReference(PaintingTypeEnum::Basic, 0);
+    int frame = 0;
+    int firstIn = -1;
+    int handed = -1;
+    std::vector<Sprite> given;
+    manager->GetAllSprite([&](const std::vector<Sprite>& all) {
+        handed = frame;
+        given = all;
+    });
+    for (; frame < 120 && handed < 0; ++frame) {
+        Step();
+        if (firstIn < 0 && Contains(manager->GetListSprite(PaintingTypeEnum::Basic), first)) firstIn = frame;
+    }
+    ASSERT_GE(firstIn, 0) << "the first picture never came in";
+    EXPECT_EQ(handed, firstIn) << "handed over on the frame that it came in";
+    EXPECT_EQ(given.size(), manager->GetListSprite(PaintingTypeEnum::Basic).size() +
+                                manager->GetListSprite(PaintingTypeEnum::Legendary).size());
+    EXPECT_FALSE(manager->IsLoadingAll());
+}
+
+// The print shop's mural shows the moon from nightfall and the town again from the next morning, and a game begun at
+// night shows the moon at once.
+TEST_F(Paintings, TheMuralShowsTheMoonByNightAndTheTownByDay) {
+    StartGame({.prepare = [](OfflineDataManager& save) { save.currTime = 21; }});
+    const auto mural = Find<Model>("Print Shop Mural");
+    const auto shown = [&] { return mural->GetMaterial(0).picture.texture; };
+    const auto town = World<Graphics>().Picture("Paintings/Stall");
+    const auto moon = World<Graphics>().Picture("Paintings/Moon");
+    ASSERT_NE(town, moon);
+    Step(2);
+    EXPECT_EQ(shown(), moon) << "begun at night";
+    DayNightManager::Instance()->timeOfDay = 7.05f;
+    Step(2);
+    EXPECT_EQ(shown(), town) << "the next morning";
+    DayNightManager::Instance()->timeOfDay = 19.05f;
+    Step(2);
+    EXPECT_EQ(shown(), moon) << "nightfall";
 }
 
 }  // namespace

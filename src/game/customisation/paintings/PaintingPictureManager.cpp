@@ -128,7 +128,6 @@ void PaintingPictureManager::LoadAllAddressed() {
 Routine PaintingPictureManager::AwaitAll(std::function<void(const std::vector<Sprite>&)> callback) {
     LoadAllAddressed();
     co_await Until([this] { return basicPaintings.empty() || basicPaintings.front().cachedSprite.has_value(); });
-    co_await NextFrame();  // the rest of the same frame's loads are in by now
     std::vector<Sprite> all = GetListSprite(PaintingTypeEnum::Basic);
     for (const Sprite& sprite : GetListSprite(PaintingTypeEnum::Legendary)) all.push_back(sprite);
     callback(all);
