@@ -81,13 +81,13 @@ TEST_F(FirstHourPictures, TheMarkerKeepsClearOfTheHud) {
     }
 }
 
-// Looking at the stand while the cylinder is carried to it, the marker that points there stays off the gauge's "No
-// gas".
+// Looking at the stand while the cylinder is carried to the cart, the marker over the cart beside it stays off the
+// gauge's "No gas".
 TEST_F(FirstHourPictures, TheMarkerKeepsClearOfTheSignsOfThePlaceItPointsTo) {
     StartGame({.tutorial = true});
     Stallkeeper player(*this);
     Driver& driver = player.driver;
-    FirstDay(player).PlayThrough(5);  // the cylinder is in hand, for the stand by the cart
+    FirstDay(player).PlayThrough(5);  // the cylinder is in hand, for the cart
     const Ref<SceneObject> pointer = Scenes::FindObject("Quest Pointer");
     const Ref<SceneObject> sign = Scenes::FindObject("Gas Stand/Gauge/Empty");
     ASSERT_TRUE(pointer && sign);
@@ -100,7 +100,7 @@ TEST_F(FirstHourPictures, TheMarkerKeepsClearOfTheSignsOfThePlaceItPointsTo) {
         WaitForPicture(driver);
         ASSERT_TRUE(sign->IsActive() && driver.SeesText("No gas")) << "the gauge says the stand is empty";
         driver.Screenshot(fmt::format("marker-beside-no-gas-{}", RoundToInt(side)));
-        ASSERT_TRUE(pointer->IsActive()) << "the marker points at the stand";
+        ASSERT_TRUE(pointer->IsActive()) << "the marker points at the cart beside the stand";
         const Area gauge = sign->Get<Rect>()->ScreenArea();
         for (const char* part : {"Disc", "Distance"}) {
             EXPECT_TRUE(pointer->FindChild(part)->Get<Rect>()->ScreenArea().Intersection(gauge).IsEmpty())

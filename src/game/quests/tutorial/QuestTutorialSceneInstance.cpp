@@ -14,6 +14,7 @@
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/tutorial/TutorialHudInstructionScript.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
@@ -22,6 +23,7 @@ namespace pundo {
 namespace {
 
 constexpr float kFirstDayLength = 0.3f;  // of an ordinary day's
+constexpr std::string_view kPcScreen = "pcOpScreen";
 
 void Explain(OneTimePopUpTypeEnum topic) {
     OneTimePopUpManagers::Instance()->TryShowPopUp(topic);
@@ -91,12 +93,28 @@ void QuestTutorialSceneInstance::ReinitializeTutorial() {
     TutorialHudInstructionScript::Hide();
 }
 
-void QuestTutorialSceneInstance::PayStockMoneyOnce() {
+// Money that arrives says where it came from: at once, or once the PC that it came with is on the screen, since the
+// HUD that the PC hides takes its notices with it.
+void QuestTutorialSceneInstance::PayStockMoneyOnce(bool overThePc) {
     if (std::exchange(hasPaidStockMoney, true) || !stockToBuyQ7) return;
     const float money = stockToBuyQ7->itemPrice.BuyPrice();
     GameManager::Instance()->AddCurrency(MoneyType::Lp, money);
-    // Money that arrives says where it came from.
-    Notify("first-day-stock-money", {.substituteText = {{"{value}", TextFormat::CurrencyMoney(money)}}});
+    if (overThePc) {
+        StartRoutine(NameTheMoneyOverThePc(money));
+    } else {
+        NameTheMoney(money, false);
+    }
+}
+
+void QuestTutorialSceneInstance::NameTheMoney(float money, bool overScreens) {
+    Notify("first-day-stock-money",
+           {.substituteText = {{"{value}", TextFormat::CurrencyMoney(money)}}, .bypassStopNotify = overScreens});
+}
+
+Routine QuestTutorialSceneInstance::NameTheMoneyOverThePc(float money) {
+    const auto screens = GameUIScreensManager::Instance();
+    co_await Until([screens] { return screens->IsCurrent(kPcScreen); });
+    NameTheMoney(money, true);
 }
 
 void QuestTutorialSceneInstance::FillStationOnce() {
@@ -139,7 +157,7 @@ void QuestTutorialSceneInstance::RefillGasQ6() {
 }
 
 void QuestTutorialSceneInstance::InteractPcQ7() {
-    PayStockMoneyOnce();
+    PayStockMoneyOnce(true);
     GameInputManager::Instance()->isEscapeDisabled = true;
 }
 

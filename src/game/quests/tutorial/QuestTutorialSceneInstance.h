@@ -47,7 +47,9 @@ public:
 private:
     Routine ShowWalkInstruction();
     Routine MoveChairIntoPlace();
-    void PayStockMoneyOnce();
+    void PayStockMoneyOnce(bool overThePc = false);
+    void NameTheMoney(float money, bool overScreens);
+    Routine NameTheMoneyOverThePc(float money);
     void FillStationOnce();
 
     Ref<PickablesScript> chairPickable;
