@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <random>
@@ -27,7 +28,7 @@ int main() {
         RunMainLoop(application, window);
         return EXIT_SUCCESS;
     } catch (const std::exception& problem) {
-        fmt::print(stderr, "pundo: {}\n", problem.what());
+        std::fprintf(stderr, "pundo: %s\n", problem.what());
         return EXIT_FAILURE;
     }
 }

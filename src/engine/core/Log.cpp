@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/core/LogFeed.h"
 #include "engine/core/World.h"
@@ -10,7 +11,10 @@ namespace pundo {
 void Log::Write(LogLevel level, std::string_view message) {
     LogFeed* feed = FindInWorld<LogFeed>();
     if (level != LogLevel::Info && (!feed || feed->printToConsole)) {
-        fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", message);
+        // A console that cannot take it, such as one on a full disk, loses the line and nothing else.
+        const std::string line = fmt::format("{}: {}\n", level == LogLevel::Error ? "error" : "warning", message);
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::clearerr(stderr);
     }
     if (!feed || feed->raising) return;
     if (feed->keepsEarlyMessages && feed->earlyMessages.size() < LogFeed::kMostEarlyMessages) {

@@ -9,6 +9,7 @@
 #include "game/framework/GameManager.h"
 #include "game/quests/Quests.h"
 #include "game/save/LocalSave.h"
+#include "game/save/SaveFailureNotice.h"
 #include "game/save/SaveGathering.h"
 #include "game/save/SaveTexts.h"
 #include "game/save/cloud/CloudSaveSync.h"
@@ -133,6 +134,7 @@ void OfflineDataManager::AutoSave() {
 
 // A save that fails shows the notice that says why, and no loader over it.
 void OfflineDataManager::ManualSave() {
+    const AskedSave asked;
     const bool refused = IsSavingRefused(false);
     const bool written = SaveAllData(true, true, true);
     if (const auto game = GameManager::Existing()) game->ResetAutoSaveTimer();
@@ -149,6 +151,7 @@ void OfflineDataManager::ManualSave() {
 }
 
 void OfflineDataManager::SaveAtSavePoint() {
+    const AskedSave asked;
     const bool refused = IsSavingRefused(false);
     if (SaveAllData(true, false, true) || refused) {
         UIUtilityManager::Instance()->StartLoaderScreen(kSaveLoaderSeconds, "", {}, true);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/scene/Application.h"
@@ -16,7 +17,15 @@ namespace {
 struct SaveFailuresTold {
     bool game = false;
     bool preferences = false;
+    bool asked = false;  // a save that the player asked for is running
 };
+
+// It waits for the player's answer, with the pointer free, since a player who has not read it may quit.
+void ShowAlert(const std::string& textId, Substitutions substitutions) {
+    UIUtilityManager::Instance()->ShowPopUpWindow(
+        PopUpWindowTypeEnum::Alert, {{.contentStringID = textId, .contentSubText = std::move(substitutions)}}, {},
+        true);
+}
 
 }  // namespace
 
@@ -44,17 +53,23 @@ void NoteSaveResult(const ServiceResult& result, SaveStore store) {
         toldOfThis = false;
         return;
     }
-    // That copy of the game said at its start that it saves nothing.
-    if (toldOfThis || Services::IsSecondCopy()) return;
+    // That copy of the game said at its start that it saves nothing, and says it again whenever it is asked to.
+    if (Services::IsSecondCopy()) {
+        if (told.asked) ShowAlert("save-second-copy", {});
+        return;
+    }
+    if (toldOfThis && !told.asked) return;
     toldOfThis = true;
 
-    // It waits for the player's answer, with the pointer free, since a player who has not read it may quit.
     const std::string reason = result.errorNumber ? std::strerror(result.errorNumber) : result.error;
-    UIUtilityManager::Instance()->ShowPopUpWindow(
-        PopUpWindowTypeEnum::Alert,
-        {{.contentStringID = SaveFailureTextId(result, store),
-          .contentSubText = {{"{value}", Application::Options().dataFolder.string()}, {"{reason}", reason}}}},
-        {}, true);
+    ShowAlert(SaveFailureTextId(result, store),
+              {{"{value}", Application::Options().dataFolder.string()}, {"{reason}", reason}});
+}
+
+AskedSave::AskedSave() : wasAsked(std::exchange(World<SaveFailuresTold>().asked, true)) {}
+
+AskedSave::~AskedSave() {
+    World<SaveFailuresTold>().asked = wasAsked;
 }
 
 }  // namespace pundo

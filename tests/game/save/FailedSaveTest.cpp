@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/core/LogFeed.h"
 #include "engine/services/Services.h"
 #include "game/save/SaveFailureNotice.h"
 #include "game/save/SaveFixture.h"
@@ -20,6 +24,72 @@ protected:
 
     Driver driver{*this};
 };
+
+// The game's own console output sent to a full device, as when it goes to the same full disk as the saves.
+class ConsoleOnFullDisk {
+public:
+    ConsoleOnFullDisk() : saved(dup(STDERR_FILENO)) {
+        const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+        dup2(full, STDERR_FILENO);
+        close(full);
+    }
+    ~ConsoleOnFullDisk() {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    ConsoleOnFullDisk(const ConsoleOnFullDisk&) = delete;
+    ConsoleOnFullDisk& operator=(const ConsoleOnFullDisk&) = delete;
+
+private:
+    int saved;
+};
+
+// With the console on a full disk too, a start that mends a missing key and a Save that fails both go on as ever:
+// a line the console cannot take is lost alone. Before, the first warning ended the program.
+TEST_F(FailedSave, AConsoleThatCannotBeWrittenToEndsNothing) {
+    StartGame({.money = 300});
+    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    std::filesystem::remove(DataFolder() / "install.key");
+    const ConsoleOnFullDisk console;
+    Restart();
+    World<LogFeed>().printToConsole = true;
+    EXPECT_NO_THROW(EnterMenu());
+    EXPECT_TRUE(std::filesystem::exists(DataFolder() / "install.key")) << "the key is mended";
+    EXPECT_EQ(StoredMoney(), 300);
+
+    EnterGame();
+    World<LogFeed>().printToConsole = true;
+    ExpectError("The game was not saved");
+    BreakDisk(WriteContent, ENOSPC);
+    EXPECT_NO_THROW(Save().ManualSave());
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.SeesText("the disk is full"));
+}
+
+// A Save that the player asks for answers every time, even after the disk's failure has been told once; only the
+// saves that the game makes by itself keep quiet after the first warning.
+TEST_F(FailedSave, ASaveThePlayerAsksForAlwaysAnswers) {
+    StartGame({.money = 250});
+    ExpectError("The game was not saved");
+    BreakDisk(WriteContent, ENOSPC);
+    EXPECT_FALSE(Save().SaveAllData());
+    driver.Wait(0.5f);
+    ASSERT_TRUE(NoticeIsOpen());
+    driver.TapText("OK");
+    driver.Wait(1);
+    EXPECT_FALSE(Save().SaveAllData());
+    Step();
+    EXPECT_FALSE(NoticeIsOpen()) << "the autosave has said it once";
+    for (int asked = 0; asked < 2; ++asked) {
+        SCOPED_TRACE(asked);
+        Save().ManualSave();
+        driver.Wait(0.5f);
+        EXPECT_TRUE(driver.SeesText("the disk is full"));
+        driver.TapText("OK");
+        driver.Wait(1);
+        EXPECT_FALSE(NoticeIsOpen());
+    }
+}
 
 // Each way a disk refuses a save is named to the player once, in the language of the game, until a save succeeds.
 // The game keeps what was to be saved, and its autosave writes it once the disk takes it again.

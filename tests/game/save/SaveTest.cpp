@@ -243,6 +243,27 @@ TEST_F(SavedGame, ASecondCopyOfTheGameSaysSoAndSavesNothing) {
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / "saves"));
 }
 
+// Its Save, asked for again and again, says each time why it cannot save.
+TEST_F(SavedGame, ASecondCopyTellsWhyItCannotSaveEachTimeItIsAsked) {
+    const pundo::DataFolder firstCopy(DataFolder());
+    ExpectError("another copy");
+    EnterMenu();
+    Driver driver(*this);
+    driver.TapText("OK");
+    driver.Wait(1);
+    EnterGame();
+    for (int asked = 0; asked < 2; ++asked) {
+        SCOPED_TRACE(asked);
+        Save().ManualSave();
+        driver.Wait(0.5f);
+        EXPECT_TRUE(driver.SeesText("already running"));
+        driver.TapText("OK");
+        driver.Wait(1);
+        EXPECT_FALSE(driver.SeesText("already running"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "saves"));
+}
+
 TEST_F(SavedGame, KeyedStoresReplaceByKey) {
     OfflineDataManager& save = Save();
     save.SaveGenericFloatWithId("", 1);
