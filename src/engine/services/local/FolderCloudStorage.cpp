@@ -104,7 +104,7 @@ ServiceResult FolderCloudStorage::Exchange() {
 
     if (auto writable = dataFolder.CheckWritable(); !writable) return writable;
     for (const auto& [key, text] : unsent) (*values)[key] = text;
-    return file.Write(EncodeKeyValues(*values));
+    return file.Write(EncodeKeyValues(*values, true));
 }
 
 }  // namespace pundo
