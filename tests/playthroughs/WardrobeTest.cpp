@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/TextField.h"
 #include "engine/ui/widgets/Widget.h"
 #include "game/customers/presentation/NPCSkinManager.h"
 #include "game/customisation/mannequin/MannequinWardrobeItem.h"
@@ -225,6 +226,26 @@ TEST_P(WardrobeBy, ThePlateOverTheBackRoomDoorRenamesThePlayerAndNamesTheRoomAft
     SaveAndRestart();
     EXPECT_EQ(Save().playerName, "Sari");
     EXPECT_EQ(Find("Name Plate/Words/Label")->Get<Text>()->GetText(), "Sari's room");
+}
+
+// As in the main menu, a blank name is refused and the old one stays, on the plate and on the slot's card.
+TEST_F(Wardrobe, ThePlateRefusesABlankName) {
+    StartGame({.prepare = [](OfflineDataManager& save) { save.playerName = "Budi"; }});
+    Stallkeeper player(*this, Scheme::KeyboardAndMouse);
+    Driver& driver = player.driver;
+    driver.WalkTo(Vec3(-3.5f, 0, 13.4f), 0.4f);
+    for (const char* blank : {"", "   "}) {
+        SCOPED_TRACE(std::string("'") + blank + "'");
+        driver.Use("Name Plate");
+        driver.WaitForText("What is your name?");
+        Find("Text Window/Window/Body/Input")->Get<TextField>()->SetText(blank);
+        driver.TapText("OK");
+        driver.WaitForText("Write a name first");
+        EXPECT_EQ(Save().playerName, "Budi");
+        driver.Wait(4);
+    }
+    SaveAndRestart();
+    EXPECT_EQ(Save().GetPlayerData(0).playerName, "Budi");
 }
 
 TEST_F(Wardrobe, ATagTypedIntoTheNameIsShownOnThePlateAsTyped) {

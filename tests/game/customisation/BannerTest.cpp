@@ -249,7 +249,12 @@ TEST_F(Banner, EveryConfirmationNamesThePriceInItsMoney) {
         std::string shown;
     };
     const Case cases[] = {
-        {"the name", [] { App()->ChangeButton(); }, "Name Confirm", "Make this change to the banner for Lp25.000?"},
+        {"the name",
+         [] {
+             App()->Object()->FindDescendant("Name Input")->Get<TextField>()->SetText("WARUNG BU SRI");
+             App()->ChangeButton();
+         },
+         "Name Confirm", "Make this change to the banner for Lp25.000?"},
         {"the layout",
          [] {
              App()->SelectTab(static_cast<int>(CustomizeOption::AdjustText));
@@ -317,6 +322,23 @@ TEST_F(Banner, ANamePreviewGoesBackOnClosingAndAConfirmedOneIsPaidOnceAndSaved) 
     EXPECT_EQ(Save().businessNameColor, "#00FF00");
     RestartGame();
     EXPECT_EQ(StickerManager::Instance()->bannerText->GetText(), "WARUNG BU SRI");
+}
+
+// A blank name in the saved colour would change nothing: it is refused before the fee is asked, and nothing is paid.
+TEST_F(Banner, ARenameThatChangesNothingIsRefusedFree) {
+    StartGame({.money = 100000});
+    OpenApp();
+    auto app = App();
+    const auto input = app->Object()->FindDescendant("Name Input")->Get<TextField>();
+    for (const char* blank : {"", "  "}) {
+        input->SetText(blank);
+        app->ChangeButton();
+        EXPECT_FALSE(Find("Name Confirm")->IsActive());
+        app->ConfirmPurchase();
+        EXPECT_EQ(Money(), 100000);
+        EXPECT_EQ(Save().businessName, "PUNDO STORE");
+    }
+    EXPECT_THAT(notices, testing::Contains("ui-customize-name-empty"));
 }
 
 // The banner is read from down the street, not only from the stall's front.

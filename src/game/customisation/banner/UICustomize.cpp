@@ -130,6 +130,14 @@ void UICustomize::OnInputFieldDeselect() {
     if (editIcon) editIcon->SetActive(true);
 }
 
+// A blank name keeps the saved one, so it is only worth paying for with another colour.
+bool UICustomize::RenamesToNothing() const {
+    if (_currentTab != static_cast<int>(CustomizeOption::ChangeName) || !Trim(nameInputField->GetText()).empty()) {
+        return false;
+    }
+    return ToLower(PickedColor()) == ToLower(OfflineDataManager::Instance()->businessNameColor);
+}
+
 std::string UICustomize::PickedColor() const {
     return "#" + colorPicker->GetColor().ToHex();
 }
@@ -206,13 +214,14 @@ void UICustomize::CommitTextAdjustPreview() {
     _currentScale = System().CurrentTextScale;
 }
 
-// A balance equal to the fee is not enough.
+// A balance equal to the fee is not enough. A rename that would change nothing is refused before anything is paid.
 void UICustomize::ChangeButton() {
-    if (GameManager::Instance()->GetCurrency(MoneyType::Lp) > System().FeeAmount()) {
-        OpenConfirmPopup();
-    } else {
-        OpenNoMoneyPopUp();
+    if (GameManager::Instance()->GetCurrency(MoneyType::Lp) <= System().FeeAmount()) return OpenNoMoneyPopUp();
+    if (RenamesToNothing()) {
+        Refuse("ui-customize-name-empty", {.bypassStopNotify = true});
+        return nameInputField->SetTextSilently("");
     }
+    OpenConfirmPopup();
 }
 
 void UICustomize::OpenConfirmPopup() {
@@ -246,9 +255,13 @@ void UICustomize::ConfirmPurchase() {
             CommitTextAdjustPreview();
             break;
         case CustomizeOption::ChangeName: {
+            if (RenamesToNothing()) {
+                confirmPopup->CloseMenu();
+                return Refuse("ui-customize-name-empty", {.bypassStopNotify = true});
+            }
             game.ReduceCurrency(MoneyType::Lp, System().FeeAmount(), false, false);
             const std::string& typed = nameInputField->GetText();
-            const std::string name = typed.empty() ? save.businessName : typed;
+            const std::string name = Trim(typed).empty() ? save.businessName : typed;
             _currentBusinessName = name;
             save.businessName = name;
             save.businessNameColor = PickedColor();

@@ -75,6 +75,7 @@ private:
     void OnFrame() override;
     void OnDisable() override;
     std::string PickedColor() const;
+    bool RenamesToNothing() const;
 
     std::vector<Ref<UICustomizeOptionTab>> tabButtons;
     Ref<SceneObject> changeNameTab;

@@ -1,9 +1,12 @@
 #include "game/customisation/name/InteractionChangeName.h"
 
+#include "engine/core/Format.h"
+
 #include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -22,7 +25,9 @@ void InteractionChangeName::Execute() {
     });
 }
 
+// As in the main menu, a player always has a name: a blank one is refused and the old one stays.
 void InteractionChangeName::Rename(const std::string& name) {
+    if (Trim(name).empty()) return Refuse("main-menu-name-empty");
     OfflineDataManager::Instance()->playerName = name;
 }
 
