@@ -218,6 +218,52 @@ TEST_F(CloudSave, ACutCloudValueFallsBackOnThePreviousOneAndOtherwiseSaysSo) {
     EXPECT_TRUE(Save().isLoggedIn);
 }
 
+// A sign-in whose cloud holds a later game than the one played here names the game that it replaced, and says where
+// it is brought back; the card there restores it.
+TEST_F(CloudSave, ASignInThatReplacesTheLocalGameNamesItAndPointsAtTheRestore) {
+    SlotRecord played{.playerName = "Ani", .timeStamp = kEarly, .timePlayed = 3600};
+    played.businessStatsDataList = {{.type = BusinessStatTypeEnum::CurrentDay, .value = 35}};
+    PutInCloud("ani", {SlotText("Budi", kLate), "", ""});
+    Store("Pundo2Mobile_0", ToJson(played));
+    RestartInMenu();
+    Driver driver(*this);
+    driver.TapText("OK");  // the first run's language
+    PressSignIn();
+    driver.WaitForText("Ani, day 35, in slot 1", 2);
+    EXPECT_TRUE(driver.SeesText("Restore the replaced game"));
+    driver.Wait(1);
+    driver.Screenshot("cloud-sign-in-replaced");
+    EXPECT_EQ(Save().playerName, "Budi");
+    driver.TapText("OK");
+    ASSERT_TRUE(Save().GetReplacedGame(0));
+    EXPECT_EQ(Save().GetReplacedGame(0)->playerName, "Ani");
+}
+
+// The values file carries the preferences' checksum: one changed digit of money makes it a damaged file, which is set
+// aside, and the copy before it is read. Before, the changed money was read as good.
+TEST_F(CloudSave, AChangedDigitInTheCloudsValuesIsADamagedFile) {
+    SignInWithGame(SlotText("Ani", kEarly));
+    const auto values = CloudFolder() / (Fingerprint("ani") + ".values");
+    for (const float money : {6612345.f, 7712345.f}) {
+        Save().money = money;
+        Save().SaveAllData(true, true);
+        Step(2);
+    }
+    std::string content = ReadWholeFile(values).value();
+    const size_t digits = content.find("7712345");
+    ASSERT_NE(digits, content.npos);
+    content[digits + 6] = '9';
+    std::ofstream(values, std::ios::binary | std::ios::trunc) << content;
+
+    RestartInMenu();
+    const auto cloudSlot = ParseOfflineJsonData(CloudCopy::FromValue(CloudValue()).value().slots.at(0));
+    ASSERT_TRUE(cloudSlot);
+    EXPECT_NE(cloudSlot->money, 7712349.f);
+    EXPECT_THAT((std::array{6612345.f, 7712345.f}), testing::Contains(cloudSlot->money));
+    EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("is damaged, and is kept as")));
+    EXPECT_EQ(Save().money, 7712345.f) << "the game on this device is untouched";
+}
+
 TEST_F(CloudSave, AnAccountChangeDuringPlayWritesNothingUntilTheMenuHasLoadedTheNewAccount) {
     Store("Pundo2Mobile_1", SlotText("Ani's second", kLate));
     SignInWithGame(SlotText("Ani", kLate, 60, 100));

@@ -1,9 +1,11 @@
 #include "game/save/cloud/CloudLoginSystem.h"
 
+#include "engine/core/Format.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Widget.h"
 #include "game/framework/localisation/LanguageText.h"
+#include "game/framework/localisation/Localize.h"
 #include "game/framework/menu/MainMenuManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/cloud/CloudSaveSync.h"
@@ -56,7 +58,21 @@ void CloudLoginSystem::OnClickChooseLocalData() {
     if (MainMenuManager::HasInstance()) OfflineDataManager::Instance()->Cloud()->ConfirmChooseLocalLogin();
 }
 
-void CloudLoginSystem::ShowLoginSuccessPopup() {
+void CloudLoginSystem::ShowLoginSuccessPopup(const std::vector<std::pair<int, SlotSummary>>& replacedGames) {
+    std::vector<std::string> games;
+    for (const auto& [slot, game] : replacedGames) {
+        games.push_back(Localize("cloud-replaced-game", {{"{name}", ShownName(game.playerName)},
+                                                         {"{day}", std::to_string(game.day)},
+                                                         {"{slot}", std::to_string(slot + 1)}}));
+    }
+    const Ref<SceneObject> message = loginSuccessPopup->Object()->FindDescendant("Message");
+    if (const auto text = message ? message->Get<LanguageText>() : nullptr) {
+        if (games.empty()) {
+            text->SetStringID("cloud-sign-in-success");
+        } else {
+            text->SetStringIDText("cloud-sign-in-replaced", {{"{value}", Join(games, "\n")}});
+        }
+    }
     loginSuccessPopup->OpenMenu();
     RefreshLoginBtn();
 }

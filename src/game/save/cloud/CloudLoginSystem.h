@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/framework/Singleton.h"
+#include "game/save/OfflineDataManager.h"
 
 namespace pundo {
 
@@ -24,7 +27,8 @@ public:
     void OnClickChooseCloudData();
     void OnClickChooseLocalData();
 
-    void ShowLoginSuccessPopup();
+    // Names the local games that the cloud's replaced, if any, and where they can be brought back.
+    void ShowLoginSuccessPopup(const std::vector<std::pair<int, SlotSummary>>& replacedGames = {});
     void ShowAccountChangesDetectedPopup();
     void ShowDataExistsConfirmPopup(const std::string& cloudSaveTimestamp, const std::string& localSaveTimestamp);
 

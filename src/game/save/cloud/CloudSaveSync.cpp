@@ -163,18 +163,25 @@ bool CloudSaveSync::CompareAllLocalAndCloudSaves() {
 
     // The game that a later one replaces stays as the slot's backup, which the save-slot screen brings back.
     KeyValues winners;
+    std::vector<std::pair<int, SlotSummary>> replaced;
     const Preferences& store = Services::EncryptedPreferences();
+    const auto save = OfflineDataManager::Instance();
     for (int slot = 0; slot < Count(copy->slots); ++slot) {
         const std::string& text = copy->slots.at(slot);
         const std::string local = LocalSlotText(slot);
         if (!ReplacesLocalSlot(text, local) || text == local) continue;
         const std::string key = GetPlayerPrefsKeySlot(slot);
         winners[key] = text;
-        if (!local.empty()) winners[BackupKeyFor(store, key, local)] = local;
+        if (local.empty()) continue;
+        winners[BackupKeyFor(store, key, local)] = local;
+        // A game that was never played is no loss worth naming.
+        if (const auto record = ParseOfflineJsonData(local); record && record->timePlayed > 0) {
+            replaced.emplace_back(slot, save->GetPlayerData(slot));
+        }
     }
     if (!winners.empty() && !SaveDataLocally(std::move(winners))) return false;
+    replacedGames = std::move(replaced);
 
-    const auto save = OfflineDataManager::Instance();
     SaveCloudDataMobile(LocalGlobalText(), LocalSlotText(save->currUsedSlot), save->currUsedSlot);
     save->LoadPlayerPrefsDataOffline(true);
     return true;
@@ -266,7 +273,7 @@ void CloudSaveSync::CompleteSignIn() {
     const auto save = OfflineDataManager::Instance();
     save->isLoggedIn = true;
     FinishLoading();
-    CloudLoginSystem::Instance()->ShowLoginSuccessPopup();
+    CloudLoginSystem::Instance()->ShowLoginSuccessPopup(std::exchange(replacedGames, {}));
     MobileAchievementManager::Instance()->SignInPlayer();
     save->SaveAllData(true, true);
 }

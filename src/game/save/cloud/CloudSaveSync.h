@@ -2,10 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/data/Node.h"
 #include "engine/scene/Component.h"
 #include "engine/services/ServiceResult.h"
+#include "game/save/OfflineDataManager.h"
 #include "game/save/records/GlobalRecord.h"
 #include "game/save/records/SlotRecord.h"
 
@@ -33,7 +36,8 @@ public:
 
     // Does nothing while signed out. For each other slot the cloud keeps the better of its text and the local one.
     void SaveCloudDataMobile(const std::string& globalSave, const std::string& slotDataSave, int slot);
-    // Gives each local slot the better of its text and the cloud's, and loads the slot in use.
+    // Gives each local slot the better of its text and the cloud's, and loads the slot in use. The local games that
+    // the cloud's took the place of are kept as their slots' backups, and named in `replacedGames`.
     bool CompareAllLocalAndCloudSaves();
 
     CloudRecords GetCloudData() const;
@@ -42,6 +46,8 @@ public:
 
     // As last fetched in the main menu; set, but without records, when the cloud held none.
     std::optional<CloudRecords> tempCloudData;
+    // The slots whose local game the last sign-in replaced, with what the save-slot screen showed of each.
+    std::vector<std::pair<int, SlotSummary>> replacedGames;
 
 private:
     void OnEnable() override;
