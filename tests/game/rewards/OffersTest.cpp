@@ -116,6 +116,46 @@ TEST_F(Offers, ThePresentComesOnEvenDaysAndWhatItGivesStaysWhereItFell) {
     EXPECT_FALSE(Find("Advert Present/Box")->IsActiveSelf()) << "claimed today, so still gone";
 }
 
+// A load raises the clock's day change, which is no new day: a present claimed today is not given again by a restart
+// or by the load's day change, and the next morning lets it come again on the next even day.
+TEST_F(Offers, AClaimedPresentIsNotGivenAgainAfterALoadAndComesBackOnTheNextEvenDay) {
+    StartGame({.day = 8});
+    const auto box = [this] { return Find("Advert Present/Box")->IsActiveSelf(); };
+    const auto claimed = [] {
+        return Contains(OfflineDataManager::Instance()->genericSavedStringList,
+                        std::string(AdsPresent::ADS_PRESENT_ID));
+    };
+    SetDay(8);
+    Find("Advert Present")->Get<AdsPresent>()->CheckCurrentDaySetActive();
+    ASSERT_TRUE(box());
+    Find("Advert Present")->Get<AdsPresent>()->SpawnRewardedAds();
+    Step(3);
+    ASSERT_TRUE(claimed());
+
+    SaveAndRestart();
+    Step(3);
+    const auto present = Find("Advert Present")->Get<AdsPresent>();
+    const auto clock = DayNightManager::Instance();
+    EXPECT_EQ(present->getCurrentDay(), 8);
+    EXPECT_FALSE(box()) << "claimed today, so still gone after the restart";
+    EXPECT_TRUE(claimed());
+    int changes = 0;
+    clock->OnChangeDay.Add(present, [&] { ++changes; });
+    clock->StartANewDay(true, clock->timeOfDay);  // as a load does
+    EXPECT_EQ(changes, 1);
+    present->CheckCurrentDaySetActive();
+    EXPECT_FALSE(box()) << "the load's day change gives it not again";
+    EXPECT_TRUE(claimed());
+
+    SetDay(9);
+    clock->StartANewDay(false, 0);
+    EXPECT_FALSE(claimed()) << "a new day lets the claim go";
+    EXPECT_FALSE(box()) << "an odd day";
+    SetDay(10);
+    clock->StartANewDay(false, 0);
+    EXPECT_TRUE(box()) << "the next even day";
+}
+
 TEST_F(Offers, TheMagicFridgeGivesOnceADayWhereverItStands) {
     StartGame({.day = 5});
     SetDay(5);
