@@ -544,6 +544,7 @@ TEST_F(CardTables, TheWatchOverTurningCardsMendsAStalledTurnEitherWay) {
     StepSeconds(1);
     EXPECT_FALSE(card->handleFallError);
     EXPECT_EQ(card->state, MatchCardObject::CardState::Front);
+    EXPECT_TRUE(card->Object()->FindChild("Front")->IsActiveSelf());
     EXPECT_TRUE(card->IsClicked()) << "face up, it takes no more clicks";
     EXPECT_EQ(game->Counter()->CurrentMove(), 1) << "it became the turn's first card";
 
@@ -555,6 +556,7 @@ TEST_F(CardTables, TheWatchOverTurningCardsMendsAStalledTurnEitherWay) {
     StepSeconds(3.5f);
     EXPECT_FALSE(card->handleFallError);
     EXPECT_FALSE(card->IsClicked()) << "a card mended on its way down takes clicks again";
+    EXPECT_FALSE(card->Object()->FindChild("Front")->IsActiveSelf()) << "and shows its back, not the face it hides";
     card->Press();
     EXPECT_EQ(card->state, MatchCardObject::CardState::Front) << "and turns up once more";
 }

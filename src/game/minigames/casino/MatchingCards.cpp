@@ -132,8 +132,8 @@ void MatchCardObject::BackFlip() {
 
 void MatchCardObject::Repair() {
     Tween::CancelAll(Object());
-    ShowFront(true);
-    // A card stuck on its way down can be turned again.
+    // A card stuck on its way down shows its back, as it counts as face down, and can be turned again.
+    ShowFront(state == CardState::Front);
     if (state == CardState::Back) clicked = false;
     Object()->SetLocalEuler(kDealtTurn);
     // A repaired card keeps the size it was dealt at.

@@ -69,8 +69,8 @@ public:
     void Press();
     void Flip();
     void BackFlip();
-    // Puts a card whose turn went wrong right: its tweens stop and it shows its face; one that was turning face down
-    // takes clicks again.
+    // Puts a card whose turn went wrong right: its tweens stop and it lies as it was turning, face up or face down;
+    // one that was turning face down takes clicks again.
     void Repair();
     void FadeMatched();
     bool IsMatched() const { return matched; }
