@@ -553,6 +553,10 @@ TEST_P(CratesByHand, TenOpeningsEndOnceWhenSkippedInTheFadeAndAUniqueCaseGivesEa
     for (int opening = 0; opening < 6; ++opening) {
         ASSERT_TRUE(Find("Spin One")->IsActiveSelf()) << opening;
         Buy(driver, "Spin One", "Buy One/Window/Buttons/Yes");
+        if (opening == 0) {
+            driver.Wait(2.4f);  // the curtain up, where the crates had dropped before
+            driver.Screenshot("crates-curtain-" + scheme);
+        }
         driver.WaitUntil(
             "the crate is opened", [] { return !Crates()->IsPlaying(); }, 40);
         driver.WaitUntil("what was won has come to rest",
