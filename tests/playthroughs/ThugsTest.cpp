@@ -84,9 +84,12 @@ TEST_P(Thugs, APaidThugLeavesForTheDayAndARefusedOneIsBeatenAndGoes) {
 TEST_P(Thugs, APlayerWhoCannotPayIsFoughtAndWakesInTheHospitalFined) {
     StartGame({.money = 1000});
     const Ref<EnemyPreman> thug = WaitForThug();
+    const int demand = static_cast<int>(thug->RequestedPayAmount());
+    ASSERT_GE(demand, 1000);
     HearTheTalk("");
     player.TalkToThug(Spot(), true);
-    EXPECT_THAT(heard, testing::HasSubstr("costs Lp"));
+    // The demand is a plain number in the talk.
+    EXPECT_THAT(heard, testing::HasSubstr(fmt::format("costs Lp{} to cross", demand)));
     EXPECT_THAT(heard, testing::HasSubstr("Bring it on."));
     EXPECT_THAT(heard, testing::HasSubstr("Hold still"));
     driver.WaitUntil("he fights", [&] { return thug->State() != EnemyBaseClass::EnemyState::Idle; });

@@ -270,7 +270,6 @@ TEST_F(FireBosses, EveryBossIsPutBackToRestAtFullHealth) {
         const auto buffs = boss->Object()->Get<BuffManager>();
         if (buffs) {
             buffs->ActivateBuff(BuffType::Invincibility, nullptr, nullptr);
-            buffs->ApplyBuffEffect(BuffType::Invincibility);
             ASSERT_TRUE(boss->isInvincible()) << each.kind;
         }
         boss->InitializeEnemy(true);

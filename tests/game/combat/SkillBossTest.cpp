@@ -60,6 +60,32 @@ TEST_F(SkillBosses, TheJumpSmashLandsWhereTheCircleStoodAndHitsOnlyWhoIsInside) 
     Picture("boss-lompat-landing", boss->Object(), 4);
 }
 
+// He comes down on the circle at its own height, wherever the circle stands. Here it is raised above the street, and
+// he has no walker that would put him back on the walkable ground at once.
+TEST_F(SkillBosses, TheJumpSmashLandsAtTheCirclesHeight) {
+    StartGame();
+    StandInTheStreet();
+    const auto boss =
+        Fight<BossPremanCategoryA>("Lompat", R"(BossPremanCategoryA: {skillTimerRange: [1, 1], useBuffInterval: 60,
+        skills: [{type: JumpSmash, needChargeToCast: true, castingDuration: 1.5, skillRadius: 2, skillDamage: 1}]})",
+                                   {4, 0, 0});
+    const auto circle = fight->FindChild("Smash Circle");
+    WaitFor(boss, Phase::ChargingAbility, 5);
+    const float ground = boss->Position().y;
+    Destroy(boss->Agent());
+    circle->SetPosition(circle->Position() + Vec3(0, 0.4f, 0));
+    ASSERT_TRUE(WaitUntil([&] { return boss->Position().y > 5; }, 3)) << "he leaps";
+    float lowest = boss->Position().y;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            lowest = std::min(lowest, boss->Position().y);
+            return lowest < circle->Position().y + 0.01f;
+        },
+        2));
+    EXPECT_NEAR(boss->Position().y, circle->Position().y, 0.01f) << "on the raised circle";
+    EXPECT_GT(boss->Position().y, ground + 0.3f) << "not at the height he left";
+}
+
 TEST_F(SkillBosses, TheChargeHitsWhoStandsAtItsEndAndEndsAlsoShortOfAPinOutOfReach) {
     StartGame();
     StandInTheStreet();
@@ -194,6 +220,32 @@ TEST_F(SkillBosses, ThrowsComeFromThePoolAndGoBackAndThePotBurnsWhereThePlayerSt
     Stand(stood, 90);
     StepSeconds(1.2f);
     EXPECT_EQ(burns, 1) << "once a second inside the patch";
+}
+
+// Taking up the pot pauses his potion's countdown, and the throw's end does not set it going again: his next flinch
+// does.
+TEST_F(SkillBosses, ThePotLeavesThePotionCountdownPausedUntilHeFlinches) {
+    StartGame();
+    StandInTheStreet();
+    const auto boss = Fight<BossPremanCategoryB>("Lempar", R"(BossPremanCategoryB: {useBuffInterval: 30,
+        skillTimerRange: [1, 1], skills: [{type: ProjectileDOT, skillRadius: 1, skillDuration: 1, dotDamage: 1}]})",
+                                                 {5, 0, 0});
+    WaitFor(boss, Phase::ShotSkillProjectile, 8);
+    WaitFor(boss, Phase::Targeting, 4);
+    boss->skillTimerRange = {60, 60};
+    boss->ResetSkillTimer();
+    const float paused = boss->BuffCooldownLeft();
+    ASSERT_GT(paused, 0);
+    StepSeconds(3);
+    EXPECT_FLOAT_EQ(boss->BuffCooldownLeft(), paused) << "still paused after the throw";
+
+    WaitFor(boss, Phase::ShotProjectile, 8);
+    ASSERT_TRUE(WaitUntil([&] { return fight->FindChild("Pool/Flying")->ChildCount() > 0; }, 2));
+    boss->TakeDamage(1);
+    ASSERT_EQ(boss->State(), Phase::Flinched);
+    ASSERT_TRUE(WaitUntil([&] { return boss->State() != Phase::Flinched; }, 4));
+    StepSeconds(1);
+    EXPECT_LT(boss->BuffCooldownLeft(), paused) << "running again once the flinch is over";
 }
 
 TEST_F(SkillBosses, AParriedThrowComesBackAtHimAndMakesHimFlinch) {

@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "game/combat/EnemyHealthDisplay.h"
 #include "game/combat/buffs/BuffManager.h"
 #include "game/combat/buffs/SlowMotionManager.h"
 #include "game/combat/thugs/EnemyPreman.h"
@@ -40,6 +41,8 @@ protected:
 TEST_F(ThugRules, APunchedThugTurnsWildAndHisBodyLiesThroughACutsceneAndGoesOnTime) {
     StartGame();
     const Ref<EnemyPreman> thug = QuietThug();
+    const auto bar = thug->Object()->FindChild("Health")->Get<EnemyHealthDisplay>();
+    EXPECT_TRUE(bar->isHealthBarActive()) << "his bar is up from the moment he stands at his spot";
     driver.WalkTo(thug->Object(), 1.1f);
     Punch(thug);
     EXPECT_TRUE(thug->IsWild());
@@ -98,10 +101,12 @@ TEST_F(ThugRules, ABuffEndsOnTimeWithItsNewestRemovalAndRemovingAllRunsNone) {
     const auto buffs = Build<BuffManager>(R"({name: Buffed, EnemyBaseClass: {},
         BuffManager: {buffedTarget: ., buffList: [{type: Invincibility, duration: 5}]}})");
     const auto enemy = buffs->Get<EnemyBaseClass>();
-    int first = 0, second = 0;
-    buffs->ActivateBuff(BuffType::Invincibility, nullptr, Unowned([&] { ++first; }));
+    int applied = 0, first = 0, second = 0;
+    buffs->ActivateBuff(BuffType::Invincibility, Unowned([&] { ++applied; }), Unowned([&] { ++first; }));
+    EXPECT_TRUE(enemy->isInvincible()) << "activating a buff applies it";
+    EXPECT_EQ(applied, 1);
     buffs->ApplyBuffEffect(BuffType::Invincibility);
-    EXPECT_TRUE(enemy->isInvincible());
+    EXPECT_EQ(applied, 1) << "its apply action runs once";
     driver.Wait(3);  // the buffs' own times are measured
     buffs->ActivateBuff(BuffType::Invincibility, nullptr, Unowned([&] { ++second; }));
     driver.Wait(4.8f);
@@ -112,7 +117,7 @@ TEST_F(ThugRules, ABuffEndsOnTimeWithItsNewestRemovalAndRemovingAllRunsNone) {
     EXPECT_EQ(second, 1);
 
     buffs->ActivateBuff(BuffType::Invincibility, nullptr, Unowned([&] { ++second; }));
-    buffs->ApplyBuffEffect(BuffType::Invincibility);
+    EXPECT_TRUE(enemy->isInvincible());
     buffs->RemoveAllBuff();
     EXPECT_FALSE(enemy->isInvincible());
     driver.Wait(6);  // past the buff's end, which may not be told

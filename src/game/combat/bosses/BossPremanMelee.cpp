@@ -113,7 +113,8 @@ void BossPremanCategoryA::chargingAbilityUpdate() {
 void BossPremanCategoryA::SkillJumpSmash() {
     bossAnimator->SetChargingSkill(false);
     bossAnimator->SetJumpSmashAnim(true);
-    const Vec3 land = Vec3(_landPosition.x, Position().y, _landPosition.z);
+    // He comes down on the circle itself, at its height.
+    const Vec3 land = _landPosition;
     Tween::Move(Object(), _jumpPosition, kRiseSeconds)
         .OnComplete({this, [this, land] {
                          bossAnimator->SetJumpSmashAnim(false);
@@ -194,17 +195,21 @@ void BossPremanCategoryC::chargingAbilityEnter() {
     PausePotion();
 }
 
+// The cast starts the dash, and the dash is entered once more after the skill timer is drawn anew: entering it
+// again only sets the same pace and the same destination.
 void BossPremanCategoryC::chargingAbilityUpdate() {
     FaceTarget();
     if (_chargeSuccess || !RunsOut(_timer)) return;
     _chargeSuccess = true;
     bossAnimator->SetChargingSkill(false);
-    ResetSkillTimer();
     CastSkill(skillOnExecute);
+    ResetSkillTimer();
+    _fsm.ChangeState(BossState::Charging);
 }
 
 void BossPremanCategoryC::SkillCharge() {
     bossAnimator->SetChargingSkill(false);
+    PlaySound("Dash");
     _fsm.ChangeState(BossState::Charging);
 }
 
@@ -229,7 +234,6 @@ void BossPremanCategoryC::ChargingEnter() {
     }
     SetDestinationToTarget(chargeDestinationPin);
     bossAnimator->SetChargeAnim(true);
-    PlaySound("Dash");
 }
 
 bool BossPremanCategoryC::Arrived() const {

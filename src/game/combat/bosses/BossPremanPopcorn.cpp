@@ -262,7 +262,6 @@ void BossPremanPopcorn::ApplyBuffExit() {
                                            RemovedBuff();
                                        }
                                    }});
-        buffManager->ApplyBuffEffect(BuffType::Invincibility);
     }
     skillCounterActive = true;
 }

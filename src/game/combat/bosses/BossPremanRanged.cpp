@@ -183,9 +183,9 @@ void BossPremanCategoryB::OnAttackAnimStart() {
                            config->skillDuration, player, projectileShotPoint, AOETarget, kShotSpeed);
 }
 
+// The potion's countdown, paused when he took up the pot, stays paused: his next flinch or stun sets it going again.
 void BossPremanCategoryB::OnAttackAnimDone() {
-    // The pot's throw ends the skill: the potion's countdown, paused for it, runs on.
-    if (std::exchange(_shotingAOEProjectile, false) && !isDead) ResumePotion();
+    _shotingAOEProjectile = false;
     BossPremanRanged::OnAttackAnimDone();
 }
 

@@ -56,6 +56,7 @@ void BuffManager::ActivateBuff(BuffType type, Callback<> onBuffApply, Callback<>
     buff->onBuffRemoved = std::move(onBuffRemoved);
     buff->onBuffExpired = {this, [this, type] { RemoveBuffEffect(type, true); }};
     buff->Activate();
+    ApplyBuffEffect(type);
 }
 
 void BuffManager::ApplyBuffEffect(BuffType type) {

@@ -14,7 +14,6 @@
 #include "game/combat/thugs/EnemySpawner.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
-#include "game/framework/localisation/TextFormat.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
 #include "game/player/tools/baton/Pentungan.h"
@@ -61,8 +60,6 @@ void EnemyPreman::Spawn(Ref<SceneObject> spawnPos, Ref<EnemySpawner> newSpawner)
 
 void EnemyPreman::InitializeEnemy(bool reset) {
     EnemyBaseClass::InitializeEnemy(reset);
-    // A thug who only stands about or asks shows no bar over his head; it comes up when the fight does.
-    if (healthDisplay) healthDisplay->HideHealth(true);
     _fsm.Initialize(this, {
                               {EnemyState::Idle},
                               {EnemyState::WalkToDespawn, &Self::walkToDespawnEnter, &Self::walkToDespawnUpdate},
@@ -141,7 +138,8 @@ void EnemyPreman::StartDialogue() {
     animator->SetInDialogue(true);
     CutsceneRequest request;
     const float demand = RequestedPayAmount();
-    request.additionalSubstituteText = {SubstituteText("{money}", TextFormat::CurrencyDigit(demand))};
+    // The demand is written as a plain number: "Lp50000".
+    request.additionalSubstituteText = {SubstituteText("{money}", demand)};
     if (GameManager::Instance()->GetCurrency(MoneyType::Lp) >= demand) {
         dialogue->StartStartingCutscene(GetRandomStartingDialog(), request);
     } else {
