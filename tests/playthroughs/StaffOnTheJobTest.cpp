@@ -176,8 +176,11 @@ TEST_P(StaffOnTheJob, TheRestockerIsUpgradedOnTheAppAndStaysSoAfterARestart) {
         return Stallkeeper::OnScreen("Staff App", {panel, button})->IsActive();
     };
     player.OpenStaffPage("cook-staff");
-    EXPECT_FALSE(offered("Staff Basic", "Upgrade")) << "nothing is bought for a member not hired";
-    EXPECT_FALSE(offered("Staff Special", "Buy"));
+    // A member not hired shows what its upgrades would be; its basic upgrade cannot be pressed.
+    EXPECT_TRUE(offered("Staff Basic", "Upgrade"));
+    EXPECT_FALSE(Stallkeeper::OnScreen("Staff App", {"Staff Basic", "Upgrade"})->Get<Widget>()->IsInteractable())
+        << "nothing is bought for a member not hired";
+    EXPECT_TRUE(offered("Staff Special", "Buy"));
     ScreenshotInEveryLanguage(driver, "staff-app-locked-cook-" + scheme);
     driver.Tap(Stallkeeper::OnScreen("Staff App", {"restocker-staff"}));
     ScreenshotInEveryLanguage(driver, "staff-app-hired-restocker-" + scheme);

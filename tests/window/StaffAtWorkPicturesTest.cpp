@@ -2,6 +2,10 @@
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/items/storage/GeneralStorageRackManager.h"
 #include "game/items/storage/GeneralStorageRackScript.h"
+#include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/orders/ServingTable.h"
+#include "game/kitchen/products/ProductContainers.h"
+#include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/staff/StaffDialogueCanvas.h"
 #include "game/staff/StaffManager.h"
@@ -99,6 +103,33 @@ TEST_F(StaffAtWork, EveryMemberOnStrike) {
     // From the stall, which they face with their placards.
     View(driver, "staff-strike-from-the-stall", {2.2f, 0, 7.6f}, Vec3(0.3f, 1.3f, 4.3f));
     View(driver, "staff-strike-close", {-2.3f, 0, 2.6f}, Vec3(-2.3f, 1.3f, 4.3f));
+}
+
+// An upgraded server at a diner's table: the diner's bowl is taken off the tray into the hand as it is handed over.
+TEST_F(StaffAtWork, TheServerHandsABowlFromItsTray) {
+    const std::vector<StaffSaveData> staff = {
+        {.staffID = "server-staff", .isUnlocked = true, .remainingDur = 5, .isUpgraded = true}};
+    StartGame({.money = 500000, .rank = 5, .seats = 3, .staff = staff});
+    Driver driver(*this);
+    const auto server = StaffManager::Existing()->GetStaff<StaffServer>(StaffTypeEnum::StaffServer);
+    ASSERT_TRUE(WaitUntil([&] { return server->CurrentState() == StaffServer::StaffState::Idle; }, 20));
+    const std::vector<Diner> diners = {SeatDiner(), SeatDiner()};
+    PundoSystem& kitchen = *PundoSystem::Existing();
+    for (const Diner& diner : diners) {
+        const std::string dish = diner->CustomerOrder->ItemID();
+        ASSERT_TRUE(kitchen.assemblingSystem->servingTable->ServePundo(Item(dish), BowlProperties(dish, diner->custNum),
+                                                                       kitchen.GetOrderTicket(diner), true));
+    }
+    const Ref<SceneObject> hand = server->Object()->FindDescendant("Hand Bowl");
+    ASSERT_TRUE(WaitUntil([&] { return server->CurrentState() == StaffServer::StaffState::GiveItemToCustomer; }, 30));
+    // From beside the two of them, stood where the player would look on.
+    const Vec3 guest = diners[0]->Position();
+    const Vec3 along = Normalized(Vec3(server->Position().x - guest.x, 0, server->Position().z - guest.z));
+    PlayerScript::Existing()->TeleportPlayer(server->Position() + along * 1.6f + Vec3(along.z, 0, -along.x) * 1.4f, {},
+                                             false, true);
+    driver.LookAt(server->Position() + Vec3(0, 1.1f, 0));
+    ASSERT_TRUE(WaitUntil([&] { return hand->ChildCount() == 1; }, 1));
+    driver.Screenshot("staff-work-server-hand-over");
 }
 
 // The drinks seller's tray over its head is as wide as its drinks, no larger on the screen up close than from a few

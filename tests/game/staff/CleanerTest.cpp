@@ -1,3 +1,4 @@
+#include "engine/physics/RigidBody.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
@@ -35,6 +36,23 @@ TEST_F(Cleaner, TheRobotSweepsTheTrashWhileTheStallIsOpenAndCountsIt) {
     EXPECT_EQ(BusinessStatTrackingSystem::Existing()->GetTotalStatValue(BusinessStatTypeEnum::TrashBagUsed),
               before + 2);
     ASSERT_TRUE(WaitUntil([&] { return robot->CurrentState() == Phase::Idle; }, 40));
+}
+
+// It sweeps up what lies within its reach, measured straight: a piece held up above it, as on a floor overhead, is not
+// swept from below it.
+TEST_F(Cleaner, TheRobotSweepsOnlyTrashWithinItsReach) {
+    Start({0}, true);
+    ASSERT_TRUE(WaitUntil([&] { return robot->CurrentState() == Phase::WalkToTarget; }, 40));
+    const Ref<SceneObject> piece = Trash().objActiveList.front();
+    if (const auto body = piece->Get<RigidBody>()) body->SetKinematic(true);
+    const Vec3 lying = piece->Position();
+    piece->SetPosition(lying + Vec3(0, 0.7f, 0));
+    ASSERT_TRUE(WaitUntil([&] { return FlatDistance(robot->Position(), lying) < 0.3f; }, 20)) << "it comes under it";
+    StepSeconds(3);
+    EXPECT_EQ(robot->CurrentState(), Phase::WalkToTarget) << "out of its reach";
+    piece->SetPosition(lying);
+    ASSERT_TRUE(WaitUntil([&] { return robot->CurrentState() == Phase::Cleaning; }, 5));
+    ASSERT_TRUE(WaitUntil([&] { return Trash().objActiveList.empty(); }, 20));
 }
 
 TEST_F(Cleaner, WithTheStallClosedTheTrashDoesNotWakeIt) {

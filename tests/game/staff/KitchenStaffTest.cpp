@@ -110,17 +110,56 @@ TEST_F(KitchenStaff, AServerGoesOnWithItsDeliveryWhenAnotherOfItsDinersIsServedB
     EXPECT_FALSE(server->HasOrderToDeliver());
 }
 
-// The walk's refresher lets go of a target that is destroyed, and the walk itself then turns back.
-TEST_F(KitchenStaff, AServerWhoseDinerVanishesMidWalkWalksBackWithoutAnError) {
+// The walk's refresher lets go of a target that is destroyed: the server walks on to its standby spot and hands the
+// bowl over there, to nobody.
+TEST_F(KitchenStaff, AServerWhoseDinerVanishesMidWalkHandsTheBowlOverAtItsStandbySpot) {
     StartGame({.seats = 1, .staff = {Hired("server-staff")}});
     const Ref<StaffServer> server = Server();
     ASSERT_TRUE(WaitUntil([&] { return server->CurrentState() == ServerState::Idle; }, 20));
     const Diner diner = SeatDiner();
     Plate(diner);
     ASSERT_TRUE(WaitUntil([&] { return server->CurrentState() == ServerState::WalkToCustomer; }, 20));
+    StepSeconds(0.5f);
     Destroy(diner->Object());
-    StepSeconds(3);
-    EXPECT_NE(server->CurrentState(), ServerState::WalkToCustomer);
+    ASSERT_TRUE(WaitUntil([&] { return server->CurrentState() != ServerState::WalkToCustomer; }, 35));
+    EXPECT_EQ(server->CurrentState(), ServerState::GiveItemToCustomer);
+    EXPECT_LT(Distance(server->Position(), server->StandByPos()->Position()), StaffServer::DIST_TO_TARGET);
+    EXPECT_EQ(server->CarriedCount(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return server->CurrentState() != ServerState::GiveItemToCustomer; }, 3));
+    EXPECT_EQ(server->CarriedCount(), 0);
+    EXPECT_FALSE(server->HasOrderToDeliver());
+    EXPECT_EQ(server->Object()->FindDescendant("Hand Bowl")->ChildCount(), 0) << "the bowl is put away";
+}
+
+// The hand-over's gesture takes the bowl off the tray into the server's hand and then gives it, before the hand-over
+// ends and the diner has it.
+TEST_F(KitchenStaff, AnUpgradedServerTakesEachBowlFromItsTrayIntoItsHandToGiveIt) {
+    StartGame({.seats = 2, .staff = {Hired("server-staff", true)}});
+    const Ref<StaffServer> server = Server();
+    ASSERT_TRUE(WaitUntil([&] { return server->CurrentState() == ServerState::Idle; }, 20));
+    const std::vector<Diner> diners = {SeatDiner(), SeatDiner()};
+    Plate(diners[0]);
+    Plate(diners[1]);
+    ASSERT_TRUE(WaitUntil([&] { return server->CurrentState() == ServerState::WalkToCustomer; }, 20));
+    const Ref<SceneObject> hand = server->Object()->FindDescendant("Hand Bowl");
+    const Ref<SceneObject> tray = server->Object()->FindDescendant("Tray");
+    EXPECT_EQ(hand->ChildCount(), 0);
+    const auto onTray = [&] {
+        int bowls = 0;
+        for (const Ref<SceneObject>& place : tray->Children()) bowls += place->ChildCount();
+        return bowls;
+    };
+    EXPECT_EQ(onTray(), 2);
+    ASSERT_TRUE(WaitUntil([&] { return server->CurrentState() == ServerState::GiveItemToCustomer; }, 30));
+    ASSERT_TRUE(WaitUntil([&] { return hand->ChildCount() == 1; }, 1)) << "the bowl comes into the hand";
+    EXPECT_EQ(onTray(), 1);
+    EXPECT_EQ(server->CurrentState(), ServerState::GiveItemToCustomer);
+    EXPECT_FALSE(diners[0]->IsCustomerEating());
+    ASSERT_TRUE(WaitUntil([&] { return hand->ChildCount() == 0; }, 2)) << "and is given";
+    EXPECT_EQ(server->CurrentState(), ServerState::GiveItemToCustomer) << "before the hand-over ends";
+    ASSERT_TRUE(WaitUntil([&] { return diners[0]->IsCustomerEating(); }, 2));
+    ASSERT_TRUE(WaitUntil([&] { return diners[1]->IsCustomerEating(); }, 40));
+    EXPECT_EQ(onTray(), 0);
 }
 
 TEST_F(KitchenStaff, ACookToldToRestWhileCookingFinishesTheBowlFirstAndComesBackWhenCalled) {

@@ -1,5 +1,7 @@
+#include "engine/ui/widgets/Widget.h"
 #include "game/devices/pc/PcOpScreen.h"
 #include "game/framework/GameManager.h"
+#include "game/staff/StaffManager.h"
 #include "game/staff/app/StaffUIScreen.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "support/HeardSounds.h"
@@ -41,6 +43,28 @@ TEST_F(StaffApp, BackClosesThePopUpsBeforeTheApp) {
     EXPECT_TRUE(WaitUntil([&] { return !app->Object()->IsActiveSelf(); }));
     EXPECT_FALSE(PcOpScreen::Existing()->CurrOpenApp());
     EXPECT_EQ(heard.Count("Duck Fail"), 2);
+}
+
+// A member not yet hired shows its upgrades and their buttons as a hired one would, and buys nothing by them.
+TEST_F(StaffApp, ALockedMembersPageShowsItsUpgradeButtons) {
+    StartGame({.money = 2'000'000, .rank = 3});
+    const auto app = OpenPcApp<StaffUIScreen>("pc-app-staff");
+    app->SelectStaff("restocker-staff");
+    const auto basic = Find("Staff Basic")->FindChild("Tiers/Upgrade")->Get<Widget>();
+    const auto special = Find("Staff Special")->FindChild("Buy")->Get<Widget>();
+    EXPECT_TRUE(Find("Staff Hire")->IsActive());
+    EXPECT_TRUE(basic->Object()->IsActive());
+    EXPECT_FALSE(basic->IsInteractable());
+    EXPECT_TRUE(special->Object()->IsActive());
+    app->OnClickBasicUpgrade();
+    app->OnClickSpecialUpgrade();
+    Step(10);
+    EXPECT_FALSE(Find<OpenClosePopUp>("Staff Confirm")->Object()->IsActiveSelf()) << "nothing to confirm";
+
+    StaffManager::Existing()->UnlockStaff("restocker-staff", true, false);
+    app->SelectStaff("restocker-staff");
+    EXPECT_TRUE(basic->IsInteractable());
+    EXPECT_FALSE(Find("Staff Hire")->IsActive());
 }
 
 }  // namespace

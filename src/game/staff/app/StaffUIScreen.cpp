@@ -217,8 +217,9 @@ void StaffUIScreen::SelectStaff(const std::string& id) {
     const StaffBasicUpgradeContainer* next = member->GetNextUpgrade();
     basicUpgradeArrow->SetActive(next);
     basicUpgradeGridRight.gridPanel->SetActive(next);
-    // Nothing is bought for a member not yet hired.
-    basicUpgradeBtn->Object()->SetActive(next && !locked);
+    // What a member not yet hired would have shows as for anyone, though nothing is bought for it yet.
+    basicUpgradeBtn->Object()->SetActive(next);
+    basicUpgradeBtn->SetInteractable(!locked);
     if (next) {
         basicUpgradeGridRight.SetUI(member->currBasicUpgradeLvl + 1, next->descStringId, next->statValueMultiplier);
         basicUpgradeBtnText->SetStringIDText("staff-ui-upgrade-btn", {{"{price}", Price(next->price)}});
@@ -233,7 +234,7 @@ void StaffUIScreen::SelectStaff(const std::string& id) {
         specialUpgradeBtn->Object()->SetActive(false);
         SetAllActive(specialUpgradeAcquiredIndicator, true);
     } else {
-        specialUpgradeBtn->Object()->SetActive(!locked);
+        specialUpgradeBtn->Object()->SetActive(true);
         specialUpgradeBtn->SetInteractable(member->IsAllSpecialUpgradeRequirementFulfilled());
         const bool soon =
             !member->upgradeRequirements.empty() &&

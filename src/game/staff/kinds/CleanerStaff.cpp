@@ -185,7 +185,7 @@ void CleanerStaff::IdleEnter() {
 
 void CleanerStaff::WalkToTargetUpdate() {
     if (!currTargetObject || !BusinessStaffBaseClass::Target()) return _fsm.ChangeState(Phase::WalkToIdle);
-    if (FlatDistance(Position(), currTargetObject->Position()) < DIST_TO_TRASH) {
+    if (Distance(Position(), currTargetObject->Position()) < DIST_TO_TRASH) {
         StopMoving(false, true);
         return _fsm.ChangeState(Phase::Cleaning);
     }

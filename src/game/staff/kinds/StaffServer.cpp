@@ -336,18 +336,19 @@ void StaffServer::WalkToCustomerEnter() {
     }
     timerWalk = 0;
     targetPos = currentQueue->Customer()->Object();
-    SetDestinationToTarget(targetPos, false, false, isUpgraded ? kTrayWalk : kBowlWalk);
+    SetDestinationToTarget(targetPos, false, false, WalkVariant());
 }
 
-// A customer who is gone without a word, destroyed, is dropped like one who left.
+int StaffServer::WalkVariant() const {
+    return isUpgraded ? kTrayWalk : kBowlWalk;
+}
+
+// A customer who is gone without a word, destroyed, leaves the server to walk on to its standby spot and hand the bowl
+// over there, to nobody.
 void StaffServer::WalkToCustomerUpdate() {
-    if (!targetPos) {
-        if (currentQueue) Drop(std::exchange(currentQueue, nullptr));
-        hasOrderToDeliver = false;
-        if (!CheckAll()) fsm.ChangeState(Phase::WalkToIdle);
-        return;
-    }
-    if (!Arrived(targetPos, false, true)) return;
+    const Ref<SceneObject> goal = targetPos ? targetPos : standByPos;
+    if (!targetPos && Target() != standByPos) SetDestinationToTarget(standByPos, false, false, WalkVariant());
+    if (!Arrived(goal, false, true)) return;
     StopMoving(false, true);
     fsm.ChangeState(Phase::GiveItemToCustomer);
 }

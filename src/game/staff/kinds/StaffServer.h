@@ -72,6 +72,7 @@ public:
     bool HasStartShift() const { return hasStartShift; }
     bool HasOrderToDeliver() const { return hasOrderToDeliver; }
     int CarriedCount() const { return Count(staffServerQueue); }
+    Ref<SceneObject> StandByPos() const { return standByPos; }
 
 private:
     using Entry = std::shared_ptr<StaffServerOrderQueue>;
@@ -94,6 +95,8 @@ private:
     void PutAway(Ref<MangkukPundo> bowl) const;
     void Drop(const Entry& entry);
     void ResetStaff();
+    // The carrying walk: with the tray once upgraded.
+    int WalkVariant() const;
 
     void WalkToServingTableEnter();
     void WalkToServingTableUpdate();
