@@ -8,6 +8,7 @@
 #include "game/events/kinds/NPCPyromaniac.h"
 #include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/kitchen/orders/PundoSystem.h"
+#include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/game/DayTest.h"
@@ -48,6 +49,11 @@ TEST_F(FireLady, LightsTheCartWhichBurnsUntilItIsFanned) {
     const Ref<NPCPyromaniac> lady = LadyAtWork();
     ASSERT_TRUE(lady);
     EXPECT_TRUE(Warned());
+    // Where she works: before the cart, on the floor it stands on. The kitchen's own object is no place in the stall.
+    const Ref<SceneObject> cart = PundoSystem::Existing()->assemblingSystem->Object();
+    EXPECT_LT(FlatDistance(lady->Position(), cart->Position()), 1.5f);
+    EXPECT_NEAR(lady->Position().y, cart->Position().y, 0.05f);
+    EXPECT_GT(FlatDistance(PundoSystem::Existing()->Position(), cart->Position()), 5.f);
     Event().ExecuteEvent();
     StepSeconds(3.5f);
     EXPECT_FALSE(CartFire().IsProcessActive()) << "not before her four seconds";

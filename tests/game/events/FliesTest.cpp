@@ -113,6 +113,19 @@ TEST_F(Flies, GoWithTheirDinerAndNeverComeToNobody) {
     EXPECT_EQ(Count(Scenes::FindAll<NPCLalat>()), 0);
     EXPECT_EQ(Event().State, EventState::Inacative);
     EXPECT_FALSE(Warned());
+
+    // Flies still to come when the event is cleared do not come: they would settle on a diner with the event over and
+    // its warning gone.
+    const Diner other = SeatDiner();
+    Event().spawnDelay = 3;
+    Event().EventStart();
+    ASSERT_TRUE(Warned());
+    Event().ResetEvent();
+    StepSeconds(4);
+    EXPECT_EQ(Count(Scenes::FindAll<NPCLalat>()), 0);
+    EXPECT_FALSE(other->HasLatchesOn);
+    EXPECT_EQ(Event().State, EventState::Inacative);
+    EXPECT_FALSE(Warned());
 }
 
 // The switch and the time left travel in the item's text, and a placed repeller keeps them through a restart.

@@ -215,11 +215,35 @@ TEST_F(Farm, RainWatersTheNewDaysPlots) {
     auto& plot = *Plot();
     plot.PlantSeed(Item("seed-kubis"));
     EXPECT_TRUE(plot.IsWatered()) << "it rained this morning";
+    StepSeconds(1);
+    const auto soil = plot.Object()->GetInChildren<LandVisual>();
+    const Color wet = soil->ShownColor();
     PassNight();
     EXPECT_EQ(Stage(), State::Plant) << "yesterday's rain counted for yesterday";
     EXPECT_TRUE(plot.IsWatered()) << "and it rains on the new day too";
+    StepSeconds(1);
+    EXPECT_EQ(soil->ShownColor(), wet) << "its soil dark as it was";
     PassNight();
     EXPECT_EQ(Stage(), State::PlantDay2);
+}
+
+// The soil darkens as its plot is watered and dries with the next day; a plot saved watered comes back dark.
+TEST_F(Farm, TheSoilShowsTheDaysWatering) {
+    StartFarm({.prepare = [](OfflineDataManager& save) {
+        save.landPlantList = {{"farm-plot-0", 2, 0, "seed-kubis", 0, true}};
+    }});
+    StepSeconds(1);
+    const auto soil = Plot()->Object()->GetInChildren<LandVisual>();
+    ASSERT_TRUE(soil);
+    ASSERT_TRUE(Plot()->IsWatered());
+    const Color loaded = soil->ShownColor();
+    PassNight();
+    StepSeconds(1);
+    const Color dry = soil->ShownColor();
+    EXPECT_GT(dry.r, loaded.r * 1.5f) << "loaded watered, it was dark; a new day dries it";
+    Plot()->WaterLand();
+    StepSeconds(1);
+    EXPECT_EQ(soil->ShownColor(), loaded) << "watered again";
 }
 
 TEST_F(Farm, SavedPlotsComeBackOnceAndUnknownSeedsAreSkipped) {

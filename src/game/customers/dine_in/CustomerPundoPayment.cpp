@@ -157,7 +157,7 @@ void CustomerPundo::CustomerPay() {
     const float drink = IsDrinkOrderGiven ? CustomerDrinkOrder->UnitPrice() : 0;
     const float crackers = IsKerupukOrderTaken ? CustomerKerupukOrder->UnitPrice() : 0;
     _tip = DrawTip();
-    _totalPay = PayAmount + drink + crackers;
+    _totalPay += PayAmount + drink + crackers;
     _alreadyPay = true;
     payParticle->Play();
     GameManager::Instance()->AddCurrency(MoneyType::Lp, _totalPay + _tip);

@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/framework/GameManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/minigames/farming/Land.h"
@@ -20,19 +22,46 @@ void LandVisual::Describe(Type<LandVisual>& type) {
     type.Field("colorTransitionDuration", &Self::colorTransitionDuration);
 }
 
-void LandVisual::OnFirstFrame() {
-    currentColor = soilRenderer->GetColor(0);
+void LandVisual::OnEnable() {
+    if (!colourRead) currentColor = soilRenderer->GetColor(0);
+    colourRead = true;
+    parentLand->onWatering.Add(this, &LandVisual::OnWatering);
+    if (const auto clock = DayNightManager::Existing()) clock->OnChangeDay.Add(this, &LandVisual::OnChangeDay);
+    ShowThePlotOnceSetUp();
 }
 
-// It follows the plot's flag rather than its events, so that a plot loaded wet, or dried and rained on in one day
-// change, shows as it is.
-void LandVisual::OnFrame() {
-    if (parentLand->IsWatered() == shownWet) return;
-    shownWet = !shownWet;
-    ShiftTo(shownWet ? wetColor : dryColor);
+void LandVisual::OnDisable() {
+    parentLand->onWatering.Remove(this, &LandVisual::OnWatering);
+    if (const auto clock = DayNightManager::Existing()) clock->OnChangeDay.Remove(this, &LandVisual::OnChangeDay);
+    settle.Cancel();
 }
 
-void LandVisual::ShiftTo(Color target) {
+void LandVisual::OnWatering() {
+    ShiftTo(true);
+}
+
+// A new day dries the soil. The plots dry, and a morning's rain waters them again, in the order of the day's
+// listeners, and a load raises the day change before the plots have their saved watering: the soil shows its plot as
+// it stands once that is over.
+void LandVisual::OnChangeDay() {
+    ShiftTo(false);
+    ShowThePlotOnceSetUp();
+}
+
+void LandVisual::ShowThePlotOnceSetUp() {
+    settle.Cancel();
+    settle = Delay(0, [this] {
+        GameManager::WaitUntilInitialize({this, [this] {
+                                              settle = Delay(0, [this] {
+                                                  if (parentLand->IsWatered() != shownWet) ShiftTo(!shownWet);
+                                              });
+                                          }});
+    });
+}
+
+void LandVisual::ShiftTo(bool wet) {
+    shownWet = wet;
+    const Color target = wet ? wetColor : dryColor;
     shift.Cancel();
     const Color from = currentColor;
     shift = Tween::Value(Object(), 0.0f, 1.0f, colorTransitionDuration, {this, [this, from, target](float t) {

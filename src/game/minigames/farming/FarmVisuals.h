@@ -23,9 +23,12 @@ public:
     Color ShownColor() const { return currentColor; }
 
 private:
-    void OnFirstFrame() override;
-    void OnFrame() override;
-    void ShiftTo(Color target);
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnWatering();
+    void OnChangeDay();
+    void ShowThePlotOnceSetUp();
+    void ShiftTo(bool wet);
 
     Ref<Land> parentLand;
     Ref<Model> soilRenderer;
@@ -35,7 +38,9 @@ private:
 
     Color currentColor;
     Tween shift;
+    Tween settle;
     bool shownWet = false;
+    bool colourRead = false;
 };
 
 // The marks between the days on a plot's grow bar.
