@@ -47,6 +47,12 @@ TEST_P(Thugs, APaidThugLeavesForTheDayAndARefusedOneIsBeatenAndGoes) {
     StartGame({.money = 10000});
     const Ref<EnemyPreman> thug = WaitForThug();
     const float demand = thug->RequestedPayAmount();
+    // Standing guard, with his bar over his head, seen from outside his guard area.
+    const Vec3 guard = thug->Object()->Position();
+    PlayerScript::Instance()->TeleportPlayer(guard + Vec3(6.5f, 0, 1.5f), {}, false, true);
+    driver.LookAt(guard + Vec3(0, 1.6f, 0));
+    WaitForPicture(driver);
+    driver.Screenshot(fmt::format("thug-at-his-spot-{}", testing::PrintToString(GetParam())));
     HearTheTalk("thug-demand");
     player.TalkToThug(Spot(), true);
     EXPECT_THAT(heard, testing::HasSubstr("This is my street"));

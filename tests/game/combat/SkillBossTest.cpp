@@ -13,6 +13,7 @@
 #include "game/player/tools/ToolTypeEnum.h"
 #include "game/player/tools/baton/Pentungan.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "support/HeardSounds.h"
 
 namespace pundo {
 namespace {
@@ -96,8 +97,11 @@ TEST_F(SkillBosses, TheChargeHitsWhoStandsAtItsEndAndEndsAlsoShortOfAPinOutOfRea
     const float walk = boss->Agent()->speed;
     WaitFor(boss, Phase::ChargingAbility, 5);
     const int before = Player();
+    HeardSounds heard;
     WaitFor(boss, Phase::Charging, 3);
     EXPECT_GT(boss->Agent()->speed, walk) << "he dashes";
+    Step(2);
+    EXPECT_EQ(heard.Count("Dash"), 1) << "the dash sounds once, though it is entered twice";
     EXPECT_LT(FlatDistance(boss->ChargePin()->Position(), Hub().Body()->Position()), 0.05f)
         << "to where the player stood";
     WaitFor(boss, Phase::Targeting, 3);
