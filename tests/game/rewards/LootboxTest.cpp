@@ -1,14 +1,20 @@
+#include <map>
+#include <string>
+
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "game/framework/DataManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/LanguageText.h"
+#include "game/framework/localisation/Localize.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
 #include "game/rewards/lootbox/CaseConfig.h"
+#include "game/rewards/lootbox/CaseItemBase.h"
 #include "game/rewards/lootbox/CaseOpeningVisualController.h"
 #include "game/rewards/lootbox/LootboxController.h"
 #include "game/rewards/lootbox/TimelineLootboxScript.h"
@@ -95,6 +101,35 @@ TEST_F(Lootbox, ChancesComeFromTheWeightsWhenACaseLoads) {
     EXPECT_TRUE(snacks->CheckPurchase(code, 10, rich));
     EXPECT_FALSE(snacks->CheckPurchase(code, {}));
     EXPECT_EQ(code, CaseConfig::kNoParameters);
+}
+
+// A card's figure is the chance that an opening gives that reward, the same on the list of chances and on the cards of
+// what was won: a group's chance is shared by its rewards.
+TEST_F(Lootbox, TheListOfChancesAndTheCardsOfWhatWasWonShowOneChanceForAReward) {
+    StartGame({.money = 20000});
+    const auto controller = OpenAt(0, 0);
+    const auto chancesOn = [](std::string_view cards) {
+        std::map<std::string, std::string> chances;
+        for (const Ref<CaseItemBase>& card :
+             Scenes::FindObject(cards, Search::WithInactive)->GetAllInChildren<CaseItemBase>()) {
+            if (card->Object()->IsActiveSelf() && card->itemNameText && card->percentageText)
+                chances[card->itemNameText->GetText()] = card->percentageText->GetText();
+        }
+        return chances;
+    };
+    controller->CreateInfoList();
+    const auto listed = chancesOn("Chances/Window/Body/Cards");
+    ASSERT_EQ(listed.size(), 6u);
+    EXPECT_EQ(listed.at(Localize("item-pisang-goreng")), "35%") << "half of the group of 70%, which it shares";
+    float total = 0;
+    for (const auto& [name, chance] : listed) total += std::stof(chance);
+    EXPECT_NEAR(total, 100, 0.1f);
+
+    controller->TryBuy(10);
+    Finish();
+    const auto won = chancesOn("Gained Ten/Window/Body/Cards");
+    ASSERT_FALSE(won.empty());
+    for (const auto& [name, chance] : won) EXPECT_EQ(chance, listed.at(name)) << name;
 }
 
 TEST_F(Lootbox, TheStripStopsOnThePickedRewardAmidFillers) {

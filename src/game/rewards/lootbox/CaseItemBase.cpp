@@ -48,10 +48,11 @@ void CaseSkinItem::Setup(bool owned) {
     if (ownedObj) ownedObj->SetActive(owned);
 }
 
-void SetUpRewardCard(const RewardData& reward, CaseItemBase& card, bool markOwned) {
+void SetUpRewardCard(const RewardData& reward, CaseItemBase& card, bool markOwned, float chance) {
     if (card.itemNameText) card.itemNameText->SetText(reward.nameFinal());
     if (card.itemIcon) card.itemIcon->SetSprite(reward.spriteImg());
     card.SetProbabilityInheritedFromGroup(reward.ProbabilityInheritedFromGroup);
+    card.ShowChance(chance);
     const Ref<CaseSkinItem> skinCard = card.Get<CaseSkinItem>();
     if (!skinCard) return;
     const bool isSkin = reward.RewardType == RewardTypeEnum::Wardrobe;

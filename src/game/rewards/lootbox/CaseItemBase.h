@@ -47,8 +47,8 @@ public:
 
 struct RewardData;
 
-// Fills a card for a reward: its name and icon, and for a skin on a skin card its wearer, its own icon in the corner
-// and, when asked, whether it is owned.
-void SetUpRewardCard(const RewardData& reward, CaseItemBase& card, bool markOwned);
+// Fills a card for a reward: its name, its icon and its own chance in percent, and for a skin on a skin card its
+// wearer, its own icon in the corner and, when asked, whether it is owned.
+void SetUpRewardCard(const RewardData& reward, CaseItemBase& card, bool markOwned, float chance);
 
 }  // namespace pundo

@@ -1,5 +1,7 @@
 #include "game/rewards/lootbox/LootboxController.h"
 
+#include <optional>
+
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -178,6 +180,8 @@ void LootboxController::SetUpSpinLootboxAmount(int amount, bool paid) {
         GameInputManager::Instance()->isEscapeDisabled = false;
         return;
     }
+    _selectedChances.clear();
+    for (const RewardData& reward : _selectedItems) _selectedChances.push_back(ChanceOf(reward));
     for (const RewardData& reward : _selectedItems) {
         reward.ReceiveReward(false);
         selectedItem = reward;
@@ -241,7 +245,7 @@ void LootboxController::ShowItemGained() {
     popup.OpenMenu();
     cards.Show(Count(_selectedItems), itemGainedPrefab, parent, [&](int i, CaseItemBase& card) {
         card.Object()->SetActive(true);
-        SetUpRewardCard(_selectedItems[i], card, false);
+        SetUpRewardCard(_selectedItems[i], card, false, _selectedChances.at(i));
     });
     PlaySFX("Claim Reward HP");
 }
@@ -250,7 +254,7 @@ void LootboxController::ShowNamesAgain() {
     const bool many = _spinAMount > 1;
     PooledComponent<CaseItemBase>& gained = many ? _itemGainedList : _oneItemGained;
     for (int i = 0; i < gained.Count() && i < Count(_selectedItems); ++i) {
-        SetUpRewardCard(_selectedItems[i], *gained[i], false);
+        SetUpRewardCard(_selectedItems[i], *gained[i], false, _selectedChances.at(i));
     }
     if (infoParent && infoParent->IsActive()) CreateInfoList();
     if (buyPanel->Object()->IsActive()) BuySpinOnClick(true);
@@ -318,6 +322,38 @@ void LootboxController::RefillAndShuffleRewardList() {
     shuffledOrderItem.push_back(reward);
 }
 
+float LootboxController::ChanceOf(const RewardData& reward) const {
+    if (!caseConfig) return 0;
+    const bool unique = caseConfig->IsUniqueReward();
+    const auto canCome = [&](const RewardData& other) {
+        return other.IsRewardClaimable() && !(unique && other.IsRewardAlreadyEarned());
+    };
+    const auto same = [&](const RewardData& other) {
+        return other.RewardType == reward.RewardType && other.RewardID == reward.RewardID &&
+               other.RewardAmount == reward.RewardAmount;
+    };
+    // An ordinary case draws a reward of the group and draws again while it cannot come; a unique one draws only
+    // from those that can. When none can, a pick is made from all.
+    const auto share = [&](bool onlyThoseThatCanCome) -> std::optional<float> {
+        float total = 0, mine = 0;
+        for (const ProbabilityGroup& group : caseConfig->probabilityGroups) {
+            const int drawnFrom = unique && onlyThoseThatCanCome
+                                      ? static_cast<int>(std::ranges::count_if(group.items, canCome))
+                                      : Count(group.items);
+            if (drawnFrom == 0) continue;
+            const float each = group.trueProbability / static_cast<float>(drawnFrom);
+            for (const RewardData& other : group.items) {
+                if (onlyThoseThatCanCome && !canCome(other)) continue;
+                total += each;
+                if (same(other)) mine += each;
+            }
+        }
+        if (total <= 0) return std::nullopt;
+        return mine / total * 100;
+    };
+    return share(true).value_or(share(false).value_or(0));
+}
+
 const LootboxController::LootboxInfoData* LootboxController::InfoOf(CaseConfig::CaseTypeEnum type) const {
     return FindBy(_listLootboxInfoData, &LootboxInfoData::_caseType, type);
 }
@@ -347,14 +383,9 @@ void LootboxController::SetTipsInfo() {
 
 void LootboxController::CreateInfoList() {
     if (!caseConfig || !infoPrefabCase) return;
-    // A group's chance is shared evenly by its rewards, so each card shows its own share and the list adds up.
     std::vector<const RewardData*> rewards;
-    std::vector<float> chances;
     for (const ProbabilityGroup& group : caseConfig->probabilityGroups) {
-        for (const RewardData& reward : group.items) {
-            rewards.push_back(&reward);
-            chances.push_back(group.trueProbability / static_cast<float>(group.items.size()));
-        }
+        for (const RewardData& reward : group.items) rewards.push_back(&reward);
     }
     int shown = 0;
     _poolInfoPrefab.Show(Count(rewards), infoPrefabCase, infoParent, [&](int i, CaseItemBase& card) {
@@ -362,8 +393,7 @@ void LootboxController::CreateInfoList() {
         card.Object()->SetActive(claimable);
         if (!claimable) return;
         ++shown;
-        SetUpRewardCard(*rewards[i], card, true);
-        card.ShowChance(chances[i]);
+        SetUpRewardCard(*rewards[i], card, true, ChanceOf(*rewards[i]));
     });
     if (_infoEmptyTMP) _infoEmptyTMP->SetActive(shown == 0);
 }

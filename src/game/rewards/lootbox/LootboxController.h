@@ -85,6 +85,10 @@ public:
     // The next reward of the queue, refilled for the current case; none for a case without groups.
     std::optional<RewardData> PickReward();
     const std::vector<RewardData>& SelectedItems() const { return _selectedItems; }
+    // The chance in percent that the next opening of the current case gives this reward, as the picks are drawn: its
+    // group's chance shared by the rewards drawn from in that group, over the chances of all that can come. The list
+    // of chances and the cards of what was won both show it.
+    float ChanceOf(const RewardData& reward) const;
 
     Event<Ref<CaseConfig>> onCaseRewardReceived;
 
@@ -133,6 +137,7 @@ private:
     PooledComponent<CaseItemBase> _itemGainedList, _oneItemGained;
     int _maxAmount = 0, _currentIndex = 0;
     std::vector<RewardData> _selectedItems;
+    std::vector<float> _selectedChances;  // of each, as it was drawn
     int _spinAMount = 0;
     Ref<CaseConfig> _currShuffledCase;
     std::vector<RewardData> shuffledOrderItem;
