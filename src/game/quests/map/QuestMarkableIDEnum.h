@@ -75,7 +75,10 @@ enum class QuestMarkableIDEnum {
     benderaMerahPutih,
     tutorBirdTangkringan,
     tutorBirdBeliMakan,
-    tutorBirdBeliDropArea
+    tutorBirdBeliDropArea,
+    // Added after the first 72, whose order stays.
+    tembokIlmu,
+    bed
 };
 
 }  // namespace pundo
