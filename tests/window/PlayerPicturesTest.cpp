@@ -42,7 +42,7 @@ TEST_F(PlayerPictures, HandsToolsAndTheirScreens) {
     useAndShoot("player-sweep", 0.34f);
     TakeTool(ToolTypeEnum::Teleporter);
     driver.Press("Main Interact Held Pickable");
-    driver.TapText("Pond");
+    driver.TapText("Jetty");
     driver.Screenshot("player-teleporter");
     driver.Tap("Teleporter Screen/Window/Body/Go");
     driver.WaitUntil("the player has gone there and the sparks have gone out",

@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/data/ProjectFolder.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
@@ -81,6 +82,24 @@ TEST_F(TownViews, TheTownAtFourTimesOfDay) {
     Photograph("town-dining-dusk", {3.2f, kEyeHeight, 14.2f}, {-3, 1.3f, 6});
     SetHour(21);
     Photograph("town-street-night", {-15, kEyeHeight, 0}, {10, 3, 3});
+}
+
+// The signposts before the stall, at the square and at a crossing, read from before each face, in each language.
+TEST_F(TownViews, TheSignpostsInEveryLanguage) {
+    Start();
+    SetHour(10);
+    InEveryLanguage([&](Language, const std::string& suffix) {
+        StepSeconds(0.2f);
+        for (const char* name : {"Stall", "Square", "MainWest"}) {
+            const Ref<SceneObject> post = Find(fmt::format("Signposts/Signpost {}", name));
+            for (const char* side : {"Front", "Back"}) {
+                const Ref<SceneObject> face = post->FindChild(side);
+                const Vec3 eye = face->Position() + face->Forward() * 2.2f;
+                Photograph(fmt::format("town-signpost-{}-{}-{}", ToLower(name), ToLower(side), suffix),
+                           {eye.x, kEyeHeight, eye.z}, face->Position());
+            }
+        }
+    });
 }
 
 }  // namespace

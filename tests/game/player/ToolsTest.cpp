@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "game/minigames/farming/Land.h"
 #include "game/minigames/farming/LandManager.h"
 #include "game/player/tools/base/GenericTargets.h"
@@ -224,12 +225,13 @@ TEST_F(PlayerTools, TheTeleporterReachesEveryPlaceAndRestsInBetween) {
     HeardSounds heard;
     TakeTool(ToolTypeEnum::Teleporter);
     driver.Press(kUse);
-    driver.WaitForText("Pond");
-    EXPECT_TRUE(driver.SeesText("Soup stall"));
-    EXPECT_TRUE(driver.SeesText("Farm"));
-    EXPECT_TRUE(driver.SeesText("Casino"));
-    EXPECT_TRUE(driver.SeesText("Basketball court"));
-    EXPECT_TRUE(driver.SeesText("Night market"));
+    driver.WaitForText("Jetty");
+    // The places on the screen itself, rather than on a signpost that may stand in view behind it.
+    std::vector<std::string> places;
+    for (const Ref<Text>& name : Find("Teleporter Screen/Window/Body/Places")->GetAllInChildren<Text>())
+        places.push_back(name->GetText());
+    EXPECT_THAT(places, testing::IsSupersetOf(
+                            {"Soup stall", "Jetty", "Gym", "Farm", "Casino", "Basketball court", "Night market"}));
     // Both rows of places fit the window, above its button.
     const Area go = Find<Rect>("Teleporter Screen/Window/Body/Go")->ScreenArea();
     const Area window = Find<Rect>("Teleporter Screen/Window")->ScreenArea();
@@ -239,12 +241,12 @@ TEST_F(PlayerTools, TheTeleporterReachesEveryPlaceAndRestsInBetween) {
         EXPECT_TRUE(card.Intersection(go).IsEmpty()) << place->Name() << " lies under the button";
         EXPECT_TRUE(window.Contains(card)) << place->Name() << " sticks out of the window";
     }
-    driver.TapText("Pond");
+    driver.TapText("Jetty");
     driver.Tap("Teleporter Screen/Window/Body/Go");
     EXPECT_TRUE(driver.WaitAtMost(2, [&] {
-        return FlatDistance(Hub().Body()->Position(), Find("Teleporter Places/pond")->Position()) < 0.1f &&
+        return FlatDistance(Hub().Body()->Position(), Find("Teleporter Places/jetty")->Position()) < 0.1f &&
                HasTheHandsBack() && IsFadeOver();
-    })) << "the player is not at the pond, with the hands back";
+    })) << "the player is not at the jetty, with the hands back";
     driver.Press(kUse);
     EXPECT_EQ(heard.Count("Teleporter Not Ready"), 1);
     EXPECT_EQ(Find("Countdown")->IsActive(), true);

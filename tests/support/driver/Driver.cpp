@@ -59,11 +59,15 @@ Vec2 TurnTo(Vec3 direction) {
     return {DeltaAngle(Yaw(view), Yaw(direction)), elevation(direction) - elevation(view)};
 }
 
+// A text on a screen canvas lies over every text in the world, such as a signpost's behind an open screen.
 Ref<Text> TopmostText(std::string_view part) {
-    Ref<Text> found;
-    for (const VisibleText& text : Ui::VisibleTexts())
-        if (text.text.find(part) != std::string::npos) found = text.component;
-    return found;
+    Ref<Text> onScreen, inWorld;
+    for (const VisibleText& text : Ui::VisibleTexts()) {
+        if (text.text.find(part) == std::string::npos) continue;
+        const Ref<Canvas> canvas = text.component->GetInParents<Canvas>();
+        (canvas && canvas->IsInWorld() ? inWorld : onScreen) = text.component;
+    }
+    return onScreen ? onScreen : inWorld;
 }
 
 // Lets go of the stick and the view when a walk or a look is left by an error, as a hand comes off the keys: else the
