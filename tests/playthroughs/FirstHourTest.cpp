@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -190,9 +191,9 @@ TEST_F(TheFirstHour, RunsTheGuideTrailOnlyWhereTheBodyFits) {
     }
 }
 
-// The newspaper's stool stands by a pillar, in the gap that the body would fit through but for it. Walked into from
-// every side, jumped onto, or dropped anywhere on it (its edge against the pillar too), it never holds the body up:
-// the feet come down to the floor, and its newspaper is offered only to the look.
+// The newspaper's stool stands before the stall, clear of the pillar and the cart. Walked into from every side, jumped
+// onto, or dropped anywhere on it, it never holds the body up: the feet come down to the floor, and its newspaper is
+// offered only to the look.
 TEST_F(TheFirstHour, LetsNoStoolHoldThePlayer) {
     StartGame();
     Stallkeeper player(*this);
@@ -280,6 +281,56 @@ TEST_F(TheFirstHour, TakesAPlayerWhoFollowsTheTrailToTheDeliverySpot) {
         }
         driver.sprint = false;
         EXPECT_LT(FlatDistance(body->Position(), spot), 1.5f) << (run ? "at a run" : "at a walk");
+    }
+}
+
+// A stranger who does not follow the trail but makes straight for the marker, as its metres shrink, and steps aside
+// when something is in the way, gets out of every corner of the stall's front to the delivery spot: no prop leaves a
+// pocket by a pillar or a wall that forward and sideways cannot leave.
+TEST_F(TheFirstHour, LetsAPlayerWhoMakesStraightForTheMarkerOutOfTheStallsFront) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    FirstDay(player).PlayThrough(7);
+    PlayerMovement& body = *Player::Instance()->controller;
+    const Vec3 spot = Scenes::FindObject("Delivery Spot")->Position();
+    const Vec3 marker = MapStuffSceneInstance::Instance()->onScreenIndicatorTarget->Object()->Position();
+    EXPECT_LT(FlatDistance(marker, spot), 1.5f);
+    for (float x = -5.6f; x <= -4.4f; x += 0.4f) {
+        for (float z = 5.6f; z <= 7.2f; z += 0.4f) {
+            const Vec3 start{x, 0.9f, z};
+            if (!Physics::OverlapCapsule(start - kUp * 0.5f, start + kUp * 0.5f, 0.3f, LayerMask::Only(0),
+                                         Triggers::Ignore)
+                     .empty())
+                continue;
+            // The way that the trail takes from here runs where the body fits, but for the few centimetres by which the
+            // walkable surface rounds a corner that the body then slides round.
+            const NavPath way = Navigation::FindPath(start, spot);
+            for (std::size_t i = 1; i < way.corners.size(); ++i) {
+                const Vec3 from = way.corners[i - 1], to = way.corners[i];
+                for (float along = 0; along < Distance(from, to); along += 0.2f) {
+                    const Vec3 at = Lerp(from, to, along / Distance(from, to));
+                    for (const auto& in : Physics::OverlapCapsule(at + kUp * 0.35f, at + kUp * 1.5f, 0.25f,
+                                                                  LayerMask::Only(0), Triggers::Ignore))
+                        ADD_FAILURE() << fmt::format("from {:.1f}, {:.1f} the way runs through {} at {:.2f}, {:.2f}", x,
+                                                     z, in->Object()->Path(), at.x, at.z);
+                }
+            }
+            PlacePlayer(start, {0, Yaw(marker - start), 0}, true);
+            driver.Wait(0.3f);
+            // Forward at the marker; held, a step to one side and then the other, each longer than the last.
+            float aside = 0.5f;
+            for (int tries = 0; tries < 30 && FlatDistance(body.Position(), spot) > 1.5f; ++tries) {
+                driver.LookAt(body.Position() + kUp * body.midPos + Normalized(Flat(marker - body.Position())) * 20.f);
+                const Vec3 before = body.Position();
+                driver.Walk({0, 1}, 0.6f);
+                if (FlatDistance(before, body.Position()) > 0.2f) continue;
+                driver.Walk({tries % 2 == 0 ? -1.f : 1.f, 0}, aside);
+                aside += 0.4f;
+            }
+            EXPECT_LT(FlatDistance(body.Position(), spot), 1.5f) << fmt::format(
+                "from {:.1f}, {:.1f} the player is held at {:.2f}, {:.2f}", x, z, body.Position().x, body.Position().z);
+        }
     }
 }
 
