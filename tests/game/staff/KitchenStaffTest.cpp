@@ -125,10 +125,15 @@ TEST_F(KitchenStaff, AServerWhoseDinerVanishesMidWalkHandsTheBowlOverAtItsStandb
     EXPECT_EQ(server->CurrentState(), ServerState::GiveItemToCustomer);
     EXPECT_LT(Distance(server->Position(), server->StandByPos()->Position()), StaffServer::DIST_TO_TARGET);
     EXPECT_EQ(server->CarriedCount(), 1);
+    // The plain server's gesture gives the bowl from its hand before the hand-over ends.
+    const Ref<SceneObject> hand = server->Object()->FindDescendant("Hand Bowl");
+    EXPECT_EQ(hand->ChildCount(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return hand->ChildCount() == 0; }, StaffServer::SINGULAR_SERVING_DURATION));
+    EXPECT_EQ(server->CurrentState(), ServerState::GiveItemToCustomer) << "put away in the gesture";
     ASSERT_TRUE(WaitUntil([&] { return server->CurrentState() != ServerState::GiveItemToCustomer; }, 3));
     EXPECT_EQ(server->CarriedCount(), 0);
     EXPECT_FALSE(server->HasOrderToDeliver());
-    EXPECT_EQ(server->Object()->FindDescendant("Hand Bowl")->ChildCount(), 0) << "the bowl is put away";
+    EXPECT_EQ(hand->ChildCount(), 0) << "the bowl is put away";
 }
 
 // The hand-over's gesture takes the bowl off the tray into the server's hand and then gives it, before the hand-over
