@@ -191,9 +191,9 @@ TEST_F(TheFirstHour, RunsTheGuideTrailOnlyWhereTheBodyFits) {
     }
 }
 
-// The newspaper's stool stands before the stall, clear of the pillar and the cart. Walked into from every side, jumped
-// onto, or dropped anywhere on it, it never holds the body up: the feet come down to the floor, and its newspaper is
-// offered only to the look.
+// The newspaper's stool stands by a pillar, in the gap that the body would fit through but for it. Walked into from
+// every side, jumped onto, or dropped anywhere on it (its edge against the pillar too), it never holds the body up:
+// the feet come down to the floor, and its newspaper is offered only to the look.
 TEST_F(TheFirstHour, LetsNoStoolHoldThePlayer) {
     StartGame();
     Stallkeeper player(*this);
