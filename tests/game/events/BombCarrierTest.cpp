@@ -1,9 +1,11 @@
+#include "engine/ui/Text.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/events/core/GameEventManager.h"
 #include "game/events/kinds/BomBombi.h"
 #include "game/events/kinds/EventBombi.h"
 #include "game/events/kinds/NPCBombi.h"
 #include "game/events/warnings/PermanentNotifyManager.h"
+#include "game/items/world/PickablesScript.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/HeardSounds.h"
@@ -42,6 +44,55 @@ protected:
         return carrier->PlantedBomb();
     }
 };
+
+// However it ends, the player is told once how: the carrier knocked down or his bomb picked up has been seen off, a
+// bomb that goes off has done its harm, and one who leaves without planting is gone.
+TEST_F(BombCarrier, EachEndIsToldOnceAsItCame) {
+    const auto told = [this] {
+        std::vector<std::string> ends;
+        for (const std::string& notice : notices)
+            if (notice.starts_with("event-end-")) ends.push_back(notice);
+        return ends;
+    };
+    using Ends = std::vector<std::string>;
+    StartStall();
+    SeatDiner();
+    Ref<NPCBombi> carrier = Coming();
+    ASSERT_TRUE(WaitUntil([&] { return carrier->CurrentState() == Bombi::PlantingBomb; }, 40));
+    EXPECT_TRUE(carrier->Punched(false));
+    ASSERT_TRUE(WaitUntil([&] { return !carrier; }, 4));
+    EXPECT_EQ(told(), Ends{"event-end-seen-off"}) << "knocked down";
+    const auto banner = [] {
+        std::string words;
+        for (const Ref<Text>& text : Scenes::FindObject("Top Banner")->GetAllInChildren<Text>())
+            words += text->GetText();
+        return words;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return banner().find("Bomb carrier: seen off") != std::string::npos; }, 2)) << banner();
+
+    StartStall();
+    carrier = Coming();
+    ASSERT_TRUE(WaitUntil([&] { return carrier->CurrentState() == Bombi::PlantingBomb; }, 40));
+    Furniture().seats[0]->Object()->Get<PickablesScript>()->onItemPickedUp.Raise();
+    ASSERT_TRUE(WaitUntil([&] { return !carrier; }, 40));
+    EXPECT_EQ(told(), Ends{"event-end-gone"}) << "sent off by the lifted seat";
+
+    StartStall();
+    carrier = Coming();
+    Ref<BomBombi> bomb = Planted(carrier);
+    ASSERT_TRUE(bomb);
+    ASSERT_TRUE(WaitUntil([&] { return !carrier; }, 40));
+    EXPECT_EQ(told(), Ends{}) << "one who planted leaves the telling to his bomb";
+    bomb->OnItemPickedUp();
+    EXPECT_EQ(told(), Ends{"event-end-seen-off"}) << "the bomb picked up";
+
+    StartStall();
+    SeatDiner();
+    bomb = Planted(Coming());
+    ASSERT_TRUE(bomb);
+    ASSERT_TRUE(WaitUntil([&] { return !bomb; }, 20));
+    EXPECT_EQ(told(), Ends{"event-end-did-harm"}) << "the bomb went off";
+}
 
 // The beeps come ever faster: thirty in fifteen seconds, twenty for a bomb armed by hand.
 TEST_F(BombCarrier, TheBeepsQuickenAsTheCountdownRunsOut) {

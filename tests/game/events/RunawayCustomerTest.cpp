@@ -37,6 +37,7 @@ TEST_F(RunawayCustomer, AMarkedDinerEatsRunsOffAndFreesTheEventWhenGone) {
     ASSERT_TRUE(WaitUntil([&] { return !diner; }, 60));
     EXPECT_FALSE(Warned());
     EXPECT_FALSE(Event().HasEventCustomer());
+    EXPECT_TRUE(Contains(notices, "event-end-did-harm")) << "the player is told that it got away";
 }
 
 // Caught before it has finished eating, it pays, and the warning that never stood stays down.
@@ -49,6 +50,7 @@ TEST_F(RunawayCustomer, ACaughtDinerPays) {
     EXPECT_GT(Money(), before);
     EXPECT_FALSE(Event().HasEventCustomer());
     EXPECT_FALSE(Warned());
+    EXPECT_FALSE(Contains(notices, "event-end-did-harm")) << "nor told of an end";
 }
 
 // Failures to mark count on from one execution to the next; one whose attempts all fail ends back at 0.

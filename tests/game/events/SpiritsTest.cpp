@@ -107,6 +107,7 @@ TEST_F(Spirits, TheRepellerDrivesTheKuntilanakOutAndTheNightTakesHerAway) {
     EXPECT_EQ(Stat(BusinessStatTypeEnum::Kunti), 1);
     EXPECT_NEAR(repeller->TimeLeft() + Time::Now(), left - 5, 0.1f);
     EXPECT_FALSE(Warned(PermanentNotifID::Kunti));
+    EXPECT_TRUE(Contains(notices, "event-end-seen-off"));
 
     repeller->Execute();
     Kunti().ExecuteEvent();

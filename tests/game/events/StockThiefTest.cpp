@@ -86,6 +86,7 @@ TEST_F(StockThief, AnEscapeKeepsTheStockAndAnEarlyFallDropsNothing) {
     ASSERT_TRUE(WaitUntil([&] { return !runner; }, 60));
     EXPECT_EQ(Cart().GetCurrentIngredientStock(taken), 3);
     EXPECT_FALSE(Warned());
+    EXPECT_TRUE(Contains(notices, "event-end-did-harm")) << "the player is told that he got away with it";
     EXPECT_EQ(Count(Boxes()), boxesBefore);
     EXPECT_EQ(Event().State, EventState::Inacative);
 

@@ -140,7 +140,7 @@ void CustomerPundo::Despawn() {
     CustomerBaseClass::Despawn();
     if (const auto events = GameEventManager::Existing()) {
         if (const auto kabur = events->GetEvent<EventCustomerKabur>(); kabur && IsNotPaying)
-            kabur->ClearEventCustomer();
+            kabur->ClearEventCustomer(EventEnding::DidHarm);
         if (const auto flies = events->GetEvent<EventLalat>()) flies->OnCustomerDespawn(this);
     }
     CustomerSpawner::Instance()->DespawnCustomer(this);

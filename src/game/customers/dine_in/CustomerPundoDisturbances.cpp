@@ -121,7 +121,7 @@ void CustomerPundo::PayWhenCaught() {
     CustomerPay();
     PlayAtCustomer("Receive Money");
     if (const auto events = GameEventManager::Existing()) {
-        if (const auto kabur = events->GetEvent<EventCustomerKabur>()) kabur->ClearEventCustomer();
+        if (const auto kabur = events->GetEvent<EventCustomerKabur>()) kabur->ClearEventCustomer(EventEnding::SeenOff);
     }
     Ledger::AddRankXP(static_cast<float>(BusinessTierSystem::Instance()->xp_obstacleKabur));
     Ledger::AddStat(BusinessStatTypeEnum::CustomerKabur);

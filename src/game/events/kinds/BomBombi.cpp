@@ -99,6 +99,7 @@ void BomBombi::Explode() {
         if (!diner || !killed.insert(diner.Get()).second) continue;
         diner->KillCustomer();
     }
+    if (_manager) TellEventEnded(PermanentNotifID::BombiSpotted, EventEnding::DidHarm);
     if (explosionEffect) Destroy(Instantiate(explosionEffect, Position(), kNoRotation), kEffectLife);
     if (explosionAudioSource && explosionAudioSource->Clip()) {
         // Played from where the bomb was, by a source that outlives it long enough to be heard.
@@ -124,6 +125,9 @@ void BomBombi::DeactivateNotify() {
 
 void BomBombi::OnItemPickedUp() {
     PickablesScript::OnItemPickedUp();
+    if (_manager && currentState == BombState::Countdown) {
+        TellEventEnded(PermanentNotifID::BombiSpotted, EventEnding::SeenOff);
+    }
     StopBombCountdown();
     DeactivateNotify();
 }

@@ -71,7 +71,14 @@ bool EventCustomerKabur::SetCustomerAsObstacle() {
     return true;
 }
 
-void EventCustomerKabur::ClearEventCustomer() {
+void EventCustomerKabur::ClearEventCustomer(EventEnding how) {
+    const auto warnings = PermanentNotifyManager::Existing();
+    if (warnings && warnings->IsNotifyCurrentlyShowing(PermanentNotifID::CustomerNotPay))
+        TellEventEnded(PermanentNotifID::CustomerNotPay, how);
+    ForgetEventCustomer();
+}
+
+void EventCustomerKabur::ForgetEventCustomer() {
     _currentlyHasEventCustomer = false;
     if (const auto warnings = PermanentNotifyManager::Existing())
         warnings->RemoveNotify(PermanentNotifID::CustomerNotPay);
@@ -79,7 +86,7 @@ void EventCustomerKabur::ClearEventCustomer() {
 
 void EventCustomerKabur::ResetEvent() {
     GameEvent::ResetEvent();
-    ClearEventCustomer();
+    ForgetEventCustomer();
 }
 
 }  // namespace pundo

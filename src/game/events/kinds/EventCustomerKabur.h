@@ -4,6 +4,7 @@
 
 #include "game/customers/CustomerBaseClass.h"
 #include "game/events/core/GameEvent.h"
+#include "game/events/warnings/PermanentNotifyManager.h"
 
 namespace pundo {
 
@@ -21,8 +22,8 @@ public:
     Ref<CustomerBaseClass> GetCustomerOnStore() const;
     bool HasCustomerOnStore() const;
     bool SetCustomerAsObstacle();
-    // The marked customer was caught, or is gone.
-    void ClearEventCustomer();
+    // The marked customer was caught, or is gone, as `how` says; the player is told of a runaway whose warning stands.
+    void ClearEventCustomer(EventEnding how);
 
     bool HasEventCustomer() const { return _currentlyHasEventCustomer; }
 
@@ -30,6 +31,7 @@ public:
     int _failToGetCustomerCount = 0;  // kept from one execution to the next
 
 private:
+    void ForgetEventCustomer();
     static constexpr int kMostRetries = 10;
 
     bool _currentlyHasEventCustomer = false;

@@ -57,6 +57,7 @@ void EventKuntilanak::UseGhostCandle() {
 }
 
 void EventKuntilanak::OnKuntiScareComplete() {
+    if (_activeKunti) TellEventEnded(PermanentNotifID::Kunti, EventEnding::DidHarm);
     ScareAllCustomers();
     EventFinish();
 }

@@ -4,6 +4,7 @@
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/events/kinds/EventArsonistKid.h"
+#include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 
@@ -78,6 +79,7 @@ void NPCArsonistKid::ActionUpdate() {
     if (!IsTargetEating()) return _fsm.ChangeState(NPCState::WalkToDespawn);
     if ((_torchCountdown -= Time::Delta()) > 0) return;
     if (_manager && _targetCustomer) _targetCustomer->TriggerArsonistKidEvent(std::floor(_manager->heatValue));
+    _burned = true;
     _fsm.ChangeState(NPCState::WalkToDespawn);
 }
 
@@ -94,6 +96,7 @@ void NPCArsonistKid::WalkToDespawnUpdate() {
     if (FlatDistanceTo(*_spawnPoint) >= DIST_TO_TARGET) return;
     SnapToPosition(_spawnPoint);
     StopMoving(false);
+    TellEventEnded(PermanentNotifID::ArsonistKid, _burned ? EventEnding::DidHarm : EventEnding::Gone);
     OnEventFinished.Raise();
     Despawn();
 }
@@ -105,6 +108,7 @@ void NPCArsonistKid::KnockedDown() {
 }
 
 void NPCArsonistKid::DeadEnter() {
+    TellEventEnded(PermanentNotifID::ArsonistKid, EventEnding::SeenOff);
     FallDown(_hitPos, false, false);
     _removalCountdown = 0;
 }

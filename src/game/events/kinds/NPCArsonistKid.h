@@ -55,6 +55,7 @@ private:
     Ref<EventArsonistKid> _manager;
     float _torchCountdown = 0;    // seconds
     float _removalCountdown = 0;  // seconds, rising
+    bool _burned = false;         // the torch has been put to the diner
 };
 
 }  // namespace pundo

@@ -112,6 +112,8 @@ void NPCBombi::WalkToDespawnUpdate() {
     if (!_spawnPoint || FlatDistanceTo(*_spawnPoint) >= DIST_TO_TARGET) return;
     SnapToPosition(_spawnPoint);
     StopMoving(false);
+    // One who planted leaves the telling to his bomb.
+    if (!BombTicks()) TellEventEnded(PermanentNotifID::BombiSpotted, EventEnding::Gone);
     OnBombFinished.Raise();
     Despawn();
 }
@@ -133,6 +135,7 @@ void NPCBombi::KnockedDown() {
 void NPCBombi::DeadEnter() {
     StopWatchingSeat();
     FallDown(playerTransform, false, false);
+    if (!BombTicks()) TellEventEnded(PermanentNotifID::BombiSpotted, EventEnding::SeenOff);
     OnBombFinished.Raise();
     if (const auto warnings = PermanentNotifyManager::Existing())
         warnings->RemoveNotify(PermanentNotifID::BombiSpotted);
@@ -144,6 +147,10 @@ void NPCBombi::DeadUpdate() {
     if ((_removalCountdown -= Time::Delta()) > 0) return;
     LeaveDeathEffect((ragdollHips ? ragdollHips->Position() : Position()) + Vec3(0, 1, 0));
     Despawn();
+}
+
+bool NPCBombi::BombTicks() const {
+    return _manager && _manager->HasPlantedBomb;
 }
 
 void NPCBombi::RemoveNPC() {

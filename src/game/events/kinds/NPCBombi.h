@@ -41,6 +41,8 @@ private:
     void OnFrame() override;
     void KnockedDown() override;
     void StopWatchingSeat();
+    // A bomb that he planted counts down still.
+    bool BombTicks() const;
 
     void WalkToTargetEnter();
     void WalkToTargetUpdate();

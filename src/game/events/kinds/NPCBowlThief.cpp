@@ -112,6 +112,7 @@ void NPCBowlThief::Hitted(Ref<SceneObject> attacker, int damage) {
 
 void NPCBowlThief::Death(Ref<SceneObject> attacker) {
     isDead = true;
+    TellEventEnded(PermanentNotifID::BowlThief, EventEnding::SeenOff);
     if (healthDisplay) healthDisplay->Object()->SetActive(false);
     thiefState.ChangeState(ThiefState::Despawn);
     FallLimp(ragdollController, attacker, ragDollForce);

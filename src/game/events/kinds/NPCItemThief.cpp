@@ -185,6 +185,7 @@ void NPCItemThief::WalkToSpawnEnter() {
 
 void NPCItemThief::ToSpawnUpdate() {
     if (!spawnPosition || DistanceTo(*spawnPosition) > kExitReach) return;
+    TellEventEnded(PermanentNotifID::ItemThief, hasStole ? EventEnding::DidHarm : EventEnding::Gone);
     if (selectedPickable && _stealedRestoSeat) {
         for (const Ref<CustomerBaseClass>& customer : _stealedRestoSeat->GetOccupyingCustomer()) {
             if (auto* diner = dynamic_cast<CustomerPundo*>(customer.Get())) diner->OnThiefDespawned();
@@ -220,6 +221,7 @@ void NPCItemThief::GetDamaged(Ref<SceneObject> attacker, int damage) {
 
 void NPCItemThief::Death(Ref<SceneObject> attacker) {
     isDead = true;
+    TellEventEnded(PermanentNotifID::ItemThief, EventEnding::SeenOff);
     if (healthDisplay) healthDisplay->Object()->SetActive(false);
     thiefState.ChangeState(ItemThiefState::Despawn);
     if (detectCollider) detectCollider->SetActive(false);

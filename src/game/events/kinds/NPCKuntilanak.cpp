@@ -4,6 +4,7 @@
 #include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/events/kinds/EventKuntilanak.h"
+#include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
@@ -55,6 +56,7 @@ void NPCKuntilanak::CompleteScare() {
 
 void NPCKuntilanak::GetExpelled() {
     if (std::exchange(_isExpelled, true)) return;
+    TellEventEnded(PermanentNotifID::Kunti, EventEnding::SeenOff);
     StopMoving(false, true);
     PlayDisappearVFX();
     if (_manager) _manager->EventFinish();

@@ -4,6 +4,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/events/kinds/EventLalat.h"
+#include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 
@@ -83,6 +84,7 @@ void NPCLalat::WalkToSpawnEnter() {
 
 void NPCLalat::WalkToSpawnUpdate() {
     if (!HasArrived()) return;
+    TellEventEnded(PermanentNotifID::Lalat, EventEnding::Gone);
     onDespawn.Raise();
     Destroy(Object());
 }
@@ -112,12 +114,14 @@ void NPCLalat::FinishLatch() {
     Tween::CancelAll(Object());
     _isLatching = false;
     lalatState.States.clear();
+    TellEventEnded(PermanentNotifID::Lalat, EventEnding::DidHarm);
     OnLatchFinished.Raise();
     Destroy(Object(), kLeftoverLife);
 }
 
 void NPCLalat::ForceDetach() {
     if (_isDetached) return;
+    TellEventEnded(PermanentNotifID::Lalat, EventEnding::SeenOff);
     Ledger::AddRankXP(static_cast<float>(BusinessTierSystem::Instance()->xp_obstacleLalat));
     if (_manager) _manager->EventCleared();
 }

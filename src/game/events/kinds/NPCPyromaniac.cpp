@@ -4,6 +4,7 @@
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/events/kinds/EventPyromaniac.h"
 #include "game/events/kinds/HotItemPyromaniacInteract.h"
+#include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
@@ -101,6 +102,8 @@ void NPCPyromaniac::WalkToDespawnUpdate() {
     if (!_spawnPoint || FlatDistanceTo(*_spawnPoint) >= DIST_TO_TARGET) return;
     SnapToPosition(_spawnPoint);
     StopMoving(false, true);
+    const bool lit = _manager && _manager->IsActionComplete;
+    TellEventEnded(PermanentNotifID::PyromaniacLady, lit ? EventEnding::DidHarm : EventEnding::Gone);
     OnEventFinished.Raise();
     Despawn();
 }
@@ -119,6 +122,7 @@ void NPCPyromaniac::OnPunchedStaff(Ref<SceneObject> punchPosition) {
 }
 
 void NPCPyromaniac::DeadEnter() {
+    TellEventEnded(PermanentNotifID::PyromaniacLady, EventEnding::SeenOff);
     FallDown(playerTransform, true, true);
     _timer = 0;
 }

@@ -122,7 +122,9 @@ void NPCStockThief::RunningSetup() {
 }
 
 void NPCStockThief::RunningToSpawnPoint() {
-    if (spawnPosition && DistanceTo(*spawnPosition) <= kExitReach) Despawn();
+    if (!spawnPosition || DistanceTo(*spawnPosition) > kExitReach) return;
+    TellEventEnded(PermanentNotifID::StockThief, hasStole ? EventEnding::DidHarm : EventEnding::Gone);
+    Despawn();
 }
 
 void NPCStockThief::RuntoPosition(Ref<SceneObject> position, bool isRunning) {
@@ -145,6 +147,7 @@ void NPCStockThief::GetDamaged(Ref<SceneObject> attacker, int damage) {
 
 void NPCStockThief::Death(Ref<SceneObject> attacker) {
     isDead = true;
+    TellEventEnded(PermanentNotifID::StockThief, EventEnding::SeenOff);
     if (healthDisplay) healthDisplay->HideHealth(true);
     if (stockBuildPosition) stockBuildPosition->SetActive(false);
     thiefState.ChangeState(ThiefState::Despawn);

@@ -4,6 +4,7 @@
 #include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/events/kinds/EventTuyul.h"
+#include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
@@ -73,12 +74,14 @@ void NPCTuyul::StartEscape() {
 // The money goes with it.
 void NPCTuyul::CompleteEscape() {
     _isEscaping = false;
+    TellEventEnded(PermanentNotifID::Tuyul, _hasStolen ? EventEnding::DidHarm : EventEnding::Gone);
     if (_manager) _manager->EventFinish();
     SetActive(false);
 }
 
 void NPCTuyul::GetExpelled() {
     if (std::exchange(_isExpelled, true)) return;
+    TellEventEnded(PermanentNotifID::Tuyul, EventEnding::SeenOff);
     StopMoving(false, true);
     PlayDisappearVFX();
     const Vec3 at = Position();

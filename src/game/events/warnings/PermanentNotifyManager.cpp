@@ -1,6 +1,7 @@
 #include "game/events/warnings/PermanentNotifyManager.h"
 
 #include "game/events/warnings/PermanentPopupNotifyHUD.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -37,6 +38,14 @@ bool PermanentNotifyManager::IsNotifyCurrentlyShowing(PermanentNotifID id) const
 
 const PermanentNotifConfig* PermanentNotifyManager::GetNotifConfig(PermanentNotifID id) const {
     return FindBy(notifConfigs, &PermanentNotifConfig::notifID, id);
+}
+
+void TellEventEnded(PermanentNotifID warning, EventEnding how) {
+    static constexpr const char* kTexts[] = {"event-end-seen-off", "event-end-did-harm", "event-end-gone"};
+    const auto warnings = PermanentNotifyManager::Existing();
+    const PermanentNotifConfig* config = warnings ? warnings->GetNotifConfig(warning) : nullptr;
+    if (!config || config->notifNameID.empty()) return;
+    Notify(kTexts[static_cast<int>(how)], {.substituteText = {SubstituteText::OfText("{name}", config->notifNameID)}});
 }
 
 }  // namespace pundo

@@ -47,4 +47,10 @@ private:
     std::vector<NotifContainerData> notifData;
 };
 
+// How a town's event ended, as the player is told: driven off or stopped, done what it came to do, or gone of itself.
+enum class EventEnding { SeenOff, DidHarm, Gone };
+
+// Tells the player, by the name of its warning, how the event behind it ended: "Bomb carrier: seen off".
+void TellEventEnded(PermanentNotifID warning, EventEnding how);
+
 }  // namespace pundo
