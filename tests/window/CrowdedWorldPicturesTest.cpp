@@ -10,6 +10,9 @@
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/ClearOfHud.h"
+#include "game/ui/hud/HudParts.h"
+#include "game/ui/hud/MarkersGiveWay.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/driver/Driver.h"
@@ -125,6 +128,47 @@ TEST_F(CrowdedWorld, AFireAThiefFliesAndAFullRoom) {
     driver.Wait(0.4f);  // a moment into the diners' flight
     View(driver, "crowded-burning-room", {0.6f, 0, 7.6f}, Vec3(-1, 1.1f, 12));
     View(driver, "crowded-burning-seats", {-3.2f, 0, 9.2f}, Vec3(-1, 1.4f, 10.8f));
+}
+
+// Up close the cart's labels would lie where the HUD is, the counts over the trays over the money and the gas gauge
+// under the buttons: each fades while the HUD covers it, as the signs over people do, and is back once it is clear.
+TEST_F(CrowdedWorld, UpCloseTheCartsLabelsGiveWayToTheHud) {
+    StartAtTheLastRank();
+    Driver driver(*this);
+    const Ref<MarkersGiveWay> giving = Scenes::FindAll<MarkersGiveWay>().at(0);
+    const auto underTheHud = [&](const WorldCanvas& label) {
+        const Area painted = PaintedArea(*label.GetRect());
+        return std::ranges::any_of(giving->Hud()->Parts(), [&](const Ref<Rect>& part) {
+            const Area hud = PaintedArea(*part);
+            return !painted.IsEmpty() && !hud.IsEmpty() && !painted.Intersection(hud).IsEmpty();
+        });
+    };
+    const Vec3 labels = Scenes::FindObject("Stock Labels")->Position();
+    const Vec3 gauge = Scenes::FindObject("Gas Stand/Gauge")->Position();
+    struct Look {
+        const char* name;
+        Vec3 from;
+        Vec3 at;
+    };
+    int covered = 0;
+    for (const Look& look : {Look{"labels-close", labels + Vec3(-0.5f, -1.62f, -0.9f), labels + Vec3(0.5f, -0.45f, 0)},
+                             Look{"labels-closer", labels + Vec3(0.2f, -1.62f, -0.7f), labels + Vec3(0.6f, -0.6f, 0)},
+                             Look{"gauge-close", gauge + Vec3(0.9f, -0.9f, -0.6f), gauge + Vec3(-0.7f, -0.5f, 0)}}) {
+        const std::string picture = fmt::format("crowded-up-close-{}", look.name);
+        PlayerScript::Existing()->TeleportPlayer(look.from, {}, false, true);
+        driver.LookAt(look.at);
+        WaitForPicture(driver);
+        driver.Wait(0.3f);  // the fade
+        driver.Screenshot(picture);
+        for (const char* path : {"Stock Labels", "Gas Stand/Gauge"}) {
+            const Ref<WorldCanvas> label = Scenes::FindObject(path)->Get<WorldCanvas>();
+            if (!label->Object()->IsActive() || !label->IsInSightOf(*Camera::Main()) || !underTheHud(*label)) continue;
+            ++covered;
+            EXPECT_EQ(label->Opacity(), 0) << picture << ": " << path << " lies under the HUD";
+        }
+        ExpectSignsClearOfTheHudAndOfOneAnother(picture);
+    }
+    EXPECT_GT(covered, 0) << "no view put a label where the HUD is";
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ int ExpectSignsClearOfTheHudAndOfOneAnother(const std::string& picture) {
     const Ref<Camera> camera = Camera::Main();
     for (WorldCanvas* sign : World<UiSystem>().WorldCanvases()) {
         // One on its way out or back, over someone walking past, is left to come to rest.
-        if (!sign->IsMarker() || !sign->Object()->IsActive() || !sign->IsSeenBy(*camera) || sign->Opacity() < 1)
+        if (!sign->GivesWay() || !sign->Object()->IsActive() || !sign->IsSeenBy(*camera) || sign->Opacity() < 1)
             continue;
         const Area painted = PaintedArea(*sign->GetRect());
         if (!painted.IsEmpty()) signs.emplace_back(sign->Object()->Path(), painted);

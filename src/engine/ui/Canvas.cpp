@@ -140,6 +140,7 @@ void WorldCanvas::Describe(Type<WorldCanvas>& type) {
     type.Field("onTop", &WorldCanvas::onTop);
     type.Field("lit", &WorldCanvas::lit);
     type.Field("marker", &WorldCanvas::marker);
+    type.Field("givesWay", &WorldCanvas::givesWay);
     type.Field("keepSizeWithin", &WorldCanvas::keepSizeWithin);
     type.Field("keepSizeAbout", &WorldCanvas::keepSizeAbout);
 }

@@ -80,6 +80,7 @@ public:
     void PaintFor(const Camera& camera, SharedBatches& batches);
 
     bool IsMarker() const { return marker; }
+    bool GivesWay() const { return marker || givesWay; }
     float Opacity() const override { return opacity; }
     // Faded as a whole, over whatever its own groups do; wholly faded, it costs nothing.
     void SetOpacity(float value);
@@ -96,6 +97,9 @@ private:
     // A sign over a person or a thing, such as a quest's mark or a health bar, that goes with the others while
     // markers are hidden.
     bool marker = false;
+    // A label of a thing, such as the counts over the cart's trays, that fades while the HUD or a nearer sign covers
+    // it, as markers do, but is no sign over a person or a thing: it stays while markers are hidden.
+    bool givesWay = false;
     // Metres from the eye within which it keeps one size on screen, so that it neither fills the view up close nor
     // vanishes far off; 0 leaves that side as the world makes it.
     Vec2 keepSizeWithin{0};

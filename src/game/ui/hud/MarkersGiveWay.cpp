@@ -39,7 +39,7 @@ void MarkersGiveWay::OnLateFrame() {
     // The lists are kept from frame to frame, so that a frame allocates nothing.
     signs.clear();
     for (WorldCanvas* canvas : World<UiSystem>().WorldCanvases()) {
-        if (!canvas->IsMarker()) continue;
+        if (!canvas->GivesWay()) continue;
         if (!canvas->Object()->IsActive() || !canvas->IsInSightOf(*camera)) {
             canvas->SetOpacity(1);
             continue;

@@ -10,9 +10,9 @@ namespace pundo {
 class HudParts;
 class WorldCanvas;
 
-// The signs over people and things, the world's canvases marked as markers, give way on the screen: one fades out
-// while the HUD covers part of it, and while a nearer one covers much of it, as the order bubbles of diners seated
-// one behind another would, and comes back once it is clear.
+// The signs over people and things, the world's canvases marked as markers, and the labels of things that give way as
+// they do, give way on the screen: one fades out while the HUD covers part of it, and while a nearer one covers much
+// of it, as the order bubbles of diners seated one behind another would, and comes back once it is clear.
 class MarkersGiveWay : public Component {
 public:
     static void Describe(Type<MarkersGiveWay>& type);
