@@ -27,6 +27,33 @@ Ref<BuildItem> Item(const char* id) {
     return DataManager::Instance()->GetBuildItemData(id);
 }
 
+// The confirmation says when the order is left beside the stall: at once, the next morning, or in so many days, as
+// the longest delivery in the cart; the shop's tag says how long each takes.
+TEST_F(Shopping, TheConfirmationSaysWhenTheGoodsAreLeftBesideTheStall) {
+    StartGame({.money = 500000, .rank = 7});
+    Driver driver(*this);
+    driver.Use("PC");
+    const auto confirming = [&](std::string_view app) {
+        CheckOut(driver, app);
+        const std::string words = Part({app, "Confirm Order", "Message"})->Get<Text>()->GetText();
+        driver.Tap(Part({app, "Confirm Order", "No"}));
+        driver.Tap(Part({app, "Order Summary", "Close"}));
+        return words;
+    };
+    driver.Tap("DIY Icon");
+    driver.Tap(Part({"DIY App", "stool-red", "Add"}));
+    EXPECT_EQ(confirming("DIY App"), "Pay Lp15.000? The goods are left beside the stall at once.");
+    driver.Tap("PC Back");
+
+    driver.Tap("Decor Icon");
+    EXPECT_EQ(Part({"Decor App", "paper-lantern", "Arrival", "Label"})->Get<Text>()->GetText(), "1-day delivery");
+    driver.Tap(Part({"Decor App", "paper-lantern", "Add"}));
+    EXPECT_EQ(confirming("Decor App"), "Pay Lp40.000? The goods are left beside the stall tomorrow morning.");
+    driver.Tap(Part({"Decor App", "rattan-lamp", "Add"}));
+    Save().SetLanguageUsed(Language::Indonesia);
+    EXPECT_EQ(confirming("Decor App"), "Bayar Lp115.000? Barang diantar ke samping warung dalam 2 hari.");
+}
+
 class ShoppingByScheme : public ShoppingTest, public testing::WithParamInterface<Scheme> {};
 
 TEST_P(ShoppingByScheme, ExactMoneyBuysThreeCratesAndOneLpLessBuysNothing) {

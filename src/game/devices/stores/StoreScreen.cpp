@@ -1,5 +1,7 @@
 #include "game/devices/stores/StoreScreen.h"
 
+#include <algorithm>
+
 #include "engine/ui/widgets/Button.h"
 #include "game/devices/stores/CartManager.h"
 #include "game/devices/stores/StoreBehaviours.h"
@@ -157,16 +159,25 @@ void StoreScreen::ComposeOrderSummary() {
 }
 
 void StoreScreen::ChekcoutOrder() {
-    AskToPay(appManager->TotalCartValue(), {this, &StoreScreen::PurchaseCart});
+    int arrivesIn = 0;
+    for (const CartContent& line : appManager->CartList())
+        arrivesIn = std::max(arrivesIn, line.product->DeliveryDuration());
+    AskToPay(appManager->TotalCartValue(), {this, &StoreScreen::PurchaseCart}, arrivesIn);
     behaviour->OnStep(PurchaseStep::CheckedOut);
 }
 
-void StoreScreen::AskToPay(float amount, Callback<> purchase) {
+void StoreScreen::AskToPay(float amount, Callback<> purchase, int arrivesIn) {
     const auto game = GameManager::Instance();
     if (game->GetCurrency() < amount) return OpenNoMoneyPopUp();
     pendingPurchase = std::move(purchase);
+    // When the goods come, in words that follow a change of language: the longest delivery of the order.
+    const char* when = arrivesIn <= 0   ? "delivery-when-now"
+                       : arrivesIn == 1 ? "delivery-when-tomorrow"
+                                        : "delivery-when-days";
     checkOutConfirm->SetStringIDText(confirmStringID,
-                                     {{"{amount}", game->GetFormattedCurrency(MoneyType::Lp, amount, false)}});
+                                     {{"{amount}", game->GetFormattedCurrency(MoneyType::Lp, amount, false)},
+                                      SubstituteText::OfText("{when}", when),
+                                      {"{days}", arrivesIn}});
     confirmOrderPopup->OpenMenu();
 }
 

@@ -31,7 +31,8 @@ public:
     void ComposeOrderSummary();
     void ChekcoutOrder();
     // Asks whether to spend that much, and on a yes runs the purchase; or says that the money is short.
-    void AskToPay(float amount, Callback<> purchase);
+    // `arrivesIn` is the days until what is bought is left beside the stall, for a confirm text that says when.
+    void AskToPay(float amount, Callback<> purchase, int arrivesIn = 0);
     void ConfirmPurchase();
     void OpenNoMoneyPopUp();
 
