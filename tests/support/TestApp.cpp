@@ -42,8 +42,23 @@ void TestApp::Start() {
     for (const auto& [path, yaml] : definedFiles) Resources::Define(path, yaml);
 }
 
+void TestApp::SeedEachRestart(std::uint64_t seed, int restartsSoFar) {
+    runSeed = seed;
+    restarts = restartsSoFar;
+}
+
+std::uint64_t TestApp::RestartSeed(std::uint64_t runSeed, int restart) {
+    // Mixed well enough that neighbouring runs and restarts share no dice.
+    std::uint64_t mixed = runSeed + 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(restart + 1);
+    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ull;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBull;
+    return mixed ^ (mixed >> 31);
+}
+
 void TestApp::Restart() {
     const DateTime now = WallClock::Now();
+    ++restarts;
+    if (runSeed) options.seed = RestartSeed(*runSeed, restarts);
     application.reset();
     Start();
     WallClock::Set(now);

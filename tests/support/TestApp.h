@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,12 @@ public:
 
     // Quits and starts again with an empty scene. The data folder and the defined resources stay.
     void Restart();
+    // From now on each restart starts with a seed of its own, drawn from the run's seed and the restart's number, as
+    // the real program draws a new one at each start; `restartsSoFar` carries the count on from an earlier process.
+    void SeedEachRestart(std::uint64_t runSeed, int restartsSoFar = 0);
+    int RestartsSoFar() const { return restarts; }
+    // The seed of a run's restart, the same on every machine.
+    static std::uint64_t RestartSeed(std::uint64_t runSeed, int restart);
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
     // What the next Restart starts with.
     ApplicationOptions& NextOptions() { return options; }
@@ -81,6 +88,8 @@ private:
     std::vector<ExpectedError> expectedErrors;
     std::vector<std::string> logged;
     int fixtureCount = 0;
+    int restarts = 0;
+    std::optional<std::uint64_t> runSeed;  // when each restart has a seed of its own
 };
 
 // A fixture with a running application: `using Doors = AppTest;` and then TEST_F(Doors, ...).

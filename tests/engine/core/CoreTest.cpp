@@ -90,6 +90,34 @@ TEST_F(Core, TheSameSeedGivesTheSameNumbersAndIntegersExcludeTheTop) {
     EXPECT_EQ(draw(), first);
 }
 
+// As the real program draws a new seed at each start, a run of restarts may give each its own, from the run's seed
+// and the restart's number alone, so that the same run's seed plays the same restarts again.
+TEST_F(Core, EachRestartCanDrawItsOwnSeedFromTheRunsSeed) {
+    const auto draw = [] {
+        std::vector<int> numbers(20);
+        for (int& number : numbers) number = Random::Int(0, 1000);
+        return numbers;
+    };
+    SeedEachRestart(7);
+    Restart();
+    const std::uint64_t first = Application::Options().seed;
+    const std::vector<int> firstDraw = draw();
+    Restart();
+    const std::uint64_t second = Application::Options().seed;
+    EXPECT_NE(second, first);
+    EXPECT_NE(draw(), firstDraw);
+    EXPECT_EQ(RestartsSoFar(), 2);
+    EXPECT_EQ(first, RestartSeed(7, 1));
+    EXPECT_EQ(second, RestartSeed(7, 2));
+    EXPECT_NE(RestartSeed(8, 1), first) << "another run's seed, other restarts";
+
+    // A run carried on by another process goes on from its count.
+    SeedEachRestart(7, 0);
+    Restart();
+    EXPECT_EQ(Application::Options().seed, first);
+    EXPECT_EQ(draw(), firstDraw);
+}
+
 TEST_F(Core, AReplacedWallClockRunsWithRealTime) {
     WallClock::Set(DateTime::Of(2030, 12, 31, 23, 59, 58));
     Time::SetScale(0);

@@ -9,19 +9,27 @@
 //                                                             and every errand to its end
 //
 // (beside the test program, in the build folder of the preset that built it).
-// Each folder holds data/ (the game's save folder as the program left it), clock (the player's wall clock then) and
-// table (the rows of the figures so far). `ctest --preset dev -L long` runs the parts in order, and one whose
-// forerunner failed does not run. A later part alone, from the save that its forerunner left last time:
+// Each folder holds data/ (the game's save folder as the program left it), clock (the player's wall clock then), seed
+// (the run's seed and the starts of the program so far) and table (the rows of the figures so far).
+// `ctest --preset dev -L long` runs the parts in order, and one whose forerunner failed does not run. A later part
+// alone, from the save that its forerunner left last time:
 //
 //     ./build/dev/pundo_game_tests --gtest_filter=WholeGame.OnToTheSixthRank
 //     ctest --preset dev -R OnToTheSixthRank -FA '.*'     (without -FA, CTest plays the parts before it first)
 //
 // It fails at once when that save is missing.
+//
+// As the real program draws a new seed each time it starts, each start of the program in the run has a seed of its
+// own, drawn from the run's seed and the number of the start. The run's seed is printed at the start of each part; it
+// is 1 unless PUNDO_RUN_SEED gives another, and a later part goes on with the seed of the part before it:
+//
+//     PUNDO_RUN_SEED=7 ctest --preset dev -L long
 
 #include <fmt/format.h>
 #include "game/items/interaction/TriggerEventBaseClass.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -189,6 +197,12 @@ std::filesystem::path LeftBy(int part) {
     return folder / std::to_string(part);
 }
 
+// The run's seed, from the environment when it gives one.
+std::uint64_t RunSeed(std::uint64_t otherwise) {
+    const char* given = std::getenv("PUNDO_RUN_SEED");
+    return given && *given ? std::stoull(given) : otherwise;
+}
+
 // The furthest step of the story claimed, such as "2-13"; "-" before its first.
 std::string StoryReached() {
     constexpr int kChapters = 3;
@@ -207,6 +221,8 @@ class WholeGame : public DiningTest {
 protected:
     // From the splash, through the language and the name, into the town.
     void StartAfresh() {
+        SeedTheRun(RunSeed(1), 0);
+        Restart();
         WatchNuisances();
         LaunchGame();
         driver.WaitForText("Melayu", 20);
@@ -253,10 +269,21 @@ protected:
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         std::ifstream table(from / "table");
         for (std::string row; std::getline(table, row);) earlierRows.push_back(row);
+        std::uint64_t seed = 1;
+        int restarts = 0;
+        std::ifstream(from / "seed") >> seed >> restarts;
+        SeedTheRun(RunSeed(seed), restarts);
         WallClock::Set(DateTime{seconds});
         WatchNuisances();
         Relaunch();
         return true;
+    }
+
+    void SeedTheRun(std::uint64_t seed, int restarts) {
+        runSeed = seed;
+        SeedEachRestart(seed, restarts);
+        fmt::print("the run's seed: {} (PUNDO_RUN_SEED={} plays it again), {} starts of the program before this part\n",
+                   seed, seed, restarts);
     }
 
     // The save folder as the program left it, for the next part.
@@ -271,6 +298,7 @@ protected:
                                   std::filesystem::copy_options::recursive);
         }
         std::ofstream(to / "clock") << WallClock::Now().seconds << "\n";
+        std::ofstream(to / "seed") << runSeed << " " << RestartsSoFar() << "\n";
         std::ofstream table(to / "table");
         for (const std::string& row : Rows()) table << row << "\n";
     }
@@ -1287,6 +1315,7 @@ protected:
     std::map<std::string, int> met;  // the nuisances dealt with, by kind
     std::vector<std::unique_ptr<Errand>> errands = Errands();
     std::vector<std::string> earlierRows;  // of the table, from the parts before
+    std::uint64_t runSeed = 1;
     bool restartedInTheShift = false;
     int plannedDoneOn = 0;  // the day by whose end all was done but the wait for the nuisances
 };

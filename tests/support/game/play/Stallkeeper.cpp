@@ -968,6 +968,9 @@ void Stallkeeper::ClearAwayBox() {
 
 void Stallkeeper::Drop() {
     const auto isEmpty = [] { return !HeldObject(); };
+    // A tool from the wheel, such as the baton still out after a thief, is not dropped but put back on the wheel.
+    const PickupPlaceScript& hands = *PlayerScript::Existing()->pickupScript;
+    if (HeldObject() && hands.CurrSelectedItemIdx() >= hands.maxHandItems) return PutAwayTool();
     driver.Press("Drop");
     if (driver.WaitAtMost(0.5f, isEmpty)) return;
     // Nothing is thrown into a table or a wall just ahead: the player turns, a step of the compass at a time, until
@@ -1419,6 +1422,7 @@ void Stallkeeper::OpenToolWheel() {
         // player: a bowl half made or a payment waits there.
         if (Cart().IsPlayerInteracting) LeaveCart();
         LeaveCashier();
+        LowerTheAim();
         AwaitHands();
         driver.Press("Tool Wheel");
         if (driver.WaitAtMost(5, [&] { return driver.SeesText("Bare hand"); })) return;
@@ -1433,7 +1437,20 @@ bool Stallkeeper::ChooseTool(std::string_view name) {
     // The bare hand closes the wheel too.
     held ? driver.TapText(name) : driver.Tap("Bare Hand");
     AwaitTheWheelClosed();
+    // The baton comes out as it was put away; a press of the button should swing it, not throw it.
+    LowerTheAim();
     return held;
+}
+
+void Stallkeeper::LowerTheAim() {
+    const auto aiming = [] { return PlayerScript::Existing()->pickupScript->isHeldInteractSecondaryInteracting(); };
+    if (!aiming()) return;
+    const Ref<Pentungan> baton = Scenes::Find<Pentungan>();
+    driver.WaitUntil(
+        "the baton is back", [baton] { return !baton || !baton->IsThrown(); }, 6);
+    if (aiming()) driver.Press("Secondary Interact Held Pickable");
+    driver.WaitUntil(
+        "the aim is lowered", [aiming] { return !aiming(); }, 1);
 }
 
 void Stallkeeper::PutAwayTool() {
@@ -1940,9 +1957,6 @@ bool Stallkeeper::KnockDownAnomaly() {
     driver.sprint = false;
     if (!down()) throw DriverError("the night's creature was never brought down");
     onSight("anomaly-down");
-    driver.WaitUntil(
-        "the baton is back", [baton] { return !baton || !baton->IsThrown(); }, 6);
-    if (IsAiming()) driver.Press("Secondary Interact Held Pickable");
     PutAwayTool();
     return true;
 }

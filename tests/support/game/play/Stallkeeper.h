@@ -481,6 +481,8 @@ private:
     std::optional<Vec3> OpenCrate(const Ref<DeliveryCrate>& crate);
     void TakeOffTheRack(std::string_view itemID);
     void OpenToolWheel();
+    // The baton held up to throw, as a chase that was broken off may leave it, is lowered once it is back in hand.
+    void LowerTheAim();
     // Once a tool or the bare hand is chosen on it.
     void AwaitTheWheelClosed();
     // Presses the stall's pay button and waits until the round begins, telling onSight of "market-paid", then a
