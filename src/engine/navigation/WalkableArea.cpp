@@ -1,7 +1,10 @@
 #include "engine/navigation/WalkableArea.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <set>
+#include <thread>
 
 #include "engine/data/Resources.h"
 #include "engine/navigation/NavAgent.h"
@@ -15,8 +18,15 @@ using namespace navgrid;
 
 constexpr float kDefaultRegionSize = 160;  // metres
 constexpr float kFar = 10000;
-constexpr float kSettlingTime = 0.5f;  // seconds that something must stand still before it is baked again
-constexpr size_t kSceneChange = 48;    // with so many tiles out of date, the old surface is of no use
+constexpr float kSettlingTime = 0.5f;   // seconds that something must stand still before it is baked again
+constexpr size_t kSceneChange = 48;     // with so many tiles out of date, the old surface is of no use
+constexpr size_t kTilesForAHelper = 4;  // a thread costs about as much to start as a few empty tiles to bake
+constexpr size_t kMostHelpers = 5;
+
+size_t BakingHelpers() {
+    static const size_t helpers = std::min<size_t>(std::max(std::thread::hardware_concurrency(), 1u) - 1, kMostHelpers);
+    return helpers;
+}
 
 int TileAt(float coordinate) {
     return FloorToInt(coordinate / kTileSize);
@@ -79,13 +89,13 @@ void WalkableArea::Update(int tileBudget) {
     for (Obstacle& obstacle : obstacles) FollowObstacle(obstacle);
     if (std::exchange(regionsChanged, false)) LayOutTiles();
 
-    for (const TileKey& key : std::exchange(missing, {})) Bake(key);
+    std::vector<TileKey> due = std::exchange(missing, {});
     const bool all = outOfDate.size() >= kSceneChange;
     for (int baked = 0; !outOfDate.empty() && (all || baked < tileBudget); ++baked) {
-        const TileKey key = outOfDate.front();
+        due.push_back(outOfDate.front());
         outOfDate.pop_front();
-        Bake(key);
     }
+    Bake(due);
 }
 
 void WalkableArea::Prepare() {
@@ -211,26 +221,55 @@ void WalkableArea::Invalidate(TileKey key, Tile& tile) {
     }
 }
 
-void WalkableArea::Bake(TileKey key) {
-    const auto tile = tiles.find(key);
-    if (tile == tiles.end()) return;
-    tile->second.outOfDate = false;
-
-    const auto [x, z] = key;
-    const Bounds reach = TileReach(x, z, -kFar, kFar);
-    TileScenery contents;
-    colliders.ForEachIn(reach, [&](const ColliderProxy& collider) {
-        if (!scenery.contains(collider.id)) return;
-        (collider.collider.walkable ? contents.floors : contents.walls).push_back(&collider.volume);
-    });
-    for (const Obstacle& obstacle : obstacles) {
-        if (obstacle.carved && obstacle.carved->WorldBounds().Intersects(reach)) {
-            contents.obstacles.push_back(*obstacle.carved);
+void WalkableArea::Bake(const std::vector<TileKey>& keys) {
+    struct Job {
+        TileKey key;
+        Tile* tile;
+        TileScenery contents;
+        TileData data;
+        std::exception_ptr failure;
+    };
+    std::vector<Job> jobs;
+    for (const TileKey& key : keys) {
+        const auto tile = tiles.find(key);
+        if (tile == tiles.end()) continue;
+        tile->second.outOfDate = false;
+        Job& job = jobs.emplace_back(Job{.key = key, .tile = &tile->second});
+        const Bounds reach = TileReach(key.first, key.second, -kFar, kFar);
+        colliders.ForEachIn(reach, [&](const ColliderProxy& collider) {
+            if (!scenery.contains(collider.id)) return;
+            (collider.collider.walkable ? job.contents.floors : job.contents.walls).push_back(&collider.volume);
+        });
+        for (const Obstacle& obstacle : obstacles) {
+            if (obstacle.carved && obstacle.carved->WorldBounds().Intersects(reach)) {
+                job.contents.obstacles.push_back(*obstacle.carved);
+            }
         }
     }
-    TileData data = BakeTile(x, z, contents);
-    tile->second.hasSurface = data.bytes != nullptr;
-    surface.Replace(x, z, std::move(data));
+
+    // Each tile is baked from what it holds alone, so many are baked at once; they join the surface in order, which
+    // keeps its polygons' numbers as they would be one by one.
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            try {
+                jobs[i].data = BakeTile(jobs[i].key.first, jobs[i].key.second, jobs[i].contents);
+            } catch (...) {
+                jobs[i].failure = std::current_exception();
+            }
+        }
+    };
+    {
+        const size_t helpers = std::min<size_t>(jobs.size() / kTilesForAHelper, BakingHelpers());
+        std::vector<std::jthread> threads;
+        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        work();
+    }
+    for (Job& job : jobs) {
+        if (job.failure) std::rethrow_exception(job.failure);
+        job.tile->hasSurface = job.data.bytes != nullptr;
+        surface.Replace(job.key.first, job.key.second, std::move(job.data));
+    }
 }
 
 // A point against a wall may be nearest to the floor on the wall's far side. A spot with a clear view of the point is

@@ -68,7 +68,8 @@ private:
     void LayOutTiles();
     void Invalidate(const Bounds& bounds);
     void Invalidate(TileKey key, Tile& tile);
-    void Bake(TileKey key);
+    // In the order given.
+    void Bake(const std::vector<TileKey>& keys);
     template <class Accept>
     std::optional<NavSpot> Nearest(Vec3 point, float reach, Accept accept);
     bool IsInSight(Vec3 point, const NavSpot& spot) const;
