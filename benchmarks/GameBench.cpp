@@ -188,6 +188,8 @@ double RunBusyFrames(benchmark::State& state, int placedItems, const UnderWay& u
     double worst = 0;
     double total = 0;
     GoingCount going{&underWay};
+    // Under callgrind with --instr-atstart=no only the measured frames are counted.
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         game.Step();
@@ -196,6 +198,7 @@ double RunBusyFrames(benchmark::State& state, int placedItems, const UnderWay& u
         total += spent;
         going.Frame();
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     state.counters["worstMs"] = worst;
     state.counters["customers"] = Count(CustomerSpawner::Existing()->GetSpawnedCustomers());
     state.counters["placedItems"] = Count(PlacedObjectStorage::Existing()->GroundItems());
@@ -302,7 +305,8 @@ void StartToMenu(benchmark::State& state) {
 }
 BENCHMARK(StartToMenu)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// From Play on the main menu to the town standing with every stored item, the loading screen gone.
+// From Play on the main menu to the town standing with every stored item, the loading screen gone. Under callgrind
+// with --instr-atstart=no only the loads are counted.
 void TownLoad(benchmark::State& state) {
     const std::filesystem::path& save = PreparedSave(kPlacedItems);
     int frames = 0;
@@ -312,7 +316,9 @@ void TownLoad(benchmark::State& state) {
         game->LaunchToMenu();
         const int before = game->Frames();
         state.ResumeTiming();
+        CALLGRIND_START_INSTRUMENTATION;
         game->PlayFromMenu();
+        CALLGRIND_STOP_INSTRUMENTATION;
         state.PauseTiming();
         frames = game->Frames() - before;
         game->Report(state);

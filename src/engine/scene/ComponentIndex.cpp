@@ -51,6 +51,11 @@ void* ComponentIndex::Cast(Component& component, EntityCast cast) {
     return Apply(CastsOf(cast), component.indexKind, component, cast);
 }
 
+void* ComponentIndex::Cast(Component& component, EntityCast cast, Casts& known) {
+    if (component.indexKind < 0) return cast(&component);
+    return Apply(known, component.indexKind, component, cast);
+}
+
 void ComponentIndex::Gather(EntityCast cast, std::vector<std::pair<Component*, void*>>& found) {
     Casts& known = CastsOf(cast);
     for (int kind = 0; kind < static_cast<int>(kinds.size()); ++kind) {

@@ -19,15 +19,6 @@ public:
     void Add(Component& component);
     void Remove(Component& component);
 
-    // The component as the type that the cast gives, or null; the same answer as the cast itself.
-    void* Cast(Component& component, EntityCast cast);
-    // Each component that the cast takes, with what it gives, in no particular order.
-    void Gather(EntityCast cast, std::vector<std::pair<Component*, void*>>& found);
-
-private:
-    struct Kind {
-        std::vector<Component*> members;
-    };
     // For one cast, by kind: unknown until a member is first cast, then none, or the offset of the result.
     struct Casts {
         static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN;
@@ -35,7 +26,20 @@ private:
         std::vector<std::ptrdiff_t> offsets;
     };
 
+    // The component as the type that the cast gives, or null; the same answer as the cast itself.
+    void* Cast(Component& component, EntityCast cast);
+    // The same, with the cast's table looked up once for a search that casts many components. The table holds until
+    // a component of a class not yet indexed is added.
     Casts& CastsOf(EntityCast cast);
+    void* Cast(Component& component, EntityCast cast, Casts& known);
+    // Each component that the cast takes, with what it gives, in no particular order.
+    void Gather(EntityCast cast, std::vector<std::pair<Component*, void*>>& found);
+
+private:
+    struct Kind {
+        std::vector<Component*> members;
+    };
+
     static void* Apply(Casts& casts, int kind, Component& component, EntityCast cast);
 
     std::vector<Kind> kinds;

@@ -211,15 +211,29 @@ bool SceneObject::VisitComponents(Reach reach, Search search, bool (*visit)(Comp
     });
 }
 
+namespace {
+
+// A search's cast, with its table of casts looked up at the first component that it meets rather than at each.
+struct CastQuery {
+    EntityCast cast;
+    ComponentIndex& index;
+    ComponentIndex::Casts* known = nullptr;
+
+    void* Cast(Component& component) {
+        if (!known) known = &index.CastsOf(cast);
+        return index.Cast(component, cast, *known);
+    }
+};
+
+}  // namespace
+
 void* SceneObject::FindComponent(EntityCast cast, Reach reach, Search search) const {
-    struct Query {
-        EntityCast cast;
-        ComponentIndex& index;
+    struct Query : CastQuery {
         void* found = nullptr;
-    } query{cast, World<ComponentIndex>()};
+    } query{{cast, World<ComponentIndex>()}};
     const auto visit = [](Component& component, void* context) {
         auto& asked = *static_cast<Query*>(context);
-        asked.found = asked.index.Cast(component, asked.cast);
+        asked.found = asked.Cast(component);
         return asked.found != nullptr;
     };
     VisitComponents(reach, search, visit, &query);
@@ -227,14 +241,12 @@ void* SceneObject::FindComponent(EntityCast cast, Reach reach, Search search) co
 }
 
 std::vector<void*> SceneObject::FindComponents(EntityCast cast, Reach reach, Search search) const {
-    struct Query {
-        EntityCast cast;
-        ComponentIndex& index;
+    struct Query : CastQuery {
         std::vector<void*> found;
-    } query{cast, World<ComponentIndex>()};
+    } query{{cast, World<ComponentIndex>()}};
     const auto visit = [](Component& component, void* context) {
         auto& asked = *static_cast<Query*>(context);
-        if (void* match = asked.index.Cast(component, asked.cast)) asked.found.push_back(match);
+        if (void* match = asked.Cast(component)) asked.found.push_back(match);
         return false;
     };
     VisitComponents(reach, search, visit, &query);

@@ -62,9 +62,8 @@ Area Rect::LocalArea() {
     return area;
 }
 
-Area Rect::LocalAreaBelowRead() {
-    World<LayoutRun>().Start(*this, [this] {
-        const Ref<Rect> parent = Parent();
+Area Rect::LocalAreaBelowRead(const Ref<Rect>& parent) {
+    World<LayoutRun>().Start(*this, [this, &parent] {
         if (parent && parent->needsLayout) parent->SettleFromRoot();
         SettleOwn(parent);
     });

@@ -33,9 +33,9 @@ public:
     float Width() { return Size().x; }
     float Height() { return Size().y; }
     Area LocalArea();  // around the object's origin
-    // The same for one whose parent's has just been read, nothing having moved since, as on a walk down the tree:
-    // those above are laid out again only where one still waits for it.
-    Area LocalAreaBelowRead();
+    // The same for one of the parent's children whose parent's has just been read, nothing having moved since, as on a
+    // walk down the tree: those above are laid out again only where one still waits for it.
+    Area LocalAreaBelowRead(const Ref<Rect>& parent);
     void SetSize(Vec2 newSize);
     void SetWidth(float newWidth);
     void SetHeight(float newHeight);

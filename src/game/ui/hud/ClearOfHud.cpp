@@ -15,11 +15,11 @@ constexpr float kGap = 3;  // pixels left between the thing and what it keeps cl
 
 // What is painted in and below it, in its canvas's units, grown onto `painted`. Below the first, the layout and the
 // place on the canvas are worked out from the parent's, just read, rather than again from the canvas for each one.
-void GatherPainted(Rect& rect, const Placement* parentOnCanvas, Area& painted) {
-    if (!rect.Object()->IsActive() || rect.IsHidden()) return;
-    const Area local = parentOnCanvas ? rect.LocalAreaBelowRead() : rect.LocalArea();
-    const Placement onCanvas = parentOnCanvas ? *parentOnCanvas * rect.LocalPlacement() : rect.CanvasPlacement();
-    const bool paints = std::ranges::any_of(rect.Elements(), [](const Ref<UiElement>& element) {
+void GatherPainted(const Ref<Rect>& parent, const Ref<Rect>& rect, const Placement* parentOnCanvas, Area& painted) {
+    if (!rect->Object()->IsActive() || rect->IsHidden()) return;
+    const Area local = parentOnCanvas ? rect->LocalAreaBelowRead(parent) : rect->LocalArea();
+    const Placement onCanvas = parentOnCanvas ? *parentOnCanvas * rect->LocalPlacement() : rect->CanvasPlacement();
+    const bool paints = std::ranges::any_of(rect->Elements(), [](const Ref<UiElement>& element) {
         const auto* graphic = dynamic_cast<const Graphic*>(element.Get());
         return graphic && graphic->IsEnabled() && graphic->Alpha() > 0;
     });
@@ -29,7 +29,8 @@ void GatherPainted(Rect& rect, const Placement* parentOnCanvas, Area& painted) {
             painted = {glm::min(painted.min, point), glm::max(painted.max, point)};
         }
     }
-    for (const Ref<Rect>& child : rect.Children()) GatherPainted(*child, &onCanvas, painted);
+    // Each of these has this one for its parent.
+    for (const Ref<Rect>& child : rect->Children()) GatherPainted(rect, child, &onCanvas, painted);
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ Area PaintedArea(Rect& rect) {
         if (outer && outer->IsHidden()) return {};
     }
     Area painted{Vec2(kInfinity), Vec2(-kInfinity)};
-    GatherPainted(rect, nullptr, painted);
+    GatherPainted(nullptr, Ref(&rect), nullptr, painted);
     if (painted.IsEmpty()) return {};
     Area onScreen{Vec2(kInfinity), Vec2(-kInfinity)};
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
