@@ -7,6 +7,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "support/BenchGame.h"
+#include "support/FloorScene.h"
 
 namespace pundo {
 namespace {
@@ -96,6 +97,23 @@ void DrawEmptyScene(benchmark::State& state) {
     state.counters["triangles"] = graphics.LastStatistics().triangles;
 }
 BENCHMARK(DrawEmptyScene)->ArgNames({"scalePercent"})->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor under the game's drawn frames alone: see `FloorScene`.
+void DrawFloor(benchmark::State& state) {
+    FloorScene floor;
+    const double rasteriserBefore = RasteriserSeconds();
+    const Bitmap* picture = nullptr;
+    for (auto _ : state) {
+        picture = &floor.Draw();
+        benchmark::DoNotOptimize(picture);
+    }
+    if (picture) picture->SavePng(ProjectFolder() / "build" / "screenshots" / "DrawFloor.png");
+    state.counters["rasterMs"] =
+        (RasteriserSeconds() - rasteriserBefore) * 1000 / static_cast<double>(state.iterations());
+    state.counters["drawCalls"] = floor.GetGraphics().LastStatistics().drawCalls;
+    state.counters["triangles"] = floor.GetGraphics().LastStatistics().triangles;
+}
+BENCHMARK(DrawFloor)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace pundo

@@ -29,6 +29,7 @@
 #include "game/staff/StaffManager.h"
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/BenchGame.h"
+#include "support/FloorScene.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -233,42 +234,63 @@ void EverythingInFrame(benchmark::State& state) {
 }
 BENCHMARK(EverythingInFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The busy frame with its picture at 1280x720, as the player sees the dining room from its door. The picture is
-// also read back, which a window does not need. Besides the main thread's time, the rasteriser's threads' time is
-// given for each frame. The last picture is kept in build/screenshots, under the benchmark's name, to be compared with
-// one from before a change to the drawing.
-void RunDrawnFrames(benchmark::State& state, const char* name, const UnderWay& underWay = {}) {
-    BenchGame game(PreparedSave(kPlacedItems));
-    game.EnterTown(underWay.prepare);
-    World<Input>().SetScreenSize({1280, 720});
-    game.OpenWithFullHouse();
-    if (underWay.start) underWay.start(state);
-    PlacePlayer({0.6f, 0, 7.6f}, {6, 340, 0}, true);
-    game.Step(60);
-    Graphics& graphics = World<Graphics>();
-    graphics.Screenshot();
+// The busy frame with its picture at 1280x720, as the player sees the dining room from its door, set up and settled.
+// The picture is also read back, which a window does not need.
+class DrawnFrames {
+public:
+    DrawnFrames(benchmark::State& state, const UnderWay& underWay)
+        : underWay(underWay), game(PreparedSave(kPlacedItems)), going{&underWay} {
+        game.EnterTown(underWay.prepare);
+        World<Input>().SetScreenSize({1280, 720});
+        game.OpenWithFullHouse();
+        if (underWay.start) underWay.start(state);
+        PlacePlayer({0.6f, 0, 7.6f}, {6, 340, 0}, true);
+        game.Step(60);
+        GetGraphics().Screenshot();
+    }
 
+    const Bitmap& Draw() {
+        game.Step();
+        const Bitmap& picture = GetGraphics().Screenshot();
+        going.Frame();
+        return picture;
+    }
+
+    Graphics& GetGraphics() { return World<Graphics>(); }
+
+    void Report(benchmark::State& state) {
+        const Graphics& graphics = GetGraphics();
+        state.counters["drawCalls"] = graphics.LastStatistics().drawCalls;
+        state.counters["triangles"] = graphics.LastStatistics().triangles;
+        state.counters["renderScale"] = graphics.settings.renderScale;
+        going.Report(state);
+        ReportStaff(state, underWay);
+        game.Report(state);
+    }
+
+private:
+    const UnderWay& underWay;
+    BenchGame game;
+    GoingCount going;
+};
+
+// Besides the main thread's time, the rasteriser's threads' time is given for each frame. The last picture is kept in
+// build/screenshots, under the benchmark's name, to be compared with one from before a change to the drawing.
+void RunDrawnFrames(benchmark::State& state, const char* name, const UnderWay& underWay = {}) {
+    DrawnFrames frames(state, underWay);
     const double rasteriserBefore = RasteriserSeconds();
-    GoingCount going{&underWay};
     // Under callgrind with --instr-atstart=no, in every thread only the measured frames are counted.
     CALLGRIND_START_INSTRUMENTATION;
     const Bitmap* picture = nullptr;
     for (auto _ : state) {
-        game.Step();
-        picture = &graphics.Screenshot();
+        picture = &frames.Draw();
         benchmark::DoNotOptimize(picture);
-        going.Frame();
     }
     CALLGRIND_STOP_INSTRUMENTATION;
     if (picture) picture->SavePng(ProjectFolder() / "build" / "screenshots" / fmt::format("{}.png", name));
     state.counters["rasterMs"] =
         (RasteriserSeconds() - rasteriserBefore) * 1000 / static_cast<double>(state.iterations());
-    state.counters["drawCalls"] = graphics.LastStatistics().drawCalls;
-    state.counters["triangles"] = graphics.LastStatistics().triangles;
-    state.counters["renderScale"] = graphics.settings.renderScale;
-    going.Report(state);
-    ReportStaff(state, underWay);
-    game.Report(state);
+    frames.Report(state);
 }
 
 void DrawnFrame(benchmark::State& state) {
@@ -287,6 +309,43 @@ void EverythingInDrawnFrame(benchmark::State& state) {
     RunDrawnFrames(state, "EverythingInDrawnFrame", kEverythingIn);
 }
 BENCHMARK(EverythingInDrawnFrame)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The drawn frame at the last rank set against its floor, the bare rasteriser drawing 96,000 lit triangles alone
+// (`FloorScene`), in turns within one run, so that both meet the same load on the machine. `ratio` is the drawn frame's
+// time over the floor's, both taken over all the turns; the set-up of each turn is not timed.
+void EverythingInDrawnFrameAgainstFloor(benchmark::State& state) {
+    constexpr int kTurns = 3;
+    constexpr int kFramesATurn = 20;
+    constexpr int kUntimedFrames = 3;  // of the floor's, before its turn, as the drawn frame has settled already
+    double frameMs = 0;
+    double floorMs = 0;
+    auto timed = [](auto& scene) {
+        double spent = 0;
+        for (int frame = 0; frame < kFramesATurn; ++frame) {
+            const Clock::time_point start = Clock::now();
+            benchmark::DoNotOptimize(scene.Draw());
+            spent += Milliseconds(Clock::now() - start);
+        }
+        return spent;
+    };
+    for (auto _ : state) {
+        for (int turn = 0; turn < kTurns; ++turn) {
+            {
+                FloorScene floor;
+                for (int frame = 0; frame < kUntimedFrames; ++frame) floor.Draw();
+                floorMs += timed(floor);
+            }
+            DrawnFrames frames(state, kEverythingIn);
+            frameMs += timed(frames);
+            if (turn == kTurns - 1) frames.Report(state);
+        }
+    }
+    constexpr double kFrames = kTurns * kFramesATurn;
+    state.counters["frameMs"] = frameMs / kFrames;
+    state.counters["floorMs"] = floorMs / kFrames;
+    state.counters["ratio"] = floorMs > 0 ? frameMs / floorMs : 0;
+}
+BENCHMARK(EverythingInDrawnFrameAgainstFloor)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From the application's start, through the splash, to the menu ready for the player, on a stored game.
 void StartToMenu(benchmark::State& state) {
