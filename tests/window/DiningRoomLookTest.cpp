@@ -1,3 +1,5 @@
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/customers/pedestrians/Pedestrian.h"
 #include "game/customers/pedestrians/PedestrianSystemManager.h"
 #include "game/customers/ride/MechanicalRideMachine.h"
@@ -120,6 +122,43 @@ TEST_F(DiningRoomLook, AFullRoomAndTheCashier) {
     impatient->Punched(false);
     driver.Wait(0.6f);  // a moment into the fall
     View("dining-knocked-out", near, impatient);
+}
+
+// Walked into, a wall of the hall or a diner on the way in stays a little way off: the eye keeps out of walls and
+// heads, so that the view shows the wall or the hat rather than a screenful of its texture.
+TEST_F(DiningRoomLook, TheEyeKeepsOffAWallAndADinersHat) {
+    StartGame({.seats = 4});
+    Driver driver(*this);
+    PlayerScript& hub = *PlayerScript::Existing();
+    const Ref<SceneObject> eye = Camera::Main()->Object();
+    const auto ahead = [&] { return Physics::Raycast({eye->Position(), eye->Forward()}, 5, LayerMask::Only(0)); };
+
+    for (const auto& [name, feet, yaw] : std::vector<std::tuple<std::string, Vec3, float>>{
+             {"eye-wall", {-4.5f, 0, 12}, -90}, {"eye-wall-corner", {-4.5f, 0, 13.5f}, -45}}) {
+        hub.TeleportPlayer(feet, {0, yaw, 0}, true, true);
+        driver.Wait(0.3f);
+        driver.Walk({0, 1}, 2);
+        driver.Wait(0.3f);
+        const RayHit wall = ahead();
+        ASSERT_TRUE(wall) << name;
+        EXPECT_GT(wall.distance, 0.5f) << name << ": the eye is " << wall.distance << " m from " << wall.object->Path();
+        driver.Screenshot(name);
+    }
+
+    // Walked into from behind, a diner at the first table, head and hat.
+    const Diner diner = SeatDiner();
+    const Ref<SceneObject> head = diner->Object()->FindDescendant("Head");
+    const Vec3 behind = Flat(diner->Object()->Position() - diner->Object()->Forward() * 1.5f);
+    hub.TeleportPlayer(behind, {0, Yaw(diner->Object()->Forward()), 0}, true, true);
+    driver.Wait(0.3f);
+    float nearest = kInfinity;
+    for (int step = 0; step < 12; ++step) {
+        driver.LookAt(head);
+        driver.Walk({0, 1}, 0.2f);
+        nearest = std::min(nearest, Distance(eye->Position(), head->Position()));
+    }
+    driver.Screenshot("eye-diner");
+    EXPECT_GT(nearest, 0.8f) << "the eye came " << nearest << " m near the diner's head";
 }
 
 }  // namespace

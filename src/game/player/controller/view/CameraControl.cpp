@@ -1,6 +1,7 @@
 #include "game/player/controller/view/CameraControl.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/player/controller/Player.h"
 #include "game/player/controller/movement/PlayerMovement.h"
@@ -18,6 +19,12 @@ constexpr float kClipAngleRate = 75;  // clips give their angles for a 75th of a
 void CameraControl::Describe(Type<CameraControl>& type) {
     type.Field("additionalCameras", &CameraControl::additionalCameras);
     type.Field("camSmoothSpeed", &CameraControl::camSmoothSpeed);
+    type.Field("clearOf", &CameraControl::clearOf);
+    type.Field("eyeRadius", &CameraControl::eyeRadius);
+    type.Field("clearAhead", &CameraControl::clearAhead);
+    type.Field("headHeight", &CameraControl::headHeight);
+    type.Field("mostSetBack", &CameraControl::mostSetBack);
+    type.Field("setBackSpeed", &CameraControl::setBackSpeed);
     type.Field("CameraAnglesAnim", &CameraControl::CameraAnglesAnim);
     type.Operation("SetSmoothing", &CameraControl::SetSmoothing);
 }
@@ -53,8 +60,39 @@ void CameraControl::Follow(bool smoothly) {
         dampOrg = SmoothDamp(dampOrg, controller.midPos, dampVelocity, controller.camDampSpeed, Time::Delta());
     }
     const Vec2 bob = Vec2(player->cameraRootAnimations->camPosAnim) * player->cameraBobAnims->camPositionBobAmt;
-    Object()->Parent()->SetPosition(tempLerpPos + right * bob.x + kUp * (dampOrg + bob.y));
+    Object()->Parent()->SetPosition(KeptClear(tempLerpPos + right * bob.x + kUp * (dampOrg + bob.y), smoothly));
     Object()->SetLocalPosition(Vec3(0));
+}
+
+Vec3 CameraControl::KeptClear(Vec3 eye, bool smoothly) {
+    const Vec3 body = player->controller->ShownPosition();
+    const Vec3 middle{body.x, eye.y, body.z};
+
+    // Out to where the bob and the lean carry it, as far as nothing is in the way; the cast starts inside the body,
+    // which it therefore misses.
+    const Vec3 out = eye - middle;
+    if (const float reach = Length(out); reach > 1e-4f) {
+        const RayHit hit = Physics::SphereCast({middle, out / reach}, eyeRadius, reach, clearOf, Triggers::Ignore);
+        if (hit) eye = middle + out / reach * hit.distance;
+    }
+    if (clearAhead <= 0) return eye;
+
+    // Back from what lies ahead, where there is room behind.
+    float wanted = 0;
+    if (const Vec3 ahead = Flat(Object()->Forward()); Length(ahead) > 1e-3f) {
+        backwards = -Normalized(ahead);
+        // From the chest up, so that a head below the eye, whose hat rises past the body it stands on, counts too.
+        const Vec3 chest = middle - kUp * headHeight;
+        const RayHit front =
+            Physics::CapsuleCast(chest, middle, eyeRadius, -backwards, clearAhead, clearOf, Triggers::Ignore);
+        if (front) {
+            const RayHit behind =
+                Physics::CapsuleCast(chest, middle, eyeRadius, backwards, mostSetBack, clearOf, Triggers::Ignore);
+            wanted = std::min({clearAhead - front.distance, mostSetBack, behind ? behind.distance : mostSetBack});
+        }
+    }
+    setBack = smoothly && Time::Delta() > 0 ? MoveTowards(setBack, wanted, setBackSpeed * Time::Delta()) : wanted;
+    return eye + backwards * setBack;
 }
 
 // The animated angles are rates of turn, which the return to rest keeps small.
