@@ -1,10 +1,14 @@
 #include "engine/animation/BlendShapes.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Model.h"
+#include "engine/ui/Image.h"
 #include "game/customers/presentation/NPCSkinManager.h"
+#include "game/customisation/skins/PlayerPortrait.h"
 #include "game/customisation/skins/PlayerSkinApplier.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/framework/DataManager.h"
+#include "game/quests/dialogue/DialogueSceneInstance.h"
+#include "game/quests/story/StoryReferenceManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "support/game/GameTest.h"
 
@@ -52,6 +56,33 @@ TEST_F(Skins, ASavedOutfitIsCompletedWithDefaultsAndUnknownIdsAreDropped) {
     EXPECT_THAT(player->GetEquippedSkinIds(), ElementsAre("cap-red", "tee-teal", "trousers-navy"));
     EXPECT_THAT(staff->GetEquippedSkinIds(Kind::Cook), ElementsAre("cook-costume"));
     EXPECT_THAT(staff->GetEquippedSkinIds(Kind::Mivo), ElementsAre("mivo-head", "mivo-top", "mivo-legs"));
+}
+
+// The talks show the player as the player looks: the head piece or the costume worn, in the skin's colour, with the
+// tan of the figure's own model while no colour is chosen; and every such look has its portrait.
+TEST_F(Skins, TheTalksShowThePlayerAsThePlayerLooks) {
+    StartGame();
+    FindManagers();
+    const auto shown = [this] {
+        DialogueSceneInstance::Instance()->ShowSpeaker(StoryReferenceManager::Instance()->playerIconData);
+        return Find<Image>("Speaker With Portrait/Frame/Portrait")->GetSprite().name;
+    };
+    EXPECT_EQ(shown(), "model:Skins/Portraits/Player-hair-short-color-tan") << "a new game's look";
+    const auto brown = DataManager::Instance()->PlayerGetSkinColorData("color-brown");
+    player->WardrobeSkinChanged({brown, Item("headscarf-rose"), Item("tunic-lilac"), Item("skirt-long")}, false);
+    EXPECT_EQ(shown(), "model:Skins/Portraits/Player-headscarf-rose-color-brown");
+    player->WardrobeSkinChanged({brown, nullptr, nullptr, nullptr, Item("costume-festive")}, false);
+    EXPECT_EQ(shown(), "model:Skins/Portraits/Player-costume-festive-color-brown");
+
+    const Node* portraits = Resources::Read("Templates/Skins/Portraits").Find("templates");
+    ASSERT_TRUE(portraits);
+    for (const Ref<PlayerSkinItem>& skin : Resources::LoadAll<PlayerSkinItem>("Skins/Player")) {
+        if (skin->skinItemType != Slot::Head && skin->skinItemType != Slot::CostumeSet) continue;
+        for (const Ref<PlayerSkinColorItem>& color : Resources::LoadAll<PlayerSkinColorItem>("Skins/Colors")) {
+            const std::string path = PlayerPortraitPath(skin->itemId, color->itemId);
+            EXPECT_TRUE(portraits->Find(path.substr(path.rfind('/') + 1))) << path << " is missing";
+        }
+    }
 }
 
 TEST_F(Skins, UnlocksAndOutfitsSurviveARestartButTheColourDoesNot) {

@@ -3,10 +3,12 @@
 #include "engine/core/Lists.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiGroup.h"
+#include "game/customisation/skins/PlayerPortrait.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/quests/dialogue/QuestDialogScript.h"
+#include "game/quests/story/StoryReferenceManager.h"
 #include "game/save/OfflineDataManager.h"
 
 namespace pundo {
@@ -100,7 +102,11 @@ void DialogueSceneInstance::ShowSpeaker(Ref<NPCIconData> speaker) {
     charNameAndImgPanel->SetActive(hasPortrait);
     charNameOnlyPanel->SetActive(speaker && !hasPortrait);
     if (speaker) (hasPortrait ? characterNameText : characterNameOnlyText)->SetStringID(speaker->nameStringID);
-    if (hasPortrait) characterImage->SetSprite(speaker->iconNPC);
+    if (!hasPortrait) return;
+    // The player's own lines show the player as the player now looks.
+    const auto stories = StoryReferenceManager::Existing();
+    const Sprite own = stories && speaker == stories->playerIconData ? PlayerPortrait() : Sprite();
+    characterImage->SetSprite(own != Sprite() ? own : speaker->iconNPC);
 }
 
 Substitutions DialogueSceneInstance::WithColorKeys(const Substitutions& extra) const {
