@@ -108,6 +108,38 @@ TEST_P(PhotoModeBy, ASelfieWithAPoseIsSavedAsAPictureOfTheWindowsSizeAndCountsOn
     EXPECT_FALSE(IsOpen());
 }
 
+// A click on a button of the screen is that button's alone: closing the pose menu by the mouse takes no picture, and a
+// press of the shutter's key takes one, told of once.
+TEST_F(PhotoMode, AClickOnAButtonTakesNoPictureButTheShutterTakesOne) {
+    StartGame();
+    Stallkeeper player(*this);
+    Driver& driver = player.driver;
+    player.OpenPhotoMode();
+    driver.Press("Interact");
+    driver.Press("Tool Wheel");
+    driver.WaitUntil("the pose menu has faded in", [this] { return IsSettled(Find("Pose Menu")); });
+    driver.Tap(Find("Photo Pose List")->Children().at(1));
+    // Held as a hand holds a click, for some frames.
+    const Vec2 close = *Ui::PressPoint(*Find("Pose Close"));
+    driver.Swipe(close, close, 0.15f);
+    driver.Wait(1.5f);
+    EXPECT_FALSE(Find("Pose Menu")->IsActive());
+    EXPECT_TRUE(Pictures().empty()) << "closing the menu took a picture";
+    driver.Press("Tool Wheel");
+    driver.WaitUntil("the pose menu has faded in", [this] { return IsSettled(Find("Pose Menu")); });
+    driver.Tap("Photo Poses");
+    driver.Wait(1.5f);
+    EXPECT_FALSE(Find("Pose Menu")->IsActive());
+    EXPECT_TRUE(Pictures().empty()) << "closing the menu by its button took a picture";
+    EXPECT_FALSE(Contains(notices, "photo-mode-capture-success"));
+
+    driver.Press("Fire");
+    driver.WaitUntil("the picture is saved", [&] { return !Pictures().empty(); });
+    driver.Wait(1.5f);
+    EXPECT_EQ(Pictures().size(), 1u) << "one press, one picture";
+    EXPECT_EQ(std::ranges::count(notices, std::string("photo-mode-capture-success")), 1);
+}
+
 // The line round what the player looked at last stays out of the picture, and so do the signs over people and things,
 // such as a member's complaint seen through a wall; both come back once photo mode is closed.
 TEST_F(PhotoMode, LeavesTheLookedAtThingUnoutlinedAndTheMarkersOut) {
