@@ -52,6 +52,7 @@ TEST_F(Flies, ComeWithTheNextMealAndSpoilIt) {
     EXPECT_TRUE(diner->HasLatchesOn);
 
     ASSERT_TRUE(WaitUntil([&] { return !flies; }, 15)) << "their time on the diner runs out";
+    EXPECT_TRUE(Contains(notices, "event-end-did-harm"));
     EXPECT_TRUE(diner->HasLatchesOn);
     EXPECT_TRUE(Warned());
     EXPECT_EQ(Event().State, EventState::Ongoing);

@@ -137,6 +137,7 @@ TEST_F(Spirits, TheTuyulTakesItsShareAndDropsItWhenCaught) {
     EXPECT_GT(RankXP(), xp);
     EXPECT_EQ(Stat(BusinessStatTypeEnum::Tuyul), 1);
     EXPECT_FALSE(Warned(PermanentNotifID::Tuyul));
+    EXPECT_EQ(notices.back(), "event-end-seen-off");
     const std::vector<Ref<FloatingMoney>> dropped = Scenes::FindAll<FloatingMoney>();
     ASSERT_EQ(dropped.size(), 1u);
     EXPECT_EQ(dropped[0]->rewardAmount, 123);
@@ -158,6 +159,7 @@ TEST_F(Spirits, TheTuyulCaughtEarlyTakesNothingAndOneThatGetsAwayEarnsNothing) {
     const float xp = RankXP();
     ASSERT_TRUE(WaitUntil([&] { return !tuyul; }, 90));
     EXPECT_EQ(Money(), 5000 - 50);
+    EXPECT_TRUE(Contains(notices, "event-end-did-harm")) << "the player is told that it got away with the money";
     EXPECT_EQ(RankXP(), xp);
     EXPECT_EQ(Stat(BusinessStatTypeEnum::Tuyul), 1);
     EXPECT_EQ(Tuyul().State, EventState::Inacative);
