@@ -1,9 +1,15 @@
+#include "engine/core/Lists.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
+#include "game/customers/dine_in/CustomerPundo.h"
+#include "game/customers/spawning/CustomerSpawner.h"
+#include "game/items/world/PickablesScript.h"
+#include "game/kitchen/bowl/MangkukPundo.h"
 #include "game/quests/Quests.h"
 #include "game/quests/map/QuestMarkableScript.h"
+#include "game/quests/story/StoryReferenceManager.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/FirstDay.h"
 #include "support/game/play/Stallkeeper.h"
@@ -13,8 +19,10 @@ namespace {
 
 using FirstShift = GameTest;
 
+// The point that a step's marker rides on: a story's own first, as the map finds it.
 Ref<QuestMarkableScript> Point(QuestMarkableIDEnum id) {
-    return QuestMarkableListScript::Existing()->GetMarkablePos(id);
+    const Ref<QuestMarkableScript> story = StoryReferenceManager::Existing()->GetMarkablePos(id);
+    return story ? story : QuestMarkableListScript::Existing()->GetMarkablePos(id);
 }
 
 // Where a step's marker floats.
@@ -72,6 +80,39 @@ TEST_F(FirstShift, TheMarkerOfTheGasAndTheMenuBoardsStepSayWhatToDo) {
     player.ReadTips();
     player.driver.WaitForText("press Match market", 3);
     player.driver.Screenshot("first-shift-menu-board-step");
+}
+
+// On the first day two diners sit at the table. Holding the bowl made for one, the marker rides over that one, and the
+// prompt says at each whom the bowl is for.
+TEST_F(FirstShift, TheMarkerAndThePromptNameTheDinerWhoseBowlIsInHand) {
+    StartGame({.tutorial = true});
+    Stallkeeper player(*this);
+    FirstDay day(player);
+    day.PlayThrough(14);
+    std::vector<Ref<CustomerPundo>> diners = CustomerSpawner::Existing()->GetSpawnedCustomers<CustomerPundo>();
+    ASSERT_EQ(Count(diners), 2);
+    Ref<CustomerPundo> own;
+    for (const Ref<MangkukPundo>& bowl : Scenes::FindAll<MangkukPundo>())
+        if (bowl->OrderingCustomer && bowl->Get<PickablesScript>()) own = bowl->OrderingCustomer;
+    ASSERT_TRUE(own) << "the bowl is on the serving table";
+    const Ref<CustomerPundo> other = diners.front() == own ? diners.back() : diners.front();
+    player.FetchBowl(own);
+    player.driver.WaitUntil(
+        "the marker has moved",
+        [&] { return FlatDistance(Marked(QuestMarkableIDEnum::ch0Q15Customer), own->Position()) < 0.1f; }, 1);
+    const Vec3 between = (own->Position() + other->Position()) / 2.0f;
+    player.driver.WalkTo(between, 3);
+    player.driver.LookAt(between + Vec3{0, 1.2f, 0});
+    player.driver.Screenshot("first-shift-marker-over-the-diner");
+    const std::string number = fmt::format("{:02}", own->custNum);
+    player.driver.WalkTo(other, 1.2f);
+    player.driver.LookAt(other);
+    player.driver.WaitForText("This bowl is for diner " + number, 2);
+    player.driver.Screenshot("first-shift-bowl-for-another-diner");
+    player.driver.WalkTo(own, 1.2f);
+    player.driver.LookAt(own);
+    player.driver.WaitForText("Serve bowl " + number, 2);
+    player.driver.Screenshot("first-shift-serve-the-bowl");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/kitchen/recipes/CraftingRecipe.h"
 #include "game/kitchen/recipes/CraftingSystem.h"
 #include "game/player/hands/HeldObject.h"
+#include "game/progression/Ledger.h"
 #include "support/game/DiningTest.h"
 #include "support/game/play/Stallkeeper.h"
 
@@ -125,6 +126,30 @@ TEST_F(ServingDiners, AFullLineMovesUpAndIsGoneTheNextDay) {
     player.HoldToPickUp(table, table->Position() + Vec3(-0.8f, 0.4f, 0));
     EXPECT_EQ(HeldObject(), table->Object());
     EXPECT_FALSE(table->IsRegistered());
+}
+
+// Every diner who leaves without a bowl is counted however it goes, out of patience or sent away, and at closing time
+// the report counts those still waiting too. One who was served is not counted.
+TEST_F(ServingDiners, TheReportCountsEveryDinerWhoLeftWithoutABowl) {
+    StartGame({.seats = 4});
+    Stallkeeper player(*this);
+    const Diner served = SeatDiner();
+    const Diner impatient = SeatDiner();
+    const Diner sentAway = SeatDiner();
+    const Diner stillWaiting = SeatDiner();
+    Serve(served);
+    impatient->CurrentPatience = 0;
+    sentAway->ForceCustomerExit(false);
+    player.driver.WaitUntil(
+        "the impatient diner leaves", [&] { return impatient->IsWalkingBack(); }, 3);
+    EXPECT_EQ(Ledger::LeftUnservedToday(), 2);
+
+    CloseForTheNight();
+    ASSERT_EQ(stillWaiting->CurrentState(), State::WaitForOrder) << "a seated diner keeps its state at closing";
+    player.driver.Use("Report Table");
+    player.driver.WaitUntil("the report has opened", IsScreenSettled);
+    EXPECT_TRUE(player.driver.SeesText("3 left without their bowl"));
+    player.driver.Screenshot("report-left-without-a-bowl");
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyDevice, ServingDiners,

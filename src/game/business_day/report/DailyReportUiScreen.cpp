@@ -7,6 +7,8 @@
 #include "engine/data/Type.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/customers/dine_in/CustomerPundo.h"
+#include "game/customers/spawning/CustomerSpawner.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/Localize.h"
@@ -33,6 +35,16 @@ void ShowCount(LanguageText& label, float count) {
 
 void ShowMoney(LanguageText& label, float amount) {
     label.SetRawText(TextFormat::CurrencyMoney(amount));
+}
+
+// Those who left without their bowl, and once the stall has shut those who still wait for it: none will have it now.
+int LeftWithoutTheirBowl(bool shut) {
+    int count = Ledger::LeftUnservedToday();
+    const auto spawner = CustomerSpawner::Existing();
+    if (!shut || !spawner) return count;
+    for (const Ref<CustomerPundo>& diner : spawner->GetSpawnedCustomers<CustomerPundo>())
+        count += diner->IsStillWithoutItsBowl() ? 1 : 0;
+    return count;
 }
 
 }  // namespace
@@ -94,8 +106,10 @@ void DailyReportUiScreen::RefreshStatText() {
     ShowCount(*custTotalServedText, Today(Stat::RegularCustServed) + Today(Stat::GoPundoCustServed));
     ShowCount(*custPundoServedText, Today(Stat::RegularCustServed));
     ShowCount(*custGoPundoServedText, Today(Stat::GoPundoCustServed));
-    if (custUnservedText)
-        custUnservedText->SetStringIDText("report-unserved", {{"{value}", Ledger::LeftUnservedToday()}});
+    if (custUnservedText) {
+        const bool shut = BusinessManager::Instance()->ShiftState() == BusinessShiftStateEnum::Finished;
+        custUnservedText->SetStringIDText("report-unserved", {{"{value}", LeftWithoutTheirBowl(shut)}});
+    }
     ShowCount(*pundoSold, Today(Stat::PundoSold));
     ShowMoney(*pundoProfitText, Today(Stat::JualPundoEarned));
     ShowCount(*drinkSold, Today(Stat::DrinkSold));

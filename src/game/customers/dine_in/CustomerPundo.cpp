@@ -170,6 +170,8 @@ void CustomerPundo::LeaveWithComplaint(CustomerComplaint complaint) {
 
 void CustomerPundo::CustomerExit(bool isRunning) {
     if (!CanForceToExit()) return;
+    // However it goes: out of patience, put off or sent away.
+    if (IsStillWithoutItsBowl()) Ledger::CountLeftUnserved();
     Tween::CancelAll(Object());
     GiveUpEverything();
     canvas->SetSeated(false);

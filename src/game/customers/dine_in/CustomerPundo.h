@@ -55,6 +55,10 @@ public:
     bool IsAlive() const { return !IsIn(Dead); }
     bool CanForceToExit() const { return IsAlive() && !IsWalkingBack(); }
     bool IsTipActive() const { return _isPundoOrderCorrect; }
+    // Whether the bowl was made for it.
+    bool IsOwnBowl(const MangkukPundo& bowl);
+    // It has ordered, has not had its bowl, and has not left yet.
+    bool IsStillWithoutItsBowl() const { return CustomerOrder && !_hasHadBowl && CanForceToExit(); }
     Ref<RestoSeat> TargetSeat() const { return _targetSeat; }
 
     CustomerCategory Category() const override { return CustomerCategory::CustomerPundo; }
@@ -147,7 +151,6 @@ private:
     bool DecideWhatDrinkToOrder();
     void WaitForOrderEnter();
     void WaitForOrderUpdate();
-    bool IsOwnBowl(const MangkukPundo& bowl);
     void StartMeal(const BuildItem& dish, const std::string& bowlProperties);
     bool WantsDrink(Ref<BuildItem> item) const;
     void TakeDrink();
@@ -201,6 +204,7 @@ private:
     float _decidingDuration = 0;  // seconds until it orders, and later until it looks for crackers
     float _eatDuration = 0;       // seconds left
     bool _isPundoOrderCorrect = false;
+    bool _hasHadBowl = false;
     bool _affectedByArsonistKid = false;  // the meal is only interrupted
     Ref<SceneObject> _sfxKebakar;
 

@@ -158,7 +158,6 @@ void CustomerPundo::WaitForOrderEnter() {
 
 void CustomerPundo::WaitForOrderUpdate() {
     if (!LosePatience(true)) return;
-    Ledger::CountLeftUnserved();
     LeaveWithComplaint(CustomerComplaint::OutOfPatience);
 }
 
@@ -188,6 +187,7 @@ void CustomerPundo::StaffGiveOrder(Ref<BuildItem> orderItem, const std::string& 
 }
 
 void CustomerPundo::StartMeal(const BuildItem& dish, const std::string& bowlProperties) {
+    _hasHadBowl = true;
     _isPundoOrderCorrect = dish.itemID == CustomerOrder->ItemID();
     if (!_isPundoOrderCorrect) PayAmount = FALSE_ORDER_PAYMENT;
 

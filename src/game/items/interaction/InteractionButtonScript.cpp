@@ -45,7 +45,8 @@ void InteractionButtonScript::ShowTrigger(const TriggerEventBaseClass& trigger) 
     interactKey->SetActive(!trigger.interactWithLeftMouseClick);
     clickKey->SetActive(trigger.interactWithLeftMouseClick);
     if (trigger.interactionVerbStringID.empty()) {
-        SetInteractionName(trigger.interactionNameStringID);
+        PromptName name = trigger.ShownName();
+        interactionNameText->SetStringIDText(std::move(name.textID), std::move(name.values));
     } else {
         interactionNameText->SetStringIDText(trigger.interactionVerbStringID,
                                              {SubstituteText::OfText("{value}", trigger.interactionNameStringID)});
@@ -63,10 +64,6 @@ void InteractionButtonScript::Open() {
 
 void InteractionButtonScript::Close() {
     if (Object()->IsActiveSelf() && !anim->IsAnimatingClose()) anim->ButtonAnimationClose();
-}
-
-void InteractionButtonScript::SetInteractionName(const std::string& stringID) {
-    interactionNameText->SetStringID(stringID);
 }
 
 void InteractionButtonScript::SetInteractionIcon(Sprite icon) {

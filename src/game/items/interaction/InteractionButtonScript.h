@@ -23,7 +23,6 @@ public:
     void Open();
     void Close();
 
-    void SetInteractionName(const std::string& stringID);
     // An empty icon stands for the player's default one.
     void SetInteractionIcon(Sprite icon);
     void SetSelected(bool isSelected);

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Sprite.h"
 #include "game/framework/MoneyType.h"
+#include "game/framework/localisation/SubstituteText.h"
 
 namespace pundo {
 
@@ -15,6 +16,12 @@ class Outline;
 struct InteractionPrice {
     MoneyType moneyType = MoneyType::Lp;
     float amount = 0;  // 0 or less shows no price
+};
+
+// What the prompt says: a text id and what fills it in.
+struct PromptName {
+    std::string textID;
+    Substitutions values;
 };
 
 // The base of everything that the player looks at and operates. The interaction ray runs the refusals and then calls
@@ -34,6 +41,8 @@ public:
     virtual bool IsOffered() const { return true; }
     // Only the kinds that buy or pay have one. The money display opens for them.
     virtual std::optional<InteractionPrice> ShownPrice() const { return std::nullopt; }
+    // The prompt's words. Most kinds show their name as it stands.
+    virtual PromptName ShownName() const { return {interactionNameStringID, {}}; }
     // The numbers on the prompt's badges.
     virtual int ShownLevel() const { return levelRequirement; }
     virtual int ShownRank() const { return businessRankRequirement; }

@@ -115,6 +115,10 @@ void MangkukPundo::SetOrderingCustomer(Ref<CustomerBaseClass> customer) {
     OrderingCustomer = customer.As<CustomerPundo>();
 }
 
+int MangkukPundo::OrderNumber() const {
+    return OrderingCustomer ? OrderingCustomer->custNum : _customerNumber;
+}
+
 void MangkukPundo::ResetMangkuk(bool returnIngredient) {
     if (returnIngredient) Station().ReturnIngredient(content);
     Station().ResetBowlContentDisplay();

@@ -28,6 +28,8 @@ public:
 
     void SetOrderingCustomer(Ref<CustomerBaseClass> customer);
     void SetCustomerOrderNumber(int number) { _customerNumber = number; }
+    // The number of the diner that it was made for; 0 or less for none.
+    int OrderNumber() const;
     void SetBuildItemID(std::string id) { _buildItemID = std::move(id); }
 
     // Empties the station's bowl, and tells the station.
