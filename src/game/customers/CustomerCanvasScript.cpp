@@ -76,20 +76,22 @@ const CustomerCanvasDialogueContent* CustomerCanvasScript::GetDialogueContent(Di
     return FindBy(dialogueContentList, &CustomerCanvasDialogueContent::id, id);
 }
 
-void CustomerCanvasScript::ShowDialogue(Dialogue id, const std::string& subTextReplacementStringId) {
+void CustomerCanvasScript::ShowDialogue(Dialogue id, const std::string& subTextReplacementStringId,
+                                        const std::string& lineID) {
     const CustomerCanvasDialogueContent* content = GetDialogueContent(id);
     if (!content) return;
     HideAllPanel();
     SetAllActive({globalPanel, dialoguePanel}, true);
     ShowIcon(*dialogueIcon, content->icon);
-    if (content->dialogueStringId.empty()) return;
+    if (content->dialogueStringId.empty() && lineID.empty()) return;
 
     Substitutions substitutions;
     if (!subTextReplacementStringId.empty()) substitutions = {{"{value}", Localize(subTextReplacementStringId)}};
     const bool isNegative = content->type == CustCanvasDialogueTypeEnum::Negative;
     dialogueTextPanel->SetActive(true);
     dialogueText->SetColor(isNegative ? dialogueNegativeColor : dialoguePositiveColor);
-    dialogueText->SetStringIDText(Random::Pick(content->dialogueStringId), std::move(substitutions));
+    dialogueText->SetStringIDText(lineID.empty() ? Random::Pick(content->dialogueStringId) : lineID,
+                                  std::move(substitutions));
 }
 
 void CustomerCanvasScript::ShowPayDialogue(Dialogue id, const Payment& payment,

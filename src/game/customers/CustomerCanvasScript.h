@@ -65,7 +65,8 @@ public:
     // Null when there is none; showing such a dialogue changes nothing.
     const CustomerCanvasDialogueContent* GetDialogueContent(Dialogue id) const;
     // The text of the second id takes the place of "{value}".
-    void ShowDialogue(Dialogue id, const std::string& subTextReplacementStringId = {});
+    // One of the dialogue's lines at random, or the line given.
+    void ShowDialogue(Dialogue id, const std::string& subTextReplacementStringId = {}, const std::string& lineID = {});
     void ShowPayDialogue(Dialogue id, const Payment& payment, const std::string& subTextReplacementStringId = {});
 
     void ShowDurationPanel(const Sprite& icon, float duration);

@@ -9,6 +9,7 @@
 #include "game/customers/cashier/EventCashierManager.h"
 #include "game/customers/dining/RestoTable.h"
 #include "game/customers/dining/UITableComfort.h"
+#include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/TextFormat.h"
 #include "game/items/interaction/kinds/OnTriggerGiveItem.h"
 #include "game/kitchen/broth/BrothBuffManager.h"
@@ -119,6 +120,27 @@ TEST_F(DineIn, TheBrothInThePotLengthensPatienceShortensTheMealAndRaisesTipExper
     const int rankXp = BusinessTierSystem::Existing()->Xp_customerRank(pleased->CustomerSpawnRank());
     EXPECT_EQ(BusinessTierSystem::Existing()->CurrXp() - xp, 2 * (rankXp + 6)) << "each award counts double";
     EXPECT_FLOAT_EQ(BusinessRatingSystem::Existing()->CurrentRating() - rating, pleased->stat->ratingValue + 1);
+}
+
+// What a diner says as it gives up: one that waited in vain for its bowl that it is impatient, one that ate and waited
+// in vain at the till that it leaves without paying.
+TEST_F(DineIn, ADinerWhoAteAndGivesUpAtTheTillSaysItLeavesWithoutPaying) {
+    StartGame({.seats = 3});
+    const auto said = [](const Diner& diner) {
+        return diner->Object()->FindDescendant("Words")->Get<LanguageText>()->StringID();
+    };
+    const Diner unserved = SeatDiner();
+    const std::vector<Diner> fed = FeedDiners(2);
+    WaitFor(fed.back(), State::WaitForPayment);
+    ASSERT_NE(Line().customerToServe, fed.back()) << "the second in line loses patience";
+
+    unserved->CurrentPatience = 0;
+    fed.back()->CurrentPatience = 0;
+    WaitFor(unserved, State::WalkToDespawn, 1);
+    WaitFor(fed.back(), State::WalkToDespawn, 1);
+    EXPECT_THAT(said(unserved), testing::StartsWith("customer-impatient-"));
+    EXPECT_EQ(said(fed.back()), "customer-leaves-unpaid");
+    EXPECT_EQ(Money(), 0) << "neither paid";
 }
 
 TEST_F(DineIn, AnIgnoredDinerGivesUpItsTicketAndSeatAndOneWhoFindsItTooDearNeverOrders) {

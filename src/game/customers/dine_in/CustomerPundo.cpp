@@ -219,7 +219,9 @@ void CustomerPundo::ShowComplaintDialogue(CustomerComplaint complaint) {
     if (_alreadyPay && complaint != CustomerComplaint::InteruptWhileSitting) {
         canvas->ShowPayDialogue(*grievance->bubble, {_totalPay, _tip});
     } else {
-        canvas->ShowDialogue(*grievance->bubble);
+        // One that ate and could not pay says that it leaves without paying, rather than that it will eat elsewhere.
+        const bool leavesUnpaid = complaint == CustomerComplaint::OutOfPatience && _hasHadBowl;
+        canvas->ShowDialogue(*grievance->bubble, {}, leavesUnpaid ? "customer-leaves-unpaid" : "");
     }
 }
 
