@@ -77,6 +77,16 @@ std::optional<Vec2> Canvas::ToScreen(Vec2 canvasPoint) const {
     return canvasPoint * ScreenScale() + WindowSize() / 2.f;
 }
 
+Area Canvas::AroundOnScreen(std::span<const Vec2> canvasPoints) const {
+    Area around{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vec2 canvasPoint : canvasPoints) {
+        const std::optional<Vec2> point = ToScreen(canvasPoint);
+        if (!point) return {};
+        around = {glm::min(around.min, *point), glm::max(around.max, *point)};
+    }
+    return around;
+}
+
 std::optional<Vec2> Canvas::FromScreen(Vec2 screenPoint) const {
     return (screenPoint - WindowSize() / 2.f) / ScreenScale();
 }
@@ -150,6 +160,19 @@ std::optional<Vec2> WorldCanvas::ToScreen(Vec2 canvasPoint) const {
     if (!camera) return std::nullopt;
     const Vec3 point = camera->WorldToScreen(MatrixFor(*camera) * Vec4(canvasPoint, 0, 1));
     return point.z > 0 ? std::optional<Vec2>(point) : std::nullopt;
+}
+
+Area WorldCanvas::AroundOnScreen(std::span<const Vec2> canvasPoints) const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    const Mat4 matrix = MatrixFor(*camera);
+    Area around{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vec2 canvasPoint : canvasPoints) {
+        const Vec3 point = camera->WorldToScreen(matrix * Vec4(canvasPoint, 0, 1));
+        if (!(point.z > 0)) return {};
+        around = {glm::min(around.min, Vec2(point)), glm::max(around.max, Vec2(point))};
+    }
+    return around;
 }
 
 std::optional<Vec2> WorldCanvas::FromScreen(Vec2 screenPoint) const {

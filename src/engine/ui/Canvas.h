@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/ui/UiElement.h"
 
@@ -34,6 +35,9 @@ public:
     virtual Vec2 Size() const;
     virtual std::optional<Vec2> ToScreen(Vec2 canvasPoint) const;
     virtual std::optional<Vec2> FromScreen(Vec2 screenPoint) const;
+    // The rectangle of the screen around those points of the canvas, each as ToScreen gives it; empty when one of them
+    // has none.
+    virtual Area AroundOnScreen(std::span<const Vec2> canvasPoints) const;
 
     // Keeps the object over the window and does the pending layout.
     virtual void LayOut();
@@ -69,6 +73,8 @@ public:
     Vec2 Size() const override { return size; }
     std::optional<Vec2> ToScreen(Vec2 canvasPoint) const override;
     std::optional<Vec2> FromScreen(Vec2 screenPoint) const override;
+    // With the canvas's place for the camera worked out once for all the points.
+    Area AroundOnScreen(std::span<const Vec2> canvasPoints) const override;
     void LayOut() override {}
 
     // From canvas units to the world, as that camera sees it.

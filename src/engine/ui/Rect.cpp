@@ -153,13 +153,9 @@ Area Rect::ScreenArea() {
     if (!canvas) return {};
     const Area local = LocalArea();
     const Placement toCanvas = CanvasPlacement();
-    Area covered{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        const std::optional<Vec2> point = canvas->ToScreen(toCanvas.Apply(local.At(corner)));
-        if (!point) return {};
-        covered = {glm::min(covered.min, *point), glm::max(covered.max, *point)};
-    }
-    return covered;
+    const Vec2 corners[] = {toCanvas.Apply(local.At({0, 0})), toCanvas.Apply(local.At({1, 0})),
+                            toCanvas.Apply(local.At({1, 1})), toCanvas.Apply(local.At({0, 1}))};
+    return canvas->AroundOnScreen(corners);
 }
 
 std::optional<Vec2> Rect::ScreenToLocal(Vec2 screenPoint) {

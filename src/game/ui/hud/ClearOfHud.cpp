@@ -46,13 +46,8 @@ Area PaintedArea(Rect& rect) {
     Area painted{Vec2(kInfinity), Vec2(-kInfinity)};
     GatherPainted(nullptr, Ref(&rect), nullptr, painted);
     if (painted.IsEmpty()) return {};
-    Area onScreen{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        const std::optional<Vec2> point = canvas->ToScreen(painted.At(corner));
-        if (!point) return {};
-        onScreen = {glm::min(onScreen.min, *point), glm::max(onScreen.max, *point)};
-    }
-    return onScreen;
+    const Vec2 corners[] = {painted.At({0, 0}), painted.At({1, 0}), painted.At({1, 1}), painted.At({0, 1})};
+    return canvas->AroundOnScreen(corners);
 }
 
 Vec2 WayClearOf(Area covered, std::span<const Area> clearOf, const Area& window) {
