@@ -108,8 +108,9 @@ TEST_P(PhotoModeBy, ASelfieWithAPoseIsSavedAsAPictureOfTheWindowsSizeAndCountsOn
     EXPECT_FALSE(IsOpen());
 }
 
-// A click on a button of the screen is that button's alone: closing the pose menu by the mouse takes no picture, and a
-// press of the shutter's key takes one, told of once.
+// A click on a button of the screen is that button's alone: closing the pose menu by the mouse, even by a double
+// click whose second click comes once the cursor has gone, takes no picture, and a press of the shutter's key takes
+// one, told of once.
 TEST_F(PhotoMode, AClickOnAButtonTakesNoPictureButTheShutterTakesOne) {
     StartGame();
     Stallkeeper player(*this);
@@ -125,6 +126,13 @@ TEST_F(PhotoMode, AClickOnAButtonTakesNoPictureButTheShutterTakesOne) {
     driver.Wait(1.5f);
     EXPECT_FALSE(Find("Pose Menu")->IsActive());
     EXPECT_TRUE(Pictures().empty()) << "closing the menu took a picture";
+    // A double click on its close button: the cursor has gone by the second click, which finds the shutter.
+    driver.Press("Tool Wheel");
+    driver.WaitUntil("the pose menu has faded in", [this] { return IsSettled(Find("Pose Menu")); });
+    driver.TapAt(close);
+    driver.TapAt(close);
+    driver.Wait(1.5f);
+    EXPECT_TRUE(Pictures().empty()) << "the second click of a double click on the close button took a picture";
     driver.Press("Tool Wheel");
     driver.WaitUntil("the pose menu has faded in", [this] { return IsSettled(Find("Pose Menu")); });
     driver.Tap("Photo Poses");

@@ -104,7 +104,9 @@ bool PhotoModeUI::IsPoseMenuOpen() const {
 }
 
 void PhotoModeUI::OnClickCapture() {
-    if (capturing) return;
+    // Not while the pose menu shows, fading out too, which would stand in the picture: the click that closed it, or
+    // the second of a double click on its close button, comes as the cursor goes and finds the shutter.
+    if (capturing || IsPoseMenuOpen()) return;
     capturing = true;
     SetUIElements(false);
     PlaySFX("Camera Snapshot");
