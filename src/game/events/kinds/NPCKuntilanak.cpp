@@ -56,12 +56,13 @@ void NPCKuntilanak::CompleteScare() {
 
 void NPCKuntilanak::GetExpelled() {
     if (std::exchange(_isExpelled, true)) return;
-    TellEventEnded(PermanentNotifID::Kunti, EventEnding::SeenOff);
     StopMoving(false, true);
     PlayDisappearVFX();
     if (_manager) _manager->EventFinish();
     Ledger::AddRankXP(static_cast<float>(BusinessTierSystem::Instance()->xp_obstacleKunti));
     Ledger::AddStat(BusinessStatTypeEnum::Kunti);
+    // Told last, once she is gone and counted.
+    TellEventEnded(PermanentNotifID::Kunti, EventEnding::SeenOff);
 }
 
 void NPCKuntilanak::PlayDisappearVFX() {

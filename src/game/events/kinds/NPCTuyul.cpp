@@ -81,7 +81,6 @@ void NPCTuyul::CompleteEscape() {
 
 void NPCTuyul::GetExpelled() {
     if (std::exchange(_isExpelled, true)) return;
-    TellEventEnded(PermanentNotifID::Tuyul, EventEnding::SeenOff);
     StopMoving(false, true);
     PlayDisappearVFX();
     const Vec3 at = Position();
@@ -89,6 +88,8 @@ void NPCTuyul::GetExpelled() {
     if (_isEscaping && _manager) _manager->SpawnMoney(at);
     Ledger::AddRankXP(static_cast<float>(BusinessTierSystem::Instance()->xp_obstacleTuyul));
     Ledger::AddStat(BusinessStatTypeEnum::Tuyul);
+    // Told last, once it is gone and counted.
+    TellEventEnded(PermanentNotifID::Tuyul, EventEnding::SeenOff);
 }
 
 void NPCTuyul::PlayDisappearVFX() {
