@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/data/Json.h"
 
 namespace pundo {
@@ -29,12 +32,15 @@ public:
     }
     bool parse_error(std::size_t position, const std::string& token, const Json::exception& error) override {
         if (error.id == kNumberOverflow) overflow = {position, token};
+        failedAt = {position, token};
         return false;
     }
 
     Node root;
     // A number too large for any float, which ends the parse: where the parser stood, and its digits.
     std::optional<std::pair<std::size_t, std::string>> overflow;
+    // Where any mistake ended the parse, and the token the parser had read up to it.
+    std::optional<std::pair<std::size_t, std::string>> failedAt;
 
 private:
     static constexpr std::size_t kMaxDepth = 200;
@@ -101,20 +107,90 @@ void Append(const Node& node, std::string& out) {
     }
 }
 
+// The words that other writers of JSON put for numbers that are not finite.
+constexpr std::array<std::string_view, 8> kNotFinite = {"-Infinity", "+Infinity", "Infinity", "-NaN",
+                                                        "NaN",       "-inf",      "inf",      "nan"};
+
+// Where the parser stopped, the start of such a word, and its length.
+std::optional<std::pair<std::size_t, std::size_t>> NotFiniteWordAt(std::string_view text, std::size_t position,
+                                                                   const std::string& token) {
+    const std::size_t start = position >= token.size() ? position - token.size() : 0;
+    for (std::size_t at = start; at <= std::min(position, text.size()); ++at) {
+        for (const std::string_view word : kNotFinite) {
+            if (text.substr(at, word.size()) == word) return std::pair{at, word.size()};
+        }
+    }
+    return std::nullopt;
+}
+
+// The text with every byte that starts no well-formed UTF-8 sequence replaced by U+FFFD, or nothing when it has none.
+std::optional<std::string> WithWellFormedUtf8(std::string_view text) {
+    const auto sequenceLength = [&](std::size_t at) -> std::size_t {
+        const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+        const unsigned char lead = byte(at);
+        if (lead < 0x80) return 1;
+        const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
+        if (length == 0 || at + length > text.size()) return 0;
+        for (std::size_t next = 1; next < length; ++next) {
+            if ((byte(at + next) & 0xC0) != 0x80) return 0;
+        }
+        // Overlong forms, surrogates and code points past U+10FFFF.
+        const unsigned char second = byte(at + 1);
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+            (lead == 0xF4 && second > 0x8F)) {
+            return 0;
+        }
+        return length;
+    };
+    std::string mended;
+    bool changed = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = sequenceLength(at);
+        if (length == 0) {
+            mended += "\xEF\xBF\xBD";
+            changed = true;
+            ++at;
+        } else {
+            mended += text.substr(at, length);
+            at += length;
+        }
+    }
+    return changed ? std::optional(std::move(mended)) : std::nullopt;
+}
+
 }  // namespace
 
-// A number too large for a float reads as null, so that the value it stands for keeps its default.
+// A number too large for a float, or a word that others write for one that is not finite, reads as null, so that the
+// value it stands for keeps its default. A byte that is not UTF-8 costs only its own letter.
 std::optional<Node> ParseJson(std::string_view text) {
-    constexpr int kMostOverflows = 64;
+    constexpr int kMostMends = 64;
     std::string mended;
-    for (int attempt = 0; attempt <= kMostOverflows; ++attempt) {
+    bool utf8Mended = false;
+    for (int attempt = 0; attempt <= kMostMends; ++attempt) {
         NodeBuilder builder;
         if (Json::sax_parse(text, &builder)) return std::move(builder.root);
-        if (!builder.overflow) return std::nullopt;
-        const auto& [position, digits] = *builder.overflow;
-        const std::size_t start = digits.empty() ? text.npos : text.rfind(digits, position);
-        if (start == text.npos) return std::nullopt;
-        mended = fmt::format("{}null{}", text.substr(0, start), text.substr(start + digits.size()));
+        if (!builder.failedAt) return std::nullopt;
+        const auto& [position, token] = *builder.failedAt;
+        std::optional<std::pair<std::size_t, std::size_t>> replaced;
+        if (builder.overflow) {
+            const std::string& digits = builder.overflow->second;
+            const std::size_t start = digits.empty() ? text.npos : text.rfind(digits, position);
+            if (start != text.npos) replaced = {start, digits.size()};
+        } else {
+            replaced = NotFiniteWordAt(text, position, token);
+        }
+        if (replaced) {
+            mended = fmt::format("{}null{}", text.substr(0, replaced->first),
+                                 text.substr(replaced->first + replaced->second));
+        } else if (auto wellFormed = !utf8Mended ? WithWellFormedUtf8(text) : std::nullopt) {
+            utf8Mended = true;
+            mended = std::move(*wellFormed);
+        } else {
+            return std::nullopt;
+        }
         text = mended;
     }
     return std::nullopt;

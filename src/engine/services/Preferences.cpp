@@ -94,17 +94,21 @@ void Preferences::LoadEncrypted() {
     const bool hasSaves = MayExist(file.Path()) || MayExist(file.PreviousPath());
     if (!ReadWholeFile(file.Path()) && MayExist(file.Path())) {
         readState = {"cannot read " + file.Path().string()};
-    } else if (!hasSaves) {
-        UseKey(keys.empty() ? Cipher::NewKey() : keys.front());
-    } else if (tryKeys(file.Path())) {
-    } else if (tryKeys(file.PreviousPath())) {
+    } else if (hasSaves && tryKeys(file.Path())) {
+    } else if (hasSaves && tryKeys(file.PreviousPath())) {
         if (MayExist(file.Path())) SetAside(file.Path());
         Log::Warning("{} is read in its place", file.PreviousPath().string());
+    } else if (BringBackKeptAside(keys)) {
+        // Saves that an earlier start could not open, with a key that was wrong then.
+        UseKey(storedKey);
+    } else if (!hasSaves) {
+        UseKey(keys.empty() ? Cipher::NewKey() : keys.front());
     } else if (keysAgree) {
         // Both copies of the key agree, so it is the saves that are damaged.
         for (const auto& path : {file.Path(), file.PreviousPath()}) {
             if (MayExist(path)) SetAside(path);
         }
+        readNothing = true;
         UseKey(keys.front());
     } else {
         holdsUnreadable = true;
@@ -112,6 +116,42 @@ void Preferences::LoadEncrypted() {
         return;
     }
     if (readState) MendKeys();
+}
+
+// Of the saves that earlier starts set aside, the newest that opens with one of the keys takes the place of those that
+// do not open, which go aside in their turn.
+bool Preferences::BringBackKeptAside(const std::vector<std::string>& keys) {
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> kept;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path(), error)) {
+        const std::string name = entry.path().filename().string();
+        const bool isKept = name.starts_with(file.Path().filename().string() + ".damaged-") ||
+                            name.starts_with(file.PreviousPath().filename().string() + ".damaged-");
+        if (isKept) kept.emplace_back(entry.last_write_time(error), entry.path());
+    }
+    std::ranges::sort(kept, std::greater{});
+    for (const auto& [time, path] : kept) {
+        const auto content = ReadWholeFile(path);
+        for (const std::string& key : keys) {
+            const auto opened = content ? Cipher::FromKey(key)->Decrypt(*content) : std::nullopt;
+            auto decoded = opened ? DecodeKeyValues(*opened) : std::nullopt;
+            if (!decoded || !folder.CheckWritable()) continue;
+            for (const auto& unread : {file.Path(), file.PreviousPath()}) {
+                if (MayExist(unread)) SetAside(unread);
+            }
+            std::filesystem::rename(path, file.Path(), error);
+            if (error) {
+                readState = {fmt::format("cannot bring {} back: {}", path.string(), error.message())};
+                return false;
+            }
+            Log::Warning("{} opens with a key at hand, and is brought back as {}", path.string(), file.Path().string());
+            values = std::move(*decoded);
+            storedKey = key;
+            broughtBack = path;
+            return true;
+        }
+    }
+    return false;
 }
 
 void Preferences::UseKey(const std::string& key) {
@@ -137,6 +177,13 @@ ServiceResult Preferences::WriteKeys() {
         unwrittenKeys.pop_back();
     }
     return {};
+}
+
+std::optional<KeyValues> Preferences::Previous() const {
+    const auto content = ReadWholeFile(file.PreviousPath());
+    if (!content) return std::nullopt;
+    const auto opened = cipher ? cipher->Decrypt(*content) : content;
+    return opened ? DecodeKeyValues(*opened) : std::nullopt;
 }
 
 bool Preferences::LoadFrom(const std::filesystem::path& path) {

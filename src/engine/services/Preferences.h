@@ -43,6 +43,14 @@ public:
     bool HoldsUnreadable() const { return holdsUnreadable; }
     // The damaged files that this start has set aside, as they are now called.
     const std::vector<std::filesystem::path>& KeptAside() const { return keptAside; }
+    // True when the saves were set aside and none of them could be read: the game starts afresh.
+    bool ReadNothing() const { return readNothing; }
+    // Saves set aside by an earlier start that open with a key at hand, and were brought back as they were called.
+    const std::optional<std::filesystem::path>& BroughtBack() const { return broughtBack; }
+
+    // The values as the write before the last one left them, as far as that file reads: where a text that turns out
+    // to be damaged may be taken back from.
+    std::optional<KeyValues> Previous() const;
 
     DurableFile& File() { return file; }
 
@@ -52,6 +60,7 @@ private:
     void MendKeys();
     ServiceResult WriteKeys();
     bool LoadFrom(const std::filesystem::path& path);
+    bool BringBackKeptAside(const std::vector<std::string>& keys);
     void SetAside(const std::filesystem::path& path);
     ServiceResult Write(const KeyValues& content);
 
@@ -63,6 +72,8 @@ private:
     ServiceResult readState;                           // a file that exists but could not be read bars all writing
     bool holdsUnreadable = false;
     std::vector<std::filesystem::path> keptAside;
+    bool readNothing = false;
+    std::optional<std::filesystem::path> broughtBack;
     KeyValues values;
     bool changed = false;
 };

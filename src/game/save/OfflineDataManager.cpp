@@ -7,11 +7,13 @@
 #include "game/business_day/BusinessManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/localisation/Localize.h"
 #include "game/quests/Quests.h"
 #include "game/save/LocalSave.h"
 #include "game/save/SaveFailureNotice.h"
 #include "game/save/SaveGathering.h"
 #include "game/save/SaveTexts.h"
+#include "game/save/SlotRepair.h"
 #include "game/save/cloud/CloudSaveSync.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
@@ -38,14 +40,28 @@ void ShowNotice(const std::string& textId, Substitutions substitutions = {}) {
         PopUpWindowTypeEnum::Notice, {{.contentStringID = textId, .contentSubText = std::move(substitutions)}});
 }
 
+// What a load had to mend of the slot's game, said once, in the player's language.
+std::optional<PopUpWindowContent> RepairsNotice(const ReadSlotResult& read, int slot) {
+    std::vector<std::string> lines;
+    if (read.source == SlotSource::Backup) lines.push_back(Localize("repaired-from-backup"));
+    if (read.source == SlotSource::PreviousFile) lines.push_back(Localize("repaired-from-previous"));
+    for (const auto& [label, value] : read.repairs) lines.push_back(fmt::format("{}: {}", Localize(label), value));
+    if (lines.empty()) return std::nullopt;
+    return PopUpWindowContent{.contentStringID = "saves-repaired",
+                              .contentSubText = {{"{slot}", std::to_string(slot + 1)}, {"{value}", Join(lines, "\n")}}};
+}
+
 // Saves that exist but cannot be read are never passed over in silence.
-void ShowUnreadSaves() {
+void AddUnreadSaves(std::vector<PopUpWindowContent>& pages) {
+    const auto notice = [&](const std::string& textId, Substitutions substitutions) {
+        pages.push_back({.contentStringID = textId, .contentSubText = std::move(substitutions)});
+    };
     const Preferences& saves = Services::EncryptedPreferences();
     const std::string folder = Application::Options().dataFolder.string();
     if (saves.HoldsUnreadable()) {
-        ShowNotice("saves-unreadable", {{"{value}", folder}});
+        notice("saves-unreadable", {{"{value}", folder}});
     } else if (!saves.IsWritable() && !Services::IsSecondCopy()) {
-        ShowNotice("saves-cannot-read", {{"{value}", folder}});
+        notice("saves-cannot-read", {{"{value}", folder}});
     } else {
         // The settings and key bindings in the plain preferences go aside as the saves do.
         const Preferences& plain = Services::PlainPreferences();
@@ -53,7 +69,14 @@ void ShowUnreadSaves() {
         for (const Preferences* store : {&saves, &plain}) {
             for (const auto& path : store->KeptAside()) names.push_back(path.filename().string());
         }
-        if (!names.empty()) ShowNotice("saves-set-aside", {{"{value}", Join(names, "\n")}, {"{folder}", folder}});
+        const std::string kept = Join(names, "\n");
+        if (const auto& back = saves.BroughtBack()) {
+            notice("saves-brought-back", {{"{value}", back->filename().string()}, {"{folder}", folder}});
+        } else if (saves.ReadNothing()) {
+            notice("saves-set-aside-none", {{"{value}", kept}, {"{folder}", folder}});
+        } else if (!names.empty()) {
+            notice("saves-set-aside", {{"{value}", kept}, {"{folder}", folder}});
+        }
     }
 }
 
@@ -80,8 +103,11 @@ void OfflineDataManager::InitializeAwake() {
 }
 
 void OfflineDataManager::OnFirstFrame() {
-    if (Services::IsSecondCopy()) ShowNotice("save-second-copy");
-    ShowUnreadSaves();
+    std::vector<PopUpWindowContent> pages;
+    if (Services::IsSecondCopy()) pages.push_back({.contentStringID = "save-second-copy"});
+    AddUnreadSaves(pages);
+    if (untoldRepairs) pages.push_back(*std::exchange(untoldRepairs, std::nullopt));
+    if (!pages.empty()) UIUtilityManager::Instance()->ShowPopUpWindow(PopUpWindowTypeEnum::Notice, pages);
     if (localSaveOnly) {
         hasFinishedLoadSaveFile = true;
     } else {
@@ -213,6 +239,10 @@ void OfflineDataManager::SwitchSaveSlot(int slot) {
     hasFinishedLoadSaveFile = false;
     currUsedSlot = ValidSlot(slot);
     LoadPlayerPrefsDataOffline(true);
+    if (untoldRepairs) {
+        UIUtilityManager::Instance()->ShowPopUpWindow(PopUpWindowTypeEnum::Notice,
+                                                      {*std::exchange(untoldRepairs, std::nullopt)});
+    }
 }
 
 void OfflineDataManager::LoadGlobalData() {
@@ -222,17 +252,24 @@ void OfflineDataManager::LoadGlobalData() {
     Log::Info("DONE LOAD GLOBAL");
 }
 
+// A value that does not read, or a record that does not read at all, hides nothing: it is taken from the copy before
+// it, and the player is told.
 void OfflineDataManager::LoadPlayerPrefsDataOffline(bool setFinishedLoad) {
-    LoadOfflineJsonDataSlot(LocalSlotText(currUsedSlot));
+    ReadSlotResult read = ReadSlot(currUsedSlot);
+    untoldRepairs = RepairsNotice(read, currUsedSlot);
+    if (read.record) TakeSlotText(read.text, std::move(*read.record));
     if (setFinishedLoad) hasFinishedLoadSaveFile = true;
 }
 
 void OfflineDataManager::LoadOfflineJsonDataSlot(std::string_view theJson) {
     auto record = ParseOfflineJsonData(theJson);
-    if (!record) return;
+    if (record) TakeSlotText(theJson, std::move(*record));
+}
+
+void OfflineDataManager::TakeSlotText(std::string_view theJson, PlayerData_Storage_Per_Slot record) {
     // Older saves have no banner layout.
-    if (theJson.find("customizeSystemData") == theJson.npos) record->customizeSystemData = customizeSystemData;
-    TakeSlotRecord(std::move(*record));
+    if (theJson.find("customizeSystemData") == theJson.npos) record.customizeSystemData = customizeSystemData;
+    TakeSlotRecord(std::move(record));
 }
 
 void OfflineDataManager::TakeSlotRecord(PlayerData_Storage_Per_Slot record) {
@@ -274,7 +311,7 @@ std::optional<std::string> ReplacedGameKey(int slot) {
 }  // namespace
 
 SlotSummary OfflineDataManager::GetPlayerData(int slot) const {
-    return SummaryOf(ParseOfflineJsonData(LocalSlotText(slot)));
+    return SummaryOf(ReadSlot(slot).record);
 }
 
 std::optional<SlotSummary> OfflineDataManager::GetReplacedGame(int slot) const {

@@ -8,6 +8,7 @@
 #include "game/framework/Singleton.h"
 #include "game/save/records/GlobalRecord.h"
 #include "game/save/records/SlotRecord.h"
+#include "game/ui/PopUpWindowContent.h"
 
 namespace pundo {
 
@@ -111,7 +112,11 @@ private:
     void SaveGeneral();
     void OnSceneUnloaded();
 
+    void TakeSlotText(std::string_view theJson, PlayerData_Storage_Per_Slot record);
+
     Ref<CloudSaveSync> cloud;
+    // What the last load of the slot mended, until the player has been told.
+    std::optional<PopUpWindowContent> untoldRepairs;
     // The game at the last write or at Play: what the main menu goes back to after a refused save.
     PlayerData_Storage_Per_Slot checkpoint;
     bool returnToCheckpoint = false;

@@ -244,8 +244,9 @@ TEST_F(MalformedSave, SlotRecordsOfAnyShapeReachTheTownPlayAndKeepWhatWasReadabl
 }
 
 // A number too large for any float, an infinity, or nesting far deeper than any record goes, in one field of the
-// played game's record: that field takes its default and the rest of the record loads, and nothing infinite reaches
-// the game. Before, each of these hid the whole slot, or put an infinite amount of money in the wallet.
+// played game's record: that field takes its default, or for a number with a range the value of the save before it,
+// and the rest of the record loads, and nothing infinite reaches the game. Before, each of these hid the whole slot,
+// or put an infinite amount of money in the wallet.
 TEST_F(MalformedSave, AWildNumberOrDeepNestingCostsOnlyItsOwnField) {
     const Node original = ParseJson(PreparedRecord()).value();
     const std::string deep = std::string(5000, '[') + std::string(5000, ']');
@@ -281,11 +282,14 @@ TEST_F(MalformedSave, AWildNumberOrDeepNestingCostsOnlyItsOwnField) {
         EXPECT_TRUE(std::isfinite(read->playerMarkerPos.x) && std::isfinite(read->playerMarkerPos.y));
         EXPECT_EQ(Save().GetPlayerData(0).day, 6);
 
+        // Over the played game, which the saves keep as the one before.
+        ASSERT_TRUE(Services::EncryptedPreferences().Commit({{GetPlayerPrefsKeySlot(0), WriteJson(original)}}));
         ASSERT_TRUE(Services::EncryptedPreferences().Commit({{GetPlayerPrefsKeySlot(0), text}}));
         EXPECT_EQ(Save().GetPlayerData(0).day, 6) << "the save-slot screen shows the slot";
         RestartGame();
         EXPECT_TRUE(std::isfinite(Money()));
-        EXPECT_EQ(Money(), key == "money" ? 0 : read->money);
+        // The money that does not read is taken from the save before it.
+        EXPECT_EQ(Money(), key == "money" ? original["money"].AsFloat() : read->money);
     }
 }
 

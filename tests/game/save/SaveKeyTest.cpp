@@ -123,6 +123,43 @@ TEST_F(SaveKey, DamagedSavesThatTheKeyCannotOpenAreSetAsideAndTheMenuSaysWhere) 
     driver.Screenshot("saves-set-aside");
 }
 
+// Both copies of the key holding one same wrong key: the saves are set aside, and the menu says that nothing could be
+// read and the game starts afresh. Once the right key is back, the next start finds the saves that it opens among
+// those set aside and brings them back. Before, the notice said that the game went on from the newest save, and
+// the right key brought back a fresh first run.
+TEST_F(SaveKey, SavesSetAsideUnderAWrongKeyComeBackWithTheRightOne) {
+    StartGame({.money = 700});
+    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    const std::string rightKey = Key(0).value();
+    std::string wrongKey = rightKey;
+    for (char& byte : wrongKey) byte = static_cast<char>(byte ^ 0x5a);
+    const auto useKey = [&](const std::string& key) {
+        for (const int copy : {0, 1}) std::ofstream(KeyPath(copy), std::ios::binary | std::ios::trunc) << key;
+    };
+
+    useKey(wrongKey);
+    RestartInMenu();
+    EXPECT_TRUE(AnySetAside());
+    EXPECT_TRUE(driver.SeesText("None of the saved games could be read"));
+    EXPECT_FALSE(driver.SeesText("goes on from the newest save"));
+    driver.Screenshot("saves-set-aside-none");
+    driver.TapText("OK");
+    EXPECT_EQ(Save().GetPlayerData(0).money, 0) << "a fresh start";
+    ASSERT_TRUE(Save().SaveAllData());  // the fresh game is saved with the wrong key
+
+    useKey(rightKey);
+    RestartInMenu();
+    EXPECT_TRUE(driver.SeesText("open with the key now beside them"));
+    driver.Screenshot("saves-brought-back");
+    EXPECT_EQ(Save().GetPlayerData(0).money, 700);
+    driver.TapText("OK");
+    RestartGame();
+    EXPECT_EQ(Money(), 700);
+    RestartInMenu();
+    EXPECT_FALSE(UIUtilityManager::Instance()->IsPopUpWindowOpen()) << "said once";
+}
+
 // The plain preferences, with the key bindings, are kept aside when damaged just as the saves are, and said so.
 TEST_F(SaveKey, DamagedPreferencesAreSetAsideAndTheMenuSaysWhere) {
     Services::PlainPreferences().Set("rebinds", "[]");

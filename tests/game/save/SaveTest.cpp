@@ -108,6 +108,9 @@ TEST_F(SavedGame, AFullRecordSurvivesARestartButForItsStampAndChallengeFractions
     full.businessCurrXp = full.brothRemainingDays = 0;
     full.activeBrothID.clear();
     full.money = 7654321;
+    // Within the ranges that a load holds a save to.
+    full.businessCurrTierIdx = 6;
+    full.maxBagSlot = 30;
     full.businessTierChallengeProgress = {{{2.75f, -1.5f}}};
     static_cast<SlotRecord&>(Save()) = full;
     ASSERT_TRUE(Save().SaveAllData());

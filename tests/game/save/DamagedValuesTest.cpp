@@ -1,0 +1,166 @@
+#include "engine/core/Format.h"
+#include "engine/data/Json.h"
+#include "engine/services/Services.h"
+#include "game/items/inventory/InventoryManager.h"
+#include "game/save/LocalSave.h"
+#include "game/save/SaveTexts.h"
+#include "game/ui/UIUtilityManager.h"
+#include "support/driver/Driver.h"
+#include "support/game/DayTest.h"
+
+namespace pundo {
+namespace {
+
+constexpr float kMoney = 6'600'000;
+constexpr int kDay = 35;
+
+// A late game, as the long run leaves one: day 35, Lp 6.6 M, the sixth rank, crystals, tickets and a hired cashier.
+// Each case damages the slot's text in the newest saves, the good one being the save before it, and starts again.
+class DamagedValues : public DayTest {
+protected:
+    void SetUp() override {
+        StartGame({.money = kMoney,
+                   .day = kDay,
+                   .rank = 6,
+                   .staff = {{.staffID = "cashier-staff", .isUnlocked = true, .remainingDur = 5}},
+                   .prepare = [](OfflineDataManager& save) {
+                       save.playerName = "Sri";
+                       save.genericSavedStringList.push_back("HasSetLanguageFirstTime");
+                       save.moneyMp = 40;
+                       save.moneyTicket = 12;
+                   }});
+        ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+        stored = LocalSlotText(0);
+    }
+
+    // Puts the text in the slot's place over the good one, as a damaged disk would leave it.
+    void Store(const std::string& text) {
+        Preferences& saves = Services::EncryptedPreferences();
+        ASSERT_TRUE(saves.Commit({{GetPlayerPrefsKeySlot(0), stored}}));
+        ASSERT_TRUE(saves.Commit({{GetPlayerPrefsKeySlot(0), text}}));
+    }
+    // The same, and starts in the main menu.
+    void StoreAndStart(const std::string& text) {
+        Store(text);
+        Restart();
+        Scenes::Load("Main Menu");
+        StepSeconds(1.5f);
+    }
+    // The stored text with one value in the place of the key's.
+    std::string With(const std::string& key, const std::string& value) const {
+        const std::string marker = "\"@damaged@\"";
+        Node record = ParseJson(stored).value();
+        const int index = IndexOf(record.keys, key);
+        EXPECT_GE(index, 0) << key;
+        record.items.at(static_cast<size_t>(index)) = record.WithText("@damaged@");
+        record.items.at(static_cast<size_t>(index)).quoted = true;
+        return ReplaceAll(WriteJson(record), marker, value);
+    }
+    std::string stored;
+};
+
+// A bare NaN or Infinity, a byte that is not UTF-8 in the name or the staff, or a record cut short: before, each hid
+// the whole game and the menu opened on the first run. Now one bad value costs that value alone, and a record that
+// cannot be read at all is taken from the save before it; the player is told whenever a value was lost or mended.
+TEST_F(DamagedValues, OneDamagedTokenNeverHidesTheGame) {
+    const std::string staff = ParseJson(stored).value()["staffDataList"].items.empty() ? "" : "cashier-staff";
+    ASSERT_FALSE(staff.empty());
+    const struct {
+        std::string what;
+        std::string text;
+        float money;
+        bool told;
+    } cases[] = {
+        {"a bare NaN for the money", With("money", "NaN"), kMoney, true},
+        {"a bare Infinity for the experience", With("totalLevelXP", "Infinity"), kMoney, true},
+        {"-Infinity in the player's marker", With("playerMarkerPos", R"({"x":-Infinity,"y":0,"z":0})"), kMoney, false},
+        {"a byte that is not UTF-8 in the name", ReplaceAll(stored, "\"Sri\"", "\"Sri\xff\""), kMoney, false},
+        {"a byte that is not UTF-8 in the staff", ReplaceAll(stored, staff, "cashier\xc3-staff"), kMoney, false},
+        {"the record cut short", stored.substr(0, stored.size() / 2), kMoney, true},
+    };
+    for (const auto& [what, text, money, told] : cases) {
+        SCOPED_TRACE(what);
+        StoreAndStart(text);
+        EXPECT_FALSE(Driver(*this).SeesText("Choose your language")) << "the first run's choice";
+        EXPECT_TRUE(Save().hasFinishedLoadSaveFile);
+        const SlotSummary card = Save().GetPlayerData(0);
+        EXPECT_EQ(card.day, kDay);
+        EXPECT_EQ(card.playerName.substr(0, 3), "Sri");
+        EXPECT_EQ(card.money, money);
+        EXPECT_EQ(Save().money, money);
+        EXPECT_EQ(Save().businessCurrTierIdx, 5);
+        EXPECT_EQ(Driver(*this).SeesText("was damaged"), told);
+    }
+}
+
+// Numbers out of their range, or that do not read as one: each is taken from the save before it, or held to its range,
+// and the player is told once what was mended. Before, money became Lp 0, the rank the first, the day -3 or
+// 2147483647, and a money of 1e30 stretched the money box across the top bar, all without a word.
+TEST_F(DamagedValues, OutOfRangeNumbersComeFromTheSaveBeforeAndAreSaid) {
+    const auto dayOf = [](const std::string& value) { return fmt::format(R"([{{"type":0,"value":{}}}])", value); };
+    const struct {
+        std::string key;
+        std::string value;
+        std::function<bool()> mended;
+    } cases[] = {
+        {"money", "1e999", [] { return Save().money == kMoney; }},
+        {"money", R"("inf")", [] { return Save().money == kMoney; }},
+        {"money", R"("nan")", [] { return Save().money == kMoney; }},
+        {"money", "1e30", [] { return Save().money == kMoney; }},
+        {"money", "3.4e38", [] { return Save().money == kMoney; }},
+        {"moneyMp", "1e999", [] { return Save().moneyMp == 40; }},
+        {"moneyTicket", R"("nan")", [] { return Save().moneyTicket == 12; }},
+        {"businessCurrTierIdx", "-7", [] { return Save().businessCurrTierIdx == 5; }},
+        {"businessStatsDataList", dayOf("-3"), [] { return Save().GetPlayerData(0).day == kDay; }},
+        {"businessStatsDataList", dayOf("1e30"), [] { return Save().GetPlayerData(0).day == kDay; }},
+    };
+    for (const auto& [key, value, mended] : cases) {
+        SCOPED_TRACE(key + " = " + value);
+        StoreAndStart(With(key, value));
+        EXPECT_TRUE(mended());
+        Driver driver(*this);
+        EXPECT_TRUE(driver.SeesText("was damaged"));
+        EXPECT_EQ(Save().GetPlayerData(0).day, kDay);
+    }
+    Driver(*this).Screenshot("saves-repaired");
+
+    // Once: the mended game is what the next save writes, and the next start has nothing to say.
+    Driver(*this).TapText("OK");
+    ASSERT_TRUE(Save().SaveAllData());
+    Restart();
+    Scenes::Load("Main Menu");
+    StepSeconds(1.5f);
+    EXPECT_FALSE(Driver(*this).SeesText("was damaged"));
+    EXPECT_EQ(Save().GetPlayerData(0).day, kDay);
+}
+
+// A count from a save is held to its range before anything is made for it: a bag of 2147483647 slots loads as one
+// that the game can hold, and the town plays. Before, the load ran out of memory and stayed on "Loading..." for good.
+TEST_F(DamagedValues, AWildCountIsHeldToItsRangeBeforeUse) {
+    Store(With("maxBagSlot", "2147483647"));
+    RestartGame();
+    const int slots = InventoryManager::Existing()->MaxGlobalBagItemAmount();
+    EXPECT_GE(slots, InventoryManager::DEFAULT_BAG_SLOT_AMT);
+    EXPECT_LE(slots, 200);
+    EXPECT_EQ(Money(), kMoney);
+}
+
+// The total statistics of the wrong type, or a row that has lost a field: the day is kept from the save before, and
+// is saved so. Before, the game went back to day 1 and was saved that way.
+TEST_F(DamagedValues, DamagedStatisticsKeepTheDay) {
+    for (const std::string& value : {std::string("5"), std::string(R"({"type":0})"), std::string(R"([{"value":35}])"),
+                                     std::string(R"([{"type":0}])"), std::string(R"([{"type":"x","value":35}])")}) {
+        SCOPED_TRACE(value);
+        Store(With("businessStatsDataList", value));
+        RestartGame();
+        EXPECT_EQ(Ledger::Day(), kDay);
+        ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+        EXPECT_EQ(Save().GetPlayerData(0).day, kDay);
+        const auto written = ParseOfflineJsonData(LocalSlotText(0));
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written->businessStatsDataList.at(0).value, kDay) << "and it is saved so";
+    }
+}
+
+}  // namespace
+}  // namespace pundo
