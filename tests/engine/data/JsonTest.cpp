@@ -111,5 +111,32 @@ TEST(Json, KeepsWhatItCannotReadAndRefusesWhatIsNoRecord) {
     EXPECT_EQ(ToJson(ledger), before);
 }
 
+// What other writers put for a number that is not finite costs only that value, and so does a byte that is not UTF-8,
+// which costs only its own letter. A text cut short still does not read.
+TEST(Json, WordsForNonFiniteNumbersAndBytesThatAreNotUtf8CostOnlyTheirValue) {
+    const struct {
+        std::string text;
+        float money;
+        std::string name;
+    } cases[] = {
+        {R"({"money":NaN,"name":"Sri"})", 7, "Sri"},
+        {R"({"money":-NaN,"name":"Sri"})", 7, "Sri"},
+        {R"({"name":"Sri","money":Infinity})", 7, "Sri"},
+        {R"({"money":-Infinity,"spot":{"x":+Infinity,"y":2},"name":"Sri"})", 7, "Sri"},
+        {R"({"money":inf,"name":"Sri","stock":{"a":nan}})", 7, "Sri"},
+        {"{\"money\":3,\"name\":\"Sri\xff\"}", 3, "Sri\xEF\xBF\xBD"},
+        {"{\"name\":\"\xc3(\xe2\x82\",\"money\":4}", 4, "\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto& [text, money, name] : cases) {
+        Ledger ledger;
+        ASSERT_TRUE(FromJson(text, ledger)) << text;
+        EXPECT_EQ(ledger.money, money) << text;
+        EXPECT_EQ(ledger.name, name) << text;
+    }
+    Ledger ledger;
+    EXPECT_FALSE(FromJson(R"({"money":NaN,"name":"Sr)", ledger));
+    EXPECT_FALSE(FromJson(R"({"money":Nonsense})", ledger));
+}
+
 }  // namespace
 }  // namespace pundo
