@@ -45,7 +45,9 @@ std::optional<PopUpWindowContent> RepairsNotice(const ReadSlotResult& read, int 
     std::vector<std::string> lines;
     if (read.source == SlotSource::Backup) lines.push_back(Localize("repaired-from-backup"));
     if (read.source == SlotSource::PreviousFile) lines.push_back(Localize("repaired-from-previous"));
-    for (const auto& [label, value] : read.repairs) lines.push_back(fmt::format("{}: {}", Localize(label), value));
+    for (const auto& [label, value] : read.repairs) {
+        lines.push_back(value.empty() ? Localize(label) : fmt::format("{}: {}", Localize(label), value));
+    }
     if (lines.empty()) return std::nullopt;
     return PopUpWindowContent{.contentStringID = "saves-repaired",
                               .contentSubText = {{"{slot}", std::to_string(slot + 1)}, {"{value}", Join(lines, "\n")}}};

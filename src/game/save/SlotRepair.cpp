@@ -6,7 +6,10 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/data/CopyValue.h"
 #include "engine/data/Json.h"
+#include "engine/data/Utf8.h"
+#include "engine/data/loading/ValueReader.h"
 #include "engine/services/Services.h"
 #include "game/save/LocalSave.h"
 #include "game/save/SaveTexts.h"
@@ -107,14 +110,65 @@ std::optional<Parsed> Parse(const std::string& text) {
     return Parsed{std::move(*record), std::move(*node)};
 }
 
+// Reads a stored value as a load does, but notes every part of it that does not read.
+class StrictReader final : public ValueReader {
+public:
+    StrictReader() { authored = false; }
+
+    bool ReadsWhole(const Node& node, const ValueType& type, void* value) {
+        // The writer puts null only for an empty optional value or shared record; anywhere else it is a number that
+        // was not one.
+        if (node.IsNull()) return type.kind == ValueType::Kind::Optional || type.kind == ValueType::Kind::Shared;
+        mistakes = 0;
+        try {
+            Read(node, type, value);
+        } catch (const DataError&) {
+            return false;
+        }
+        return mistakes == 0;
+    }
+
+private:
+    void Report(const DataError&) override { ++mistakes; }
+
+    int mistakes = 0;
+};
+
+bool HasRange(std::string_view key) {
+    return key == "businessStatsDataList" ||
+           std::ranges::any_of(kRanges, [&](const NumberRange& range) { return range.key == key; });
+}
+
+// Any other value that does not read whole takes the earlier copy's, where that one reads whole.
+void TakeUnreadFromEarlier(Parsed& read, const Parsed& earlier, ReadSlotResult& result) {
+    const TypeInfo& type = TypeOf<Slot>();
+    StrictReader reader;
+    Slot scratch;
+    int taken = 0;
+    for (const FieldInfo& field : type.fields) {
+        const Node* value = read.node.Find(field.name);
+        const Node* earlierValue = earlier.node.Find(field.name);
+        // The writer leaves no key out, so one that the earlier copy has is lost, not yet to come.
+        if (!earlierValue || HasRange(field.name)) continue;
+        if (value && reader.ReadsWhole(*value, *field.type, field.In(&scratch))) continue;
+        if (!reader.ReadsWhole(*earlierValue, *field.type, field.In(&scratch))) continue;
+        CopyValue(*field.type, field.In(&earlier.record), field.In(&read.record));
+        Log::Warning("The saved {} does not read, and is taken from the save before", field.name);
+        ++taken;
+    }
+    if (taken > 0) result.repairs.emplace_back("repaired-other", std::to_string(taken));
+}
+
 // Holds each number to its range: a damaged one takes the earlier copy's value where that is sound, and is otherwise
 // brought to the nearest end of its range.
 void HoldToRanges(Parsed& read, const std::optional<Parsed>& earlier, ReadSlotResult& result) {
+    if (earlier) TakeUnreadFromEarlier(read, *earlier, result);
     for (const NumberRange& range : kRanges) {
         const Node* value = read.node.Find(range.key);
-        if (!value || IsWithin(value, range)) continue;
+        const bool earlierIsSound = earlier && IsWithin(earlier->node.Find(range.key), range);
+        if (value ? IsWithin(value, range) : !earlierIsSound) continue;
         double mended = 0;
-        if (earlier && IsWithin(earlier->node.Find(range.key), range)) {
+        if (earlierIsSound) {
             mended = ValueOf(earlier->record, range);
         } else if (const auto number = NumberIn(value)) {
             mended = std::clamp(std::trunc(*number), range.least, range.most);
@@ -122,13 +176,14 @@ void HoldToRanges(Parsed& read, const std::optional<Parsed>& earlier, ReadSlotRe
             mended = range.least;
         }
         SetValue(read.record, range, mended);
-        Log::Warning("The saved {} cannot be {}, and is {}", range.key, value->text, mended);
+        Log::Warning("The saved {} cannot be {}, and is {}", range.key, value ? value->text : "left out", mended);
         result.repairs.emplace_back(range.label, FormatGrouped(mended + range.shownPlus));
     }
 
     // The day is kept from the list itself where it reads, then from the earlier copy's, and is otherwise the first.
     const Node* statistics = read.node.Find("businessStatsDataList");
-    if (!statistics || StatisticsAreWhole(statistics)) return;
+    const bool earlierHasThem = earlier && earlier->node.Find("businessStatsDataList");
+    if (statistics ? StatisticsAreWhole(statistics) : !earlierHasThem) return;
     double day = 1;
     if (earlier && StatisticsAreWhole(earlier->node.Find("businessStatsDataList"), &day)) {
         read.record.businessStatsDataList = earlier->record.businessStatsDataList;
@@ -147,6 +202,8 @@ ReadSlotResult Repaired(std::optional<Parsed> read, const std::string& text, Slo
                         std::optional<Parsed> earlier) {
     ReadSlotResult result{.source = source, .text = text};
     if (!read) return result;
+    // Such a byte has cost only its own letter, which a text now shows as a replacement mark.
+    if (!IsWellFormedUtf8(text)) result.repairs.emplace_back("repaired-letters", "");
     HoldToRanges(*read, earlier, result);
     result.record = std::move(read->record);
     return result;
@@ -157,28 +214,32 @@ ReadSlotResult Repaired(std::optional<Parsed> read, const std::string& text, Slo
 ReadSlotResult ReadSlot(int slot) {
     const Preferences& store = Services::EncryptedPreferences();
     const std::string key = GetPlayerPrefsKeySlot(slot);
-    const std::string stored = store.Text(key);
-    if (Trim(stored).empty()) return {};
-
     const auto previousValues = store.Previous();
-    const auto previousText = [&]() -> std::string {
-        if (!previousValues) return {};
-        const auto found = previousValues->find(key);
-        return found == previousValues->end() ? std::string() : found->second;
-    }();
+    std::string previousText;
+    if (const auto found = previousValues ? previousValues->find(key) : KeyValues::const_iterator{};
+        previousValues && found != previousValues->end()) {
+        previousText = found->second;
+    }
+    std::vector<std::string> backups;
+    for (const std::string& backup : BackupKeysOf(store.All(), key)) backups.push_back(store.Text(backup));
+    return ReadSlotText(store.Text(key), backups, previousText);
+}
+
+ReadSlotResult ReadSlotText(const std::string& stored, const std::vector<std::string>& backups,
+                            const std::string& previousText) {
+    if (Trim(stored).empty()) return {};
     auto earlier = previousText != stored ? Parse(previousText) : std::nullopt;
     if (auto read = Parse(stored)) return Repaired(std::move(read), stored, SlotSource::Stored, std::move(earlier));
 
     // A text that cannot be read at all: the slot's backup, then the saves before the last write.
-    for (const std::string& backup : BackupKeysOf(store.All(), key)) {
-        const std::string text = store.Text(backup);
-        if (auto read = Parse(text)) {
-            Log::Warning("The game of slot {} does not read, and is taken from {}", slot, backup);
-            return Repaired(std::move(read), text, SlotSource::Backup, std::move(earlier));
+    for (const std::string& backup : backups) {
+        if (auto read = Parse(backup)) {
+            Log::Warning("A game does not read, and is taken from its backup");
+            return Repaired(std::move(read), backup, SlotSource::Backup, std::move(earlier));
         }
     }
     if (auto read = Parse(previousText)) {
-        Log::Warning("The game of slot {} does not read, and is taken from the saves before the last write", slot);
+        Log::Warning("A game does not read, and is taken from the saves before the last write");
         return Repaired(std::move(read), previousText, SlotSource::PreviousFile, std::nullopt);
     }
     return {};

@@ -27,5 +27,8 @@ struct ReadSlotResult {
 // saves as the write before the last one left them. Its numbers are held to their ranges, with the values of the
 // copy before it where its own are damaged.
 ReadSlotResult ReadSlot(int slot);
+// The same from the texts themselves: the slot's, its backups newest first, and its text in the earlier saves.
+ReadSlotResult ReadSlotText(const std::string& stored, const std::vector<std::string>& backups,
+                            const std::string& previousText);
 
 }  // namespace pundo

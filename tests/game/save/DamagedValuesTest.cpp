@@ -1,9 +1,13 @@
+#include <filesystem>
+
 #include "engine/core/Format.h"
 #include "engine/data/Json.h"
 #include "engine/services/Services.h"
+#include "engine/services/storage/DataFolder.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/save/LocalSave.h"
 #include "game/save/SaveTexts.h"
+#include "game/save/SlotRepair.h"
 #include "game/ui/UIUtilityManager.h"
 #include "support/driver/Driver.h"
 #include "support/game/DayTest.h"
@@ -73,9 +77,9 @@ TEST_F(DamagedValues, OneDamagedTokenNeverHidesTheGame) {
     } cases[] = {
         {"a bare NaN for the money", With("money", "NaN"), kMoney, true},
         {"a bare Infinity for the experience", With("totalLevelXP", "Infinity"), kMoney, true},
-        {"-Infinity in the player's marker", With("playerMarkerPos", R"({"x":-Infinity,"y":0,"z":0})"), kMoney, false},
-        {"a byte that is not UTF-8 in the name", ReplaceAll(stored, "\"Sri\"", "\"Sri\xff\""), kMoney, false},
-        {"a byte that is not UTF-8 in the staff", ReplaceAll(stored, staff, "cashier\xc3-staff"), kMoney, false},
+        {"-Infinity in the player's marker", With("playerMarkerPos", R"({"x":-Infinity,"y":0,"z":0})"), kMoney, true},
+        {"a byte that is not UTF-8 in the name", ReplaceAll(stored, "\"Sri\"", "\"Sri\xff\""), kMoney, true},
+        {"a byte that is not UTF-8 in the staff", ReplaceAll(stored, staff, "cashier\xc3-staff"), kMoney, true},
         {"the record cut short", stored.substr(0, stored.size() / 2), kMoney, true},
     };
     for (const auto& [what, text, money, told] : cases) {
@@ -132,6 +136,93 @@ TEST_F(DamagedValues, OutOfRangeNumbersComeFromTheSaveBeforeAndAreSaid) {
     StepSeconds(1.5f);
     EXPECT_FALSE(Driver(*this).SeesText("was damaged"));
     EXPECT_EQ(Save().GetPlayerData(0).day, kDay);
+}
+
+// Damages every key of a slot's record in each of six ways, with the sound record as the save before it: nothing is
+// lost, since what does not read is taken from the save before, and the player is told. The one value that still
+// reads is a text with a byte that is not UTF-8, which keeps its other letters, and is said too. Gives the number of
+// cases.
+int DamageEveryKeyInSixWays(const std::string& stored) {
+    const Node original = ParseJson(stored).value();
+    const std::string whole = ToJson(ParseOfflineJsonData(stored).value());
+    EXPECT_TRUE(ReadSlotText(stored, {}, stored).repairs.empty()) << "a sound record is read as it is";
+    EXPECT_EQ(ToJson(ReadSlotText(stored, {}, stored).record.value()), whole);
+
+    const auto with = [&](size_t index, const std::string& value) {
+        Node record = original;
+        record.items[index] = record.WithText("@damaged@");
+        record.items[index].quoted = true;
+        return ReplaceAll(WriteJson(record), "\"@damaged@\"", value);
+    };
+    const auto wrongKind = [](const Node& value) {
+        return value.IsMap() ? std::string("[1,2]") : value.IsList() ? std::string(R"({"x":1})") : R"(["x"])";
+    };
+    const auto leftOut = [&](size_t index) {
+        Node record = original;
+        record.keys.erase(record.keys.begin() + static_cast<std::ptrdiff_t>(index));
+        record.items.erase(record.items.begin() + static_cast<std::ptrdiff_t>(index));
+        return WriteJson(record);
+    };
+    const auto cutWithin = [&](const std::string& key) {
+        const std::string text = WriteJson(original);
+        return text.substr(0, text.find("\"" + key + "\":") + key.size() + 3);
+    };
+    int cases = 0;
+    for (size_t index = 0; index < original.keys.size(); ++index) {
+        const std::string& key = original.keys[index];
+        const Node& value = original.items[index];
+        const std::pair<std::string, std::string> ways[] = {
+            {"NaN", with(index, "NaN")},
+            {"-Infinity", with(index, "-Infinity")},
+            {"a byte that is not UTF-8", with(index, "\"x\xff\"")},
+            {"of the wrong kind", with(index, wrongKind(value))},
+            {"left out", leftOut(index)},
+            {"cut short within it", cutWithin(key)},
+        };
+        for (const auto& [way, text] : ways) {
+            SCOPED_TRACE(key + ": " + way);
+            ++cases;
+            const ReadSlotResult read = ReadSlotText(text, {}, stored);
+            EXPECT_TRUE(read.record);
+            if (!read.record) continue;
+            if (way == "a byte that is not UTF-8" && value.IsScalar() && value.quoted) {
+                EXPECT_EQ(ParseJson(ToJson(*read.record)).value()[key].text, "x\xEF\xBF\xBD");
+                EXPECT_FALSE(read.repairs.empty()) << "the player is told";
+                continue;
+            }
+            EXPECT_EQ(ToJson(*read.record), whole);
+            EXPECT_TRUE(!read.repairs.empty() || read.source != SlotSource::Stored) << "the player is told";
+        }
+    }
+    return cases;
+}
+
+TEST_F(DamagedValues, EveryKeyDamagedInSixWaysLosesNothingAndIsSaid) {
+    EXPECT_EQ(DamageEveryKeyInSixWays(stored), 135 * 6);
+}
+
+// The same on the games that the long playthrough leaves beside the test program, when it has run: a copy of each
+// part's saves is opened with its own key.
+TEST(LongRunSaves, EveryKeyDamagedInSixWaysLosesNothingAndIsSaid) {
+    const auto longRun = std::filesystem::canonical("/proc/self/exe").parent_path() / "long-run";
+    int games = 0;
+    for (const int part : {1, 2, 3}) {
+        const auto data = longRun / std::to_string(part) / "data";
+        if (!std::filesystem::exists(data / "saves")) continue;
+        SCOPED_TRACE(data.string());
+        TestApp app;
+        const auto copy = app.DataFolder() / "long-run";
+        std::filesystem::copy(data, copy, std::filesystem::copy_options::recursive);
+        const pundo::DataFolder folder(copy);
+        const Preferences saves(folder, "saves", Preferences::Protection::Encrypted);
+        for (int slot = 0; slot < 3; ++slot) {
+            const std::string text = saves.Text(GetPlayerPrefsKeySlot(slot));
+            if (text.empty()) continue;
+            ++games;
+            EXPECT_EQ(DamageEveryKeyInSixWays(text) % 6, 0);
+        }
+    }
+    if (games == 0) GTEST_SKIP() << "the long playthrough has left no saves in " << longRun;
 }
 
 // A count from a save is held to its range before anything is made for it: a bag of 2147483647 slots loads as one
