@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <set>
 #include <string>
@@ -317,33 +318,38 @@ void EverythingInDrawnFrameAgainstFloor(benchmark::State& state) {
     constexpr int kTurns = 3;
     constexpr int kFramesATurn = 20;
     constexpr int kUntimedFrames = 3;  // of the floor's, before its turn, as the drawn frame has settled already
-    double frameMs = 0;
-    double floorMs = 0;
-    auto timed = [](auto& scene) {
-        double spent = 0;
+    struct Spent {
+        double real = 0;       // ms
+        double processor = 0;  // ms of every thread's
+    };
+    Spent frame, floor;
+    auto timed = [](auto& scene, Spent& spent) {
+        const std::clock_t processorStart = std::clock();
         for (int frame = 0; frame < kFramesATurn; ++frame) {
             const Clock::time_point start = Clock::now();
             benchmark::DoNotOptimize(scene.Draw());
-            spent += Milliseconds(Clock::now() - start);
+            spent.real += Milliseconds(Clock::now() - start);
         }
-        return spent;
+        spent.processor += 1000.0 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
     };
     for (auto _ : state) {
         for (int turn = 0; turn < kTurns; ++turn) {
             {
-                FloorScene floor;
-                for (int frame = 0; frame < kUntimedFrames; ++frame) floor.Draw();
-                floorMs += timed(floor);
+                FloorScene scene;
+                for (int frame = 0; frame < kUntimedFrames; ++frame) scene.Draw();
+                timed(scene, floor);
             }
             DrawnFrames frames(state, kEverythingIn);
-            frameMs += timed(frames);
+            timed(frames, frame);
             if (turn == kTurns - 1) frames.Report(state);
         }
     }
     constexpr double kFrames = kTurns * kFramesATurn;
-    state.counters["frameMs"] = frameMs / kFrames;
-    state.counters["floorMs"] = floorMs / kFrames;
-    state.counters["ratio"] = floorMs > 0 ? frameMs / floorMs : 0;
+    state.counters["frameMs"] = frame.real / kFrames;
+    state.counters["floorMs"] = floor.real / kFrames;
+    state.counters["ratio"] = floor.real > 0 ? frame.real / floor.real : 0;
+    // The processor time of all threads, which depends less on the load than the real time does.
+    state.counters["processorRatio"] = floor.processor > 0 ? frame.processor / floor.processor : 0;
 }
 BENCHMARK(EverythingInDrawnFrameAgainstFloor)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

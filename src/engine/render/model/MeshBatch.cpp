@@ -79,9 +79,26 @@ void MeshBatch::Add(const Model& model, const MeshPart& part) {
         Moved& kept = moved[{&model, &part}];
         kept.used = true;
         const std::optional<Material> looks = material ? std::optional(*material) : std::nullopt;
-        if (!kept.mesh || kept.matrix != matrix || kept.tint != tint || kept.material != looks) {
-            kept = {model.GetMesh(), matrix, looks, tint, part.vertices};
+        const bool sameLooks = kept.mesh == model.GetMesh() && kept.tint == tint && kept.material == looks &&
+                               kept.vertices.size() == part.vertices.size();
+        if (!sameLooks) {
+            // The kept vertices' room is used again, as most moving parts move again in the next frame.
+            kept.mesh = model.GetMesh();
+            kept.matrix = matrix;
+            kept.material = looks;
+            kept.tint = tint;
+            kept.vertices.assign(part.vertices.begin(), part.vertices.end());
             paint(kept.vertices);
+        } else if (kept.matrix != matrix) {
+            // Only moved: the colours, patterns and glow painted before stay as they are.
+            kept.matrix = matrix;
+            const Mover mover(matrix);
+            for (size_t i = 0; i < part.vertices.size(); ++i) {
+                MeshVertex& vertex = kept.vertices[i];
+                vertex.position = part.vertices[i].position;
+                vertex.normal = part.vertices[i].normal;
+                mover.Move(vertex);
+            }
         }
         const auto base = static_cast<uint32_t>(vertices.size());
         vertices.insert(vertices.end(), kept.vertices.begin(), kept.vertices.end());
