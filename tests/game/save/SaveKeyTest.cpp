@@ -150,7 +150,7 @@ TEST_F(SaveKey, SavesSetAsideUnderAWrongKeyComeBackWithTheRightOne) {
 
     useKey(rightKey);
     RestartInMenu();
-    EXPECT_TRUE(driver.SeesText("open with the key now beside them"));
+    EXPECT_TRUE(driver.SeesText("now open with the key beside them"));
     driver.Screenshot("saves-brought-back");
     EXPECT_EQ(Save().GetPlayerData(0).money, 700);
     driver.TapText("OK");
