@@ -1,6 +1,7 @@
 #include "game/save/OfflineDataManager.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/World.h"
 #include "engine/data/Json.h"
 #include "engine/scene/Application.h"
 #include "engine/services/Services.h"
@@ -39,6 +40,11 @@ void ShowNotice(const std::string& textId, Substitutions substitutions = {}) {
     UIUtilityManager::Instance()->ShowPopUpWindow(
         PopUpWindowTypeEnum::Notice, {{.contentStringID = textId, .contentSubText = std::move(substitutions)}});
 }
+
+// Settings taken from the saves before, until the player has been told.
+struct SettingsMended {
+    bool untold = false;
+};
 
 // What a load had to mend of the slot's game, said once, in the player's language.
 std::optional<PopUpWindowContent> RepairsNotice(const ReadSlotResult& read, int slot) {
@@ -108,6 +114,8 @@ void OfflineDataManager::OnFirstFrame() {
     std::vector<PopUpWindowContent> pages;
     if (Services::IsSecondCopy()) pages.push_back({.contentStringID = "save-second-copy"});
     AddUnreadSaves(pages);
+    if (std::exchange(World<SettingsMended>().untold, false))
+        pages.push_back({.contentStringID = "saves-settings-repaired"});
     if (untoldRepairs) pages.push_back(*std::exchange(untoldRepairs, std::nullopt));
     if (!pages.empty()) UIUtilityManager::Instance()->ShowPopUpWindow(PopUpWindowTypeEnum::Notice, pages);
     if (localSaveOnly) {
@@ -247,8 +255,17 @@ void OfflineDataManager::SwitchSaveSlot(int slot) {
     }
 }
 
+// Settings that do not read are taken from the saves before the last write, and the player is told.
 void OfflineDataManager::LoadGlobalData() {
-    const auto record = ParseGlobalRecord(LocalGlobalText());
+    const std::string text = LocalGlobalText();
+    auto record = ParseGlobalRecord(text);
+    if (!record && IsDamagedSaveText(text)) {
+        const auto previous = Services::EncryptedPreferences().Previous();
+        const auto found = previous ? previous->find(GetPlayerPrefsKeyGlobal()) : KeyValues::const_iterator{};
+        if (previous && found != previous->end()) record = ParseGlobalRecord(found->second);
+        World<SettingsMended>().untold = record.has_value();
+        if (record) Log::Warning("The settings do not read, and are taken from the saves before the last write");
+    }
     if (!record) return;
     PlayerData_Storage_Global::operator=(*record);
     Log::Info("DONE LOAD GLOBAL");

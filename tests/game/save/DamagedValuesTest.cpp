@@ -225,6 +225,20 @@ TEST(LongRunSaves, EveryKeyDamagedInSixWaysLosesNothingAndIsSaid) {
     if (games == 0) GTEST_SKIP() << "the long playthrough has left no saves in " << longRun;
 }
 
+// Settings cut short are taken from the save before, and said. Before, they went back to their defaults in silence.
+TEST_F(DamagedValues, SettingsThatDoNotReadComeFromTheSaveBefore) {
+    Save().SetSFXVol(0.25f);
+    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    const std::string global = LocalGlobalText();
+    ASSERT_TRUE(
+        Services::EncryptedPreferences().Commit({{GetPlayerPrefsKeyGlobal(), global.substr(0, global.size() / 2)}}));
+    Restart();
+    Scenes::Load("Main Menu");
+    StepSeconds(1.5f);
+    EXPECT_EQ(Save().sfxVol, 0.25f);
+    EXPECT_TRUE(Driver(*this).SeesText("settings were damaged"));
+}
+
 // A count from a save is held to its range before anything is made for it: a bag of 2147483647 slots loads as one
 // that the game can hold, and the town plays. Before, the load ran out of memory and stayed on "Loading..." for good.
 TEST_F(DamagedValues, AWildCountIsHeldToItsRangeBeforeUse) {
