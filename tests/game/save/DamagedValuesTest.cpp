@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/core/Format.h"
 #include "engine/data/Json.h"
@@ -201,18 +204,34 @@ TEST_F(DamagedValues, EveryKeyDamagedInSixWaysLosesNothingAndIsSaid) {
     EXPECT_EQ(DamageEveryKeyInSixWays(stored), 135 * 6);
 }
 
+// Copies the saves that a part of the long playthrough left, once that part has finished. The part writes its seed
+// last, and a part run again clears its folder first, so it may be writing or clearing the folder while this copies:
+// false when the seed is not there, the copy fails, or the seed is gone or changed by the end.
+bool CopyFinishedPart(const std::filesystem::path& part, const std::filesystem::path& to) {
+    const auto seed = [&] {
+        std::ifstream file(part / "seed");
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string before = seed();
+    if (before.empty()) return false;
+    std::error_code error;
+    std::filesystem::copy(part / "data", to, std::filesystem::copy_options::recursive, error);
+    return !error && seed() == before;
+}
+
 // The same on the games that the long playthrough leaves beside the test program, when it has run: a copy of each
-// part's saves is opened with its own key.
+// finished part's saves is opened with its own key.
 TEST(LongRunSaves, EveryKeyDamagedInSixWaysLosesNothingAndIsSaid) {
     const auto longRun = std::filesystem::canonical("/proc/self/exe").parent_path() / "long-run";
     int games = 0;
     for (const int part : {1, 2, 3}) {
-        const auto data = longRun / std::to_string(part) / "data";
-        if (!std::filesystem::exists(data / "saves")) continue;
-        SCOPED_TRACE(data.string());
+        const auto left = longRun / std::to_string(part);
+        std::error_code error;
+        if (!std::filesystem::exists(left / "seed", error)) continue;
+        SCOPED_TRACE(left.string());
         TestApp app;
         const auto copy = app.DataFolder() / "long-run";
-        std::filesystem::copy(data, copy, std::filesystem::copy_options::recursive);
+        if (!CopyFinishedPart(left, copy)) continue;
         const pundo::DataFolder folder(copy);
         const Preferences saves(folder, "saves", Preferences::Protection::Encrypted);
         for (int slot = 0; slot < 3; ++slot) {
