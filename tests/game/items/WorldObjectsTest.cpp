@@ -412,6 +412,8 @@ TEST_F(WorldObjects, AGroupOffersItsActiveTriggersAndAnOptionButtonRunsOne) {
     probe->Get<InteractNameStateOverride>()->ResetName();
     EXPECT_EQ(Find<Text>("Option/Name")->GetText(), "Close");
     EXPECT_EQ(probe->interactionNameStringID, "door-open");
+    Find<InteractionButtonScript>("Options/Option")->SetInteractionName("door-open");
+    EXPECT_EQ(Find<Text>("Option/Name")->GetText(), "Open") << "an option can be named afresh";
 
     Find<Button>("Options/Option")->Click();
     EXPECT_TRUE(Contains(Logged(), "TESTING ON TRIGGER INTERACTION"));

@@ -46,7 +46,11 @@ void InteractionButtonScript::ShowTrigger(const TriggerEventBaseClass& trigger) 
     clickKey->SetActive(trigger.interactWithLeftMouseClick);
     if (trigger.interactionVerbStringID.empty()) {
         PromptName name = trigger.ShownName();
-        interactionNameText->SetStringIDText(std::move(name.textID), std::move(name.values));
+        if (name.values.empty()) {
+            SetInteractionName(name.textID);
+        } else {
+            interactionNameText->SetStringIDText(std::move(name.textID), std::move(name.values));
+        }
     } else {
         interactionNameText->SetStringIDText(trigger.interactionVerbStringID,
                                              {SubstituteText::OfText("{value}", trigger.interactionNameStringID)});
@@ -64,6 +68,10 @@ void InteractionButtonScript::Open() {
 
 void InteractionButtonScript::Close() {
     if (Object()->IsActiveSelf() && !anim->IsAnimatingClose()) anim->ButtonAnimationClose();
+}
+
+void InteractionButtonScript::SetInteractionName(const std::string& stringID) {
+    interactionNameText->SetStringIDText(stringID);
 }
 
 void InteractionButtonScript::SetInteractionIcon(Sprite icon) {

@@ -23,6 +23,8 @@ public:
     void Open();
     void Close();
 
+    // A name that nothing fills in.
+    void SetInteractionName(const std::string& stringID);
     // An empty icon stands for the player's default one.
     void SetInteractionIcon(Sprite icon);
     void SetSelected(bool isSelected);
