@@ -24,6 +24,7 @@ using Slot = PlayerData_Storage_Per_Slot;
 constexpr double kMostMoney = 999'999'999;
 constexpr double kMostExperience = 1e9;
 constexpr double kMostDays = 100'000;
+constexpr double kMostHealth = 1'000'000;
 constexpr int kMostRankIndex = 7;
 // The bag's slots: far more than every upgrade gives, and few enough to be made at once.
 constexpr int kMostBagSlots = 200;
@@ -48,6 +49,11 @@ const NumberRange kRanges[] = {
     {"businessCurrTierIdx", "repaired-rank", &Slot::businessCurrTierIdx, 0, kMostRankIndex, 1},
     {"maxBagSlot", "repaired-bag", &Slot::maxBagSlot, 0, kMostBagSlots},
     {"timePlayed", "repaired-time-played", &Slot::timePlayed, 0, 1e9},
+    {"digitalBankStoredMoney", "repaired-bank", &Slot::digitalBankStoredMoney, 0, kMostMoney},
+    {"minigameMathCoin", "repaired-math-coins", &Slot::minigameMathCoin, 0, kMostMoney},
+    {"businessTierCurrXp", "repaired-rank-experience", &Slot::businessTierCurrXp, 0, kMostExperience},
+    {"currHealth", "repaired-health", &Slot::currHealth, 0, kMostHealth},
+    {"currMaxHealth", "repaired-health", &Slot::currMaxHealth, 0, kMostHealth},
 };
 
 // The number that a stored value holds, if it is one.

@@ -118,6 +118,7 @@ TEST_F(DamagedValues, OutOfRangeNumbersComeFromTheSaveBeforeAndAreSaid) {
         {"moneyMp", "1e999", [] { return Save().moneyMp == 40; }},
         {"moneyTicket", R"("nan")", [] { return Save().moneyTicket == 12; }},
         {"businessCurrTierIdx", "-7", [] { return Save().businessCurrTierIdx == 5; }},
+        {"currHealth", R"("nan")", [&] { return Save().currHealth == ParseOfflineJsonData(stored)->currHealth; }},
         {"businessStatsDataList", dayOf("-3"), [] { return Save().GetPlayerData(0).day == kDay; }},
         {"businessStatsDataList", dayOf("1e30"), [] { return Save().GetPlayerData(0).day == kDay; }},
     };
