@@ -402,7 +402,7 @@ void GatherAndSave(benchmark::State& state) {
     game.OpenWithFullHouse();
     game.Step(60);
     for (auto _ : state) {
-        if (!BenchGame::Save().SaveAllData(true, false, false, true)) state.SkipWithError("the save was refused");
+        if (!BenchGame::Save().SaveAllData({.evenWhileOpen = true})) state.SkipWithError("the save was refused");
     }
     game.Report(state);
 }

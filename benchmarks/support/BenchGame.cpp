@@ -139,7 +139,7 @@ void MakeSave(const std::filesystem::path& folder, int placedItems) {
     }
     game.Step(10);
     if (Count(store.GroundItems()) != placedItems) throw std::runtime_error("the stall does not hold every item");
-    if (!BenchGame::Save().SaveAllData(true, false, false, true)) throw std::runtime_error("the save was refused");
+    if (!BenchGame::Save().SaveAllData({.evenWhileOpen = true})) throw std::runtime_error("the save was refused");
     if (!game.FirstError().empty()) throw std::runtime_error("preparing the save: " + game.FirstError());
     std::filesystem::copy(game.DataFolder(), folder, std::filesystem::copy_options::recursive);
 }

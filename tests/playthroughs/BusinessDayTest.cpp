@@ -69,7 +69,7 @@ TEST_F(BusinessDay, TheClockRunsFromOpeningToClosingTime) {
     EXPECT_NEAR(Clock().timeOfDay - opened, 0.1f, 0.005f) << "a minute a second";
     EXPECT_TRUE(Find("Open Sign/Open")->IsActive());
     EXPECT_FALSE(Save().SaveAllData());
-    EXPECT_TRUE(Save().SaveAllData(true, false, false, true));
+    EXPECT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
 
     SetHour(17.98f);
     EXPECT_EQ(heard.Count("Warning Close"), 0);

@@ -21,6 +21,8 @@
 #include "game/quests/Tutorials.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
@@ -205,5 +207,37 @@ void BusinessManager::LockControls() {
 void BusinessManager::ReleaseControls() {
     PlayerScript::Instance()->SetControls(true, kControlLock);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "business",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto business = BusinessManager::Existing()) {
+                if (business->spawnStainManager) business->spawnStainManager->Load(save.spawnedStainList);
+                if (business->spawnTrashManager) business->spawnTrashManager->Load(save.spawnedTrashList);
+                business->billSystem->Load(save.businessWaterBillList, save.businessElecBillList);
+                business->loanSystem->Load(save.businessCurrentLoanPaidAmt);
+            }
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (const auto business = BusinessManager::Existing()) {
+                if (business->spawnStainManager)
+                    save.spawnedStainList = business->spawnStainManager->SaveObjActiveAmount(0);
+                if (business->spawnTrashManager)
+                    save.spawnedTrashList = business->spawnTrashManager->SaveObjActiveAmount(0);
+            }
+            if (auto business = BusinessManager::Existing(); business && business->billSystem) {
+                save.businessWaterBillList = business->billSystem->SaveWaterBill();
+                save.businessElecBillList = business->billSystem->SaveElectricityBill();
+                save.businessCurrentLoanPaidAmt = business->loanSystem->Save();
+            }
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -1,4 +1,6 @@
 #include "game/customers/CustomerCommentSystem.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 #include "engine/core/Random.h"
 
@@ -49,5 +51,22 @@ void CustomerCommentSystem::AddCustomerComment(const CustomerComment& kind) {
     }
     onNewCommentAdded.Raise(comment);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "customer-comments",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto comments = CustomerCommentSystem::Existing()) comments->Load(save.customerCommentDataList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto comments = CustomerCommentSystem::Existing()) save.customerCommentDataList = comments->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -2,6 +2,7 @@
 
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -72,5 +73,22 @@ void CooldownManager::Tick() {
         cooldown.isCooldownDone = cooldown.timer >= cooldown.cooldownDur;
     }
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "cooldowns",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto cooldowns = CooldownManager::Existing()) cooldowns->LoadCooldowns(save.cooldownsList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto cooldowns = CooldownManager::Existing()) save.cooldownsList = cooldowns->SaveCooldowns();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -97,6 +97,7 @@ private:
     void OnFrame() override;
     void Initialize();
     void LoadCurrencies();
+    static const bool startupSteps;
     void StartSceneMusic();
     Routine CallWhenInitialized(Callback<> callback);
     Routine CallWhenSceneLoaded(Callback<> callback);

@@ -25,6 +25,8 @@
 #include "game/player/health/PlayerHealthSystem.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/progression/skills/SkillManager.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -199,5 +201,29 @@ void PlayerScript::WardrobeSkinChanged(SkinModelTypeEnum skinModelType, const st
     _playerSkinApplier->InstantiateEquippedSkin(skinModelType, equippedSkinColorID, listEquippedSkinID);
     _playerSkinApplier->MatchParentLayer();
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "player",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto player = PlayerScript::Existing()) {
+                player->pickupScript->LoadObjectsInHand();
+                player->playerHealth->LoadMaxHealth(save.currMaxHealth);
+                player->playerHealth->LoadHealth(save.currHealth);
+            }
+        },
+    .gatherEverySave =
+        [](OfflineDataManager& save) {
+            if (const auto player = PlayerScript::Existing()) {
+                save.currHealth = player->playerHealth->SaveHealth();
+                save.currMaxHealth = player->playerHealth->SaveMaxHealth();
+            }
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -12,8 +12,8 @@
 #include "game/quests/Quests.h"
 #include "game/save/LocalSave.h"
 #include "game/save/SaveFailureNotice.h"
-#include "game/save/SaveGathering.h"
 #include "game/save/SaveTexts.h"
+#include "game/save/SavedSection.h"
 #include "game/save/SlotRepair.h"
 #include "game/save/cloud/CloudSaveSync.h"
 #include "game/ui/UIUtilityManager.h"
@@ -125,25 +125,24 @@ void OfflineDataManager::OnFirstFrame() {
     }
 }
 
-bool OfflineDataManager::SaveAllData(bool getAllData, bool saveToCloud, bool showAutoSaveIcon,
-                                     bool forceSaveEvenWhenLaundryOpen) {
-    if (IsSavingRefused(forceSaveEvenWhenLaundryOpen)) return false;
+bool OfflineDataManager::SaveAllData(SaveOptions options) {
+    if (IsSavingRefused(options.evenWhileOpen)) return false;
 
-    const bool gathers = getAllData && IsGameRunning();
+    const bool gathers = options.gather && IsGameRunning();
     const bool leavesChangesUnwritten = isSaveRequired && !gathers && GameManager::HasInstance();
-    if (gathers) GatherGameState(*this);
+    if (gathers) SavedSections::Gather(*this);
     SaveGeneral();
-    if (!SaveData(saveToCloud)) return false;
+    if (!SaveData(options.toCloud)) return false;
 
     isSaveRequired = leavesChangesUnwritten;
-    if (showAutoSaveIcon && IsGameRunning()) UIUtilityManager::Instance()->ShowAutoSaveIcon(kSaveIconSeconds);
+    if (options.withIcon && IsGameRunning()) UIUtilityManager::Instance()->ShowAutoSaveIcon(kSaveIconSeconds);
     return true;
 }
 
 void OfflineDataManager::SaveGeneral() {
     lastSavedVersion = Application::Options().version;
     timeStamp = CurrentSaveTimeStamp();
-    if (IsGameRunning()) GatherGeneralValues(*this);
+    if (IsGameRunning()) SavedSections::GatherEverySave(*this);
 }
 
 bool OfflineDataManager::SaveData(bool saveToCloud) {
@@ -172,7 +171,7 @@ void OfflineDataManager::AutoSave() {
 void OfflineDataManager::ManualSave() {
     const AskedSave asked;
     const bool refused = IsSavingRefused(false);
-    const bool written = SaveAllData(true, true, true);
+    const bool written = SaveAllData({.toCloud = true, .withIcon = true});
     if (const auto game = GameManager::Existing()) game->ResetAutoSaveTimer();
     if (!written && !refused) return;
 
@@ -189,7 +188,7 @@ void OfflineDataManager::ManualSave() {
 void OfflineDataManager::SaveAtSavePoint() {
     const AskedSave asked;
     const bool refused = IsSavingRefused(false);
-    if (SaveAllData(true, false, true) || refused) {
+    if (SaveAllData({.withIcon = true}) || refused) {
         UIUtilityManager::Instance()->StartLoaderScreen(kSaveLoaderSeconds, "", {}, true);
     }
 }
@@ -209,7 +208,7 @@ void OfflineDataManager::LeaveSceneUnsaved(bool toMainMenu) {
     if (toMainMenu) {
         returnToCheckpoint = true;
     } else if (IsGameRunning()) {
-        GatherGameState(*this);
+        SavedSections::Gather(*this);
         SaveGeneral();
     }
 }

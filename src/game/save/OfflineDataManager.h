@@ -25,8 +25,17 @@ struct SlotSummary {
     float moneyMaterial = 0;  // BuildingMaterial
 };
 
+// How a save is made; each option is named at the call, as in `SaveAllData({.toCloud = true})`.
+struct SaveOptions {
+    bool gather = true;          // first asks every manager of a running game for its state
+    bool toCloud = false;        // also sends it to the cloud
+    bool withIcon = false;       // shows the autosave icon while the game runs
+    bool evenWhileOpen = false;  // saves while the business is open too
+};
+
 // The only owner of the saved game. Its fields are the two records themselves: the device's settings and the game of
-// the slot in use. Other managers read them when a scene starts, and give their state back in SaveGathering.cpp.
+// the slot in use. Other managers read them when a scene starts, and give their state back through their saved sections
+// (SavedSection.h).
 class OfflineDataManager : public Singleton<OfflineDataManager>,
                            public PlayerData_Storage_Global,
                            public PlayerData_Storage_Per_Slot {
@@ -36,8 +45,7 @@ public:
     static void Describe(Type<OfflineDataManager>& type);
 
     // Silently refused during the tutorial and, unless forced, while the business is open. True when it was written.
-    bool SaveAllData(bool getAllData = true, bool saveToCloud = false, bool showAutoSaveIcon = false,
-                     bool forceSaveEvenWhenLaundryOpen = false);
+    bool SaveAllData(SaveOptions options = {});
     void MarkSaveIsRequired() { isSaveRequired = true; }
     void AutoSave();
     void ManualSave();

@@ -18,6 +18,7 @@
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/dialogue/NPCIconData.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedMarkers.h"
 #include "game/staff/StaffSpecialAbilityBaseClass.h"
 #include "game/ui/notices/Notices.h"
 
@@ -25,10 +26,6 @@ namespace pundo {
 namespace {
 
 constexpr float kStoreyGap = 2;  // metres; a target further above or below is on another floor
-
-std::vector<std::string>& Markers() {
-    return OfflineDataManager::Instance()->genericSavedStringList;
-}
 
 // A member's refusal shows even while notices are held back, and sounds only where its rule says so.
 void TopPopup(const std::string& textID, bool sounded = false) {
@@ -192,7 +189,7 @@ std::vector<bool> BusinessStaffBaseClass::SpecialUpgradeRequirementFulfilledList
     std::vector<bool> met;
     for (const StaffSpecialUpgradeReqContainer& requirement : upgradeRequirements) {
         switch (requirement.type) {
-            case Kind::PengamenGivenGitar: met.push_back(Contains(Markers(), "pengamen-gitar-given")); break;
+            case Kind::PengamenGivenGitar: met.push_back(SavedMarkers::Has("pengamen-gitar-given")); break;
             case Kind::Serve400DrinkCustomer:
                 met.push_back(requirement.valueNeeded <= total(BusinessStatTypeEnum::ServeDrinkToCustomer));
                 break;
@@ -211,7 +208,7 @@ std::vector<bool> BusinessStaffBaseClass::SpecialUpgradeRequirementFulfilledList
                 break;
             }
             case Kind::RestockerGivenSpecialItem:
-                met.push_back(Contains(Markers(), "restocker-sp-upgrade-item-given"));
+                met.push_back(SavedMarkers::Has("restocker-sp-upgrade-item-given"));
                 break;
             case Kind::UpgradeTrashMax: {
                 const auto tools = ToolsManager::Existing();
@@ -283,7 +280,7 @@ void BusinessStaffBaseClass::BuySpecialUpgrade() {
     isUpgraded = true;
     PlaySound("Buy");
     if (specialAbilityClass) specialAbilityClass->UnlockSpecialUpgrade();
-    OfflineDataManager::Instance()->SaveAllData(true, false, false, false);
+    OfflineDataManager::Instance()->SaveAllData();
 }
 
 std::string BusinessStaffBaseClass::RestingEntry() const {
@@ -293,12 +290,12 @@ std::string BusinessStaffBaseClass::RestingEntry() const {
 void BusinessStaffBaseClass::ToggleIsResting() {
     isResting = !isResting;
     if (isResting) {
-        Markers().push_back(RestingEntry());
+        SavedMarkers::Add(RestingEntry());
         return;
     }
     const auto business = BusinessManager::Existing();
     if (business && business->ShiftState() != BusinessShiftStateEnum::NotStarted) hasWorkedToday = true;
-    std::erase(Markers(), RestingEntry());
+    SavedMarkers::Remove(RestingEntry());
 }
 
 void BusinessStaffBaseClass::WardrobeSkinChanged(int skinModelType, const std::string& equippedSkinColorID,

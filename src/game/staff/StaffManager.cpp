@@ -10,6 +10,7 @@
 #include "game/progression/Ledger.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -101,7 +102,7 @@ void StaffManager::UnlockStaff(const std::string& staffID, bool resetStaffDurati
     entry->isUnlocked = true;
     GameManager::Instance()->ReduceCurrency(MoneyType::Lp, entry->staffNPC->unlockPrice, false, false);
     if (!bypassUnlockReqCheck) AudioManager::Instance()->PlaySFX("Buy");
-    OfflineDataManager::Instance()->SaveAllData(true, false, false, false);
+    OfflineDataManager::Instance()->SaveAllData();
     CheckAchievementUnlockAllStaff();
     OnStaffUnlocked.Raise(staffID);
 }
@@ -111,7 +112,7 @@ void StaffManager::LockStaff(const std::string& staffID) {
     if (!entry || !entry->isUnlocked) return;
     entry->staffNPC->Object()->SetActive(false);
     entry->isUnlocked = false;
-    OfflineDataManager::Instance()->SaveAllData(true, false, false, false);
+    OfflineDataManager::Instance()->SaveAllData();
 }
 
 void StaffManager::BasicUpgradeStaff(Ref<BusinessStaffBaseClass> staff) {
@@ -216,5 +217,22 @@ void StaffManager::WardrobeSkinChanged(int skinModelType, StaffTypeEnum staffTyp
     if (member && worn)
         member->WardrobeSkinChanged(skinModelType, worn->EquippedSkinColorID(), worn->GetListEquippedSkinID());
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "staff",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto staff = StaffManager::Existing()) staff->LoadStaff(save.staffDataList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto staff = StaffManager::Existing()) save.staffDataList = staff->SaveStaff();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -362,7 +362,7 @@ void GameUIScreensManager::MainMenu() {
 }
 
 void GameUIScreensManager::GoToMainMenu() {
-    OfflineDataManager::Instance()->SaveAllData(true, true, true);
+    OfflineDataManager::Instance()->SaveAllData({.toCloud = true, .withIcon = true});
     LeaveForMainMenu();
 }
 

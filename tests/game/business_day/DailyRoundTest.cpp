@@ -334,7 +334,7 @@ TEST_F(DailyRound, ThePlanOfSpecialDaysIsKeptAndShown) {
     EXPECT_EQ(shown("Name"), Localize("ui-calendar-event-no-event"));
 
     Save().eventDaySaveData.calendarVersionID = "older";
-    Save().SaveAllData(false);
+    Save().SaveAllData({.gather = false});
     RestartGame();
     EXPECT_EQ(firstDays(3, 2), "..");
 }

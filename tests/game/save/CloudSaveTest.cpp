@@ -79,7 +79,7 @@ TEST_F(CloudSave, AllThreeSlotsReturnAfterTheLocalDataIsDeleted) {
     for (int slot = 0; slot < 3; ++slot) {
         Save().SwitchSaveSlot(slot);
         Save().playerName = names.at(slot);
-        Save().SaveAllData(true, true);
+        Save().SaveAllData({.toCloud = true});
         Step(2);
     }
 
@@ -171,7 +171,7 @@ TEST_F(CloudSave, SigningInMergesEachSlotAndAnUploadKeepsOtherDevicesGames) {
 
     PutInCloud("ani",
                {SlotText("Elsewhere", kLate), SlotText("Fresher", "02/01/2024 09:00:00 AM"), SlotText("Only", kEarly)});
-    Save().SaveAllData(true, true);
+    Save().SaveAllData({.toCloud = true});
     Step(2);
     EXPECT_EQ(std::tuple(NameInCloud(0), NameInCloud(1), NameInCloud(2)), std::tuple("Played", "Fresher", "Only"));
 }
@@ -202,7 +202,7 @@ TEST_F(CloudSave, ACutCloudValueFallsBackOnThePreviousOneAndOtherwiseSaysSo) {
     EXPECT_FALSE(std::filesystem::exists(values));
     Driver driver(*this);
     EXPECT_TRUE(driver.SeesText("Kept in the cloud"));
-    Save().SaveAllData(true, true);
+    Save().SaveAllData({.toCloud = true});
     Step(2);
     EXPECT_EQ(NameInCloud(0), "Ani");
     EXPECT_EQ(NameInCloud(1), "Elsewhere");
@@ -246,7 +246,7 @@ TEST_F(CloudSave, AChangedDigitInTheCloudsValuesIsADamagedFile) {
     const auto values = CloudFolder() / (Fingerprint("ani") + ".values");
     for (const float money : {6612345.f, 7712345.f}) {
         Save().money = money;
-        Save().SaveAllData(true, true);
+        Save().SaveAllData({.toCloud = true});
         Step(2);
     }
     std::string content = ReadWholeFile(values).value();
@@ -272,7 +272,7 @@ TEST_F(CloudSave, AnAccountChangeDuringPlayWritesNothingUntilTheMenuHasLoadedThe
     UseAccount("budi");
     const std::string budis = CloudValue();
     for (int attempt = 0; attempt < 2; ++attempt) {
-        Save().SaveAllData(true, true);
+        Save().SaveAllData({.toCloud = true});
         Step(5);
         EXPECT_EQ(CloudValue(), budis);
     }
@@ -284,7 +284,7 @@ TEST_F(CloudSave, AnAccountChangeDuringPlayWritesNothingUntilTheMenuHasLoadedThe
     EXPECT_EQ(std::tuple(Save().playerName, Save().loggedInUserId, Save().isLoggedIn),
               std::tuple("Budi", "budi", true));
     EXPECT_EQ(NameIn(Services::EncryptedPreferences().Text("Pundo2Mobile_0_backup")), "Ani");
-    Save().SaveAllData(true, true);
+    Save().SaveAllData({.toCloud = true});
     Step(2);
     EXPECT_EQ(NameInCloud(1), "Budi's second");
 }
@@ -373,7 +373,7 @@ TEST_F(CloudSave, ALocalOnlyGameLoadsAtOnceAndNeverTouchesTheCloud) {
     EXPECT_EQ(CloudLoginSystem::Instance()->logInState, LoggingInState::NotLoggingIn);
 
     Save().isLoggedIn = true;
-    ASSERT_TRUE(Save().SaveAllData(true, true));
+    ASSERT_TRUE(Save().SaveAllData({.toCloud = true}));
     StepSeconds(2);
     EXPECT_EQ(synchronisations, 0);
     EXPECT_EQ(CloudValue(), cloudValue);

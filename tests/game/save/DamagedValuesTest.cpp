@@ -36,7 +36,7 @@ protected:
                        save.moneyMp = 40;
                        save.moneyTicket = 12;
                    }});
-        ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+        ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
         stored = LocalSlotText(0);
     }
 
@@ -248,7 +248,7 @@ TEST(LongRunSaves, EveryKeyDamagedInSixWaysLosesNothingAndIsSaid) {
 // Settings cut short are taken from the save before, and said. Before, they went back to their defaults in silence.
 TEST_F(DamagedValues, SettingsThatDoNotReadComeFromTheSaveBefore) {
     Save().SetSFXVol(0.25f);
-    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
     const std::string global = LocalGlobalText();
     ASSERT_TRUE(
         Services::EncryptedPreferences().Commit({{GetPlayerPrefsKeyGlobal(), global.substr(0, global.size() / 2)}}));
@@ -279,7 +279,7 @@ TEST_F(DamagedValues, DamagedStatisticsKeepTheDay) {
         Store(With("businessStatsDataList", value));
         RestartGame();
         EXPECT_EQ(Ledger::Day(), kDay);
-        ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+        ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
         EXPECT_EQ(Save().GetPlayerData(0).day, kDay);
         const auto written = ParseOfflineJsonData(LocalSlotText(0));
         ASSERT_TRUE(written);

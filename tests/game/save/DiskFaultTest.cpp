@@ -92,7 +92,7 @@ TEST_F(FailingDisk, EveryFailedStepAndReadLeavesEveryGameWholeOrSaysWhereItIs) {
     Game().SetCurrency(MoneyType::Lp, 100);
     Bind(Key::U);
     Save().SetSFXVol(0.25f);
-    ASSERT_TRUE(Save().SaveAllData(true, true, false, true));
+    ASSERT_TRUE(Save().SaveAllData({.toCloud = true, .evenWhileOpen = true}));
     Step(3);
     Games expected = Found();
     ASSERT_EQ(expected.money, 100);
@@ -118,7 +118,7 @@ TEST_F(FailingDisk, EveryFailedStepAndReadLeavesEveryGameWholeOrSaysWhereItIs) {
              Game().AddCurrency(MoneyType::Lp, 10);
              next.money = RoundToInt(Money());
              next.cloudMoney = expected.cloudMoney;
-             Save().SaveAllData(true, false, false, true);
+             Save().SaveAllData({.evenWhileOpen = true});
          },
          [](const Games& games) { return std::to_string(games.money); },
          warned},
@@ -145,7 +145,7 @@ TEST_F(FailingDisk, EveryFailedStepAndReadLeavesEveryGameWholeOrSaysWhereItIs) {
              EnterGame();
              Game().AddCurrency(MoneyType::Lp, 10);
              next.money = next.cloudMoney = RoundToInt(Money());
-             Save().SaveAllData(true, true, false, true);
+             Save().SaveAllData({.toCloud = true, .evenWhileOpen = true});
              Step(3);
          },
          [](const Games& games) { return std::to_string(games.cloudMoney); },
@@ -192,7 +192,7 @@ TEST_F(FailingDisk, EveryFailedStepAndReadLeavesEveryGameWholeOrSaysWhereItIs) {
             EXPECT_EQ(Found().money, expected.money);
             EnterGame();
             Game().AddCurrency(MoneyType::Lp, 10);
-            EXPECT_TRUE(Save().SaveAllData(true, false, false, true)) << "one copy of the key is enough to save";
+            EXPECT_TRUE(Save().SaveAllData({.evenWhileOpen = true})) << "one copy of the key is enough to save";
             expected.money = RoundToInt(Money());
             DiskFaults::Clear();
             StartAgain();

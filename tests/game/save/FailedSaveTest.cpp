@@ -48,7 +48,7 @@ private:
 // a line the console cannot take is lost alone. Before, the first warning ended the program.
 TEST_F(FailedSave, AConsoleThatCannotBeWrittenToEndsNothing) {
     StartGame({.money = 300});
-    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
     std::filesystem::remove(DataFolder() / "install.key");
     const ConsoleOnFullDisk console;
     Restart();
@@ -95,7 +95,7 @@ TEST_F(FailedSave, ASaveThePlayerAsksForAlwaysAnswers) {
 // The game keeps what was to be saved, and its autosave writes it once the disk takes it again.
 TEST_F(FailedSave, TellsWhyOnceInThePlayersLanguageAndTheAutosaveTriesAgain) {
     StartGame({.money = 250});
-    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
     ExpectError("The game was not saved");
     const struct {
         DurableFile::Step step;

@@ -48,7 +48,7 @@ protected:
         if (disk == Disk::ReadOnly) Services::EncryptedPreferences().File().FailAt(CreateTemporary, EROFS);
         for (int money = firstMoney;; ++money) {
             Game().SetCurrency(MoneyType::Lp, static_cast<float>(money));
-            const SaveReport report{money, Save().SaveAllData(true, false, false, true)};
+            const SaveReport report{money, Save().SaveAllData({.evenWhileOpen = true})};
             if (write(writeEnd, &report, sizeof report) != sizeof report) break;
             if (money - firstMoney > 6) break;
         }
@@ -63,7 +63,7 @@ protected:
 TEST_F(KilledWhileSaving, TheNextStartHasTheLastGoodSaveOrTheNewOne) {
     StartGame({.money = 1});
     const auto started = Clock::now();
-    for (int warmUp = 0; warmUp < 4; ++warmUp) ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    for (int warmUp = 0; warmUp < 4; ++warmUp) ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
     const auto saveDuration = (Clock::now() - started) / 4;
     const auto savedSize = static_cast<long>(std::filesystem::file_size(DataFolder() / "saves"));
     EXPECT_EQ(StoredMoney(DataFolder()), 1);
@@ -115,20 +115,20 @@ TEST_F(KilledWhileSaving, TheNextStartHasTheLastGoodSaveOrTheNewOne) {
     // The real start, too, takes the game that the last killed copy left.
     RestartGame();
     EXPECT_EQ(Money(), static_cast<float>(lastGood));
-    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
     EXPECT_EQ(StoredMoney(DataFolder()), lastGood);
 }
 
 // The same faults in the running game: a save that fails says so, the game plays on, and the last good save stays.
 TEST_F(KilledWhileSaving, AFullOrReadOnlyDiskKeepsTheLastGoodSaveAndThePlayGoesOn) {
     StartGame({.money = 250});
-    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
     ExpectError("The game was not saved");
     using enum DurableFile::Step;
     for (const auto [step, error] : {std::pair{CreateTemporary, EROFS}, {WriteContent, ENOSPC}, {SyncContent, EIO}}) {
         Services::EncryptedPreferences().File().FailAt(step, error);
         Game().AddCurrency(MoneyType::Lp, 100);
-        EXPECT_FALSE(Save().SaveAllData(true, false, false, true));
+        EXPECT_FALSE(Save().SaveAllData({.evenWhileOpen = true}));
         EXPECT_TRUE(Save().isSaveRequired);
         StepSeconds(1);
         EXPECT_EQ(StoredMoney(DataFolder()), 250);
@@ -137,7 +137,7 @@ TEST_F(KilledWhileSaving, AFullOrReadOnlyDiskKeepsTheLastGoodSaveAndThePlayGoesO
     EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr("No space left on device")));
 
     Services::EncryptedPreferences().File().FailAt(std::nullopt);
-    EXPECT_TRUE(Save().SaveAllData(true, false, false, true));
+    EXPECT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
     EXPECT_EQ(StoredMoney(DataFolder()), 550);
     RestartGame();
     EXPECT_EQ(Money(), 550);

@@ -164,7 +164,7 @@ protected:
             InventoryManager::Existing()->AddItem(Item(id), InventoryTypeEnum::GlobalBag, 1, properties);
         }
         StepSeconds(2);
-        EXPECT_TRUE(Save().SaveAllData(true, false, false, true));
+        EXPECT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
         return LocalSlotText(0);
     }
 
@@ -233,10 +233,10 @@ TEST_F(MalformedSave, SlotRecordsOfAnyShapeReachTheTownPlayAndKeepWhatWasReadabl
         RestartGame();
         if (Quests::InTutorial()) {
             // The damage took back a step of the first day, during which nothing is saved.
-            EXPECT_FALSE(Save().SaveAllData(true, false, false, true));
+            EXPECT_FALSE(Save().SaveAllData({.evenWhileOpen = true}));
             continue;
         }
-        ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+        ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
         EXPECT_THAT(Differing(original, ParseJson(LocalSlotText(0)).value(), kept), testing::IsEmpty());
         EXPECT_THAT(Differing(originalGlobal, ParseJson(LocalGlobalText()).value(), keptGlobal), testing::IsEmpty());
         PlayAWhile();

@@ -36,7 +36,7 @@ protected:
         StepSeconds(10);
     }
     std::string SaveNow() {
-        EXPECT_TRUE(Save().SaveAllData(true, false, false, true));
+        EXPECT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
         return LocalSlotText(0);
     }
 };

@@ -43,7 +43,7 @@ protected:
 // nothing to the player, and makes the damaged copy again.
 TEST_F(SaveKey, OneDamagedOrDeletedCopyOfTheKeyIsMendedFromTheOther) {
     StartGame({.money = 700});
-    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
     const std::string key = Key(0).value();
     EXPECT_EQ(Key(1), key);
 
@@ -53,7 +53,7 @@ TEST_F(SaveKey, OneDamagedOrDeletedCopyOfTheKeyIsMendedFromTheOther) {
             SCOPED_TRACE(fmt::format("copy {}, damage {}", copy, static_cast<int>(damage)));
             Game().AddCurrency(MoneyType::Lp, 10);
             money += 10;
-            ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+            ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
             DamageKey(copy, damage);
             RestartGame();
             EXPECT_EQ(Money(), money);
@@ -68,7 +68,7 @@ TEST_F(SaveKey, OneDamagedOrDeletedCopyOfTheKeyIsMendedFromTheOther) {
 // An install from before the key had its copy: the one key opens the saves and gets its copy.
 TEST_F(SaveKey, AKeyWithoutItsCopyGetsOne) {
     StartGame({.money = 40});
-    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
     fs::remove(KeyPath(1));
     RestartGame();
     EXPECT_EQ(Money(), 40);
@@ -79,7 +79,7 @@ TEST_F(SaveKey, AKeyWithoutItsCopyGetsOne) {
 // save is written over them; once the key is back, so is the game.
 TEST_F(SaveKey, SavesThatNoKeyOpensAreKeptAsTheyAreAndTheGameComesBackWithTheKey) {
     StartGame({.money = 900});
-    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
     const std::string key = Key(0).value();
     const std::string saves = ReadWholeFile(DataFolder() / "saves").value();
     ExpectError("Preferences are read-only");
@@ -109,8 +109,8 @@ TEST_F(SaveKey, SavesThatNoKeyOpensAreKeptAsTheyAreAndTheGameComesBackWithTheKey
 // what, since the game that was in them is not there.
 TEST_F(SaveKey, DamagedSavesThatTheKeyCannotOpenAreSetAsideAndTheMenuSaysWhere) {
     StartGame({.money = 300});
-    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
-    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
+    ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
     for (const char* name : {"saves", "saves.previous"}) {
         std::string content = ReadWholeFile(DataFolder() / name).value();
         content[content.size() / 2] = static_cast<char>(content[content.size() / 2] ^ 1);
@@ -129,8 +129,8 @@ TEST_F(SaveKey, DamagedSavesThatTheKeyCannotOpenAreSetAsideAndTheMenuSaysWhere) 
 // the right key brought back a fresh first run.
 TEST_F(SaveKey, SavesSetAsideUnderAWrongKeyComeBackWithTheRightOne) {
     StartGame({.money = 700});
-    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
-    ASSERT_TRUE(Save().SaveAllData(true, false, false, true));
+    ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
+    ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
     const std::string rightKey = Key(0).value();
     std::string wrongKey = rightKey;
     for (char& byte : wrongKey) byte = static_cast<char>(byte ^ 0x5a);

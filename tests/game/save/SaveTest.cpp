@@ -184,7 +184,7 @@ TEST_F(SavedGame, AnUnknownSlotReadsAsTheFirstAndMissingKeysAsDefaults) {
 TEST_F(SavedGame, OnlyAGatheringSaveThatIsWrittenClearsTheMark) {
     EnterGame();
     Game().SetCurrency(MoneyType::Lp, 300);
-    ASSERT_TRUE(Save().SaveAllData(false));
+    ASSERT_TRUE(Save().SaveAllData({.gather = false}));
     EXPECT_EQ(StoredSlot(0).money, 300);
     EXPECT_TRUE(Save().isSaveRequired);
 
@@ -192,7 +192,7 @@ TEST_F(SavedGame, OnlyAGatheringSaveThatIsWrittenClearsTheMark) {
     ExpectError("The game was not saved");
     Game().SetCurrency(MoneyType::Lp, 400);
     Services::EncryptedPreferences().File().FailAt(DurableFile::Step::WriteContent);
-    EXPECT_FALSE(Save().SaveAllData(true, false, true));
+    EXPECT_FALSE(Save().SaveAllData({.withIcon = true}));
     EXPECT_TRUE(Save().isSaveRequired);
     EXPECT_FALSE(icon->IsActive());
     EXPECT_EQ(StoredSlot(0).money, 300);

@@ -35,6 +35,7 @@
 #include <map>
 
 #include "engine/core/DateTime.h"
+#include "engine/data/Json.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiQueries.h"
 #include "game/app/Launch.h"
@@ -74,6 +75,7 @@
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
+#include "game/save/LocalSave.h"
 #include "game/staff/BusinessStaffBaseClass.h"
 #include "game/staff/StaffManager.h"
 #include "game/ui/OpenClosePopUp.h"
@@ -109,7 +111,8 @@ constexpr int kRestartInTheShiftOn = 14;
 constexpr int kDinersIn = 3;
 constexpr int kServedBeforeQuitting = 5;
 constexpr const char* kParts[] = {"WholeGame.FromTheSplashToTheFifthRankWithinFifteenDays",
-                                  "WholeGame.OnToTheSixthRank", "WholeGame.OnToTheLastRank"};
+                                  "WholeGame.OnToTheSixthRank", "WholeGame.OnToTheLastRank",
+                                  "WholeGame.TheLastSaveLoadsAndGathersToTheSameRecords"};
 const bool chained = Chain({std::begin(kParts), std::end(kParts)});
 // Where the first day sets the spare stool, on the near side of the first table.
 constexpr Vec3 kFirstDayStool{-1, 0, 10.85f};
@@ -1367,6 +1370,44 @@ TEST_F(WholeGame, OnToTheLastRank) {
     fmt::print("the last rank and every errand but the nuisances' done on day {}\n", plannedDoneOn);
     ExpectTheDailyChallengesLesson();
     if (!HasFailure()) LeaveTheRun();
+}
+
+// A record as text, but for where the loose items on the ground lie: a box that is not placed settles a little further
+// under physics each time the town starts.
+std::string WithoutWhereLooseItemsLie(Node node) {
+    if (!node.keys.empty()) {
+        const auto placed = std::ranges::find(node.keys, "isPlaced");
+        const bool loose = placed != node.keys.end() && WriteJson(node.items[placed - node.keys.begin()]) == "false";
+        for (std::size_t i = node.keys.size(); i-- > 0;) {
+            if (loose && (node.keys[i] == "LocalPosition" || node.keys[i] == "LocalEulerAngle")) {
+                node.keys.erase(node.keys.begin() + static_cast<std::ptrdiff_t>(i));
+                node.items.erase(node.items.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+    }
+    for (Node& item : node.items) item = ParseJson(WithoutWhereLooseItemsLie(item)).value();
+    return WriteJson(node);
+}
+
+// The run's last save, taken in by every manager and gathered from them again, holds what it held: each key of the
+// slot's record but those that a new start moves on (the time played and that of the save, and the clock, sent back
+// to the morning), and each of the device's record.
+TEST_F(WholeGame, TheLastSaveLoadsAndGathersToTheSameRecords) {
+    if (!TakeUpTheRun()) return;
+    const int slot = Save().currUsedSlot;
+    const std::string storedSlot = LocalSlotText(slot);
+    const std::string storedGlobal = Services::EncryptedPreferences().Text(GetPlayerPrefsKeyGlobal());
+    ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
+    const std::string gatheredSlot = LocalSlotText(slot);
+
+    const Node stored = ParseJson(storedSlot).value();
+    const Node gathered = ParseJson(gatheredSlot).value();
+    EXPECT_EQ(gathered.keys, stored.keys) << "the keys and their order";
+    for (const std::string& key : stored.keys) {
+        if (key == "timePlayed" || key == "timeStamp" || key == "currTime") continue;
+        EXPECT_EQ(WithoutWhereLooseItemsLie(gathered[key]), WithoutWhereLooseItemsLie(stored[key])) << key;
+    }
+    EXPECT_EQ(Services::EncryptedPreferences().Text(GetPlayerPrefsKeyGlobal()), storedGlobal);
 }
 
 }  // namespace

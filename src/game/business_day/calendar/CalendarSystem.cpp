@@ -1,5 +1,9 @@
 #include "game/business_day/calendar/CalendarSystem.h"
 
+#include <tuple>
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
+
 #include "engine/data/Type.h"
 
 namespace pundo {
@@ -60,5 +64,23 @@ void CalendarSystem::Load(int month, int date) {
     currentMonth = month >= 1 && month <= MonthCount() ? month : STARTING_MONTH;
     currentDate = date >= 1 && date <= GetTotalDayThisMonth(currentMonth) ? date : STARTING_DATE;
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "calendar",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto calendar = CalendarSystem::Existing()) calendar->Load(save.currentMonth, save.currentDate);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto calendar = CalendarSystem::Existing())
+                std::tie(save.currentMonth, save.currentDate) = calendar->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

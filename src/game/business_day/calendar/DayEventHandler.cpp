@@ -6,6 +6,7 @@
 #include "game/business_day/calendar/EventData.h"
 #include "game/framework/GameManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -142,5 +143,22 @@ void DayEventHandler::Load(const EventDayData& saved) {
     thisMonthPassedEvent = saved.passedEventList;
     plannedEvents = saved.plannedEventDatas;
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "special-days",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto specialDays = DayEventHandler::Existing()) specialDays->Load(save.eventDaySaveData);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto specialDays = DayEventHandler::Existing()) save.eventDaySaveData = specialDays->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -8,6 +8,7 @@
 #include "game/business_day/clock/DayNightLightningPreset.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
@@ -195,5 +196,25 @@ void DayNightManager::PlaceLight(Light& light, float hoursUp, float maxIntensity
     angles[Clamp(dirLightRotOnAxis, 0, 2)] = hoursUp / kHoursPerDay * 360;
     light.Object()->SetLocalEuler(angles);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "clock",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto clock = DayNightManager::Existing()) clock->Load(save.currTime, save.currDay);
+        },
+    .gatherEverySave =
+        [](OfflineDataManager& save) {
+            if (auto clock = DayNightManager::Existing()) {
+                save.currTime = clock->timeOfDay;
+                save.currDay = static_cast<int>(clock->GetDayID());
+            }
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

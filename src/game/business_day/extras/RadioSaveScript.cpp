@@ -7,15 +7,12 @@
 #include "game/customisation/decor/ChangeMaterialScript.h"
 #include "game/framework/GameManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedMarkers.h"
 
 namespace pundo {
 namespace {
 
 constexpr const char* kOffMarker = "radioOff";
-
-std::vector<std::string>& Markers() {
-    return OfflineDataManager::Instance()->genericSavedStringList;
-}
 
 }  // namespace
 
@@ -32,20 +29,20 @@ void RadioSaveScript::Describe(Type<RadioSaveScript>& type) {
 }
 
 void RadioSaveScript::OnFirstFrame() {
-    GameManager::WaitUntilInitialize({this, [this] { Contains(Markers(), kOffMarker) ? Pause() : Play(); }});
+    GameManager::WaitUntilInitialize({this, [this] { SavedMarkers::Has(kOffMarker) ? Pause() : Play(); }});
 }
 
 void RadioSaveScript::Play() {
     audioSource->Unpause();
     if (!audioSource->IsPlaying()) audioSource->Play();
     ShowState(true);
-    std::erase(Markers(), kOffMarker);
+    SavedMarkers::Remove(kOffMarker);
 }
 
 void RadioSaveScript::Pause() {
     audioSource->Pause();
     ShowState(false);
-    if (!Contains(Markers(), kOffMarker)) Markers().push_back(kOffMarker);
+    SavedMarkers::AddOnce(kOffMarker);
 }
 
 void RadioSaveScript::ShowState(bool on) {

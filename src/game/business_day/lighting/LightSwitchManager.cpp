@@ -2,6 +2,8 @@
 
 #include "engine/data/Type.h"
 #include "game/items/world/PlacedObjectStorage.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 namespace {
@@ -28,5 +30,22 @@ void LightSwitchManager::Load(int savedState) {
     currState = known ? static_cast<LightSwitchStateEnum>(savedState) : LightSwitchStateEnum::Auto;
     OnStateChanged.Raise(currState);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "light-switch",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto lights = LightSwitchManager::Existing()) lights->Load(save.lightSwitchState);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto lights = LightSwitchManager::Existing()) save.lightSwitchState = lights->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

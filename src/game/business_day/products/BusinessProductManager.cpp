@@ -1,6 +1,8 @@
 #include "game/business_day/products/BusinessProductManager.h"
 
 #include "game/framework/GameManager.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -43,5 +45,22 @@ void BusinessProductManager::Load(const std::vector<BusinessProductData>& rows) 
         entry->SetPrice(row.hasDisplayOnStore ? row.currentPrice : entry->UnitPrice());
     }
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "business-products",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto products = BusinessProductManager::Existing()) products->Load(save.businessProductDataList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto products = BusinessProductManager::Existing()) save.businessProductDataList = products->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

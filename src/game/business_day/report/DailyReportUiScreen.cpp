@@ -157,7 +157,7 @@ void DailyReportUiScreen::GrantBonus() {
 
     const auto save = OfflineDataManager::Instance();
     save->hasWatchedAdDailyReport = true;
-    save->SaveAllData(true, true);
+    save->SaveAllData({.toCloud = true});
 }
 
 void DailyReportUiScreen::OnClickNextDayBtn() {

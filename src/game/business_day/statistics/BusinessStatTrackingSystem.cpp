@@ -1,4 +1,6 @@
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 namespace {
@@ -63,5 +65,28 @@ void BusinessStatTrackingSystem::SetDailyStat(BusinessStatTypeEnum type, float v
     GetDailyStat(type).value = value;
     OnDailyStatChanged.Raise(type, value);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "business-stats",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto stats = BusinessStatTrackingSystem::Existing()) {
+                stats->LoadTotalStat(save.businessStatsDataList);
+                stats->LoadDailyStat(save.businessStatsDailyDataList);
+            }
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto stats = BusinessStatTrackingSystem::Existing()) {
+                save.businessStatsDataList = stats->SaveTotalStat();
+                save.businessStatsDailyDataList = stats->SaveDailyStat();
+            }
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -38,7 +38,7 @@ void SmartphoneWeatherUI::OpenMenu() {
     AnimatedScreen::OpenMenu();
     if (const auto phone = SmartphoneUIScript::OfPlayer()) phone->weatherAppRedNotif->SetActive(false);
     const auto save = OfflineDataManager::Instance();
-    if (RemoveFirst(save->genericSavedStringList, kUnreadMarker)) save->SaveAllData(false);
+    if (RemoveFirst(save->genericSavedStringList, kUnreadMarker)) save->SaveAllData({.gather = false});
 }
 
 void SmartphoneWeatherUI::ShowCard(WeatherType weather) {

@@ -10,6 +10,8 @@
 #include "game/business_day/weather/WeatherData.h"
 #include "game/customisation/particles/ParticleCuller.h"
 #include "game/framework/GameManager.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 namespace {
@@ -125,5 +127,22 @@ void WeatherSystem::Load(const WeatherSaveData& saved) {
     currentWeatherActiveCount = saved.currWeatherActiveDur;
     nextWeatherChangeCount = saved.nextWeatherChangeCount;
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "weather",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto weather = WeatherSystem::Existing()) weather->Load(save.weatherSaveData);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto weather = WeatherSystem::Existing()) save.weatherSaveData = weather->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

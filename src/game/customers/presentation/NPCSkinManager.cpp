@@ -1,7 +1,9 @@
 #include "game/customers/presentation/NPCSkinManager.h"
 
 #include "game/framework/DataManager.h"
+#include "game/framework/menu/MainMenuManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/staff/StaffManager.h"
 
 namespace pundo {
@@ -157,5 +159,22 @@ void NPCSkinManager::AllNPCWardrobeSkinChanged(const Outfit& skinList, bool writ
 void NPCSkinManager::CheckNull() {
     for (NPCSkinData& kind : _listNPCSkinData) kind._equippedSkinsData.FillGaps(kind._defaultSkinItems);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "npc-skins",
+    .gather =
+        [](OfflineDataManager& save) {
+            // The list of unlocked skins is the save manager's own already.
+            if (MainMenuManager::HasInstance()) return;
+            if (const auto skins = NPCSkinManager::Existing(); skins && skins->HasInitialized()) {
+                save.npcEquippedCosmetics = skins->GetAllEquippedSkinIds();
+            }
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -8,6 +8,7 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 namespace {
@@ -147,12 +148,37 @@ bool CustomizeSystem::UnlockSticker(const Ref<StickerItemData>& item) {
     stickers->UnlockSticker(item->ItemID);
     stickers->unlockedStickers.push_back(item->ItemID);
     onStickerUnlock.Raise(item);
-    OfflineDataManager::Instance()->SaveAllData(true, false, false, false);
+    OfflineDataManager::Instance()->SaveAllData();
     return true;
 }
 
 void CustomizeSystem::EquipSticker(int id) {
     if (IsStickerUnlocked(id) && onEquipSticker) onEquipSticker();
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "banner",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto banner = CustomizeSystem::Existing()) {
+                banner->Load(save.customizeSystemData);
+                banner->LoadListOwnedStudioSign(save.unlockedSignId);
+                banner->LoadEquipedSign(save.equippedSignId);
+            }
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto banner = CustomizeSystem::Existing()) {
+                save.equippedSignId = banner->SaveEquipedSign();
+                save.unlockedSignId = banner->SaveListOwnedSign();
+                save.customizeSystemData = banner->Save();
+            }
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -13,6 +13,7 @@
 #include "game/framework/GameManager.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 namespace {
@@ -219,7 +220,7 @@ void StickerManager::ResetAllStickers() {
         if (const StickerDataEntry* entry = FindEntry(id)) UnequipSticker(id, entry->stickerEntry);
     }
     ClearAllBannerStickers();
-    OfflineDataManager::Instance()->SaveAllData(true, false, false, false);
+    OfflineDataManager::Instance()->SaveAllData();
 }
 
 void StickerManager::ClearAllBannerStickers() {
@@ -243,5 +244,22 @@ void StickerManager::SetBannerPos() {
 void StickerManager::RoomUnlockedListener(BusinessRoomIDEnum) {
     SetBannerPos();
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "stickers",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto stickers = StickerManager::Existing()) stickers->LoadStickers(save.stickerSaveDataList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto stickers = StickerManager::Existing()) save.stickerSaveDataList = stickers->SaveStickers();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -275,7 +275,7 @@ void UICustomize::ConfirmPurchase() {
     }
     if (_currentTab != static_cast<int>(CustomizeOption::ChangeBanner)) banner->SyncPreviewTextFromBanner();
     PlaySFX("Buy");
-    save.SaveAllData(true, false, false, false);
+    save.SaveAllData();
     confirmPopup->CloseMenu();
 }
 

@@ -169,7 +169,7 @@ void UICustomizeBanner::ConfirmPurchase() {
         if (stickerManager->PreviewStickerCount() > saved)
             Notify("popup-stiker-added-successfully", {.bypassStopNotify = true});
     }
-    OfflineDataManager::Instance()->SaveAllData(true, false, false, false);
+    OfflineDataManager::Instance()->SaveAllData();
     PlaySFX("Buy");
     CloseConfirmPopup();
 }

@@ -5,7 +5,9 @@
 #include "game/customisation/cosmetics/SignItemData.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/diagnostics/Velmo.h"
+#include "game/framework/menu/MainMenuManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 namespace {
@@ -275,7 +277,7 @@ void BuildingCosmeticSystem::SetActiveAllPreviewRTCam(bool active) {
 }
 
 void BuildingCosmeticSystem::SaveCosmetics() {
-    OfflineDataManager::Instance()->SaveAllData(true, true, false, false);
+    OfflineDataManager::Instance()->SaveAllData({.toCloud = true});
 }
 
 void BuildingCosmeticSystem::SubscribeOnCosmeticItemUnlocked(Part part, const Callback<Ref<SignItemData>>& handler) {
@@ -294,5 +296,27 @@ void BuildingCosmeticSystem::SubscribeOnCosmeticItemEquipped(
 void BuildingCosmeticSystem::UnsubscribeOnCosmeticItemEquipped(Part part, Ref<Entity> owner) {
     if (BuildingCosmeticContainer* container = GetContainer(part)) container->onCosmeticItemEquipped.RemoveOwner(owner);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "building-cosmetics",
+    .gather =
+        [](OfflineDataManager& save) {
+            if (const auto cosmetics = BuildingCosmeticSystem::Existing();
+                cosmetics && cosmetics->HasLoadData() && !MainMenuManager::HasInstance()) {
+                using Part = BuildingCosmeticTypeEnum;
+                save.unlockedGerobakBuildingCosmeticList = cosmetics->GetSaveListUnlockedCosmetics(Part::GerobakPundo);
+                save.equippedGerobakBuildingCosmetic = cosmetics->GetEquippedCosmeticID(Part::GerobakPundo);
+                save.unlockedAtapBuildingCosmeticList = cosmetics->GetSaveListUnlockedCosmetics(Part::AtapRumah);
+                save.equippedAtapBuildingCosmetic = cosmetics->GetEquippedCosmeticID(Part::AtapRumah);
+                save.unlockedPlangBuildingCosmeticList = cosmetics->GetSaveListUnlockedCosmetics(Part::PlangRestorant);
+                save.equippedPlangBuildingCosmetic = cosmetics->GetEquippedCosmeticID(Part::PlangRestorant);
+            }
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

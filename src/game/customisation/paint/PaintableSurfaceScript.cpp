@@ -5,6 +5,8 @@
 #include "game/customisation/paint/PaintColorManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/player/hands/HeldObject.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/save/records/WorkingRecords.h"
 #include "game/ui/notices/Notices.h"
 
@@ -76,5 +78,22 @@ void PaintableSurfaceManager::Load(const std::vector<PaintableSurfaceSaveData>& 
         surface->ApplyPaint(saved ? saved->appliedPaintID : std::string());
     }
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "paint",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto paint = PaintableSurfaceManager::Existing()) paint->Load(save.paintableSurfaceDataList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto paint = PaintableSurfaceManager::Existing()) save.SavePaintableSurfaceData(paint->Save());
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

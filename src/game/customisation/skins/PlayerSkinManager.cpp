@@ -1,8 +1,10 @@
 #include "game/customisation/skins/PlayerSkinManager.h"
 
 #include "game/framework/DataManager.h"
+#include "game/framework/menu/MainMenuManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -42,5 +44,22 @@ void PlayerSkinManager::WardrobeSkinChanged(const Outfit& skinList, bool writeSa
         player->WardrobeSkinChanged(SkinModelTypeEnum::Player, EquippedSkinColorID(), GetEquippedSkinIds());
     if (writeSave) SaveData();
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "player-skins",
+    .gather =
+        [](OfflineDataManager& save) {
+            // The list of unlocked skins is the save manager's own already.
+            if (MainMenuManager::HasInstance()) return;
+            if (const auto skins = PlayerSkinManager::Existing(); skins && skins->HasInitialized()) {
+                save.playerEquippedCosmetics = skins->GetEquippedSkinIds();
+            }
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -44,7 +44,7 @@ void SkinManagerBase::UnlockSkin(const std::string& id, bool isSave) {
 }
 
 void SkinManagerBase::SaveData() {
-    OfflineDataManager::Instance()->SaveAllData(true, true);
+    OfflineDataManager::Instance()->SaveAllData({.toCloud = true});
 }
 
 }  // namespace pundo

@@ -330,7 +330,7 @@ void UiWardrobeScreen::OnClickRevert() {
 }
 
 void UiWardrobeScreen::OnClickSaveAndClose() {
-    OfflineDataManager::Instance()->SaveAllData(true, true, false, false);
+    OfflineDataManager::Instance()->SaveAllData({.toCloud = true});
     CloseUI();
 }
 

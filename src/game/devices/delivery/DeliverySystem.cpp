@@ -12,6 +12,8 @@
 #include "game/items/world/PickablesScript.h"
 #include "game/kitchen/station/IngredientStock.h"
 #include "game/quests/Quests.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/staff/StaffWork.h"
 
 namespace pundo {
@@ -257,5 +259,24 @@ void DeliverySystem::LoadItemOnDelivery(const std::vector<DeliveryOrderData>& sa
         orders.push_back(order);
     }
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "deliveries",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto deliveries = DeliverySystem::Existing())
+                deliveries->LoadItemOnDelivery(save.deliveryOrderDataList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto deliveries = DeliverySystem::Existing())
+                save.deliveryOrderDataList = deliveries->SaveItemOnDelivery();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -6,6 +6,8 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/utility/GenericAreaBoundaryScript.h"
 #include "game/items/definitions/BuildItem.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/Notices.h"
 
@@ -135,5 +137,22 @@ std::vector<DeliveryOrderData> MailboxSystem::SaveItemOnDelivery() const {
 void MailboxSystem::LoadItemOnDelivery(const std::vector<DeliveryOrderData>& saveData) {
     for (const DeliveryOrderData& saved : saveData) AddSavedOrder(saved);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "mailbox",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto mail = MailboxSystem::Existing()) mail->LoadItemOnDelivery(save.mailboxOrderDataList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto mail = MailboxSystem::Existing()) save.mailboxOrderDataList = mail->SaveItemOnDelivery();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

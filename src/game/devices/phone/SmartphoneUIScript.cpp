@@ -71,7 +71,7 @@ void SmartphoneUIScript::MarkWeatherUnread() {
     const auto save = OfflineDataManager::Instance();
     if (!Contains(save->genericSavedStringList, SmartphoneWeatherUI::kUnreadMarker)) {
         save->genericSavedStringList.emplace_back(SmartphoneWeatherUI::kUnreadMarker);
-        save->SaveAllData(false);
+        save->SaveAllData({.gather = false});
     }
     weatherAppRedNotif->SetActive(true);
 }

@@ -14,6 +14,7 @@
 #include "game/framework/scenes/UnstuckUtilitiy.h"
 #include "game/rewards/shops/OnTriggerBuyBuildItem.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
@@ -142,7 +143,7 @@ void EasterEggBackroom::Load() {
 
 // Written as the record was last gathered: the count goes into it with the next save that gathers everything.
 void EasterEggBackroom::Save() {
-    OfflineDataManager::Instance()->SaveAllData(false, false, false, false);
+    OfflineDataManager::Instance()->SaveAllData({.gather = false});
 }
 
 void EasterEggBackroom::CheckTime(float timeOfDay, bool bypassTriggerActiveCheck) {
@@ -284,5 +285,22 @@ void EasterEggBackroom::CreaturesAction(const std::function<void(BackroomCreatur
         if (creature && creature->CreatureNPC()) action(*creature);
     }
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "backroom",
+    .load =
+        [](OfflineDataManager&) {
+            if (const auto backroom = EasterEggBackroom::Existing()) backroom->OnGameInitialized();
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (const auto backroom = EasterEggBackroom::Existing()) backroom->GatherInto(save.dailyStringList);
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -3,6 +3,8 @@
 #include "engine/core/Lists.h"
 #include "engine/data/Type.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -46,5 +48,22 @@ void FeaturePriceManager::Load(const std::vector<FeatureConfigData>& data) {
         if (FeatureConfig* feature = GetConfig(record.featureID)) feature->_currentPrice = record.currentPrice;
     }
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "feature-prices",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto prices = FeaturePriceManager::Existing()) prices->Load(save.featurePriceData);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto prices = FeaturePriceManager::Existing()) save.featurePriceData = prices->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -7,6 +7,8 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 namespace {
@@ -166,5 +168,32 @@ void InventoryManager::LoadListItem(InventoryTypeEnum inventory, const SavedItem
     InitializeListItem(inventory);
     ListOf(inventory).Load(records);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "inventory",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto inventory = InventoryManager::Existing()) {
+                inventory->LoadListItemSlotAmount(InventoryTypeEnum::GlobalBag, save.maxBagSlot);
+                inventory->LoadListItem(InventoryTypeEnum::Hand, save.handItemsList);
+                inventory->LoadListItem(InventoryTypeEnum::GlobalBag, save.globalBagItemsList);
+                inventory->LoadListItem(InventoryTypeEnum::QuestBag, save.questBagItemsList);
+            }
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto inventory = InventoryManager::Existing()) {
+                save.handItemsList = inventory->SaveListItem(InventoryTypeEnum::Hand);
+                save.globalBagItemsList = inventory->SaveListItem(InventoryTypeEnum::GlobalBag);
+                save.questBagItemsList = inventory->SaveListItem(InventoryTypeEnum::QuestBag);
+                save.maxBagSlot = inventory->SaveListItemSlotAmount(InventoryTypeEnum::GlobalBag);
+            }
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -4,6 +4,8 @@
 #include "engine/data/Type.h"
 #include "engine/scene/Scenes.h"
 #include "game/items/storage/Chest.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
@@ -50,5 +52,22 @@ void ChestSceneInstance::LoadListChest(const std::vector<ChestSaveData>& listChe
         if (record) chest->LoadChestItems(*record);
     }
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "chests",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto chests = ChestSceneInstance::Existing()) chests->LoadListChest(save.chestDataList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto chests = ChestSceneInstance::Existing()) save.SaveChest(chests->SaveListChest());
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

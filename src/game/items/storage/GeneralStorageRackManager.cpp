@@ -4,6 +4,8 @@
 #include "engine/data/Type.h"
 #include "game/items/storage/GeneralStorageRackScript.h"
 #include "game/kitchen/station/IngredientStock.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -38,5 +40,22 @@ std::vector<GeneralStorageRackSaveData> GeneralStorageRackManager::Save() const 
 void GeneralStorageRackManager::Load(const std::vector<GeneralStorageRackSaveData>& records) {
     for (int i = 0; i < std::min(Count(records), Count(storageRackList)); ++i) storageRackList[i]->Load(records[i]);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "storage-racks",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto racks = GeneralStorageRackManager::Existing()) racks->Load(save.generalStorageRackDataList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto racks = GeneralStorageRackManager::Existing()) save.generalStorageRackDataList = racks->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

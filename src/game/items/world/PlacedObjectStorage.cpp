@@ -17,6 +17,7 @@
 #include "game/items/world/PickablesScript.h"
 #include "game/progression/level/RatingManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/ui/UIUtilityManager.h"
 
 namespace pundo {
@@ -234,5 +235,21 @@ void PlacedObjectStorage::DestroyAllPickableInAreaKecil() {
         if (tempatKecilArea->IsWithinBoundary(pickable->Position())) Destroy(pickable->Object());
     }
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "ground-items",
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto store = PlacedObjectStorage::Existing()) {
+                if (auto items = store->SaveListGroundedItem())
+                    save.SaveListItemGround(store->SceneName(), std::move(*items));
+            }
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

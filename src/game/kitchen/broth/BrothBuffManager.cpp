@@ -7,6 +7,8 @@
 #include "game/kitchen/broth/UIBrothEffect.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/player/hands/PickupPlaceScript.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -96,5 +98,22 @@ void BrothBuffManager::Load(const BuffSaveData& data) {
     RefreshUI(true);
     if (const auto display = Display()) display->HideUI(false);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "broth-buff",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto broth = BrothBuffManager::Existing()) broth->Load(save.brothBuffData);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto broth = BrothBuffManager::Existing()) save.brothBuffData = broth->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

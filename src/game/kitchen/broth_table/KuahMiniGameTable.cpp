@@ -26,6 +26,8 @@
 #include "game/player/hands/HeldObject.h"
 #include "game/progression/Ledger.h"
 #include "game/quests/Tutorials.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/Notices.h"
 
@@ -339,5 +341,22 @@ void KuahMiniGameTable::UpdatePanArrows() {
     btnPanLeft->SetActive(_currentCameraIndex > 0);
     btnPanRight->SetActive(_currentCameraIndex < Count(cameraXPositions) - 1);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "broth-table",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto table = KuahMiniGameTable::Existing()) table->Load(save.kalduTableData);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto table = KuahMiniGameTable::Existing()) save.kalduTableData = table->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -5,6 +5,8 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/quests/Tutorials.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/staff/StaffWork.h"
 
 namespace pundo {
@@ -108,5 +110,22 @@ GasSystemData GasTankSystem::Save() const {
 void GasTankSystem::Load(const GasSystemData& data) {
     Install(static_cast<GasTankType>(data.tankType), data.gasVolume, data.currentGasVolume);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "gas",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto gas = GasTankSystem::Existing()) gas->Load(save.gasSystemData);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto gas = GasTankSystem::Existing()) save.gasSystemData = gas->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -18,6 +18,8 @@
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Tutorials.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/staff/StaffWork.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
@@ -257,5 +259,24 @@ void PundoAssemblingSystem::HideIngredientIndicator(bool useDelay) {
     _ingredientIndcatorShown = false;
     if (ingredientCounter) ingredientCounter->ShowCanvas(false);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "assembling-table",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto kitchen = PundoSystem::Existing())
+                kitchen->assemblingSystem->Load(save.pundoAssemblingTableData);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto kitchen = PundoSystem::Existing())
+                save.pundoAssemblingTableData = kitchen->assemblingSystem->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

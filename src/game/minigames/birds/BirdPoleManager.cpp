@@ -5,6 +5,8 @@
 #include "game/framework/GameManager.h"
 #include "game/minigames/birds/BirdPole.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -47,5 +49,22 @@ void BirdPoleManager::Load(const std::vector<BirdPoleSaveData>& saved) {
         if (found != saved.end()) pole->Load(*found);
     }
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "bird-poles",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto poles = BirdPoleManager::Existing()) poles->Load(save.birdPoleData);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto poles = BirdPoleManager::Existing()) save.birdPoleData = poles->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

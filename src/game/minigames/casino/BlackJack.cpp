@@ -370,7 +370,7 @@ Ref<BlackJackCardObject> BlackJackMiniGame::DealCard(BlackJackCardSlot& slot, bo
 
 void BlackJackMiniGame::OnStartClick() {
     if (std::exchange(firstStart, true)) return;
-    OfflineDataManager::Instance()->SaveAllData(true, false, false, false);
+    OfflineDataManager::Instance()->SaveAllData();
     blackJackDeal->SetActive(false);
     claimReward = false;
     gameView->SetActive(true);

@@ -13,6 +13,7 @@
 #include "game/minigames/playroom/BaseMiniGame.h"
 #include "game/quests/dialogue/QuestDialogScript.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 
@@ -119,7 +120,7 @@ void CasinoManager::CallNPCCasino(MiniGameType type) {
     if (closed || counterPlay < limitToPlay) return;
     ForceClosed(type);
     doorScript->CloseAndDisableDoor();
-    OfflineDataManager::Instance()->SaveAllData(true, false, false, false);
+    OfflineDataManager::Instance()->SaveAllData();
     // The host then sees the player out of the door that he has just shut.
     dialogScript->StartStartingCutscene("casino-tutup",
                                         {.OnCutsceneFinish = {this, &CasinoManager::SendPlayerOut},
@@ -150,5 +151,30 @@ void CasinoManager::SendPlayerOut() {
                                                   .fadeOutStartDelay = 0.6f,
                                                   .fadeOutDur = 0.4f});
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "casino",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto casino = CasinoManager::Existing()) {
+                casino->SetCounterPlay(save.casinoCounterPlay);
+                casino->SetCounterWin(save.casinoCounterWin);
+                casino->LoadClosed(save.casinoClosed);
+            }
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (const auto casino = CasinoManager::Existing()) {
+                save.casinoCounterPlay = casino->CounterPlay();
+                save.casinoCounterWin = casino->CounterWin();
+                save.casinoClosed = casino->IsClosed();
+            }
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

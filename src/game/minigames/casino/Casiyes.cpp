@@ -233,7 +233,7 @@ void CasiyesMiniGame::OnStartClick() {
     // A player who cannot pay the stake is refused, and keeps the points the advert cost.
     if (!GameManager::Instance()->ReduceCurrency(MoneyType::Lp, static_cast<float>(collectionSO->valueAds))) return;
     firstStart = true;
-    OfflineDataManager::Instance()->SaveAllData(true, false, false, false);
+    OfflineDataManager::Instance()->SaveAllData();
     casiyesMainMenu->Unset();
     CasiyesGridGenerator cardGridGenerator(collectionSO);
     casiyesGridLayout->GenerateGrid(kGridRows, kGridColumns, 1);

@@ -289,7 +289,7 @@ void MatchingCardMiniGame::OnStartClick() {
     startPanel->SetActive(false);
     menu->Unset();
     GameManager::Instance()->ReduceCurrency(MoneyType::Lp, static_cast<float>(selectedSetting->amountToPay));
-    OfflineDataManager::Instance()->SaveAllData(true, false, false, false);
+    OfflineDataManager::Instance()->SaveAllData();
 
     if (scoreCounter) scoreCounter->Set(0);
     miniGameState = MiniGameState::START;

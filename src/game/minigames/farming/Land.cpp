@@ -134,7 +134,7 @@ void Land::HarvestPlant() {
     plantedSeed = nullptr;
     Ripe = false;
     Ledger::AddDailyChallenge(DailyChallengeObjEnum::HarvestTanaman);
-    OfflineDataManager::Instance()->SaveAllData(false);
+    OfflineDataManager::Instance()->SaveAllData({.gather = false});
 }
 
 void Land::AddHumidity() {

@@ -1,4 +1,6 @@
 #include "game/minigames/farming/PlantSystem.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 #include "engine/data/Type.h"
 
@@ -56,5 +58,22 @@ void PlantSystem::LoadPlantProgress(const std::vector<LandSaveData>& saved) {
         if (data) landDatas.push_back(std::move(*data));
     }
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "plants",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto plants = PlantSystem::Existing()) plants->LoadPlantProgress(save.landPlantList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto plants = PlantSystem::Existing()) save.landPlantList = plants->SavePlantProgress();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -22,6 +22,7 @@
 #include "game/minigames/market/MarketMenus.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 namespace {
@@ -309,7 +310,7 @@ void PasarMalamManager::SetHasPlayedMinigame(const std::string& id) {
     if (Contains(save->genericSavedStringList, id)) return;
     save->genericSavedStringList.push_back(id);
     CheckAchievementAllPlayed();
-    save->SaveAllData(false, false, false, false);
+    save->SaveAllData({.gather = false});
 }
 
 void PasarMalamManager::CheckAchievementAllPlayed() {
@@ -342,5 +343,22 @@ void PasarMalamManager::Load(const std::vector<PasarMalamSaveData>& records) {
         if (const Ref<PasarMalamMainMenu> menu = stall->MainMenu()) menu->Load(records[i]);
     }
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "night-market",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto market = PasarMalamManager::Existing()) market->Load(save.pasarMalamDataList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto market = PasarMalamManager::Existing()) save.pasarMalamDataList = market->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -152,7 +152,7 @@ void BaseMiniGame::ExitMiniGame() {
 
 void BaseMiniGame::AddAchievement() {
     AchievementManager::Instance()->AddAchievementProgress(group, 1);
-    OfflineDataManager::Instance()->SaveAllData(true, false, false, false);
+    OfflineDataManager::Instance()->SaveAllData();
 }
 
 void BaseMiniGame::ForceClose() {

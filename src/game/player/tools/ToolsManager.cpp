@@ -10,6 +10,7 @@
 #include "game/progression/level/LevelXPManager.h"
 #include "game/quests/Tutorials.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -41,7 +42,7 @@ bool BuyNextTier(ToolsContainerClass& tool, int businessRank) {
 }
 
 void SaveGame() {
-    OfflineDataManager::Instance()->SaveAllData(true, false, false);
+    OfflineDataManager::Instance()->SaveAllData();
 }
 
 }  // namespace
@@ -162,5 +163,22 @@ void ToolsManager::CheckAchievementUpgradeAllTools() {
     };
     if (std::ranges::all_of(toolsList, isDone)) Ledger::AddAchievement(AchievementGroup::UpgradeAllTools);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "tools",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto tools = ToolsManager::Existing()) tools->Load(save.toolsDataList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (const auto tools = ToolsManager::Existing()) save.toolsDataList = tools->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

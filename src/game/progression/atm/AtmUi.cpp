@@ -11,6 +11,7 @@
 #include "game/progression/Purchases.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedMarkers.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/notices/Notices.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr std::int64_t kLpPerMaterial = 100'000;
 constexpr std::size_t kMaxDigits = 8;
 constexpr const char* kAdvertUsed = "atm_ads";
-
-std::vector<std::string>& SavedMarkers() {
-    return OfflineDataManager::Instance()->genericSavedStringList;
-}
 
 }  // namespace
 
@@ -156,19 +153,19 @@ void AtmUi::OnClickConfirmNo() {
 }
 
 void AtmUi::FollowDays() {
-    btnAds->SetActive(!Contains(SavedMarkers(), kAdvertUsed));
+    btnAds->SetActive(!SavedMarkers::Has(kAdvertUsed));
     DayNightManager::Instance()->OnChangeDay.Add(this, &AtmUi::RenewAdvert);
 }
 
 void AtmUi::RenewAdvert() {
     btnAds->SetActive(true);
-    std::erase(SavedMarkers(), kAdvertUsed);
+    SavedMarkers::Remove(kAdvertUsed);
 }
 
 void AtmUi::OnClickAds() {
     const auto reward = [this] {
         PlaySFX("Cheering2");
-        SavedMarkers().push_back(kAdvertUsed);
+        SavedMarkers::Add(kAdvertUsed);
         GameManager::Instance()->AddCurrency(MoneyType::BuildingMaterial, 1);
         btnAds->SetActive(false);
     };

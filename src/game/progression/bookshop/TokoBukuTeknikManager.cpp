@@ -6,6 +6,8 @@
 #include "game/progression/Ledger.h"
 #include "game/progression/Purchases.h"
 #include "game/progression/level/LevelXPManager.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -88,5 +90,22 @@ void TokoBukuTeknikManager::Load(const std::vector<TokoBukuTeknikSaveData>& rows
         }
     }
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "bookshop",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto books = TokoBukuTeknikManager::Existing()) books->Load(save.tokoBukuTeknikSaveDataList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto books = TokoBukuTeknikManager::Existing()) save.tokoBukuTeknikSaveDataList = books->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

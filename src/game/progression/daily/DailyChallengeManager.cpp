@@ -8,6 +8,8 @@
 #include "game/framework/localisation/Localize.h"
 #include "game/progression/Ledger.h"
 #include "game/quests/map/MapScreenScript.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -161,5 +163,29 @@ void DailyChallengeManager::Load(const std::vector<DailyChallengeSaveData>& rows
     }
     activeChallengesList.empty() ? ResetChallenges(false) : ResetIfDue();
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "daily-challenges",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto daily = DailyChallengeManager::Existing()) {
+                daily->LoadResetCounter(save.dailyChallengePcDayCounter, save.dailyChallengeMobileLastResetTimestamp);
+                daily->Load(save.dailyChallengeData);
+            }
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto daily = DailyChallengeManager::Existing()) {
+                save.dailyChallengeData = daily->Save();
+                save.dailyChallengePcDayCounter = daily->SavePcDayCounter();
+                save.dailyChallengeMobileLastResetTimestamp = daily->SaveMobileLastResetTimestamp();
+            }
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -1,6 +1,8 @@
 #include "game/progression/level/LevelXPManager.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -40,5 +42,22 @@ void LevelXPManager::RemoveXPMultiplierItem(const std::string& itemID, Handle in
 bool LevelXPManager::IsInBusinessScene() const {
     return Scenes::ActiveName() == laundryScene;
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "level",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto level = LevelXPManager::Existing()) level->LoadLevel(save.totalLevelXP);
+        },
+    .gatherEverySave =
+        [](OfflineDataManager& save) {
+            if (auto level = LevelXPManager::Existing()) save.totalLevelXP = level->Progress().totalXP;
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -1,4 +1,6 @@
 #include "game/progression/level/RatingManager.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -21,5 +23,22 @@ void RatingManager::AddXPIncrease(const std::string& itemID, Handle instanceID, 
 void RatingManager::RemoveXPIncrease(const std::string& itemID, Handle instanceID) {
     activeXPItems.Remove(itemID, instanceID);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "popularity",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto popularity = RatingManager::Existing()) popularity->LoadLevel(save.totalRatingXP);
+        },
+    .gatherEverySave =
+        [](OfflineDataManager& save) {
+            if (auto popularity = RatingManager::Existing()) save.totalRatingXP = popularity->Progress().totalXP;
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -4,6 +4,8 @@
 #include "game/customers/CustomerCommentSystem.h"
 #include "game/framework/GameManager.h"
 #include "game/progression/marketing/MarketingProductSpotManager.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -91,5 +93,22 @@ void MarketingManager::Load(const std::vector<MarketingProductData>& rows) {
         ActivateProduct(row.marketingProductID, row.activeDuration, row.spotIndex);
     if (const auto spots = MarketingProductSpotManager::Existing()) spots->ShowHiredWorldObjects();
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "marketing",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto marketing = MarketingManager::Existing()) marketing->Load(save.marketingProductDataList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto marketing = MarketingManager::Existing()) save.marketingProductDataList = marketing->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

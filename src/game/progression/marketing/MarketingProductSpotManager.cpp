@@ -4,7 +4,10 @@
 #include "engine/core/Random.h"
 #include "engine/data/Type.h"
 #include "engine/ui/Image.h"
+#include "game/progression/marketing/MarketingManager.h"
 #include "game/progression/marketing/SpotDisplays.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -103,5 +106,26 @@ void MarketingProductSpotManager::LoadCrowdData(const std::vector<MarketingSpotC
         }
     }
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "marketing-spots",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto spots = MarketingProductSpotManager::Existing())
+                spots->LoadCrowdData(save.marketingSpotCrowdDataList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            // Kept only along with the products.
+            if (!MarketingManager::Existing()) return;
+            if (auto spots = MarketingProductSpotManager::Existing())
+                save.marketingSpotCrowdDataList = spots->SaveCrowdThresholdData();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

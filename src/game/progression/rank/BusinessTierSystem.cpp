@@ -9,6 +9,8 @@
 #include "game/progression/bookshop/TokoBukuTeknikManager.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/map/MapScreenScript.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 namespace {
@@ -165,5 +167,28 @@ void BusinessTierSystem::Load(int savedTierIdx, float currTierXp,
     OnLevelUp.Raise();
     CheckAchievementsRank();
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "rank",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto rank = BusinessTierSystem::Existing()) {
+                rank->Load(save.businessCurrTierIdx, save.businessTierCurrXp, save.businessTierChallengeProgress);
+            }
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto rank = BusinessTierSystem::Existing()) {
+                save.businessCurrTierIdx = rank->SaveCurrTierIdx();
+                save.businessTierCurrXp = rank->SaveCurrTierXP();
+                save.businessTierChallengeProgress = rank->SaveChallengeProgress();
+            }
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

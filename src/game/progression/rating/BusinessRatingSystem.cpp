@@ -2,6 +2,7 @@
 
 #include "game/framework/GameManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -58,5 +59,22 @@ void BusinessRatingSystem::Load() {
     _currentTotalRating = save->LoadGenericFloatWithId(RATING_SYSTEM_SAVE_ID);
     _reachedRating = TruncateToInt(save->LoadGenericFloatWithId(RATING_SYSTEM_REACHED_RATING));
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "rating",
+    .load =
+        [](OfflineDataManager&) {
+            if (const auto rating = BusinessRatingSystem::Existing()) rating->Load();
+        },
+    .gather =
+        [](OfflineDataManager&) {
+            if (auto rating = BusinessRatingSystem::Existing()) rating->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

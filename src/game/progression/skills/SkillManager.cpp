@@ -6,6 +6,8 @@
 #include "game/framework/GameManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/Purchases.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -99,5 +101,22 @@ void SkillManager::LoadUnlockedSkills(const std::vector<std::string>& names) {
     }
     CalculateTotalStatBuff();
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "skills",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto skills = SkillManager::Existing()) skills->LoadUnlockedSkills(save.unlockedSkillList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto skills = SkillManager::Existing()) save.unlockedSkillList = skills->SaveUnlockedSkills();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

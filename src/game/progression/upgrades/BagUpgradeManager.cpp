@@ -3,6 +3,8 @@
 #include "engine/core/Lists.h"
 #include "engine/data/Type.h"
 #include "game/items/inventory/InventoryManager.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -31,5 +33,22 @@ void BagUpgradeManager::RefreshBagSlotAmount() const {
     const int missing = GetCurrTierBagSlotAmount() - inventory->SaveListItemSlotAmount(InventoryTypeEnum::GlobalBag);
     if (missing > 0) inventory->AddSlotAmount(missing, InventoryTypeEnum::GlobalBag);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "bag-upgrade",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto bag = BagUpgradeManager::Existing()) bag->Load(save.bagUpgradeTier);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto bag = BagUpgradeManager::Existing()) save.bagUpgradeTier = bag->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -6,6 +6,8 @@
 #include "game/framework/diagnostics/AnalyticsServiceManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/Purchases.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -219,5 +221,31 @@ void BusinessUpgradeManager::LoadRoomGridUnlocked(int floor1, int floor2) {
     floor1RoomGridCurrUnlocked = std::max(floor1, -1);
     floor2RoomGridCurrUnlocked = std::max(floor2, -1);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "business-upgrades",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto upgrades = BusinessUpgradeManager::Existing()) {
+                upgrades->LoadFeatures(save.businessFeatureUnlockedList);
+                upgrades->Load(save.businessUpgradeUnlockedList);
+                upgrades->LoadRoomGridUnlocked(save.floor1RoomGridUnlocked, save.floor2RoomGridUnlocked);
+            }
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (auto upgrades = BusinessUpgradeManager::Existing()) {
+                save.businessUpgradeUnlockedList = upgrades->Save();
+                save.businessFeatureUnlockedList = upgrades->SaveFeatures();
+                save.floor1RoomGridUnlocked = upgrades->floor1RoomGridCurrUnlocked;
+                save.floor2RoomGridUnlocked = upgrades->floor2RoomGridCurrUnlocked;
+            }
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -11,6 +11,7 @@
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/quests/tutorial/QuestTutorialSceneInstance.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 namespace {
@@ -288,5 +289,22 @@ void QuestManager::SkipAllQuests() {
     }
     isInTutorial = false;
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "quests",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto quests = QuestManager::Existing()) quests->LoadQuestData(save.questDataList);
+        },
+    .gather =
+        [](OfflineDataManager&) {
+            if (auto quests = QuestManager::Existing()) quests->SaveQuestData();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -58,7 +58,7 @@ std::vector<RewardData> QuestManager::ClaimAllAvailableQuestRewards(const QuestN
         }
         CheckClearQuestMarker(chain.Last().QuestID, true);
     }
-    OfflineDataManager::Instance()->SaveAllData(true, true);
+    OfflineDataManager::Instance()->SaveAllData({.toCloud = true});
     return given;
 }
 
@@ -118,7 +118,7 @@ Routine QuestManager::HandleRewardQuestNgaco() {
     }
 
     for (int frame = 0; frame < 3; ++frame) co_await EndOfFrame();
-    save->SaveAllData(false);
+    save->SaveAllData({.gather = false});
     if (tookAnything) {
         UIUtilityManager::Instance()->ShowPopUpWindow(
             PopUpWindowTypeEnum::Notice, {{.contentStringID = "popup-notice-handle-reward-tutorial-drasp"}});

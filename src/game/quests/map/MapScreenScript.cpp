@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/framework/scenes/ChangeSceneTeleportManager.h"
+#include "game/framework/startup/Startup.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/map/MapMarkerPathAgentScript.h"
@@ -170,5 +171,15 @@ void MapScreenScript::ClearMarkedDailyChallenge() {
     Save().playerMarkedDailyChallenge = false;
     Hud().ClearMarkedDailyChallengeHud();
 }
+
+namespace {
+
+// Its step in the scene's start-up (framework/startup/StartupOrder.cpp).
+[[maybe_unused]] const bool startupStep = Startup::Add({"map", [](OfflineDataManager&) {
+                                                            if (const auto map = MapScreenScript::Existing())
+                                                                map->Init();
+                                                        }});
+
+}  // namespace
 
 }  // namespace pundo

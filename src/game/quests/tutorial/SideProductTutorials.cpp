@@ -3,16 +3,9 @@
 #include "engine/core/Lists.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedMarkers.h"
 
 namespace pundo {
-
-namespace {
-
-std::vector<std::string>& SavedMarks() {
-    return OfflineDataManager::Instance()->genericSavedStringList;
-}
-
-}  // namespace
 
 void SideProductTutorial::Describe(Type<SideProductTutorial>& type) {
     using Self = SideProductTutorial;
@@ -21,16 +14,16 @@ void SideProductTutorial::Describe(Type<SideProductTutorial>& type) {
 }
 
 bool SideProductTutorial::IsQ3Req1Satisfied() const {
-    return Contains(SavedMarks(), Q3_REQ_1_STATUS_ID);
+    return SavedMarkers::Has(Q3_REQ_1_STATUS_ID);
 }
 
 bool SideProductTutorial::IsQ3Req2Satisfied() const {
-    return Contains(SavedMarks(), Q3_REQ_2_STATUS_ID);
+    return SavedMarkers::Has(Q3_REQ_2_STATUS_ID);
 }
 
 bool SideProductTutorial::NotePurchases(bool boughtContainer, bool boughtFilling) {
-    if (boughtContainer && !IsQ3Req1Satisfied()) SavedMarks().push_back(Q3_REQ_1_STATUS_ID);
-    if (boughtFilling && !IsQ3Req2Satisfied()) SavedMarks().push_back(Q3_REQ_2_STATUS_ID);
+    if (boughtContainer && !IsQ3Req1Satisfied()) SavedMarkers::Add(Q3_REQ_1_STATUS_ID);
+    if (boughtFilling && !IsQ3Req2Satisfied()) SavedMarkers::Add(Q3_REQ_2_STATUS_ID);
     return IsQ3Req1Satisfied() && IsQ3Req2Satisfied();
 }
 

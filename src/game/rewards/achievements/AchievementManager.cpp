@@ -3,6 +3,7 @@
 #include "engine/data/Resources.h"
 #include "game/rewards/achievements/MobileAchievementManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -83,5 +84,22 @@ void AchievementManager::Load(const std::vector<SaveAchievementData>& saved) {
 void AchievementManager::Save() const {
     if (_isLoad) OfflineDataManager::Instance()->achievementDataList = saveAchievementData;
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "achievements",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto achievements = AchievementManager::Existing()) achievements->Load(save.achievementDataList);
+        },
+    .gather =
+        [](OfflineDataManager&) {
+            if (auto achievements = AchievementManager::Existing()) achievements->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -54,7 +54,7 @@ void UIAchievementObjective::OnClaimClickButton() {
     if (!saveData || std::exchange(saveData->claimed, true)) return;
     Tutorials::Report(Deed::AchievementClaimed);
     for (const RewardData& reward : data->Rewards) reward.ReceiveReward();
-    OfflineDataManager::Instance()->SaveAllData(true, true);
+    OfflineDataManager::Instance()->SaveAllData({.toCloud = true});
     OnClaimAchievement.Raise();
 }
 

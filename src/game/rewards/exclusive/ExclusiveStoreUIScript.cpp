@@ -103,7 +103,7 @@ void ExclusiveUnlockUIScript::BuyUnlockabkle() {
     game->ReduceCurrency(_itemPrices.moneyType, _itemPrices.BuyPrice(), false);
     const auto save = OfflineDataManager::Instance();
     if (isEnum && !Contains(save->buyableUnlockedList, Key())) save->buyableUnlockedList.push_back(Key());
-    save->SaveAllData(true, false, false, false);
+    save->SaveAllData();
     PlaySFX("Buy");
     RewardData shown{RewardTypeEnum::Other, 1};
     if (data) {
@@ -217,7 +217,7 @@ void ExclusiveStoreUIScript::LeaveTutorialBlocker() {
 void ExclusiveStoreUIScript::CloseMenu() {
     CloseCurrOpenedScreen();
     AnimatedScreen::CloseMenu();
-    OfflineDataManager::Instance()->SaveAllData(true, false, false, false);
+    OfflineDataManager::Instance()->SaveAllData();
     LeaveTutorialBlocker();
     if (productList) productList->UpdateIndicatorState();
 }

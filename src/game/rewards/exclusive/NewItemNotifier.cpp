@@ -45,7 +45,7 @@ void NewItemNotifier::SetToDefaultItem() {
         isNewItem = false;
         const auto save = OfflineDataManager::Instance();
         save->genericSavedStringList.push_back(notifyID);
-        save->SaveAllData(false, false, false, false);
+        save->SaveAllData({.gather = false});
         OnSetToDefault.Raise(this);
     }
     SetActiveRedNotif(isNewItem);

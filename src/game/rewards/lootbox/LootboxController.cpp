@@ -163,7 +163,7 @@ void LootboxController::TrySpin(int amount, bool paid) {
     _spinAMount = amount;
     SetUpSpinLootboxAmount(amount, paid);
     // Forced, so that a purchase is kept even while the stall is open.
-    OfflineDataManager::Instance()->SaveAllData(true, true, false, true);
+    OfflineDataManager::Instance()->SaveAllData({.toCloud = true, .evenWhileOpen = true});
 }
 
 void LootboxController::SetUpSpinLootboxAmount(int amount, bool paid) {

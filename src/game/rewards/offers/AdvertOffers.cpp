@@ -67,7 +67,7 @@ void AdsUIScreen::OnAdvertWatched() {
     GameUIScreensManager::Instance()->OpenRewardScreen({{RewardTypeEnum::Lp, paid}});
     CalculateAdLevel();
     VisualSlider();
-    OfflineDataManager::Instance()->SaveAllData(false, false, false, false);
+    OfflineDataManager::Instance()->SaveAllData({.gather = false});
 }
 
 void AdsUIScreen::CalculateAdLevel() {

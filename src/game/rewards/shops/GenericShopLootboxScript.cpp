@@ -277,7 +277,7 @@ void UIShopScript::SwitchTab(int index) {
 
 void UIShopScript::CloseMenu() {
     AnimatedScreen::CloseMenu();
-    OfflineDataManager::Instance()->SaveAllData(true, false, false, false);
+    OfflineDataManager::Instance()->SaveAllData();
 }
 
 }  // namespace pundo

@@ -48,7 +48,7 @@ void OnTriggerSellRecycleItem::Execute() {
         Notify("popup-sold-item", {.substituteText = {{"{value}", game->GetFormattedCurrency(MoneyType::Lp, value)}}});
     }
     PlayerScript::Instance()->pickupScript->DestroyCurrHeldItem();
-    OfflineDataManager::Instance()->SaveAllData(true, false, false);
+    OfflineDataManager::Instance()->SaveAllData();
 
     if (!coll) return;
     coll->SetEnabled(false);

@@ -275,7 +275,7 @@ void CloudSaveSync::CompleteSignIn() {
     FinishLoading();
     CloudLoginSystem::Instance()->ShowLoginSuccessPopup(std::exchange(replacedGames, {}));
     MobileAchievementManager::Instance()->SignInPlayer();
-    save->SaveAllData(true, true);
+    save->SaveAllData({.toCloud = true});
 }
 
 void CloudSaveSync::OnUserChange(const std::string& userId) {
@@ -319,7 +319,7 @@ void CloudSaveSync::ApplyAccountChange(const std::string& userID, CloudRecords f
     if (fetched.slot) Log::Info("LOAD FROM CLOUD TOTAL XP : {}", FormatNumber(fetched.slot->totalLevelXP));
 
     if (!fetched.slot) {
-        save->SaveAllData(false);
+        save->SaveAllData({.gather = false});
     } else if (HasSameProgress(*fetched.slot, *save)) {
         ResetKeepingBackups(*save);
     } else {
@@ -349,7 +349,7 @@ void CloudSaveSync::LoadFromCloudCallback(CloudRecords records) {
     const auto save = OfflineDataManager::Instance();
     static_cast<PlayerData_Storage_Global&>(*save) = std::move(*records.global);
     save->TakeSlotRecord(std::move(*records.slot));
-    save->SaveAllData(false);
+    save->SaveAllData({.gather = false});
 }
 
 void CloudSaveSync::ShowLoader(float seconds) {

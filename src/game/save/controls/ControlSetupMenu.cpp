@@ -1,7 +1,10 @@
 #include "game/save/controls/ControlSetupMenu.h"
 
 #include "engine/ui/widgets/Slider.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/save/controls/ControlButtonEntry.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 
@@ -74,5 +77,26 @@ void ControlSetupMenu::SetPresetControlSetup(const ControlLayout& layout) {
         if (control) (*control)->LoadButtonData(record);
     }
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "control-setup",
+    .load =
+        [](OfflineDataManager& save) {
+            const auto screens = GameUIScreensManager::Existing();
+            if (const auto editor = screens ? screens->Screen<ControlSetupMenu>("controlSetupMenu") : nullptr)
+                editor->LoadControl(save.controlBtnSaveDataList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            const auto screens = GameUIScreensManager::Existing();
+            if (const auto editor = screens ? screens->Screen<ControlSetupMenu>("controlSetupMenu") : nullptr)
+                save.controlBtnSaveDataList = editor->SaveControl();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

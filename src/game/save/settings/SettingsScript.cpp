@@ -6,10 +6,13 @@
 #include "engine/render/Light.h"
 #include "game/events/core/GameEventManager.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/input/RebindSaveLoad.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/controller/Player.h"
 #include "game/player/controller/view/SmoothLook.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 
@@ -212,5 +215,24 @@ void SettingsScript::LanguageOptionChanged(int selected) {
     OnLanguageChanged.Raise(language);
     if (langWipNotif) langWipNotif->SetActive(language != Language::English && language != Language::Indonesia);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "settings",
+    .load =
+        [](OfflineDataManager&) {
+            const auto screens = GameUIScreensManager::Existing();
+            if (const auto settings = screens ? screens->Screen<SettingsScript>("settingsScreen") : nullptr)
+                settings->LoadSetting();
+        },
+    .gather =
+        [](OfflineDataManager&) {
+            if (SettingsScript::HasInstance()) RebindSaveLoad::Instance()->OnSaveBindings();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

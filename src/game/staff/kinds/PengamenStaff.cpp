@@ -8,15 +8,9 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedMarkers.h"
 
 namespace pundo {
-namespace {
-
-std::vector<std::string>& Markers() {
-    return OfflineDataManager::Instance()->genericSavedStringList;
-}
-
-}  // namespace
 
 void PengamenStaff::Describe(Type<PengamenStaff>& type) {
     using Self = PengamenStaff;
@@ -55,7 +49,7 @@ void PengamenStaff::OnFrame() {
 }
 
 bool PengamenStaff::HasGuitarPose() const {
-    return isUpgraded || Contains(Markers(), SPECIAL_UPGRADE_REQ);
+    return isUpgraded || SavedMarkers::Has(SPECIAL_UPGRADE_REQ);
 }
 
 void PengamenStaff::PlayIdleAnim() const {
@@ -65,7 +59,7 @@ void PengamenStaff::PlayIdleAnim() const {
 void PengamenStaff::Place() {
     PlaceAtSpot(_fsm, IdleVariant());
     activeDuringIdle.ActivateDeactivateObjects(CurrentState() == Phase::Idle && !isResting);
-    activeAfterGivenGuitar.ActivateDeactivateObjects(Contains(Markers(), SPECIAL_UPGRADE_REQ));
+    activeAfterGivenGuitar.ActivateDeactivateObjects(SavedMarkers::Has(SPECIAL_UPGRADE_REQ));
 }
 
 void PengamenStaff::Init() {
@@ -143,8 +137,7 @@ void PengamenStaff::GiveCabeDaun(Ref<BuildItem> item) {
 
 void PengamenStaff::GiveGitar(Ref<BuildItem> item) {
     if (CurrentState() != Phase::Idle || !item || item->itemID != gitarItem->itemID) return;
-    if (Contains(Markers(), SPECIAL_UPGRADE_REQ)) return;
-    Markers().push_back(SPECIAL_UPGRADE_REQ);
+    if (!SavedMarkers::AddOnce(SPECIAL_UPGRADE_REQ)) return;
     PlayerScript::Instance()->pickupScript->DestroyCurrHeldItem();
     activeAfterGivenGuitar.ActivateDeactivateObjects(true);
     PlayStanding(false, 1);

@@ -21,15 +21,12 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedMarkers.h"
 
 namespace pundo {
 namespace {
 
 constexpr int kCarryVariant = 1;
-
-std::vector<std::string>& Markers() {
-    return OfflineDataManager::Instance()->genericSavedStringList;
-}
 
 Ref<PundoAssemblingSystem> Station() {
     const auto kitchen = PundoSystem::Existing();
@@ -120,7 +117,7 @@ void RestockerStaff::Init() {
             standUp->callback.Add(this, &RestockerStaff::OnStandUpAnimDone);
         }
     }
-    activeAfterGivenSpecialUpgradeItem.ActivateDeactivateObjects(Contains(Markers(), kItemGivenMarker));
+    activeAfterGivenSpecialUpgradeItem.ActivateDeactivateObjects(SavedMarkers::Has(kItemGivenMarker));
 }
 
 void RestockerStaff::RecalculateBasicUpgradeStat() {
@@ -477,8 +474,8 @@ void RestockerStaff::OnStandUpAnimDone() {
 }
 
 void RestockerStaff::GiveSpecialUpgradeItem(Ref<BuildItem> item) {
-    if (!item || item->itemID != specialUpgradeItem->itemID || Contains(Markers(), kItemGivenMarker)) return;
-    Markers().push_back(kItemGivenMarker);
+    if (!item || item->itemID != specialUpgradeItem->itemID || SavedMarkers::Has(kItemGivenMarker)) return;
+    SavedMarkers::Add(kItemGivenMarker);
     PlayerScript::Instance()->pickupScript->DestroyCurrHeldItem();
     activeAfterGivenSpecialUpgradeItem.ActivateDeactivateObjects(true);
     PlayStanding(false, 1);

@@ -21,7 +21,10 @@
 #include "game/kitchen/shelves/Refrigerator.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/staff/StaffDialogueCanvas.h"
+#include "game/staff/StaffManager.h"
 #include "game/ui/animation/TweenJumpMovementExtention.h"
 #include "game/ui/notices/Notices.h"
 
@@ -540,5 +543,30 @@ void StaffDrink::GiveItemUpdate() {
     if (isResting) return fsm.ChangeState(Phase::WalkToRest);
     if (!CheckAll()) fsm.ChangeState(Phase::WalkToIdle);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "staff-drinks",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto staff = StaffManager::Existing()) {
+                if (const auto drinks = staff->GetStaff<StaffDrink>(StaffTypeEnum::StaffDrink)) {
+                    drinks->Load(save.staffDrinkInventoryDataList);
+                }
+            }
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (const auto staff = StaffManager::Existing()) {
+                if (const auto drinks = staff->GetStaff<StaffDrink>(StaffTypeEnum::StaffDrink)) {
+                    save.staffDrinkInventoryDataList = drinks->Save();
+                }
+            }
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

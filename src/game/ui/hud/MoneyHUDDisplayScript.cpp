@@ -3,6 +3,8 @@
 #include "engine/core/Lists.h"
 #include "engine/ui/Text.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/startup/Startup.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 
 namespace pundo {
@@ -66,5 +68,19 @@ void MoneyHUDDisplayScript::AnimOpen(const std::vector<MoneyType>& currencies) {
 void MoneyHUDDisplayScript::AnimClose() {
     anim->ButtonAnimationClose();
 }
+
+namespace {
+
+// Its step in the scene's start-up (framework/startup/StartupOrder.cpp).
+[[maybe_unused]] const bool startupStep =
+    Startup::Add({"money-hud", [](OfflineDataManager&) {
+                      const auto screens = GameUIScreensManager::Existing();
+                      if (!screens) return;
+                      for (const auto& display : {screens->moneyDisplayHUD, screens->hudCurrencyDisplay}) {
+                          if (display) display->Get<MoneyHUDDisplayScript>()->Init();
+                      }
+                  }});
+
+}  // namespace
 
 }  // namespace pundo

@@ -10,6 +10,7 @@
 #include "game/quests/Quests.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/notices/Notices.h"
 
@@ -105,7 +106,7 @@ void RedeemCodeScript::Grant(const CouponCodeRewards& coupon) {
     for (const RewardData& reward : coupon.rewardsMobile) reward.ReceiveReward();
     SmartphoneUIScript::OfPlayer()->OpenClaimRewardScreen(coupon.rewardsMobile);
     PlaySFX("Special Code Success");
-    save->SaveAllData(true, true);
+    save->SaveAllData({.toCloud = true});
 }
 
 void RedeemCodeScript::ShowFailResult(const std::string& textID) {
@@ -133,5 +134,24 @@ void DisplayRedeemCodeScript::OnFirstFrame() {
 void DisplayRedeemCodeScript::ShowCode() {
     text->SetText(SmartphoneUIScript::OfPlayer()->redeemCodePanel->GetRandomizedRedeemCode(redeemCodeID));
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "redeem-codes",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto phone = SmartphoneUIScript::OfPlayer())
+                phone->redeemCodePanel->Load(save.randomizedRedeemCodesList);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (const auto phone = SmartphoneUIScript::OfPlayer())
+                save.randomizedRedeemCodesList = phone->redeemCodePanel->Save();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo

@@ -8,6 +8,8 @@
 #include "game/player/tools/trash/HUDTrashBag.h"
 #include "game/player/tools/trash/TrashBagTargetInteract.h"
 #include "game/progression/Ledger.h"
+#include "game/save/OfflineDataManager.h"
+#include "game/save/SavedSection.h"
 
 namespace pundo {
 
@@ -105,5 +107,22 @@ void TrashBagTool::UpdateVisualTrashbag() {
     halfVisualTreshold->SetActive(isHalfFull && !isFull);
     fullVisualTreshold->SetActive(isFull);
 }
+
+namespace {
+
+// Its part of the saved game (save/SavedSection.h).
+[[maybe_unused]] const bool savedSection = SavedSections::Add({
+    .place = "trash-bag",
+    .load =
+        [](OfflineDataManager& save) {
+            if (const auto bag = TrashBagTool::OfPlayer()) bag->SetCurrentThreshold(save.trashBagCurrentThreshold);
+        },
+    .gather =
+        [](OfflineDataManager& save) {
+            if (const auto bag = TrashBagTool::OfPlayer()) save.trashBagCurrentThreshold = bag->CurrentThreshold();
+        },
+});
+
+}  // namespace
 
 }  // namespace pundo
