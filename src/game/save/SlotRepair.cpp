@@ -40,7 +40,9 @@ struct NumberRange {
 };
 
 const NumberRange kRanges[] = {
-    {"money", "repaired-money", &Slot::money, 0, kMostMoney},
+    // Bills past their day are taken even from too little money, so the main money is saved below zero too; the
+    // game starts such a save from Lp 0.
+    {"money", "repaired-money", &Slot::money, -kMostMoney, kMostMoney},
     {"moneyMp", "repaired-crystals", &Slot::moneyMp, 0, kMostMoney},
     {"moneyTicket", "repaired-tickets", &Slot::moneyTicket, 0, kMostMoney},
     {"moneyMaterial", "repaired-material", &Slot::moneyMaterial, 0, kMostMoney},
@@ -179,7 +181,7 @@ void HoldToRanges(Parsed& read, const std::optional<Parsed>& earlier, ReadSlotRe
         } else if (const auto number = NumberIn(value)) {
             mended = std::clamp(std::trunc(*number), range.least, range.most);
         } else {
-            mended = range.least;
+            mended = std::clamp(0.0, range.least, range.most);
         }
         SetValue(read.record, range, mended);
         Log::Warning("The saved {} cannot be {}, and is {}", range.key, value ? value->text : "left out", mended);

@@ -142,6 +142,17 @@ TEST_F(DamagedValues, OutOfRangeNumbersComeFromTheSaveBeforeAndAreSaid) {
     EXPECT_EQ(Save().GetPlayerData(0).day, kDay);
 }
 
+// Bills past their day leave the main money below zero, and that is how it is saved: it is not damage. The save is
+// read as it is, nothing is said, and the game starts from Lp 0. Before, it took the money of the save before.
+TEST_F(DamagedValues, MoneyBelowZeroFromTheBillsIsNoDamage) {
+    StoreAndStart(With("money", "-25000"));
+    EXPECT_EQ(Save().money, -25000.f);
+    EXPECT_EQ(Save().GetPlayerData(0).money, -25000.f);
+    EXPECT_FALSE(Driver(*this).SeesText("was damaged"));
+    RestartGame();
+    EXPECT_EQ(Money(), 0.f);
+}
+
 // Damages every key of a slot's record in each of six ways, with the sound record as the save before it: nothing is
 // lost, since what does not read is taken from the save before, and the player is told. The one value that still
 // reads is a text with a byte that is not UTF-8, which keeps its other letters, and is said too. Gives the number of
