@@ -29,6 +29,7 @@ void Devices::BeginFrame(float realSeconds, const std::function<void()>& onButto
     pressed.reset();
     released.reset();
     keystrokes.clear();
+    pointerMoved = false;
     pointers.BeginFrame();
     for (MouseAxis axis : {MouseAxis::Delta, MouseAxis::Scroll}) raw[axis] = forActions[axis] = {};
     if (cursorLocked) {
@@ -111,7 +112,10 @@ bool Devices::FeedsActions(Control control) const {
     if (control.Device() == InputDevice::Keyboard) return !textEntry;
     if (control == GamepadButton::South) return !IsGamepadPointerShown();
     const bool clicks = control.Device() == InputDevice::Mouse || IsPointerButton(control);
-    return !clicks || cursorLocked || !pointerOverUi;
+    if (!clicks || cursorLocked) return true;
+    // The UI saw the pointer where it was before this frame's move; the click is where it is now.
+    if (pointerMoved && uiAt) return !uiAt(PointerPosition());
+    return !pointerOverUi;
 }
 
 void Devices::Apply(const device::Stick& stick) {
@@ -130,7 +134,9 @@ void Devices::Apply(const device::MouseMove& move) {
     raw[MouseAxis::Delta] += move.delta;
     // A free cursor travels to buttons, so it turns the view only while dragging with the right button.
     if (cursorLocked || raw.IsDown(MouseButton::Right)) forActions[MouseAxis::Delta] += move.delta;
-    if (!cursorLocked) MovePointer(move.position);
+    if (cursorLocked) return;
+    pointerMoved |= pointerPosition != move.position;
+    MovePointer(move.position);
 }
 
 void Devices::Apply(const device::Scroll& scroll) {

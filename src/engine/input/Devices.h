@@ -38,6 +38,7 @@ public:
     bool cursorLocked = false;
     bool gamepadPointerAllowed = true;
     bool pointerOverUi = false;
+    std::function<bool(Vec2)> uiAt;  // whether a widget lies at a point, as the UI last laid itself out
     bool textEntry = false;
     Callback<Control> capture;
 
@@ -75,6 +76,7 @@ private:
     Control pointerButton;                // the button that holds the pointer down
     std::optional<int> firstFinger;       // the finger that stands in for the mouse
     bool gamepadPointerShown = false;
+    bool pointerMoved = false;  // the free pointer moved within this frame, after the UI last saw it
 };
 
 }  // namespace pundo

@@ -120,6 +120,10 @@ void Input::SetPointerOverUi(bool over) {
     state->devices.pointerOverUi = over;
 }
 
+void Input::SetUiHitTest(std::function<bool(Vec2)> test) {
+    state->devices.uiAt = std::move(test);
+}
+
 void Input::SetTextEntry(bool active) {
     state->devices.textEntry = active;
 }

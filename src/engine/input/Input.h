@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -50,6 +51,9 @@ public:
     void WarpPointer(Vec2 position);
     // Told by the UI every frame: a click that begins on a widget feeds no action.
     void SetPointerOverUi(bool over);
+    // Asked by a click of the free mouse that comes with the move which carried it there, before the UI has seen
+    // where the pointer now is: whether a widget lies at that point.
+    void SetUiHitTest(std::function<bool(Vec2)> test);
 
     // While a text field is being edited the keyboard feeds no action.
     void SetTextEntry(bool active);

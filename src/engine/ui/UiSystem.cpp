@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Lettering.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/events/HitTest.h"
 #include "engine/ui/paint/Brush.h"
 #include "engine/ui/paint/GlyphAtlas.h"
 #include "engine/ui/widgets/TextField.h"
@@ -30,10 +31,12 @@ UiSystem::UiSystem() : System({Phase::Pointer, Phase::Layout}) {
     // Made first, so that they outlive this.
     World<SpriteLibrary>();
     World<Graphics>().AddPainter(*this);
+    World<Input>().SetUiHitTest([](Vec2 point) { return static_cast<bool>(UiObjectAt(point)); });
 }
 
 UiSystem::~UiSystem() {
     if (Graphics* graphics = FindInWorld<Graphics>()) graphics->RemovePainter(*this);
+    if (Input* input = FindInWorld<Input>()) input->SetUiHitTest({});
 }
 
 void UiSystem::Join(Canvas& canvas) {

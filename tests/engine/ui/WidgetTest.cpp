@@ -84,6 +84,30 @@ TEST_F(UiWidgets, AButtonIsPressedByMouseTouchAndGamepad) {
     EXPECT_EQ(refused, 1) << "nor in a group that forbids it";
 }
 
+// A real mouse reports the move that carries it onto a button and the press in one frame, before the UI has seen
+// where it now points: the click is still the button's alone, and one on open ground still feeds the action.
+TEST_F(UiWidgets, AClickThatComesWithTheMoveOntoAButtonFeedsNoAction) {
+    Define("Input/Clicks", R"({asset: InputActionSet, maps: [{name: Play, actions: [
+        {name: Fire, bindings: [<Mouse>/leftButton]}]}]})");
+    InputActionSet& actions = *Resources::Load<InputActionSet>("Input/Clicks");
+    actions.SetEnabled(true);
+    const InputAction& fire = *actions.FindAction("Fire");
+    Show("[{name: Pose, Rect: {at: [-300, 100], size: 80}, Button: {}}]");
+    CountClicks();
+    Input& input = World<Input>();
+    const Vec2 ground(1000, 600);
+    for (const auto& [from, to, feeds] :
+         {std::tuple(ground, CenterOf("Pose"), false), std::tuple(CenterOf("Pose"), ground, true)}) {
+        MoveMouse(from);
+        input.Send(device::MouseMove{to, to - from});
+        input.Send(device::Button{MouseButton::Left, true});
+        Step();
+        EXPECT_EQ(fire.Pressed(), feeds) << "a click moved to " << to.x << ", " << to.y;
+        Send(device::Button{MouseButton::Left, false});
+    }
+    EXPECT_THAT(clicked, ElementsAre("Pose"));
+}
+
 TEST_F(UiWidgets, OverlaysSwallowPressesUnlessTheyLetThemThrough) {
     Show("[{name: Buy, Rect: {size: 80}, Button: {}}]");
     CountClicks();
