@@ -1,7 +1,7 @@
 #include "game/framework/GameInputManager.h"
 
 #include "engine/ui/UiSystem.h"
-#include "game/player/PlayerScript.h"
+#include "game/framework/ThePlayer.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/PopupTextManager.h"
 
@@ -55,7 +55,7 @@ void GameInputManager::ShowMarkers() const {
 }
 
 void GameInputManager::HandOverToPointer(bool on) {
-    if (const auto player = PlayerScript::Existing()) player->SetPointerMode(on);
+    ThePlayer::SetPointerMode(on);
     SetIsHUDDisabled(on);
 }
 

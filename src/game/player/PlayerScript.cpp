@@ -15,6 +15,7 @@
 #include "game/devices/phone/SmartphoneSystem.h"
 #include "game/devices/phone/calls/PlayerHandCallingScript.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/ThePlayer.h"
 #include "game/framework/input/InputManager.h"
 #include "game/minigames/fishing/Fishing.h"
 #include "game/player/PlayerModelController.h"
@@ -221,6 +222,47 @@ namespace {
                 save.currHealth = player->playerHealth->SaveHealth();
                 save.currMaxHealth = player->playerHealth->SaveMaxHealth();
             }
+        },
+});
+
+}  // namespace
+
+namespace {
+
+// What the kits ask of the player (framework/ThePlayer.h).
+[[maybe_unused]] const bool answers = ThePlayer::Answer({
+    .exists = [] { return static_cast<bool>(PlayerScript::Existing()); },
+    .body = []() -> Ref<SceneObject> {
+        const auto player = PlayerScript::Existing();
+        return player ? player->Body() : nullptr;
+    },
+    .placeAt =
+        [](Vec3 position, Vec3 eulerAngles, bool fixStandingHeight) {
+            if (const auto player = PlayerScript::Existing())
+                player->TeleportPlayer(position, eulerAngles, true, fixStandingHeight);
+        },
+    .setPointerMode =
+        [](bool on) {
+            if (const auto player = PlayerScript::Existing()) player->SetPointerMode(on);
+        },
+    .isCursorEnabled =
+        [] {
+            const auto player = PlayerScript::Existing();
+            return player && player->IsCursorEnabled();
+        },
+    .setInDialogue =
+        [](bool inDialogue) {
+            if (const auto player = PlayerScript::Existing()) player->ChangeDialogueCamCullMask(inDialogue);
+        },
+    .isAtCashier =
+        [] {
+            const auto player = PlayerScript::Existing();
+            return player && player->IsAtCashier();
+        },
+    .isBuilding =
+        [] {
+            const auto player = PlayerScript::Existing();
+            return player && player->pickupScript->isBuildMode;
         },
 });
 

@@ -5,8 +5,8 @@
 #include "engine/ui/widgets/TextField.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/ThePlayer.h"
 #include "game/framework/localisation/LanguageText.h"
-#include "game/player/PlayerScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
@@ -162,12 +162,12 @@ void UIUtilityManager::ClosePopUpWindowTextBox() {
 void UIUtilityManager::LockInput(bool lock) {
     popUpLockInputPauseGame = lock;
     if (!lock || !GameManager::HasInstance()) return;
-    if (const auto player = PlayerScript::Existing()) player->SetPointerMode(true);
+    ThePlayer::SetPointerMode(true);
     Time::SetScale(0);
 }
 
 void UIUtilityManager::ReleaseInput() {
-    if (const auto player = PlayerScript::Existing()) player->SetPointerMode(false);
+    ThePlayer::SetPointerMode(false);
     Time::SetScale(1);
     popUpLockInputPauseGame = false;
 

@@ -3,9 +3,9 @@
 #include "game/framework/scenes/ChangeSceneTeleportManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/framework/scenes/SceneLoadManager.h"
-#include "game/framework/scenes/TeleportPlayerScript.h"
 #include "game/framework/scenes/UnstuckUtilitiy.h"
 #include "game/items/inventory/InventoryManager.h"
+#include "game/player/TeleportPlayerScript.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
 

@@ -3,7 +3,7 @@
 #include "engine/animation/VirtualCamera.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "game/player/PlayerScript.h"
+#include "game/framework/ThePlayer.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/settings/SettingsScript.h"
 
@@ -109,7 +109,7 @@ void DialogueCameraCullMaskChanger::OnDisable() {
 }
 
 void DialogueCameraCullMaskChanger::ChangeDialogueCamCullMask(bool inDialogue) {
-    if (const auto player = PlayerScript::Existing()) player->ChangeDialogueCamCullMask(inDialogue);
+    ThePlayer::SetInDialogue(inDialogue);
 }
 
 }  // namespace pundo

@@ -2,9 +2,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "game/framework/ThePlayer.h"
 #include "game/framework/input/InputManager.h"
 #include "game/framework/menu/MainMenuManager.h"
-#include "game/player/PlayerScript.h"
 
 namespace pundo {
 
@@ -25,7 +25,7 @@ void GamepadVirtualMouse::ResetCursorToCenter() {
 
 void GamepadVirtualMouse::OnDeviceChangedListener() {
     if (MainMenuManager::HasInstance()) World<Input>().SetCursorLocked(false);
-    if (const auto player = PlayerScript::Existing()) World<Input>().SetCursorLocked(!player->IsCursorEnabled());
+    if (const auto enabled = ThePlayer::IsCursorEnabled()) World<Input>().SetCursorLocked(!*enabled);
 }
 
 void GamepadVirtualMouse::OnLateFrame() {

@@ -2,19 +2,18 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "game/player/PlayerScript.h"
+#include "game/framework/ThePlayer.h"
 
 namespace pundo {
 
 Ref<SceneObject> FindPlayerBody() {
-    if (const auto player = PlayerScript::Existing()) return player->Body();
+    if (ThePlayer::Exists()) return ThePlayer::Body();
     const std::vector<Ref<SceneObject>> tagged = Scenes::FindTagged("Player");
     return tagged.empty() ? nullptr : tagged.front();
 }
 
 void PlacePlayer(Vec3 position, Vec3 eulerAngles, bool fixStandingHeight) {
-    if (const auto player = PlayerScript::Existing())
-        return player->TeleportPlayer(position, eulerAngles, true, fixStandingHeight);
+    if (ThePlayer::Exists()) return ThePlayer::PlaceAt(position, eulerAngles, fixStandingHeight);
     if (const Ref<SceneObject> body = FindPlayerBody()) body->SetPose(position, FromEuler(0, eulerAngles.y, 0));
 }
 

@@ -3,9 +3,8 @@
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/framework/ThePlayer.h"
 #include "game/framework/input/InputManager.h"
-#include "game/player/PlayerScript.h"
-#include "game/player/hands/PickupPlaceScript.h"
 
 namespace pundo {
 namespace {
@@ -28,8 +27,7 @@ void ActionShortcut::OnFrame() {
     int& lastFrame = World<LastShortcut>().frame;
     if (Time::Frame() == shownOnFrame || Time::Frame() == lastFrame || !IsAnyActionPressed()) return;
     if (!Get<Widget>()->IsInteractable() || !Ui::PressPoint(*Object())) return;
-    const auto player = PlayerScript::Existing();
-    if (notWhileBuilding && player && player->pickupScript->isBuildMode) return;
+    if (notWhileBuilding && ThePlayer::IsBuilding()) return;
     lastFrame = Time::Frame();
     if (const auto button = Get<Button>()) button->Click();
     onPressed.Raise();

@@ -1,8 +1,8 @@
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
+#include "game/framework/ThePlayer.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/input/InputManager.h"
-#include "game/player/PlayerScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
@@ -27,8 +27,7 @@ bool HasBeenMet(OneTimePopUpTypeEnum type) {
 }
 
 bool IsAtCashier() {
-    const auto player = PlayerScript::Existing();
-    return player && player->IsAtCashier();
+    return ThePlayer::IsAtCashier();
 }
 
 void RefreshBadges() {

@@ -1,4 +1,4 @@
-#include "game/framework/scenes/TeleportPlayerScript.h"
+#include "game/player/TeleportPlayerScript.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Sound.h"

@@ -1,4 +1,4 @@
-#include "game/framework/components/ObstacleHealthIndicator.h"
+#include "game/combat/ObstacleHealthIndicator.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/UiGroup.h"

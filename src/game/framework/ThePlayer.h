@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace pundo {
+
+class SceneObject;
+
+// What the kits ask of the player in the scene, without naming the player's folder. The player's own component
+// gives the answers once (player/PlayerScript.cpp), and each looks for the player when asked: while there is none, a
+// call does nothing and a question has its answer for no player.
+struct PlayerAnswers {
+    bool (*exists)() = nullptr;
+    Ref<SceneObject> (*body)() = nullptr;
+    void (*placeAt)(Vec3 position, Vec3 eulerAngles, bool fixStandingHeight) = nullptr;
+    void (*setPointerMode)(bool on) = nullptr;
+    bool (*isCursorEnabled)() = nullptr;
+    void (*setInDialogue)(bool inDialogue) = nullptr;
+    bool (*isAtCashier)() = nullptr;
+    bool (*isBuilding)() = nullptr;
+};
+
+namespace ThePlayer {
+
+// For a static initialiser beside the player's component.
+bool Answer(PlayerAnswers answers);
+
+bool Exists();
+Ref<SceneObject> Body();
+// Teleports the player there, turned so, and sets the standing height anew when asked.
+void PlaceAt(Vec3 position, Vec3 eulerAngles, bool fixStandingHeight);
+// Frees the pointer from looking about, for a screen or a window, or gives it back.
+void SetPointerMode(bool on);
+// Empty while there is no player.
+std::optional<bool> IsCursorEnabled();
+// The cameras show what a talk shows, or the world again.
+void SetInDialogue(bool inDialogue);
+bool IsAtCashier();
+bool IsBuilding();
+
+}  // namespace ThePlayer
+
+}  // namespace pundo
