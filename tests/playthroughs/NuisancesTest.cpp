@@ -533,6 +533,33 @@ TEST_F(Nuisances, TheLampLitAsSpiritsComeDrivesThemOffAndTheTuyulsTakingsArePick
     EXPECT_FALSE(player.DealWithNuisances());
 }
 
+// A lamp that came to hand for a crate beside it and was thrown aside lies loose, where it is neither set down nor
+// lit: when the Kuntilanak comes, the player first sets it back in its place, then lights it and drives her off.
+TEST_F(Nuisances, ALampThrownFromItsPlaceIsSetBackAndLitWhenASpiritComes) {
+    StartGame({.rank = 4, .seats = 1, .tipsRead = {OneTimePopUpTypeEnum::Kunti}});
+    const BuildItem& item = *DataManager::Instance()->GetBuildItemData("ghost-repeller");
+    // Where the long playthrough's lamp came to lie.
+    const Ref<SceneObject> thrown = PlacedObjectStorage::Spawn(item, Vec3(-4.8f, 0.1f, 14.7f));
+    ASSERT_FALSE(thrown->Get<PickablesScript>()->IsPlaced());
+    SetHour(18.2f);
+    const Diner diner = SeatDiner();
+    const Ref<NPCKuntilanak> ghost = StartEvent(&EventKuntilanak::CurrentGhost);
+    Stallkeeper player(*this);
+    EXPECT_TRUE(player.DealWithNuisances());
+    EXPECT_FALSE(ghost);
+    EXPECT_FALSE(diner->HasBadExperience());
+    // Taken up, it may have come into the hands as a copy of itself.
+    const std::vector<Ref<PengusirHantu>> lamps = Scenes::FindAll<PengusirHantu>();
+    ASSERT_EQ(lamps.size(), 1);
+    const Ref<PengusirHantu> lamp = lamps.front();
+    EXPECT_TRUE(lamp->Get<PickablesScript>()->IsPlaced());
+    EXPECT_LT(FlatDistance(lamp->Position(), Stallkeeper::kGhostLampPlace), 1.5f);
+    EXPECT_FALSE(lamp->IsActive()) << "put out again";
+    EXPECT_LT(lamp->TimeLeft(), lamp->duration);
+    EXPECT_EQ(BusinessStatTrackingSystem::Existing()->GetDailyStatValue(BusinessStatTypeEnum::Kunti), 1);
+    EXPECT_FALSE(player.DealWithNuisances());
+}
+
 // The creature that roams the night market's square at nightfall is run down with the baton, and leaves its mask.
 TEST_F(Nuisances, TheNightCreatureIsRunDownWithTheBaton) {
     StartGame({.day = 4, .rank = 3});

@@ -17,6 +17,7 @@
 #include "game/combat/thugs/EnemyPreman.h"
 #include "game/combat/thugs/EnemySpawner.h"
 #include "game/customers/FloatingMoney.h"
+#include "game/customers/cashier/CashierManager.h"
 #include "game/customers/cashier/CashierQueueSystem.h"
 #include "game/customers/cashier/CashierSystem.h"
 #include "game/customers/dine_in/CustomerPundo.h"
@@ -384,6 +385,16 @@ Ref<Repeller> RepellerAtTheStall() {
     return FindWhere<Repeller>([](const Ref<Repeller>& each) {
         const Ref<PickablesScript> item = each->Object()->template Get<PickablesScript>();
         return item && item->IsPlaced() && FlatDistance(each->Position(), kStallMiddle) < kStallReach;
+    });
+}
+
+// Lying in the stall or about it, neither set down nor in a hand.
+template <class Repeller>
+Ref<Repeller> LooseAtTheStall() {
+    return FindWhere<Repeller>([](const Ref<Repeller>& each) {
+        const Ref<PickablesScript> item = each->Object()->template Get<PickablesScript>();
+        return item && !item->IsPlaced() && !item->IsHeld() &&
+               FlatDistance(each->Position(), kStallMiddle) < kStallReach;
     });
 }
 
@@ -1416,6 +1427,27 @@ void Stallkeeper::AwaitStroke() {
     AwaitHands();
 }
 
+namespace {
+
+// What keeps the tool wheel shut at the moment, if anything the game would tell by its refusals.
+std::string ToolWheelRefusals() {
+    std::vector<std::string> refusals;
+    const auto screens = GameUIScreensManager::Instance();
+    const PickupPlaceScript& hands = *PlayerScript::Existing()->pickupScript;
+    if (screens->IsScreenOpen()) refusals.push_back(fmt::format("the screen '{}' is open", screens->CurrentId()));
+    if (IsPhoneOut()) refusals.emplace_back("the phone is out");
+    if (hands.isHeldInteractInteracting()) refusals.emplace_back("the hands are at work on what they hold");
+    if (hands.isBuildMode) refusals.emplace_back("the building view is on");
+    if (CashierManager::IsPlayerAtCashier()) refusals.emplace_back("the player is at a till");
+    if (Quests::InTutorial()) refusals.emplace_back("a tutorial is under way");
+    const Ref<SceneObject> button =
+        screens->topRightButtons ? screens->topRightButtons->FindChild("Tools Button") : Ref<SceneObject>{};
+    if (!CanPress(button)) refusals.emplace_back("the tools button cannot be pressed");
+    return refusals.empty() ? "nothing that refuses it" : fmt::format("{}", fmt::join(refusals, ", "));
+}
+
+}  // namespace
+
 void Stallkeeper::OpenToolWheel() {
     for (int attempt = 1;; ++attempt) {
         // The wheel does not open at the cart or the till, where a press of a moment ago may still be taking the
@@ -1423,11 +1455,23 @@ void Stallkeeper::OpenToolWheel() {
         if (Cart().IsPlayerInteracting) LeaveCart();
         LeaveCashier();
         LowerTheAim();
+        // Nor over a screen or the phone, nor in the building view, which a chore broken off may have left: once
+        // refused, the player puts away what is up and tries again.
+        if (attempt == 2) {
+            CloseScreens();
+            if (IsPhoneOut()) PutAwayPhone();
+            if (PlayerScript::Existing()->pickupScript->isBuildMode) {
+                driver.Press("Build Mode");
+                driver.WaitUntil("the building view is closed",
+                                 [] { return !PlayerScript::Existing()->pickupScript->isBuildMode; });
+            }
+        }
         AwaitHands();
         driver.Press("Tool Wheel");
         if (driver.WaitAtMost(5, [&] { return driver.SeesText("Bare hand"); })) return;
-        if (attempt == 2 || (!Cart().IsPlayerInteracting && !Cashier()->IsPlayerInteractingCashier()))
-            throw DriverError("waited 5 s in vain until the tool wheel shows 'Bare hand'");
+        if (attempt == 2)
+            throw DriverError(fmt::format("waited 5 s twice in vain until the tool wheel shows 'Bare hand'; {}",
+                                          ToolWheelRefusals()));
     }
 }
 
@@ -1697,16 +1741,30 @@ bool Stallkeeper::DealWithNuisances() {
         return true;
     }
     // A spirit is driven off only by the lamp: lit while one is about, and put out once none is.
-    if (const Ref<PengusirHantu> lamp = RepellerAtTheStall<PengusirHantu>();
-        lamp && !lamp->IsActive() && IsSpiritAbout() &&
-        Sees(Scenes::FindAll<NPCKuntilanak>().empty() ? "tuyul" : "kuntilanak", SpiritAbout())) {
-        if (Cart().IsPlayerInteracting) LeaveCart();
-        LeaveCashier();
+    const auto driveOff = [&](const Ref<PengusirHantu>& lamp) {
         UseUntil(lamp->Object(), "the lamp lit", [lamp] { return !lamp || lamp->IsActive(); });
         // It drives each one off as it comes within the lamp's reach, from the street's either end.
         driver.WaitAtMost(30, [] { return !IsSpiritAbout(); });
         if (lamp && lamp->IsActive())
             UseUntil(lamp->Object(), "the lamp put out", [lamp] { return !lamp || !lamp->IsActive(); });
+    };
+    const char* const spirit = Scenes::FindAll<NPCKuntilanak>().empty() ? "tuyul" : "kuntilanak";
+    // A lamp knocked or thrown from its place lies loose, where it is not lit: it goes back to its place first.
+    if (const Ref<PengusirHantu> loose = LooseAtTheStall<PengusirHantu>();
+        loose && !RepellerAtTheStall<PengusirHantu>() && IsSpiritAbout() && Sees(spirit, SpiritAbout())) {
+        if (Cart().IsPlayerInteracting) LeaveCart();
+        LeaveCashier();
+        PickUp(loose->Object());
+        SetDown(kGhostLampPlace);
+        const Ref<PengusirHantu> lamp = RepellerAtTheStall<PengusirHantu>();
+        if (lamp && !lamp->IsActive() && IsSpiritAbout()) driveOff(lamp);
+        return true;
+    }
+    if (const Ref<PengusirHantu> lamp = RepellerAtTheStall<PengusirHantu>();
+        lamp && !lamp->IsActive() && IsSpiritAbout() && Sees(spirit, SpiritAbout())) {
+        if (Cart().IsPlayerInteracting) LeaveCart();
+        LeaveCashier();
+        driveOff(lamp);
         return true;
     }
     // What a Tuyul let fall as the lamp drove him off.
