@@ -57,6 +57,7 @@
 #include "game/framework/localisation/Localize.h"
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/items/world/PickablesScript.h"
+#include "game/items/world/PlacedObjectStorage.h"
 #include "game/kitchen/broth/BrothBuffManager.h"
 #include "game/kitchen/crackers/CrispCan.h"
 #include "game/kitchen/gas/GasTankSystem.h"
@@ -1389,9 +1390,40 @@ std::string WithoutWhereLooseItemsLie(Node node) {
     return WriteJson(node);
 }
 
+// The value of a map's key, to be changed.
+Node& ValueOf(Node& map, std::string_view key) {
+    const auto found = std::ranges::find(map.keys, key);
+    if (found == map.keys.end()) throw DriverError(fmt::format("the record has no '{}'", key));
+    return map.items[static_cast<std::size_t>(found - map.keys.begin())];
+}
+
+// An item that lies in the town outside the areas that keep their items, such as the night creature's mask on the
+// market's square, is sent back to the player by a delivery as the town starts: it leaves the stored ground items
+// and, found among the gathered deliveries, leaves those too. One that came back in no delivery stays, to be told.
+void SetAsideWhatIsSentBack(Node& stored, Node& gathered) {
+    const Ref<PlacedObjectStorage> storage = PlacedObjectStorage::Existing();
+    if (!storage) return;
+    std::vector<Node>& orders = ValueOf(gathered, "deliveryOrderDataList").items;
+    for (Node& scene : ValueOf(stored, "groundItemsList").items) {
+        if (scene["sceneName"].AsString() != "Town") continue;
+        std::erase_if(ValueOf(scene, "groundItemList").items, [&](const Node& item) {
+            const Node& at = item["LocalPosition"];
+            if (storage->IsInSaveArea(Vec3(at["x"].AsFloat(), at["y"].AsFloat(), at["z"].AsFloat()))) return false;
+            const auto order = std::ranges::find_if(orders, [&](const Node& each) {
+                return each["itemID"].AsString() == item["itemID"].AsString() &&
+                       each["itemProperties"].AsString() == item["itemProperties"].AsString();
+            });
+            if (order == orders.end()) return false;
+            orders.erase(order);
+            return true;
+        });
+    }
+}
+
 // The run's last save, taken in by every manager and gathered from them again, holds what it held: each key of the
 // slot's record but those that a new start moves on (the time played and that of the save, and the clock, sent back
-// to the morning), and each of the device's record.
+// to the morning, and what lies outside the areas that keep it, sent back by a delivery), and each of the device's
+// record.
 TEST_F(WholeGame, TheLastSaveLoadsAndGathersToTheSameRecords) {
     if (!TakeUpTheRun()) return;
     const int slot = Save().currUsedSlot;
@@ -1400,8 +1432,9 @@ TEST_F(WholeGame, TheLastSaveLoadsAndGathersToTheSameRecords) {
     ASSERT_TRUE(Save().SaveAllData({.evenWhileOpen = true}));
     const std::string gatheredSlot = LocalSlotText(slot);
 
-    const Node stored = ParseJson(storedSlot).value();
-    const Node gathered = ParseJson(gatheredSlot).value();
+    Node stored = ParseJson(storedSlot).value();
+    Node gathered = ParseJson(gatheredSlot).value();
+    SetAsideWhatIsSentBack(stored, gathered);
     EXPECT_EQ(gathered.keys, stored.keys) << "the keys and their order";
     for (const std::string& key : stored.keys) {
         if (key == "timePlayed" || key == "timeStamp" || key == "currTime") continue;
