@@ -74,6 +74,18 @@ TEST_F(Utilities, ListRowsAreSetAsideAndUsedAgain) {
     EXPECT_EQ(list->ChildCount(), 8);
 }
 
+TEST_F(Utilities, RowsThatDataPlacedAreUsedBeforeAnyIsMade) {
+    const auto rowTemplate = Build<LayersAndTags>("LayersAndTags: {}");
+    const auto list = Build("{name: List, children: [{LayersAndTags: {}}, {LayersAndTags: {}}]}");
+    PooledComponent<LayersAndTags> rows;
+    rows.Adopt(list->GetAllInChildren<LayersAndTags>());
+    EXPECT_EQ(rows.Count(), 2);
+    rows.Show(3, rowTemplate, list, [](int, LayersAndTags&) {});
+    EXPECT_EQ(rows[0]->Object(), list->Child(0));
+    EXPECT_EQ(rows[1]->Object(), list->Child(1));
+    EXPECT_EQ(list->ChildCount(), 3) << "only the missing row is made";
+}
+
 TEST(WeightedPicker, GivesTheFirstEntryWhoseRunningShareReachesTheDraw) {
     ProbabilityCalculatorWrapper<ProbabilityCalculatorBaseData> picker;
     EXPECT_EQ(picker.EntryFor(0), nullptr);

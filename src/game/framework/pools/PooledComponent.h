@@ -63,6 +63,14 @@ public:
         return row;
     }
 
+    // Rows that data placed already join the list, in use, ahead of any made later.
+    void Adopt(const std::vector<Ref<T>>& rows) {
+        for (const Ref<T>& row : rows) {
+            _listPooledMono.push_back(row);
+            _listUsedMono.push_back(row);
+        }
+    }
+
     int Count() const { return static_cast<int>(_listUsedMono.size()); }
     bool Empty() const { return _listUsedMono.empty(); }
     // Empty for an index that is not in use.

@@ -297,13 +297,11 @@ void BlackJackMiniGame::Describe(Type<BlackJackMiniGame>& type) {
 
 void BlackJackMiniGame::Init() {
     BaseMiniGame::Init();
-    for (int i = 1; i <= kPoolSize; ++i) {
-        const Ref<BlackJackCardObject> card = Instantiate(objPrefab, container);
-        card->Object()->SetName(fmt::format("Card ({})", i));
-        card->Object()->SetLocalPose(Vec3(0), Quat(1, 0, 0, 0));
-        card->Object()->SetActive(false);
-        objPoolList.push_back(card);
-    }
+    objPoolList.InitializePooledMono(kPoolSize, objPrefab, container, [](int i, BlackJackCardObject& card) {
+        card.Object()->SetName(fmt::format("Card ({})", i + 1));
+        card.Object()->SetLocalPose(Vec3(0), Quat(1, 0, 0, 0));
+        card.Object()->SetActive(false);
+    });
     buttonPanel->SetActive(false);
     blackJackUIManager->DeactiveAllUI();
     bankerSlot->game = this;

@@ -8,6 +8,7 @@
 #include "engine/data/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "game/framework/pools/PooledComponent.h"
 #include "game/minigames/casino/CasinoTables.h"
 #include "game/minigames/playroom/BaseMiniGame.h"
 
@@ -252,7 +253,7 @@ private:
     std::vector<int> stackedDeck;
     bool onProcessClick = false;
     bool claimReward = false;
-    std::vector<Ref<BlackJackCardObject>> objPoolList;
+    PooledComponent<BlackJackCardObject> objPoolList;
     RoutineHandle play;
 };
 

@@ -191,12 +191,11 @@ void CasiyesMiniGame::Init() {
     if (background) background->SetActive(false);
     infoText->SetActive(false);
     casiyesMainMenu->Unset();
-    for (int i = 0; i < static_cast<int>(collectionSO->cards.size()); ++i) {
-        const Ref<CasiyesCardObject> card = Instantiate(objPrefab, casiyesGridLayout->Object());
-        card->Object()->SetName(fmt::format("Card ({})", i));
-        card->SetActive(false);
-        objPoolList.push_back(card);
-    }
+    objPoolList.InitializePooledMono(Count(collectionSO->cards), objPrefab, casiyesGridLayout->Object(),
+                                     [](int i, CasiyesCardObject& card) {
+                                         card.Object()->SetName(fmt::format("Card ({})", i));
+                                         card.SetActive(false);
+                                     });
     casiyesScore->game = this;
     casiyesScore->HidePanel();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/data/Asset.h"
 #include "engine/ui/Sprite.h"
+#include "game/framework/pools/PooledComponent.h"
 #include "game/minigames/casino/CasinoTables.h"
 #include "game/minigames/playroom/BaseMiniGame.h"
 
@@ -145,7 +146,7 @@ public:
     int CurrentBetAmount() const { return collectionSO->valueAds; }
     bool CanClick() const { return canClick; }
     void ClearClick() { canClick = false; }
-    const std::vector<Ref<CasiyesCardObject>>& Cards() const { return objPoolList; }
+    const std::vector<Ref<CasiyesCardObject>>& Cards() const { return objPoolList.ListUsedMono(); }
     Ref<CasiyesMainMenu> Menu() const { return casiyesMainMenu; }
     Ref<CasiyesScore> Score() const { return casiyesScore; }
 
@@ -163,7 +164,7 @@ private:
     Ref<CasiyesScore> casiyesScore;
     Ref<CasiyesMainMenu> casiyesMainMenu;
     Ref<SceneObject> targetCamera;
-    std::vector<Ref<CasiyesCardObject>> objPoolList;
+    PooledComponent<CasiyesCardObject> objPoolList;
     bool canClick = false;
     bool claimReward = false;
 };

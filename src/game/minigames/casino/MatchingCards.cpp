@@ -243,19 +243,16 @@ void MatchingCardMiniGame::Init() {
     SelectDifficulty(0);
     menu->Object()->SetActive(false);
     const int easyCards = difficultySettings.empty() ? 0 : difficultySettings.front()->totalCard;
-    for (int i = 0; i < easyCards; ++i) CardAt(i);
+    cardObjects.InitializePooledMono(easyCards, objPrefab, cardGridLayout->Object(), {}, {}, MakeCard());
     ClearTurn();
 }
 
-Ref<MatchCardObject> MatchingCardMiniGame::CardAt(int index) {
-    while (static_cast<int>(cardObjects.size()) <= index) {
-        const Ref<MatchCardObject> card = Instantiate(objPrefab, cardGridLayout->Object());
-        card->Object()->SetName(fmt::format("Card ({})", cardObjects.size()));
-        card->Object()->SetLocalRotation(Quat(1, 0, 0, 0));
-        card->Object()->SetActive(false);
-        cardObjects.push_back(card);
-    }
-    return cardObjects[index];
+PooledComponent<MatchCardObject>::NewRowAction MatchingCardMiniGame::MakeCard() {
+    return [this](MatchCardObject& card) {
+        card.Object()->SetName(fmt::format("Card ({})", Count(cardObjects.ListPooledMono()) - 1));
+        card.Object()->SetLocalRotation(Quat(1, 0, 0, 0));
+        card.Object()->SetActive(false);
+    };
 }
 
 void MatchingCardMiniGame::SelectDifficulty(int index) {
@@ -304,17 +301,17 @@ void MatchingCardMiniGame::OnStartClick() {
     cardGridLayout->DestroyGrid();
     cardGridLayout->GenerateGrid(selectedSetting->rows, selectedSetting->columns, 1);
     const std::vector<Ref<MatchCardSO>> pairs = cardGridGenerator.GenerateShuffledCardPairs();
-    for (int i = 0; i < static_cast<int>(pairs.size()); ++i) {
-        const Ref<MatchCardObject> card = CardAt(i);
-        card->Object()->SetLocalScale(Vec3(kDealtScale));
-        card->OnClick.RemoveOwner(this);
-        card->OnClick.Add(this, &MatchingCardMiniGame::OnClickCard);
-        card->SetCardDatas(this, pairs[i]);
-        card->Object()->SetParent(cardGridLayout->Object(), false);
-        card->Object()->SetLocalPosition(cardGridLayout->GetGridPos(i));
-        card->Object()->SetLocalEuler(kDealtTurn);
-        card->Object()->SetActive(true);
-    }
+    const auto deal = [&](int i, MatchCardObject& card) {
+        card.Object()->SetLocalScale(Vec3(kDealtScale));
+        card.OnClick.RemoveOwner(this);
+        card.OnClick.Add(this, &MatchingCardMiniGame::OnClickCard);
+        card.SetCardDatas(this, pairs[i]);
+        card.Object()->SetParent(cardGridLayout->Object(), false);
+        card.Object()->SetLocalPosition(cardGridLayout->GetGridPos(i));
+        card.Object()->SetLocalEuler(kDealtTurn);
+        card.Object()->SetActive(true);
+    };
+    cardObjects.InitializePooledMono(Count(pairs), objPrefab, cardGridLayout->Object(), deal, {}, MakeCard());
     StartGame();
 }
 
@@ -419,8 +416,8 @@ void MatchingCardMiniGame::RunWatchdog() {
 }
 
 int MatchingCardMiniGame::ShownCards() const {
-    return static_cast<int>(
-        std::ranges::count_if(cardObjects, [](const auto& card) { return card->Object()->IsActiveSelf(); }));
+    return static_cast<int>(std::ranges::count_if(cardObjects.ListPooledMono(),
+                                                  [](const auto& card) { return card->Object()->IsActiveSelf(); }));
 }
 
 void MatchingCardMiniGame::OnFrame() {
@@ -428,7 +425,7 @@ void MatchingCardMiniGame::OnFrame() {
     if (miniGameState == MiniGameState::END) return ExitMiniGame();
     if (miniGameState != MiniGameState::GAME) return;
     TimeDeplete();
-    const bool allMatched = std::ranges::none_of(cardObjects, [](const Ref<MatchCardObject>& card) {
+    const bool allMatched = std::ranges::none_of(cardObjects.ListPooledMono(), [](const Ref<MatchCardObject>& card) {
         return card->Object()->IsActiveSelf() && !card->IsMatched();
     });
     if (allMatched && miniGameState == MiniGameState::GAME) EndGame();
@@ -442,7 +439,7 @@ void MatchingCardMiniGame::EndGame() {
 }
 
 void MatchingCardMiniGame::CheckScore() {
-    const bool allMatched = std::ranges::none_of(cardObjects, [](const Ref<MatchCardObject>& card) {
+    const bool allMatched = std::ranges::none_of(cardObjects.ListPooledMono(), [](const Ref<MatchCardObject>& card) {
         return card->Object()->IsActiveSelf() && !card->IsMatched();
     });
     miniGameResult = allMatched ? MiniGameResult::SUCCESS : MiniGameResult::FAILED;
@@ -473,7 +470,7 @@ void MatchingCardMiniGame::PlayAgain() {
 }
 
 void MatchingCardMiniGame::HideCards() {
-    for (const Ref<MatchCardObject>& card : cardObjects) {
+    for (const Ref<MatchCardObject>& card : cardObjects.ListPooledMono()) {
         card->Object()->SetActive(false);
         card->OnClick.RemoveOwner(this);
     }

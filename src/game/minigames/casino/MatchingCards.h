@@ -5,6 +5,7 @@
 
 #include "engine/data/Asset.h"
 #include "engine/ui/Sprite.h"
+#include "game/framework/pools/PooledComponent.h"
 #include "game/minigames/casino/CasinoTables.h"
 #include "game/minigames/playroom/BaseMiniGame.h"
 
@@ -156,7 +157,7 @@ public:
 
     bool CanClick() const { return canClick; }
     Ref<MatchCardSettingSO> Selected() const { return selectedSetting; }
-    const std::vector<Ref<MatchCardObject>>& Cards() const { return cardObjects; }
+    const std::vector<Ref<MatchCardObject>>& Cards() const { return cardObjects.ListPooledMono(); }
     int ShownCards() const;
     Ref<ProductItemGrid> Board() const { return cardGridLayout; }
     Ref<ScoreCounterMiniGame> Counter() const { return scoreCounter; }
@@ -170,7 +171,8 @@ private:
     void HideCards();
     void ClearTurn();
     void RunWatchdog();
-    Ref<MatchCardObject> CardAt(int index);
+    // Names a card as it is first made, and hides it.
+    PooledComponent<MatchCardObject>::NewRowAction MakeCard();
 
     Ref<SceneObject> worldCanvasObject;
     Ref<MatchCardObject> objPrefab;
@@ -193,7 +195,7 @@ private:
     Ref<Text> adsText;
     int valueAds = 0;
     Ref<SceneObject> targetCamera;
-    std::vector<Ref<MatchCardObject>> cardObjects;
+    PooledComponent<MatchCardObject> cardObjects;  // every card made, reused across games
     Ref<MatchCardObject> firstCard;
     Ref<MatchCardObject> secondCard;
     Ref<MatchCardObject> handleFirstCard;

@@ -62,7 +62,7 @@ void ObtainNotifier::Describe(Type<ObtainNotifier>& type) {
 }
 
 void ObtainNotifier::OnFirstFrame() {
-    _entries = root->GetAllInChildren<ObtainNotifyEntry>(Search::WithInactive);
+    _entries.Adopt(root->GetAllInChildren<ObtainNotifyEntry>(Search::WithInactive));
     for (const auto& entry : _entries) entry->ResetEntry();
 }
 
@@ -83,8 +83,9 @@ void ObtainNotifier::OnFrame() {
 }
 
 Ref<ObtainNotifyEntry> ObtainNotifier::FreeEntry() {
-    if (const auto* idle = FindIf(_entries, [](const auto& entry) { return !entry->isActive(); })) return *idle;
-    return _entries.emplace_back(Instantiate(notifyEntry, root));
+    if (const auto* idle = FindIf(_entries.ListUsedMono(), [](const auto& entry) { return !entry->isActive(); }))
+        return *idle;
+    return _entries.Add(notifyEntry, root);
 }
 
 }  // namespace pundo

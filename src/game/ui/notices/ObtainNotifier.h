@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Sprite.h"
 #include "game/framework/MoneyType.h"
+#include "game/framework/pools/PooledComponent.h"
 
 namespace pundo {
 
@@ -65,7 +66,7 @@ private:
     float entrySpamLifetime = 0.8f;  // the same during a burst
     Ref<ObtainNotifyEntry> notifyEntry;
 
-    std::vector<Ref<ObtainNotifyEntry>> _entries;
+    PooledComponent<ObtainNotifyEntry> _entries;  // the root's own, then copies of the template
     std::deque<ObtainNotifyData> _queue;
     bool _isNotifSpammed = false;
 };

@@ -51,20 +51,22 @@ void WorldPopupNotifier::Describe(Type<WorldPopupNotifier>& type) {
 
 void WorldPopupNotifier::OnCreate() {
     SceneInstance::OnCreate();
-    while (Count(popupEntries) < kFirstEntries) AddEntry();
+    popupEntries.InitializePooledMono(kFirstEntries, entryPrefab, Object(),
+                                      [](int, WorldPopupEntry& entry) { entry.ResetPopup(); });
 }
 
 Ref<WorldPopupEntry> WorldPopupNotifier::AddEntry() {
-    const Ref<WorldPopupEntry> entry = popupEntries.emplace_back(Instantiate(entryPrefab, Object()));
+    const Ref<WorldPopupEntry> entry = popupEntries.Add(entryPrefab, Object());
     entry->ResetPopup();
     return entry;
 }
 
 void WorldPopupNotifier::ShowPopup(Ref<SceneObject> target, Ref<SceneObject> spawnPoint, Vec3 offset,
                                    const std::string& messageID) {
-    if (FindIf(popupEntries, [&](const auto& entry) { return entry->IsShown && entry->TargetObject == target; }))
+    if (FindIf(popupEntries.ListUsedMono(),
+               [&](const auto& entry) { return entry->IsShown && entry->TargetObject == target; }))
         return;
-    const auto* idle = FindIf(popupEntries, [](const auto& entry) { return !entry->IsShown; });
+    const auto* idle = FindIf(popupEntries.ListUsedMono(), [](const auto& entry) { return !entry->IsShown; });
     const Ref<WorldPopupEntry> entry = idle ? *idle : AddEntry();
     entry->ShowPopup(target, spawnPoint->Position(), offset, spawnPoint->Euler(), messageID, popupDuration);
 }

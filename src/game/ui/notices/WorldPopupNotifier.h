@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/framework/Singleton.h"
+#include "game/framework/pools/PooledComponent.h"
 
 namespace pundo {
 
@@ -44,7 +45,7 @@ private:
     void OnCreate() override;
     Ref<WorldPopupEntry> AddEntry();
 
-    std::vector<Ref<WorldPopupEntry>> popupEntries;
+    PooledComponent<WorldPopupEntry> popupEntries;
     Ref<WorldPopupEntry> entryPrefab;
     float popupDuration = 2;  // seconds
 };
