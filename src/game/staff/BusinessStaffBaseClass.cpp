@@ -27,11 +27,6 @@ namespace {
 
 constexpr float kStoreyGap = 2;  // metres; a target further above or below is on another floor
 
-// A member's refusal shows even while notices are held back, and sounds only where its rule says so.
-void TopPopup(const std::string& textID, bool sounded = false) {
-    Refuse(textID, {.bypassStopNotify = true, .silent = !sounded});
-}
-
 void PlaySound(std::string_view id) {
     AudioManager::Instance()->PlaySFX(id);
 }
@@ -127,7 +122,7 @@ float BusinessStaffBaseClass::DailyPrice() const {
 
 void BusinessStaffBaseClass::PayStaffAddDuration(int dur, bool usePopupMaxed) {
     if (staffRemainingDur >= STAFF_MAXIMUM_DURATION) {
-        if (usePopupMaxed) TopPopup("popup-staff-duration-maxed", true);
+        if (usePopupMaxed) Refuse("popup-staff-duration-maxed", {.bypassStopNotify = true});
         return;
     }
     const float cost = DailyPrice() * static_cast<float>(dur);
@@ -137,7 +132,7 @@ void BusinessStaffBaseClass::PayStaffAddDuration(int dur, bool usePopupMaxed) {
         if (usePopupMaxed) PlaySound("Buy");
         return;
     }
-    TopPopup("popup-no-money", usePopupMaxed);
+    Refuse("popup-no-money", {.bypassStopNotify = true, .silent = !usePopupMaxed});
 }
 
 void BusinessStaffBaseClass::StartShift() {
@@ -259,11 +254,11 @@ bool BusinessStaffBaseClass::BuyUpgrade() {
     if (currBasicUpgradeLvl < 0 || currBasicUpgradeLvl >= Count(basicUpgradeLevels)) return false;
     const StaffBasicUpgradeContainer* next = GetNextUpgrade();
     if (!next) {
-        TopPopup("max-level");
+        Refuse("max-level", {.bypassStopNotify = true, .silent = true});
         return false;
     }
     if (!TakeMoney(next->price)) {
-        TopPopup("popup-no-money");
+        Refuse("popup-no-money", {.bypassStopNotify = true, .silent = true});
         return false;
     }
     PlaySound("Buy");
@@ -276,7 +271,8 @@ bool BusinessStaffBaseClass::BuyUpgrade() {
 // lose the upgrade.
 void BusinessStaffBaseClass::BuySpecialUpgrade() {
     if (!IsAllSpecialUpgradeRequirementFulfilled()) return;
-    if (!TakeMoney(static_cast<float>(upgradePrice))) return TopPopup("popup-no-money");
+    if (!TakeMoney(static_cast<float>(upgradePrice)))
+        return Refuse("popup-no-money", {.bypassStopNotify = true, .silent = true});
     isUpgraded = true;
     PlaySound("Buy");
     if (specialAbilityClass) specialAbilityClass->UnlockSpecialUpgrade();

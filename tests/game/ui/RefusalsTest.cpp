@@ -25,6 +25,8 @@ TEST_F(Refusals, ARefusalIsOneCallWithItsNoticeAndOneSoundUnlessItsRuleKeepsItQu
     const auto altar = Build<OnTriggerGiveItem>("{name: Altar, OnTriggerGiveItem: {requiredItems: [sample-key]}}");
     ItemPrice dearPrice;
     dearPrice.buyPriceProtected = 500;
+    SoundRest rest{.seconds = 1};
+    const auto refuseResting = [&] { Refuse("popup-level-not-enough", {.rest = &rest}); };
 
     struct Case {
         const char* what;
@@ -41,6 +43,11 @@ TEST_F(Refusals, ARefusalIsOneCallWithItsNoticeAndOneSoundUnlessItsRuleKeepsItQu
         {"the wrong thing handed over", [&] { altar->Execute(); }, {"not-the-required-item"}, 1},
         // The price refuses, and the purchase of growth sounds it once more.
         {"a purchase too dear", [&] { EXPECT_FALSE(Purchases::Pay(dearPrice)); }, {"popup-no-money"}, 2},
+        // A held button asks again at once: the notice stays up, and the sound rests.
+        {"a resting sound asked again at once",
+         [&] { refuseResting(), refuseResting(); },
+         {"popup-level-not-enough"},
+         1},
     };
     Hold("sample-snack");
     for (const Case& each : cases) {
@@ -52,6 +59,12 @@ TEST_F(Refusals, ARefusalIsOneCallWithItsNoticeAndOneSoundUnlessItsRuleKeepsItQu
         EXPECT_EQ(heard.Count("Duck Fail"), each.sounds) << each.what;
     }
     EXPECT_TRUE(panel->Object()->IsActiveSelf());
+    const HeardSounds heard;
+    refuseResting();
+    EXPECT_EQ(heard.Count("Duck Fail"), 0) << "still resting";
+    StepSeconds(1.1f);
+    refuseResting();
+    EXPECT_EQ(heard.Count("Duck Fail"), 1) << "rested";
     EXPECT_EQ(Money(), 100);
 }
 

@@ -52,7 +52,7 @@ void GenericThrowableSystem::OnTriggerEnter(Collider& other) {
     if (!pickable || pickable->itemToPlace->isNotDestroyable) return;
     auto* wanted = FindBy(requiredItems, &GenericThrowableRequiredItem::requiredItem, pickable->itemToPlace->itemID);
     if (!wanted) {
-        if (!popupNotRequiredItem.empty()) Notify(popupNotRequiredItem);
+        if (!popupNotRequiredItem.empty()) Refuse(popupNotRequiredItem, {.silent = true});
         return;
     }
     ++wanted->thrownAmount;

@@ -155,7 +155,7 @@ void ItemShelfContainer::HopOntoLastCell(Ref<SceneObject> obj) {
 }
 
 void ItemShelfContainer::AddItem(Ref<BuildItem> item, Ref<SceneObject> itemObj, Ref<BaseStockBox> box) {
-    if (IsUsedByStaff) return RefuseWhileStaffUse();
+    if (IsUsedByStaff) return Refuse("staff-drink-is-using-refrigerator", {.rest = &_sfxOnCooldown});
     if (!Admit(item, *itemObj)) return;
     ChangeCount(1);
     box->SetContentAmount(box->ContentAmount() - 1);
@@ -198,7 +198,7 @@ void ItemShelfContainer::IndividualTakeOrPutItem() {
 void ItemShelfContainer::TakeItemToBox() {
     const Ref<SceneObject> item = GetItemOnDisplay();
     if (!item) return ShowMessage("ui-top-popup-shelf-is-empty");
-    if (IsUsedByStaff) return RefuseWhileStaffUse();
+    if (IsUsedByStaff) return Refuse("staff-drink-is-using-refrigerator", {.rest = &_sfxOnCooldown});
     if (!HeldObject()) return;
     const auto box = HeldObject()->Get<BaseStockBox>();
     if (!box) return ShowMessage("popup-hand-inventory-full");
@@ -293,13 +293,6 @@ void ItemShelfContainer::SetUsedByStaff(bool isUsed) {
 void ItemShelfContainer::ShowMessage(const std::string& textID) {
     if (const auto popups = WorldPopupNotifier::Existing())
         popups->ShowPopup(Object(), Object(), _worldPopupOffset, textID);
-}
-
-// A held button asks forty times a second, so the sound rests in between.
-void ItemShelfContainer::RefuseWhileStaffUse() {
-    const bool resting = std::exchange(_sfxOnCooldown, true);
-    Refuse("staff-drink-is-using-refrigerator", {.silent = resting});
-    if (!resting) Delay(FAIL_SFX_COOLDOWN, [this] { _sfxOnCooldown = false; });
 }
 
 void ItemShelfContainer::PlayPlaceSound() const {

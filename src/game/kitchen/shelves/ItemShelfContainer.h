@@ -3,6 +3,7 @@
 #include <vector>
 #include "engine/core/Event.h"
 #include "game/kitchen/shelves/ProductItemTag.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -87,7 +88,6 @@ private:
     void HopOntoLastCell(Ref<SceneObject> obj);
     void RemoveLastItems(int count);
     void ShowMessage(const std::string& textID);
-    void RefuseWhileStaffUse();
     void PlayPlaceSound() const;
 
     ShelfGridConfiguration defaultGrid;
@@ -101,7 +101,7 @@ private:
     ShelfGridConfiguration _shelfGridConfig;  // that of the present grid
     int _currentItemAmount = 0;
     bool _isStockingEnable = true;
-    bool _sfxOnCooldown = false;
+    SoundRest _sfxOnCooldown{FAIL_SFX_COOLDOWN};  // a held button asks forty times a second
 };
 
 }  // namespace pundo

@@ -118,7 +118,6 @@ void StaffDrink::FirstFrame() {
 
 void StaffDrink::OnFrame() {
     if (fsm.StateInitialized) fsm.Update();
-    if (sfxCooldownCounter >= 0) sfxCooldownCounter = std::max(sfxCooldownCounter - Time::Delta(), 0.0f);
 }
 
 bool StaffDrink::IsOnShift() const {
@@ -364,12 +363,6 @@ bool StaffDrink::Admits(const SceneObject& drinkObject) {
     return tag && allowedItem.bits != 0 && HasTag(tag->_productTag, allowedItem);
 }
 
-void StaffDrink::RefuseWithCooldown(const std::string& textID) {
-    const bool resting = sfxCooldownCounter > 0;
-    Refuse(textID, {.bypassStopNotify = true, .silent = resting});
-    if (!resting) sfxCooldownCounter = SFX_COOLDOWN_TIME;
-}
-
 void StaffDrink::AddItem(Ref<SceneObject> drinkObject) {
     if (!drinkObject) return;
     if (!Admits(*drinkObject)) return Refuse("ui-minishop-popup-stock-box-missmatch");
@@ -384,10 +377,12 @@ void StaffDrink::AddItem(Ref<SceneObject> drinkObject) {
 }
 
 void StaffDrink::AddItem(Ref<BuildItem> item, Ref<SceneObject> drinkObject, Ref<BaseStockBox> box) {
-    if (!drinkObject || !Admits(*drinkObject)) return RefuseWithCooldown("ui-minishop-popup-stock-box-missmatch");
+    if (!drinkObject || !Admits(*drinkObject))
+        return Refuse("ui-minishop-popup-stock-box-missmatch", {.bypassStopNotify = true, .rest = &sfxCooldownCounter});
     StaffDrinkInventorySlot* slot = item ? SlotOf(*item, false) : nullptr;
     if (!slot) return;
-    if (slot->IsMaxedCapacity()) return RefuseWithCooldown("ui-popup-teruk-full");
+    if (slot->IsMaxedCapacity())
+        return Refuse("ui-popup-teruk-full", {.bypassStopNotify = true, .rest = &sfxCooldownCounter});
     slot->AddCount(1);
     box->SetContentAmount(box->ContentAmount() - 1);
     TweenJumpMovementExtention::CancelLocalJump(drinkObject);

@@ -7,6 +7,7 @@
 #include "game/player/tools/base/TargetInteractablePickableBaseClass.h"
 #include "game/staff/BusinessStaffBaseClass.h"
 #include "game/staff/StaffSaveData.h"
+#include "game/ui/notices/Notices.h"
 
 namespace pundo {
 
@@ -61,7 +62,7 @@ class StaffDrink : public BusinessStaffBaseClass {
 public:
     static constexpr float SERVING_DURATION = 1;  // seconds
     static constexpr float TAKING_ITEM_DURATION = 2;
-    static constexpr float SFX_COOLDOWN_TIME = 2;
+    static constexpr float SFX_COOLDOWN_TIME = 2;  // game seconds
     static constexpr int kNormalFace = 2;
     static constexpr int kTiredFace = 1;
 
@@ -133,7 +134,6 @@ private:
     void InitializeInventory();
     void UpdateInventory() const;
     bool Admits(const SceneObject& drinkObject);
-    void RefuseWithCooldown(const std::string& textID);
     void TakeFromFridge(bool anyStock);
     void ReleaseFridge();
     void DropCustomer();
@@ -175,7 +175,7 @@ private:
     Ref<CustomerPundo> targetCustomer;
     Ref<Refrigerator> targetFridge;
     StaffDrinkInventorySlot* inventorySlot = nullptr;
-    float sfxCooldownCounter = 0;  // seconds
+    SoundRest sfxCooldownCounter{SFX_COOLDOWN_TIME};  // of the stock-box refusals
     bool hasStartShift = false;
     bool fsmBuilt = false;
 };

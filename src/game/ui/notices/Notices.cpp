@@ -1,5 +1,6 @@
 #include "game/ui/notices/Notices.h"
 
+#include "engine/core/Time.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
@@ -15,7 +16,11 @@ void Notify(const std::string& textID, NoticeOptions options) {
 }
 
 void Refuse(const std::string& textID, NoticeOptions options) {
-    const bool silent = options.silent;
+    bool silent = options.silent;
+    if (SoundRest* rest = options.rest; rest && !silent) {
+        silent = Time::Now() < rest->until;
+        if (!silent) rest->until = Time::Now() + rest->seconds;
+    }
     const auto screens = GameUIScreensManager::Existing();
     if (screens && options.raisedOn.empty()) options.raisedOn = screens->CurrentId();
     Notify(textID, std::move(options));

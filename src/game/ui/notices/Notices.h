@@ -10,10 +10,18 @@
 //
 //     if (closed) return Refuse("cant-open-business-night");
 //     if (holding) return Refuse("popup-hand-inventory-full", {.silent = true});
+//     Refuse("staff-drink-is-using-refrigerator", {.rest = &_sfxOnCooldown});
 //     Notify("popup-rank-needed", {.substituteText = {{"{value}", rank}}});
 namespace pundo {
 
 enum class PopUpType { Default, PermanentNormal, PermanentWarning, Warning };
+
+// The sound of a refusal that a held button repeats at once: it sounds, then rests that long while the notice still
+// shows each time. Its owner keeps one for each of its refusals that rest together.
+struct SoundRest {
+    float seconds = 1;  // game seconds
+    float until = 0;    // the game time from which it sounds again
+};
 
 // How a notice differs from the usual one.
 struct NoticeOptions {
@@ -26,6 +34,7 @@ struct NoticeOptions {
     bool bypassStopNotify = false;  // shown even while the HUD is hidden
     bool silent = false;            // a refusal without the sound "Duck Fail"
     std::string raisedOn;           // a refusal's screen, current as it was raised: the notice goes when it closes
+    SoundRest* rest = nullptr;      // a refusal's sound that rests between quick repeats
 };
 
 class OpenClosePopUp;
