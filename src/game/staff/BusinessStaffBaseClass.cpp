@@ -121,6 +121,11 @@ float BusinessStaffBaseClass::DailyPrice() const {
 }
 
 void BusinessStaffBaseClass::PayStaffAddDuration(int dur, bool usePopupMaxed) {
+    PayForDays(dur, usePopupMaxed);
+    if (staffRemainingDur >= 0) LeaveDemo();
+}
+
+void BusinessStaffBaseClass::PayForDays(int dur, bool usePopupMaxed) {
     if (staffRemainingDur >= STAFF_MAXIMUM_DURATION) {
         if (usePopupMaxed) Refuse("popup-staff-duration-maxed", {.bypassStopNotify = true});
         return;

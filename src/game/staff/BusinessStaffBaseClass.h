@@ -51,7 +51,8 @@ public:
     virtual void InitFSM() {}
     virtual void LoadStaff(bool isUnlocked);
     virtual void UnlockStaff(bool resetStaffDuration);
-    virtual void PayStaffAddDuration(int dur, bool usePopupMaxed);
+    // Pays for more days of work; a member on strike then goes back to work (LeaveDemo).
+    void PayStaffAddDuration(int dur, bool usePopupMaxed);
     virtual void DayStartListener() {}
     virtual void NightStartListener() {}
     virtual void StartShift();
@@ -130,6 +131,8 @@ protected:
     bool IsNear(Ref<SceneObject> target, float radius = DIST_TO_TARGET) const;
     // Shows or hides what stands around a member on strike.
     void ShowDemoObjects(bool show) const;
+    // After a payment that leaves days to work: a kind still in its demo state, on strike, goes back to work.
+    virtual void LeaveDemo() {}
     // True once within the arrival radius of the spot, in 3D or on the ground plane. A walk that times out has gone
     // on for 30 seconds, and ends with a teleport to the walk target; arrival is found on a later frame.
     bool Arrived(Ref<SceneObject> spot, bool flat, bool timesOut);
@@ -237,6 +240,7 @@ protected:
     bool _hasInit = false;  // Init has run, so the first frame must not place the member again
 
 private:
+    void PayForDays(int dur, bool usePopupMaxed);
     static void WhenLoaded(Callback<> call);
     void StandOffTheMap();
     bool subscribedToBusiness = false;

@@ -87,9 +87,8 @@ void CashierStaff::RecalculateBasicUpgradeStat() {
     }
 }
 
-void CashierStaff::PayStaffAddDuration(int dur, bool usePopupMaxed) {
-    BusinessStaffBaseClass::PayStaffAddDuration(dur, usePopupMaxed);
-    if (CurrentState() != Phase::Demo || staffRemainingDur < 0) return;
+void CashierStaff::LeaveDemo() {
+    if (CurrentState() != Phase::Demo) return;
     _fsm.ChangeState(Phase::WalkToIdle);
     if (!isResting) CheckReadyCustomer();
 }

@@ -102,9 +102,8 @@ void CleanerStaff::RecalculateBasicUpgradeStat() {
     }
 }
 
-void CleanerStaff::PayStaffAddDuration(int dur, bool usePopupMaxed) {
-    BusinessStaffBaseClass::PayStaffAddDuration(dur, usePopupMaxed);
-    if (CurrentState() == Phase::Demo && staffRemainingDur >= 0) _fsm.ChangeState(Phase::WalkToIdle);
+void CleanerStaff::LeaveDemo() {
+    if (CurrentState() == Phase::Demo) _fsm.ChangeState(Phase::WalkToIdle);
 }
 
 void CleanerStaff::ToggleIsResting() {

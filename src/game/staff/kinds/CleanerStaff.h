@@ -38,7 +38,6 @@ public:
 
     void Init() override;
     void InitFSM() override;
-    void PayStaffAddDuration(int dur, bool usePopupMaxed) override;
     void StartShift() override;
     void EndShift() override;
     void RecalculateBasicUpgradeStat() override;
@@ -50,6 +49,7 @@ public:
     Ref<SceneObject> Target() const { return currTargetObject; }
 
 private:
+    void LeaveDemo() override;
     using Phase = StaffRobotPembersihStateEnum;
 
     void OnEnable() override;

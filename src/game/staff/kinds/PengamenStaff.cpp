@@ -78,9 +78,8 @@ void PengamenStaff::EndShift() {
     SendOffTheMap(_fsm);
 }
 
-void PengamenStaff::PayStaffAddDuration(int dur, bool usePopupMaxed) {
-    BusinessStaffBaseClass::PayStaffAddDuration(dur, usePopupMaxed);
-    if (CurrentState() == Phase::Demo && staffRemainingDur >= 0) _fsm.ChangeState(Phase::WalkToIdle);
+void PengamenStaff::LeaveDemo() {
+    if (CurrentState() == Phase::Demo) _fsm.ChangeState(Phase::WalkToIdle);
 }
 
 void PengamenStaff::ToggleIsResting() {

@@ -32,7 +32,6 @@ public:
 
     void Init() override;
     void InitFSM() override;
-    void PayStaffAddDuration(int dur, bool usePopupMaxed) override;
     void StartShift() override;
     void EndShift() override;
     void ToggleIsResting() override;
@@ -42,6 +41,7 @@ public:
     const std::string& Song() const { return currentSong; }
 
 private:
+    void LeaveDemo() override;
     using Phase = StaffStateEnum;
 
     void OnFrame() override;

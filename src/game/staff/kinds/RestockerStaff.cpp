@@ -130,9 +130,8 @@ void RestockerStaff::RecalculateBasicUpgradeStat() {
     puttingBackRackDur = PUTTING_BACK_RACK_DUR / pace / STAFF_SPEED_BONUS;
 }
 
-void RestockerStaff::PayStaffAddDuration(int dur, bool usePopupMaxed) {
-    BusinessStaffBaseClass::PayStaffAddDuration(dur, usePopupMaxed);
-    if (CurrentState() == Phase::Demo && staffRemainingDur >= 0) BackToIdleAndCheck();
+void RestockerStaff::LeaveDemo() {
+    if (CurrentState() == Phase::Demo) BackToIdleAndCheck();
 }
 
 // Carried items stay carried into the next day, and are taken up again in the morning.

@@ -57,7 +57,6 @@ public:
 
     void Init() override;
     void InitFSM() override;
-    void PayStaffAddDuration(int dur, bool usePopupMaxed) override;
     void StartShift() override;
     void EndShift() override;
     void RecalculateBasicUpgradeStat() override;
@@ -73,6 +72,7 @@ public:
     float RestockDuration() const { return restockGerobakDur; }
 
 private:
+    void LeaveDemo() override;
     using Phase = StaffRestockStateEnum;
 
     void OnFrame() override;

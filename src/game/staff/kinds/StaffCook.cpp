@@ -100,9 +100,8 @@ void StaffCook::RecalculateBasicUpgradeStat() {
     if (_anim && _anim->animController) _anim->animController->SetFloat("InteractingSpeedMultiplier", pace);
 }
 
-void StaffCook::PayStaffAddDuration(int dur, bool usePopupMaxed) {
-    BusinessStaffBaseClass::PayStaffAddDuration(dur, usePopupMaxed);
-    if (CurrentState() != Phase::Demo || staffRemainingDur < 0) return;
+void StaffCook::LeaveDemo() {
+    if (CurrentState() != Phase::Demo) return;
     if (IsOnShift()) {
         CheckAll();
         fsm.ChangeState(Phase::WalkToCart);

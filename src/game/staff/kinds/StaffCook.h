@@ -41,7 +41,6 @@ public:
 
     void Init() override;
     void InitFSM() override;
-    void PayStaffAddDuration(int dur, bool usePopupMaxed) override;
     void StartShift() override;
     void EndShift() override;
     void RecalculateBasicUpgradeStat() override;
@@ -63,6 +62,7 @@ protected:
     virtual void FirstFrame();
 
 private:
+    void LeaveDemo() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnFirstFrame() override { FirstFrame(); }

@@ -158,9 +158,8 @@ void StaffDrink::RecalculateBasicUpgradeStat() {
     for (StaffDrinkInventorySlot& slot : inventory) slot.SetCapacity(maxInventorySlot);
 }
 
-void StaffDrink::PayStaffAddDuration(int dur, bool usePopupMaxed) {
-    BusinessStaffBaseClass::PayStaffAddDuration(dur, usePopupMaxed);
-    if (CurrentState() != Phase::Demo || staffRemainingDur < 0) return;
+void StaffDrink::LeaveDemo() {
+    if (CurrentState() != Phase::Demo) return;
     if (IsOnShift() && CheckAll()) return;
     fsm.ChangeState(Phase::WalkToIdle);
 }

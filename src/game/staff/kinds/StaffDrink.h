@@ -95,7 +95,6 @@ public:
 
     void Init() override;
     void InitFSM() override;
-    void PayStaffAddDuration(int dur, bool usePopupMaxed) override;
     void StartShift() override;
     void EndShift() override;
     void RecalculateBasicUpgradeStat() override;
@@ -113,6 +112,7 @@ protected:
     virtual void FirstFrame();
 
 private:
+    void LeaveDemo() override;
     using Phase = StaffState;
 
     void OnEnable() override;

@@ -117,9 +117,8 @@ void StaffServer::RecalculateBasicUpgradeStat() {
     if (_anim && _anim->animController) _anim->animController->SetFloat("MoveAnimSpeedMult", pace);
 }
 
-void StaffServer::PayStaffAddDuration(int dur, bool usePopupMaxed) {
-    BusinessStaffBaseClass::PayStaffAddDuration(dur, usePopupMaxed);
-    if (CurrentState() != Phase::Demo || staffRemainingDur < 0) return;
+void StaffServer::LeaveDemo() {
+    if (CurrentState() != Phase::Demo) return;
     if (IsOnShift() && CheckAll()) return;
     fsm.ChangeState(Phase::WalkToIdle);
 }

@@ -62,7 +62,6 @@ public:
 
     void Init() override;
     void InitFSM() override;
-    void PayStaffAddDuration(int dur, bool usePopupMaxed) override;
     void StartShift() override;
     void EndShift() override;
     void RecalculateBasicUpgradeStat() override;
@@ -75,6 +74,7 @@ public:
     Ref<SceneObject> StandByPos() const { return standByPos; }
 
 private:
+    void LeaveDemo() override;
     using Entry = std::shared_ptr<StaffServerOrderQueue>;
 
     void OnEnable() override;

@@ -138,7 +138,7 @@ void CreditPaymentUI::InteractToEDC() {
 void CreditPaymentUI::DeinteractToEDC() {
     isTimer = false;
     edcCamera->SetActive(false);
-    amountDisplay->SetText("Lp.");
+    amountDisplay->SetText("Lp.");  // the blank screen of the terminal itself, not the empty entry's "Lp"
     // The table's own view needs the camera and the cursor for the next receipt, and gives them back itself.
     if (cashierSystem->IsPlayerInteractingCashier()) return;
 
