@@ -227,9 +227,9 @@ private:
     Ref<ScreenOpening> currOpening;                // of the current screen, where it has one
     std::vector<Ref<ScreenOpening>> foundScreens;  // in the scenes' trees, looked for again after each load
     std::vector<Ref<ScreenOpening>> registeredScreens;
-    int foundOnFrame = -1;
+    int foundOnFrame = -1;  // frame number of the last search, -1 before any
     bool currScreenPauses = false;
-    int closedOnFrame = -1;
+    int closedOnFrame = -1;  // frame number of the last close, -1 before any
     Ref<SceneObject> currOpenScreenCameraRig;
     CameraRigUITweenDurEnum currCameraRigTweenEnum = CameraRigUITweenDurEnum::Tween0_25s;
 

@@ -57,9 +57,9 @@ struct ScreenFade {
     Ease fadeOutType = Ease::OutSine;
     bool prioritizeInvoke = false;  // the fade back is started before onFadeInDone runs, not after
     float fadeInStartDelay = -1;    // seconds, as are the three below; -1 keeps the transition's own
-    float fadeInDur = -1;
-    float fadeOutStartDelay = -1;
-    float fadeOutDur = -1;
+    float fadeInDur = -1;           // seconds
+    float fadeOutStartDelay = -1;   // seconds
+    float fadeOutDur = -1;          // seconds
     Color color = kBlack;
 };
 
@@ -162,8 +162,8 @@ private:
     Color popUpAlertTitleColor;
     Color popUpSuccessTitleColor;
     bool popUpLockInputPauseGame = false;
-    int currPopUpPageIdx = 0;
-    int popUpPageLength = 0;
+    int currPopUpPageIdx = 0;  // index of the page shown
+    int popUpPageLength = 0;   // pages
     std::vector<int> pagesSeen;
 
     Ref<LanguageText> popUpWindow2BtnsTitle;
@@ -186,7 +186,7 @@ private:
     Ref<SceneObject> cloudSaveSuccess;
     Ref<SceneObject> cloudSaveFailed;
     float cloudSaveTimeoutDuration = 10;  // real seconds
-    float cloudSaveResultDuration = 3;
+    float cloudSaveResultDuration = 3;    // real seconds
 
     Tween invisBlockTweenId;
     Tween loaderScreenTweenId;

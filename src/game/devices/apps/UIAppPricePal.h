@@ -42,7 +42,7 @@ private:
     Ref<TextField> inputField;
     Ref<Text> currentPriceValue;
     Ref<Slider> priceSlider;
-    int featureID = 0;
+    int featureID = 0;                   // the id of the feature whose price the row sets
     std::optional<float> newPriceCache;  // the price being edited
 };
 

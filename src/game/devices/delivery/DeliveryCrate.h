@@ -16,9 +16,9 @@ class RigidBody;
 struct PhysicsConfiguration {
     static void Describe(Type<PhysicsConfiguration>& type);
 
-    float mass = 1;  // kilograms
-    float drag = 0;
-    float angularDrag = 0.05f;
+    float mass = 1;             // kilograms
+    float drag = 0;             // linear damping, per second
+    float angularDrag = 0.05f;  // angular damping, per second
 };
 
 // The box in which goods arrive. Opening it leaves them where it stood, and takes their order off the list.

@@ -74,7 +74,7 @@ private:
     void SpawnItemWithoutCrate(DeliveryOrder& order, Vec3 position);
     void OnItemWithoutCrateInteract(Ref<PickablesScript> pickable, const std::string& crateID);
 
-    int progressPerDay = 1;
+    int progressPerDay = 1;                  // days of progress added to each order every morning
     std::vector<Ref<DeliveryCrate>> crates;  // templates
     std::vector<SpecialCrate> specialCrates;
     std::vector<Ref<GenericAreaBoundaryScript>> cratesSpawnPosList;

@@ -32,7 +32,7 @@ class MailboxSystem : public SceneInstance<MailboxSystem> {
 public:
     static constexpr const char* MAILBOX_ID = "common-mailbox";
     static constexpr const char* LOOTMAILBOX_ID = "lootcrate-mailbox";
-    static constexpr int CLAIM_ITEM_AMOUNT = 5;
+    static constexpr int CLAIM_ITEM_AMOUNT = 5;  // items in each claim
 
     static void Describe(Type<MailboxSystem>& type);
 

@@ -12,7 +12,7 @@ struct CartContent {
     float TotalPrice() const { return product->UnitPrice() * static_cast<float>(amount); }
 
     const Product* product = nullptr;
-    int amount = 0;
+    int amount = 0;  // pieces in the cart
 };
 
 // A store's catalogue and the player's cart in it. The cart is never saved.

@@ -75,7 +75,7 @@ private:
     Ref<LanguageText> currentFilterText;
     Ref<SceneObject> filterOptions;
     Ref<SceneObject> sortOptions;
-    int _currentFilter = 0;
+    int _currentFilter = 0;  // index of the sort option in use
 };
 
 // A shelf on the minimart's second page.

@@ -50,7 +50,7 @@ private:
     bool _isDeactivateOnAnimClose = true;
     bool _isAnimatingOpen = false;
     bool _isAnimatingClose = false;
-    int stepsStarted = 0;
+    int stepsStarted = 0;       // a count, so that only the last step's end gives input back
     Ref<UiGroup> leavingGroup;  // the target's, while it fades out
 };
 

@@ -34,7 +34,7 @@ struct TweenAnimationData {
     bool IsAddValueFrom = false;          // the target is added to the present value
     bool ChangeBackToOrigValue = false;   // shortly after the end
     float StartDelay = 0;                 // seconds
-    float Duration = 0;
+    float Duration = 0;                   // seconds
     bool IgnoreTimeScale = false;
     Ease Easing = Ease::Linear;
     Curve AnimationCurve;  // for Ease::Curve

@@ -10,8 +10,8 @@ namespace pundo {
 // How an object hops to its place. The defaults are those of an item that is put into a container.
 struct LocalJump {
     float jumpPower = 0.5f;  // metres at the top of an arc
-    int jumpCount = 1;
-    float duration = 0.5f;  // seconds
+    int jumpCount = 1;       // arcs
+    float duration = 0.5f;   // seconds
     Ease easeingType = Ease::InOutQuad;
     std::optional<Quat> targetRotation;
     bool useLocalRotation = true;

@@ -27,7 +27,7 @@ private:
     void MoveOn();
 
     std::vector<TweenWaypoint> waypoints;
-    int currWaypointIdx = 0;
+    int currWaypointIdx = 0;  // index into waypoints
 };
 
 }  // namespace pundo

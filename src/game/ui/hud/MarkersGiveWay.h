@@ -27,12 +27,12 @@ private:
 
     struct SignSeen {
         WorldCanvas* canvas;
-        float distance;
+        float distance;  // metres from the camera
         Area painted;
     };
 
-    Ref<HudParts> hud;  // of which what is painted is kept clear
-    float fadeSeconds = 0.12f;
+    Ref<HudParts> hud;                // of which what is painted is kept clear
+    float fadeSeconds = 0.12f;        // real seconds
     std::vector<SignSeen> signs;      // in sight this frame, nearest first
     std::vector<SignSeen> lastSigns;  // those of the frame before
     std::vector<Area> covered;        // what the HUD paints

@@ -41,7 +41,7 @@ private:
     void OnEnable() override;
     Routine RebuildLater();
 
-    int _rebuiltAmount = 1;
+    int _rebuiltAmount = 1;         // rebuilds in a row
     int _delayEndOfFrameTimes = 1;  // frames
     bool _bypassSizeChecking = false;
     Vec2 _rebuiltPrevSizeDelta{0};

@@ -25,7 +25,7 @@ private:
 
     Vec2 cellSize{100};
     Vec2 spacing{10};
-    int defaultMaxColumnPerRow = 0;
+    int defaultMaxColumnPerRow = 0;            // columns in a row that has no override
     int defaultMaxRowPerColumn = 0;            // 0 is no limit
     std::vector<int> maxColumnPerRowOverride;  // by row; 0 keeps the default
     std::vector<int> maxRowPerColumnOverride;  // by column

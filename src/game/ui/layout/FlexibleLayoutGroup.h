@@ -25,11 +25,11 @@ private:
 
     LayoutMode layoutMode = LayoutMode::Vertical;
     Alignment alignment = Alignment::Start;
-    float spacing = 10;  // canvas units, as are the paddings
-    float paddingTop = 10;
-    float paddingBottom = 10;
-    float paddingLeft = 10;
-    float paddingRight = 10;
+    float spacing = 10;        // canvas units, as are the paddings
+    float paddingTop = 10;     // canvas units
+    float paddingBottom = 10;  // canvas units
+    float paddingLeft = 10;    // canvas units
+    float paddingRight = 10;   // canvas units
     bool autoRebuildOnEnable = true;
     bool _dirty = false;
 };

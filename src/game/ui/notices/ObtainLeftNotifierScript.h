@@ -67,7 +67,7 @@ private:
     float entrySpacing = 60;  // canvas units between entries
     std::vector<PermanentNotifyData> permanentNotifyData;
     bool hasMaximumDisplay = false;
-    int _maxDisplay = 8;
+    int _maxDisplay = 8;  // notices at once
 
     std::vector<Ref<LeftNotifierEntry>> _entries;
     std::deque<LeftNotifyData> _queue;

@@ -17,10 +17,10 @@ class UiGroup;
 
 // Something that the player has gained.
 struct ObtainNotifyData {
-    static constexpr float kNoAmount = -1;
+    static constexpr float kNoAmount = -1;  // the amount that shows none
 
     Sprite icon;
-    float amount = kNoAmount;
+    float amount = kNoAmount;  // pieces, or kNoAmount
 };
 
 // One icon that rises a short way while it fades in and out.
@@ -44,7 +44,7 @@ private:
 
     float _lifetimeDuration = 0;    // real seconds
     float _transitionDuration = 0;  // real seconds since it began to rise
-    float fadeOutAt = 0;
+    float fadeOutAt = 0;            // real seconds of its age
 };
 
 // Shows what the player gains as rising icons, one more each frame.

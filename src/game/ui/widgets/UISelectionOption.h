@@ -44,7 +44,7 @@ private:
     PooledComponent<Image> optionBarList;
     Color selectColor;
     Color deselectColor;
-    int oldSelectionIndex = 0;
+    int oldSelectionIndex = 0;  // index of the option shown
 };
 
 }  // namespace pundo

@@ -24,7 +24,7 @@ public:
     Ref<Image> buttonBase;
     Ref<Image> icon;
     Ref<LanguageText> text;
-    int tabIndex = 0;
+    int tabIndex = 0;  // index of its tab
     Event<> onTabSelected;
     Event<> onTabUnselected;
 

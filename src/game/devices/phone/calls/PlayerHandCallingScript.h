@@ -38,9 +38,9 @@ private:
 
     Ref<Animator> anim;
     Ref<SceneObject> handObject;
-    float handMoveDur = 0.1f;  // seconds
-    float handDownY = -0.25f;
-    float initialHandsYPosition = 0;
+    float handMoveDur = 0.1f;         // seconds
+    float handDownY = -0.25f;         // metres, the hand's local height while lowered
+    float initialHandsYPosition = 0;  // metres, its local height while raised
     Ref<SceneObject> phoneModel;
     Ref<SceneObject> phoneScreen;
     Ref<SceneObject> noteModel;

@@ -36,7 +36,7 @@ struct CallNumberEffectsContainer {
 // The call app: a keypad, and a view of the call that is going out or coming in.
 class SmartphonePhoneScreen : public PhoneApp {
 public:
-    static constexpr int PHONE_NUMBER_INPUT_LIMIT = 16;
+    static constexpr int PHONE_NUMBER_INPUT_LIMIT = 16;  // digits
 
     static void Describe(Type<SmartphonePhoneScreen>& type);
 

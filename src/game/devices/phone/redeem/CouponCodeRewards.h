@@ -18,7 +18,7 @@ struct CouponCodeRewards {
     std::string obscuredRewardId;
     bool isRedeemCodeRandomized = false;
     std::string randomRedeemCodeTemplate;  // "%random%" stands for the drawn part
-    int randomCodeLength = 0;
+    int randomCodeLength = 0;              // characters of the drawn part
     bool randomIncludeUpperCase = true;
     bool randomIncludeLowerCase = false;
     bool randomIncludeNumber = false;
