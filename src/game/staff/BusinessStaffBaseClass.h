@@ -26,16 +26,16 @@ class StaffSpecialAbilityBaseClass;
 // its own state machine and places itself after the base's Init, StartShift and EndShift.
 class BusinessStaffBaseClass : public Component {
 public:
-    static constexpr int DUR_WHEN_UNLOCKED = 5;        // days
-    static constexpr int STAFF_MAXIMUM_DURATION = 10;  // days
-    static constexpr int NOT_PAID_DAY_DEMO_THRESHOLD = 1;
+    static constexpr int DUR_WHEN_UNLOCKED = 5;              // days
+    static constexpr int STAFF_MAXIMUM_DURATION = 10;        // days
+    static constexpr int NOT_PAID_DAY_DEMO_THRESHOLD = 1;    // days past zero that a strike waits
     static constexpr float CONTINOUS_SET_DEST_DELAY = 0.5f;  // seconds
     static constexpr float DIST_TO_TARGET = 1.25f;           // metres
     static constexpr float TWEEN_TO_IDLE_POS_DUR = 0.25f;    // seconds
-    static constexpr float STAFF_SPEED_BONUS = 1.25f;
-    static constexpr int DEMO_IDLE_VARIANT = 3;      // arms crossed
-    static constexpr int RESTING_SIT_VARIANT = 4;    // dozing
-    static constexpr float STUCK_WALK_SECONDS = 30;  // then some kinds teleport to where they were going
+    static constexpr float STAFF_SPEED_BONUS = 1.25f;        // a multiplier of the walk and run speeds
+    static constexpr int DEMO_IDLE_VARIANT = 3;              // arms crossed
+    static constexpr int RESTING_SIT_VARIANT = 4;            // dozing
+    static constexpr float STUCK_WALK_SECONDS = 30;          // then some kinds teleport to where they were going
 
     static void Describe(Type<BusinessStaffBaseClass>& type);
 
@@ -96,14 +96,14 @@ public:
     Ref<SceneObject> offMapPos;
     Ref<SceneObject> demoPos;
     ObjectsToActivateDeactivate activeDuringDemoState;
-    float walkSpeed = 1.5f;  // metres a second
-    float runSpeed = 3.5f;
-    float realWalkSpeed = 1.5f;
-    float realRunSpeed = 3.5f;
+    float walkSpeed = 1.5f;      // metres a second
+    float runSpeed = 3.5f;       // metres a second
+    float realWalkSpeed = 1.5f;  // metres a second, with the upgrades
+    float realRunSpeed = 3.5f;   // metres a second, with the upgrades
     std::string basicUpgradeDescStringId;
     std::vector<StaffBasicUpgradeContainer> basicUpgradeLevels;
-    int currBasicUpgradeLvl = 0;
-    int upgradePrice = 0;  // Lp
+    int currBasicUpgradeLvl = 0;  // index into basicUpgradeLevels
+    int upgradePrice = 0;         // Lp
     std::string upgradeDescStringId;
     std::vector<StaffSpecialUpgradeReqContainer> upgradeRequirements;
     bool isUpgraded = false;

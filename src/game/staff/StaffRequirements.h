@@ -39,7 +39,7 @@ struct StaffUnlockReqContainer {
     std::string DescStringId() const;
 
     StaffUnlockRequirementTypeEnum type = StaffUnlockRequirementTypeEnum::LaundryRank;
-    float valueNeeded = 0;
+    float valueNeeded = 0;  // a rank, or a count of the statistic its type names
     std::string descStringId;
 };
 
@@ -56,7 +56,7 @@ struct StaffSpecialUpgradeReqContainer {
     static void Describe(Type<StaffSpecialUpgradeReqContainer>& type);
 
     StaffSpecialUpgradeRequirementTypeEnum type = StaffSpecialUpgradeRequirementTypeEnum::ComingSoon;
-    float valueNeeded = 0;
+    float valueNeeded = 0;     // a count of the statistic its type names
     std::string descStringId;  // with {value}
 };
 

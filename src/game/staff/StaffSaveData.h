@@ -14,7 +14,7 @@ struct StaffSaveData {
     bool isUnlocked = false;
     int remainingDur = 0;  // days
     bool isUpgraded = false;
-    int basicUpgradeLvl = 0;
+    int basicUpgradeLvl = 0;  // index into the member's basic upgrade levels
     bool isAutoPay = false;
 };
 
@@ -23,7 +23,7 @@ struct StaffDrinkInventoryData {
     static void Describe(Type<StaffDrinkInventoryData>& type);
 
     std::string itemID;
-    int count = 0;
+    int count = 0;  // pieces
 };
 
 }  // namespace pundo

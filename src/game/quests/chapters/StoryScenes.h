@@ -94,7 +94,7 @@ protected:
     static void DescribeFight(Type<Self>& type, const char* start, const char* fight, const char* dies,
                               const char* initialize);
 
-    int bossDiesCount = 0;
+    int bossDiesCount = 0;  // bosses fallen
 
 private:
     void ResetFightSteps();

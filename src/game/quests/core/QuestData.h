@@ -10,15 +10,15 @@ namespace pundo {
 
 // The player's state of one step. Started, complete and claimed do not follow from one another.
 struct QuestData {
-    static constexpr int kNotStarted = -1;
+    static constexpr int kNotStarted = -1;  // the progress of a step not yet begun
 
     bool IsStarted() const { return CurrentProgress > kNotStarted || isClaimed; }
     bool IsComplete() const { return CurrentProgress >= maxProgress; }
     void AddProgress(int value) { CurrentProgress += value; }
 
     std::string QuestID;
-    int CurrentProgress = kNotStarted;
-    int maxProgress = 0;
+    int CurrentProgress = kNotStarted;  // steps of progress made, or kNotStarted
+    int maxProgress = 0;                // steps of progress that complete it
     bool isClaimed = false;
 };
 

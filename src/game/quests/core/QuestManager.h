@@ -118,8 +118,8 @@ public:
 private:
     // The same in the definitions and in the player's state.
     struct Place {
-        int chain;
-        int step;
+        int chain;  // index of the chain
+        int step;   // index of the step in it
     };
 
     void InitializeAwake() override;

@@ -47,7 +47,7 @@ struct QuestNPC {
     bool IsPlatformAvailable() const { return availableOnPlatform != QuestAvailablePlatformTypeEnum::Pc; }
 
     std::string QuestID;
-    int MaxProgress = 1;
+    int MaxProgress = 1;      // steps of progress that complete it
     std::string NextQuestID;  // the step written after this one unless given; empty for the last
     QuestType questType = QuestType::MainQuest;
 
@@ -66,9 +66,9 @@ struct QuestNPC {
     std::vector<QuestMarkableContainer> markableList;
 
     // When it is open
-    int minLevelRequirement = 0;
-    int laundryRankRequirement = 0;
-    int dayRequirement = 0;
+    int minLevelRequirement = 0;     // a player level
+    int laundryRankRequirement = 0;  // a business rank
+    int dayRequirement = 0;          // a day number
     bool unlockedWithAnyStaff = false;
     std::vector<std::string> staffUnlockRequirement;
     QuestAvailableTime availableTime = QuestAvailableTime::AllTheTime;

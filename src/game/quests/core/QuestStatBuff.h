@@ -35,7 +35,7 @@ struct QuestStatBuff {
 
     QuestStatBuffTypeEnum type = QuestStatBuffTypeEnum::MaxHP;
     QuestStatBuffValueType valueType = QuestStatBuffValueType::Point;
-    float value = 0;
+    float value = 0;  // points or percent, as valueType says
 };
 
 }  // namespace pundo

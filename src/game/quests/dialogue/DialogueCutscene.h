@@ -97,11 +97,11 @@ struct MultiNPCCutsceneStuff {
     std::vector<MultiNPCCutscenePos> NPCPositions;
     std::vector<MultiNPCCutsceneDialogue> dialogues;
     float beginCutsceneFadeToBlackDur = 0.5f;  // seconds, as are the other five
-    float beginCutsceneDelayAntarFade = 0.5f;
-    float beginCutsceneFadeInDur = 0.5f;
-    float endCutsceneFadeToBlackDur = 0.5f;
-    float endCutsceneDelayAntarFade = 0.5f;
-    float endCutsceneFadeInDur = 0.5f;
+    float beginCutsceneDelayAntarFade = 0.5f;  // seconds
+    float beginCutsceneFadeInDur = 0.5f;       // seconds
+    float endCutsceneFadeToBlackDur = 0.5f;    // seconds
+    float endCutsceneDelayAntarFade = 0.5f;    // seconds
+    float endCutsceneFadeInDur = 0.5f;         // seconds
     Ref<SceneObject> playerCutscenePos;
     Ref<SceneObject> playerDonePos;
     bool isSetPlayerAnim = false;

@@ -58,7 +58,7 @@ private:
     void SetupEndCutscene(const MultiNPCCutsceneStuff& cutscene, bool wasStartCutscene);
 
     std::optional<MultiNPCCutsceneStuff> currentMultiNPCCutsceneToComplete;  // a copy, into which answers are put
-    int currCutsceneDialogueIdx = 0;
+    int currCutsceneDialogueIdx = 0;                                         // index of the line shown
     bool isStartCutscene = false;
     bool isDialogueSkippable = false;
     bool isFirstLineHeld = false;  // the fade that begins the cutscene has not yet cleared

@@ -104,7 +104,7 @@ struct PayMoneyInteractionChangeExecution : BaseQuestExecution {
     bool newActiveStateInteractableTo = false;  // a character goes by its step instead
     bool changeMoneyValue = false;
     MoneyType type = MoneyType::Lp;
-    float valueNeeded = 0;
+    float valueNeeded = 0;  // an amount of that money
     bool usePercentage = false;
     float valuePercentage = 0;  // 0..1
 };

@@ -21,7 +21,7 @@ struct ItemToAddRemove {
     void Remove() const;
 
     std::string itemID;
-    int amount = 1;
+    int amount = 1;            // pieces
     std::string itemProperty;  // only for a single item
     bool showPopUpWhenAdd = false;
     AddItemToEnum addItemTo = AddItemToEnum::Bag;

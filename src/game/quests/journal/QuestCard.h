@@ -21,7 +21,7 @@ enum class QuestCardStatus { Active, Upcoming, Inactive, Invisible };
 // One row of a quest list: a step of a chain, or a challenge on the way to a rank. What it is given must outlive it.
 class QuestCard : public Component {
 public:
-    static constexpr int kNoNumber = -1;
+    static constexpr int kNoNumber = -1;  // a card without a step number
 
     static void Describe(Type<QuestCard>& type);
 
@@ -63,7 +63,7 @@ private:
     const QuestNPC* questNPC = nullptr;
     const QuestData* questData = nullptr;
     const BusinessTierChallengeContainer* laundryChallenge = nullptr;
-    int laundryRank = 0;
+    int laundryRank = 0;  // a business rank
 };
 
 }  // namespace pundo

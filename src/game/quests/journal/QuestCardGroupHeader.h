@@ -63,7 +63,7 @@ private:
 
     Ref<QuestCardGroup> questCardGroup;
     Ref<QuestNPCHolder> questNpcHolder;  // empty for a rank
-    int laundryLevel = 0;
+    int laundryLevel = 0;                // a business rank
     const BusinessTierContainer* laundryTier = nullptr;
 };
 

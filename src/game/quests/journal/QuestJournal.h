@@ -39,14 +39,14 @@ public:
     Ref<RelationshipQuestPanel> relationshipQuest;
 
 private:
-    static constexpr int kNoTab = -1;
+    static constexpr int kNoTab = -1;  // no tab chosen yet
 
     void OnFirstFrame() override;
     // In the order of the tabs, which is also that of QuestType.
     std::array<Ref<QuestJournalMainSideQuestPanel>, 3> Panels() const;
 
     std::vector<Ref<UITabButton>> tabButtons;
-    int TabSelected = kNoTab;
+    int TabSelected = kNoTab;  // index into tabButtons, or kNoTab
     Ref<OpenClosePopUp> markQuestPopUp;
     Ref<SceneObject> markQuestPopupNormalConfirmationText;
     Ref<SceneObject> markQuestPopupNotAvailableTimeConfirmationText;

@@ -24,7 +24,7 @@ private:
     void FadeTo(float alpha);
 
     float barrierFadeTime = 0.5f;  // seconds
-    float solidAlpha = 0;
+    float solidAlpha = 0;          // alpha, from 0 to 1
     Ref<Model> meshRenderer;
     std::vector<Ref<MapBarrier>> otherBarrrier;  // fade together with this one
 };

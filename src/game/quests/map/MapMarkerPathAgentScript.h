@@ -42,8 +42,8 @@ private:
 
     Ref<NavAgent> nmAgent;
     Ref<SceneObject> particleParent;
-    float continousSetDestinationDelay = 0.5f;  // seconds
-    float restartFromPlayerDelay = 0;
+    float continousSetDestinationDelay = 0.5f;       // seconds
+    float restartFromPlayerDelay = 0;                // seconds
     float restartInFrontOfPlayerDistance = 3;        // metres
     float restartInFrontOfPlayerMinDistance = 0.5f;  // metres kept from an obstacle
     float minDistToTargetToShowMarker = 5;           // along the path

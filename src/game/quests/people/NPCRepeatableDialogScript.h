@@ -29,7 +29,7 @@ private:
     Ref<QuestDialogScript> dialogScript;
     bool showCanvas = false;
     float delayInteractableAfterDoneDialogue = 1;  // seconds
-    float punchForce = 1;
+    float punchForce = 1;  // newtons of the push that fells the player, for each metre between them
     Ref<Collider> punchCollider;
     Ref<RagdollController> ragdollController;
     Ref<SceneObject> poofEffect;  // a template

@@ -30,7 +30,7 @@ public:
     void Execute() override;
 
     Event<> genericEvent;
-    int needEmptyInventorySlot = 0;
+    int needEmptyInventorySlot = 0;  // bag slots that must be free
 };
 
 // The same with a second use, on the secondary click.

@@ -62,8 +62,8 @@ private:
 
     PooledComponent<TutorialPopupCollectionGrid> initializedGrids;  // in the order of creation
     Ref<SceneObject> _selectedObj;
-    int currPopUpPageIdx = 0;
-    int popUpPageLength = 0;
+    int currPopUpPageIdx = 0;  // index of the page shown
+    int popUpPageLength = 0;   // pages
 };
 
 }  // namespace pundo

@@ -27,7 +27,7 @@ class CashierStaff : public BusinessStaffBaseClass {
 public:
     static constexpr float EXTRA_BASE_TIPS_INCREASE = 2500;  // Lp
     static constexpr float AUTO_PAY_DUR = 2;                 // seconds
-    static constexpr float SERVE_CUST_DUR = 2;
+    static constexpr float SERVE_CUST_DUR = 2;               // seconds
 
     static void Describe(Type<CashierStaff>& type);
 
@@ -83,8 +83,8 @@ private:
     float timer = 0;  // seconds
     Ref<SceneObject> walkToPos;
     Ref<CashierSystem> targetCashier;
-    float auto_pay_dur = AUTO_PAY_DUR;  // seconds, as is the next
-    float serve_cust_dur = SERVE_CUST_DUR;
+    float auto_pay_dur = AUTO_PAY_DUR;      // seconds, as is the next
+    float serve_cust_dur = SERVE_CUST_DUR;  // seconds
     Ref<SceneObject> _startShiftPos;
     Ref<CashierSystem> _currCashierIdle;
     bool _isServingCustomer = false;

@@ -72,8 +72,8 @@ private:
 
     ObjectsToActivateDeactivate ActiveDuringCleaning;
     simpleFSM<StaffRobotPembersihStateEnum> _fsm;
-    float timer = 0;  // seconds spent cleaning
-    float cleanTrashDur = CLEAN_TRASH_DUR;
+    float timer = 0;                        // seconds spent cleaning
+    float cleanTrashDur = CLEAN_TRASH_DUR;  // seconds
     Ref<SceneObject> currTargetObject;
     Ref<SceneObject> standbyPos;
     Ref<SceneObject> _startShiftPos;

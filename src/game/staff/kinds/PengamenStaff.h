@@ -13,9 +13,9 @@ class BuildItem;
 // leaving ones rate higher. A chili or a leaf buys a special song; a guitar, once, changes its pose.
 class PengamenStaff : public BusinessStaffBaseClass {
 public:
-    static constexpr float CABE_SONG_DUR = 60;  // seconds
-    static constexpr float DAUN_SONG_DUR = 60;
-    static constexpr float SPECIAL_UPGRADE_RATING_INCREASE = 1;
+    static constexpr float CABE_SONG_DUR = 60;                   // seconds
+    static constexpr float DAUN_SONG_DUR = 60;                   // seconds
+    static constexpr float SPECIAL_UPGRADE_RATING_INCREASE = 1;  // stars added to the rating
     static constexpr const char* SPECIAL_UPGRADE_REQ = "pengamen-gitar-given";
     static constexpr float DIST_TO_SPOT = 0.9375f;  // metres
 

@@ -19,12 +19,12 @@ struct DeliveryOrder;
 // not, and carries three at a time once upgraded.
 class RestockerStaff : public BusinessStaffBaseClass {
 public:
-    static constexpr float TAKING_RACK_DUR = 2;  // seconds
-    static constexpr float RESTOCK_PRINTING_DUR = 1.5f;
-    static constexpr float PUTTING_BACK_RACK_DUR = 2;
-    static constexpr int UPGRADED_MAX_HELD_ITEMS = 3;
-    static constexpr float HELD_ITEM_HEIGHT = 0.2f;  // metres
-    static constexpr float DIST_TO_CRATE = 1.875f;
+    static constexpr float TAKING_RACK_DUR = 2;          // seconds
+    static constexpr float RESTOCK_PRINTING_DUR = 1.5f;  // seconds
+    static constexpr float PUTTING_BACK_RACK_DUR = 2;    // seconds
+    static constexpr int UPGRADED_MAX_HELD_ITEMS = 3;    // pieces
+    static constexpr float HELD_ITEM_HEIGHT = 0.2f;      // metres
+    static constexpr float DIST_TO_CRATE = 1.875f;       // metres
     static constexpr const char* kItemGivenMarker = "restocker-sp-upgrade-item-given";
 
     enum class StaffRestockStateEnum {
@@ -122,9 +122,9 @@ private:
     ObjectsToActivateDeactivate activeAfterGivenSpecialUpgradeItem;
     Ref<SceneObject> restockGerobakPos;
     Ref<SceneObject> heldItemParent;
-    float takingRackDur = TAKING_RACK_DUR;  // seconds, as are the next two
-    float restockGerobakDur = RESTOCK_PRINTING_DUR;
-    float puttingBackRackDur = PUTTING_BACK_RACK_DUR;
+    float takingRackDur = TAKING_RACK_DUR;             // seconds, as are the next two
+    float restockGerobakDur = RESTOCK_PRINTING_DUR;    // seconds
+    float puttingBackRackDur = PUTTING_BACK_RACK_DUR;  // seconds
     std::vector<Ref<SceneObject>> heldItemsList;
     Ref<GeneralStorageRackScript> storageRackTarget;
     std::shared_ptr<DeliveryOrder> deliveryOrderTarget;

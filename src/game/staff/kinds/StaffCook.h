@@ -92,8 +92,8 @@ private:
     Ref<ParticleEmitter> cookingParticle;
     Ref<StaffDialogueCanvas> dialogueCanvas;
     simpleFSM<StaffState> fsm;
-    float timer = 0;  // seconds left of the cook in progress
-    float cookDuration = DEFAULT_COOKING_DURATION;
+    float timer = 0;                                // seconds left of the cook in progress
+    float cookDuration = DEFAULT_COOKING_DURATION;  // seconds
     Ref<SceneObject> startShiftPos;
     bool isCooking = false;
     std::vector<OrderTicketPtr> orders;

@@ -42,8 +42,8 @@ struct StaffDrinkInventorySlot {
     Ref<SceneObject> panel;
     Ref<Image> icon;
     Ref<Text> counter;
-    int maxCapacity = 10;
-    int currentCapacity = 0;
+    int maxCapacity = 10;     // bottles
+    int currentCapacity = 0;  // bottles
 };
 
 // Where a drinks stock box is aimed to fill the drinks staff's tray.
@@ -60,11 +60,11 @@ public:
 // upgraded it refills an empty counter from a fridge by itself.
 class StaffDrink : public BusinessStaffBaseClass {
 public:
-    static constexpr float SERVING_DURATION = 1;  // seconds
-    static constexpr float TAKING_ITEM_DURATION = 2;
-    static constexpr float SFX_COOLDOWN_TIME = 2;  // game seconds
-    static constexpr int kNormalFace = 2;
-    static constexpr int kTiredFace = 1;
+    static constexpr float SERVING_DURATION = 1;      // seconds
+    static constexpr float TAKING_ITEM_DURATION = 2;  // seconds
+    static constexpr float SFX_COOLDOWN_TIME = 2;     // game seconds
+    static constexpr int kNormalFace = 2;             // index of the face shown at work
+    static constexpr int kTiredFace = 1;              // index of the face shown when tired
 
     enum class StaffState {
         StartShift,
@@ -157,16 +157,16 @@ private:
     std::vector<int> maxDrinkSlot;
     std::vector<StaffDrinkInventorySlot> inventory;
     Ref<SceneObject> standByPos;
-    int defaultInventorySlot = 10;
+    int defaultInventorySlot = 10;  // bottles a slot holds
     ProductTags allowedItem;
     Ref<SceneObject> itemMovePos;
     std::vector<Ref<SceneObject>> expressions;
     Ref<StaffDialogueCanvas> dialogueCanvas;
     Ref<StaffDrinkRestockInteract> restockInteract;
     simpleFSM<StaffState> fsm;
-    float timer = 0;  // seconds
-    int maxInventorySlot = 10;
-    int restockCount = 0;
+    float timer = 0;            // seconds
+    int maxInventorySlot = 10;  // bottles a slot holds, with the upgrades
+    int restockCount = 0;       // bottles taken from the row
     Ref<SceneObject> targetPos;
     Ref<SceneObject> startShiftPos;
     bool isServingCustomer = false;

@@ -34,8 +34,8 @@ struct StaffServerOrderQueue {
 class StaffServer : public BusinessStaffBaseClass {
 public:
     static constexpr float SINGULAR_SERVING_DURATION = 1.25f;  // seconds
-    static constexpr float MULTIPLE_SERINVG_DURATION = 2.25f;
-    static constexpr float TAKING_ITEM_DURATION = 2;
+    static constexpr float MULTIPLE_SERINVG_DURATION = 2.25f;  // seconds
+    static constexpr float TAKING_ITEM_DURATION = 2;           // seconds
 
     enum class StaffState {
         StartShift,
