@@ -15,7 +15,7 @@ public:
     Event<> OnConsumed;
 
 private:
-    int consumableHealth = 0;
+    int consumableHealth = 0;  // health points it gives back
 };
 
 }  // namespace pundo

@@ -77,9 +77,9 @@ protected:
     bool _canCastSkill = false;
     bool _chargeSuccess = false;
     bool _isDead = false;
-    float _timer = 0;  // seconds, as are the stun's and the skill's
-    float _stunnedTimer = 0;
-    float _skillTimer = 0;
+    float _timer = 0;         // seconds, as are the stun's and the skill's
+    float _stunnedTimer = 0;  // seconds
+    float _skillTimer = 0;    // seconds
     SkillType skillOnExecute = SkillType::Undefined;
 };
 

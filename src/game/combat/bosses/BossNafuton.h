@@ -117,7 +117,7 @@ protected:
 private:
     void EndCone();
     void ConeTick();
-    int _coneTick = 0;
+    int _coneTick = 0;  // health points each tick of the cone takes
 };
 
 // The fire-spell boss with a second skill: a cloud of gas around himself that hurts the player each second, and in

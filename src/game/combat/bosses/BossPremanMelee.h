@@ -73,11 +73,11 @@ private:
     bool Arrived() const;
 
     Ref<SceneObject> chargeDestinationPin;
-    float _chargeSpeed = 10;          // metres a second, as is the usual speed
-    float _chargeAngularSpeed = 800;  // degrees a second, as is the usual turn
-    float _defaultSpeed = 3;
-    float _defaultAngularSpeed = 480;
-    float _chargeHitRadius = 1;  // metres, across the ground
+    float _chargeSpeed = 10;           // metres a second, as is the usual speed
+    float _chargeAngularSpeed = 800;   // degrees a second, as is the usual turn
+    float _defaultSpeed = 3;           // metres a second
+    float _defaultAngularSpeed = 480;  // degrees a second
+    float _chargeHitRadius = 1;        // metres, across the ground
     bool _defaultAvoidanceType = true;
 };
 

@@ -52,8 +52,8 @@ private:
     void Teleport();
 
     std::vector<Ref<SceneObject>> standingPosList;
-    Vec2 projectileShotPerPosRand{2, 4};  // whole numbers: from x up to y - 1
-    int projectileShotPerPos = 0;
+    Vec2 projectileShotPerPosRand{2, 4};    // whole numbers: from x up to y - 1
+    int projectileShotPerPos = 0;           // shots at this spot, drawn from projectileShotPerPosRand
     Vec2 delayBetweenProjectileRand{1, 2};  // seconds, drawn anew between the two
     float delayBetweenProjectile = 0;       // seconds
     Vec2 delayBeforeTeleportRand{2, 3};     // seconds, drawn anew between the two
@@ -64,16 +64,16 @@ private:
     std::vector<Ref<ParticleEmitter>> teleportParticle2List;
     Ref<BossVrendelProjectile> projectilePrefab;
     Ref<SceneObject> projectileSpawnPos;
-    float projectileHeight = 3;  // metres of the arc's apex above the hand
-    float projectileDamage = 10;
-    float projectileMaxDur = 5;  // seconds a projectile lives
+    float projectileHeight = 3;   // metres of the arc's apex above the hand
+    float projectileDamage = 10;  // health points
+    float projectileMaxDur = 5;   // seconds a projectile lives
     Ref<Animator> anim;
     Ref<AudioSource> sfx;
 
     simpleFSM<BossState> _fsm;
-    int currStandingPosIdx = 0;
-    int shotCount = 0;
-    float timer = 0;  // seconds at the present spot
+    int currStandingPosIdx = 0;  // index of the spot it stands at
+    int shotCount = 0;           // shots made at this spot
+    float timer = 0;             // seconds at the present spot
     bool _initialised = false;
 };
 

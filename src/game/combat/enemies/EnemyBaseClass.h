@@ -133,11 +133,11 @@ protected:
     bool invincible = false;
     bool targetInRange = false;
     bool isDead = false;
-    int maxHealth = 0;
-    int health = 0;
-    int damage = 0;
-    int heavyDamage = 0;
-    int healPerSec = 0;
+    int maxHealth = 0;         // health points
+    int health = 0;            // health points
+    int damage = 0;            // health points a hit takes
+    int heavyDamage = 0;       // health points a heavy hit takes
+    int healPerSec = 0;        // health points a second
     float attackSpeed = 0;     // times the plain rate of attacks
     float attackInterval = 0;  // seconds, divided by attackSpeed
     bool isCombating = false;

@@ -30,8 +30,8 @@ protected:
     Ref<ParticleEmitter> despawnParticle;
     float _projectileSpeed = 2;    // metres a second
     float _maxTravelDistance = 0;  // metres across the ground, as are the two below
-    float _currentDistance = 0;
-    float _distanceToTarget = 0;
+    float _currentDistance = 0;    // metres
+    float _distanceToTarget = 0;   // metres
     bool _isShooted = false;
     Vec3 _shootPoint{0};
     Vec3 _direction{0};

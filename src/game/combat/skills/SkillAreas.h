@@ -39,10 +39,10 @@ private:
     bool _effectOvertime = false;
     bool _canDealEffectOvertime = false;
     bool _countLifetime = false;
-    float _chargingTime = 0;  // seconds, as are the timer, the effect's tick and the time left
-    float _timer = 0;
-    float _eotTimer = 0;
-    float _activeCounter = 0;
+    float _chargingTime = 0;   // seconds, as are the timer, the effect's tick and the time left
+    float _timer = 0;          // seconds
+    float _eotTimer = 0;       // seconds
+    float _activeCounter = 0;  // seconds
     Callback<> _onCharingDone;
 };
 
@@ -90,7 +90,7 @@ private:
     Ref<SceneObject> origin;
     RoutineHandle _dpsRoutine;
     float _dpsCheckInterval = 0.25f;  // seconds, as is the whole
-    float _activeDuration = 0;
+    float _activeDuration = 0;        // seconds
     Callback<> _onDone;
 };
 

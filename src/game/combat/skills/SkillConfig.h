@@ -31,7 +31,7 @@ struct SkillCastingSequence {
     SkillType Current() const;
 
     std::vector<SkillType> sequences;
-    int currentSequence = 0;
+    int currentSequence = 0;  // index into sequences
     bool isInitialize = false;
     bool isSequenceFinish = false;
 };

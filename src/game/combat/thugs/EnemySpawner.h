@@ -33,7 +33,7 @@ protected:
     Ref<SceneObject> despawnPos;
     Ref<Collider> guardingArea;
     Ref<SceneObject> _spawnedUnit;
-    int _spawnState = -1;
+    int _spawnState = -1;  // -1 ready, 1 a thug is out, 0 done for the day
 };
 
 // A street thug's spot: one thug a day, by day.

@@ -18,7 +18,7 @@ public:
     std::string achievementDescriptionID;
     Sprite icon;
     AchievementGroup group = AchievementGroup::NONE;
-    int achievementMax = 1;
+    int achievementMax = 1;  // deeds that complete it
     std::vector<RewardData> Rewards;
     bool isHidden = false;
     bool showHiddenWhenComplete = false;

@@ -64,9 +64,9 @@ private:
     Ref<PlayerScript> _pointerHolder;  // the player whose cursor is free while an advert shows
     bool _rewardGranted = false;
     DateTime _appOpenExpireTime;
-    int _adsCounterPC = 0;
-    int _adsCounterFish = 0;
-    int _adsCounterBasket = 0;
+    int _adsCounterPC = 0;      // chances passed since the last advert
+    int _adsCounterFish = 0;    // chances passed since the last advert
+    int _adsCounterBasket = 0;  // chances passed since the last advert
 };
 
 }  // namespace pundo

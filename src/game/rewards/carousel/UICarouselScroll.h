@@ -21,9 +21,9 @@ public:
     void InitializeContent(Direction along);
 
     Direction direction = Direction::Horizontal;
-    float itemSpacing = 0;  // canvas units, as are the margins
-    float horizontalMargin = 0;
-    float verticalMargin = 0;
+    float itemSpacing = 0;                                         // canvas units, as are the margins
+    float horizontalMargin = 0;                                    // canvas units
+    float verticalMargin = 0;                                      // canvas units
     float width = 0, height = 0, childWidth = 0, childHeight = 0;  // canvas units, as measured by Initialize
 
 private:

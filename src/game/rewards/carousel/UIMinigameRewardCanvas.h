@@ -30,7 +30,7 @@ public:
 // itself once there are seven or more. It keeps turning to the player.
 class UIMinigameRewardCanvas : public LookAtCamScript {
 public:
-    static constexpr int kPoolSize = 45;
+    static constexpr int kPoolSize = 45;  // icons
 
     static void Describe(Type<UIMinigameRewardCanvas>& type);
 
@@ -69,7 +69,7 @@ private:
 // The same for build items: their own pictures, a pool of 30, no doubling of seven and no shift.
 class UIMinigameRewardInfo : public UIMinigameRewardCanvas {
 public:
-    static constexpr int kPoolSize = 30;
+    static constexpr int kPoolSize = 30;  // icons
 
     static void Describe(Type<UIMinigameRewardInfo>& type);
 

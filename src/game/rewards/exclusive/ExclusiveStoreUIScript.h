@@ -54,9 +54,9 @@ private:
     Ref<Button> buyButton;  // the one beside it unless set
     Ref<SceneObject> soldOutBG;
     bool isEnum = true;
-    int nameProduct = 0;
+    int nameProduct = 0;  // an unlock's number, its key as text
     Ref<ItemData> data;
-    int type = 0;
+    int type = 0;  // not read
     Ref<Image> img;
     Ref<LanguageText> textName;
     ItemPrice _itemPrices;
@@ -89,7 +89,7 @@ private:
     void ShowTileOfPage(int index);
 
     std::vector<Ref<UITabButton>> tabButtons;
-    int TabSelected = 0;
+    int TabSelected = 0;  // index into tabButtons
     std::vector<Ref<SceneObject>> rightPanel;
     Ref<GenericShopLootboxScript> _lootboxScreen;
     Ref<Image> _detailImage;

@@ -45,7 +45,7 @@ struct ExclusiveStoreTab {
     void DeactivateIndicator();
     int ActiveItemCount() const { return static_cast<int>(_activeIndicator.size()); }
 
-    int tabIndex = 0;
+    int tabIndex = 0;  // index of the store's tab
     Ref<SceneObject> tabIndicator;
     std::vector<Ref<NewItemNotifier>> itemsIndicator;
     bool autoSetItemToDefault = true;

@@ -23,7 +23,7 @@ struct KulkasRewardData {
     bool checkFeature = false;
     BusinessFeatureIDEnum requiredFeature{};
     bool checkRank = false;
-    int requiredRank = 0;
+    int requiredRank = 0;  // a business rank
 };
 
 // A fridge that gives one thing a day, picked by rarity among what the business has earned. The day of its last gift
@@ -61,7 +61,7 @@ private:
     Ref<SceneObject> interaction;
     float spawnDelay = 1;          // seconds
     float delayAfterSpawn = 0.3f;  // seconds
-    int _lastClaimedDay = -1;
+    int _lastClaimedDay = -1;      // a day number, -1 before any claim
     bool _isInteracting = false;
     std::string isOpening = "Open";
     std::string isIdle = "Idle";

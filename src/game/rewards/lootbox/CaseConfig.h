@@ -22,7 +22,7 @@ struct ProbabilityGroup {
     float probability = 0;      // a weight; the weights of a case need not add up to 100
     float trueProbability = 0;  // percent, worked out from the weights
     std::string trueProbabilityDisplay;
-    float cachedProbabilityForInternalEditorUse = 0;
+    float cachedProbabilityForInternalEditorUse = 0;  // percent
     RarityEnum rarity = RarityEnum::Common;
 };
 
@@ -32,7 +32,7 @@ public:
     enum class CaseTypeEnum { Item, Wardrobe };
 
     // The answers of a purchase check.
-    static constexpr int kAllowed = 1, kNotEnoughMoney = -3, kNoParameters = -99;
+    static constexpr int kAllowed = 1, kNotEnoughMoney = -3, kNoParameters = -99;  // answers, not amounts
 
     static void Describe(Type<CaseConfig>& type);
     void OnLoaded() override;
@@ -68,7 +68,7 @@ public:
     std::vector<ProbabilityGroup> probabilityGroups;
     std::vector<RewardData> ItemList;
     bool isReceiveStarOnSpin = false;
-    float receiveStarValue = 1;
+    float receiveStarValue = 1;  // stars
     bool isGetAchievement = false;
     bool isPC = false;
 
@@ -76,7 +76,7 @@ private:
     Sprite _previewBG, _previewFG;
     CaseTypeEnum _caseType = CaseTypeEnum::Item;
     bool _isUniqueReward = false;
-    int _cachedElementsCount = 0;
+    int _cachedElementsCount = 0;  // rewards in all the groups, when last counted
     bool _elementsCountCached = false;
 };
 

@@ -38,7 +38,7 @@ protected:
     bool Prepare();
 
     RewardData selectedItem;
-    int selectedItemIndex = -1;
+    int selectedItemIndex = -1;  // index of the reward drawn, -1 before any
 };
 
 // A case controller with a button that opens the case, unusable while the strip moves.

@@ -53,11 +53,12 @@ private:
     Ref<Rect> innerStrip;            // what moves, with a grid
     float maxLandingPadding = 1;     // canvas units kept clear at each side of the winning item
     float animationDuration = 1.5f;  // seconds
-    int _startingFillerCount = 20;
+    int _startingFillerCount = 20;   // rewards before the real ones
     Ref<CaseConfig> _caseConfig;
     Ref<CaseController> _caseController;
     float _itemWidth = 0, _itemWidthWithPadding = 0, _itemPadding = 0, _stripStartingPosition = 0;  // canvas units
-    int _itemCountToFillPrecursorSection = 0, _itemCountToFillEndingSection = 0, _totalItemCount = 0;
+    int _itemCountToFillPrecursorSection = 0, _itemCountToFillEndingSection = 0,
+        _totalItemCount = 0;  // rewards on the strip
     std::vector<RewardData> _fillerItems, _items;
     std::vector<int> _itemDictionary;  // a reward's place in ItemList: its place among the shuffled real rewards
     Ref<Grid> _gridLayoutGroup;

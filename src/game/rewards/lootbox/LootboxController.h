@@ -46,7 +46,7 @@ public:
 class LootboxController : public CaseController {
 public:
     static constexpr std::string_view LOOTBOX_GOT_ALL_REWARD_ID = "lootbox-got-all-reward";
-    static constexpr int MAX_LOOP = 1000;
+    static constexpr int MAX_LOOP = 1000;  // draws at most, before giving up
 
     // What a kind of case changes on the shop: its preview's events and its tip.
     struct LootboxInfoData {
@@ -135,10 +135,10 @@ private:
     Ref<SceneObject> oneItemGainedListParent;
     Ref<SceneObject> tapOpenPanel;
     PooledComponent<CaseItemBase> _itemGainedList, _oneItemGained;
-    int _maxAmount = 0, _currentIndex = 0;
+    int _maxAmount = 0, _currentIndex = 0;  // indexes of the last reward and of the one shown
     std::vector<RewardData> _selectedItems;
     std::vector<float> _selectedChances;  // of each, as it was drawn
-    int _spinAMount = 0;
+    int _spinAMount = 0;                  // openings bought together
     Ref<CaseConfig> _currShuffledCase;
     std::vector<RewardData> shuffledOrderItem;
 };

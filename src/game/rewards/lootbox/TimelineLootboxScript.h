@@ -67,7 +67,7 @@ private:
     RarityEnum rarityToDuplicate = RarityEnum::Common;
     std::vector<RewardData> _items;
     Ref<SceneObject> _spawnedItem;
-    int index = 0;
+    int index = 0;  // index of the reward it shows
     Ref<SceneObject> _activeDuplicate;
     RoutineHandle pendingShow;
     bool playing = false;

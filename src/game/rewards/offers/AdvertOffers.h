@@ -18,10 +18,10 @@ class Text;
 // Money for an advert, more the more adverts have been watched: every sixth raises the level. An app of the PC.
 class AdsUIScreen : public PcApp {
 public:
-    static constexpr float BASE_REWARD = 156;  // Lp at the first level, and INCREASE_REWARD more for each after
-    static constexpr float INCREASE_REWARD = 4;
-    static constexpr int MAX_LEVEL = 100;
-    static constexpr int MAX_PROGRESS = 6;
+    static constexpr float BASE_REWARD = 156;    // Lp at the first level, and INCREASE_REWARD more for each after
+    static constexpr float INCREASE_REWARD = 4;  // Lp more for each level
+    static constexpr int MAX_LEVEL = 100;        // levels
+    static constexpr int MAX_PROGRESS = 6;       // adverts watched to reach the next level
 
     static void Describe(Type<AdsUIScreen>& type);
 
@@ -68,7 +68,7 @@ private:
     Ref<ParticleEmitter> _vfxOnReward;
     std::string _sfxOnReward;
     float _radiusSpawnH = 0.6f;  // metres, as is the height
-    float _radiusSpawnV = 0.5f;
+    float _radiusSpawnV = 0.5f;  // metres
     Ref<SceneObject> _itemSpawnParent;
     std::vector<ProbabilityCalculatorWrapper<BuildItemProbabilityData>> _adsItemRewards;
     Ref<SceneObject> _moneySpawnParent;

@@ -107,8 +107,8 @@ private:
     Ref<LanguageText> _gotAllRewardTMP;
     Ref<SceneObject> advertSpinButton;  // for a case that is opened only for an advert
     Ref<ContentSizeFitterScript> cf;
-    int _selectedCategory = -1;
-    int _selectedOption = -1;
+    int _selectedCategory = -1;  // index of the category shown, -1 before any
+    int _selectedOption = -1;    // index of the case shown, -1 before any
     PooledComponent<LootboxCategoryUIPrefabScript> _categoryButtons;
     PooledComponent<LootboxOptionUIPrefabScript> _optionButtons;
 };
@@ -124,7 +124,7 @@ public:
 
 private:
     std::vector<Ref<UITabButton>> tabButtons;
-    int TabSelected = 1;
+    int TabSelected = 1;  // index into tabButtons
     std::vector<Ref<SceneObject>> rightPanel;
 };
 
