@@ -8,7 +8,7 @@ namespace pundo {
 struct StickerSaveData {
     static void Describe(Type<StickerSaveData>& type);
 
-    int stickerID = 0;
+    int stickerID = 0;  // the sticker's id
     bool isUnlocked = false;
     bool isEquipped = false;
     Vec3 position{0};

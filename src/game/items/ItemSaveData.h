@@ -12,7 +12,7 @@ struct ItemDataWithPropertiesSaveData {
     static void Describe(Type<ItemDataWithPropertiesSaveData>& type);
 
     std::string ItemID;
-    int ItemSlot = 0;
+    int ItemSlot = 0;  // index of the slot
     std::string ItemProperties;
 };
 
@@ -48,7 +48,7 @@ struct GeneralStorageRackSaveData {
 struct FeatureConfigData {
     static void Describe(Type<FeatureConfigData>& type);
 
-    int featureID = 0;
+    int featureID = 0;       // the feature's id
     float currentPrice = 0;  // Lp
 };
 

@@ -23,12 +23,12 @@ public:
 
     enum class TextMoveDirection { Up, Down, Left, Right };
 
-    static constexpr float TOP_TEXT_POS_BOUND = 85;  // canvas units from the text's anchor, as are the other bounds
-    static constexpr float BOT_TEXT_POS_BOUND = -85;
-    static constexpr float LEFT_TEXT_POS_BOUND = -60;
-    static constexpr float RIGHT_TEXT_POS_BOUND = 60;
-    static constexpr float MIN_SCALE_INPUT = 1;  // the slider's scale, 1 to 100
-    static constexpr float MAX_SCALE_INPUT = 100;
+    static constexpr float TOP_TEXT_POS_BOUND = 85;    // canvas units from the text's anchor, as are the other bounds
+    static constexpr float BOT_TEXT_POS_BOUND = -85;   // canvas units
+    static constexpr float LEFT_TEXT_POS_BOUND = -60;  // canvas units
+    static constexpr float RIGHT_TEXT_POS_BOUND = 60;  // canvas units
+    static constexpr float MIN_SCALE_INPUT = 1;        // the slider's scale, 1 to 100
+    static constexpr float MAX_SCALE_INPUT = 100;      // on the slider's scale
 
     // The text's local scale for a scale input: the smallest at 1, the middle at 50, the largest at 100.
     static Vec3 ScaleFor(float input, Vec3 smallest, Vec3 middle, Vec3 largest);

@@ -35,7 +35,7 @@ private:
     Ref<Button> unequipButton;
     Ref<Canvas> canvas;
     Ref<Rect> previewCanvasRectTransform;  // the preview area that it stays within
-    int stickerID = 0;
+    int stickerID = 0;                     // the sticker's id
     Ref<UIStickerEntry> stickerEntry;
 };
 

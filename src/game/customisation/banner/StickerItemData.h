@@ -13,7 +13,7 @@ class StickerItemData : public Asset {
 public:
     static void Describe(Type<StickerItemData>& type);
 
-    int ItemID = 0;
+    int ItemID = 0;           // the sticker's id
     std::string stickerName;  // the text id of its name, and the name of its object on the banner
     Sprite sprite;
     MoneyType moneyType = MoneyType::Lp;

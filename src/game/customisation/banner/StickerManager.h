@@ -18,7 +18,7 @@ class StickerData : public Component {
 public:
     static void Describe(Type<StickerData>& type);
 
-    int stickerID = 0;
+    int stickerID = 0;  // the sticker's id
 };
 
 // The stickers of the store's banner: which are bought and which are on it, those on the preview of the sticker
@@ -29,7 +29,7 @@ public:
     static void Describe(Type<StickerManager>& type);
 
     struct StickerDataEntry {
-        int stickerID = 0;
+        int stickerID = 0;  // the sticker's id
         bool isEquipped = false;
         bool isUnlocked = false;
         Ref<UIStickerEntry> stickerEntry;  // none while the screen has not been built

@@ -97,10 +97,10 @@ private:
     bool _isInitialize = false;
     bool _isPreviewingName = false;
     bool _isPreviewingTextAdjust = false;
-    int _currentTab = -1;
-    float _scaleStepSize = 1;  // on the slider's 1 to 100, as are the two below; -1 for none yet
-    float _currentScale = -1;
-    float _initialTextScale = -1;
+    int _currentTab = -1;          // index of the tab shown, -1 before any
+    float _scaleStepSize = 1;      // on the slider's 1 to 100, as are the two below; -1 for none yet
+    float _currentScale = -1;      // on the slider's scale
+    float _initialTextScale = -1;  // on the slider's scale
     Vec3 _initialTextPosition{0};
 };
 

@@ -67,8 +67,8 @@ private:
     PooledComponent<UIStickerEntry> _stickerItems;
     Ref<UIStickerEntry> selectedStickerForPurchase;
     Ref<StickerManager> stickerManager;
-    int initialStickerCount = 0;
-    RandomStream placement{31};  // where a sticker lands on the preview; apart from the game's rules
+    int initialStickerCount = 0;  // stickers on the banner as it opened
+    RandomStream placement{31};   // where a sticker lands on the preview; apart from the game's rules
 };
 
 }  // namespace pundo

@@ -15,7 +15,7 @@ public:
 
 private:
     Ref<Model> skinnedMeshRenderer;
-    int index = 0;
+    int index = 0;  // index of the material slot
     Material materialToChange;
 };
 

@@ -29,7 +29,7 @@ private:
     void ShowPicture(const Material& material);
 
     Ref<Model> mesh;
-    int screenMatIdx = 0;
+    int screenMatIdx = 0;    // index of the screen's material slot
     float imgChangeDur = 4;  // seconds between pictures
     Material offMat;
     std::vector<Material> tvMatList;

@@ -13,7 +13,7 @@ class Model;
 // A can of paint in the hand: its paint and the uses left, kept as "paint|uses" with the item wherever it goes.
 class PaintCanScript : public Component, public IItemProperties {
 public:
-    static constexpr int DEFAULT_CHARGE = 20;
+    static constexpr int DEFAULT_CHARGE = 20;  // coats of paint
 
     static void Describe(Type<PaintCanScript>& type);
 
@@ -31,9 +31,9 @@ private:
 
     std::string paintID;
     Ref<Model> mesh;
-    int matIdx = 0;
+    int matIdx = 0;  // index of the material slot
     Ref<Lettering> chargeCounterText;
-    int currCharge = DEFAULT_CHARGE;
+    int currCharge = DEFAULT_CHARGE;  // coats of paint left
 };
 
 }  // namespace pundo

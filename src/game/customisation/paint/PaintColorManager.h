@@ -41,7 +41,7 @@ private:
 
     std::string paintID;
     Ref<Model> mesh;
-    int matIdx = 0;
+    int matIdx = 0;  // index of the material slot
 };
 
 }  // namespace pundo

@@ -29,7 +29,7 @@ private:
     std::string surfaceID;
     std::string appliedPaintID;
     Ref<Model> mesh;
-    int matIdx = 0;
+    int matIdx = 0;  // index of the material slot
     std::string defaultPaintID;
 };
 

@@ -41,11 +41,11 @@ private:
     void OnDestroy() override { ReleaseAddressed(); }
 
     PaintingTypeEnum paintingType = PaintingTypeEnum::Basic;
-    int paintingIdx = 0;
+    int paintingIdx = 0;  // index into the paintings of its type
     Ref<Image> imageSprite;
-    int matIdx = 0;
+    int matIdx = 0;  // index of the material slot
     std::optional<Sprite> sprite;
-    int asyncHandler = 0;
+    int asyncHandler = 0;  // a handle of the picture's load
     std::optional<Sprite> cachedSprite;
     bool _isListenerSubscribed = false;
 };
@@ -99,7 +99,7 @@ private:
     Picture dayTexture;
     Picture nightTexture;
     Ref<Model> mesh;
-    int matIdx = 0;
+    int matIdx = 0;  // index of the material slot
     bool subscribed = false;
 };
 

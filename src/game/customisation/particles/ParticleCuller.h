@@ -48,9 +48,9 @@ private:
     void Cull(ParticleEmitter& system);
 
     std::vector<Ref<ParticleEmitter>> particleSystems;
-    int updateEveryNFrames = 3;
+    int updateEveryNFrames = 3;       // frames
     float relevanceBoundsMargin = 3;  // metres
-    int _frameCounter = 0;
+    int _frameCounter = 0;            // frames since the last check
     struct Relevant {
         Ref<ParticleKillVolume> volume;
         Bounds near;  // outside which no particle is in it

@@ -17,7 +17,7 @@ private:
 
     Ref<ParticleEmitter> particle;
     float interval = 0;  // seconds; 0 never plays
-    float _counter = 0;
+    float _counter = 0;  // seconds since the last play
 };
 
 }  // namespace pundo

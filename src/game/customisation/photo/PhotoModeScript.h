@@ -83,11 +83,11 @@ private:
     float cameraMoveSpeed = 0.25f;           // metres a real second, at a full push
     float maxCamDistanceFromPlayer = 10;     // metres, across the ground
     float selfieModeCollisionRadius = 0.2f;  // metres, as are the selfie distances
-    float defaultSelfieModeDistance = 2;
-    float minSelfieModeDistance = 0.8f;
-    float maxSelfieModeDistance = 4;
-    float currSelfieRadius = 2;
-    float currActualSelfieRadius = 2;
+    float defaultSelfieModeDistance = 2;     // metres
+    float minSelfieModeDistance = 0.8f;      // metres
+    float maxSelfieModeDistance = 4;         // metres
+    float currSelfieRadius = 2;              // metres
+    float currActualSelfieRadius = 2;        // metres
     bool isSelfieMode = false;
     std::vector<PhotoModePoseContainer> poseList;
     std::vector<PhotoModeExpressionContainer> expressionList;

@@ -73,7 +73,7 @@ private:
 // Dresses the drinks seller, whose clothes come with facial expressions.
 class TerukSkinApplier : public PlayerSkinApplier {
 public:
-    static constexpr int kNoExpression = -1;
+    static constexpr int kNoExpression = -1;  // no expression index
 
     static void Describe(Type<TerukSkinApplier>& type);
     void SetExpression(int expression);

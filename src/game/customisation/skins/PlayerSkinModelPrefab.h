@@ -15,7 +15,7 @@ struct SkinMeshRendererIndex {
     void SetMaterial(const Material& mat) const;
 
     Ref<Model> SkinMesh;
-    int Index = 0;
+    int Index = 0;  // index of the material slot
 };
 
 // Makes the model on its object move with the joints of a character's body.

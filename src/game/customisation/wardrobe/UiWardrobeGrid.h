@@ -28,8 +28,8 @@ private:
 // One thing to wear in the wardrobe's grid.
 class UiWardrobeGrid : public Component {
 public:
-    static constexpr float SKIN_ICON_CG_UNLOCKED = 1;  // alpha, 0 to 1, as is the locked one
-    static constexpr float SKIN_ICON_CG_LOCKED = 0.5f;
+    static constexpr float SKIN_ICON_CG_UNLOCKED = 1;   // alpha, 0 to 1, as is the locked one
+    static constexpr float SKIN_ICON_CG_LOCKED = 0.5f;  // alpha, 0 to 1
 
     static void Describe(Type<UiWardrobeGrid>& type);
 

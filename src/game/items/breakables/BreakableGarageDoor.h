@@ -22,9 +22,9 @@ private:
 
     std::string garageDoorSaveID;
     Ref<EnemyTargetInteractable> targetInteractable;
-    int hitsPerVisualState = 3;
+    int hitsPerVisualState = 3;                  // hits
     std::vector<Ref<SceneObject>> visualStates;  // from whole to broken
-    int currentHitCount = 0;
+    int currentHitCount = 0;                     // hits
     bool isBroken = false;
 };
 

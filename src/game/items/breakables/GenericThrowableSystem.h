@@ -10,8 +10,8 @@ struct GenericThrowableRequiredItem {
     static void Describe(Type<GenericThrowableRequiredItem>& type);
 
     std::string requiredItem;
-    int requiredAmount = 1;
-    int thrownAmount = 0;
+    int requiredAmount = 1;  // pieces
+    int thrownAmount = 0;    // pieces
 };
 
 // A volume that wants certain items thrown into it, and remembers what it has had.

@@ -46,8 +46,8 @@ private:
     void OnTakeDamage(int damage) override;
     Routine BreakCrate();
 
-    int maxHealth = 100;
-    int currentHealth = 0;
+    int maxHealth = 100;    // health points
+    int currentHealth = 0;  // health points
     Ref<EnemyHealthDisplay> healthDisplay;
     Ref<Animator> crateAnimator;
     float delayBeforeDropReward = 0;  // seconds

@@ -23,11 +23,11 @@ private:
     void ShowOnly(Ref<SceneObject> look);
 
     std::string ObjectID;
-    int requiredHit = 1;
+    int requiredHit = 1;           // hits
     int damageThresholdToHit = 0;  // the least strength that counts
     Ref<Collider> hitCollider;
     Ref<SceneObject> normalObjectState, halfDestructState, destroyedState;
-    int currentHit = 0;
+    int currentHit = 0;  // hits
 };
 
 }  // namespace pundo

@@ -51,7 +51,7 @@ private:
     PooledComponent<BuilderObjectUI> buttons;
     Ref<Text> CollapseMenuButtonText;
     bool collapseAfterSelect = false;
-    int columns = 5;
+    int columns = 5;  // buttons in a row
 
     bool isMenuCollapsed = false;
     Ref<BuilderObjectUI> selectedObject;

@@ -20,7 +20,7 @@ private:
 
     float camAngle = 20;  // the most pitch, in degrees
     float MoveSpeed = 7;  // metres a second
-    float RotSpeed = 5;
+    float RotSpeed = 5;   // degrees for each unit of the mouse's move
     Ref<SceneObject> cam;
     bool stopCamRotation = false;
 };

@@ -21,7 +21,7 @@ struct Chances {
     std::vector<Ref<BuildItem>> item;
     int chance = 0;        // the row is chosen when what is left of the roll is at most this
     float trueChance = 0;  // its share of the total, taken off the roll when the row is passed
-    int rarity = 0;
+    int rarity = 0;        // the rarity's number
     // A row that stands for a list of its own shows this picture among a spot's prizes.
     bool useSpecificItemList = false;
     Sprite specificRewardSprite;

@@ -34,7 +34,7 @@ struct StringFloatContainer {
     static void Describe(Type<StringFloatContainer>& type);
 
     std::string ID;
-    float ValueAmount = 0;
+    float ValueAmount = 0;  // rating points
 };
 
 }  // namespace pundo

@@ -13,7 +13,7 @@ public:
     using SlotEvent = Event<int, ItemSourceChangeEnum>;
     using SavedItems = std::vector<ItemDataWithPropertiesSaveData>;
 
-    static constexpr int DEFAULT_BAG_SLOT_AMT = 24;
+    static constexpr int DEFAULT_BAG_SLOT_AMT = 24;  // slots
 
     static void Describe(Type<InventoryManager>& type);
 
@@ -87,7 +87,7 @@ private:
     void InitializeListItem(InventoryTypeEnum inventory);
 
     ItemSlotList ListHandItem, ListGlobalBagItem, ListQuestBagItem;
-    int _maxHandItemAmount = 8;
+    int _maxHandItemAmount = 8;        // slots in the hands
     int _maxGlobalBagItemAmount = 50;  // also the quest bag's
     bool hasLoadedHandItems = false;
     bool hasLoadedBagItems = false;

@@ -27,7 +27,7 @@ struct ItemDataRuntime {
     ItemDataRuntime Stored() const;
 
     Ref<BuildItem> ItemData;
-    int ItemSlot = 0;
+    int ItemSlot = 0;  // index of the slot
     std::string ItemProperties;
     Ref<SceneObject> ItemGO;  // only items in the hand have an instance
 };
@@ -45,7 +45,7 @@ struct ItemRuntimeComparer {
 struct AddItemResult {
     explicit operator bool() const { return amountItemRejected <= 0; }
 
-    int amountItemRejected = 0;
+    int amountItemRejected = 0;  // pieces that found no slot
 };
 
 }  // namespace pundo

@@ -12,7 +12,7 @@ namespace pundo {
 // The numbered slots of one inventory or chest. It raises no events: its owner does.
 class ItemSlotList {
 public:
-    static constexpr int kToEnd = -1;
+    static constexpr int kToEnd = -1;  // a slot index that means the end
 
     explicit ItemSlotList(int slotCount = 0) { Resize(slotCount); }
 

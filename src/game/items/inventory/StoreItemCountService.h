@@ -10,7 +10,7 @@ enum class StoreLocation { ItemShelf, Storage };
 struct StoreItemData {
     std::string itemID;
     StoreLocation location = StoreLocation::ItemShelf;
-    int amount = 0;
+    int amount = 0;  // pieces
 };
 
 // Counts the items on the scene's shelves. Nothing is saved: the shelves count again as they are restored.

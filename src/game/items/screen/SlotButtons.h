@@ -43,7 +43,7 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
     void OnDrop(const PointerEvent& event) override;
 
-    int ItemSlotIndex = 0;
+    int ItemSlotIndex = 0;  // index of the slot
 
 private:
     void SetStockIcon(std::optional<int> stockCount);

@@ -53,7 +53,7 @@ private:
     Ref<InventoryTab> _topTabPrefab;
     PooledComponent<InventoryTab> _pooledTopTab;
     Ref<SceneObject> _sortingGroupGO;
-    int _currTab = 0;
+    int _currTab = 0;  // index of the tab shown
 };
 
 }  // namespace pundo

@@ -37,7 +37,7 @@ private:
     Ref<Image> itemImgDragged;
     Ref<LanguageText> itemNameText;
     Slot _dragItemSlotFrom;
-    int _firstPointerID = 0;
+    int _firstPointerID = 0;  // the id of the pointer that began the drag
     Slot _clickMoveItemSlotFrom;
 };
 

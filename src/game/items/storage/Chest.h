@@ -47,7 +47,7 @@ public:
     Event<Ref<Chest>, int, int> onRuntimeItemMoved;
 
 private:
-    int _maxSlotAmount = 10;
+    int _maxSlotAmount = 10;  // slots
 };
 
 }  // namespace pundo

@@ -61,7 +61,7 @@ public:
     Vec3 rotationOnCam;        // degrees
     Vec3 globalScaleOnCam{1};  // only on the hand model
     bool isHeldOnHandModel = false;
-    int handIdleAnimType = 0;
+    int handIdleAnimType = 0;  // index of the hands' idle animation
     bool canBeInspected = false;
     bool showPriceOnInspect = false;
     bool cantBeStolen = false;
@@ -82,7 +82,7 @@ protected:
 private:
     struct RecordedLayer {
         Ref<SceneObject> object;
-        int layer;
+        int layer;  // a scene layer
     };
 
     void SetListLayers();

@@ -28,7 +28,7 @@ class PlacedObjectStorage : public SceneInstance<PlacedObjectStorage> {
 public:
     using Records = std::vector<ItemGroundedWithPropertiesSaveData>;
 
-    static constexpr int INSTANTIATE_BURST_COUNT = 5;
+    static constexpr int INSTANTIATE_BURST_COUNT = 5;          // objects made each frame
     static constexpr int DELAY_BETWEEN_INSTANTIATE_BURST = 3;  // frames
 
     static void Describe(Type<PlacedObjectStorage>& type);
@@ -73,10 +73,10 @@ private:
     bool isFinishLoading = false;
     bool showPopupErrorLoad = false;
     Records listItemSaves;
-    int idx = 0;           // of the next record to restore
-    int spawnCounter = 0;  // frames until the next burst
-    float tempTimer = 0;   // seconds spent restoring
-    int tempFrameCounter = 0;
+    int idx = 0;               // of the next record to restore
+    int spawnCounter = 0;      // frames until the next burst
+    float tempTimer = 0;       // seconds spent restoring
+    int tempFrameCounter = 0;  // frames spent restoring
 };
 
 }  // namespace pundo

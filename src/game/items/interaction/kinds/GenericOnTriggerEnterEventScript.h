@@ -32,7 +32,7 @@ private:
 
     bool isAvailableAllTheTime = true;
     float timeStartAvailable = 0;  // hours; a start after the stop wraps past midnight
-    float timeStopAvailable = 0;
+    float timeStopAvailable = 0;   // hours
     TriggerTypeEnum _triggerType = TriggerTypeEnum::Player;
     Ref<BuildItem> _buildItem;  // without one, every item is correct
     BuildItemDestroyEnum _destroyType = BuildItemDestroyEnum::DestroyCorrectItem;
