@@ -20,8 +20,8 @@ class CustomerBaseClass : public Component, public IPunchableObject {
 public:
     static constexpr float DIST_TO_TARGET = 1;                      // metres
     static constexpr float CONTINOUS_SET_DESTINATION_DELAY = 0.5f;  // seconds
-    static constexpr float TWEEN_TO_IDLE_POS_DUR = 0.25f;
-    static constexpr float DEAD_DESPAWN_DELAY = 2;
+    static constexpr float TWEEN_TO_IDLE_POS_DUR = 0.25f;           // seconds
+    static constexpr float DEAD_DESPAWN_DELAY = 2;                  // seconds
 
     static void Describe(Type<CustomerBaseClass>& type);
 
@@ -47,7 +47,7 @@ public:
     int customerGroupIdx = 0;  // in its spawn container
     int custNum = 0;           // 0 until it has ordered
     float walkSpeed = 1.75f;   // metres a second
-    float runSpeed = 3;
+    float runSpeed = 3;        // metres a second
 
     Event<Ref<CustomerBaseClass>> onCustomerSpawned;
     Event<Ref<CustomerBaseClass>> onCustomerWalkToStore;

@@ -91,8 +91,8 @@ private:
     Gradient durationColor;  // of the bar, from empty to full
     std::vector<CustomerCanvasDialogueContent> dialogueContentList;
     float standingHeight = 1.86f;  // metres
-    float seatedHeight = 1.58f;
-    float _maxDurationValue = 1;  // seconds
+    float seatedHeight = 1.58f;    // metres
+    float _maxDurationValue = 1;   // seconds
 };
 
 }  // namespace pundo

@@ -12,7 +12,7 @@ struct CustomerComment {
 
     CommentType commentType = CommentType::Undefined;
     RatingType ratingType = RatingType::GoodRating;
-    int commentCountToTrigger = 1;
+    int commentCountToTrigger = 1;  // diners of that rating before it is said
     std::vector<std::string> commentStringID;
     std::string subCommentString;  // the id of the text for "{#}"
     bool bypassSpamCommentCheck = false;
@@ -21,8 +21,8 @@ struct CustomerComment {
 // Turns what happens to customers into the feed of comments that the rating app shows.
 class CustomerCommentSystem : public SceneInstance<CustomerCommentSystem> {
 public:
-    static constexpr int MAX_CUSTOMER_COMMENT_COUNT = 30;  // reaching it drops the oldest
-    static constexpr int PREVIOUS_COMMENT_CHECK_TRESHOLD = 5;
+    static constexpr int MAX_CUSTOMER_COMMENT_COUNT = 30;      // reaching it drops the oldest
+    static constexpr int PREVIOUS_COMMENT_CHECK_TRESHOLD = 5;  // comments looked back on for a repeat
 
     static void Describe(Type<CustomerCommentSystem>& type);
 

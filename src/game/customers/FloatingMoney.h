@@ -27,7 +27,7 @@ private:
     float floatSpeed = 2;          // radians a second
     float floatAmplitude = 0.05f;  // metres each way
     float rotationSpeed = 100;     // degrees a second
-    float initialY = 0;
+    float initialY = 0;            // metres, the height it bobs about
     bool isCollected = false;
 };
 

@@ -53,7 +53,7 @@ private:
     Ref<CashierSystem> cashierSystem;
     std::vector<Ref<SceneObject>> queuePoints;
     std::vector<Ref<CustomerPundo>> customerReserveQueue;
-    int currentQueueTier = 1;
+    int currentQueueTier = 1;  // the cashier's upgrade tier
 };
 
 }  // namespace pundo

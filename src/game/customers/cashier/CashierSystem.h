@@ -116,7 +116,7 @@ private:
 
     PaymentMethod currentPaymentMethod = PaymentMethod::Cash;
     bool isPlayerInteractingCashier = false;
-    int prevHandItemIdx = 0;
+    int prevHandItemIdx = 0;  // index of the hand slot held before
 };
 
 }  // namespace pundo

@@ -37,11 +37,11 @@ public:
         Dead,
     };
 
-    static constexpr float TUTORIAL_EATING_DURATION = 5;  // seconds
-    static constexpr float WAIT_HOT_BOWL_DURATION = 30;
-    static constexpr float FALLING_FROM_SEAT_ANIM_DUR = 9.15f;
-    static constexpr float FALSE_ORDER_PAYMENT = 3000;       // Lp
-    static constexpr float CUSTOMER_BUY_DRINK_CHANCES = 80;  // percent
+    static constexpr float TUTORIAL_EATING_DURATION = 5;        // seconds
+    static constexpr float WAIT_HOT_BOWL_DURATION = 30;         // seconds
+    static constexpr float FALLING_FROM_SEAT_ANIM_DUR = 9.15f;  // seconds
+    static constexpr float FALSE_ORDER_PAYMENT = 3000;          // Lp
+    static constexpr float CUSTOMER_BUY_DRINK_CHANCES = 80;     // percent
 
     static void Describe(Type<CustomerPundo>& type);
 

@@ -14,7 +14,7 @@ public:
 
     const std::string& ItemID() const;
 
-    float comfortPoint = 0;
+    float comfortPoint = 0;  // comfort points
 
 private:
     friend class TableDecorContainer;

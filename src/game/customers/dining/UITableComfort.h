@@ -21,10 +21,10 @@ struct ComfortColorConfiguration {
 // One round gauge of the comfort display. It fills from the bottom, with a line as its surface.
 class ComfortIndicator : public Component {
 public:
-    static constexpr float MaxFillAmount = 100;      // percent: a full gauge
-    static constexpr float MIN_BAR_LINE_WIDTH = 85;  // canvas units, as is the max
-    static constexpr float MAX_BAR_LINE_WIDTH = 255;
-    static constexpr float TWEENING_DUR = 0.5f;  // seconds
+    static constexpr float MaxFillAmount = 100;       // percent: a full gauge
+    static constexpr float MIN_BAR_LINE_WIDTH = 85;   // canvas units, as is the max
+    static constexpr float MAX_BAR_LINE_WIDTH = 255;  // canvas units
+    static constexpr float TWEENING_DUR = 0.5f;       // seconds
 
     static void Describe(Type<ComfortIndicator>& type);
 
@@ -67,7 +67,7 @@ private:
     std::vector<Ref<ComfortIndicator>> indicators;
 
     bool _isCanvasShown = true;
-    float _totalPoint = 0;
+    float _totalPoint = 0;  // comfort points
     ComfortState _lastComfortState = ComfortState::Undefined;
 };
 

@@ -21,7 +21,7 @@ public:
     enum class MovementType { WALK, RUN };
 
     static constexpr float CONTINOUS_SET_DEST_DELAY = 1;  // seconds
-    static constexpr float TWEEN_TO_IDLE_POS = 0.25f;
+    static constexpr float TWEEN_TO_IDLE_POS = 0.25f;     // seconds
 
     static void Describe(Type<Pedestrian>& type);
 
@@ -86,7 +86,7 @@ private:
     RoutineHandle steering;
     float walkSpeed = 0;  // metres a second, drawn from the range
     float speed = 0;      // of the present gait
-    int idleType = 0;
+    int idleType = 0;     // index of the idle animation
 };
 
 }  // namespace pundo

@@ -50,11 +50,11 @@ private:
     bool IsHiddenFromPlayer(const Waypoint& point) const;
 
     SpawnType spawnType = SpawnType::SPAWNER;
-    float timeDelayMin = 3;  // seconds
-    float timeDelayMax = 5;
+    float timeDelayMin = 3;     // seconds
+    float timeDelayMax = 5;     // seconds
     Ref<SceneObject> waypoint;  // the template that AddWaypoint uses
     std::vector<std::string> pedestrianPrefabPath;
-    int maxSpawnLimit = 3;
+    int maxSpawnLimit = 3;          // walkers at once
     LayerMask layerMaskForRaycast;  // what hides a spawn point
 
     std::vector<Ref<Pedestrian>> currSpawnedPedestrians;

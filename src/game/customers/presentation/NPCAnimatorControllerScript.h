@@ -75,13 +75,13 @@ private:
     void SetFace(const char* flag, bool value);
 
     bool notRandomStandingIdle = false;
-    int standingIdleAnimType = 0;
+    int standingIdleAnimType = 0;  // animation variant
     bool notRandomSittingIdle = false;
-    int sittingIdleAnimType = 0;
+    int sittingIdleAnimType = 0;  // animation variant
     bool notRandomWalking = false;
-    int walkingAnimType = 0;
+    int walkingAnimType = 0;  // animation variant
     bool notRandomRunning = false;
-    int runningAnimType = 0;
+    int runningAnimType = 0;  // animation variant
     Ref<Animator> blendShapeAnimator;
     std::vector<Tween> tweenIDs;
 };

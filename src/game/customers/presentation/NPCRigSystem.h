@@ -11,7 +11,7 @@ class AimJoint;
 class NPCRigSystem : public Component {
 public:
     static constexpr float DefaultWeight = 1;  // 0 to 1, as are the weights below
-    static constexpr float MinWeight = 0;
+    static constexpr float MinWeight = 0;      // 0 to 1
 
     static void Describe(Type<NPCRigSystem>& type);
 
@@ -47,7 +47,7 @@ private:
     bool onlyBody = false;
     bool useCustomWeight = false;
     float headWeight = DefaultWeight;  // 0 to 1, as is the body's
-    float bodyWeight = DefaultWeight;
+    float bodyWeight = DefaultWeight;  // 0 to 1
     Tween tweenIDHead;
     Tween tweenIDBody;
 };

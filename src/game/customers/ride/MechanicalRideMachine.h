@@ -35,8 +35,8 @@ private:
     void SetRunning(bool running);
 
     Ref<Animator> coinOperatedRideAnim;
-    float rideDuration = 10;  // seconds
-    float generatedCrystal = 1;
+    float rideDuration = 10;     // seconds
+    float generatedCrystal = 1;  // crystals a ride gives
 
     float _timer = 0;  // seconds left
     Ref<CustomerMechanicalRide> _customerUsingMachine;

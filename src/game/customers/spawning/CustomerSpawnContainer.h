@@ -21,7 +21,7 @@ struct CustomerSpawnerGroup {
     std::vector<Ref<CustomerData>> customerData;
     int groupMaxSpawn = -1;  // 0 or less is no limit
     bool useSpawnChances = false;
-    int currSpawnThisGroup = 0;
+    int currSpawnThisGroup = 0;  // diners of the group out now
 };
 
 // How often the customers of one category come, how many may be out at once, and who they are.
@@ -30,8 +30,8 @@ public:
     struct CustomerDayMaxSpawnContainer {
         static void Describe(Type<CustomerDayMaxSpawnContainer>& type);
 
-        int day = 0;
-        int maxSpawn = 0;
+        int day = 0;       // a day number
+        int maxSpawn = 0;  // diners
     };
 
     static void Describe(Type<CustomerSpawnContainer>& type);
@@ -52,9 +52,9 @@ public:
     CustomerCategory category = CustomerCategory::CustomerPundo;
     std::vector<CustomerSpawnerGroup> customerSpawnGroup;
     std::vector<Ref<CustomerBaseClass>> spawnedCustomer;
-    Vec2 RandomSpawnDelay;  // seconds, with the modifiers
-    int MaxCustomerSpawn = 0;
-    float SpawnTimer = 0;  // seconds left
+    Vec2 RandomSpawnDelay;     // seconds, with the modifiers
+    int MaxCustomerSpawn = 0;  // diners
+    float SpawnTimer = 0;      // seconds left
 
 private:
     int LimitForToday() const;
@@ -66,7 +66,7 @@ private:
     std::vector<int> _rankBasedMaxCustomerSpawnMobile;  // from rank 1; its last entry is never used
     int _maxCustomerSpawnMobile = 0;                    // where neither list gives a limit
     OrderedMap<CustomerSpawnModifierID, OrderedMap<std::string, float>> _spawnerModifierData;
-    int _defaultMaxCustSpawn = 0;
+    int _defaultMaxCustSpawn = 0;  // diners
 };
 
 }  // namespace pundo

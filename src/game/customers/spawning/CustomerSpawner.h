@@ -76,7 +76,7 @@ public:
 private:
     struct Request {
         CustomerCategory category;
-        int group;
+        int group;  // index of the group
         Ref<CustomerData> kind;
         Ref<SceneObject> point;
     };
@@ -98,8 +98,8 @@ private:
 
     std::vector<Ref<SceneObject>> tutorialSpawnPoint;
     std::vector<Ref<SceneObject>> initialSpawnPoint;  // of the burst at opening time
-    int minInitialSpawnCustomer = 5;
-    int maxInitialSpawnCustomer = 5;
+    int minInitialSpawnCustomer = 5;                  // diners
+    int maxInitialSpawnCustomer = 5;                  // diners
     std::vector<CustomerSpawnContainer> container;
 
     std::vector<Ref<CustomerBaseClass>> customersOnStore;

@@ -34,10 +34,10 @@ public:
 
     float playerDetectRange = 5;   // metres
     float playerDetectAngle = 80;  // degrees
-    float maxHealth = 30;
-    float currentHealth = 0;
-    float ragDollForce = 10;
-    float despawnDelay = 4;  // seconds
+    float maxHealth = 30;          // health points
+    float currentHealth = 0;       // health points
+    float ragDollForce = 10;       // newtons for each metre between them
+    float despawnDelay = 4;        // seconds
 
 private:
     void InitFSM() override;
@@ -60,8 +60,8 @@ private:
     simpleFSM<PundoAnomalyState> _fsm;
     Ref<PundoAnomalyManager> manager;
     Ref<SceneObject> player;
-    std::string state;  // for inspection
-    int currTargetIdx = 0;
+    std::string state;      // for inspection
+    int currTargetIdx = 0;  // index of the spot it walks to
     bool isReverse = false;
     float timer = 0;  // seconds since the last successful sighting
 };

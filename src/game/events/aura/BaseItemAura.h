@@ -50,8 +50,8 @@ public:
     float duration = 60;               // seconds
     float minusDurationOnTrigger = 5;  // seconds taken for each thing the aura acts on
     std::vector<std::string> tagSelection;
-    float indicatorAppearDur = 1;  // seconds, as is the delay
-    float canvasAutoCloseDelay = 2;
+    float indicatorAppearDur = 1;    // seconds, as is the delay
+    float canvasAutoCloseDelay = 2;  // seconds
     Event<> onItemAuraStarted;
     Event<> onItemAuraPaused;
     Event<> onItemAuraEnded;

@@ -36,7 +36,7 @@ public:
     float detectionRadius = 2.5f;         // metres
     float duration = 120;                 // seconds
     float indicatorTweenDuration = 0.4f;  // seconds, as is the delay
-    float canvasAutoCloseDelay = 2;
+    float canvasAutoCloseDelay = 2;       // seconds
     Event<> onActivate;
     Event<> onDeactivate;
 

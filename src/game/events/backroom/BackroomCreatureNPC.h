@@ -34,7 +34,7 @@ public:
     BackroomCreatureNPCState CurrentState() const { return _fsm.currentstate; }
     bool IsInitialized() const { return _initialized; }
 
-    int currTargetIdx = 0;
+    int currTargetIdx = 0;  // index of the spot it walks to
     bool isReverse = false;
     Event<> onPlayerCaught;
     std::vector<Callback<>> onFinishDialogueCaught;

@@ -57,12 +57,12 @@ public:
     int PurchasedCount() const { return _itemPurchasedCount; }
     const std::vector<Ref<BackroomCreatureParent>>& Creatures() const { return _creatures; }
 
-    int _daysMultipleOf = 3;
+    int _daysMultipleOf = 3;  // days
     bool isAvailableAllTheTime = true;
-    float timeStartAvailable = 0;  // hours
-    float timeStopAvailable = 0;
-    int _limitPurchase = 1;
-    int _lpCaughtPunishment = 100000;
+    float timeStartAvailable = 0;      // hours
+    float timeStopAvailable = 0;       // hours
+    int _limitPurchase = 1;            // purchases a night
+    int _lpCaughtPunishment = 100000;  // Lp
     Event<> onEasterEggOn, onEasterEggOff, onPurchaseOverLimit;
 
 private:
@@ -92,7 +92,7 @@ private:
     bool _isDay = false;
     bool _isTime = false;
     bool _isBackroomOn = false;
-    int _itemPurchasedCount = 0;
+    int _itemPurchasedCount = 0;  // purchases this night
     bool _hasSetUp = false;
     bool _listensToTime = false;
     bool isRadioPlayingBefore = false;

@@ -12,9 +12,9 @@ struct GameEventData {
     static void Describe(Type<GameEventData>& type);
 
     std::string eventID;
-    float eventTimer = 0;  // seconds
-    int eventDayCounter = 0;
-    int eventState = 0;  // an EventState
+    float eventTimer = 0;     // seconds
+    int eventDayCounter = 0;  // days
+    int eventState = 0;       // an EventState
 };
 
 // A random nuisance of the business. The manager decides when it may fire; what it does then is the kind's own.
@@ -62,7 +62,7 @@ public:
     int dayInterval = 1;      // days
     float chances = 50;       // percent; 0 or less keeps it from ever firing
     float spawnDelay = 0;     // seconds between firing and the arrival of its NPC
-    int unlockedRank = 0;
+    int unlockedRank = 0;     // a business rank
 
     EventState State = EventState::Inacative;
 
@@ -84,8 +84,8 @@ protected:
 
 private:
     float _triggerTimer = 0;  // seconds
-    int _dayCounter = 0;
-    bool _pending = false;  // between the roll and the NPC's coming
+    int _dayCounter = 0;      // days
+    bool _pending = false;    // between the roll and the NPC's coming
 };
 
 }  // namespace pundo

@@ -74,7 +74,7 @@ private:
     std::vector<Ref<GameEvent>> listOfEvents;  // in the order they joined
     float _checkEventTimer = 0;                // seconds
     bool _isEventCurrentlyDisable = false;
-    int _disableDayCount = 0;
+    int _disableDayCount = 0;  // days left without events
 };
 
 }  // namespace pundo

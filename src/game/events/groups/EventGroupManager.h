@@ -21,8 +21,8 @@ struct GroupEventData {
     static void Describe(Type<GroupEventData>& type);
 
     Ref<EventBaseClass> _event;
-    float chances = 0;  // percent
-    float cachedChance = 0;
+    float chances = 0;       // percent
+    float cachedChance = 0;  // percent
 };
 
 struct EventGroupConfiguration {
@@ -55,7 +55,7 @@ struct EventGroup {
     EventGroupConfiguration eventsConfig;
     bool activeByInterval = false;
     float activeCountdown = 0;  // seconds: the group's period
-    float timerCountdown = 0;
+    float timerCountdown = 0;   // seconds
     bool hasActiveEvent = false;
 };
 

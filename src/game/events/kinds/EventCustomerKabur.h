@@ -32,7 +32,7 @@ public:
 
 private:
     void ForgetEventCustomer();
-    static constexpr int kMostRetries = 10;
+    static constexpr int kMostRetries = 10;  // tries
 
     bool _currentlyHasEventCustomer = false;
 };

@@ -33,7 +33,7 @@ private:
     Ref<SceneObject> latcherTemplate;
     std::vector<Ref<SceneObject>> spawnPoint;
     Ref<NPCLalat> _currentLatcher;
-    int _clearings = 0;
+    int _clearings = 0;  // flies cleared
 };
 
 }  // namespace pundo

@@ -42,7 +42,7 @@ private:
     Ref<SceneObject> cashRegisterPoint;
     Ref<SceneObject> floatingMoneyTemplate;
     Ref<NPCTuyul> _activeTuyul;
-    int amountToSteal = 0;
+    int amountToSteal = 0;  // Lp
 };
 
 }  // namespace pundo

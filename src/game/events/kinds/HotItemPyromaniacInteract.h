@@ -28,7 +28,7 @@ public:
     bool IsProcessActive() const { return isProcessActive; }
     int CurrentHeat() const { return currHeatValue; }
 
-    int startingHeatValue = 10;
+    int startingHeatValue = 10;   // heat points
     float timeBeforeIgnite = 20;  // seconds
     Event<> OnIgnited;
     Event<> OnExtinguished;
@@ -44,7 +44,7 @@ private:
     Ref<HUDHotItem> heatHUD;
     Ref<SceneObject> sfxJalan;
 
-    int currHeatValue = 0;
+    int currHeatValue = 0;  // heat points
     float igniteTimer = 0;  // seconds
     bool isProcessActive = false;
     bool isBurning = false;

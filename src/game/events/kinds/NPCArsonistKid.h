@@ -14,9 +14,9 @@ class NPCArsonistKid : public PunchableEventNPC {
 public:
     enum class NPCState { WalkToTarget, Action, WalkToDespawn, Dead };
 
-    static constexpr float TORCHING_DUR = 4;  // seconds
-    static constexpr float HOT_PLATE_DUR = 4;
-    static constexpr float kRemovalDelay = 4;
+    static constexpr float TORCHING_DUR = 4;    // seconds
+    static constexpr float HOT_PLATE_DUR = 4;   // seconds
+    static constexpr float kRemovalDelay = 4;   // seconds
     static constexpr float kReachDistance = 1;  // metres from the diner
 
     static void Describe(Type<NPCArsonistKid>& type);

@@ -38,8 +38,8 @@ public:
     bool IsDead() const { return isDead; }
 
     std::vector<Callback<>> onDespawn;
-    float maxHealth = 20;
-    float currentHealth = 0;
+    float maxHealth = 20;     // health points
+    float currentHealth = 0;  // health points
 
 private:
     void OnFrame() override;
@@ -65,7 +65,7 @@ private:
     std::string currentState;  // for inspection
     std::vector<Ref<SceneObject>> runningPositions;
     Ref<SceneObject> gerobakPosition;
-    int runPosIndex = 0;
+    int runPosIndex = 0;  // index of the spot it runs to
     bool hasStole = false;
     bool isDead = false;
     Ref<PundoAssemblingSystem> _assemblingSystem;

@@ -49,8 +49,8 @@ public:
     const std::vector<Ref<PickablesScript>>& Candidates() const { return itemPickables; }
 
     std::vector<Callback<>> onDespawn;
-    float maxHealth = 20;
-    float currentHealth = 0;
+    float maxHealth = 20;               // health points
+    float currentHealth = 0;            // health points
     float maxItemCheckBeforeSteal = 6;  // how many he looks at before he takes one
 
 private:

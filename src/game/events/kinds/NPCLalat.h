@@ -34,8 +34,8 @@ public:
     bool IsLatching() const { return _isLatching; }
     LalatNPCState CurrentState() const { return lalatState.currentstate; }
 
-    float walkSpeed = 1.5f;  // metres a second
-    float runSpeed = 3;
+    float walkSpeed = 1.5f;    // metres a second
+    float runSpeed = 3;        // metres a second
     float latchDuration = 10;  // seconds
     Event<> OnLatchFinished;
     Event<> onDespawn;

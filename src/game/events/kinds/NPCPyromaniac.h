@@ -15,8 +15,8 @@ class NPCPyromaniac : public PunchableEventNPC {
 public:
     enum class NPCState { WalkToTarget, Action, WalkToDespawn, Dead };
 
-    static constexpr float kActionDuration = 4;  // seconds
-    static constexpr float kRemovalDelay = 4;
+    static constexpr float kActionDuration = 4;     // seconds
+    static constexpr float kRemovalDelay = 4;       // seconds
     static constexpr float kReachDistance = 1.25f;  // metres from her place at the cart
 
     static void Describe(Type<NPCPyromaniac>& type);

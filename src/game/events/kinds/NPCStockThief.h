@@ -47,8 +47,8 @@ public:
 
     std::vector<Callback<>> onDespawn;
     std::vector<Ref<BuildItem>> itemToSteal;
-    float maxHealth = 20;
-    float currentHealth = 0;
+    float maxHealth = 20;       // health points
+    float currentHealth = 0;    // health points
     float percentToSteal = 50;  // of the ingredient's stock, 0 to 100
 
 private:
@@ -78,7 +78,7 @@ private:
     Ref<SceneObject> gerobakPosition;
     Ref<BuildItem> selectedItemToSteal;
     Ref<BuildItem> currentStealItems;
-    int stealAmount = 0;
+    int stealAmount = 0;  // pieces
     bool hasStole = false;
     bool isDead = false;
     Ref<PundoAssemblingSystem> assemblingSystem;

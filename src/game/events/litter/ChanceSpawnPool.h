@@ -15,8 +15,8 @@ namespace pundo {
 struct SpawnAmountRange {
     static void Describe(Type<SpawnAmountRange>& type);
 
-    int x = 1;
-    int y = 1;
+    int x = 1;  // pieces at least
+    int y = 1;  // pieces at most
 };
 
 // Keeps the customers that stand in a room's volume.

@@ -25,7 +25,7 @@ struct TrashContainer {
     SpawnAmountRange spawnAmount;
     std::vector<Ref<SceneObject>> trashObj;
     Ref<TrashDetectorArea> area;
-    int amountActiveForDirtyState = 0;
+    int amountActiveForDirtyState = 0;  // pieces of trash that make it dirty
 };
 
 // Trash that customers leave as they go, for the trash bag and the cleaner robot. Only a protected day keeps it away:

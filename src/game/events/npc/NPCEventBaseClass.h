@@ -37,7 +37,7 @@ public:
     bool IsFollowing() const { return _setDestinationRoutine.IsRunning(); }
 
     float walkSpeed = 1.5f;  // metres a second
-    float runSpeed = 3.5f;
+    float runSpeed = 3.5f;   // metres a second
 
 protected:
     void OnCreate() override;

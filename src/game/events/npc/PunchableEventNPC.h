@@ -26,8 +26,8 @@ public:
     void MakeUnpunchable() { _isPunchable = false; }
     bool HasBeenPunched() const { return _hasBeenPunched; }
 
-    int maxHealth = 1;
-    int currentHealth = 0;
+    int maxHealth = 1;      // health points
+    int currentHealth = 0;  // health points
 
 protected:
     // At the spawn: the player to fall away from, full health, and the bar hidden until a blow lands.

@@ -22,7 +22,7 @@ struct PermanentNotifConfig {
 // A standing warning, and how many are holding it up.
 struct NotifContainerData {
     PermanentNotifID notifID{};
-    int NotifCount = 0;
+    int NotifCount = 0;  // notices waiting
 };
 
 // The warnings that stand while something is wrong in the business. Each stands until it has been removed as often as

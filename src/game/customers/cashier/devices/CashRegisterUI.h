@@ -68,8 +68,8 @@ private:
     std::vector<Ref<Collider>> denomObj;  // the drawer's compartments
     std::vector<DenominationPrefab> denominationPrefabs;
 
-    float totalChange = 0;  // Lp due
-    float changeGiving = 0;
+    float totalChange = 0;   // Lp due
+    float changeGiving = 0;  // Lp given so far
     std::vector<CashValue> givenCash;
     float timer = 0;  // seconds since the drawer opened
     bool isTimer = false;

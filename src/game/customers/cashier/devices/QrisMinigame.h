@@ -38,10 +38,10 @@ private:
     Ref<Rect> qrisCode;
     Ref<Slider> progressSlider;
     Ref<AnimationOpenClose> thumbsUpAnim;
-    float moveSpeed = 150;  // canvas units a second
-    float threshold = 40;   // canvas units
-    float boundaryPadding = 50;
-    float timeToWin = 0.5f;  // seconds
+    float moveSpeed = 150;       // canvas units a second
+    float threshold = 40;        // canvas units
+    float boundaryPadding = 50;  // canvas units
+    float timeToWin = 0.5f;      // seconds
 
     float currentProgress = 0;  // seconds
     Vec2 targetPos{0};

@@ -13,7 +13,7 @@ public:
     // A negative index shows none, and one beyond the last child a drawn one.
     void ApplyActiveChildIdx(int idx);
 
-    int childRandomIdx = -1;
+    int childRandomIdx = -1;  // index of the child shown, -1 before the draw
 
 private:
     void OnCreate() override { RandomizeChild(); }

@@ -16,7 +16,7 @@ public:
     void ApplyMaterial();
 
     Material matToApply;
-    int randomMatIdx = 0;
+    int randomMatIdx = 0;  // index of the material slot
 
 private:
     void OnCreate() override { RandomizeMaterial(); }
