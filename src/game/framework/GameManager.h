@@ -31,7 +31,7 @@ struct AreaBGM {
 class GameManager : public SceneInstance<GameManager> {
 public:
     // As an amount to format: whatever the player holds.
-    static constexpr float kHeldAmount = -1;
+    static constexpr float kHeldAmount = -1;  // the amount that stands for all that is held
 
     static void Describe(Type<GameManager>& type);
 
@@ -73,7 +73,7 @@ public:
     bool isFinishLoading = false;
     bool overrideBGM = false;   // a story scene is playing music of its own
     bool isPremanWild = false;  // a street thug has turned hostile
-    int boostCustToken = 0;
+    int boostCustToken = 0;     // boost tokens
     BGMAreaEnum currBGMAreaEnum = BGMAreaEnum::NoBGM;
     Ref<AudioSource> bgm3D;             // the radio
     bool isRadioPlayingBefore = false;  // it was playing when the music was paused
@@ -103,10 +103,10 @@ private:
     Routine CallWhenSceneLoaded(Callback<> callback);
     void CountPlayTime();
 
-    float _moneyLp = 0;  // Lp; the others are counts of crystals, tickets and materials
-    float _moneyCrystal = 0;
-    float _moneyTicket = 0;
-    float _moneyMaterial = 0;
+    float _moneyLp = 0;        // Lp; the others are counts of crystals, tickets and materials
+    float _moneyCrystal = 0;   // crystals
+    float _moneyTicket = 0;    // tickets
+    float _moneyMaterial = 0;  // materials
     Sprite _moneyLpSprite;
     Sprite _moneyCrystalSprite;
     Sprite _moneyTicketSprite;
@@ -119,8 +119,8 @@ private:
 
     std::vector<AreaBGM> areaBGMList;
     BGMAreaEnum thisSceneDefaultBGMArea = BGMAreaEnum::Default;
-    float autoSaveDelay = 60;  // seconds
-    float autoSaveTimer = 0;
+    float autoSaveDelay = 60;      // seconds
+    float autoSaveTimer = 0;       // seconds since the last autosave
     double uncountedPlayTime = 0;  // seconds
     Ref<OfflineDataManager> ofdmInstance;
 };

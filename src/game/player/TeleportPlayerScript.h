@@ -25,10 +25,10 @@ private:
     void FadeAround(Callback<> whileBlack, Callback<> afterwards);
 
     Ref<SceneObject> targetTeleport;
-    float fadeInDur = 0.25f;  // seconds
-    float fadeOutDur = 0.25f;
-    float fadeInDelay = 0;
-    float fadeOutDelay = 0;
+    float fadeInDur = 0.25f;   // seconds
+    float fadeOutDur = 0.25f;  // seconds
+    float fadeInDelay = 0;     // seconds
+    float fadeOutDelay = 0;    // seconds
     Ref<AudioSource> audioSource;
     Ref<Sound> teleportSFX;
 };

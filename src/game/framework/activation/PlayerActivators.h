@@ -32,7 +32,7 @@ private:
     float distance = 0;       // metres
     int checkEveryFrame = 0;  // frames to let pass at the start; after them it tests on every frame
     ObjectsToActivateDeactivate objectsWithinDistance;
-    int frameCounter = 0;
+    int frameCounter = 0;  // frames since the last check
     Ref<SceneObject> player;
     bool isWithinRange = false;
 };

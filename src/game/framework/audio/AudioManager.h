@@ -84,7 +84,7 @@ private:
     Ref<Mixer> _audioMixer;
 
     float _SFXVol = 1;  // 0 to 1, as is the music's
-    float _BGMVol = 1;
+    float _BGMVol = 1;  // 0 to 1
     bool _isMasterOn = true;
     Index _bgmDict;
     Index _sfxDict;

@@ -29,8 +29,8 @@ private:
 
     std::vector<Ref<AudioSource>> _audioSourceBGMs;
     std::vector<Tween> _bgmTweenIDs;  // the fade of each source
-    int _bgmPlayingSourceIndex = -1;
-    bool stopping = false;  // the current source is fading out
+    int _bgmPlayingSourceIndex = -1;  // index of the source playing, -1 for none
+    bool stopping = false;            // the current source is fading out
 };
 
 }  // namespace pundo

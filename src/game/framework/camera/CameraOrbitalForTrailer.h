@@ -14,16 +14,16 @@ private:
     void OnFrame() override;
 
     Ref<SceneObject> target;
-    float orbitSpeed = 90;  // degrees a second
-    float zoomSpeed = 5;    // metres a second
-    float minDistance = 2;
-    float maxDistance = 10;
-    float heightSpeed = 3;
-    float minHeight = -2;
-    float maxHeight = 5;
-    float yaw = 0;
-    float distance = 0;
-    float height = 0;
+    float orbitSpeed = 90;   // degrees a second
+    float zoomSpeed = 5;     // metres a second
+    float minDistance = 2;   // metres
+    float maxDistance = 10;  // metres
+    float heightSpeed = 3;   // metres a second
+    float minHeight = -2;    // metres
+    float maxHeight = 5;     // metres
+    float yaw = 0;           // degrees
+    float distance = 0;      // metres
+    float height = 0;        // metres
 };
 
 }  // namespace pundo

@@ -25,8 +25,8 @@ private:
     bool enableY = true;
     float dragSensitivity = 1;  // times the finger's movement in pixels
     float maxSpeed = 25;        // local units in a frame
-    float inertiaDamping = 5;
-    float swipeThreshold = 5;  // pixels
+    float inertiaDamping = 5;   // the share of the speed lost in a second
+    float swipeThreshold = 5;   // pixels
     Vec2 minBounds{0};
     Vec2 maxBounds{0};
 

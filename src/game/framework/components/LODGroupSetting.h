@@ -11,8 +11,8 @@ namespace pundo {
 struct LODGroupPlatform {
     static void Describe(Type<LODGroupPlatform>& type);
 
-    float lODGroupCullPC = 0;  // percent of the screen's height, as is the mobile one
-    float lODGroupCullMobile = 0;
+    float lODGroupCullPC = 0;      // percent of the screen's height, as is the mobile one
+    float lODGroupCullMobile = 0;  // percent of the screen's height
 };
 
 // The scene's sizes at which models switch to their coarsest level, and at which they vanish.
@@ -43,7 +43,7 @@ private:
 struct LODSettingContainer {
     static void Describe(Type<LODSettingContainer>& type);
 
-    int id = 0;
+    int id = 0;  // the setting's id
     LODGroupPlatform cullLODGroup;
 };
 

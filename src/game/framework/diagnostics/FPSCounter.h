@@ -24,13 +24,13 @@ private:
     void WriteLogEntry(const std::string& figures);
 
     Ref<Text> m_Text;
-    float updateInterval = 0.5f;  // real seconds
-    float fileOutputInterval = 30;
-    std::string outputFilePath;  // in the data folder; empty for no log
+    float updateInterval = 0.5f;    // real seconds
+    float fileOutputInterval = 30;  // real seconds
+    std::string outputFilePath;     // in the data folder; empty for no log
 
     float accumulatedTime = 0;  // real seconds since the last update
     std::vector<float> frameTimes;
-    int highest = 0;
+    int highest = 0;                               // frames a second
     float fileOutputTimer = 0;                     // real seconds since the last log
     std::vector<std::string> outputFramerateList;  // newest first
 };

@@ -13,7 +13,7 @@ enum class LogEntryKind { Error, Assert, Warning, Log, Exception };
 class LogExportManager : public Singleton<LogExportManager> {
 public:
     static constexpr std::string_view START_LINE_LOG = "=== Game Session Log Start ===";
-    static constexpr int MAX_SESSION_LOG = 5;
+    static constexpr int MAX_SESSION_LOG = 5;       // session logs kept
     static constexpr float QUEUE_LOG_DURATION = 3;  // real seconds between writes
 
     static void Describe(Type<LogExportManager>& type);

@@ -39,7 +39,7 @@ private:
     // The binding that waits for a key.
     struct Operation {
         InputAction* action = nullptr;
-        int bindingIndex = 0;
+        int bindingIndex = 0;            // index into the action's bindings
         bool allCompositeParts = false;  // the following parts are asked for in turn
     };
 

@@ -66,10 +66,10 @@ private:
     Ref<Timeline> playTimeline;
     Ref<AnimationOpenClose> canvasAnim;
     // Hours.
-    float daySkyboxStarts = 6;
-    float daySkyboxEnds = 16;
-    float nightSkyboxStarts = 19;
-    float nightSkyboxEnds = 4;
+    float daySkyboxStarts = 6;     // hours
+    float daySkyboxEnds = 16;      // hours
+    float nightSkyboxStarts = 19;  // hours
+    float nightSkyboxEnds = 4;     // hours
 };
 
 }  // namespace pundo

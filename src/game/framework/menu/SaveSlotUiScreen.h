@@ -35,7 +35,7 @@ private:
     Ref<Text> timestampText;
     Ref<SceneObject> selectedPanel;
     Ref<SceneObject> restoreButton;  // shown while the slot keeps a game that another one replaced
-    int slotIndex = 0;
+    int slotIndex = 0;               // index of the save slot
     Ref<SaveSlotUiScreen> uiScreen;
 };
 

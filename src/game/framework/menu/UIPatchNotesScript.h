@@ -55,7 +55,7 @@ private:
     void ChangeTab(int tab);
 
     std::vector<Ref<UITabButton>> tabButtons;
-    int TabSelected = 1;
+    int TabSelected = 1;  // index into tabButtons
     Ref<SceneObject> currentPanel;
     Ref<SceneObject> upcomingPanel;
     Ref<SceneObject> _currentPanelParent;

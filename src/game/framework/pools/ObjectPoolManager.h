@@ -17,7 +17,7 @@ public:
 
         std::string Name;
         Ref<SceneObject> Prefab;
-        int StartSize = 0;
+        int StartSize = 0;         // objects made at the start
         bool ReusePrefab = false;  // hands its copies out in rotation, even those still in use
         std::deque<Ref<SceneObject>> _pooledObject;
     };

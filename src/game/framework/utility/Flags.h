@@ -24,7 +24,7 @@ struct Flags {
 
     constexpr bool Has(E flag) const { return (bits & static_cast<int>(flag)) != 0; }
 
-    int bits = 0;
+    int bits = 0;  // one bit for each flag
 
 private:
     static int BitOf(const Node& name) {

@@ -29,9 +29,9 @@ public:
     Ref<GenericAreaBoundaryScript> boundary;
 
 private:
-    int _rows = 0;
-    int _columns = 0;
-    int _height = 0;
+    int _rows = 0;     // cells
+    int _columns = 0;  // cells
+    int _height = 0;   // cells
     Vec3 _offset{0};
     std::vector<Vec3> _slotPositions;
     bool generated = false;
@@ -42,8 +42,8 @@ class ItemGridConfiguration : public Component {
 public:
     static void Describe(Type<ItemGridConfiguration>& type);
 
-    int rowSize = 0;
-    int columnSize = 0;
+    int rowSize = 0;       // cells
+    int columnSize = 0;    // cells
     int heightSize = 1;    // layers of items
     Vec3 itemRotation{0};  // Euler angles
     Vec3 itemPosOffset{0};
