@@ -16,10 +16,10 @@ class CloudSaveSync;
 
 // What the save-slot screen shows of a stored game. All zero or empty for a slot without one.
 struct SlotSummary {
-    int day = 0;
-    int levelXP = 0;
-    int rankTierIdx = 0;
-    float money = 0;  // Lp
+    int day = 0;          // a day number
+    int levelXP = 0;      // XP
+    int rankTierIdx = 0;  // index of the business rank
+    float money = 0;      // Lp
     std::string timeStamp;
     std::string playerName;
     float moneyMaterial = 0;  // BuildingMaterial
@@ -40,7 +40,7 @@ class OfflineDataManager : public Singleton<OfflineDataManager>,
                            public PlayerData_Storage_Global,
                            public PlayerData_Storage_Per_Slot {
 public:
-    static constexpr int SAVE_DATA_SLOT_AMOUNT = 3;
+    static constexpr int SAVE_DATA_SLOT_AMOUNT = 3;  // slots
 
     static void Describe(Type<OfflineDataManager>& type);
 

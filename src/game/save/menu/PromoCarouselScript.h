@@ -26,7 +26,7 @@ public:
     void SetTimerBar(float fill);
 
 private:
-    int idx = 0;
+    int idx = 0;  // index of the promotion it selects
     Ref<SceneObject> activeOn;
     Ref<SceneObject> activeOff;
     Ref<Image> timerBar;
@@ -50,7 +50,7 @@ private:
     float showingDur = 6;  // real seconds
 
     std::vector<Ref<SceneObject>> currShowingList;
-    int currShowingIdx = 0;
+    int currShowingIdx = 0;  // index of the promotion shown
     float showingTimer = 0;  // real seconds since the item came
 };
 

@@ -21,7 +21,7 @@ struct ControlButtonSaveData {
 struct PlayerData_Storage_Global {
     static void Describe(Type<PlayerData_Storage_Global>& type);
 
-    int currUsedSlot = 0;
+    int currUsedSlot = 0;  // index of the save slot
     std::string lastSavedVersion = "0";
     bool isLoggedIn = false;
     std::string loggedInUserId;
@@ -43,7 +43,7 @@ struct PlayerData_Storage_Global {
     int fpsLimit = 0;               // 0: 30, 1: 60, 2: 120, 3: none
     int vsync = 1;                  // 0 off
     float fov = 0;                  // degrees, set when a slot's settings are first applied
-    float camSensitivity = 0.25f;
+    float camSensitivity = 0.25f;   // 0 to 1 on its slider
     bool invertYLook = false;
     bool headBob = true;
     bool peacefulMode = false;

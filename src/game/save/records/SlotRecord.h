@@ -27,18 +27,18 @@ struct PlayerData_Storage_Per_Slot {
 
     // The player
     std::string playerName = PLAYER_DEFAULT_NAME;
-    int gender = 0;
-    int handTypeIdx = 0;
-    int skinColorIdx = 0;
-    float money = 0;          // Lp
-    float moneyMp = 0;        // Crystal
-    float moneyTicket = 0;    // Ticket
-    float moneyMaterial = 0;  // BuildingMaterial
-    float totalLevelXP = 0;
-    float currHealth = 100;
-    float currMaxHealth = 100;
+    int gender = 0;             // 0 male, 1 female
+    int handTypeIdx = 0;        // index of the hands' look
+    int skinColorIdx = 0;       // index of the skin colour
+    float money = 0;            // Lp
+    float moneyMp = 0;          // Crystal
+    float moneyTicket = 0;      // Ticket
+    float moneyMaterial = 0;    // BuildingMaterial
+    float totalLevelXP = 0;     // XP
+    float currHealth = 100;     // health points
+    float currMaxHealth = 100;  // health points
     std::vector<ToolsSaveData> toolsDataList;
-    int trashBagCurrentThreshold = 0;
+    int trashBagCurrentThreshold = 0;  // pieces of trash in the bag
     std::vector<std::string> unlockedSkillList;
     bool isPlayerInJail = false;
 
@@ -46,9 +46,9 @@ struct PlayerData_Storage_Per_Slot {
     std::string timeStamp;  // local time of the save
     float timePlayed = 0;   // seconds
     float currTime = 7;     // hours
-    int currDay = 0;
-    int currentDate = 1;
-    int currentMonth = 1;
+    int currDay = 0;        // a day number
+    int currentDate = 1;    // day of the month
+    int currentMonth = 1;   // month, 1 to 12
     EventDayData eventDaySaveData;
     WeatherSaveData weatherSaveData;
     std::vector<CooldownSaveData> cooldownsList;
@@ -65,8 +65,8 @@ struct PlayerData_Storage_Per_Slot {
     std::vector<DemolishObjectSaveData> demolishObjectList;
 
     // Quests and the map
-    int mainQuestCompleted = 0;
-    int sideQuestCompleted = 0;
+    int mainQuestCompleted = 0;  // steps
+    int sideQuestCompleted = 0;  // steps
     std::vector<Quest_Data> questDataList;
     std::vector<std::string> uniqueQuestInteractableList;
     std::vector<std::string> redeemedQuestRewardsList;
@@ -82,8 +82,8 @@ struct PlayerData_Storage_Per_Slot {
     std::vector<ItemDataWithPropertiesSaveData> handItemsList;
     std::vector<ItemDataWithPropertiesSaveData> globalBagItemsList;
     std::vector<ItemDataWithPropertiesSaveData> questBagItemsList;
-    int maxBagSlot = 24;
-    int bagUpgradeTier = 0;
+    int maxBagSlot = 24;     // slots
+    int bagUpgradeTier = 0;  // index of the bag's upgrade
     std::vector<ItemGroundedWithSceneName> groundItemsList;
     std::vector<std::string> itemsInSceneRegisteredList;  // the scenes' own pickables already taken over
     std::vector<ChestSaveData> chestDataList;
@@ -103,27 +103,27 @@ struct PlayerData_Storage_Per_Slot {
     std::vector<BusinessStatSaveData> businessStatsDailyDataList;
     std::vector<BusinessBillSaveData> businessWaterBillList;
     std::vector<BusinessBillSaveData> businessElecBillList;
-    int businessCurrentLoanPaidAmt = 0;
+    int businessCurrentLoanPaidAmt = 0;  // Lp
     std::vector<BusinessProductData> businessProductDataList;
-    int boostCustToken = 0;
+    int boostCustToken = 0;  // boost tokens
     std::vector<CustomerCommentData> customerCommentDataList;
     std::vector<StaffSaveData> staffDataList;
     std::vector<StaffDrinkInventoryData> staffDrinkInventoryDataList;
     std::vector<StainSaveData> spawnedStainList;
     std::vector<TrashSaveData> spawnedTrashList;
-    int lightSwitchState = 0;
+    int lightSwitchState = 0;  // a LightSwitchStateEnum
 
     // Growing the business
-    int businessCurrTierIdx = 0;
-    float businessTierCurrXp = 0;
+    int businessCurrTierIdx = 0;   // index of the business rank
+    float businessTierCurrXp = 0;  // XP
     std::vector<BusinessTierSaveData> businessTierChallengeProgress;
-    float totalRatingXP = 0;
+    float totalRatingXP = 0;  // XP
     std::vector<std::string> businessUpgradeUnlockedList;
     std::vector<BusinessFeatureSaveData> businessFeatureUnlockedList;
-    int floor1RoomGridUnlocked = -1;
-    int floor2RoomGridUnlocked = -1;
+    int floor1RoomGridUnlocked = -1;  // index of the highest unlocked cell, -1 for none
+    int floor2RoomGridUnlocked = -1;  // index of the highest unlocked cell, -1 for none
     std::vector<DailyChallengeSaveData> dailyChallengeData;
-    int dailyChallengePcDayCounter = 0;
+    int dailyChallengePcDayCounter = 0;  // days
     std::string dailyChallengeMobileLastResetTimestamp;
     std::vector<MarketingProductData> marketingProductDataList;
     std::vector<MarketingSpotCrowdData> marketingSpotCrowdDataList;
@@ -134,8 +134,8 @@ struct PlayerData_Storage_Per_Slot {
     std::vector<std::string> redeemedCodesList;
     std::vector<RandomizedRedeemCodeSaveData> randomizedRedeemCodesList;
     std::vector<std::string> buyableUnlockedList;
-    int adLevel = 0;
-    int adProgress = 0;
+    int adLevel = 0;     // a level of the advert offer
+    int adProgress = 0;  // adverts watched towards the next level
     bool hasWatchedAdDailyReport = false;
 
     // Looks
@@ -161,14 +161,14 @@ struct PlayerData_Storage_Per_Slot {
     std::vector<LandSaveData> landPlantList;
     std::vector<BirdPoleSaveData> birdPoleData;
     std::vector<PasarMalamSaveData> pasarMalamDataList;
-    int casinoCounterPlay = 0;
-    int casinoCounterWin = 0;
+    int casinoCounterPlay = 0;  // games played
+    int casinoCounterWin = 0;   // games won
     bool casinoClosed = false;
 
     // Kept so that every save, older ones too, holds the same keys. A new game and a reset write them at these first
     // values; nothing in play reads or changes them.
     std::vector<std::string> unlockedFanArtList;
-    int adCounter = 0;
+    int adCounter = 0;  // adverts; only ever reset
     std::string adTimeStamp;
     int businessCurrXp = 0;      // always written as 0
     bool isbusinessOpen = true;  // unused; not whether the business is open
@@ -176,10 +176,10 @@ struct PlayerData_Storage_Per_Slot {
     std::string equippedBusinessSkin;
     std::vector<std::string> unlockedRumahSkinList;
     std::string equippedRumahSkin;
-    float digitalBankStoredMoney = 0;  // Lp
-    int digitalBankCurrTier = 0;
-    float digitalBankCurrTimer = 0;
-    float minigameMathCoin = 0;
+    float digitalBankStoredMoney = 0;           // Lp
+    int digitalBankCurrTier = 0;                // index of the bank's tier
+    float digitalBankCurrTimer = 0;             // seconds; only ever reset
+    float minigameMathCoin = 0;                 // coins; only ever reset
     std::vector<std::string> activeEventsList;  // always empty
     std::vector<std::string> eventTimerList;    // always empty
     std::string activeBrothID;                  // always written empty

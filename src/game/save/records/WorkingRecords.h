@@ -13,7 +13,7 @@ struct Quest_Data {
     static void Describe(Type<Quest_Data>& type);
 
     std::string questID;
-    int currProgress = 0;
+    int currProgress = 0;  // steps of progress
     bool isClaimed = false;
 };
 
@@ -22,7 +22,7 @@ struct SaveAchievementData {
     static void Describe(Type<SaveAchievementData>& type);
 
     std::string id;
-    int progress = 0;
+    int progress = 0;  // deeds counted
     bool claimed = false;
 };
 
@@ -31,7 +31,7 @@ struct GenericFloatWithIdSaveData {
     static void Describe(Type<GenericFloatWithIdSaveData>& type);
 
     std::string floatId;
-    float floatValue = 0;
+    float floatValue = 0;  // in the measure its id names
 };
 
 // The items that lie or stand in one scene.
@@ -83,7 +83,7 @@ struct DemolishObjectSaveData {
     static void Describe(Type<DemolishObjectSaveData>& type);
 
     std::string objectID;
-    int currHit = 0;
+    int currHit = 0;  // hits
 };
 
 // How many of each required item have been thrown into one target.

@@ -21,7 +21,7 @@ class UITabButton;
 // The values themselves are fields of the save manager. Its object stays active; only `screen` comes and goes.
 class SettingsScript : public SceneInstance<SettingsScript>, public IUIScreen {
 public:
-    static constexpr int kCustomQuality = 3;
+    static constexpr int kCustomQuality = 3;  // the quality level set by hand
 
     static void Describe(Type<SettingsScript>& type);
 
@@ -68,9 +68,9 @@ public:
     Event<Language> OnLanguageChanged;
 
     // Far clip distances in metres, for view distance high, medium and low.
-    float camFarClipHighMobile = 150;
-    float camFarClipLowMobile = 110;
-    float camFarClipSuperLowMobile = 80;
+    float camFarClipHighMobile = 150;     // metres
+    float camFarClipLowMobile = 110;      // metres
+    float camFarClipSuperLowMobile = 80;  // metres
 
 private:
     using Apply = void (SettingsScript::*)(int);
@@ -98,12 +98,12 @@ private:
     void ChangeLanguage();
     void OnScreenClosed();
 
-    float lodHighMobile = 1.5f;  // times the plain detail distance, as are the next two
-    float lodMedMobile = 1;
-    float lodLowMobile = 0.7f;
-    float bgmDefault = 0.5f;  // 0 to 1 on its slider, as are the next two
-    float sfxDefault = 0.5f;
-    float sensitiyDefault = 0.5f;
+    float lodHighMobile = 1.5f;    // times the plain detail distance, as are the next two
+    float lodMedMobile = 1;        // times the plain detail distance
+    float lodLowMobile = 0.7f;     // times the plain detail distance
+    float bgmDefault = 0.5f;       // 0 to 1 on its slider, as are the next two
+    float sfxDefault = 0.5f;       // 0 to 1 on its slider
+    float sensitiyDefault = 0.5f;  // 0 to 1 on its slider
     Ref<SceneObject> mainMenuVolume;
     std::string mainMenuScene;
 
@@ -119,7 +119,11 @@ private:
 
     Ref<Slider> bgmSlider, sfxSlider, sensSlider, renderScaleSlider, fovSlider;
     // The steps of the sliders' minus and plus buttons.
-    float bgmBtnChange = 0.5f, sfxBtnChange = 0.5f, sensBtnChange = 0.5f, renderScaleBtnChange = 0.5f, fovBtnChange = 1;
+    float bgmBtnChange = 0.5f;          // in its slider's units
+    float sfxBtnChange = 0.5f;          // in its slider's units
+    float sensBtnChange = 0.5f;         // in its slider's units
+    float renderScaleBtnChange = 0.5f;  // in its slider's units
+    float fovBtnChange = 1;             // degrees
     Ref<UISelectionOption> graphicQualityOption, textureQualityOption, fpsLimitOption, shadowOption;
     Ref<UISelectionOption> viewDistanceOption, lodOption, windowedOption;
     Ref<UISelectionSwitch> antialiasingMobileSwitch, lightingSwitch, effectSwitch, npcComplexitySwitch;
