@@ -13,15 +13,15 @@ struct BusinessStatSaveData {
     static void Describe(Type<BusinessStatSaveData>& type);
 
     BusinessStatTypeEnum type = BusinessStatTypeEnum::CurrentDay;
-    float value = 0;
+    float value = 0;  // in the measure its type names
 };
 
 // One unpaid bill.
 struct BusinessBillSaveData {
     static void Describe(Type<BusinessBillSaveData>& type);
 
-    int dayRegistered = 0;
-    float billCost = 0;  // Lp
+    int dayRegistered = 0;  // a day number
+    float billCost = 0;     // Lp
 };
 
 // One product of the menu, with its price.
@@ -48,8 +48,8 @@ struct PlannedEventData {
     static void Describe(Type<PlannedEventData>& type);
 
     std::string eventID;  // empty for a free day
-    int month = 0;
-    int date = 0;
+    int month = 0;        // month, 1 to 12
+    int date = 0;         // day of the month
 };
 
 // The schedule of special days.
@@ -58,8 +58,8 @@ struct EventDayData {
 
     std::string calendarVersionID;
     std::string currentActiveEvent;
-    int eventDayGapCounter = 0;  // days, as is the active event's
-    int currentActiveEventDurationCounter = 0;
+    int eventDayGapCounter = 0;                 // days, as is the active event's
+    int currentActiveEventDurationCounter = 0;  // days
     std::vector<std::string> passedEventList;
     std::vector<PlannedEventData> plannedEventDatas;
 };

@@ -73,19 +73,19 @@ public:
     Ref<EventChanceSpawnTrash> spawnTrashManager;
 
     // From skills; 0 without any.
-    int decreaseDeliveryTime = 0;       // days
-    float custSpawnDelayReduction = 0;  // seconds
-    float staffPayReduction = 0;        // percent, as are the rest
-    float businessXpIncrease = 0;
-    float custMoveSpeedIncrease = 0;
-    float billReduction = 0;
-    float reduceChanceObtacle = 0;
-    float buyPriceDecorReductionSkillBuff = 0;
-    float buyPriceBahanPundoReductionSkillBuff = 0;
+    int decreaseDeliveryTime = 0;                    // days
+    float custSpawnDelayReduction = 0;               // seconds
+    float staffPayReduction = 0;                     // percent, as are the rest
+    float businessXpIncrease = 0;                    // percent
+    float custMoveSpeedIncrease = 0;                 // percent
+    float billReduction = 0;                         // percent
+    float reduceChanceObtacle = 0;                   // percent
+    float buyPriceDecorReductionSkillBuff = 0;       // percent
+    float buyPriceBahanPundoReductionSkillBuff = 0;  // percent
 
 private:
     static constexpr std::string_view kControlLock = "laundry-shift";
-    static constexpr int kAchievementDay = 100;
+    static constexpr int kAchievementDay = 100;  // a day number
 
     void OnFirstFrame() override;
     void Initialize();

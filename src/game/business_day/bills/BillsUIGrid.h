@@ -27,7 +27,7 @@ private:
     Ref<LanguageText> dueDateText;
     Ref<LanguageText> daysLeftText;
 
-    int idx = 0;
+    int idx = 0;  // index of the bill
     BillType type = BillType::Water;
     Ref<UIAppBills> manager;
 };

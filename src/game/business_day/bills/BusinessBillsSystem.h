@@ -15,7 +15,7 @@ class BusinessBillsSystem : public Component {
 public:
     using Bills = std::vector<BusinessBillClass>;  // oldest first
 
-    static constexpr int DUE_DAY_LIMIT = 4;
+    static constexpr int DUE_DAY_LIMIT = 4;  // days
 
     static void Describe(Type<BusinessBillsSystem>& type);
 

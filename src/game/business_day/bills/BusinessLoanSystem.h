@@ -18,8 +18,8 @@ public:
     void Load(int paid) { currentLoanPaid = paid; }
 
 private:
-    int startingLoan = 0;  // Lp
-    int currentLoanPaid = 0;
+    int startingLoan = 0;     // Lp
+    int currentLoanPaid = 0;  // Lp
 };
 
 }  // namespace pundo

@@ -45,7 +45,7 @@ private:
     void ChangeTab();
 
     std::vector<Ref<UITabButton>> tabButtons;
-    int tabSelected = 0;
+    int tabSelected = 0;  // index into tabButtons
     Ref<SceneObject> billsPanel;
     Ref<SceneObject> loanPanel;
     Rows waterBillGridList;  // as many as there can be bills

@@ -22,7 +22,7 @@ public:
     void SetSelected(bool selected);
 
     Ref<Button> button;
-    int Date = 1;
+    int Date = 1;  // day of the month
     bool IsCurrentDay = false;
     bool IsActiveButton = false;
     Ref<ComicEvent> EventDayData;

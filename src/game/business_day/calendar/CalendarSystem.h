@@ -16,15 +16,15 @@ struct Month {
     static void Describe(Type<Month>& type);
 
     MonthID month = MonthID::January;
-    int totalDays = 0;
+    int totalDays = 0;  // days
     std::string monthNameStringID;
 };
 
 // The date, which moves on with the business day. Months and dates count from 1.
 class CalendarSystem : public SceneInstance<CalendarSystem> {
 public:
-    static constexpr int STARTING_MONTH = 1;
-    static constexpr int STARTING_DATE = 1;
+    static constexpr int STARTING_MONTH = 1;  // month, 1 to 12
+    static constexpr int STARTING_DATE = 1;   // day of the month
 
     static void Describe(Type<CalendarSystem>& type);
 
@@ -57,8 +57,8 @@ private:
     void AnnounceMonth();
 
     std::vector<Month> months;
-    int currentMonth = STARTING_MONTH;
-    int currentDate = STARTING_DATE;
+    int currentMonth = STARTING_MONTH;  // month, 1 to 12
+    int currentDate = STARTING_DATE;    // day of the month
 };
 
 }  // namespace pundo

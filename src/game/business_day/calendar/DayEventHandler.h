@@ -54,8 +54,8 @@ private:
     Ref<ComicEvent> activeEvent;
     Ref<ComicEvent> lastActiveEvent;
     std::vector<std::string> thisMonthPassedEvent;
-    int eventDayGapCounter = 0;  // these two only pass through, from one save to the next
-    int activeEventDurationCounter = 0;
+    int eventDayGapCounter = 0;          // these two only pass through, from one save to the next
+    int activeEventDurationCounter = 0;  // days
 };
 
 }  // namespace pundo

@@ -48,8 +48,8 @@ public:
     std::vector<Ref<EventData>> events;
 
 private:
-    int minDayGap = 0;
-    int maxDayGap = 0;
+    int minDayGap = 0;  // days
+    int maxDayGap = 0;  // days
 };
 
 // The special days of the year.

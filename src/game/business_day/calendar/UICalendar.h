@@ -35,8 +35,8 @@ private:
     Ref<LanguageText> eventDayDetailDate;
 
     Ref<CalendarDayButton> currentSelectedButton;
-    int currentSelectedMonth = 1;
-    int startDayOffset = 0;  // cells before the month's first day
+    int currentSelectedMonth = 1;  // month, 1 to 12
+    int startDayOffset = 0;        // cells before the month's first day
 };
 
 // The calendar on the wall.

@@ -70,24 +70,24 @@ private:
     void PlaceLight(Light& light, float hoursUp, float maxIntensity, Color color) const;
 
     float realLifeSecondsTo1InGameMinuteNight = 1;  // real seconds for each game minute, as is the day's kept below
-    float originalTimingDay = 1;
-    float originalNightStartsDayEnds = 19;  // hour of the day, before any later closing
+    float originalTimingDay = 1;                    // real seconds for each game minute by day, as loaded
+    float originalNightStartsDayEnds = 19;          // hour of the day, before any later closing
     DayID dayID = DayID::MONDAY;
-    int currentHour = 0;
-    int currentMinute = 0;
+    int currentHour = 0;    // hour of the clock, 0 to 23
+    int currentMinute = 0;  // minute of the hour
     bool hasInit = false;
 
-    float daySkyboxStarts = 7;  // hours
-    float daySkyboxEnds = 16;
-    float nightSkyboxStarts = 19;
-    float nightSkyboxEnds = 4;
+    float daySkyboxStarts = 7;     // hours
+    float daySkyboxEnds = 16;      // hours
+    float nightSkyboxStarts = 19;  // hours
+    float nightSkyboxEnds = 4;     // hours
     Ref<Light> directionalLight;
     Ref<Light> nightDirectionalLight;
     bool usePresetForEnvironmentLightning = true;
     Vec3 directionalLightRotations{0};
-    int dirLightRotOnAxis = 0;       // 0 x, 1 y, 2 z
-    float maxDirLightIntensity = 0;  // 0 takes the light's own
-    float maxNightDirLightIntensity = 0;
+    int dirLightRotOnAxis = 0;            // 0 x, 1 y, 2 z
+    float maxDirLightIntensity = 0;       // 0 takes the light's own
+    float maxNightDirLightIntensity = 0;  // 0 takes the light's own
 };
 
 }  // namespace pundo

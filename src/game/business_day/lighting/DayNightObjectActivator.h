@@ -40,8 +40,8 @@ private:
     std::vector<Ref<SceneObject>> activeOnNight;
     bool useCustomDayNightTime = true;  // by the hours below, instead of the clock's own day and night
     bool use6To18ForCustomDayNight = true;
-    int customDayStart = 0;
-    int customNightStart = 0;
+    int customDayStart = 0;                                       // hour
+    int customNightStart = 0;                                     // hour
     std::vector<Ref<Light>> lightsYangTidakMasukDayNightManager;  // these obey the graphics settings
     bool inLightSwitchArea = false;                               // data sets it for the premises' fixed lamps
 };

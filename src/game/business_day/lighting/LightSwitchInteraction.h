@@ -16,8 +16,8 @@ private:
 
     Ref<SceneObject> switchModel;
     float autoRotX = 0;  // degrees
-    float onRotX = 0;
-    float offRotX = 0;
+    float onRotX = 0;    // degrees
+    float offRotX = 0;   // degrees
 };
 
 }  // namespace pundo

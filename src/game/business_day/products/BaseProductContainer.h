@@ -16,9 +16,9 @@ class BaseProductContainer {
 public:
     enum class ProductStatus { Normal, Trending, LeastTreding };
 
-    static constexpr float MIN_BUY_CHANCES = 2;  // percent
-    static constexpr float MAX_BUY_CHANCES = 100;
-    static constexpr float DEFAULT_MARKET_PRICE_MULT = 1;
+    static constexpr float MIN_BUY_CHANCES = 2;            // percent
+    static constexpr float MAX_BUY_CHANCES = 100;          // percent
+    static constexpr float DEFAULT_MARKET_PRICE_MULT = 1;  // a multiplier
 
     static void Describe(Type<BaseProductContainer>& type);
     virtual ~BaseProductContainer() = default;
@@ -53,7 +53,7 @@ public:
 
 private:
     float currentPrice = 0;  // Lp
-    float buyChances = 0;
+    float buyChances = 0;    // percent
 };
 
 }  // namespace pundo

@@ -18,7 +18,7 @@ private:
     void OnStatChanged(BusinessStatTypeEnum stat, float value);
 
     BusinessStatTypeEnum statToCheck{};
-    float requiredValue = 0;
+    float requiredValue = 0;  // in the measure of statToCheck
     ObjectsToActivateDeactivate objectsWhenValueAchieved;
 };
 

@@ -45,19 +45,19 @@ public:
     Ref<ParticleCuller> culler;
 
 private:
-    static constexpr int kNotCounting = -1;
+    static constexpr int kNotCounting = -1;  // no count running
 
     void OnFirstFrame() override;
     void Initialize();
 
     std::vector<Ref<BaseWeatherData>> weatherDatas;
-    int weatherActiveDelay = 5;   // the day counter at which weather begins
-    int minWeatherChangeDay = 3;  // days that a weather lasts
-    int maxWeatherChangeDay = 5;
-    int currentWeatherActiveCount = kNotCounting;
-    int nextWeatherChangeCount = kNotCounting;
+    int weatherActiveDelay = 5;                    // the day counter at which weather begins
+    int minWeatherChangeDay = 3;                   // days that a weather lasts
+    int maxWeatherChangeDay = 5;                   // days
+    int currentWeatherActiveCount = kNotCounting;  // days the weather has lasted, or kNotCounting
+    int nextWeatherChangeCount = kNotCounting;     // days until it changes, or kNotCounting
 
-    int maxSpawnNPC = 3;
+    int maxSpawnNPC = 3;  // walkers at once
     Ref<SceneObject> npcSpawnRoot;
     std::vector<Ref<SceneObject>> npcTemplate;
     std::vector<Ref<SceneObject>> npcSpawnPos;  // the free ones
