@@ -55,8 +55,8 @@ struct AssemblingIngredient {
     Ref<AssemblingIngredientObject<T>> interaction;
     std::vector<UnlockRequirement> unlockRequirements;
     bool hasPercetageVisual = false;  // it also has a half-full model
-    int maxStock = 0;
-    int currentStock = 0;
+    int maxStock = 0;                 // portions
+    int currentStock = 0;             // portions
 };
 
 }  // namespace pundo

@@ -40,7 +40,7 @@ private:
         inactiveIcon->SetActive(!marked);
     }
 
-    int _counter = 0;
+    int _counter = 0;  // times added
 };
 
 }  // namespace pundo

@@ -38,7 +38,7 @@ public:
     void ResetMangkukVisual();
 
     BowlContent content;
-    int IngredientCount = 0;
+    int IngredientCount = 0;  // ingredients in the bowl
     bool HasBroth = false;
     Ref<CustomerPundo> OrderingCustomer;
 

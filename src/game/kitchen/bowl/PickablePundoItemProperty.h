@@ -14,7 +14,7 @@ class PundoIngredientVisual;
 // or "dish#customer#False#no-visual-data" for the dish's ready-made look.
 class PickablePundoItemProperty : public Component, public IItemProperties {
 public:
-    static constexpr int MAX_VISUAL_POOL = 15;
+    static constexpr int MAX_VISUAL_POOL = 15;  // looks kept for reuse
 
     static void Describe(Type<PickablePundoItemProperty>& type);
 

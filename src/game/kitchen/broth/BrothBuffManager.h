@@ -12,7 +12,7 @@ class BrothData;
 // The one broth in the stall's pot, and the business days that it has left.
 class BrothBuffManager : public SceneInstance<BrothBuffManager> {
 public:
-    static constexpr int kMaxDays = 99;
+    static constexpr int kMaxDays = 99;  // days
 
     static void Describe(Type<BrothBuffManager>& type);
 
@@ -52,7 +52,7 @@ private:
     void RestoreEffectFromID(const std::string& recipeID);
 
     Sprite buffTipIcon, buffPatienceIcon, buffEXPRatingIcon, buffAllIcon;
-    int remainingDays = 0;
+    int remainingDays = 0;  // days
     std::optional<KalduEffect> activeEffect;
 };
 

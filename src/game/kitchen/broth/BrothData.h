@@ -18,7 +18,7 @@ public:
     void SetItemProperties(const std::string& properties) override;
 
     Ref<KuahRecipe> recipeData;
-    int dayUsage = 0;
+    int dayUsage = 0;  // days
 };
 
 }  // namespace pundo

@@ -14,7 +14,7 @@ struct IngredientRequirement {
     static void Describe(Type<IngredientRequirement>& type);
 
     KuahIngredient ingredient = KuahIngredient::ChickenMeat;
-    int amount = 0;
+    int amount = 0;  // pieces
 };
 
 // What a broth does for every customer while it is in the stall's pot.
@@ -49,11 +49,11 @@ public:
 
     std::string recipeID;  // the id of its item, and the asset's name
     Sprite resultIcon;
-    int requiredRank = 1;  // only the book heeds it
-    int minMeatIngredients = 0;
-    int minRefreshingIngredients = 0;
-    int minSpiceIngredients = 0;
-    int totalRequiredIngredients = 0;
+    int requiredRank = 1;              // only the book heeds it
+    int minMeatIngredients = 0;        // ingredients
+    int minRefreshingIngredients = 0;  // ingredients
+    int minSpiceIngredients = 0;       // ingredients
+    int totalRequiredIngredients = 0;  // ingredients
     std::vector<IngredientRequirement> specificIngredients;
     int requiredFireLevel = 0;  // 1..3
     int requiredCookTimer = 0;  // 1..3

@@ -80,7 +80,7 @@ public:
     void Load(const KalduTableData& data);
 
     std::vector<KuahIngredient> ingredientsInPot;
-    int maxPotAmount = 5;
+    int maxPotAmount = 5;  // ingredients
     Ref<UIMiniGameKuah> UI;
     Ref<UIRecipeBook> _recipeBook;
     Ref<PapanPotong> papanPotong;
@@ -134,21 +134,21 @@ private:
     Ref<UIFloatingKaldu> fireInfo, timeInfo;
 
     // Saved as they were loaded; no rule reads the first three.
-    int _unlockedIngredientsLevel = 1;
-    int _reducePriceIngredientsLevel = 1;
-    int _kalduUsageLimitLevel = 1;
-    int _mixingIngredientsLevel = 1;
+    int _unlockedIngredientsLevel = 1;     // an upgrade level
+    int _reducePriceIngredientsLevel = 1;  // an upgrade level
+    int _kalduUsageLimitLevel = 1;         // an upgrade level
+    int _mixingIngredientsLevel = 1;       // an upgrade level
 
     simpleFSM<KuahMiniGameState> _fsm;
     RoutineHandle cameraChange;
     Ref<BuildItem> readyBrothPickable;
     std::string _loadedBrothID;  // a broth that was waiting when the game was saved
     Vec3 _cameraInitialPos{0};
-    int _currentCameraIndex = 0;
+    int _currentCameraIndex = 0;  // index of the camera
     float _currentTotalBill = 0;  // Lp
     float fastTimeCounter = 0;    // seconds
     int _currFireLevel = 0;       // 1..3 once set
-    int _currCookTimer = 0;
+    int _currCookTimer = 0;       // 0 to 3 on the dial; 0 not set
     bool _isCookedToday = false;
     bool _isCounterDisplayed = false;
     bool _isKuahAvailable = false;

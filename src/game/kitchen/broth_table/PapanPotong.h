@@ -32,8 +32,8 @@ public:
     void EnableInteractionMinigame(bool enable);
 
 private:
-    static constexpr float VISUAL_DURATION = 0.75f;  // seconds
-    static constexpr float CAMERA_TWEEN_DUR = 0.75f;
+    static constexpr float VISUAL_DURATION = 0.75f;   // seconds
+    static constexpr float CAMERA_TWEEN_DUR = 0.75f;  // seconds
 
     void OnCreate() override;
     void OnFrame() override { _fsm.Update(); }
@@ -55,12 +55,12 @@ private:
     std::vector<Ref<SlicingIngredient>> ingredientVisuals;  // templates, in the order of KuahIngredient
     Ref<Collider> papanPotongInteraction;
     Ref<Outline> _outline;
-    float maxSliceValue = 100;
-    float slicePower = 10;
+    float maxSliceValue = 100;  // slice points
+    float slicePower = 10;      // slice points a cut
     Ref<SceneObject> slicingCamera;
-    float flyDuration = 0.8f;  // seconds
-    float delayBeforeDestroy = 0.2f;
-    float height = 2;  // metres, of a slice's arc
+    float flyDuration = 0.8f;         // seconds
+    float delayBeforeDestroy = 0.2f;  // seconds
+    float height = 2;                 // metres, of a slice's arc
     Ref<SceneObject> onQueueParent;
     Ref<SceneObject> currIngredientPos;
     std::vector<Ref<SceneObject>> ingredientPlacementPos;  // one for each slot that the pot can have
@@ -75,10 +75,10 @@ private:
     simpleFSM<SlicingMiniGameState> _fsm;
     std::vector<KuahIngredient> addedSliceIngredient;
     std::vector<Ref<SlicingIngredient>> _spawnedIngredients;  // one for each of those, empty where it has no look
-    int _currentSlicingIndex = 0;
-    float _currentSliceValue = 0;
+    int _currentSlicingIndex = 0;                             // index into _spawnedIngredients
+    float _currentSliceValue = 0;                             // slice points
     std::optional<Vec2> _startTouchPos;
-    int startFrame = 0;
+    int startFrame = 0;  // frame number it began on
     Tween afterSwipe;
     Tween cameraOff;
 };

@@ -26,7 +26,7 @@ private:
     float slideDuration = 0.15f;  // seconds
     Ease easeType = Ease::OutQuad;
     std::vector<Vec3> _initialLocalPositions;
-    int _currentPartIndex = 0;
+    int _currentPartIndex = 0;  // index of the next part to fall
 };
 
 }  // namespace pundo

@@ -27,7 +27,7 @@ struct CrispContainer {
 
     Sprite icon;
     CrispType type = CrispType::Undefined;
-    int maxCapacity = 1;
+    int maxCapacity = 1;   // pieces
     float buyChances = 1;  // percent
     Ref<BuildItem> productItem;
     Ref<CrispCanContentVisual> visual;

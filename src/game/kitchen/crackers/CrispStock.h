@@ -12,7 +12,7 @@ public:
     static void Describe(Type<CrispStock>& type);
 
     CrispType _type = CrispType::Undefined;
-    int _stockCount = 0;
+    int _stockCount = 0;  // pieces
 };
 
 }  // namespace pundo

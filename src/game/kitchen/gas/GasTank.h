@@ -22,7 +22,7 @@ public:
     GasTankType type = GasTankType::Small;
 
 private:
-    int _currentGasVolume = 0;
+    int _currentGasVolume = 0;  // bowls' worth of gas left
 };
 
 }  // namespace pundo

@@ -62,7 +62,7 @@ private:
     void OnPickedUp(Ref<ServingPos> spot, Ref<PickablesScript> item);
     void RemoveFromServingTable(Ref<ServingPos> spot, PickablesScript& item);
 
-    int tier = -1;
+    int tier = -1;  // upgrade tier, -1 before it is set
     std::vector<ServingTableTier> tableTier;
     OrderedMap<Ref<ServingPos>, Ref<SceneObject>> _mangkukPosData;
 };

@@ -13,7 +13,7 @@ struct RecipeIngredient {
     static void Describe(Type<RecipeIngredient>& type);
 
     Ref<BuildItem> Item;
-    int Amount = 1;
+    int Amount = 1;  // pieces
 };
 
 // What goes into a bowl to make one dish. Broth is not counted.

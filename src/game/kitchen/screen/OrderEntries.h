@@ -14,7 +14,7 @@ class Text;
 // A card that slides in to show a ticket: its dish, its customer's number and the patience that is left.
 class UIOrderTicketView : public Component {
 public:
-    static constexpr float kSlideSeconds = 0.35f;
+    static constexpr float kSlideSeconds = 0.35f;  // seconds
 
     static void Describe(Type<UIOrderTicketView>& type);
 

@@ -60,8 +60,8 @@ private:
     Vec2 _defaultTabPosition{-425, 0};  // where a list waits before it slides in
 
     PooledComponent<UICustomerOrderEntry> _entryList;  // a row for each open ticket, and some spare
-    int _currentTab = -1;
-    bool _isPinningEntry = false;  // the pinned card is moving
+    int _currentTab = -1;                              // index of the tab shown, -1 before any
+    bool _isPinningEntry = false;                      // the pinned card is moving
     bool _isPinAreaActive = true;
 };
 

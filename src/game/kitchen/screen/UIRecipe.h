@@ -17,7 +17,7 @@ class UIRecipeTabButton;
 // The recipe guide: a small book of four dishes to a page. The trays of the chosen dish glow.
 class UIRecipe : public Component {
 public:
-    static constexpr int MaxRecipePerPage = 4;
+    static constexpr int MaxRecipePerPage = 4;  // recipes
 
     static void Describe(Type<UIRecipe>& type);
 
@@ -63,7 +63,7 @@ private:
     std::vector<Ref<UIRecipeTabButton>> recipeTabButton;
 
     std::vector<RecipePageData> _recipePage;
-    int _currentPage = -1;
+    int _currentPage = -1;  // index of the page shown, -1 before any
     bool _isInitialize = false;
     bool _isUIShow = true;
 };

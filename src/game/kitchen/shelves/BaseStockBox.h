@@ -73,15 +73,15 @@ private:
     void OnLayerRestored();
 
     Ref<SceneObject> productItemRoot;  // its children are the items, in the order of their cells
-    int row = 1;
-    int column = 1;
-    int height = 1;        // layers of items
-    Vec3 itemRotation{0};  // degrees
+    int row = 1;                       // cells
+    int column = 1;                    // cells
+    int height = 1;                    // layers of items
+    Vec3 itemRotation{0};              // degrees
     Ref<ProductItemGrid> grid;
     Ref<BoxItemContentCanvasManager> iconManager;
 
-    int _contentAmount = 0;
-    float _timer = 0;  // seconds until the next repeat
+    int _contentAmount = 0;  // pieces
+    float _timer = 0;        // seconds until the next repeat
     bool _hasPressedThisFrame = false;
     bool releasedEarly = false;
     bool _isBoxOpen = false;

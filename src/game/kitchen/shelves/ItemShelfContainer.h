@@ -15,9 +15,9 @@ class ProductItemGrid;
 struct ShelfGridConfiguration {
     static void Describe(Type<ShelfGridConfiguration>& type);
 
-    ProductTags itemType;  // none stands for all
-    int rowSize = 2;
-    int colSize = 10;
+    ProductTags itemType;   // none stands for all
+    int rowSize = 2;        // cells
+    int colSize = 10;       // cells
     int heightSize = 1;     // layers of items
     Vec3 itemRotation{0};   // degrees
     Vec3 itemPosOffset{0};  // from a cell to where a hop into it ends
@@ -99,7 +99,7 @@ private:
 
     Ref<Collider> coll;
     ShelfGridConfiguration _shelfGridConfig;  // that of the present grid
-    int _currentItemAmount = 0;
+    int _currentItemAmount = 0;               // pieces
     bool _isStockingEnable = true;
     SoundRest _sfxOnCooldown{FAIL_SFX_COOLDOWN};  // a held button asks forty times a second
 };

@@ -12,7 +12,7 @@ public:
     static void Describe(Type<IngredientStock>& type);
 
     Ref<BuildItem> ingredient;
-    int stockCount = 0;
+    int stockCount = 0;  // portions
 };
 
 }  // namespace pundo

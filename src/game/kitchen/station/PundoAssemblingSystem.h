@@ -20,14 +20,14 @@ enum class BusinessFeatureIDEnum;
 struct TakenStock {
     bool taken = false;
     Ref<BuildItem> stockItem;  // the pack that holds this ingredient
-    int amount = 0;
+    int amount = 0;            // portions
 };
 
 // The soup cart: its stocks, the mini-game in which the player fills a bowl, and the same work done by a cook.
 // It is reached through PundoSystem. Its bowls, stocks and orders each have a source file of their own.
 class PundoAssemblingSystem : public BaseAssemblingSystem<BuildItem> {
 public:
-    static constexpr int MAX_ASSEMBLING_TABLE_LEVEL = 7;
+    static constexpr int MAX_ASSEMBLING_TABLE_LEVEL = 7;         // levels
     static constexpr float CAMERA_TWEEN_DUR = 0.75f;             // seconds
     static constexpr float INGREDIENT_INDICATOR_HIDE_DELAY = 2;  // seconds
 

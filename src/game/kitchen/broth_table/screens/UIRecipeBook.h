@@ -36,7 +36,7 @@ struct BrothSideTab {
 // The broth table's recipe book: a list, a page for each recipe, and tabs for those that the player has pinned.
 class UIRecipeBook : public Component {
 public:
-    static constexpr int kMaxPins = 4;
+    static constexpr int kMaxPins = 4;  // recipes
 
     static void Describe(Type<UIRecipeBook>& type);
     static std::vector<Ref<KuahRecipe>> visibleRecipes();
@@ -58,7 +58,7 @@ public:
     Sprite GetCategoryIconForIngredient(KuahIngredient ingredient) const;
 
 private:
-    static constexpr int kNoTab = -1;
+    static constexpr int kNoTab = -1;  // no tab chosen
 
     void OnCreate() override;
     void ShowPage(bool isRecipe);
