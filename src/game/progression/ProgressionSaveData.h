@@ -19,17 +19,17 @@ struct BusinessFeatureSaveData {
     static void Describe(Type<BusinessFeatureSaveData>& type);
 
     int featureIdEnum = 0;  // a BusinessFeatureIDEnum
-    int currTier = 0;
+    int currTier = 0;       // index of the feature's upgrade tier
 };
 
 // One of today's challenges.
 struct DailyChallengeSaveData {
     static void Describe(Type<DailyChallengeSaveData>& type);
 
-    int objEnum = 0;  // a DailyChallengeObjEnum
-    int maxProg = 0;
-    int currProg = 0;
-    int reward = 0;
+    int objEnum = 0;   // a DailyChallengeObjEnum
+    int maxProg = 0;   // deeds that complete it
+    int currProg = 0;  // deeds done
+    int reward = 0;    // an amount of the challenge's reward
     bool isClaimed = false;
 };
 
@@ -39,24 +39,24 @@ struct MarketingProductData {
 
     std::string marketingProductID;
     int activeDuration = 0;  // days left
-    int spotIndex = 0;
+    int spotIndex = 0;       // index of the spot
 };
 
 // The crowd threshold of one marketing spot.
 struct MarketingSpotCrowdData {
     static void Describe(Type<MarketingSpotCrowdData>& type);
 
-    std::string groupType;  // the name of a MarketingProductType
-    int spotIndex = 0;
-    int crowdThreshold = 0;
+    std::string groupType;   // the name of a MarketingProductType
+    int spotIndex = 0;       // index of the spot
+    int crowdThreshold = 0;  // a crowd level, 0 to 2
 };
 
 // The level reached in one technique.
 struct TokoBukuTeknikSaveData {
     static void Describe(Type<TokoBukuTeknikSaveData>& type);
 
-    int typeEnum = 0;  // a TokoBukuTeknikTypeEnum
-    int currLevel = 0;
+    int typeEnum = 0;   // a TokoBukuTeknikTypeEnum
+    int currLevel = 0;  // index into the technique's levels
 };
 
 }  // namespace pundo

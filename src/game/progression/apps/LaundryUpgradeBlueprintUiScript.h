@@ -46,7 +46,7 @@ private:
     Rows featureGrids;
     Rows cellGrids;
 
-    int tabSelected = -1;
+    int tabSelected = -1;  // index of the tab shown, -1 before any
     std::variant<std::monostate, BusinessRoomIDEnum, BusinessFeatureIDEnum, RoomGridFloor> currentChoice;
 };
 

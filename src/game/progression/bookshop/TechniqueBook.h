@@ -32,7 +32,7 @@ private:
     bool ShowObjects() const;
 
     TokoBukuTeknikTypeEnum type{};
-    int level = 1;
+    int level = 1;  // a technique level
     ObjectsToActivateDeactivate objectsWhenLevelUnlocked;
     ObjectsToActivateDeactivate objectsWhenPreviousLevelUnlocked;
     Ref<OnTriggerBuyTokoBukuTeknik> interactionTrigger;

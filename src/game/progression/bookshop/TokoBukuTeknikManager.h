@@ -24,8 +24,8 @@ struct TokoBukuTeknikContainer {
     static void Describe(Type<TokoBukuTeknikContainer>& description);
 
     TokoBukuTeknikTypeEnum type{};
-    int defaultLevel = 0;
-    int currLevel = 0;
+    int defaultLevel = 0;                              // index into levels
+    int currLevel = 0;                                 // index into levels
     std::vector<TokoBukuTeknikLevelContainer> levels;  // the first is where the player starts
 };
 

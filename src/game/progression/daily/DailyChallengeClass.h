@@ -14,15 +14,15 @@ namespace pundo {
 struct ChallengeRange {
     static void Describe(Type<ChallengeRange>& type);
 
-    int min = 0;
-    int max = 0;
+    int min = 0;  // in the challenge's own measure, both ends included
+    int max = 0;  // in the challenge's own measure, both ends included
 };
 
 // The ranges of a challenge at one rank.
 struct DailyChallengeRankBasedProgReward {
     static void Describe(Type<DailyChallengeRankBasedProgReward>& type);
 
-    int laundryRank = 0;
+    int laundryRank = 0;  // a business rank
     ChallengeRange randomMaxProgress;
     ChallengeRange randomReward;
 };
@@ -36,9 +36,9 @@ struct DailyChallengeInProgressClass {
     std::string ProgressText() const { return AmountText(currProg) + "/" + AmountText(maxProg); }
 
     DailyChallengeObjEnum objective{};
-    int maxProg = 0;
-    int currProg = 0;
-    int reward = 0;  // Lp
+    int maxProg = 0;   // deeds that complete it
+    int currProg = 0;  // deeds done
+    int reward = 0;    // Lp
     bool isClaimed = false;
 };
 
@@ -58,7 +58,7 @@ struct DailyChallengeClass {
     ChallengeRange randomReward;
     std::vector<DailyChallengeRankBasedProgReward> rankBasedProgressReward;
     bool checkRoom = false;
-    int roomId = 0;
+    int roomId = 0;  // a BusinessRoomIDEnum
     bool checkFeature = false;
     BusinessFeatureIDEnum featureId{};
 };

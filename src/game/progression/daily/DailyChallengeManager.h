@@ -16,7 +16,7 @@ namespace pundo {
 // day.
 class DailyChallengeManager : public SceneInstance<DailyChallengeManager> {
 public:
-    static constexpr int kFirstDay = 10;
+    static constexpr int kFirstDay = 10;  // a day number
 
     static void Describe(Type<DailyChallengeManager>& type);
 
@@ -55,8 +55,8 @@ private:
 
     std::vector<DailyChallengeClass> availableChallengesList;
     std::vector<DailyChallengeIconContainer> objectiveIcons;
-    int activeChallengesAmount = 3;
-    int irlHoursChallengeReset = 24;
+    int activeChallengesAmount = 3;   // challenges
+    int irlHoursChallengeReset = 24;  // real hours
 
     std::vector<DailyChallengeInProgressClass> activeChallengesList;
     int pcDayCounter = 0;  // only carried from save to save

@@ -20,7 +20,7 @@ public:
 private:
     struct Kind {
         std::string itemID;
-        float value;
+        float value;  // in the measure of the list's value
         std::vector<Handle> currActiveItems;
     };
 

@@ -11,11 +11,11 @@ struct LevelProgress {
     // The total is cut to what the first maxLevel rows can hold.
     static LevelProgress Of(float total, const std::vector<LevelProperty>& levels, int maxLevel);
 
-    int level = 1;
-    float currXPThisLevel = 0;
-    int currXPRequired = 0;
-    float totalXP = 0;
-    float maxXPLimit = 0;
+    int level = 1;              // a player level
+    float currXPThisLevel = 0;  // XP
+    int currXPRequired = 0;     // XP
+    float totalXP = 0;          // XP
+    float maxXPLimit = 0;       // XP
 };
 
 }  // namespace pundo

@@ -35,7 +35,7 @@ private:
     bool IsInBusinessScene() const;
 
     std::string laundryScene;
-    int maxLevel = 20;
+    int maxLevel = 20;  // a player level
     Ref<LevelXpData> levelData;
     LevelProgress progress;
     ActiveItems activeXPMultiplierItems;

@@ -11,12 +11,12 @@ namespace pundo {
 struct LevelProperty {
     static void Describe(Type<LevelProperty>& type);
 
-    int level = 0;
+    int level = 0;                // a player level
     int requiredXPThisLevel = 0;  // to pass on to the next
     MoneyType mobileRewardMoneyType = MoneyType::Lp;
     float mobileReward = 0;  // in its money type, as is the PC's
     MoneyType pcRewardMoneyType = MoneyType::Lp;
-    float pcReward = 0;
+    float pcReward = 0;  // in its money type
 };
 
 // The experience that each level takes.

@@ -28,9 +28,9 @@ public:
     Event<float> OnXPChanged;  // carries the experience inside the level
 
 private:
-    int maxLevel = 20;
+    int maxLevel = 20;  // a player level
     std::vector<LevelProperty> ratingLevels;
-    int defaultXPIncrease = 0;
+    int defaultXPIncrease = 0;  // rating XP
     LevelProgress progress;
     ActiveItems activeXPItems;
     bool hasLoaded = false;

@@ -10,7 +10,7 @@ namespace pundo {
 struct ActiveProductContainer {
     Ref<MarketingProduct> product;
     int currentActiveDuration = 0;  // days left, today included
-    int currentSpotIndex = 0;
+    int currentSpotIndex = 0;       // index of the spot
 };
 
 // The marketing on offer, and what of it is running.

@@ -44,7 +44,7 @@ private:
     int crowdedThreshold = 0;  // the lowest crowd level that can earn the bonus
     bool useCompatibilityBonus = true;
     float spawnDelayModifierValue = 0;  // seconds; a negative value shortens the delay
-    int maxSpawnModifierValue = 0;
+    int maxSpawnModifierValue = 0;      // diners more at once
     std::optional<CustomerSpawnModifierID> appliedModifierID;
 };
 

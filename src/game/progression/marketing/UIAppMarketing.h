@@ -47,8 +47,8 @@ private:
 
     PooledComponent<UIMarketingEntry> entries;
     Ref<MarketingProduct> currentSelectedProduct;
-    int currentSelectedSpotIndex = -1;
-    int currentConfrimedDuration = 0;  // days
+    int currentSelectedSpotIndex = -1;  // index of the spot chosen, -1 for none
+    int currentConfrimedDuration = 0;   // days
 };
 
 }  // namespace pundo

@@ -50,7 +50,7 @@ private:
     Ref<Image> memoryImage;
     Ref<LanguageText> memoryDescription;
     Ref<SceneObject> lockedCanvas;
-    int _memoryPage = 0;
+    int _memoryPage = 0;  // index of the page shown
 };
 
 }  // namespace pundo

@@ -24,8 +24,8 @@ struct BusinessTierChallengeContainer {
     std::string ProgressText(bool wholeNumbers = false) const;
 
     BusinessTierObjTypeEnum type{};
-    int maxProgressMobile = 0;
-    float currProgress = 0;
+    int maxProgressMobile = 0;  // deeds that complete it
+    float currProgress = 0;     // deeds done
 };
 
 // What stands between the rank before and this one.

@@ -51,15 +51,15 @@ public:
     int maxTier = 1;  // the highest rank on offer
 
     // The experience for dealing with each nuisance.
-    int xp_obstacleArsonist = 0;
-    int xp_obstaclePyromaniac = 0;
-    int xp_obstacleKabur = 0;
-    int xp_obstacleLalat = 0;
-    int xp_obstacleItemThief = 0;
-    int xp_obstacleBowlThief = 0;
-    int xp_obstacleStockThief = 0;
-    int xp_obstacleTuyul = 0;
-    int xp_obstacleKunti = 0;
+    int xp_obstacleArsonist = 0;    // XP
+    int xp_obstaclePyromaniac = 0;  // XP
+    int xp_obstacleKabur = 0;       // XP
+    int xp_obstacleLalat = 0;       // XP
+    int xp_obstacleItemThief = 0;   // XP
+    int xp_obstacleBowlThief = 0;   // XP
+    int xp_obstacleStockThief = 0;  // XP
+    int xp_obstacleTuyul = 0;       // XP
+    int xp_obstacleKunti = 0;       // XP
 
 private:
     void OnCreate() override;
@@ -69,8 +69,8 @@ private:
     std::vector<BusinessTierContainer> tiers;  // the first is rank 1, and is never worked towards
     std::vector<BusinessRankChallengeIcon> rankChallengeIcons;
     std::vector<int> xp_customerRanks;  // from rank 1
-    int currTierIdx = 0;
-    float currTierCurrXp = 0;
+    int currTierIdx = 0;                // index of the business rank
+    float currTierCurrXp = 0;           // XP
 };
 
 }  // namespace pundo

@@ -41,9 +41,9 @@ private:
     void OnCreate() override;
 
     std::vector<float> _starMilestone;  // the total that each star takes, rising
-    float _currentTotalRating = 0;
-    int _currentStarRating = 0;
-    int _reachedRating = 0;
+    float _currentTotalRating = 0;      // rating points
+    int _currentStarRating = 0;         // stars
+    int _reachedRating = 0;             // stars
 };
 
 }  // namespace pundo

@@ -63,7 +63,7 @@ struct SkillStatBuff {
 
     SkillStatBuffTypeEnum type{};
     SkillStatBuffValueType valueType{};
-    float value = 0;
+    float value = 0;  // points or percent, as valueType says
 };
 
 // A skill that is bought once.

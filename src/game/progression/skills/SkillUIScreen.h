@@ -49,7 +49,7 @@ private:
 
     std::vector<Ref<SkillUIGrid>> nodes;
     Ref<SkillUIGrid> selected;
-    int tabSelected = 0;
+    int tabSelected = 0;  // index of the tab shown
 };
 
 }  // namespace pundo

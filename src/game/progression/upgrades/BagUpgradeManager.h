@@ -9,7 +9,7 @@ namespace pundo {
 struct BagTierClass {
     static void Describe(Type<BagTierClass>& type);
 
-    int slotAddition = 0;
+    int slotAddition = 0;  // slots
     ItemPrice unlockPrice;
 };
 
@@ -27,7 +27,7 @@ private:
     void RefreshBagSlotAmount() const;
 
     std::vector<BagTierClass> tiers;
-    int currTier = 0;
+    int currTier = 0;  // index of the bag's upgrade
 };
 
 }  // namespace pundo

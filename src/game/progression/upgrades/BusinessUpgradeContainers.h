@@ -20,7 +20,7 @@ struct BusinessUnlockable {
     bool NeedsRoomsOrCells() const { return roomGridUnlockedRequired >= 0 || !requiredRoomsUnlockedToUnlock.empty(); }
 
     ItemPrice unlockPrice;
-    int laundryRankRequirement = 0;
+    int laundryRankRequirement = 0;     // a business rank
     int roomGridUnlockedRequired = -1;  // the cell that must be open; -1 is none
     RoomGridFloor roomGridFloorUnlockedRequired = RoomGridFloor::Floor1;
     std::vector<BusinessRoomIDEnum> requiredRoomsUnlockedToUnlock;
@@ -49,7 +49,7 @@ struct BusinessFeatureUpgradeTier {
     ItemPrice upgradePrice;
     float genericValue = 0;  // its meaning is up to whoever reads the feature
     std::string tierDescStringID;
-    int laundryRankRequirement = 0;
+    int laundryRankRequirement = 0;                   // a business rank
     ObjectsToActivateDeactivate objectsActiveOnTier;  // and on every higher one
     Ref<SceneObject> upgradeTimeline;                 // in place of the feature's
     Ref<SceneObject> timelinePos;

@@ -80,8 +80,8 @@ public:
     Event<int> OnFloor2RoomGridUnlocked;
     Event<> OnRoomGridUnlockedTimelineSignalTriggered;
 
-    int floor1RoomGridCurrUnlocked = -1;
-    int floor2RoomGridCurrUnlocked = -1;
+    int floor1RoomGridCurrUnlocked = -1;       // index of the highest unlocked cell, -1 for none
+    int floor2RoomGridCurrUnlocked = -1;       // index of the highest unlocked cell, -1 for none
     float roomGridObjectMoveDownDistance = 4;  // metres that a cell's walls sink
     float roomGridObjectMoveDownDur = 1;       // real seconds
 

@@ -27,7 +27,7 @@ private:
     void Initialize() override;
     void FollowRank();
 
-    int businessRankReq = 1;
+    int businessRankReq = 1;  // a business rank
     ObjectsToActivateDeactivate objects;
 };
 
@@ -65,7 +65,7 @@ private:
     void ReleaseWallItems() const;
 
     RoomGridFloor floor{};
-    int roomIdx = 0;
+    int roomIdx = 0;  // index of the cell on its floor
     ObjectsToActivateDeactivate objectsWhenNextToBeUnlocked;
     ObjectsToActivateDeactivate objectsWhenUnlocked;
     ObjectsToActivateDeactivate objectsToAnimateDownOnUnlock;
