@@ -38,7 +38,7 @@ enum class SkinModelTypeEnum;
 class PlayerScript : public SingletonSceneSpecific<PlayerScript> {
 public:
     // As a view distance: the one that the settings ask for.
-    static constexpr float kSettingsViewDistance = -1;
+    static constexpr float kSettingsViewDistance = -1;  // the view distance the settings ask for
 
     static void Describe(Type<PlayerScript>& type);
 
@@ -178,8 +178,8 @@ private:
     Ref<Image> sprintIcon;
     Color crouchSprintIconActiveColor;
 
-    float walkSpeed = 0;  // metres a second before any modifier; 0 until the game has loaded
-    float sprintSpeed = 0;
+    float walkSpeed = 0;    // metres a second before any modifier; 0 until the game has loaded
+    float sprintSpeed = 0;  // metres a second, as walkSpeed
     OrderedMap<std::string, float> moveSpeedModifierPercentageList;
 
     SourceList cursorEnabledSourceList;

@@ -9,7 +9,7 @@ struct ToolsSaveData {
     static void Describe(Type<ToolsSaveData>& type);
 
     int typeEnum = 0;  // a ToolTypeEnum
-    int currTier = 0;
+    int currTier = 0;  // index of the tool's tier
 };
 
 }  // namespace pundo

@@ -31,8 +31,8 @@ public:
     void Execute() override;
 
 private:
-    float buffDuration = 0;  // seconds
-    float fadeToBlackDur = 0.5f;
+    float buffDuration = 0;                // seconds
+    float fadeToBlackDur = 0.5f;           // seconds
     std::vector<std::string> rumahScenes;  // the only scenes in which it works
 };
 

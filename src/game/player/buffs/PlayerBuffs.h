@@ -49,7 +49,7 @@ public:
 // Every punch is a one-hit punch. It begins once the player has washed their hands.
 class PlayerBuff1HitPunch : public PlayerBuffBaseClass {
 public:
-    static constexpr float kWashingSeconds = 3;
+    static constexpr float kWashingSeconds = 3;  // seconds
 
     static void Describe(Type<PlayerBuff1HitPunch>& type);
 

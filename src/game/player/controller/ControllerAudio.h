@@ -14,8 +14,8 @@ struct ControllerAudio {
     struct Settings {
         float spatialBlend = -1;        // above 0 the sound is heard from its place
         float rolloffDistanceMin = -1;  // metres, as is the max
-        float rolloffDistanceMax = -1;
-        float volume = -1;
+        float rolloffDistanceMax = -1;  // metres
+        float volume = -1;              // 0 to 1; -1 keeps the source's own
     };
 
     static void PlaySFX(Ref<AudioSource> source, Ref<Sound> clip, const Settings& settings);

@@ -39,7 +39,7 @@ struct GameUtils {
     // Drops whole turns first.
     static float ClampAngle(float angle, float min, float max);
 
-    static constexpr float kNearZero = 1e-10f;
+    static constexpr float kNearZero = 1e-10f;  // a length too small to divide by
 };
 
 }  // namespace pundo

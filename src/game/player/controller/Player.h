@@ -72,10 +72,10 @@ private:
 
     Ref<SceneObject> audioSources;
     LayerMask interactLayerMask = LayerMask::Only(0);
-    float interactDistance = 2.1f;  // metres, as are the next three
-    float interactCastRadius = 0.05f;
-    float deadlyHeight = -100;
-    float returnToGroundAltitude = -100;
+    float interactDistance = 2.1f;        // metres, as are the next three
+    float interactCastRadius = 0.05f;     // metres
+    float deadlyHeight = -100;            // metres
+    float returnToGroundAltitude = -100;  // metres
 
     float createdAt = 0;  // by Time::Now(), in seconds
     bool isCountingAfterTeleport = false;

@@ -24,7 +24,7 @@ enum class ItemSourceChangeEnum;
 // places and throws, and passes the controls on to a held tool. All of its refusals are silent but the tutorial's.
 class PickupPlaceScript : public Component {
 public:
-    static constexpr int kSlotCount = 30;
+    static constexpr int kSlotCount = 30;       // slots
     static constexpr float kDefaultReach = -1;  // metres; this one keeps the plain reach
 
     static void Describe(Type<PickupPlaceScript>& type);
@@ -161,17 +161,17 @@ private:
     Ref<SceneObject> throwHint;
 
     Ref<SceneObject> handObject;
-    float handMoveDur = 0.125f;  // seconds
-    float pickupObjAnimDur = 0.1f;
+    float handMoveDur = 0.125f;        // seconds
+    float pickupObjAnimDur = 0.1f;     // seconds
     float _initialHandsYPosition = 0;  // local heights
-    float handDownY = -0.25f;
-    float heldItemMoveY = -0.5f;
+    float handDownY = -0.25f;          // metres
+    float heldItemMoveY = -0.5f;       // metres
 
     float throwForce = 9.75f;               // newton seconds
     float disableThrowRaycastDist = 1.35f;  // metres
     float disableThrowMaxXLookAngle = 60;   // degrees downwards
 
-    int _currSelectedItemIdx = 0;
+    int _currSelectedItemIdx = 0;  // index of the hand slot held
     Ref<SceneObject> _heldObj;
     Ref<InteractableHeldPickableBaseClass> _heldInteractable;
     bool _canPickupThrowSwitch = true;

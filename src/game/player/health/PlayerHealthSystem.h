@@ -60,8 +60,8 @@ private:
     void HideDeadScreen();
     void RespawnAddHealthDisableDeadScreen();
 
-    float playerMaxHealth = 100;
-    float playerMaxHealthLimit = 200;
+    float playerMaxHealth = 100;       // health points
+    float playerMaxHealthLimit = 200;  // health points
     float dmgReductionPercentage = 0;  // percent of each hit that is ignored
     Ref<SceneObject> cameraDeadPos;
     bool usePercentage = false;
@@ -72,11 +72,11 @@ private:
     std::vector<Ref<AnimationOpenClose>> UIAnims;
     Ref<Text> moneyFinedText;
 
-    float health = 0;
-    float maxHealth = 0;
+    float health = 0;                   // health points
+    float maxHealth = 0;                // health points
     float baseMaxHealth = 100;          // before the buffs of quests
     float maxHealthBuffPercentage = 0;  // percent of baseMaxHealth, from quests
-    float maxHealthBuffPoint = 0;
+    float maxHealthBuffPoint = 0;       // health points, from quests
     bool dead = false;
     bool hasLoaded = false;
 };

@@ -64,9 +64,9 @@ private:
     Ref<SceneObject> playerCamera;
     LayerMask raycastLayerMask;
     LayerMask interactLayers;
-    float raycastDist = 4;           // metres
-    float interactCooldown = 0.25f;  // seconds
-    float interactCooldownTimer = 0;
+    float raycastDist = 4;            // metres
+    float interactCooldown = 0.25f;   // seconds
+    float interactCooldownTimer = 0;  // seconds
     Ref<SceneObject> prevLookedAtObj;
     bool wasHeldUp = false;  // by a screen or a cutscene, since the look was last followed
 };

@@ -23,7 +23,7 @@ struct ToolsTiers {
 
 // One hand tool: its levels, the one that the player owns, and the hand slot that holds it.
 struct ToolsContainerClass {
-    static constexpr int kLocked = -1;
+    static constexpr int kLocked = -1;  // no tier: the tool is locked
 
     static void Describe(Type<ToolsContainerClass>& type);
 
@@ -41,10 +41,10 @@ struct ToolsContainerClass {
     void RefreshToolInInventory() const;
 
     ToolTypeEnum typeEnum{};
-    int slotIdx = 0;
+    int slotIdx = 0;  // index of the tool's slot
     std::vector<ToolsTiers> tiers;
-    int defaultTier = kLocked;
-    int currTier = kLocked;
+    int defaultTier = kLocked;  // index into tiers, or kLocked
+    int currTier = kLocked;     // index into tiers, or kLocked
     std::string upgradeAttributeStringID;
     std::string upgradeDescStringID;
     bool skipForMaxToolAchievement = false;

@@ -26,8 +26,8 @@ private:
     void OnFirstFrame() override;
 
     SwitcherType type = SwitcherType::OnOn;
-    float cooldown = 1;  // seconds
-    float eventDelay = 0.25f;
+    float cooldown = 1;        // seconds
+    float eventDelay = 0.25f;  // seconds
     bool disableOnSwitch = false;
     bool onByDefault = false;
     bool initialEvents = false;

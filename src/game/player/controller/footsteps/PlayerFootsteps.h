@@ -42,27 +42,27 @@ private:
 
     std::vector<Ref<Sound>> waterFootsteps;
     std::vector<SurfaceDefinition> definedSurfaces;  // by surface index
-    int defaultSurfaceIndex = 0;
+    int defaultSurfaceIndex = 0;                     // index into definedSurfaces
     bool allowAnimEvent = false;
-    int animationsInBlend = 1;
-    float distanceBetweenStepsWalk = 1.8f;  // metres
-    float distanceBetweenStepsSlow = 1.8f;  // while crouched, in metres as are the next two
-    float distanceBetweenStepsSprint = 1.8f;
-    float distanceBetweenStepsDash = 1.8f;
+    int animationsInBlend = 1;                // animations blended at once
+    float distanceBetweenStepsWalk = 1.8f;    // metres
+    float distanceBetweenStepsSlow = 1.8f;    // while crouched, in metres as are the next two
+    float distanceBetweenStepsSprint = 1.8f;  // metres
+    float distanceBetweenStepsDash = 1.8f;    // metres
     Ref<AudioSource> audioSource;
-    Vec2 volume{0.25f, 0.5f};  // from, to
-    float landVolumeMult = 2;  // times the step's volume, as are the next three
-    float silentVolumeMult = 0.5f;
-    float sprintVolumeMult = 1.2f;
-    float dashVolumeMult = 1.8f;
+    Vec2 volume{0.25f, 0.5f};       // from, to
+    float landVolumeMult = 2;       // times the step's volume, as are the next three
+    float silentVolumeMult = 0.5f;  // times the step's volume
+    float sprintVolumeMult = 1.2f;  // times the step's volume
+    float dashVolumeMult = 1.8f;    // times the step's volume
 
     Ref<PlayerMovement> controller;
     bool inited = false;
     bool isGrounded = false;
     bool previouslyGrounded = false;
     bool firstGrounded = false;
-    float stepCycleProgress = 0;  // metres since the last step
-    float distanceBetweenSteps = 0;
+    float stepCycleProgress = 0;     // metres since the last step
+    float distanceBetweenSteps = 0;  // metres
 };
 
 }  // namespace pundo

@@ -14,7 +14,7 @@ public:
     struct RegisteredMaterial {
         static void Describe(Type<RegisteredMaterial>& type);
 
-        int surfaceIndex = 0;
+        int surfaceIndex = 0;  // index of the surface
         std::vector<std::string> textures;
     };
 

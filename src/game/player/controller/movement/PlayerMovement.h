@@ -46,9 +46,9 @@ public:
     // Settings that others read or change.
     Ref<CapsuleCollider> capsule;
     LayerMask groundMask = LayerMask::Only(0);
-    float walkSpeed = 4;  // metres a second, as is sprintSpeed
-    float sprintSpeed = 9;
-    float speedMult = 1;
+    float walkSpeed = 4;              // metres a second, as is sprintSpeed
+    float sprintSpeed = 9;            // metres a second
+    float speedMult = 1;              // a multiplier of both speeds
     float standingCamHeight = 0.89f;  // above the capsule's middle, as are all camera heights
     float leanDistance = 0.75f;       // metres
     float rotationLeanAmt = 20;       // degrees of roll for each metre of lean
@@ -60,7 +60,7 @@ public:
     // State that others read.
     Vec3 velocity{0};  // the body's, as the last step began
     float inputX = 0;  // the move axes, each from -1 to 1
-    float inputY = 0;
+    float inputY = 0;  // -1 to 1
     bool moving = false;
     bool grounded = false;
     RayHit groundHitInfo;
@@ -171,11 +171,11 @@ private:
     bool debug = false;
 
     // Walking
-    float inputLerpSpeed = 90;  // per second
-    float diagonalStrafeAmt = 0.7071f;
+    float inputLerpSpeed = 90;             // per second
+    float diagonalStrafeAmt = 0.7071f;     // a fraction of each axis when both are held
     float backwardSpeedPercentage = 0.6f;  // a fraction of the speed, not a percentage: walking backwards
     float strafeSpeedPercentage = 0.8f;    // a fraction of the speed, not a percentage: walking sideways
-    float standingCapsuleHeight = 2;
+    float standingCapsuleHeight = 2;       // metres
     Vec2 inputSmoothed{0};
     Vec3 moveDirection{0};
     Vec3 playerBottomPos{0};
@@ -183,32 +183,32 @@ private:
     Vec3 camPos{0};
     float speed = 0;      // metres a second, before the factors below
     float speedAmtX = 1;  // fraction of the speed while strafing, as is Y's for walking back
-    float speedAmtY = 1;
+    float speedAmtY = 1;  // a fraction of the speed
 
     // Crouching
-    float crouchSpeedMult = 0.55f;  // fraction of the speed kept while crouched
-    float crouchCooldown = 0.57f;   // seconds
-    float crouchingCamHeight = 0.45f;
-    float crouchCapsuleHeight = 1.25f;
-    float crouchSpeedAmt = 1;
-    float lastCrouchTime = 0;  // by Time::Now(), in seconds
-    bool crouchRisen = false;  // the camera has reached its height once
-    bool crouchState = false;  // the last frame handled a press
+    float crouchSpeedMult = 0.55f;      // fraction of the speed kept while crouched
+    float crouchCooldown = 0.57f;       // seconds
+    float crouchingCamHeight = 0.45f;   // metres
+    float crouchCapsuleHeight = 1.25f;  // metres
+    float crouchSpeedAmt = 1;           // a fraction of the speed
+    float lastCrouchTime = 0;           // by Time::Now(), in seconds
+    bool crouchRisen = false;           // the camera has reached its height once
+    bool crouchState = false;           // the last frame handled a press
 
     // Jumping and falling
     float jumpSpeed = 4;              // metres a second, upwards
     float antiBunnyHopFactor = 0.1f;  // seconds after a landing without a jump
-    float gravityMultiplier = 2;
-    float gravityMax = 30;  // metres a second
-    float airSpeedMultiplier = 0.5f;
+    float gravityMultiplier = 2;      // times the world's gravity
+    float gravityMax = 30;            // metres a second
+    float airSpeedMultiplier = 0.5f;  // a multiplier of the speed in the air
     bool allowFallDamage = true;
     float fallDamageThreshold = 5.5f;  // metres of fall that do no harm
     float fallDamageMultiplier = 2;    // health points for each metre of the fall
     bool jumpBtn = true;               // released since the last landing
     float jumpTimer = 0;               // by Time::Now(), in seconds, as is the landing
-    float landStartTime = -999;
-    float fallStartLevel = 0;
-    float yVelocity = 0;
+    float landStartTime = -999;        // seconds
+    float fallStartLevel = 0;          // metres, the height a fall began at
+    float yVelocity = 0;               // metres a second
     Vec3 playerAirVelocity{0};
 
     // Ground
@@ -232,9 +232,9 @@ private:
     bool allowDash = false;
     float dashSpeed = 15;  // metres a second, added at the dash's start
     Curve dashSpeedCurve{{{0, 1}, {1, 0}}, true};
-    float dashTime = 1;  // seconds, as are the next two
-    float dashActiveTime = 0.75f;
-    float dashCooldown = 1;
+    float dashTime = 1;            // seconds, as are the next two
+    float dashActiveTime = 0.75f;  // seconds
+    float dashCooldown = 1;        // seconds
     std::vector<Ref<Sound>> dashSounds;
     float dashSoundVolume = 0.5f;   // 0 to 1
     float sprintStart = -2;         // by Time::Now(), in seconds
@@ -244,19 +244,19 @@ private:
     Vec3 dashDirection{0};
 
     // Water
-    float swimSpeed = 4;            // metres a second
-    float holdBreathDuration = 15;  // seconds
-    float drownDamage = 7;
-    float swimmingCamHeight = -0.2f;
-    float swimmingCapsuleHeight = 1.25f;
+    float swimSpeed = 4;                  // metres a second
+    float holdBreathDuration = 15;        // seconds
+    float drownDamage = 7;                // health points, only logged
+    float swimmingCamHeight = -0.2f;      // metres
+    float swimmingCapsuleHeight = 1.25f;  // metres
     Ref<AudioSource> underwaterAudioSource, swimmingAudioSource;
     Ref<Sound> swimOnSurfaceSound, swimUnderSurfaceSound, fallInDeepWaterSound;
     std::vector<Ref<Sound>> fallInWaterSounds, divingInSounds, divingOutSounds;
     Ref<SceneObject> underwaterTint;  // shown while the eyes are under water
     Ref<Collider> currentWaterCollider;
     std::vector<Ref<Collider>> allWaterColliders;
-    float enterWaterTime = 0;  // by Time::Now(), in seconds, as is the dive
-    float diveStartTime = 0;
+    float enterWaterTime = 0;         // by Time::Now(), in seconds, as is the dive
+    float diveStartTime = 0;          // seconds
     float drownStartTime = 0;         // by Time::Now(): the next drowning comes no sooner
     float swimmingVerticalSpeed = 0;  // metres a second, upwards
     bool stroking = false;
@@ -265,9 +265,9 @@ private:
     // Ladders
     bool allowClimbing = true;
     bool climbOnInteract = true;
-    float climbingSpeed = 5;  // fiftieths of a metre a second
-    float angleToClimb = 45;
-    float grabbingTime = 0.25f;
+    float climbingSpeed = 5;     // fiftieths of a metre a second
+    float angleToClimb = 45;     // degrees
+    float grabbingTime = 0.25f;  // seconds
     bool clampClimbingCameraRotate = true;
     float clampClimbingCameraAngle = 45;  // degrees of yaw to either side
     bool rotateClibbingCamera = true;
@@ -281,9 +281,9 @@ private:
 
     // Leaning
     bool allowLeaning = true;
-    float standLeanAmt = 1;  // fraction of leanDistance, as is the crouched one
-    float crouchLeanAmt = 1;
-    float leanVel = 0;  // of the lean, in its parts a second
+    float standLeanAmt = 1;   // fraction of leanDistance, as is the crouched one
+    float crouchLeanAmt = 1;  // a fraction of leanDistance
+    float leanVel = 0;        // of the lean, in its parts a second
 };
 
 }  // namespace pundo

@@ -20,15 +20,15 @@ public:
     void PlaySprintAnim() { PlayAnim("Sprint"); }
     void PlayClimbingAnim() { PlayAnim("Climbing"); }
 
-    float defaultFov = 75;  // degrees
-    float sprintFov = 85;
-    float sprintStrafeRoll = 2;  // degrees
-    float walkStrafeRoll = 1;
-    float lookRoll = 1;
-    float swimLookRoll = 1;
-    float side = 0;             // weighs the look roll
-    float rollReturnSpeed = 4;  // per second
-    float rollReturnSpeedSwim = 2;
+    float defaultFov = 75;          // degrees
+    float sprintFov = 85;           // degrees
+    float sprintStrafeRoll = 2;     // degrees
+    float walkStrafeRoll = 1;       // degrees
+    float lookRoll = 1;             // degrees
+    float swimLookRoll = 1;         // degrees
+    float side = 0;                 // weighs the look roll
+    float rollReturnSpeed = 4;      // per second
+    float rollReturnSpeedSwim = 2;  // per second
 
     // The strengths in effect.
     Vec2 camPositionBobAmt{0};
@@ -46,9 +46,9 @@ private:
 
     Vec2 walkPositionBob{1}, sprintPositionBob{1}, crouchPositionBob{1};
     Vec3 walkAngleBob{1}, sprintAngleBob{1}, crouchAngleBob{1};
-    float walkBobSpeed = 1;  // times the bob's plain pace, as are the sprint's and the crouch's
-    float sprintBobSpeed = 1;
-    float crouchBobSpeed = 1;
+    float walkBobSpeed = 1;           // times the bob's plain pace, as are the sprint's and the crouch's
+    float sprintBobSpeed = 1;         // times the bob's plain pace
+    float crouchBobSpeed = 1;         // times the bob's plain pace
     float swimBobSpeedFactor = 0.6f;  // fraction of the walking bob's pace while swimming
 
     Ref<Player> player;

@@ -49,8 +49,8 @@ private:
     float lerpSpeedAmt = 0;  // the smoothing time in effect, in seconds
     Vec3 tempLerpPos{0};     // the smoothed place of the body
     Vec3 dampVel{0};
-    float dampOrg = 0;  // the smoothed height above it
-    float dampVelocity = 0;
+    float dampOrg = 0;         // the smoothed height above it
+    float dampVelocity = 0;    // metres a second
     float setBack = 0;         // metres that the eye stands back from where it is carried
     Vec3 backwards{0, 0, -1};  // the way it stands back, away from the view
 };

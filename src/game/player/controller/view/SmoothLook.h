@@ -33,8 +33,9 @@ public:
 
 private:
     struct Settings {
-        float maxXAngle, minimumYAngle, maximumYAngle;
-        float sensitivityMouse, sensitivityGamepad, smoothSpeedMouse, smoothSpeedGamepad;
+        float maxXAngle, minimumYAngle, maximumYAngle;  // degrees
+        float sensitivityMouse, sensitivityGamepad, smoothSpeedMouse,
+            smoothSpeedGamepad;  // as the fields of the same names below
     };
 
     void OnCreate() override;
@@ -48,9 +49,9 @@ private:
 
     Curve sensitivityGamepadCurve{{{0, 0}, {1, 1}}, true};  // by the stick's value; counts between 1 and 10
     float minimumYAngle = -89;                              // degrees of pitch, as is the max
-    float maximumYAngle = 89;
-    float smoothSpeedMouse = 0.75f;  // the part of the way that the view goes in a sixtieth of a second
-    float smoothSpeedGamepad = 0.6f;
+    float maximumYAngle = 89;                               // degrees
+    float smoothSpeedMouse = 0.75f;   // the part of the way that the view goes in a sixtieth of a second
+    float smoothSpeedGamepad = 0.6f;  // the same, for the stick
 
     Ref<Player> player;
     Settings defaults{};

@@ -13,7 +13,7 @@ class Model;
 struct SkinColor {
     static void Describe(Type<SkinColor>& type);
 
-    int colorID = 0;
+    int colorID = 0;  // the colour's id
     Material color;
 };
 

@@ -23,7 +23,7 @@ private:
     Ref<Slider> fillBar;
     Ref<Image> fillBarColor;
     Gradient barColorGradient;
-    float maxValue = 1;
+    float maxValue = 1;  // in the measure of what the bar shows
     Tween activeTweenId;
 };
 

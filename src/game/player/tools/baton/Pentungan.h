@@ -51,13 +51,13 @@ private:
     void SeatInHand();
     Routine Throw();
 
-    int damage = 0;
+    int damage = 0;  // health points
     LayerMask hitLayer;
     Ref<SceneObject> hitFX;  // a template
     Sprite throwSprite;
-    float throwSpeed = 20;    // newton seconds
-    float waitReturnDur = 2;  // seconds
-    float returnDuration = 1;
+    float throwSpeed = 20;     // newton seconds
+    float waitReturnDur = 2;   // seconds
+    float returnDuration = 1;  // seconds
     Curve returnAnimationCurve;
     Vec3 rootPos{0};
     Ref<SceneObject> sendalObj;  // the model, which is what flies

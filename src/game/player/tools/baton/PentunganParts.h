@@ -24,7 +24,7 @@ public:
 private:
     void OnCollisionEnter(const Collision& collision) override;
 
-    int damage = 0;
+    int damage = 0;  // health points
     InteractablePickableTypeEnum targetType = InteractablePickableTypeEnum::None;
     LayerMask hitLayer;
     Ref<SceneObject> hitFX;

@@ -26,7 +26,7 @@ private:
     void FinishCooling();
 
     Ref<HUDHotItem> heatHUD;
-    int currHeatValue = 0;
+    int currHeatValue = 0;  // heat points
     bool isHeating = false;
 };
 

@@ -15,7 +15,7 @@ public:
 
 private:
     Ref<ParticleEmitter> interactParticle;
-    int fanPower = 10;
+    int fanPower = 10;  // heat points taken a stroke
 };
 
 }  // namespace pundo

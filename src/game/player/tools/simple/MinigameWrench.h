@@ -20,7 +20,7 @@ public:
 
 private:
     MiniGameType miniGameType = MiniGameType::Wrench;
-    int maxScore = 0;
+    int maxScore = 0;  // points
 };
 
 // A wrench that starts its target's mini-game, and sets how fast it runs and what a turn scores.
@@ -31,8 +31,8 @@ public:
     void CheckRaycastAndInteract() override;
 
 private:
-    float speed = 0;
-    float score = 0;
+    float speed = 0;  // a multiplier of the game's pace
+    float score = 0;  // points a success
 };
 
 }  // namespace pundo

@@ -15,7 +15,7 @@ public:
 
 private:
     Ref<ParticleEmitter> interactParticle;
-    int interactValue = 0;
+    int interactValue = 0;  // points of work a stroke
 };
 
 // A tool that hands its value to the target, with an effect on the tool itself.
@@ -27,7 +27,7 @@ public:
 
 private:
     Ref<ParticleEmitter> interactParticle;
-    int interactValue = 0;
+    int interactValue = 0;  // points of work a stroke
 };
 
 // The scissors.
@@ -38,7 +38,7 @@ public:
     void CheckRaycastAndInteract() override;
 
 private:
-    int damage = 0;
+    int damage = 0;  // health points
 };
 
 // Passes on the events of the scissors' clip.

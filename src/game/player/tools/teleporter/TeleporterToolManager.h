@@ -39,11 +39,11 @@ private:
     void OnFrame() override;
     void EndJourney();
 
-    float fadeInDur = 0.25f;  // seconds
-    float fadeOutDur = 0.25f;
-    float fadeInDelay = 0;
-    float fadeOutDelay = 0;
-    float cooldownDur = 0;
+    float fadeInDur = 0.25f;   // seconds
+    float fadeOutDur = 0.25f;  // seconds
+    float fadeInDelay = 0;     // seconds
+    float fadeOutDelay = 0;    // seconds
+    float cooldownDur = 0;     // seconds
 
     bool onCooldown = false;
     float cooldownTimer = 0;  // seconds left

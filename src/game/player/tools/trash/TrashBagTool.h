@@ -38,9 +38,9 @@ private:
     float spawnDistance = 1;  // metres
     Ref<SceneObject> halfVisualTreshold;
     Ref<SceneObject> fullVisualTreshold;
-    int maxThreshold = 10;
+    int maxThreshold = 10;  // pieces of trash
 
-    int currentThreshold = 0;
+    int currentThreshold = 0;  // pieces of trash
     Ref<HUDTrashBag> _hud;
     std::vector<Ref<TrashBagTargetInteract>> flying;
 };

@@ -35,14 +35,14 @@ private:
     void OnFrame() override;
     void SetCapacity(int units);
 
-    int maximumCapacity = 3;
+    int maximumCapacity = 3;  // waterings
     Ref<ParticleEmitter> wateringParticle;
     Ref<AudioSource> wateringSFXSource;
 
-    int currentCapacity = 0;
+    int currentCapacity = 0;  // waterings
     bool isPressInteracting = false;
-    float _timer = 0;  // seconds to the next watering
-    int pressedFrame = -1;
+    float _timer = 0;       // seconds to the next watering
+    int pressedFrame = -1;  // frame number of the last press, -1 before any
 };
 
 }  // namespace pundo
