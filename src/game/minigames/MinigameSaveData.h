@@ -11,8 +11,8 @@ struct PasarMalamSaveData {
     static void Describe(Type<PasarMalamSaveData>& type);
 
     std::string prizeGroupName;  // written, never read
-    int prizeGroupIndex = 0;
-    float currentCost = 0;  // the next paid play's fee, in the money of the stall's price
+    int prizeGroupIndex = 0;     // index of the prize group
+    float currentCost = 0;       // the next paid play's fee, in the money of the stall's price
 };
 
 // One bird pole and its bird.

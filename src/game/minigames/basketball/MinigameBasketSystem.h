@@ -83,18 +83,18 @@ private:
     std::vector<Ref<MapBarrier>> playAreaBarrier;
     Ref<SceneObject> playPointer;
     Ref<SceneObject> interactPlay;
-    int LowMobile = 3;
-    int LowPC = 3;
-    int MediumMobile = 6;
-    int MediumPC = 6;
-    int HighMobile = 10;
-    int HighPC = 10;
+    int LowMobile = 3;                          // baskets
+    int LowPC = 3;                              // baskets
+    int MediumMobile = 6;                       // baskets
+    int MediumPC = 6;                           // baskets
+    int HighMobile = 10;                        // baskets
+    int HighPC = 10;                            // baskets
     std::vector<MinigameBasketPrizes> rewards;  // by tier
     Ref<PickableDeactivator> pickableDeactivator;
     Ref<SceneObject> destroyItemArea;
     Ref<SceneObject> destroyItemRing;
     float mobilePlayDuration = 60;  // seconds
-    float pcPlayDuration = 60;
+    float pcPlayDuration = 60;      // seconds
     Ref<SceneObject> uiCanvas;
     Ref<UiGroup> infoTextCanvasGroup;
     Ref<LanguageText> infoText;
@@ -104,8 +104,8 @@ private:
     std::vector<Ref<SceneObject>> basketball;
     float countdowntimer = 0;  // seconds of the game left
     float timer = 0;           // seconds of the current pause
-    int currentScore = 0;
-    int finalScore = 0;
+    int currentScore = 0;      // baskets
+    int finalScore = 0;        // baskets
     bool gameStart = false;
     bool popupOpened = false;
     bool isTimeUp = false;

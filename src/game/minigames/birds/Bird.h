@@ -32,7 +32,7 @@ public:
     Ref<Animator> birdAnimator;
 
 private:
-    static constexpr float kFlightSeconds = 5;
+    static constexpr float kFlightSeconds = 5;  // seconds
 };
 
 }  // namespace pundo

@@ -29,7 +29,7 @@ private:
     void Initialize();
 
     std::vector<Ref<BirdPole>> birdPole;
-    int poleUnlocked = 0;
+    int poleUnlocked = 0;  // poles
 };
 
 }  // namespace pundo

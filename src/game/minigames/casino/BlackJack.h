@@ -64,10 +64,10 @@ public:
 
 private:
     CardFace face;
-    int id = 0;
-    int color = 0;
-    int number = 0;
-    int point = 0;
+    int id = 0;      // the card's number in the deck, from 1
+    int color = 0;   // index of the suit
+    int number = 0;  // the card's rank
+    int point = 0;   // points it counts
     bool fliped = false;
 };
 
@@ -107,8 +107,8 @@ public:
 private:
     Ref<BlackJackSetting> settingSO;
     std::vector<int> availableIndex;
-    int id = -1;
-    int cardIndex = -1;
+    int id = -1;         // the card's number in the deck, -1 before a draw
+    int cardIndex = -1;  // index into availableIndex, -1 before a draw
 };
 
 // The panel before a hand: the money, what a win pays and the start button.
@@ -139,13 +139,13 @@ private:
     std::vector<Ref<SceneObject>> mobileObjects;
     std::vector<Ref<SceneObject>> pcObjects;
     Ref<PlayroomMinigameBetUI> betUI;
-    int currentBetValue = 0;
+    int currentBetValue = 0;  // Lp
     Ref<SceneObject> startPanel;
     Ref<SceneObject> adsButton;
     Ref<SceneObject> adsPanel;
     Ref<Text> adsText;
     Ref<Button> changeBetBtn;
-    int valueAds = 0;
+    int valueAds = 0;  // Lp a hand
     Ref<BlackJackMiniGame> gameManager;
     Ref<BlackJackSetting> settingSO;
 };

@@ -47,7 +47,7 @@ public:
     void RollPoliceCasiyes() { RollPolice(MiniGameType::Casiyes); }
 
     std::string SFX_CALL_POLICE = "Drama";
-    int limitToPlay = 5;
+    int limitToPlay = 5;  // games a night
     std::vector<ChancePolice> chancePolice;
     Event<> OnClosed;
     Event<> OnOpenPlayroom;  // after nightfall or daybreak has opened or shut the door: the tables show again or hide
@@ -61,8 +61,8 @@ private:
     Ref<QuestDialogScript> dialogScript;
     Ref<DoorScript> doorScript;
     Ref<SceneObject> raidExit;  // where the police, or the host at closing, leave the player: outside the door
-    int counterPlay = 0;
-    int counterWin = 0;
+    int counterPlay = 0;        // games played
+    int counterWin = 0;         // games won
     bool closed = true;
     bool savedOpen = false;
 };

@@ -22,7 +22,7 @@ class CasiyesCardSO : public Asset {
 public:
     static void Describe(Type<CasiyesCardSO>& type);
 
-    int id = 0;
+    int id = 0;                  // the card's id
     float percentage = 0;        // the stake is paid so many times
     float percentageChance = 0;  // not read
     std::vector<Sprite> cardImage;
@@ -61,8 +61,8 @@ private:
     Ref<Lettering> multiplierText;
     std::string audioName;
     float delayFlip = 0.1f;  // seconds for the whole turn
-    int id = 0;
-    float multiplier = 0;  // times the bet
+    int id = 0;              // the card's id
+    float multiplier = 0;    // times the bet
     Ref<CasiyesMiniGame> manager;
     bool fliped = false;
 };
@@ -182,8 +182,8 @@ public:
 
     void Arrange(const Area& inner, std::span<const Ref<Rect>> items) override;
 
-    int rows = 0;
-    int columns = 0;
+    int rows = 0;     // cells
+    int columns = 0;  // cells
     Vec2 cellSize{100};
     Vec2 spacing{0};
     Insets preferredPadding;

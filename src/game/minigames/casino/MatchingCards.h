@@ -26,7 +26,7 @@ public:
     static void Describe(Type<MatchCardSO>& type);
 
     std::string cardName;
-    int index = 0;
+    int index = 0;  // index of the picture
     Sprite cardImage;
 };
 
@@ -36,8 +36,8 @@ public:
     static void Describe(Type<MatchCardCollectionSO>& type);
 
     std::vector<Ref<MatchCardSO>> cards;
-    int valueAds = 0;
-    int multiplierReward = 0;
+    int valueAds = 0;          // Lp a game
+    int multiplierReward = 0;  // times the stake on a win
 };
 
 // One difficulty: how many cards on how big a board, how long, and what it costs and pays.
@@ -47,11 +47,11 @@ public:
     void OnLoaded() override;
 
     DifficultyMiniGame difficulty = DifficultyMiniGame::Easy;
-    int totalCard = 0;  // even
-    int rows = 0;
-    int columns = 0;
-    float timer = 0;  // seconds
-    int preferredPaddingTopBottom = 0;
+    int totalCard = 0;                  // even
+    int rows = 0;                       // cards
+    int columns = 0;                    // cards
+    float timer = 0;                    // seconds
+    int preferredPaddingTopBottom = 0;  // canvas units
     Vec2 spacing{0};
     int amountToPay = 0;  // Lp
     int reward = 0;       // Lp
@@ -89,9 +89,9 @@ private:
     std::string SFX_FLIP_CARD = "Interact";
     Ref<MatchCardSO> cardType;
     Ref<MatchingCardMiniGame> manager;
-    float delayFlip = 0.1f;  // seconds for the whole turn, as for the turn back
-    float delayBackFlip = 0.01f;
-    int index = 0;
+    float delayFlip = 0.1f;       // seconds for the whole turn, as for the turn back
+    float delayBackFlip = 0.01f;  // seconds
+    int index = 0;                // index of the picture
     bool clicked = false;
     bool matched = false;
 };
@@ -105,7 +105,7 @@ public:
 private:
     Ref<MatchCardCollectionSO> cardCollection;
     std::vector<int> availableImageIndex;
-    int cardCount = 0;
+    int cardCount = 0;  // cards
 };
 
 // The difficulty menu: the fee and the start button, usable while the money covers the fee.
@@ -185,15 +185,15 @@ private:
     Ref<SceneObject> displayText;
     Ref<SceneObject> winPanel;
     Ref<Text> winTextMoney;
-    float delayCanClick = 0.05f;  // seconds, as is the next
-    float delayToBackFlip = 0.25f;
+    float delayCanClick = 0.05f;    // seconds, as is the next
+    float delayToBackFlip = 0.25f;  // seconds
     Ref<LanguageText> easyDifficultTxt;
     Ref<LanguageText> mediumDifficultTxt;
     Ref<LanguageText> hardDifficultTxt;
     Ref<SceneObject> adsButton;
     Ref<SceneObject> adsPanel;
     Ref<Text> adsText;
-    int valueAds = 0;
+    int valueAds = 0;  // Lp a game
     Ref<SceneObject> targetCamera;
     PooledComponent<MatchCardObject> cardObjects;  // every card made, reused across games
     Ref<MatchCardObject> firstCard;

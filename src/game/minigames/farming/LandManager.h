@@ -28,7 +28,7 @@ private:
     void WaterNow();
 
     std::vector<Ref<Land>> lands;
-    int landUnlocked = 0;
+    int landUnlocked = 0;  // plots
     bool waterOnNewDay = false;
 };
 

@@ -74,9 +74,9 @@ public:
     Ref<BuildItem> HookedFish() const { return fish; }
     Ref<FishingBar> Bar() const { return fishingBar; }
 
-    float minFishWaitTime = 3;  // seconds, as are the wait's other end and the bite window
-    float maxFishWaitTime = 8;
-    float fishBiteWindow = 1.5f;
+    float minFishWaitTime = 3;    // seconds, as are the wait's other end and the bite window
+    float maxFishWaitTime = 8;    // seconds
+    float fishBiteWindow = 1.5f;  // seconds
     bool UsingPremiumBait = false;
 
 private:
@@ -129,16 +129,16 @@ private:
     FishingAudio lureDipAudio;
     Ref<FishingSpot> currentSpot;
     void (FishingSystem::*onFishingRodPulled)() = nullptr;
-    float baitingTimeCounter = 0;  // seconds left, as in the two below
-    float fishBiteTimeCounter = 0;
-    float fishingAnimaDuration = 0;
+    float baitingTimeCounter = 0;    // seconds left, as in the two below
+    float fishBiteTimeCounter = 0;   // seconds
+    float fishingAnimaDuration = 0;  // seconds
     Ref<BuildItem> fish;
     bool waitingForFish = false;
     bool isFishingInfoActive = false;
     bool isPullingRod = false;
     Ref<FishingRod> usedRod;
-    float castRodDur = 1.23f;  // seconds, as is the catch
-    float caughFishDur = 1.23f;
+    float castRodDur = 1.23f;    // seconds, as is the catch
+    float caughFishDur = 1.23f;  // seconds
 };
 
 // A place to fish from: its catch tables, its effects and where the player stands.
@@ -175,8 +175,8 @@ private:
     Ref<SceneObject> playerFishingPos;
     Ref<Collider> interactArea;
     const ItemDropChances* activeFishChance = nullptr;
-    float fishRoll = 0;  // in the table's chance weights
-    int barDifficulty = 0;
+    float fishRoll = 0;     // in the table's chance weights
+    int barDifficulty = 0;  // index of the bar's difficulty
     Ref<BuildItem> fishDrawn;
 };
 

@@ -14,20 +14,20 @@ class Slider;
 struct FishingBarDifficulty {
     static void Describe(Type<FishingBarDifficulty>& type);
 
-    int fishRarity = 0;
-    float greenZoneArea = 0;   // percent of the bar's width
-    float yellowZoneArea = 0;  // percent of the bar's width
-    float deadZoneMargin = 0;  // UI units kept free at each end
-    float pointerSpeedMult = 1;
-    float goodPoint = 0;     // percent of the meter
-    float perfectPoint = 0;  // percent of the meter
-    float badPoint = 0;      // percent of the meter, below zero
+    int fishRarity = 0;          // the rarity's number
+    float greenZoneArea = 0;     // percent of the bar's width
+    float yellowZoneArea = 0;    // percent of the bar's width
+    float deadZoneMargin = 0;    // UI units kept free at each end
+    float pointerSpeedMult = 1;  // a multiplier of basePointerSpeed
+    float goodPoint = 0;         // percent of the meter
+    float perfectPoint = 0;      // percent of the meter
+    float badPoint = 0;          // percent of the meter, below zero
 };
 
 // A zone of the bar about its centre, relative to the bar's.
 struct ZoneBounds {
     float center = 0;  // canvas units, as is the half-width
-    float extent = 0;
+    float extent = 0;  // canvas units
 };
 
 // The reel: a pointer sweeps the bar, and each press scores by the zone it stops in, filling or draining the catch
@@ -68,14 +68,14 @@ private:
     Ref<Slider> fishBarFill;
     ZoneBounds yellowBounds;
     ZoneBounds greenBounds;
-    float goodPoint = 0;
-    float perfectPoint = 0;
-    float badPoint = 0;
-    float leftLimit = 0;  // canvas units from the bar's centre, as is the right one
-    float rightLimit = 0;
-    int direction = 1;
+    float goodPoint = 0;           // percent of the meter
+    float perfectPoint = 0;        // percent of the meter
+    float badPoint = 0;            // percent of the meter
+    float leftLimit = 0;           // canvas units from the bar's centre, as is the right one
+    float rightLimit = 0;          // canvas units
+    int direction = 1;             // 1 rightwards, -1 leftwards
     float basePointerSpeed = 400;  // UI units a second
-    float pointerSpeed = 0;
+    float pointerSpeed = 0;        // canvas units a second
     FishingBarDifficulty currentdiff;
     bool pointerMoving = false;
 };

@@ -62,7 +62,7 @@ private:
     Ref<Rect> sliderVisual;
     Ref<Text> hpText;
     Ref<Text> healthIncreaseText;
-    float initHp = 0;
+    float initHp = 0;  // health points
     Vec2 tempAnchorPosVisual{0};
     Vec2 tempSizeDeltaVisual{0};
 };
@@ -111,7 +111,7 @@ private:
     std::string sfxIdToPlayOnInteract;
     float valueScore = 1;            // points a tap
     float timerToDecreaseScore = 1;  // seconds after the last tap before the meter drains
-    float counterTimer = 0;
+    float counterTimer = 0;          // seconds since the last tap
     bool onFinish = false;
     bool isUsingFade = false;
     Ref<PlayerHandSkin> handSkin;
@@ -149,13 +149,13 @@ private:
     float defaultScore = 5;  // points a tap
     std::string id;
     bool overrideThisValue = false;
-    int maxScore = 0;
-    float timer = 0;  // seconds
+    int maxScore = 0;  // points of the meter
+    float timer = 0;   // seconds
     bool isUsingFade = false;
     Ref<SceneObject> cameraRig;
     Ref<SceneObject> gymObject;
-    int defaultHealthIncrease = 2;
-    float addHpSkillBuff = 0;  // health points added by the skill tree
+    int defaultHealthIncrease = 2;  // health points
+    float addHpSkillBuff = 0;       // health points added by the skill tree
 };
 
 // Gym equipment at home, which works only where it stands in a sleeping area, once a day.
@@ -179,8 +179,8 @@ private:
     std::string id;
     bool isUsingFade = false;
     bool overrideThisValue = false;
-    int maxScore = 0;
-    float timer = 0;  // seconds
+    int maxScore = 0;  // points of the meter
+    float timer = 0;   // seconds
     Ref<SceneObject> cameraRig;
     Ref<SceneObject> gymObject;
 };

@@ -41,13 +41,13 @@ private:
     void Land(Ref<SceneObject> ball, bool good);
     float BarHeight() const;
 
-    float timingSpeed = 1;  // bar lengths a second while held
-    float minWindow = 0.5f;
-    float maxWindow = 2;
-    float maxBar = 1;
+    float timingSpeed = 1;    // bar lengths a second while held
+    float minWindow = 0.5f;   // bar lengths
+    float maxWindow = 2;      // bar lengths
+    float maxBar = 1;         // bar lengths
     float resetDelay = 0.2f;  // seconds
-    int comboChain1 = 3;
-    int comboChain2 = 6;
+    int comboChain1 = 3;      // throws in a row
+    int comboChain2 = 6;      // throws in a row
     Ref<MinigamePasarMalamRewardUI> rewardUI;
     Ref<Rect> timingBar;
     Ref<Rect> successZone;
@@ -55,18 +55,18 @@ private:
     Ref<SceneObject> uiMinigame;
     Ref<MinigamePasarMalamUI> scoreUI;
     Ref<SceneObject> bolaObject;
-    float throwDuration = 1;  // seconds
-    float arcHeight = 3;
-    float scorePerSuccess = 10;
-    float comboScore1 = 50;
-    float comboScore2 = 100;
+    float throwDuration = 1;     // seconds
+    float arcHeight = 3;         // metres
+    float scorePerSuccess = 10;  // points
+    float comboScore1 = 50;      // points
+    float comboScore2 = 100;     // points
     Ref<SceneObject> correctPosition;
     std::vector<Ref<SceneObject>> failedPositions;
 
-    float currentTiming = 0;  // bar lengths, as are the three below
-    float selectedTiming = 0;
-    float minSelectedTiming = 0;
-    float maxSelectedTiming = 0;
+    float currentTiming = 0;      // bar lengths, as are the three below
+    float selectedTiming = 0;     // bar lengths
+    float minSelectedTiming = 0;  // bar lengths
+    float maxSelectedTiming = 0;  // bar lengths
     bool isHolding = false;
     bool wasHolding = false;
     bool touchInputActive = false;
@@ -93,9 +93,9 @@ private:
     Ref<Text> comboText;
     float tweenOffset = 80;      // UI units up
     float tweenDuration = 0.6f;  // seconds, as is the delay
-    float destroyDelay = 0.8f;
+    float destroyDelay = 0.8f;   // seconds
     Ref<PasarMalamMinigameBase> lemparBolaMinigame;
-    int comboCounter = 0;
+    int comboCounter = 0;             // throws in a row
     std::vector<Ref<Text>> floating;  // the labels on their way up
 };
 

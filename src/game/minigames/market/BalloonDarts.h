@@ -24,9 +24,9 @@ struct PanahBalonData {
     static void Describe(Type<PanahBalonData>& type);
 
     PanahBalonType balloonType = PanahBalonType::Green;
-    float scoreValue = 25;
-    float lifetime = 2;  // seconds
-    float spawnChance = 0.5f;
+    float scoreValue = 25;     // points
+    float lifetime = 2;        // seconds
+    float spawnChance = 0.5f;  // a weight among the balloons
 };
 
 // A balloon on the board, in one slot. A tap on it sends an arrow; one that nobody taps goes down by itself.
@@ -62,7 +62,7 @@ private:
     Ref<SceneObject> balonHitamVisual;
     Ref<MinigamePanahBalon> owner;
     PanahBalonData balloonData;
-    int slotIndex = -1;
+    int slotIndex = -1;  // index of its slot, -1 for none
     bool isReserved = false;
     bool isInitialized = false;
     RoutineHandle lifetimeRoutine;
@@ -128,14 +128,14 @@ private:
     std::vector<Ref<PanahBalonBalloon>> slotBalloons;
     std::vector<Ref<ParticleEmitter>> slotHitEffects;
     std::vector<PanahBalonData> balloonDataList;
-    int initialSpawnCount = 6;
-    int maxConcurrentBalloon = 12;
+    int initialSpawnCount = 6;      // balloons
+    int maxConcurrentBalloon = 12;  // balloons
     Vec2 spawnDelayRange{0.5f, 1};  // seconds between balloons
     Ref<PanahBalonArrow> arrowPrefab;
     Ref<SceneObject> arrowSpawnPoint;
     Ref<SceneObject> arrowParent;
     float arrowTravelDuration = 0.35f;  // seconds
-    float arrowArcHeight = 0.45f;
+    float arrowArcHeight = 0.45f;       // metres
     std::string sfxArrowLaunch;
     std::string sfxPopBalon;
     MoneyType entryFeeCurrency = MoneyType::Lp;

@@ -172,14 +172,14 @@ private:
     Ref<SceneObject> startButtonLayoutMobile;
     Ref<SceneObject> notEnoughMoneyPanel;
     ItemPrice itemPrice;
-    int maxPlayCount = 2;
+    int maxPlayCount = 2;      // plays a night
     float costMultiplier = 2;  // times the last cost for each further play
     Ref<PasarMalamMinigameBase> minigameBases;
     Ref<MinigameWheelFortune> fortuneWheel;
 
-    int currentPlayCount = 0;
-    float currentCost = 0;   // in the price's own money
-    float lastPaidCost = 0;  // 0 when the last play came from an advert
+    int currentPlayCount = 0;  // plays tonight
+    float currentCost = 0;     // in the price's own money
+    float lastPaidCost = 0;    // 0 when the last play came from an advert
     bool isRewardListOpen = false;
     bool isHowToPlayOpen = false;
 };

@@ -33,7 +33,7 @@ struct PrizeContainer {
     static void Describe(Type<PrizeContainer>& type);
 
     RewardData prizeItem;
-    int scoreNeeded = 0;
+    int scoreNeeded = 0;  // points
 };
 
 // The tiers of one day's prizes, in the designer's order.
@@ -128,17 +128,17 @@ protected:
     PasarMalamMinigameState currentState = PasarMalamMinigameState::NONE;
     bool isActive = false;
     bool isCountDown = false;
-    float currentDuration = 0;  // seconds left of the game, as is the count-down
-    float currentCountDown = 0;
-    float currentScore = 0;
-    float missCount = 0;
-    float succesCount = 0;
+    float currentDuration = 0;   // seconds left of the game, as is the count-down
+    float currentCountDown = 0;  // seconds
+    float currentScore = 0;      // points
+    float missCount = 0;         // misses
+    float succesCount = 0;       // hits
     bool pressBuffer = false;
-    int comboCounter = 0;
+    int comboCounter = 0;  // hits in a row
     Ref<PasarMalamHadiahSystem> hadiahSystem;
-    int currentPrizeGroupIndex = 0;
+    int currentPrizeGroupIndex = 0;  // index of the prize group
     Ref<SceneObject> prizeSpawnPosition;
-    int lastCountDownTick = -1;
+    int lastCountDownTick = -1;  // seconds left at the last tick, -1 before any
     bool hasLoadedSaveData = false;
 
 private:
@@ -173,7 +173,7 @@ private:
     std::vector<Ref<PasarMalamMinigameBase>> pasarMalamBases;
     Ref<PasarMalamHadiahSystem> pasrMalamHadiah;
     Ref<SceneObject> penghalangPasarMalam;
-    int OpenHour = 18;
+    int OpenHour = 18;  // hour
     std::vector<std::string> allMinigameAchievement;
     bool isOpen = false;
 };

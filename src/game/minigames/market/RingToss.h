@@ -27,7 +27,7 @@ struct TargetLemparGelang {
     static void Describe(Type<TargetLemparGelang>& type);
 
     Ref<LemparGelangTarget> targetObj;
-    int point = 10;
+    int point = 10;  // points
 };
 
 // The ring toss: a marker slides to and fro before the targets, and a press throws a ring where it stands. A ring
@@ -59,9 +59,9 @@ private:
 
     Ref<SceneObject> leftLimit;
     Ref<SceneObject> rightLimit;
-    float movementSpeed = 2;  // crossings from one limit to the other, a second
-    float throwDuration = 1;  // seconds
-    float parabolaHeight = 3;
+    float movementSpeed = 2;    // crossings from one limit to the other, a second
+    float throwDuration = 1;    // seconds
+    float parabolaHeight = 3;   // metres
     float hitTolerance = 1.5f;  // metres on the ground
     Ref<SceneObject> hoopPrefab;
     Ref<SceneObject> throwPoint;

@@ -90,7 +90,7 @@ private:
     Ref<SceneObject> WheelSpinner;
     std::vector<WheelRotation> wheelRotations;
     float spinDuration = 3;  // seconds
-    int spinRotations = 5;
+    int spinRotations = 5;   // whole turns
     Ease spinEase = Ease::OutCubic;
     bool isSpinning = false;
     Ref<SceneObject> hadiahInstantiatePosition;

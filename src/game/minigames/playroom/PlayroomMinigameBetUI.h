@@ -26,9 +26,9 @@ public:
     void OnEndEdit(const std::string& typed);
     void OnSliderChanged(float value);
 
-    float minBet = 50;  // Lp, as are the max and the step
-    float maxBet = 1000;
-    float stepBet = 50;
+    float minBet = 50;    // Lp, as are the max and the step
+    float maxBet = 1000;  // Lp
+    float stepBet = 50;   // Lp
     Event<float> OnBetConfirmed;
 
 private:
@@ -45,8 +45,8 @@ private:
     Ref<BlackJackDeal> blackJackDeal;
     Ref<Component> casiyesGame;  // not read
     float currentBet = 0;        // Lp, as are the two below
-    float playerCurrency = 0;
-    float inputBetCache = 0;
+    float playerCurrency = 0;    // Lp
+    float inputBetCache = 0;     // Lp
 };
 
 }  // namespace pundo

@@ -30,8 +30,8 @@ private:
     Ref<Text> currentText;
     Ref<Text> currentMoveText;
     Ref<Slider> currentSlider;
-    float current = 0;
-    int currentMove = 0;
+    float current = 0;    // points
+    int currentMove = 0;  // moves
 };
 
 }  // namespace pundo

@@ -39,7 +39,7 @@ public:
     Event<> onMinigameExit;
 
 private:
-    int score = 0;
+    int score = 0;      // points
     float maxTime = 0;  // seconds
 };
 

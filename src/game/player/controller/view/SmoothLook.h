@@ -21,7 +21,7 @@ public:
     void RestoreYawLimit() { maxXAngle = defaults.maxXAngle; }
 
     float sensitivityMouse = 0.2f;  // degrees a unit of mouse movement; the stick's, degrees a second before its curve
-    float sensitivityGamepad = 2;
+    float sensitivityGamepad = 2;   // degrees a second at full tilt, before the curve
     float verticalSensitivityMultiplier = 1;  // -1 inverts
     float sensitivityAmt = 4;                 // in effect; it follows currentSensitivity a frame later
     float currentSensitivity = 0;             // that of this frame's device
