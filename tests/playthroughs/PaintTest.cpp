@@ -2,7 +2,7 @@
 #include "game/customisation/paint/PaintCanScript.h"
 #include "game/customisation/paint/PaintColorManager.h"
 #include "game/customisation/paint/PaintableSurfaceScript.h"
-#include "game/framework/DataManager.h"
+#include "game/items/DataManager.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/player/hands/HeldObject.h"
 #include "support/HeardSounds.h"

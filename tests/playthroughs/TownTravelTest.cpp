@@ -1,5 +1,5 @@
-#include "game/framework/DataManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
+#include "game/items/DataManager.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"

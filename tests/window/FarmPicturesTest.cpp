@@ -1,4 +1,4 @@
-#include "game/framework/DataManager.h"
+#include "game/items/DataManager.h"
 #include "game/minigames/farming/Land.h"
 #include "game/minigames/farming/LandManager.h"
 #include "game/minigames/farming/PlantSystem.h"

@@ -2,7 +2,7 @@
 
 #include "engine/data/Asset.h"
 #include "game/framework/Gender.h"
-#include "game/framework/utility/UnlockRequirement.h"
+#include "game/progression/UnlockRequirement.h"
 
 namespace pundo {
 

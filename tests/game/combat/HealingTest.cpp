@@ -1,6 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/widgets/Slider.h"
-#include "game/framework/DataManager.h"
+#include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/player/PlayerScript.h"

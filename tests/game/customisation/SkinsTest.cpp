@@ -6,7 +6,7 @@
 #include "game/customisation/skins/PlayerPortrait.h"
 #include "game/customisation/skins/PlayerSkinApplier.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
-#include "game/framework/DataManager.h"
+#include "game/items/DataManager.h"
 #include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/save/OfflineDataManager.h"

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "game/framework/DataManager.h"
 #include "game/framework/pools/ObjectPoolManager.h"
 #include "game/framework/pools/PooledComponent.h"
 #include "game/framework/utility/EntityEnumFlag.h"
@@ -9,6 +8,7 @@
 #include "game/framework/utility/ProbabilityCalculator.h"
 #include "game/framework/utility/ProductItemGrid.h"
 #include "game/framework/utility/TransformDataModifier.h"
+#include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "support/TestApp.h"
 

@@ -1,7 +1,7 @@
 #include "support/game/ItemsTest.h"
 
 #include "engine/core/Format.h"
-#include "game/framework/DataManager.h"
+#include "game/items/DataManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/render/Camera.h"
-#include "game/framework/DataManager.h"
 #include "game/framework/GameInputManager.h"
+#include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/items/world/PlacedObjectStorage.h"

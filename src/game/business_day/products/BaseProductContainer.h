@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/data/Type.h"
-#include "game/framework/utility/UnlockRequirement.h"
+#include "game/progression/UnlockRequirement.h"
 
 namespace pundo {
 

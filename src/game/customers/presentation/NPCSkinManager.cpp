@@ -1,7 +1,7 @@
 #include "game/customers/presentation/NPCSkinManager.h"
 
-#include "game/framework/DataManager.h"
 #include "game/framework/menu/MainMenuManager.h"
+#include "game/items/DataManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
 #include "game/staff/StaffManager.h"

@@ -1,7 +1,7 @@
 #include "game/customisation/skins/PlayerSkinApplier.h"
 
 #include "engine/render/Model.h"
-#include "game/framework/DataManager.h"
+#include "game/items/DataManager.h"
 
 namespace pundo {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/customisation/skins/PlayerSkinManager.h"
 
-#include "game/framework/DataManager.h"
 #include "game/framework/menu/MainMenuManager.h"
+#include "game/items/DataManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"

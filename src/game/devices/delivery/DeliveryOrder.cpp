@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/devices/delivery/DeliveryCrate.h"
-#include "game/framework/DataManager.h"
+#include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 
 namespace pundo {

@@ -1,7 +1,6 @@
 #include "game/framework/utility/ProductItemGrid.h"
 
 #include "game/framework/utility/GenericAreaBoundaryScript.h"
-#include "game/items/definitions/BuildItem.h"
 
 namespace pundo {
 
@@ -51,12 +50,6 @@ void ItemGridConfiguration::Describe(Type<ItemGridConfiguration>& type) {
     type.Field("heightSize", &ItemGridConfiguration::heightSize);
     type.Field("itemRotation", &ItemGridConfiguration::itemRotation);
     type.Field("itemPosOffset", &ItemGridConfiguration::itemPosOffset);
-}
-
-void ProductItemDisplayConfig::Describe(Type<ProductItemDisplayConfig>& type) {
-    type.Field("displayItem", &ProductItemDisplayConfig::displayItem);
-    type.Field("displayPosition", &ProductItemDisplayConfig::displayPosition);
-    type.Field("displayRotation", &ProductItemDisplayConfig::displayRotation);
 }
 
 }  // namespace pundo

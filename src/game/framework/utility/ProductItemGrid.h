@@ -6,7 +6,6 @@
 
 namespace pundo {
 
-class BuildItem;
 class GenericAreaBoundaryScript;
 
 // Divides a box into even slots in rows, columns and layers, for products on a shelf or cards on a table.
@@ -47,16 +46,6 @@ public:
     int heightSize = 1;    // layers of items
     Vec3 itemRotation{0};  // Euler angles
     Vec3 itemPosOffset{0};
-};
-
-// On an item's template: the item and the pose in which it is put on display.
-class ProductItemDisplayConfig : public Component {
-public:
-    static void Describe(Type<ProductItemDisplayConfig>& type);
-
-    Ref<BuildItem> displayItem;
-    Vec3 displayPosition{0};
-    Vec3 displayRotation{0};
 };
 
 }  // namespace pundo

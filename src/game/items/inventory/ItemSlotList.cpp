@@ -2,7 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/core/Math.h"
-#include "game/framework/DataManager.h"
+#include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 
 namespace pundo {

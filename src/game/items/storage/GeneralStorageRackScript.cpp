@@ -2,8 +2,8 @@
 
 #include "engine/data/Type.h"
 #include "engine/physics/RigidBody.h"
-#include "game/framework/DataManager.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/inventory/IItemProperties.h"
 #include "game/items/inventory/InventoryManager.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/framework/utility/UnlockRequirement.h"
 #include "game/kitchen/assembling/AssemblingIngredientObject.h"
+#include "game/progression/UnlockRequirement.h"
 
 namespace pundo {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Lists.h"
 #include "engine/data/Type.h"
 #include "engine/physics/Collider.h"
-#include "game/framework/DataManager.h"
+#include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/shelves/ItemShelfContainer.h"

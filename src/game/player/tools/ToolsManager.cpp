@@ -1,9 +1,9 @@
 #include "game/player/tools/ToolsManager.h"
 
-#include "game/framework/DataManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/diagnostics/AnalyticsServiceManager.h"
+#include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/progression/Ledger.h"

@@ -1,6 +1,6 @@
 #include "game/quests/executions/ItemToAddRemove.h"
 
-#include "game/framework/DataManager.h"
+#include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/ui/notices/Notices.h"

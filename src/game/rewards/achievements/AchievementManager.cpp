@@ -1,7 +1,7 @@
 #include "game/rewards/achievements/AchievementManager.h"
 
 #include "engine/data/Resources.h"
-#include "game/rewards/achievements/MobileAchievementManager.h"
+#include "game/framework/MobileAchievementManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
 

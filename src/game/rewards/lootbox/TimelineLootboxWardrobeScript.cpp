@@ -4,7 +4,7 @@
 #include "engine/data/Type.h"
 #include "game/customisation/skins/PlayerSkinApplier.h"
 #include "game/customisation/wardrobe/WardrobeModelRendererManager.h"
-#include "game/framework/DataManager.h"
+#include "game/items/DataManager.h"
 #include "game/rewards/RewardData.h"
 #include "game/rewards/lootbox/TimelineLootboxScript.h"
 

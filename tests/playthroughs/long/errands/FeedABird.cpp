@@ -5,7 +5,7 @@
 #include "engine/core/Lists.h"
 #include "engine/scene/Scenes.h"
 #include "game/devices/delivery/DeliverySystem.h"
-#include "game/framework/DataManager.h"
+#include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/minigames/birds/BirdPole.h"

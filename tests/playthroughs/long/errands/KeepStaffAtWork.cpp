@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/Scenes.h"
-#include "game/framework/DataManager.h"
 #include "game/framework/GameManager.h"
+#include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/kitchen/shelves/BaseStockBox.h"

@@ -5,8 +5,8 @@
 #include "engine/scene/Scenes.h"
 #include "game/events/aura/PengusirHantu.h"
 #include "game/events/aura/PengusirLalat.h"
-#include "game/framework/DataManager.h"
 #include "game/framework/GameManager.h"
+#include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/progression/Ledger.h"
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/scene/Scenes.h"
-#include "game/framework/DataManager.h"
 #include "game/framework/GameManager.h"
+#include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/inventory/InventoryManager.h"
 

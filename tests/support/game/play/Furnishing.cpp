@@ -2,8 +2,8 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/events/kinds/NPCItemThief.h"
-#include "game/framework/DataManager.h"
 #include "game/framework/GameManager.h"
+#include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/player/hands/HeldObject.h"

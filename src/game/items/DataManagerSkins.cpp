@@ -1,7 +1,7 @@
 #include "engine/data/Resources.h"
 #include "game/customers/presentation/NPCSkinManager.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
-#include "game/framework/DataManager.h"
+#include "game/items/DataManager.h"
 
 namespace pundo {
 namespace {

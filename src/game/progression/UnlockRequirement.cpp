@@ -1,4 +1,4 @@
-#include "game/framework/utility/UnlockRequirement.h"
+#include "game/progression/UnlockRequirement.h"
 
 #include "engine/data/Type.h"
 #include "game/progression/Ledger.h"

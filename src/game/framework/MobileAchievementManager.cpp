@@ -1,4 +1,4 @@
-#include "game/rewards/achievements/MobileAchievementManager.h"
+#include "game/framework/MobileAchievementManager.h"
 
 #include "engine/services/Services.h"
 

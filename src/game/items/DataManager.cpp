@@ -1,4 +1,4 @@
-#include "game/framework/DataManager.h"
+#include "game/items/DataManager.h"
 
 #include "engine/data/Resources.h"
 #include "game/items/definitions/BuildItem.h"

@@ -1,4 +1,4 @@
-#include "game/save/OnTriggerSave.h"
+#include "game/items/interaction/kinds/OnTriggerSave.h"
 
 #include "engine/data/Type.h"
 #include "game/save/OfflineDataManager.h"

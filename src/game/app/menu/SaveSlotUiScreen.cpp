@@ -1,4 +1,4 @@
-#include "game/framework/menu/SaveSlotUiScreen.h"
+#include "game/app/menu/SaveSlotUiScreen.h"
 
 #include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/Localize.h"
