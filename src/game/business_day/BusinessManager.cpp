@@ -12,6 +12,7 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
+#include "game/framework/scenes/SceneLoadManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/player/PlayerScript.h"
 #include "game/progression/Ledger.h"
@@ -236,6 +237,14 @@ namespace {
                 save.businessCurrentLoanPaidAmt = business->loanSystem->Save();
             }
         },
+});
+
+// Where the loader puts a player who comes from the main menu (framework/scenes/SceneLoadManager.h).
+[[maybe_unused]] const bool answers = SceneLoadManager::Answer({
+    .morningSpawn = []() -> Ref<SceneObject> {
+        const auto business = BusinessManager::Existing();
+        return business ? business->GetPlayerMorningSpawnPos() : nullptr;
+    },
 });
 
 }  // namespace

@@ -3,13 +3,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "game/business_day/clock/DayNightManager.h"
+#include "game/framework/ItemPrice.h"
+#include "game/framework/TheClock.h"
+#include "game/framework/TheProgress.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/TextFormat.h"
 #include "game/framework/scenes/SceneLoadManager.h"
-#include "game/items/definitions/ItemPrice.h"
-#include "game/progression/Ledger.h"
-#include "game/progression/level/LevelXPManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/notices/Notices.h"
 
@@ -146,8 +145,8 @@ bool GameManager::ReduceCurrency(const ItemPrice& itemPrice, bool usePopupLevelN
     };
     const int level = itemPrice.levelRequiredToBuy;
     const int rank = itemPrice.businessRankReqToBuy;
-    if (level > 0 && !LevelXPManager::Instance()->IsRequiredLevelMet(level)) return refuse("popup-level-not-enough");
-    if (rank > 0 && Ledger::Rank() < rank) return refuse("popup-business-rank-not-enough");
+    if (level > 0 && !TheProgress::IsLevelMet(level)) return refuse("popup-level-not-enough");
+    if (rank > 0 && TheProgress::Rank() < rank) return refuse("popup-business-rank-not-enough");
     return ReduceCurrency(itemPrice.moneyType, itemPrice.BuyPrice(), usePopupIfNotEnoughMoney);
 }
 
@@ -194,9 +193,8 @@ void GameManager::PlaySceneBGM() {
     if (currBGMAreaEnum == BGMAreaEnum::NoBGM) {
         AudioManager::Instance()->StopBGM(1);
     } else if (const AreaBGM* area = FindBy(areaBGMList, &AreaBGM::areaEnum, currBGMAreaEnum)) {
-        const auto clock = DayNightManager::Existing();
-        const bool isNight = clock && clock->IsNight();
-        AudioManager::Instance()->PlayBGM(isNight ? area->bgmNightAudioID : area->bgmDayAudioID, 1, false, 0);
+        AudioManager::Instance()->PlayBGM(TheClock::IsNight() ? area->bgmNightAudioID : area->bgmDayAudioID, 1, false,
+                                          0);
     }
 }
 

@@ -1,8 +1,8 @@
 // A game scene's start-up, as the game manager runs it: the steps themselves stand beside their managers, in the one
 // order of framework/startup/StartupOrder.cpp.
 
-#include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/TheClock.h"
 #include "game/framework/WhenSaveLoaded.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/input/InputManager.h"
@@ -33,10 +33,8 @@ void GameManager::LoadCurrencies() {
 }
 
 void GameManager::StartSceneMusic() {
-    const auto clock = DayNightManager::Existing();
-    if (!clock) return;
-    clock->OnDayStartEvent.Add(this, &GameManager::PlaySceneBGM);
-    clock->OnNightStartEvent.Add(this, &GameManager::PlaySceneBGM);
+    if (!TheClock::Exists()) return;
+    TheClock::AtDayAndNightStart({this, &GameManager::PlaySceneBGM});
     AudioManager::Instance()->ResumeBGM();
     EnterBGMArea(thisSceneDefaultBGMArea);
 }

@@ -51,4 +51,12 @@ bool ThePlayer::IsBuilding() {
     return Answers().isBuilding && Answers().isBuilding();
 }
 
+void ThePlayer::SetFree(bool isFree) {
+    if (Answers().setFree) Answers().setFree(isFree);
+}
+
+void ThePlayer::RefreshHeldItem() {
+    if (Answers().refreshHeldItem) Answers().refreshHeldItem();
+}
+
 }  // namespace pundo

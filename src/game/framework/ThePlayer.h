@@ -21,6 +21,8 @@ struct PlayerAnswers {
     void (*setInDialogue)(bool inDialogue) = nullptr;
     bool (*isAtCashier)() = nullptr;
     bool (*isBuilding)() = nullptr;
+    void (*setFree)(bool isFree) = nullptr;
+    void (*refreshHeldItem)() = nullptr;
 };
 
 namespace ThePlayer {
@@ -40,6 +42,10 @@ std::optional<bool> IsCursorEnabled();
 void SetInDialogue(bool inDialogue);
 bool IsAtCashier();
 bool IsBuilding();
+// Lets the player walk and look about, or holds both, as a change of scene does.
+void SetFree(bool isFree);
+// Shows again what the hands hold, as after a change of scene.
+void RefreshHeldItem();
 
 }  // namespace ThePlayer
 

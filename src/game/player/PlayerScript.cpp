@@ -264,6 +264,17 @@ namespace {
             const auto player = PlayerScript::Existing();
             return player && player->pickupScript->isBuildMode;
         },
+    .setFree =
+        [](bool isFree) {
+            if (const auto player = PlayerScript::Existing()) {
+                player->SetPlayerCanMove(isFree);
+                player->SetLook(isFree);
+            }
+        },
+    .refreshHeldItem =
+        [] {
+            if (const auto player = PlayerScript::Existing()) player->pickupScript->RefreshHeldItem();
+        },
 });
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "game/progression/Ledger.h"
 
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/framework/TheProgress.h"
 #include "game/progression/daily/DailyChallengeManager.h"
+#include "game/progression/level/LevelXPManager.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/save/OfflineDataManager.h"
@@ -39,6 +41,12 @@ namespace {
 // Kept with the day they count, so that a new day starts again from none.
 constexpr std::string_view kUnservedDay = "left-unserved-day";
 constexpr std::string_view kUnservedCount = "left-unserved-count";
+
+// What the kits ask of the progress (framework/TheProgress.h).
+[[maybe_unused]] const bool answers = TheProgress::Answer({
+    .isLevelMet = [](int level) { return LevelXPManager::Instance()->IsRequiredLevelMet(level); },
+    .rank = [] { return Ledger::Rank(); },
+});
 
 }  // namespace
 

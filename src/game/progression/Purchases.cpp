@@ -1,8 +1,8 @@
 #include "game/progression/Purchases.h"
 
 #include "game/framework/GameManager.h"
+#include "game/framework/ItemPrice.h"
 #include "game/framework/audio/AudioManager.h"
-#include "game/items/definitions/ItemPrice.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/notices/Notices.h"
 

@@ -8,6 +8,7 @@
 #include "game/customisation/skins/PlayerSkinItem.h"
 #include "game/devices/delivery/MailboxSystem.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/NPCIconData.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/framework/localisation/TextFormat.h"
@@ -16,7 +17,6 @@
 #include "game/items/inventory/InventoryManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/level/LevelXPManager.h"
-#include "game/quests/dialogue/NPCIconData.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/staff/StaffManager.h"
 

@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "game/items/definitions/ItemPrice.h"
+#include "game/framework/ItemPrice.h"
 #include "game/items/interaction/kinds/OnTriggerGiveItem.h"
 #include "game/items/interaction/kinds/OnTriggerPayMoney.h"
 #include "game/player/PlayerScript.h"

@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightLightningPreset.h"
+#include "game/framework/TheClock.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
@@ -211,6 +212,23 @@ namespace {
             if (auto clock = DayNightManager::Existing()) {
                 save.currTime = clock->timeOfDay;
                 save.currDay = static_cast<int>(clock->GetDayID());
+            }
+        },
+});
+
+// What the kits ask of the clock (framework/TheClock.h).
+[[maybe_unused]] const bool answers = TheClock::Answer({
+    .exists = [] { return static_cast<bool>(DayNightManager::Existing()); },
+    .isNight =
+        [] {
+            const auto clock = DayNightManager::Existing();
+            return clock && clock->IsNight();
+        },
+    .atDayAndNightStart =
+        [](const Callback<>& call) {
+            if (const auto clock = DayNightManager::Existing()) {
+                clock->OnDayStartEvent.Add(call);
+                clock->OnNightStartEvent.Add(call);
             }
         },
 });

@@ -6,8 +6,8 @@
 
 #include "engine/core/Event.h"
 #include "game/customisation/CustomisationSaveData.h"
+#include "game/framework/ItemPrice.h"
 #include "game/framework/Singleton.h"
-#include "game/items/definitions/ItemPrice.h"
 
 namespace pundo {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "game/framework/ItemPrice.h"
 #include "game/framework/pools/PooledComponent.h"
-#include "game/items/definitions/ItemPrice.h"
 #include "game/ui/AnimatedScreen.h"
 
 namespace pundo {

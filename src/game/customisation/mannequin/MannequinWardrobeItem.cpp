@@ -5,12 +5,12 @@
 #include "game/customers/presentation/NPCSkinManager.h"
 #include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/NPCIconData.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/items/DataManager.h"
 #include "game/items/interaction/kinds/GenericInteractEventScript.h"
-#include "game/quests/dialogue/NPCIconData.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/staff/StaffManager.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/render/Material.h"
 #include "game/customisation/paintings/PaintingPictureManager.h"
+#include "game/framework/ItemPrice.h"
 #include "game/items/definitions/ItemDropChances.h"
-#include "game/items/definitions/ItemPrice.h"
 #include "game/items/inventory/IItemProperties.h"
 
 namespace pundo {

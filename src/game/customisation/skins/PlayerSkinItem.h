@@ -7,9 +7,9 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Sprite.h"
 #include "game/customisation/skins/SkinModelTypeEnum.h"
+#include "game/framework/ItemPrice.h"
 #include "game/framework/utility/Flags.h"
 #include "game/items/definitions/ItemData.h"
-#include "game/items/definitions/ItemPrice.h"
 
 namespace pundo {
 

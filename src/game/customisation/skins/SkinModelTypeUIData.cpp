@@ -1,6 +1,6 @@
 #include "game/customisation/skins/SkinModelTypeUIData.h"
 
-#include "game/quests/dialogue/NPCIconData.h"
+#include "game/framework/NPCIconData.h"
 
 namespace pundo {
 

@@ -11,10 +11,10 @@
 #include "game/customisation/skins/PlayerSkinManager.h"
 #include "game/customisation/wardrobe/UiWardrobeGrid.h"
 #include "game/customisation/wardrobe/WardrobeModelRendererManager.h"
+#include "game/framework/NPCIconData.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/items/DataManager.h"
 #include "game/player/PlayerScript.h"
-#include "game/quests/dialogue/NPCIconData.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/staff/StaffManager.h"
 

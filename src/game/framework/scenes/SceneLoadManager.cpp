@@ -3,18 +3,13 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Slider.h"
-#include "game/business_day/BusinessManager.h"
-#include "game/combat/HospitalManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/NPCIconData.h"
+#include "game/framework/ThePlayer.h"
 #include "game/framework/localisation/LanguageText.h"
-#include "game/framework/scenes/ChangeSceneTeleportManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/framework/scenes/SceneChanger.h"
-#include "game/items/world/PlacedObjectStorage.h"
-#include "game/player/PlayerScript.h"
-#include "game/player/hands/PickupPlaceScript.h"
-#include "game/quests/dialogue/NPCIconData.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 
@@ -26,10 +21,18 @@ constexpr float kDelayBeforeLoad = 1;
 constexpr float kDelayAfterMainMenu = 4;
 
 void SetPlayerFree(bool isFree) {
-    const auto player = PlayerScript::Existing();
-    if (!player) return;
-    player->SetPlayerCanMove(isFree);
-    player->SetLook(isFree);
+    ThePlayer::SetFree(isFree);
+}
+
+// Given by static initialisers, before the application exists; never changed after.
+SceneLoadAnswers& Answers() {
+    static SceneLoadAnswers answers;
+    return answers;
+}
+
+template <class Answer>
+void Take(Answer& mine, Answer given) {
+    if (given) mine = given;
 }
 
 }  // namespace
@@ -65,6 +68,16 @@ void SceneLoadManager::Describe(Type<SceneLoadManager>& type) {
     type.Operation("CheckLoadAsync", &Self::CheckLoadAsync);
     type.Operation("MainMenuPlayBtn", &Self::MainMenuPlayBtn);
     type.Operation("GoToMainMenu", &Self::GoToMainMenu);
+}
+
+bool SceneLoadManager::Answer(SceneLoadAnswers answers) {
+    SceneLoadAnswers& mine = Answers();
+    Take(mine.hasWays, answers.hasWays);
+    Take(mine.arrivalFrom, answers.arrivalFrom);
+    Take(mine.wakeInHospital, answers.wakeInHospital);
+    Take(mine.morningSpawn, answers.morningSpawn);
+    Take(mine.placedObjectsLoaded, answers.placedObjectsLoaded);
+    return true;
 }
 
 bool SceneLoadManager::IsLoadingScreenUp() {
@@ -164,7 +177,7 @@ void SceneLoadManager::CheckLoadAsync(float progress) {
     SetPlayerFree(true);
     if (reason.isTeleport) {
         TeleportPlayerToTeleporter();
-        if (const auto player = PlayerScript::Existing()) player->pickupScript->RefreshHeldItem();
+        ThePlayer::RefreshHeldItem();
     }
     const bool jailed = OfflineDataManager::Instance()->isPlayerInJail;
     if (reason.isEnteringFromMainMenu && !jailed && GameManager::HasInstance()) {
@@ -178,13 +191,13 @@ Routine SceneLoadManager::MoveToMorningSpawn() {
     co_await NextFrame();
     const auto input = GameInputManager::Existing();
     if (input && input->IsInCutscene()) co_return;
-    if (const auto business = BusinessManager::Existing()) PlacePlayer(*business->GetPlayerMorningSpawnPos());
+    const auto morningSpawn = Answers().morningSpawn;
+    if (const Ref<SceneObject> spawn = morningSpawn ? morningSpawn() : nullptr) PlacePlayer(*spawn);
 }
 
 Routine SceneLoadManager::CloseWhenSceneIsReady() {
     co_await RealSeconds(prevSceneName == mainMenuSceneName ? kDelayAfterMainMenu : delayAfterFinishedLoading);
-    co_await Until(
-        [] { return !PlacedObjectStorage::HasInstance() || PlacedObjectStorage::Existing()->IsFinishLoading(); });
+    co_await Until([] { return !Answers().placedObjectsLoaded || Answers().placedObjectsLoaded(); });
     co_await EndOfFrame();
     TurnOffLoadingScreen(false);
 }
@@ -192,18 +205,17 @@ Routine SceneLoadManager::CloseWhenSceneIsReady() {
 void SceneLoadManager::TeleportPlayerToTeleporter() {
     const ScenePlayerScale* scale = FindBy(scenePlayerScales, &ScenePlayerScale::sceneName, Scenes::ActiveName());
     SetPlayerScale(scale ? scale->playerScale : defaultPlayerScale);
-    const auto teleporters = ChangeSceneTeleportManager::Existing();
-    if (!GameManager::HasInstance() || !teleporters) return;
+    const SceneLoadAnswers& answers = Answers();
+    if (!GameManager::HasInstance() || !answers.hasWays || !answers.hasWays()) return;
 
     if (reason.isDead || reason.isDeadOfPolice) {
-        if (const auto hospital = HospitalManager::Existing(); hospital && !reason.isDeadOfPolice)
-            hospital->SpawnPlayer();
+        if (!reason.isDeadOfPolice && answers.wakeInHospital) answers.wakeInHospital();
         reason.isDead = reason.isDeadOfPolice = false;
         ClearForcedReturn();
     } else if (!forcedPosSceneName.empty() && forcedPosSceneName == Scenes::ActiveName()) {
         PlacePlayer(forcedReturnPos, forcedReturnRot);
         ClearForcedReturn();
-    } else if (const Ref<SceneObject> arrival = teleporters->GetTeleportPosition(prevSceneName)) {
+    } else if (const Ref<SceneObject> arrival = answers.arrivalFrom ? answers.arrivalFrom(prevSceneName) : nullptr) {
         PlacePlayer(*arrival);
     }
 }

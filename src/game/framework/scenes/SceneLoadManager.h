@@ -38,10 +38,28 @@ struct SceneLoadReason {
     bool isEnteringFromMainMenu = false;
 };
 
+// What the loader asks of the features about a scene that it has brought in, without naming them. Each feature gives
+// its answers once, by a static initialiser beside itself; a question that nothing answers has its answer for a scene
+// without that feature.
+struct SceneLoadAnswers {
+    // The ways into other scenes (items/interaction/kinds/ChangeSceneTeleportManager.cpp): whether the scene has
+    // any, and where one coming from that scene arrives, null for none.
+    bool (*hasWays)() = nullptr;
+    Ref<SceneObject> (*arrivalFrom)(const std::string& originSceneName) = nullptr;
+    // Wakes the fallen player in the scene's hospital, if it has one (combat/HospitalManager.cpp).
+    void (*wakeInHospital)() = nullptr;
+    // Where the player starts the day, null for nowhere (business_day/BusinessManager.cpp).
+    Ref<SceneObject> (*morningSpawn)() = nullptr;
+    // Whether the things that the player placed in the scene are all back (items/world/PlacedObjectStorage.cpp).
+    bool (*placedObjectsLoaded)() = nullptr;
+};
+
 // Every change of scene goes through here: it saves, covers the screen, loads, and places the player on arrival.
 class SceneLoadManager : public Singleton<SceneLoadManager> {
 public:
     static void Describe(Type<SceneLoadManager>& type);
+    // Takes the answers given, keeping those given before for the rest.
+    static bool Answer(SceneLoadAnswers answers);
 
     // IsInLoading, without making the loader.
     static bool IsLoadingScreenUp();

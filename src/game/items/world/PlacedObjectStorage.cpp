@@ -10,6 +10,7 @@
 #include "game/devices/delivery/DeliverySystem.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/diagnostics/Velmo.h"
+#include "game/framework/scenes/SceneLoadManager.h"
 #include "game/framework/utility/GenericAreaBoundaryScript.h"
 #include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
@@ -248,6 +249,12 @@ namespace {
                     save.SaveListItemGround(store->SceneName(), std::move(*items));
             }
         },
+});
+
+// The loading screen stays until the placed things are back (framework/scenes/SceneLoadManager.h).
+[[maybe_unused]] const bool answers = SceneLoadManager::Answer({
+    .placedObjectsLoaded =
+        [] { return !PlacedObjectStorage::HasInstance() || PlacedObjectStorage::Existing()->IsFinishLoading(); },
 });
 
 }  // namespace

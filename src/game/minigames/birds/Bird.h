@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Sprite.h"
-#include "game/items/definitions/ItemPrice.h"
+#include "game/framework/ItemPrice.h"
 
 namespace pundo {
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/framework/ItemPrice.h"
 #include "game/framework/localisation/SubstituteText.h"
 #include "game/framework/pools/PooledComponent.h"
-#include "game/items/definitions/ItemPrice.h"
 #include "game/minigames/MinigameSaveData.h"
 #include "game/minigames/market/NightMarket.h"
 #include "game/rewards/RewardData.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/ItemPrice.h"
 #include "game/framework/Singleton.h"
-#include "game/items/definitions/ItemPrice.h"
 #include "game/player/ToolsSaveData.h"
 #include "game/player/tools/ToolTypeEnum.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/framework/ItemPrice.h"
 #include "game/framework/Singleton.h"
-#include "game/items/definitions/ItemPrice.h"
 #include "game/progression/ProgressionSaveData.h"
 
 namespace pundo {

@@ -3,7 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/data/Asset.h"
 #include "engine/ui/Sprite.h"
-#include "game/items/definitions/ItemPrice.h"
+#include "game/framework/ItemPrice.h"
 
 namespace pundo {
 

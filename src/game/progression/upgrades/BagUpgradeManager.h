@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/framework/ItemPrice.h"
 #include "game/framework/Singleton.h"
-#include "game/items/definitions/ItemPrice.h"
 
 namespace pundo {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Lists.h"
 #include "engine/ui/Sprite.h"
+#include "game/framework/ItemPrice.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
-#include "game/items/definitions/ItemPrice.h"
 #include "game/progression/BusinessFeatureIDEnum.h"
 #include "game/progression/upgrades/BusinessRoomIDEnum.h"
 

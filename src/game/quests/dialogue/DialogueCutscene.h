@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/NPCIconData.h"
 #include "game/quests/dialogue/DialoguePoses.h"
-#include "game/quests/dialogue/NPCIconData.h"
 #include "game/rewards/RewardData.h"
 
 namespace pundo {

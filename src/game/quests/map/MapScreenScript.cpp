@@ -1,8 +1,8 @@
 #include "game/quests/map/MapScreenScript.h"
 
 #include "engine/scene/Scenes.h"
-#include "game/framework/scenes/ChangeSceneTeleportManager.h"
 #include "game/framework/startup/Startup.h"
+#include "game/items/interaction/kinds/ChangeSceneTeleportManager.h"
 #include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/map/MapMarkerPathAgentScript.h"

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "game/quests/dialogue/NPCIconData.h"
+#include "game/framework/NPCIconData.h"
 #include "game/quests/map/QuestMarkableIDEnum.h"
 #include "game/quests/story/BaseStorySceneInstance.h"
 

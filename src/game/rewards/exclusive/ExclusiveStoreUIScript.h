@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-#include "game/items/definitions/ItemPrice.h"
+#include "game/framework/ItemPrice.h"
 #include "game/ui/AnimatedScreen.h"
 
 namespace pundo {

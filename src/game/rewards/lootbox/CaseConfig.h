@@ -6,7 +6,7 @@
 
 #include "engine/data/Asset.h"
 #include "engine/ui/Sprite.h"
-#include "game/items/definitions/ItemPrice.h"
+#include "game/framework/ItemPrice.h"
 #include "game/rewards/RewardData.h"
 
 namespace pundo {

@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/customisation/skins/SkinModelTypeUIData.h"
+#include "game/framework/NPCIconData.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/items/DataManager.h"
-#include "game/quests/dialogue/NPCIconData.h"
 #include "game/rewards/RewardData.h"
 
 namespace pundo {

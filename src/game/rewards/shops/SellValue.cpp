@@ -1,6 +1,6 @@
 #include "game/rewards/shops/SellValue.h"
 
-#include "game/items/definitions/ItemPrice.h"
+#include "game/framework/ItemPrice.h"
 
 namespace pundo {
 

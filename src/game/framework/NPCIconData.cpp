@@ -1,4 +1,4 @@
-#include "game/quests/dialogue/NPCIconData.h"
+#include "game/framework/NPCIconData.h"
 
 namespace pundo {
 

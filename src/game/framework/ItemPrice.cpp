@@ -1,4 +1,4 @@
-#include "game/items/definitions/ItemPrice.h"
+#include "game/framework/ItemPrice.h"
 
 #include "engine/data/Type.h"
 

@@ -1,4 +1,4 @@
-#include "game/framework/scenes/ChangeSceneTeleportManager.h"
+#include "game/items/interaction/kinds/ChangeSceneTeleportManager.h"
 
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/scenes/SceneLoadManager.h"
@@ -9,6 +9,18 @@
 #include "game/ui/notices/PopupTextManager.h"
 
 namespace pundo {
+namespace {
+
+// Where the loader puts a player who comes through a way in (framework/scenes/SceneLoadManager.h).
+[[maybe_unused]] const bool answers = SceneLoadManager::Answer({
+    .hasWays = [] { return static_cast<bool>(ChangeSceneTeleportManager::Existing()); },
+    .arrivalFrom = [](const std::string& originSceneName) -> Ref<SceneObject> {
+        const auto ways = ChangeSceneTeleportManager::Existing();
+        return ways ? ways->GetTeleportPosition(originSceneName) : nullptr;
+    },
+});
+
+}  // namespace
 
 void OnTriggerChangeSceneTeleport::Describe(Type<OnTriggerChangeSceneTeleport>& type) {
     type.Base<TriggerEventBaseClass>();
