@@ -59,4 +59,20 @@ void ThePlayer::RefreshHeldItem() {
     if (Answers().refreshHeldItem) Answers().refreshHeldItem();
 }
 
+std::vector<Ref<Camera>> ThePlayer::Cameras() {
+    return Answers().cameras ? Answers().cameras() : std::vector<Ref<Camera>>{};
+}
+
+void ThePlayer::SetFieldOfView(float degrees) {
+    if (Answers().setFieldOfView) Answers().setFieldOfView(degrees);
+}
+
+void ThePlayer::SetLookSensitivity(float sensitivity) {
+    if (Answers().setLookSensitivity) Answers().setLookSensitivity(sensitivity);
+}
+
+void ThePlayer::SetInvertedLook(bool inverted) {
+    if (Answers().setInvertedLook) Answers().setInvertedLook(inverted);
+}
+
 }  // namespace pundo

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace pundo {
 
+class Camera;
 class SceneObject;
 
 // What the kits ask of the player in the scene, without naming the player's folder. The player's own component
@@ -23,6 +25,10 @@ struct PlayerAnswers {
     bool (*isBuilding)() = nullptr;
     void (*setFree)(bool isFree) = nullptr;
     void (*refreshHeldItem)() = nullptr;
+    std::vector<Ref<Camera>> (*cameras)() = nullptr;
+    void (*setFieldOfView)(float degrees) = nullptr;
+    void (*setLookSensitivity)(float sensitivity) = nullptr;
+    void (*setInvertedLook)(bool inverted) = nullptr;
 };
 
 namespace ThePlayer {
@@ -46,6 +52,13 @@ bool IsBuilding();
 void SetFree(bool isFree);
 // Shows again what the hands hold, as after a change of scene.
 void RefreshHeldItem();
+// The player's cameras, the first showing the world; none while there is no player.
+std::vector<Ref<Camera>> Cameras();
+// The settings of the view: the field of view in degrees, the look's sensitivity (the mouse's; a gamepad turns
+// faster), and whether looking up and down is turned over.
+void SetFieldOfView(float degrees);
+void SetLookSensitivity(float sensitivity);
+void SetInvertedLook(bool inverted);
 
 }  // namespace ThePlayer
 

@@ -21,6 +21,7 @@
 #include "game/player/PlayerModelController.h"
 #include "game/player/buffs/PlayerBuffManager.h"
 #include "game/player/controller/Player.h"
+#include "game/player/controller/view/SmoothLook.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/hands/PlayerPunchScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
@@ -274,6 +275,27 @@ namespace {
     .refreshHeldItem =
         [] {
             if (const auto player = PlayerScript::Existing()) player->pickupScript->RefreshHeldItem();
+        },
+    .cameras =
+        [] {
+            const auto player = PlayerScript::Existing();
+            return player ? player->mainCameras : std::vector<Ref<Camera>>{};
+        },
+    .setFieldOfView =
+        [](float degrees) {
+            if (const auto player = PlayerScript::Existing()) player->SetMainCamFov(degrees);
+        },
+    .setLookSensitivity =
+        [](float sensitivity) {
+            if (const auto player = PlayerScript::Existing()) {
+                player->playerMovementScript->smoothLook->sensitivityMouse = sensitivity;
+                player->playerMovementScript->smoothLook->sensitivityGamepad = sensitivity * 5;
+            }
+        },
+    .setInvertedLook =
+        [](bool inverted) {
+            if (const auto player = PlayerScript::Existing())
+                player->playerMovementScript->smoothLook->verticalSensitivityMultiplier = inverted ? -1 : 1;
         },
 });
 

@@ -2,8 +2,17 @@
 
 #include "game/framework/GameManager.h"
 #include "game/quests/Quests.h"
+#include "game/save/settings/SettingsScript.h"
 
 namespace pundo {
+namespace {
+
+// What the settings set in the town's events (save/settings/SettingsScript.h).
+[[maybe_unused]] const bool answers = SettingsScript::AnswerPeacefulMode([](bool on) {
+    if (const auto events = GameEventManager::Existing()) events->EnablePeacefulMode(on);
+});
+
+}  // namespace
 
 void GameEventManager::Describe(Type<GameEventManager>& type) {
     using Self = GameEventManager;

@@ -4,12 +4,9 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
-#include "game/events/core/GameEventManager.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/ThePlayer.h"
 #include "game/framework/input/RebindSaveLoad.h"
-#include "game/player/PlayerScript.h"
-#include "game/player/controller/Player.h"
-#include "game/player/controller/view/SmoothLook.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -27,11 +24,21 @@ GraphicsSettings& Drawing() {
 }
 
 std::vector<Ref<Camera>> PlayerCameras() {
-    if (const auto player = PlayerScript::Existing()) return player->mainCameras;
-    return {};
+    return ThePlayer::Cameras();
+}
+
+// Given once, beside the town's events.
+SettingsScript::PeacefulModeSetter& PeacefulModeAnswer() {
+    static SettingsScript::PeacefulModeSetter answer = nullptr;
+    return answer;
 }
 
 }  // namespace
+
+bool SettingsScript::AnswerPeacefulMode(PeacefulModeSetter enable) {
+    PeacefulModeAnswer() = enable;
+    return true;
+}
 
 void SettingsScript::LoadSetting() {
     SetSettingsDisplay();
@@ -178,20 +185,16 @@ void SettingsScript::WindowedOptionChanged(int selected) {
 
 void SettingsScript::SetFov(float value) {
     OfflineDataManager::Instance()->fov = value;
-    if (const auto player = PlayerScript::Existing()) player->SetMainCamFov(value);
+    ThePlayer::SetFieldOfView(value);
 }
 
 void SettingsScript::SetSens(float value) {
     OfflineDataManager::Instance()->camSensitivity = value;
-    if (const auto player = PlayerScript::Existing()) {
-        player->playerMovementScript->smoothLook->sensitivityMouse = value;
-        player->playerMovementScript->smoothLook->sensitivityGamepad = value * 5;
-    }
+    ThePlayer::SetLookSensitivity(value);
 }
 
 void SettingsScript::SetInvertYLook(int value) {
-    if (const auto player = PlayerScript::Existing())
-        player->playerMovementScript->smoothLook->verticalSensitivityMultiplier = value != 0 ? -1 : 1;
+    ThePlayer::SetInvertedLook(value != 0);
     OfflineDataManager::Instance()->invertYLook = value == 1;
 }
 
@@ -200,7 +203,7 @@ void SettingsScript::SetHeadBob(int value) {
 }
 
 void SettingsScript::SetPeacefulMode(int value) {
-    if (const auto events = GameEventManager::Existing()) events->EnablePeacefulMode(value == 1);
+    if (PeacefulModeAnswer()) PeacefulModeAnswer()(value == 1);
     OfflineDataManager::Instance()->peacefulMode = value == 1;
 }
 

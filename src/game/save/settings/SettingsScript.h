@@ -24,6 +24,10 @@ public:
     static constexpr int kCustomQuality = 3;  // the quality level set by hand
 
     static void Describe(Type<SettingsScript>& type);
+    // How the peaceful mode is set in the town's events, which the save may not name: given once, by a static
+    // initialiser beside them. The player's settings go through framework/ThePlayer.h.
+    using PeacefulModeSetter = void (*)(bool on);
+    static bool AnswerPeacefulMode(PeacefulModeSetter enable);
 
     // Applies every stored setting.
     void LoadSetting();
