@@ -10,6 +10,7 @@
 #include "game/save/SavedSection.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/Notices.h"
+#include "game/ui/tips/TutorialNotifier.h"
 
 namespace pundo {
 namespace {
@@ -151,6 +152,12 @@ namespace {
         [](OfflineDataManager& save) {
             if (auto mail = MailboxSystem::Existing()) save.mailboxOrderDataList = mail->SaveItemOnDelivery();
         },
+});
+
+// The mailbox's tip waits while there is nothing in the mailboxes (ui/tips/TutorialNotifier.h).
+[[maybe_unused]] const bool answers = TutorialNotifier::AnswerEmptyMailboxes([] {
+    const auto mail = MailboxSystem::Existing();
+    return mail && !mail->MailBoxHasContent();
 });
 
 }  // namespace

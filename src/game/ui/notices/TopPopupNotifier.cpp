@@ -3,9 +3,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiGroup.h"
-#include "game/business_day/clock/DayNightManager.h"
-#include "game/devices/phone/SmartphoneUIScript.h"
-#include "game/devices/phone/apps/SmartphoneChatScreen.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/PopupTextManager.h"
@@ -26,13 +23,18 @@ void ShowLine(LanguageText& line, bool shown, const std::string& words, const No
     }
 }
 
-void CopyToChat(const NotifyData& notice) {
-    const auto phone = SmartphoneUIScript::OfPlayer();
-    const auto clock = DayNightManager::Existing();
-    if (phone) phone->appChatPanel->CreateChat(notice.textID, clock ? clock->GetTimeString() : "", notice);
+// Given by a static initialiser, before the application exists; never changed after.
+TopPopupNotifier::Copier& CopyTo() {
+    static TopPopupNotifier::Copier copy = nullptr;
+    return copy;
 }
 
 }  // namespace
+
+bool TopPopupNotifier::CopyEachTo(Copier copy) {
+    CopyTo() = copy;
+    return true;
+}
 
 void TopPopupNotifier::Describe(Type<TopPopupNotifier>& type) {
     type.Field("objTransform", &TopPopupNotifier::objTransform).Required();
@@ -79,7 +81,7 @@ void TopPopupNotifier::AddNotify(const std::string& textID, NoticeOptions option
     const NotifyData notice{std::move(options), textID};
     _queue.push_back(notice);
     DisplayNotif();
-    CopyToChat(notice);
+    if (CopyTo()) CopyTo()(notice);
     onAccepted.Raise(notice);
 }
 

@@ -28,6 +28,10 @@ public:
     enum class NotifyState { Idle, Displaying, TransitionIN, TransitionOUT };
 
     static void Describe(Type<TopPopupNotifier>& type);
+    // Where a copy of each accepted notice goes as well: the phone's chat, which gives it once by a static initialiser
+    // beside itself (devices/phone/apps/SmartphoneChatScreen.cpp). While nothing is given, none is copied.
+    using Copier = void (*)(const NotifyData& notice);
+    static bool CopyEachTo(Copier copy);
 
     // Dropped while notices are stopped, and when the same text is waiting or showing.
     void AddNotify(const std::string& textID, NoticeOptions options = {});

@@ -1,6 +1,5 @@
 #include "game/ui/tips/TutorialNotifier.h"
 
-#include "game/devices/delivery/MailboxSystem.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
 namespace pundo {
@@ -10,7 +9,18 @@ void Raise(OneTimePopUpTypeEnum type) {
     OneTimePopUpManagers::Instance()->TryShowPopUp(type);
 }
 
+// Given by a static initialiser, before the application exists; never changed after.
+TutorialNotifier::EmptyMailboxes& MailboxesEmpty() {
+    static TutorialNotifier::EmptyMailboxes areEmpty = nullptr;
+    return areEmpty;
+}
+
 }  // namespace
+
+bool TutorialNotifier::AnswerEmptyMailboxes(EmptyMailboxes areEmpty) {
+    MailboxesEmpty() = areEmpty;
+    return true;
+}
 
 void TutorialNotifier::Describe(Type<TutorialNotifier>& type) {
     type.Operation("NotifyTutorial", &TutorialNotifier::NotifyTutorial);
@@ -22,7 +32,7 @@ void TutorialNotifier::NotifyTutorial(OneTimePopUpTypeEnum type) {
 }
 
 void TutorialNotifier::ShowMailboxNotify() {
-    if (const auto mail = MailboxSystem::Existing(); mail && !mail->MailBoxHasContent()) return;
+    if (MailboxesEmpty() && MailboxesEmpty()()) return;
     Raise(OneTimePopUpTypeEnum::MailboxTutorial);
 }
 

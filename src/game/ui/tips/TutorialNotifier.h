@@ -9,6 +9,10 @@ namespace pundo {
 class TutorialNotifier : public Component {
 public:
     static void Describe(Type<TutorialNotifier>& type);
+    // Whether the scene has a mailbox system whose mailboxes all stand empty, so that the mailbox's tip waits: given
+    // once by a static initialiser beside the mailboxes (devices/delivery/MailboxSystem.cpp).
+    using EmptyMailboxes = bool (*)();
+    static bool AnswerEmptyMailboxes(EmptyMailboxes areEmpty);
 
     void NotifyTutorial(OneTimePopUpTypeEnum type);
     void ShowMailboxNotify();

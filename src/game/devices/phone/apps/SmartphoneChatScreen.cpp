@@ -2,10 +2,23 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/UiQueries.h"
+#include "game/business_day/clock/DayNightManager.h"
+#include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/ui/notices/Notices.h"
+#include "game/ui/notices/TopPopupNotifier.h"
 
 namespace pundo {
+namespace {
+
+// Each notice of the banner at the top stands in the player's chat as well, at the time of the clock.
+[[maybe_unused]] const bool copies = TopPopupNotifier::CopyEachTo([](const NotifyData& notice) {
+    const auto phone = SmartphoneUIScript::OfPlayer();
+    const auto clock = DayNightManager::Existing();
+    if (phone) phone->appChatPanel->CreateChat(notice.textID, clock ? clock->GetTimeString() : "", notice);
+});
+
+}  // namespace
 
 void UISmartphoneNotificationChat::Describe(Type<UISmartphoneNotificationChat>& type) {
     using Self = UISmartphoneNotificationChat;
