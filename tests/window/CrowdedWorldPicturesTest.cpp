@@ -9,8 +9,8 @@
 #include "game/events/kinds/NPCStockThief.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/player/PlayerScript.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/ClearOfHud.h"
+#include "game/ui/hud/GameHud.h"
 #include "game/ui/hud/HudParts.h"
 #include "game/ui/hud/MarkersGiveWay.h"
 #include "game/ui/notices/Notices.h"
@@ -92,11 +92,11 @@ TEST_F(CrowdedWorld, AFireAThiefFliesAndAFullRoom) {
     EXPECT_EQ(teacher->Opacity(), 0) << "the lesson's mark gives way to the HUD";
     // With the HUD put away, by the player's key for it or while a panel is open, nothing covers the mark: it comes
     // back, and gives way again as the HUD returns.
-    const auto screens = GameUIScreensManager::Existing();
-    screens->SetHUD(false, "picture");
+    const auto hud = GameHud::Existing();
+    hud->SetHUD(false, "picture");
     EXPECT_TRUE(WaitUntil([&] { return teacher->Opacity() == 1; }, 2)) << "the mark shows while the HUD is away";
     driver.Screenshot("crowded-flies-without-the-hud");
-    screens->SetHUD(true, "picture");
+    hud->SetHUD(true, "picture");
     EXPECT_TRUE(WaitUntil([&] { return teacher->Opacity() == 0; }, 2)) << "the mark gives way as the HUD returns";
 
     const Vec3 cart = Scenes::FindObject("Soup Cart")->Position();

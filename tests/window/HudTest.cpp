@@ -12,6 +12,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/hud/GameHud.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
 #include "game/ui/hud/PlayerProgressionUI.h"
 #include "game/ui/notices/Notices.h"
@@ -85,8 +86,8 @@ TEST_F(Hud, TheHudThePausePanelAndEachWindowFitInEveryLanguage) {
         EXPECT_TRUE(driver.SeesText("1.250.000"));
         Notify("finish-tutorial-first");
         PopupTextManager::Existing()->progressionUI->ShowLevelUp(2, 1);
-        screens->moneyDisplayHUD->Get<MoneyHUDDisplayScript>()->AnimOpen({MoneyType::Crystal});
-        screens->SetMainInteractablePickableBtn(true);
+        GameHud::Existing()->moneyDisplayHUD->Get<MoneyHUDDisplayScript>()->AnimOpen({MoneyType::Crystal});
+        GameHud::Existing()->SetMainInteractablePickableBtn(true);
         Photograph("hud-" + name);
 
         driver.Press("Menu");

@@ -10,6 +10,7 @@
 #include "game/progression/rating/UIAppRating.h"
 #include "game/rewards/RewardData.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/Stallkeeper.h"
@@ -37,7 +38,7 @@ TEST_F(ProgressScreens, ShowTheirFiguresAndClose) {
 
     PermanentNotifyManager::Instance()->AddNotify(PermanentNotifID::PyromaniacLady);
     PermanentNotifyManager::Instance()->AddNotify(PermanentNotifID::CartOutOfStock);
-    const auto boss = screens->bossHealthHUD->Get<EnemyBossHealthDisplay>();
+    const auto boss = GameHud::Instance()->bossHealthHUD->Get<EnemyBossHealthDisplay>();
     boss->SetBossHP(120, "warning-Kunti");
     boss->UpdateBossHealthUI(45);
     boss->DisplayHealth();

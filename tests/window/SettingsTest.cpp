@@ -25,7 +25,8 @@ constexpr const char* kStreet = R"(
 - {name: Grading, PostEffects: {}}
 - {name: Eye, Camera: {}}
 - name: Screens
-  GameUIScreensManager: {listControlButtonEntry: /Hud/HudJump}
+  GameUIScreensManager: {}
+  GameHud: {listControlButtonEntry: /Hud/HudJump}
 - name: Hud
   Canvas: {}
   children:
@@ -34,7 +35,7 @@ constexpr const char* kStreet = R"(
 - name: ControlEditor
   template: Save/ControlEditor
   ScreenOpening: {id: controlSetupMenu}
-  ControlSetupMenu: {onControlButtonEntryChanged: /Screens GameUIScreensManager.OnControlSetupMenuChangesCallback}
+  ControlSetupMenu: {onControlButtonEntryChanged: /Screens GameHud.OnControlSetupMenuChangesCallback}
 )";
 
 class Settings : public SaveFixture {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/UiSystem.h"
 #include "game/framework/ThePlayer.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 #include "game/ui/notices/PopupTextManager.h"
 
 namespace pundo {
@@ -60,18 +60,18 @@ void GameInputManager::HandOverToPointer(bool on) {
 }
 
 bool GameInputManager::IsHUDDisabled() const {
-    const auto screens = GameUIScreensManager::Existing();
-    return screens && screens->IsHudDisabled();
+    const auto hud = GameHud::Existing();
+    return hud && hud->IsHudDisabled();
 }
 
 void GameInputManager::SetIsHUDDisabled(bool disabled) {
-    if (const auto screens = GameUIScreensManager::Existing()) screens->SetHUD(!disabled, SourceList::kDefault);
+    if (const auto hud = GameHud::Existing()) hud->SetHUD(!disabled, SourceList::kDefault);
 }
 
 void GameInputManager::SetIsTopRightBtnsDisabled(bool disabled) {
     isTopRightBtnsDisabled = disabled;
-    const auto screens = GameUIScreensManager::Existing();
-    if (screens && screens->topRightButtons) screens->topRightButtons->SetActive(!disabled);
+    const auto hud = GameHud::Existing();
+    if (hud && hud->topRightButtons) hud->topRightButtons->SetActive(!disabled);
 }
 
 }  // namespace pundo

@@ -4,8 +4,8 @@
 #include "game/player/PlayerScript.h"
 #include "game/quests/story/SkipTimelineUiScript.h"
 #include "game/quests/story/StoryReferenceManager.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -15,7 +15,7 @@ void SetCutsceneMode(bool on) {
     if (const auto stories = StoryReferenceManager::Existing()) stories->SetObjectDuringTimeline(!on);
     PlayerScript::Instance()->SetObjectDuringTimeline(!on);
     GameInputManager::Instance()->SetIsInTimelineCutscene(on);
-    GameUIScreensManager::Instance()->SetHUD(!on, "timeline");
+    GameHud::Instance()->SetHUD(!on, "timeline");
 }
 
 void FadeThrough(bool entering, Callback<> atBlack, Callback<> afterwards, float fadeIn, float fadeOut) {

@@ -1,10 +1,10 @@
 #include "game/ui/GameUIScreensManager.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Rect.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/customers/cashier/CashierManager.h"
 #include "game/devices/pc/PcOpScreen.h"
-#include "game/events/warnings/PermanentPopupNotifyHUD.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
@@ -37,7 +37,6 @@
 #include "game/ui/notices/Notices.h"
 #include "game/ui/notices/PopupTextManager.h"
 #include "game/ui/notices/TopPopupNotifier.h"
-#include "game/ui/tips/TutorialPopupNotificationHUD.h"
 
 namespace pundo {
 namespace {
@@ -92,12 +91,11 @@ void GameUIScreensManager::Describe(Type<GameUIScreensManager>& type) {
     type.Operation("OnClickSecretBtnSkipTutorial", &Self::OnClickSecretBtnSkipTutorial);
     type.Operation("OnClickOKSkipTutorial", &Self::OnClickOKSkipTutorial);
     type.Operation("OnClickOKSkipAllQuests", &Self::OnClickOKSkipAllQuests);
-    DescribeHud(type);
+    type.Field("UIGameCanvasRect", &Self::UIGameCanvasRect);
 }
 
 void GameUIScreensManager::OnFirstFrame() {
     GameManager::WaitUntilInitialize({this, &GameUIScreensManager::OnGameInitialized});
-    ResetHud();
 }
 
 // The pause key presses the HUD's pause button, which is gone while the player has put the HUD away.
@@ -111,12 +109,6 @@ void GameUIScreensManager::OnFrame() {
 
 void GameUIScreensManager::OnGameInitialized() {
     if (const auto settings = Screen<SettingsScript>("settingsScreen")) settings->Initialize();
-    RefreshBadges();
-}
-
-void GameUIScreensManager::RefreshBadges() {
-    if (tutorialNotificationHud) tutorialNotificationHud->Get<TutorialPopupNotificationHUD>()->RefreshNotif();
-    PermanentPopupNotifyHUD::RefreshCurrent();
 }
 
 Ref<ScreenOpening> GameUIScreensManager::OpeningOf(std::string_view id) {

@@ -4,37 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Sprite.h"
 #include "game/framework/Singleton.h"
-#include "game/framework/activation/ObjectsToActivateDeactivate.h"
-#include "game/framework/utility/SourceList.h"
 #include "game/items/screen/InventoryUIScript.h"
 #include "game/ui/IUIScreen.h"
 #include "game/ui/ScreenOpening.h"
 
 namespace pundo {
 
-class AnimationOpenClose;
-class ControlButtonEntry;
-class Image;
-class LanguageText;
 class Rect;
 struct RewardData;
-class Slider;
 class StoreData;
-struct ControlButtonSaveData;
-enum class ToolTypeEnum;
 
-// The part of the HUD that belongs to one hand tool.
-struct ToolHUDContainer {
-    static void Describe(Type<ToolHUDContainer>& type);
-
-    ToolTypeEnum toolType{};
-    Ref<SceneObject> hudPanel;
-};
-
-// Owns the game scene's full screens, of which one is current at a time, and the HUD. It finds a screen by the id of
-// its ScreenOpening, which also says how the screen opens: Screen<QuestJournal>("questLogScreen").
+// Owns the game scene's full screens, of which one is current at a time; the HUD beside them is the GameHud's. It finds
+// a screen by the id of its ScreenOpening, which also says how the screen opens:
+// Screen<QuestJournal>("questLogScreen").
 class GameUIScreensManager : public SingletonSceneSpecific<GameUIScreensManager> {
 public:
     static void Describe(Type<GameUIScreensManager>& type);
@@ -111,106 +94,15 @@ public:
     void OnClickOKSkipTutorial();
     void OnClickOKSkipAllQuests();
 
-    // Each of these four parts shows only while no source hides it.
-    void SetHUD(bool hudEnabled, std::string_view sourceID);
-    void SetHotbar(bool hotbarEnabled, std::string_view sourceID);
-    void SetCrosshair(bool crosshairEnabled, std::string_view sourceID);
-    void SetPcHintPanel(bool hintsEnabled, std::string_view sourceID);
-    bool IsHudDisabled() const { return hudDisabledSourceList.IsHeld(); }
-    bool IsHotbarEnabled() const { return !hotbarDisabledSourceList.IsHeld(); }
-    bool IsCrosshairEnabled() const { return !crosshairDisabledSourceList.IsHeld(); }
-    bool IsPcHintEnabled() const { return !pcHintPanelDisabledSourceList.IsHeld(); }
-
-    // The action buttons and the mouse hints. An empty icon stands for the default one.
-    void SetPlaceUIMobile(bool active);
-    void SetThrowUIMobile(bool active);
-    void SetRotationUIMobile(bool active);
-    void SetPickupBtnMobile(bool active);
-    void SetInteractBtnMobile(bool active);
-    void SetInteractBtnIcon(Sprite icon);
-    void SetMainInteractablePickableBtn(bool active, const Sprite& icon = {});
-    void SetSecondaryInteractablePickableBtn(bool active, const Sprite& icon = {});
-    void SetMouse1PCHint(bool active);
-    void SetMouse2PCHint(bool active);
-    void SetMouse1HintStringID(const std::string& stringID);
-    void SetMouse2HintStringID(const std::string& stringID);  // an empty id hides the hint
-    void ResetMouse1HintStringID();
-    void ResetMouse2HintStringID();
-
-    // The text id of the held item's name; empty for an empty hand.
-    void SetHotbarItemNameText(const std::string& itemNameID);
-    // Counts only when the component is on the held object.
-    void UpdateHotbarItemCounter(int counter, const Component& component);
-
-    Ref<SceneObject> GetToolHUD(ToolTypeEnum toolType) const;
-    void DeactivateAllToolHUDs();
-    void ActivateToolHUD(ToolTypeEnum toolType);
-    void ActivateToolHUD(int hotbarSlot);
-
-    // What the player tracks. Two special ids stand for the rank challenge and the daily challenge.
-    void SetMarkedQuestHUD(const std::string& questID);
-    void ClearMarkedQuestHUD();
-    void SetMarkedTutorialHud(const std::string& questID);
-    void ClearMarkedTutorialHud();
-    void SetMarkedChallengeHud();
-    void ClearMarkedChallengeHud();
-    void SetMarkedDailyChallengeHud();
-    void ClearMarkedDailyChallengeHud();
-
-    // The marks for unread tutorials and for standing warnings.
-    void RefreshBadges();
-    void CloseMotorHudPanel();
-    // Moves and sizes the on-screen controls as the layout editor says.
-    void OnControlSetupMenuChangesCallback(const std::vector<ControlButtonSaveData>& layout);
-
     Event<> OnPaused;
     Event<> OnUnpaused;  // on every full close, also of a screen that did not pause
 
-    Ref<AnimationOpenClose> hudPanel;
-    Ref<SceneObject> mobileControls;
-    Ref<SceneObject> topRightButtons;
-    Ref<SceneObject> hotbarPanel;
-    Ref<Image> crosshair;
-    Ref<LanguageText> hotbarItemNameText;
-    Ref<LanguageText> itemNameText;  // of the object looked at
-    Ref<AnimationOpenClose> itemNameAnim;
-    Ref<Slider> pickupHoldSlider;
-    Ref<Rect> UIGameCanvasRect;
-    ObjectsToActivateDeactivate objectsDuringBossFight;
-    ObjectsToActivateDeactivate objectsDuringCashier;
-    ObjectsToActivateDeactivate objectsDuringBasket;
-
-    // Parts of the HUD that other folders build. Ask each for its component:
-    // bossHealthHUD->Get<EnemyBossHealthDisplay>().
-    Ref<SceneObject> moneyDisplayHUD;
-    Ref<SceneObject> hudCurrencyDisplay;
-    Ref<SceneObject> bossHealthHUD;
-    Ref<SceneObject> playerHitIndicatorHUD;
-    Ref<SceneObject> playerHealthHUD;
-    Ref<SceneObject> playerBuffUIManager;
-    Ref<SceneObject> markedTutorialHUD;
-    Ref<SceneObject> markedQuestHUD;
-    Ref<SceneObject> markedChallengeHUD;
-    Ref<SceneObject> markedDailyChallengeHUD;
-    Ref<SceneObject> tutorialNotificationHud;
-    Ref<SceneObject> permanentPopupNotifyHud;
-    Ref<SceneObject> interactionDisplay;
-    Ref<SceneObject> tutorialUIBlocker;
-    Ref<SceneObject> tutorialHudInstruction;
-    Ref<SceneObject> skipTimelineUi;
-    std::vector<Ref<SceneObject>> hotbarButtons;
-    std::vector<Ref<ControlButtonEntry>> listControlButtonEntry;
-    // For walking and for riding; CloseMotorHudPanel goes back to walking.
-    std::vector<Ref<SceneObject>> onFootHUD;
-    std::vector<Ref<SceneObject>> onMotorHUD;
+    Ref<Rect> UIGameCanvasRect;  // where the screens lie
 
 private:
-    static void DescribeHud(Type<GameUIScreensManager>& type);
-
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnGameInitialized();
-    void ResetHud();
     // The usual way to open a screen: not over another one, and with its sound.
     bool IsRefusedByWhatIsOpen(ScreenOver over) const;
     bool OpenOnPc(ScreenOpening& app);
@@ -232,32 +124,6 @@ private:
     int closedOnFrame = -1;  // frame number of the last close, -1 before any
     Ref<SceneObject> currOpenScreenCameraRig;
     CameraRigUITweenDurEnum currCameraRigTweenEnum = CameraRigUITweenDurEnum::Tween0_25s;
-
-    SourceList hudDisabledSourceList;
-    SourceList hotbarDisabledSourceList;
-    SourceList pcHintPanelDisabledSourceList;
-    SourceList crosshairDisabledSourceList;
-    std::vector<ToolHUDContainer> toolHUDPanels;
-    Ref<SceneObject> hotbarItemParent;
-    Ref<SceneObject> placeUIMobile;
-    Ref<SceneObject> throwUIMobile;
-    Ref<SceneObject> rotationUIMobile;
-    Ref<SceneObject> pickupButtonMobile;
-    Ref<SceneObject> interactUIMobile;
-    std::vector<Ref<Image>> interactBtnIcon;
-    Ref<SceneObject> mainInteractablePickableBtn;
-    Ref<Image> mainInteractablePickableBtnIcon;
-    Sprite mainInteractablePickableDefaultSprite;
-    Ref<SceneObject> secondaryInteractablePickableBtn;
-    Ref<Image> secondaryInteractablePickableBtnIcon;
-    Sprite secondaryInteractablePickableDefaultSprite;
-    Ref<SceneObject> pcHintPanel;
-    Ref<SceneObject> pcHintMouse1Panel;
-    Ref<LanguageText> pcHintMouse1Text;
-    std::string defaultMouse1HintStringID;
-    Ref<SceneObject> pcHintMouse2;
-    Ref<LanguageText> pcHintMouse2Text;
-    std::string defaultMouse2HintStringID;
 };
 
 }  // namespace pundo

@@ -12,7 +12,7 @@
 #include "game/combat/skills/SkillAreas.h"
 #include "game/player/tools/ToolTypeEnum.h"
 #include "game/player/tools/baton/Pentungan.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 #include "support/HeardSounds.h"
 
 namespace pundo {
@@ -308,10 +308,10 @@ TEST_F(SkillBosses, TheAuraTravelsWithHimAndHurtsOnlyWhileHeLives) {
 TEST_F(SkillBosses, TheFightsHudGroupShowsTheBossPanelAndMakesRoomForIt) {
     StartGame();
     StandInTheStreet();
-    const auto screens = GameUIScreensManager::Instance();
-    const auto panel = screens->bossHealthHUD;
+    const auto hud = GameHud::Instance();
+    const auto panel = hud->bossHealthHUD;
     const auto tickets = Find("Tickets Region");
-    screens->objectsDuringBossFight.ActivateDeactivateObjects(true);
+    hud->objectsDuringBossFight.ActivateDeactivateObjects(true);
     const auto boss = Fight<BossPremanCategoryA>("Lompat", "BossPremanCategoryA: {skills: []}", {4, 0, 0});
     Step(20);
     EXPECT_TRUE(boss->IsCombating());
@@ -319,7 +319,7 @@ TEST_F(SkillBosses, TheFightsHudGroupShowsTheBossPanelAndMakesRoomForIt) {
     EXPECT_FALSE(tickets->IsActive());
     EXPECT_FALSE(Find("Tracked Region")->IsActive());
     EXPECT_TRUE(WaitUntil([&] { return Driver(*this).SeesText("Lompat the Smasher"); }, 2));
-    screens->objectsDuringBossFight.ActivateDeactivateObjects(false);
+    hud->objectsDuringBossFight.ActivateDeactivateObjects(false);
     EXPECT_FALSE(panel->IsActive());
     EXPECT_TRUE(tickets->IsActive());
 }

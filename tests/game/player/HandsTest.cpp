@@ -13,6 +13,7 @@
 #include "game/player/interaction/GenericHoverableScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/PlayerTest.h"
@@ -137,14 +138,14 @@ TEST_F(PlayerHands, AnItemTakenFromTheHandInMidMovementCannotBeThrownAsWell) {
 }
 
 TEST_F(PlayerHands, AnItemThatLocksTheHotbarUnlocksItWhenItIsThrown) {
-    const auto screens = GameUIScreensManager::Instance();
+    const auto hud = GameHud::Instance();
     InventoryManager::Instance()->AddItem(Item("Tray"), InventoryTypeEnum::Hand);
     WaitForHands();
-    EXPECT_FALSE(screens->IsHotbarEnabled());
+    EXPECT_FALSE(hud->IsHotbarEnabled());
     Held().TrySwitchItem(1, true);
     EXPECT_EQ(Held().CurrSelectedItemIdx(), 0);
     Held().ThrowHeldObj();
-    EXPECT_TRUE(screens->IsHotbarEnabled());
+    EXPECT_TRUE(hud->IsHotbarEnabled());
 }
 
 TEST_F(PlayerHands, SlotsAreChosenOnEveryDeviceAndKeepTheirItemsOverARestart) {

@@ -6,7 +6,7 @@
 #include "game/quests/chapters/StoryChapters.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/story/StoryReferenceManager.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 #include "support/driver/Driver.h"
 #include "support/game/PlayerTest.h"
 #include "support/game/play/Stallkeeper.h"
@@ -59,7 +59,7 @@ protected:
     }
 
     static bool FightHudShown() {
-        const auto& group = GameUIScreensManager::Instance()->objectsDuringBossFight.objectsToActivate;
+        const auto& group = GameHud::Instance()->objectsDuringBossFight.objectsToActivate;
         return !group.empty() && group.front() && group.front()->IsActiveSelf();
     }
 

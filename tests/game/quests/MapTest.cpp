@@ -13,7 +13,7 @@
 #include "game/quests/map/MapMarkerScript.h"
 #include "game/quests/map/MarkablePlaceScript.h"
 #include "game/quests/map/OnScreenIndicator.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 #include "support/driver/Driver.h"
 #include "support/game/ErrandsTest.h"
 
@@ -172,7 +172,7 @@ TEST_F(Tracking, TheGuideStandsBackWhileACutscenePlaysOrABossIsFought) {
     input->SetIsInTimelineCutscene(false);
     back("after the cutscene");
 
-    const auto panel = GameUIScreensManager::Instance()->bossHealthHUD->Get<EnemyBossHealthDisplay>();
+    const auto panel = GameHud::Instance()->bossHealthHUD->Get<EnemyBossHealthDisplay>();
     panel->DisplayHealth();
     heldBack("while a boss is fought");
     panel->HideHealth(false);

@@ -14,6 +14,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/hud/GameHud.h"
 #include "game/ui/notices/PopupTextManager.h"
 #include "game/ui/notices/TopPopupNotifier.h"
 #include "support/HeardSounds.h"
@@ -116,11 +117,12 @@ TEST_F(ScreenManager, ReadyForLaterControlsCustomisingPausesRidingEndsAndSkippin
     EXPECT_EQ(Time::Scale(), 0);
     screens->CloseCurrOpenedScreen();
 
-    screens->onFootHUD = {Build("{active: false}")};
-    screens->onMotorHUD = {Build("{}"), nullptr};
-    screens->CloseMotorHudPanel();
-    EXPECT_TRUE(screens->onFootHUD[0]->IsActive());
-    EXPECT_FALSE(screens->onMotorHUD[0]->IsActive());
+    const auto hud = GameHud::Instance();
+    hud->onFootHUD = {Build("{active: false}")};
+    hud->onMotorHUD = {Build("{}"), nullptr};
+    hud->CloseMotorHudPanel();
+    EXPECT_TRUE(hud->onFootHUD[0]->IsActive());
+    EXPECT_FALSE(hud->onMotorHUD[0]->IsActive());
 
     QuestManager::Instance()->GetQuestData("Story0-20")->isClaimed = false;
     screens->OnClickOKSkipAllQuests();
@@ -212,16 +214,17 @@ TEST_F(ScreenManager, APhoneAppOpensOverThePhoneAndLeavesTheGameRunning) {
 }
 
 TEST_F(ScreenManager, TheHudAndItsNoticesReturnOnlyWhenEverySourceHasLetGo) {
-    screens->SetHUD(false, "cashier");
+    const auto hud = GameHud::Instance();
+    hud->SetHUD(false, "cashier");
     input->SetIsInTimelineCutscene(true);
     input->SetIsInUIPanel(true);
     input->SetIsInUIPanel(false);
-    EXPECT_TRUE(WaitUntil([&] { return !screens->hudPanel->Object()->IsActive(); }, 1)) << "the HUD stays";
+    EXPECT_TRUE(WaitUntil([&] { return !hud->hudPanel->Object()->IsActive(); }, 1)) << "the HUD stays";
     Notify("popup-error");
     Notify("popup-no-money", {.bypassStopNotify = true});
 
-    screens->SetHUD(true, "cashier");
-    EXPECT_TRUE(WaitUntil([&] { return screens->hudPanel->Object()->IsActive(); }, 1))
+    hud->SetHUD(true, "cashier");
+    EXPECT_TRUE(WaitUntil([&] { return hud->hudPanel->Object()->IsActive(); }, 1))
         << "one release under \"default\" frees all its holders";
     Notify("finish-tutorial-first");
     EXPECT_THAT(notices, ElementsAre("popup-no-money", "finish-tutorial-first"));

@@ -9,7 +9,7 @@
 #include "game/combat/skills/SkillAreas.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -87,9 +87,9 @@ void BossBaseClass::CastSkill(SkillType skill) {
 
 void BossBaseClass::OpenBossPanel() const {
     if (!stat || !stat->isBoss) return;
-    const auto screens = GameUIScreensManager::Existing();
-    if (!screens || !screens->bossHealthHUD) return;
-    if (const auto panel = screens->bossHealthHUD->Get<EnemyBossHealthDisplay>()) panel->DisplayHealth();
+    const auto hud = GameHud::Existing();
+    if (!hud || !hud->bossHealthHUD) return;
+    if (const auto panel = hud->bossHealthHUD->Get<EnemyBossHealthDisplay>()) panel->DisplayHealth();
 }
 
 float BossBaseClass::ChaseTarget() {

@@ -17,16 +17,16 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
 #include "game/player/tools/baton/Pentungan.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/RagdollController.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
 namespace {
 
 Ref<EnemyBossHealthDisplay> BossPanel() {
-    const auto screens = GameUIScreensManager::Existing();
-    return screens && screens->bossHealthHUD ? screens->bossHealthHUD->Get<EnemyBossHealthDisplay>() : nullptr;
+    const auto hud = GameHud::Existing();
+    return hud && hud->bossHealthHUD ? hud->bossHealthHUD->Get<EnemyBossHealthDisplay>() : nullptr;
 }
 
 // Halves go to the even neighbour.

@@ -22,7 +22,7 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/quests/Tutorials.h"
 #include "game/staff/kinds/CashierStaff.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -153,12 +153,12 @@ void CashierSystem::SetPlayerAtTable(bool atTable) {
 }
 
 void CashierSystem::SetHudForTable(bool atTable) {
-    const Ref<GameUIScreensManager> screens = GameUIScreensManager::Existing();
-    screens->SetHotbar(!atTable, kSource);
-    screens->SetPcHintPanel(!atTable, kSource);
-    screens->objectsDuringCashier.ActivateDeactivateObjects(atTable);
-    if (screens->mobileControls) screens->mobileControls->SetActive(!atTable);
-    screens->SetHUD(!atTable, SourceList::kDefault);
+    const Ref<GameHud> hud = GameHud::Existing();
+    hud->SetHotbar(!atTable, kSource);
+    hud->SetPcHintPanel(!atTable, kSource);
+    hud->objectsDuringCashier.ActivateDeactivateObjects(atTable);
+    if (hud->mobileControls) hud->mobileControls->SetActive(!atTable);
+    hud->SetHUD(!atTable, SourceList::kDefault);
 }
 
 // The dialogue camera first takes the player's view, so that it has somewhere to blend from.
@@ -269,7 +269,7 @@ void CashierSystem::ResetTransaction() {
     DeactivatePaymentObjects();
     cashierUI->ResetDisplay();
     ShowHints(false);
-    if (const auto screens = GameUIScreensManager::Existing()) screens->SetCrosshair(true, kSource);
+    if (const auto hud = GameHud::Existing()) hud->SetCrosshair(true, kSource);
     RefreshReceipt();
 }
 

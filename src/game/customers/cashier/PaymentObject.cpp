@@ -5,7 +5,7 @@
 #include "game/customers/cashier/devices/CashRegisterUI.h"
 #include "game/customers/cashier/devices/CreditPaymentUI.h"
 #include "game/framework/audio/AudioManager.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -40,7 +40,7 @@ void PaymentObject::OpenDevice() const {
         cashierSystem->cashRegister->OpenCashDrawer();
     } else if (paymentMethod == PaymentMethod::Credit) {
         cashierSystem->creditPayment->InteractToEDC();
-        GameUIScreensManager::Existing()->SetCrosshair(false, "cashier");
+        GameHud::Existing()->SetCrosshair(false, "cashier");
     }
 }
 

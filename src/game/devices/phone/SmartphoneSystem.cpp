@@ -12,6 +12,7 @@
 #include "game/quests/Tutorials.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/hud/GameHud.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -25,11 +26,11 @@ bool IsLockedByTutorial() {
 
 void HoldPlayer(bool held) {
     PlayerScript::Instance()->SetPointerMode(held, kLockSource);
-    GameUIScreensManager::Instance()->SetHotbar(!held, kLockSource);
+    GameHud::Instance()->SetHotbar(!held, kLockSource);
 }
 
 void ShowTouchControls(bool shown) {
-    if (const auto controls = GameUIScreensManager::Instance()->mobileControls) controls->SetActive(shown);
+    if (const auto controls = GameHud::Instance()->mobileControls) controls->SetActive(shown);
 }
 
 void PutNotepadAway() {

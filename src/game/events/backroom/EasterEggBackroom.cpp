@@ -15,7 +15,7 @@
 #include "game/rewards/shops/OnTriggerBuyBuildItem.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -203,9 +203,9 @@ void EasterEggBackroom::EnterBackroom() {
                                                               clock->lightPreset = _lightingPreset;
                                                           }});
     SetActiveBackroom(true, true);
-    if (const auto screens = GameUIScreensManager::Existing()) {
-        screens->ClearMarkedQuestHUD();
-        screens->ClearMarkedTutorialHud();
+    if (const auto hud = GameHud::Existing()) {
+        hud->ClearMarkedQuestHUD();
+        hud->ClearMarkedTutorialHud();
     }
 }
 

@@ -1,7 +1,7 @@
 #include "game/events/warnings/PermanentPopupNotifyHUD.h"
 
 #include "game/events/warnings/PermanentNotifyManager.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -10,9 +10,9 @@ void PermanentPopupNotifyHUD::Describe(Type<PermanentPopupNotifyHUD>& type) {
 }
 
 void PermanentPopupNotifyHUD::RefreshCurrent() {
-    const auto screens = GameUIScreensManager::Existing();
-    if (screens && screens->permanentPopupNotifyHud)
-        screens->permanentPopupNotifyHud->Get<PermanentPopupNotifyHUD>()->RefreshNotif();
+    const auto hud = GameHud::Existing();
+    if (hud && hud->permanentPopupNotifyHud)
+        hud->permanentPopupNotifyHud->Get<PermanentPopupNotifyHUD>()->RefreshNotif();
 }
 
 void PermanentPopupNotifyHUD::RefreshNotif() {

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/TouchControls.h"
 #include "game/framework/input/ControlLabel.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 namespace {
@@ -13,10 +13,10 @@ namespace {
 // The usual picture on the HUD's on-screen button that feeds the action, hidden or not, whatever it shows for the
 // moment. Empty when there is none.
 std::string TouchButtonPicture(std::string_view actionName) {
-    const Ref<GameUIScreensManager> screens = GameUIScreensManager::Existing();
-    if (!screens) return "";
+    const Ref<GameHud> hud = GameHud::Existing();
+    if (!hud) return "";
     std::vector<Ref<ScreenButton>> buttons;
-    for (const Ref<SceneObject>& place : {screens->mobileControls, screens->topRightButtons}) {
+    for (const Ref<SceneObject>& place : {hud->mobileControls, hud->topRightButtons}) {
         if (place)
             std::ranges::move(place->GetAllInChildren<ScreenButton>(Search::WithInactive), back_inserter(buttons));
     }

@@ -17,8 +17,8 @@
 #include "game/kitchen/shelves/ItemShelfRowInteract.h"
 #include "game/player/hands/HeldObject.h"
 #include "game/player/hands/PickupPlaceScript.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/TweenJumpMovementExtention.h"
+#include "game/ui/hud/GameHud.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -62,7 +62,7 @@ void BaseStockBox::OnFirstFrame() {
 void BaseStockBox::SetContentAmount(int amount) {
     _contentAmount = amount;
     if (iconManager) iconManager->UpdateItemCount(amount);
-    if (const auto screens = GameUIScreensManager::Existing()) screens->UpdateHotbarItemCounter(amount, *this);
+    if (const auto hud = GameHud::Existing()) hud->UpdateHotbarItemCounter(amount, *this);
 }
 
 Ref<SceneObject> BaseStockBox::GetItemOnDisplay() {

@@ -23,6 +23,7 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/hud/GameHud.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -123,7 +124,7 @@ void MinigameBasketSystem::StartGame() {
     if (const auto registry = MinigameManager::Existing()) registry->MinigamePlayed(minigameID);
     Show(playPointer, false);
     currentScore = 0;
-    GameUIScreensManager::Instance()->objectsDuringBasket.ActivateDeactivateObjects(true);
+    GameHud::Instance()->objectsDuringBasket.ActivateDeactivateObjects(true);
     // Loose items lying on the court are gathered while the screen goes dark.
     if (pickableDeactivator) pickableDeactivator->Object()->SetActive(true);
     UIUtilityManager::Instance()->FadeTransition(
@@ -222,7 +223,7 @@ void MinigameBasketSystem::FinishGame() {
     AchievementManager::Instance()->AddAchievementProgress(AchievementGroup::BasketballMinigame, finalScore);
     if (const auto registry = MinigameManager::Existing()) registry->MinigameStopPlayed(minigameID);
     const auto dark = [this] {
-        GameUIScreensManager::Instance()->objectsDuringBasket.ActivateDeactivateObjects(false);
+        GameHud::Instance()->objectsDuringBasket.ActivateDeactivateObjects(false);
         if (pickableDeactivator) pickableDeactivator->ActivateAllObjectsAndResetList();
         if (const Callback<> done = std::exchange(onGameOverTransitionDone, {})) done();
     };

@@ -12,8 +12,8 @@
 #include "game/minigames/birds/BirdPole.h"
 #include "game/player/PlayerScript.h"
 #include "game/quests/Tutorials.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -181,10 +181,10 @@ void BirdInfoUI::LockPlayer(bool locked) {
     player->SetLook(!locked, BIRD_POLE_UI_ID);
     player->SetCursor(locked, BIRD_POLE_UI_ID);
     player->SetDialogueCam(locked);
-    const auto screens = GameUIScreensManager::Instance();
-    screens->SetHotbar(!locked, BIRD_POLE_UI_ID);
-    screens->SetPcHintPanel(!locked, BIRD_POLE_UI_ID);
-    screens->SetHUD(!locked, BIRD_POLE_UI_ID);
+    const auto hud = GameHud::Instance();
+    hud->SetHotbar(!locked, BIRD_POLE_UI_ID);
+    hud->SetPcHintPanel(!locked, BIRD_POLE_UI_ID);
+    hud->SetHUD(!locked, BIRD_POLE_UI_ID);
 }
 
 }  // namespace pundo

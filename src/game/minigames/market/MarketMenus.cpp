@@ -20,8 +20,9 @@
 #include "game/minigames/market/WheelOfFortune.h"
 #include "game/player/PlayerScript.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/ScreenOpening.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 namespace {
@@ -334,10 +335,10 @@ void PasarMalamMainMenu::SeatPlayer(bool atMenu) {
     player->SetDialogueCam(atMenu);
     player->SetCursor(atMenu);
     player->SetPlayerCanMove(!atMenu);
-    const auto screens = GameUIScreensManager::Instance();
-    screens->SetHotbar(!atMenu, MINIGAME_PASAR_MALAM_ID);
-    screens->SetPcHintPanel(!atMenu, MINIGAME_PASAR_MALAM_ID);
-    screens->SetHUD(!atMenu, MINIGAME_PASAR_MALAM_ID);
+    const auto hud = GameHud::Instance();
+    hud->SetHotbar(!atMenu, MINIGAME_PASAR_MALAM_ID);
+    hud->SetPcHintPanel(!atMenu, MINIGAME_PASAR_MALAM_ID);
+    hud->SetHUD(!atMenu, MINIGAME_PASAR_MALAM_ID);
 }
 
 void PasarMalamMainMenu::ShowMainMenuUI() {

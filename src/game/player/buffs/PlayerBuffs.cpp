@@ -6,7 +6,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/buffs/PlayerBuffUIManager.h"
 #include "game/player/hands/PlayerPunchScript.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -40,7 +40,7 @@ void PlayerBuffBaseClass::ActivateBuff(float duration) {
     isActive = true;
     timer = duration > 0 ? duration : defaultDuration;
     SetAllActive(objToActivateWhenActive, true);
-    if (const Ref<SceneObject> icons = GameUIScreensManager::Instance()->playerBuffUIManager) {
+    if (const Ref<SceneObject> icons = GameHud::Instance()->playerBuffUIManager) {
         icons->Get<PlayerBuffUIManager>()->ActivateIcon(type, this);
     }
     OnBuffActivate.Raise();

@@ -13,8 +13,8 @@
 #include "game/player/hands/ICanPickablePickedUp.h"
 #include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/hud/GameHud.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -54,12 +54,12 @@ void PickupPlaceScript::LookAt(Ref<PickablesScript> pickable) {
     previouslyLookedAtObject = pickable;
     if (StaysWhileOpen(*pickable) && BusinessManager::IsOpenNow()) return;
 
-    const auto screens = GameUIScreensManager::Instance();
-    if (screens->itemNameText) {
-        screens->itemNameText->SetStringID(pickable->itemToPlace->itemNameID);
-        screens->itemNameText->SetColor(pickable->itemToPlace->itemNameTextColor);
+    const auto hud = GameHud::Instance();
+    if (hud->itemNameText) {
+        hud->itemNameText->SetStringID(pickable->itemToPlace->itemNameID);
+        hud->itemNameText->SetColor(pickable->itemToPlace->itemNameTextColor);
     }
-    if (screens->itemNameAnim) screens->itemNameAnim->ButtonAnimationOpen();
+    if (hud->itemNameAnim) hud->itemNameAnim->ButtonAnimationOpen();
     isItemNameShown = true;
     SetCanPickupUI(true);
     pickable->Hovered();
@@ -73,15 +73,15 @@ void PickupPlaceScript::LookAway() {
 
 void PickupPlaceScript::ClearItemName() {
     if (const auto previous = std::exchange(previouslyLookedAtObject, nullptr)) previous->Unhovered();
-    const Ref<AnimationOpenClose> panel = GameUIScreensManager::Instance()->itemNameAnim;
+    const Ref<AnimationOpenClose> panel = GameHud::Instance()->itemNameAnim;
     if (std::exchange(isItemNameShown, false) && panel && panel->Object()->IsActiveSelf())
         panel->ButtonAnimationClose();
 }
 
 void PickupPlaceScript::SetCanPickupUI(bool state) {
-    const auto screens = GameUIScreensManager::Instance();
-    if (screens->crosshair) screens->crosshair->SetColor(state ? canPickupCrosshair : cannotPickupCrosshair);
-    screens->SetPickupBtnMobile(state);
+    const auto hud = GameHud::Instance();
+    if (hud->crosshair) hud->crosshair->SetColor(state ? canPickupCrosshair : cannotPickupCrosshair);
+    hud->SetPickupBtnMobile(state);
 }
 
 void PickupPlaceScript::LaundryOpenCloseListener() {
@@ -110,8 +110,7 @@ void PickupPlaceScript::TryPickup() {
 void PickupPlaceScript::CountPickupHold() {
     if (!isHoldingPickupBtn) return;
     pickupHoldTimer += Time::Delta();
-    if (const auto slider = GameUIScreensManager::Instance()->pickupHoldSlider)
-        slider->SetValue(pickupHoldTimer / PICKUP_HOLD_DUR);
+    if (const auto slider = GameHud::Instance()->pickupHoldSlider) slider->SetValue(pickupHoldTimer / PICKUP_HOLD_DUR);
     if (pickupHoldTimer < PICKUP_HOLD_DUR) return;
     LetGoPickupBtn();
     if (previouslyLookedAtObject) AddObjectToHand(previouslyLookedAtObject->Object());
@@ -126,7 +125,7 @@ void PickupPlaceScript::LetGoPickupBtn() {
 void PickupPlaceScript::SetHoldingPickupBtn(bool holding) {
     isHoldingPickupBtn = holding;
     pickupHoldTimer = 0;
-    if (const auto slider = GameUIScreensManager::Instance()->pickupHoldSlider) {
+    if (const auto slider = GameHud::Instance()->pickupHoldSlider) {
         slider->SetValue(0);
         slider->SetActive(holding);
     }

@@ -10,7 +10,7 @@
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -54,13 +54,13 @@ void PickupPlaceScript::ToggleGridPlaceMode() {
 
 void PickupPlaceScript::SetCanPlaceUI() {
     const bool isOnSurface = isBuildMode && objPlacerScript->isOnSurface;
-    const auto screens = GameUIScreensManager::Instance();
-    screens->SetPlaceUIMobile(isOnSurface && !objPlacerScript->isGhostColliding);
-    screens->SetRotationUIMobile(isOnSurface);
+    const auto hud = GameHud::Instance();
+    hud->SetPlaceUIMobile(isOnSurface && !objPlacerScript->isGhostColliding);
+    hud->SetRotationUIMobile(isOnSurface);
 }
 
 void PickupPlaceScript::SetIsHoldObjectUI(bool state, bool canThrow) {
-    GameUIScreensManager::Instance()->SetThrowUIMobile(state && canThrow);
+    GameHud::Instance()->SetThrowUIMobile(state && canThrow);
     SetCanPlaceUI();
 }
 

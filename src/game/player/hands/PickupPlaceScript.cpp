@@ -9,7 +9,7 @@
 #include "game/items/world/PickablesScript.h"
 #include "game/player/tools/base/InteractableHeldPickableBaseClass.h"
 #include "game/player/tools/base/ToolMotion.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -52,7 +52,7 @@ void PickupPlaceScript::Describe(Type<PickupPlaceScript>& type) {
 
 void PickupPlaceScript::OnCreate() {
     if (!objPlacerScript) objPlacerScript = Get<ObjectPlacer>();
-    GameUIScreensManager::Instance()->SetInteractBtnMobile(false);
+    GameHud::Instance()->SetInteractBtnMobile(false);
     SetCanPickupUI(false);
     SetIsHoldObjectUI(false);
     SetHoldingPickupBtn(false);

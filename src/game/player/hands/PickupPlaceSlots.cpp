@@ -10,6 +10,7 @@
 #include "game/player/interaction/PlayerInteractScript.h"
 #include "game/player/tools/base/InteractableHeldPickableBaseClass.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -36,14 +37,14 @@ bool LocksHotbar(Ref<SceneObject> object) {
 void PickupPlaceScript::TrySwitchItem(int idx, bool bypassHotbarInactive, bool playHandAnimIfEmptyToEmpty) {
     if (!HasIndex(handItems, idx) || idx == _currSelectedItemIdx) return;
     if (!_canPickupThrowSwitch || !_canSwitch || isHoldingPickupBtn || LocksHotbar(_heldObj)) return;
-    const auto screens = GameUIScreensManager::Instance();
-    if (bypassHotbarInactive || screens->IsHotbarEnabled() || screens->IsInventoryOpen())
+    if (bypassHotbarInactive || GameHud::Instance()->IsHotbarEnabled() ||
+        GameUIScreensManager::Instance()->IsInventoryOpen())
         Select(idx, playHandAnimIfEmptyToEmpty);
 }
 
 void PickupPlaceScript::RefreshHeldItem() {
     Select(_currSelectedItemIdx, true);
-    GameUIScreensManager::Instance()->ActivateToolHUD(_currSelectedItemIdx);
+    GameHud::Instance()->ActivateToolHUD(_currSelectedItemIdx);
 }
 
 int PickupPlaceScript::NextItem() const {
@@ -56,7 +57,7 @@ int PickupPlaceScript::PrevItem() const {
 
 // This may cut into any movement of the hands, and takes over from it.
 void PickupPlaceScript::Select(int idx, bool playHandAnimIfEmptyToEmpty) {
-    GameUIScreensManager::Instance()->DeactivateAllToolHUDs();
+    GameHud::Instance()->DeactivateAllToolHUDs();
     LetGoPickupBtn();
     flightToHand.Cancel(true);
     PutPlacerAway();
@@ -232,42 +233,41 @@ void PickupPlaceScript::SetEnableSwitchItem(bool isEnabled) {
 }
 
 void PickupPlaceScript::SetActiveHotbar(bool isActive) {
-    if (const Ref<SceneObject> panel = GameUIScreensManager::Instance()->hotbarPanel) panel->SetActive(isActive);
+    if (const Ref<SceneObject> panel = GameHud::Instance()->hotbarPanel) panel->SetActive(isActive);
 }
 
 void PickupPlaceScript::LockHotbar(bool locked) {
-    if (std::exchange(isHotbarLocked, locked) != locked)
-        GameUIScreensManager::Instance()->SetHotbar(!locked, kHotbarLock);
+    if (std::exchange(isHotbarLocked, locked) != locked) GameHud::Instance()->SetHotbar(!locked, kHotbarLock);
 }
 
 void PickupPlaceScript::SetHotbarBG() {
-    const auto& buttons = GameUIScreensManager::Instance()->hotbarButtons;
+    const auto& buttons = GameHud::Instance()->hotbarButtons;
     for (int i = 0; i < Count(buttons); ++i)
         buttons[i]->Get<HotbarButtonScript>()->SetSelectedIndicator(i == _currSelectedItemIdx);
 }
 
 void PickupPlaceScript::RefreshHotbarButton(int index) {
-    const auto& buttons = GameUIScreensManager::Instance()->hotbarButtons;
+    const auto& buttons = GameHud::Instance()->hotbarButtons;
     if (!HasIndex(buttons, index)) return;
     buttons[index]->Get<HotbarButtonScript>()->SetData(
         InventoryManager::Instance()->GetItemRuntime(index, InventoryTypeEnum::Hand));
 }
 
 void PickupPlaceScript::ShowHeldItemOnHud() {
-    const auto screens = GameUIScreensManager::Instance();
+    const auto hud = GameHud::Instance();
     const Ref<BuildItem> item = GetCurrHeldItemData();
-    screens->SetHotbarItemNameText(item ? item->itemNameID : "");
+    hud->SetHotbarItemNameText(item ? item->itemNameID : "");
     if (buildModeHint) buildModeHint->SetActive(item && !item->cantBePlaced);
     if (throwHint) throwHint->SetActive(item && !item->cantBeThrown);
 
     const auto tool = Held<InteractableHeldPickableBaseClass>();
-    screens->SetMainInteractablePickableBtn(static_cast<bool>(tool), tool ? tool->interactionBtnSprite : Sprite());
-    if (tool) screens->SetMouse1HintStringID(tool->interactionPCHintStringID);
+    hud->SetMainInteractablePickableBtn(static_cast<bool>(tool), tool ? tool->interactionBtnSprite : Sprite());
+    if (tool) hud->SetMouse1HintStringID(tool->interactionPCHintStringID);
 
     const auto twoWay = tool.As<MultiInteractHeldPickableBaseClass>();
-    screens->SetSecondaryInteractablePickableBtn(static_cast<bool>(twoWay),
-                                                 twoWay ? twoWay->secondaryInteractionBtnSprite : Sprite());
-    if (twoWay) screens->SetMouse2HintStringID(twoWay->secondaryInteractPCHintStringID);
+    hud->SetSecondaryInteractablePickableBtn(static_cast<bool>(twoWay),
+                                             twoWay ? twoWay->secondaryInteractionBtnSprite : Sprite());
+    if (twoWay) hud->SetMouse2HintStringID(twoWay->secondaryInteractPCHintStringID);
 }
 
 }  // namespace pundo

@@ -16,6 +16,7 @@
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/hud/GameHud.h"
 #include "game/ui/hud/HUDPlayerHitIndicator.h"
 
 namespace pundo {
@@ -109,13 +110,13 @@ void PlayerHealthSystem::SetMaxHealth(float value) {
 }
 
 void PlayerHealthSystem::RefreshHealthBar() const {
-    const auto screens = GameUIScreensManager::Existing();
-    if (!screens || !screens->playerHealthHUD || maxHealth <= 0) return;
-    screens->playerHealthHUD->Get<PlayerHealthDisplay>()->UpdateHealthBar(100 * health / maxHealth);
+    const auto hud = GameHud::Existing();
+    if (!hud || !hud->playerHealthHUD || maxHealth <= 0) return;
+    hud->playerHealthHUD->Get<PlayerHealthDisplay>()->UpdateHealthBar(100 * health / maxHealth);
 }
 
 void PlayerHealthSystem::ReduceHealth(float value, bool isBlockedValue) {
-    if (const Ref<SceneObject> flash = GameUIScreensManager::Instance()->playerHitIndicatorHUD) {
+    if (const Ref<SceneObject> flash = GameHud::Instance()->playerHitIndicatorHUD) {
         flash->Get<HUDPlayerHitIndicator>()->TriggerIndicator();
     }
     if (health <= 0) return;

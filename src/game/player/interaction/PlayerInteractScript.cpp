@@ -12,7 +12,7 @@
 #include "game/quests/dialogue/DialogueSceneInstance.h"
 #include "game/quests/dialogue/QuestDialogScript.h"
 #include "game/quests/triggers/QuestTriggers.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 #include "game/ui/hud/MoneyHUDDisplayScript.h"
 #include "game/ui/notices/Notices.h"
 
@@ -34,10 +34,10 @@ void AdvanceDialogue() {
 
 // For a trigger that has a price.
 void ShowMoneyDisplay(const Trigger& trigger, bool shown) {
-    const auto screens = GameUIScreensManager::Existing();
+    const auto hud = GameHud::Existing();
     const auto price = trigger ? trigger->ShownPrice() : std::nullopt;
-    if (!price || !screens || !screens->moneyDisplayHUD) return;
-    const auto display = screens->moneyDisplayHUD->Get<MoneyHUDDisplayScript>();
+    if (!price || !hud || !hud->moneyDisplayHUD) return;
+    const auto display = hud->moneyDisplayHUD->Get<MoneyHUDDisplayScript>();
     shown ? display->AnimOpen({price->moneyType}) : display->AnimClose();
 }
 
@@ -158,7 +158,7 @@ void PlayerInteractScript::MultipleSecondaryInteract() {
 bool PlayerInteractScript::CanInteract() const {
     const auto modes = GameInputManager::Instance();
     if (modes->IsInTimelineCutscene() || modes->IsInUIPanel() || modes->IsHUDDisabled()) return false;
-    const Ref<SceneObject> prompt = GameUIScreensManager::Instance()->interactionDisplay;
+    const Ref<SceneObject> prompt = GameHud::Instance()->interactionDisplay;
     if (!FirstTrigger() || interactOnCooldown || (prompt && !prompt->IsActiveSelf())) return false;
     const auto player = PlayerScript::Existing();
     return !player->pickupScript->isBuildMode && player->CanHandsAct();
@@ -258,13 +258,13 @@ void PlayerInteractScript::ClearGiveItemInteraction() {
 
 void PlayerInteractScript::RefreshUiInteraction() {
     std::erase(triggerEventsList, Trigger());
-    const auto screens = GameUIScreensManager::Existing();
-    if (!screens) return;
+    const auto hud = GameHud::Existing();
+    if (!hud) return;
     const Trigger trigger = FirstTrigger();
-    screens->SetInteractBtnMobile(static_cast<bool>(trigger));
-    if (trigger) screens->SetInteractBtnIcon(trigger->interactionIcon);
-    if (!screens->interactionDisplay) return;
-    const auto prompt = screens->interactionDisplay->Get<InteractionButtonScript>();
+    hud->SetInteractBtnMobile(static_cast<bool>(trigger));
+    if (trigger) hud->SetInteractBtnIcon(trigger->interactionIcon);
+    if (!hud->interactionDisplay) return;
+    const auto prompt = hud->interactionDisplay->Get<InteractionButtonScript>();
     if (!trigger) return prompt->Close();
     prompt->ShowTrigger(*trigger);
     prompt->Open();

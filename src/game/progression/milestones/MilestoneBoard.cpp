@@ -5,6 +5,7 @@
 #include "game/quests/Tutorials.h"
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
@@ -13,7 +14,7 @@ namespace pundo {
 namespace {
 
 Ref<TutorialUIBlockerScript> Blocker() {
-    const Ref<SceneObject> blocker = GameUIScreensManager::Instance()->tutorialUIBlocker;
+    const Ref<SceneObject> blocker = GameHud::Instance()->tutorialUIBlocker;
     return blocker ? blocker->Get<TutorialUIBlockerScript>() : nullptr;
 }
 

@@ -13,8 +13,8 @@
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/map/MapScreenScript.h"
 #include "game/quests/story/StoryReferenceManager.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -31,24 +31,22 @@ constexpr float kTrashAreaSeconds = 0.5f;
 constexpr float kFightHealth = 1000;
 
 template <class Display>
-Ref<Display> HudPart(Ref<SceneObject> GameUIScreensManager::*part) {
-    const auto screens = GameUIScreensManager::Existing();
-    const Ref<SceneObject> object = screens ? (*screens).*part : nullptr;
+Ref<Display> HudPart(Ref<SceneObject> GameHud::*part) {
+    const auto hud = GameHud::Existing();
+    const Ref<SceneObject> object = hud ? (*hud).*part : nullptr;
     return object ? object->Get<Display>() : nullptr;
 }
 
 void ShowFightHud(bool show) {
-    if (const auto screens = GameUIScreensManager::Existing())
-        screens->objectsDuringBossFight.ActivateDeactivateObjects(show);
+    if (const auto hud = GameHud::Existing()) hud->objectsDuringBossFight.ActivateDeactivateObjects(show);
 }
 
 void ShowPlayerBar(bool show) {
-    if (const auto bar = HudPart<PlayerHealthDisplay>(&GameUIScreensManager::playerHealthHUD))
-        bar->DisplayHealthBar(show, false);
+    if (const auto bar = HudPart<PlayerHealthDisplay>(&GameHud::playerHealthHUD)) bar->DisplayHealthBar(show, false);
 }
 
 void HideBossBar() {
-    if (const auto bar = HudPart<EnemyBossHealthDisplay>(&GameUIScreensManager::bossHealthHUD)) bar->HideHealth(true);
+    if (const auto bar = HudPart<EnemyBossHealthDisplay>(&GameHud::bossHealthHUD)) bar->HideHealth(true);
 }
 
 void ClearMarkedQuest() {

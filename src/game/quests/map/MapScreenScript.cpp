@@ -11,7 +11,7 @@
 #include "game/quests/map/QuestMarkableScript.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/save/OfflineDataManager.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 namespace {
@@ -22,8 +22,8 @@ OfflineDataManager& Save() {
     return *OfflineDataManager::Instance();
 }
 
-GameUIScreensManager& Hud() {
-    return *GameUIScreensManager::Instance();
+GameHud& Hud() {
+    return *GameHud::Instance();
 }
 
 MapStuffSceneInstance& Stuff() {

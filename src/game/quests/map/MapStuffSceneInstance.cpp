@@ -6,7 +6,7 @@
 #include "game/quests/map/MapMarkerScript.h"
 #include "game/quests/map/OnScreenIndicator.h"
 #include "game/quests/map/QuestMarkableScript.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 namespace {
@@ -70,9 +70,9 @@ void MapStuffSceneInstance::DeactivateOnScreenIndicatorTargetTutorial() {
 
 bool MapStuffSceneInstance::IsGuideHeldBack() {
     if (const auto input = GameInputManager::Existing(); input && input->IsInCutscene()) return true;
-    const auto screens = GameUIScreensManager::Existing();
-    if (!screens || !screens->bossHealthHUD) return false;
-    const auto panel = screens->bossHealthHUD->Get<EnemyBossHealthDisplay>();
+    const auto hud = GameHud::Existing();
+    if (!hud || !hud->bossHealthHUD) return false;
+    const auto panel = hud->bossHealthHUD->Get<EnemyBossHealthDisplay>();
     return panel && panel->IsShown();
 }
 

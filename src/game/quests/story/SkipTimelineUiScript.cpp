@@ -2,7 +2,7 @@
 
 #include "engine/input/InputAction.h"
 #include "game/framework/input/InputManager.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -11,8 +11,8 @@ namespace {
 constexpr float kHintSeconds = 5;
 
 Ref<SkipTimelineUiScript> SceneButton() {
-    const auto screens = GameUIScreensManager::Existing();
-    return screens && screens->skipTimelineUi ? screens->skipTimelineUi->Get<SkipTimelineUiScript>() : nullptr;
+    const auto hud = GameHud::Existing();
+    return hud && hud->skipTimelineUi ? hud->skipTimelineUi->Get<SkipTimelineUiScript>() : nullptr;
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
 #include "game/quests/tutorial/TutorialHudInstructionScript.h"
 
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
 namespace {
 
 Ref<TutorialHudInstructionScript> SceneOverlay() {
-    const auto screens = GameUIScreensManager::Existing();
-    if (!screens || !screens->tutorialHudInstruction) return nullptr;
-    return screens->tutorialHudInstruction->Get<TutorialHudInstructionScript>();
+    const auto hud = GameHud::Existing();
+    if (!hud || !hud->tutorialHudInstruction) return nullptr;
+    return hud->tutorialHudInstruction->Get<TutorialHudInstructionScript>();
 }
 
 }  // namespace

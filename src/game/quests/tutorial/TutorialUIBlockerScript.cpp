@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiQueries.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 namespace {
@@ -39,8 +39,8 @@ void TutorialUIBlockerScript::Describe(Type<TutorialUIBlockerScript>& type) {
 }
 
 Ref<TutorialUIBlockerScript> TutorialUIBlockerScript::OfScreens() {
-    const auto screens = GameUIScreensManager::Existing();
-    return screens && screens->tutorialUIBlocker ? screens->tutorialUIBlocker->Get<TutorialUIBlockerScript>() : nullptr;
+    const auto hud = GameHud::Existing();
+    return hud && hud->tutorialUIBlocker ? hud->tutorialUIBlocker->Get<TutorialUIBlockerScript>() : nullptr;
 }
 
 void TutorialUIBlockerScript::ActivateBlocker(TutorialUIBlockerIDEnum id) {

@@ -4,8 +4,8 @@
 #include "engine/ui/Text.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/startup/Startup.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 namespace {
@@ -74,9 +74,9 @@ namespace {
 // Its step in the scene's start-up (framework/startup/StartupOrder.cpp).
 [[maybe_unused]] const bool startupStep =
     Startup::Add({"money-hud", [](OfflineDataManager&) {
-                      const auto screens = GameUIScreensManager::Existing();
-                      if (!screens) return;
-                      for (const auto& display : {screens->moneyDisplayHUD, screens->hudCurrencyDisplay}) {
+                      const auto hud = GameHud::Existing();
+                      if (!hud) return;
+                      for (const auto& display : {hud->moneyDisplayHUD, hud->hudCurrencyDisplay}) {
                           if (display) display->Get<MoneyHUDDisplayScript>()->Init();
                       }
                   }});

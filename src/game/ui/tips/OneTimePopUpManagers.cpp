@@ -4,8 +4,8 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/input/InputManager.h"
 #include "game/save/OfflineDataManager.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 namespace {
@@ -31,7 +31,7 @@ bool IsAtCashier() {
 }
 
 void RefreshBadges() {
-    if (const auto screens = GameUIScreensManager::Existing()) screens->RefreshBadges();
+    if (const auto hud = GameHud::Existing()) hud->RefreshBadges();
 }
 
 }  // namespace

@@ -96,6 +96,7 @@
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/hud/GameHud.h"
 #include "game/ui/notices/BasePopupTextPrefab.h"
 #include "game/ui/notices/TopPopupNotifier.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
@@ -357,7 +358,7 @@ KuahMiniGameTable& BrothTable() {
 
 // The baton's crosshair is up: the main action throws it.
 bool IsAiming() {
-    const Ref<SceneObject> hud = GameUIScreensManager::Instance()->GetToolHUD(ToolTypeEnum::Pentungan);
+    const Ref<SceneObject> hud = GameHud::Instance()->GetToolHUD(ToolTypeEnum::Pentungan);
     const auto parts = hud ? hud->Get<PentunganHudScript>() : nullptr;
     return parts && parts->crosshair->IsActive();
 }
@@ -1440,8 +1441,9 @@ std::string ToolWheelRefusals() {
     if (hands.isBuildMode) refusals.emplace_back("the building view is on");
     if (CashierManager::IsPlayerAtCashier()) refusals.emplace_back("the player is at a till");
     if (Quests::InTutorial()) refusals.emplace_back("a tutorial is under way");
+    const auto hud = GameHud::Instance();
     const Ref<SceneObject> button =
-        screens->topRightButtons ? screens->topRightButtons->FindChild("Tools Button") : Ref<SceneObject>{};
+        hud->topRightButtons ? hud->topRightButtons->FindChild("Tools Button") : Ref<SceneObject>{};
     if (!CanPress(button)) refusals.emplace_back("the tools button cannot be pressed");
     return refusals.empty() ? "nothing that refuses it" : fmt::format("{}", fmt::join(refusals, ", "));
 }

@@ -9,7 +9,7 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/TextFormat.h"
 #include "game/player/PlayerScript.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -130,7 +130,7 @@ void CreditPaymentUI::InteractToEDC() {
     player->SetCursor(true);
     player->SetLook(false);
     edcCamera->SetActive(true);
-    GameUIScreensManager::Existing()->SetHUD(false, SourceList::kDefault);
+    GameHud::Existing()->SetHUD(false, SourceList::kDefault);
     timer = 0;
     isTimer = true;
 }
@@ -143,7 +143,7 @@ void CreditPaymentUI::DeinteractToEDC() {
     if (cashierSystem->IsPlayerInteractingCashier()) return;
 
     PlayerScript::Existing()->SetDialogueCam(false);
-    GameUIScreensManager::Existing()->SetHUD(true, SourceList::kDefault);
+    GameHud::Existing()->SetHUD(true, SourceList::kDefault);
     Delay(kRestoreDelay, [] {
         PlayerScript::Existing()->SetCursor(false);
         PlayerScript::Existing()->SetLook(true);

@@ -9,7 +9,7 @@
 #include "game/player/tools/ToolsManager.h"
 #include "game/player/tools/baton/PentunganParts.h"
 #include "game/progression/Ledger.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -74,8 +74,8 @@ void Pentungan::Interact() {
 void Pentungan::SecondaryInteract() {
     _isSecondaryInteracting = !_isSecondaryInteracting && !isInteracting;
     SetAimCrosshair(_isSecondaryInteracting);
-    GameUIScreensManager::Instance()->SetMainInteractablePickableBtn(
-        true, _isSecondaryInteracting ? throwSprite : interactionBtnSprite);
+    GameHud::Instance()->SetMainInteractablePickableBtn(true,
+                                                        _isSecondaryInteracting ? throwSprite : interactionBtnSprite);
 }
 
 void Pentungan::AnimEventDoneSecondaryInteract() {
@@ -88,9 +88,9 @@ void Pentungan::AnimParryDone() {
 }
 
 void Pentungan::SetAimCrosshair(bool shown) const {
-    const auto screens = GameUIScreensManager::Existing();
-    const Ref<SceneObject> panel = screens ? screens->GetToolHUD(ToolTypeEnum::Pentungan) : nullptr;
-    if (const auto hud = panel ? panel->Get<PentunganHudScript>() : nullptr) hud->crosshair->SetActive(shown);
+    const auto hud = GameHud::Existing();
+    const Ref<SceneObject> panel = hud ? hud->GetToolHUD(ToolTypeEnum::Pentungan) : nullptr;
+    if (const auto aim = panel ? panel->Get<PentunganHudScript>() : nullptr) aim->crosshair->SetActive(shown);
 }
 
 int Pentungan::BuffedDamage() const {

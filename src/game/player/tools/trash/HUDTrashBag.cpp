@@ -1,7 +1,7 @@
 #include "game/player/tools/trash/HUDTrashBag.h"
 
 #include "game/player/tools/ToolTypeEnum.h"
-#include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -14,8 +14,8 @@ void HUDTrashBag::Describe(Type<HUDTrashBag>& type) {
 }
 
 Ref<HUDTrashBag> HUDTrashBag::Find() {
-    const auto screens = GameUIScreensManager::Existing();
-    const Ref<SceneObject> panel = screens ? screens->GetToolHUD(ToolTypeEnum::TrashBag) : nullptr;
+    const auto hud = GameHud::Existing();
+    const Ref<SceneObject> panel = hud ? hud->GetToolHUD(ToolTypeEnum::TrashBag) : nullptr;
     return panel ? panel->Get<HUDTrashBag>() : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -29,9 +30,8 @@ void ToolsWheelUIGrid::RefreshUI(const Sprite& toolIcon, int idx, ToolTypeEnum t
     btn->onClick.Add(this, [idx, toolType] {
         PlayerScript::Existing()->pickupScript->TrySwitchItem(idx, true);
         // After the switch, which hides every tool's panel.
-        const auto screens = GameUIScreensManager::Instance();
-        screens->CloseCurrOpenedScreen();
-        screens->ActivateToolHUD(toolType);
+        GameUIScreensManager::Instance()->CloseCurrOpenedScreen();
+        GameHud::Instance()->ActivateToolHUD(toolType);
     });
 }
 

@@ -6,8 +6,8 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/player/tools/wheel/ToolsWheelUIGrid.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
+#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -46,9 +46,9 @@ void ToolsWheelUIScreen::RefreshWheel() {
 
 void ToolsWheelUIScreen::OnClickHand() {
     PlayerScript::Existing()->pickupScript->TrySwitchItem(0, true, true);
-    const auto screens = GameUIScreensManager::Instance();
-    screens->SetHotbar(true, SourceList::kDefault);
-    screens->DeactivateAllToolHUDs();
+    const auto hud = GameHud::Instance();
+    hud->SetHotbar(true, SourceList::kDefault);
+    hud->DeactivateAllToolHUDs();
 }
 
 }  // namespace pundo

@@ -1,8 +1,9 @@
-// The HUD side of the GameUIScreensManager. A part that the scene lacks is passed over.
+#include "game/ui/hud/GameHud.h"
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Slider.h"
+#include "game/events/warnings/PermanentPopupNotifyHUD.h"
+#include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/items/screen/SlotButtons.h"
 #include "game/player/PlayerScript.h"
@@ -16,9 +17,9 @@
 #include "game/quests/tutorial/TutorialHudInstructionScript.h"
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "game/save/controls/ControlButtonEntry.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/PopupTextManager.h"
+#include "game/ui/tips/TutorialPopupNotificationHUD.h"
 
 namespace pundo {
 namespace {
@@ -43,8 +44,8 @@ void ToolHUDContainer::Describe(Type<ToolHUDContainer>& type) {
     type.Field("hudPanel", &ToolHUDContainer::hudPanel).Required();
 }
 
-void GameUIScreensManager::DescribeHud(Type<GameUIScreensManager>& type) {
-    using Self = GameUIScreensManager;
+void GameHud::Describe(Type<GameHud>& type) {
+    using Self = GameHud;
     type.Field("hudPanel", &Self::hudPanel);
     type.Field("mobileControls", &Self::mobileControls);
     type.Field("topRightButtons", &Self::topRightButtons);
@@ -93,7 +94,6 @@ void GameUIScreensManager::DescribeHud(Type<GameUIScreensManager>& type) {
     type.Field("pcHintMouse1Text", &Self::pcHintMouse1Text);
     type.Field("pcHintMouse2", &Self::pcHintMouse2);
     type.Field("pcHintMouse2Text", &Self::pcHintMouse2Text);
-    type.Field("UIGameCanvasRect", &Self::UIGameCanvasRect);
     type.Field("tutorialUIBlocker", &Self::tutorialUIBlocker);
     type.Field("tutorialHudInstruction", &Self::tutorialHudInstruction);
     type.Field("skipTimelineUi", &Self::skipTimelineUi);
@@ -103,7 +103,17 @@ void GameUIScreensManager::DescribeHud(Type<GameUIScreensManager>& type) {
     type.Operation("CloseMotorHudPanel", &Self::CloseMotorHudPanel);
 }
 
-void GameUIScreensManager::ResetHud() {
+void GameHud::OnFirstFrame() {
+    GameManager::WaitUntilInitialize({this, &GameHud::RefreshBadges});
+    ResetHud();
+}
+
+void GameHud::RefreshBadges() {
+    if (tutorialNotificationHud) tutorialNotificationHud->Get<TutorialPopupNotificationHUD>()->RefreshNotif();
+    PermanentPopupNotifyHUD::RefreshCurrent();
+}
+
+void GameHud::ResetHud() {
     // Switching the on-screen controls off and on makes them let go of whatever they held.
     Show(mobileControls, false);
     Show(mobileControls, true);
@@ -114,7 +124,7 @@ void GameUIScreensManager::ResetHud() {
     SkipTimelineUiScript::Hide();
 }
 
-void GameUIScreensManager::SetHUD(bool hudEnabled, std::string_view sourceID) {
+void GameHud::SetHUD(bool hudEnabled, std::string_view sourceID) {
     const bool wasHidden = IsHudDisabled();
     hudDisabledSourceList.Set(!hudEnabled, sourceID);
     const bool hidden = IsHudDisabled();
@@ -128,42 +138,42 @@ void GameUIScreensManager::SetHUD(bool hudEnabled, std::string_view sourceID) {
     }
 }
 
-void GameUIScreensManager::SetHotbar(bool hotbarEnabled, std::string_view sourceID) {
+void GameHud::SetHotbar(bool hotbarEnabled, std::string_view sourceID) {
     hotbarDisabledSourceList.Set(!hotbarEnabled, sourceID);
     Show(hotbarPanel, IsHotbarEnabled());
 }
 
-void GameUIScreensManager::SetCrosshair(bool crosshairEnabled, std::string_view sourceID) {
+void GameHud::SetCrosshair(bool crosshairEnabled, std::string_view sourceID) {
     crosshairDisabledSourceList.Set(!crosshairEnabled, sourceID);
     Show(crosshair, IsCrosshairEnabled());
 }
 
-void GameUIScreensManager::SetPcHintPanel(bool hintsEnabled, std::string_view sourceID) {
+void GameHud::SetPcHintPanel(bool hintsEnabled, std::string_view sourceID) {
     pcHintPanelDisabledSourceList.Set(!hintsEnabled, sourceID);
     Show(pcHintPanel, IsPcHintEnabled());
 }
 
-void GameUIScreensManager::SetPlaceUIMobile(bool active) {
+void GameHud::SetPlaceUIMobile(bool active) {
     Show(placeUIMobile, active);
 }
 
-void GameUIScreensManager::SetThrowUIMobile(bool active) {
+void GameHud::SetThrowUIMobile(bool active) {
     Show(throwUIMobile, active);
 }
 
-void GameUIScreensManager::SetRotationUIMobile(bool active) {
+void GameHud::SetRotationUIMobile(bool active) {
     Show(rotationUIMobile, active);
 }
 
-void GameUIScreensManager::SetPickupBtnMobile(bool active) {
+void GameHud::SetPickupBtnMobile(bool active) {
     Show(pickupButtonMobile, active);
 }
 
-void GameUIScreensManager::SetInteractBtnMobile(bool active) {
+void GameHud::SetInteractBtnMobile(bool active) {
     Show(interactUIMobile, active);
 }
 
-void GameUIScreensManager::SetInteractBtnIcon(Sprite icon) {
+void GameHud::SetInteractBtnIcon(Sprite icon) {
     if (const auto player = PlayerScript::Existing(); player && !icon)
         icon = player->playerInteractScript->defaultInteractionIcon;
     for (const auto& image : interactBtnIcon) {
@@ -171,7 +181,7 @@ void GameUIScreensManager::SetInteractBtnIcon(Sprite icon) {
     }
 }
 
-void GameUIScreensManager::SetMainInteractablePickableBtn(bool active, const Sprite& icon) {
+void GameHud::SetMainInteractablePickableBtn(bool active, const Sprite& icon) {
     Show(mainInteractablePickableBtn, active);
     if (active && mainInteractablePickableBtnIcon) {
         mainInteractablePickableBtnIcon->SetSprite(icon ? icon : mainInteractablePickableDefaultSprite);
@@ -179,7 +189,7 @@ void GameUIScreensManager::SetMainInteractablePickableBtn(bool active, const Spr
     SetMouse1PCHint(active);
 }
 
-void GameUIScreensManager::SetSecondaryInteractablePickableBtn(bool active, const Sprite& icon) {
+void GameHud::SetSecondaryInteractablePickableBtn(bool active, const Sprite& icon) {
     Show(secondaryInteractablePickableBtn, active);
     if (active && secondaryInteractablePickableBtnIcon) {
         secondaryInteractablePickableBtnIcon->SetSprite(icon ? icon : secondaryInteractablePickableDefaultSprite);
@@ -187,72 +197,72 @@ void GameUIScreensManager::SetSecondaryInteractablePickableBtn(bool active, cons
     SetMouse2PCHint(active);
 }
 
-void GameUIScreensManager::SetMouse1PCHint(bool active) {
+void GameHud::SetMouse1PCHint(bool active) {
     Show(pcHintMouse1Panel, active);
 }
 
-void GameUIScreensManager::SetMouse2PCHint(bool active) {
+void GameHud::SetMouse2PCHint(bool active) {
     Show(pcHintMouse2, active);
 }
 
-void GameUIScreensManager::SetMouse1HintStringID(const std::string& stringID) {
+void GameHud::SetMouse1HintStringID(const std::string& stringID) {
     if (!pcHintMouse1Text) return;
     SetMouse1PCHint(true);
     pcHintMouse1Text->SetRawText("");
     pcHintMouse1Text->SetStringID(stringID);
 }
 
-void GameUIScreensManager::SetMouse2HintStringID(const std::string& stringID) {
+void GameHud::SetMouse2HintStringID(const std::string& stringID) {
     if (!pcHintMouse2Text) return;
     SetMouse2PCHint(!stringID.empty());
     pcHintMouse2Text->SetStringID(stringID);
 }
 
-void GameUIScreensManager::ResetMouse1HintStringID() {
+void GameHud::ResetMouse1HintStringID() {
     SetMouse1HintStringID(defaultMouse1HintStringID);
 }
 
-void GameUIScreensManager::ResetMouse2HintStringID() {
+void GameHud::ResetMouse2HintStringID() {
     SetMouse2HintStringID(defaultMouse2HintStringID);
 }
 
-void GameUIScreensManager::SetHotbarItemNameText(const std::string& itemNameID) {
+void GameHud::SetHotbarItemNameText(const std::string& itemNameID) {
     Show(hotbarItemParent, !itemNameID.empty());
     if (!hotbarItemNameText) return;
     hotbarItemNameText->SetRawText("");
     hotbarItemNameText->SetStringIDText(itemNameID);
 }
 
-Ref<SceneObject> GameUIScreensManager::GetToolHUD(ToolTypeEnum toolType) const {
+Ref<SceneObject> GameHud::GetToolHUD(ToolTypeEnum toolType) const {
     const ToolHUDContainer* container = FindBy(toolHUDPanels, &ToolHUDContainer::toolType, toolType);
     return container ? container->hudPanel : nullptr;
 }
 
-void GameUIScreensManager::DeactivateAllToolHUDs() {
+void GameHud::DeactivateAllToolHUDs() {
     for (const ToolHUDContainer& container : toolHUDPanels) Show(container.hudPanel, false);
 }
 
-void GameUIScreensManager::ActivateToolHUD(ToolTypeEnum toolType) {
+void GameHud::ActivateToolHUD(ToolTypeEnum toolType) {
     DeactivateAllToolHUDs();
     for (const ToolHUDContainer& container : toolHUDPanels) {
         if (container.toolType == toolType) Show(container.hudPanel, true);
     }
 }
 
-void GameUIScreensManager::ActivateToolHUD(int hotbarSlot) {
+void GameHud::ActivateToolHUD(int hotbarSlot) {
     const auto tools = ToolsManager::Existing();
     const ToolsContainerClass* tool = tools ? tools->GetToolContainer(hotbarSlot) : nullptr;
     tool ? ActivateToolHUD(tool->typeEnum) : DeactivateAllToolHUDs();
 }
 
-void GameUIScreensManager::UpdateHotbarItemCounter(int counter, const Component& component) {
+void GameHud::UpdateHotbarItemCounter(int counter, const Component& component) {
     const auto player = PlayerScript::Existing();
     if (!player || player->pickupScript->GetCurrHeldItem() != component.Object()) return;
     const int slot = player->pickupScript->CurrSelectedItemIdx();
     if (HasIndex(hotbarButtons, slot)) hotbarButtons[slot]->Get<HotbarButtonScript>()->UpdateStockCount(counter);
 }
 
-void GameUIScreensManager::SetMarkedQuestHUD(const std::string& questID) {
+void GameHud::SetMarkedQuestHUD(const std::string& questID) {
     if (questID == kRankChallengeId) return SetMarkedChallengeHud();
     if (questID == kDailyChallengeId) {
         ShowChallenges(markedChallengeHUD, MarkedBusinessChallengeHUD::Mode::Daily);
@@ -262,36 +272,36 @@ void GameUIScreensManager::SetMarkedQuestHUD(const std::string& questID) {
     Show(markedQuestHUD, true);
 }
 
-void GameUIScreensManager::ClearMarkedQuestHUD() {
+void GameHud::ClearMarkedQuestHUD() {
     Show(markedQuestHUD, false);
 }
 
-void GameUIScreensManager::SetMarkedTutorialHud(const std::string& questID) {
+void GameHud::SetMarkedTutorialHud(const std::string& questID) {
     Show(markedTutorialHUD, true);
     if (markedTutorialHUD) markedTutorialHUD->Get<MarkedQuestHUD>()->SetQuestDisplay(questID);
 }
 
-void GameUIScreensManager::ClearMarkedTutorialHud() {
+void GameHud::ClearMarkedTutorialHud() {
     Show(markedTutorialHUD, false);
 }
 
-void GameUIScreensManager::SetMarkedChallengeHud() {
+void GameHud::SetMarkedChallengeHud() {
     ShowChallenges(markedChallengeHUD, MarkedBusinessChallengeHUD::Mode::Rank);
 }
 
-void GameUIScreensManager::ClearMarkedChallengeHud() {
+void GameHud::ClearMarkedChallengeHud() {
     Show(markedChallengeHUD, false);
 }
 
-void GameUIScreensManager::SetMarkedDailyChallengeHud() {
+void GameHud::SetMarkedDailyChallengeHud() {
     ShowChallenges(markedDailyChallengeHUD, MarkedBusinessChallengeHUD::Mode::Daily);
 }
 
-void GameUIScreensManager::ClearMarkedDailyChallengeHud() {
+void GameHud::ClearMarkedDailyChallengeHud() {
     Show(markedDailyChallengeHUD, false);
 }
 
-void GameUIScreensManager::OnControlSetupMenuChangesCallback(const std::vector<ControlButtonSaveData>& layout) {
+void GameHud::OnControlSetupMenuChangesCallback(const std::vector<ControlButtonSaveData>& layout) {
     for (const ControlButtonSaveData& saved : layout) {
         for (const auto& control : listControlButtonEntry) {
             if (control->ControlID == saved.ControlID) control->LoadButtonData(saved);
@@ -299,7 +309,7 @@ void GameUIScreensManager::OnControlSetupMenuChangesCallback(const std::vector<C
     }
 }
 
-void GameUIScreensManager::CloseMotorHudPanel() {
+void GameHud::CloseMotorHudPanel() {
     SetAllActive(onFootHUD, true);
     SetAllActive(onMotorHUD, false);
 }
