@@ -29,6 +29,7 @@
 #include "game/progression/skills/SkillManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
+#include "game/ui/ScreenOpening.h"
 
 namespace pundo {
 
@@ -298,6 +299,21 @@ namespace {
                 player->playerMovementScript->smoothLook->verticalSensitivityMultiplier = inverted ? -1 : 1;
         },
 });
+
+bool PhoneIsOpen() {
+    const auto player = PlayerScript::Existing();
+    return player && player->IsPhoneOpen();
+}
+
+// What of the player refuses a screen (ui/ScreenOpening.h).
+[[maybe_unused]] const bool judged =
+    ScreenOpening::Judge(ScreenRefusal::HandsBusy,
+                         [] {
+                             const auto player = PlayerScript::Existing();
+                             return PhoneIsOpen() || (player && player->pickupScript->isHeldInteractInteracting());
+                         }) &&
+    ScreenOpening::Judge(ScreenRefusal::PhoneOpen, &PhoneIsOpen) &&
+    ScreenOpening::Judge(ScreenRefusal::PhoneClosed, [] { return !PhoneIsOpen(); });
 
 }  // namespace
 

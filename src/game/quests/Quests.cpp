@@ -1,8 +1,15 @@
 #include "game/quests/Quests.h"
 
 #include "game/quests/core/QuestManager.h"
+#include "game/ui/ScreenOpening.h"
 
 namespace pundo {
+namespace {
+
+// The first day's tutorial refuses the screens that list it (ui/ScreenOpening.h).
+[[maybe_unused]] const bool judged = ScreenOpening::Judge(ScreenRefusal::InTutorial, &Quests::InTutorial);
+
+}  // namespace
 
 bool Quests::Claimed(std::string_view id) {
     const auto quests = QuestManager::Existing();

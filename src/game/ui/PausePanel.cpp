@@ -3,7 +3,7 @@
 #include "engine/data/Type.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/framework/localisation/LanguageText.h"
-#include "game/quests/Quests.h"
+#include "game/ui/ScreenOpening.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -18,7 +18,7 @@ void PausePanel::Describe(Type<PausePanel>& type) {
 
 // The first day is never saved, as no shift is: the greyed button says which keeps it from saving.
 void PausePanel::ShowWhatTheMomentAllows() {
-    const bool firstDay = Quests::InTutorial();
+    const bool firstDay = ScreenOpening::Holds(ScreenRefusal::InTutorial);
     const bool refused = firstDay || BusinessManager::IsShiftRunning();
     if (pauseSkipTutorialBtn) pauseSkipTutorialBtn->SetActive(firstDay);
     if (pauseSaveBtn) pauseSaveBtn->SetActive(!refused);

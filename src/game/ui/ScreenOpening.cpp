@@ -1,16 +1,24 @@
 #include "game/ui/ScreenOpening.h"
 
 #include <algorithm>
+#include <array>
 
-#include "game/customers/cashier/CashierManager.h"
 #include "game/framework/GameManager.h"
-#include "game/player/PlayerScript.h"
-#include "game/player/hands/PickupPlaceScript.h"
-#include "game/quests/Quests.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
+namespace {
+
+using Judges = std::array<bool (*)(), static_cast<std::size_t>(ScreenRefusal::InTutorial) + 1>;
+
+// Given by static initialisers, before the application exists; never changed after.
+Judges& Judged() {
+    static Judges judges{};
+    return judges;
+}
+
+}  // namespace
 
 void ScreenOpening::Describe(Type<ScreenOpening>& type) {
     using Self = ScreenOpening;
@@ -37,19 +45,16 @@ bool ScreenOpening::RefusedBy(ScreenRefusal refusal) const {
     return std::ranges::find(refusedWhen, refusal) != refusedWhen.end();
 }
 
+bool ScreenOpening::Judge(ScreenRefusal refusal, bool (*holds)()) {
+    Judged()[static_cast<std::size_t>(refusal)] = holds;
+    return true;
+}
+
 bool ScreenOpening::Holds(ScreenRefusal refusal) {
-    const auto player = PlayerScript::Existing();
-    const bool phoneOpen = player && player->IsPhoneOpen();
-    switch (refusal) {
-        case ScreenRefusal::HandsBusy:
-            return phoneOpen || (player && player->pickupScript->isHeldInteractInteracting());
-        case ScreenRefusal::PhoneOpen: return phoneOpen;
-        case ScreenRefusal::PhoneClosed: return !phoneOpen;
-        case ScreenRefusal::AtCashier: return CashierManager::IsPlayerAtCashier();
-        case ScreenRefusal::Loading: return !GameManager::HasInstance() || !GameManager::Instance()->isFinishLoading;
-        case ScreenRefusal::InTutorial: return Quests::InTutorial();
-    }
-    return false;
+    if (refusal == ScreenRefusal::Loading)
+        return !GameManager::HasInstance() || !GameManager::Instance()->isFinishLoading;
+    const auto holds = Judged()[static_cast<std::size_t>(refusal)];
+    return holds && holds();
 }
 
 bool ScreenOpening::IsRefusedNow() const {

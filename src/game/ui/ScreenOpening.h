@@ -54,6 +54,10 @@ public:
     bool RefusedBy(ScreenRefusal refusal) const;
     // Whether that refuses a screen now, for any screen that lists it.
     static bool Holds(ScreenRefusal refusal);
+    // How a refusal is judged, given once for each by a static initialiser beside the feature that knows it: the
+    // player's hands and phone (player/PlayerScript.cpp), the cashier's place (customers/cashier/CashierManager.cpp)
+    // and the first day's tutorial (quests/Quests.cpp). Loading is judged here. One that nothing judges never holds.
+    static bool Judge(ScreenRefusal refusal, bool (*holds)());
     // By its refusedWhen, with the notice of the first that says why. What stands open is for the manager to judge.
     bool IsRefusedNow() const;
     // Opens the screen as its data says; false when refused.

@@ -5,8 +5,15 @@
 #include "game/customers/cashier/CashierQueueSystem.h"
 #include "game/customers/cashier/CashierSystem.h"
 #include "game/customers/cashier/ClickableObject.h"
+#include "game/ui/ScreenOpening.h"
 
 namespace pundo {
+namespace {
+
+// A screen that the cashier's place refuses waits until the player leaves it (ui/ScreenOpening.h).
+[[maybe_unused]] const bool judged = ScreenOpening::Judge(ScreenRefusal::AtCashier, &CashierManager::IsPlayerAtCashier);
+
+}  // namespace
 
 void CashierManager::Describe(Type<CashierManager>& type) {
     type.Field("clickObjectManager", &CashierManager::clickObjectManager);
