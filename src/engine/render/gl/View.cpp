@@ -168,6 +168,7 @@ ViewContents ViewContents::OfCamera(const Camera& camera, Graphics& graphics, St
         view.lamps = LampsInView(graphics.lights.All(), camera);
     }
     SetLens(view.uniforms, camera, air, graphics.settings.fog);
+    view.inPerspective = !camera.orthographic;
 
     // A camera with a plain background shows something apart from the town, such as a preview.
     if (camera.clear != CameraClear::Color) {

@@ -54,6 +54,7 @@ struct ViewContents {
     std::vector<Texture*> Textures() const;
 
     ViewUniforms uniforms{};
+    bool inPerspective = false;  // from `uniforms.eye`, so that the faces turned away from it can be left out early
     CameraClear clear = CameraClear::Color;
     Color background = kClear;
     std::shared_ptr<Texture> shelter;

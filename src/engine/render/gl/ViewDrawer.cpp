@@ -140,7 +140,7 @@ void ViewDrawer::DrawInstances(const ViewContents& view, const ViewContents::Ins
     Submit(shared.geometry, 0, shared.indexCounts[instances.detail], static_cast<int>(matrices.size()));
 }
 
-// One draw call for each run of parts that share a picture, or have none, and have a pattern or not.
+// One draw call for each run of parts that share a picture, or have none, and have a pattern or not. Faces are culled.
 void ViewDrawer::DrawParts(const ViewContents& view, Parts parts, unsigned pictureFeatures) {
     for (auto next = parts.begin(); next != parts.end();) {
         Texture* picture = PictureOf(*next);
@@ -149,6 +149,8 @@ void ViewDrawer::DrawParts(const ViewContents& view, Parts parts, unsigned pictu
         for (; next != parts.end() && PictureOf(*next) == picture && IsPatterned(*next) == patterned; ++next) {
             batch.Add(*next->model, *next->part);
         }
+        // The device culls them too, but only once it has worked out their corners.
+        if (view.inPerspective) batch.DropFacesTurnedFrom(Vec3(view.uniforms.eye));
         batchGeometry.Upload(batch, GL_STREAM_DRAW);
         if (picture) textures.BindForModel(*picture);
         UseModelShader(view, nullptr, (picture ? pictureFeatures : 0u) | (batch.patterned ? kPatterned : 0u),

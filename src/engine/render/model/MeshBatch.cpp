@@ -118,6 +118,26 @@ void MeshBatch::AddUnchanged(const MeshPart& part) {
     patterned |= part.patterned;
 }
 
+void MeshBatch::DropFacesTurnedFrom(Vec3 eye) {
+    // The sine of the least angle by which a face must turn past edge on to be dropped.
+    constexpr float kPastEdgeOn = 0.02f;
+    size_t kept = 0;
+    for (size_t at = 0; at + 2 < indices.size(); at += 3) {
+        const uint32_t a = indices[at], b = indices[at + 1], c = indices[at + 2];
+        const Vec3 corner = vertices[a].position;
+        const Vec3 across = glm::cross(vertices[b].position - corner, vertices[c].position - corner);
+        const Vec3 towardsEye = eye - corner;
+        // The world is left-handed and a face is seen from the side from which its corners run clockwise.
+        const float facing = glm::dot(across, towardsEye);
+        const bool turnedAway = facing < 0 && facing * facing > kPastEdgeOn * kPastEdgeOn * glm::dot(across, across) *
+                                                                    glm::dot(towardsEye, towardsEye);
+        if (turnedAway) continue;
+        indices[kept] = a, indices[kept + 1] = b, indices[kept + 2] = c;
+        kept += 3;
+    }
+    indices.resize(kept);
+}
+
 void MeshBatch::ForgetUnused() {
     std::erase_if(moved, [](const auto& entry) { return !entry.second.used; });
     for (auto& [key, kept] : moved) kept.used = false;

@@ -17,6 +17,9 @@ struct MeshBatch {
     // As the mesh has it, in its own space.
     void AddUnchanged(const MeshPart& part);
     void Clear();
+    // Leaves out the triangles that plainly turn their backs on an eye at `eye`, which culling would drop after their
+    // corners had been worked out; those seen nearly edge on stay, as the device may take them either way.
+    void DropFacesTurnedFrom(Vec3 eye);
     // Forgets the parts that were not added since the last call.
     void ForgetUnused();
 
