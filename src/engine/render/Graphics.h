@@ -38,7 +38,7 @@ struct GraphicsSettings {
 // What the last picture cost.
 struct DrawStatistics {
     int drawCalls = 0;
-    int triangles = 0;
+    int triangles = 0;  // in view, as the models' meshes have them, with the faces that turn from the eye
 };
 
 // The card and driver behind the window.

@@ -149,8 +149,10 @@ void ViewDrawer::DrawParts(const ViewContents& view, Parts parts, unsigned pictu
         for (; next != parts.end() && PictureOf(*next) == picture && IsPatterned(*next) == patterned; ++next) {
             batch.Add(*next->model, *next->part);
         }
-        // The device culls them too, but only once it has worked out their corners.
+        // The device culls them too, but only once it has worked out their corners. They still count as drawn.
+        const size_t made = batch.indices.size();
         if (view.inPerspective) batch.DropFacesTurnedFrom(Vec3(view.uniforms.eye));
+        statistics.triangles += static_cast<int>((made - batch.indices.size()) / 3);
         batchGeometry.Upload(batch, GL_STREAM_DRAW);
         if (picture) textures.BindForModel(*picture);
         UseModelShader(view, nullptr, (picture ? pictureFeatures : 0u) | (batch.patterned ? kPatterned : 0u),
