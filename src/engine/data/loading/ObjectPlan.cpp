@@ -2,6 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "engine/core/Lists.h"
+
 namespace pundo {
 namespace {
 
@@ -22,11 +28,45 @@ void CollectDescendants(ObjectPlan& within, Plans& found) {
     }
 }
 
+// What the search below would find, worked out from the plans of that name alone, or null when it would find more
+// than one and so fail: the slow search then words the failure.
+std::optional<Plans> FindNearestIn(const ObjectPlan& start, const Plans& named) {
+    std::vector<const ObjectPlan*> levels;
+    for (const ObjectPlan* level = &start; level; level = level->parent) levels.push_back(level);
+    constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
+    std::size_t nearest = kNowhere;
+    Plans found;
+    bool isLevel = false;  // whether what was found is the level itself
+    for (ObjectPlan* candidate : named) {
+        // Up from the candidate to the first level, through lists of children, the way the search comes down.
+        std::size_t level = kNowhere;
+        for (const ObjectPlan* at = candidate; at; at = at->parent) {
+            if (const auto on = std::ranges::find(levels, at); on != levels.end()) {
+                level = static_cast<std::size_t>(on - levels.begin());
+                break;
+            }
+            if (!at->parent || !Contains(at->parent->children, at)) break;
+        }
+        if (level == kNowhere || level > nearest) continue;
+        // A level's own name comes before the rest of it, except at the start, whose own children come first.
+        const bool itself = candidate == levels[level];
+        if (level < nearest || (itself != isLevel && itself == (level > 0))) {
+            nearest = level;
+            isLevel = itself;
+            found = {candidate};
+        } else if (itself == isLevel) {
+            found.push_back(candidate);
+        }
+    }
+    if (found.size() > 1) return std::nullopt;
+    return found;
+}
+
 Plans FindNearest(ObjectPlan& start, std::string_view name, const Node& place, const NameIndex* index) {
     if (index) {
         const auto named = index->find(name);
         if (named == index->end()) return {};
-        if (named->second.size() == 1) return named->second;
+        if (std::optional<Plans> found = FindNearestIn(start, named->second)) return *std::move(found);
     }
     Plans found;
     const ObjectPlan* searched = nullptr;

@@ -46,11 +46,12 @@ struct ObjectPlan {
     SceneObject* built = nullptr;
 };
 
-// The objects of a finished tree, by name.
+// The objects of a tree, by name.
 using NameIndex = std::unordered_map<std::string_view, std::vector<ObjectPlan*>>;
 
 // Follows a path such as "../Door", "/Town/Gate", "~Bell" or "./Seats/*". Empty when it leads nowhere. An ambiguous
-// `~` is thrown as a DataError at `place`. The index only makes it quicker.
+// `~` is thrown as a DataError at `place`. The index only makes it quicker: it lists every object of the tree by
+// name, and may still list some that have left the tree since.
 std::vector<ObjectPlan*> FollowPath(ObjectPlan& start, std::string_view path, const Node& place,
                                     const NameIndex* index = nullptr);
 

@@ -271,7 +271,10 @@ void ObjectPlanner::ApplyEntry(ObjectPlan& plan, Entry entry, const Variables& v
 
 void ObjectPlanner::ApplyProperty(ObjectPlan& plan, std::string_view key, const Node& value) {
     if (value.IsNull()) return;
-    if (key == "name") plan.name = value.AsString();
+    if (key == "name") {
+        plan.name = value.AsString();
+        ++renames;
+    }
     if (key == "at") plan.position = ReadVector(value, 3);
     if (key == "rotate") plan.rotation = ReadRotation(value);
     if (key == "scale") plan.scale = ReadVector(value, 3);
@@ -316,11 +319,12 @@ bool ObjectPlanner::TryPostponed(const Postponed& task) {
     if (!task.from->IsWithin(Top())) return true;
     bool done = true;
     Reporting(*task.from, [&] {
+        const NameIndex& index = Names();
         // An object cannot go under one of its own children, so the search for its parent passes them by.
         std::vector<ObjectPlan*> ownChildren;
         if (!task.extension) ownChildren.swap(task.from->children);
         std::vector<ObjectPlan*> targets;
-        Reporting(*task.from, [&] { targets = FollowPath(*task.from, task.path->AsString(), *task.path); });
+        Reporting(*task.from, [&] { targets = FollowPath(*task.from, task.path->AsString(), *task.path, &index); });
         if (!task.extension) ownChildren.swap(task.from->children);
 
         std::erase(targets, task.extension ? &Top() : task.from);
@@ -332,6 +336,21 @@ bool ObjectPlanner::TryPostponed(const Postponed& task) {
         for (ObjectPlan* target : targets) Override(*target, *task.extension, task.variables);
     });
     return done;
+}
+
+const NameIndex& ObjectPlanner::Names() {
+    if (plansNamed == plans.size() && renamesNamed == renames) return names;
+    names.clear();
+    const auto add = [this](const auto& self, ObjectPlan& parent) -> void {
+        for (ObjectPlan* child : parent.children) {
+            names[child->name].push_back(child);
+            self(self, *child);
+        }
+    };
+    add(add, Top());
+    plansNamed = plans.size();
+    renamesNamed = renames;
+    return names;
 }
 
 // One task may make the object that another is waiting for, so they are tried until none gets further.

@@ -62,6 +62,8 @@ private:
     void ApplyOverride(ObjectPlan& plan, const std::string& path, const Node& body, const Variables& variables);
     void ApplyComponent(ObjectPlan& plan, const TypeInfo& type, std::string_view label, const Node& fields);
     bool TryPostponed(const Postponed& task);
+    // The objects of the tree by name, made again once plans have been added or renamed since.
+    const NameIndex& Names();
 
     DataErrors& errors;
     bool isFragment;
@@ -70,6 +72,10 @@ private:
     std::deque<Node> madeNodes;     // expanded and merged data, which plans point into
     std::vector<const Node*> open;  // the templates and files being planned, outermost first
     std::vector<Postponed> postponed;
+    NameIndex names;
+    std::size_t plansNamed = 0;  // plans, when the names were listed
+    int renames = 0;             // renamings of a plan by an override
+    int renamesNamed = -1;
 };
 
 }  // namespace pundo
