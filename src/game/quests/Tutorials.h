@@ -62,6 +62,34 @@ enum class Deed {
     BirdFlown,
 };
 
+// A step of the tutorials' chains. Its id, as the quest data and the saved games spell it, stands once, in the table
+// beside the tutorials' gates; code names the step and never writes the id, and a test holds the table to the data.
+//
+//     StartAndAutoCompleteQuest(TutorialStep::Broth3);
+// clang-format off
+enum class TutorialStep {
+    // The first day, "Story0". Steps 2 and 20 are talks.
+    FirstDay1, FirstDay2, FirstDay3, FirstDay4, FirstDay5, FirstDay6, FirstDay7, FirstDay8, FirstDay9, FirstDay10,
+    FirstDay11, FirstDay12, FirstDay13, FirstDay14, FirstDay15, FirstDay16, FirstDay17, FirstDay18, FirstDay19,
+    FirstDay20, FirstDay21, FirstDay22,
+    Broth1, Broth2, Broth3, Broth4, Broth5,                                // cooking broth
+    Chair1, Chair2, Chair3,                                                // buying a seat
+    Skill1, Skill2,                                                        // learning a skill
+    Achievement1, Achievement2,                                            // claiming an achievement
+    Tools1, Tools2,                                                        // upgrading a tool
+    Bills1, Bills2, Bills3,                                                // paying the bills
+    Blueprint1, Blueprint2, Blueprint3,                                    // building a room
+    Upgrade1, Upgrade2,                                                    // upgrading the cart
+    Table1, Table2, Table3, Table4,                                        // buying and placing a table
+    Staff1, Staff2,                                                        // the staff app, and paying ahead in it
+    DailyChallenge1, DailyChallenge2,                                      // the daily challenges
+    Drinks1, Drinks2, Drinks3, Drinks4, Drinks5, Drinks6, Drinks7, Drinks8,  // selling drinks
+    Crackers1, Crackers2, Crackers3, Crackers4, Crackers5, Crackers6,      // selling crackers
+    Birds1, Birds2, Birds3, Birds4, Birds5, Birds6,                        // keeping birds
+    Gacha1, Gacha2,  // the exclusive store's lootbox; no chain of the town has these steps
+};
+// clang-format on
+
 // Something that the first day's tutorial holds back until one of its steps is claimed. The step is a row of the
 // table beside the tutorials' gates, so that a new lock is one name here and one row there.
 enum class TutorialLock {
@@ -107,6 +135,10 @@ enum class Lesson {
 //
 //     Tutorials::Report(Deed::SeatPlaced);
 struct Tutorials {
+    // The step's id in the quest data.
+    static std::string_view Id(TutorialStep step);
+    static bool Claimed(TutorialStep step);
+
     // True when a tutorial was waiting for it.
     static bool Report(Deed deed);
     // Whether a report would count now, for a caller that has something to do first.

@@ -8,6 +8,7 @@
 #include "game/framework/menu/MainMenuMobileServicesManager.h"
 #include "game/framework/menu/UIPatchNotesScript.h"
 #include "game/framework/menu/Version.h"
+#include "game/quests/Tutorials.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
 
@@ -87,7 +88,10 @@ TEST_F(MenuParts, TheSecondReviewRequestNeverComesBeforeTheFirst) {
         Step(5);
         return Save().genericSavedStringList;
     };
-    Save().questDataList = {{"tutorial-staff-2", 1, true}, {"tutorial-blueprint-3", 1, false}};
+    // The menu, below the quests, spells the two steps itself; here they are the tutorials' own.
+    const std::string blueprintsDone(Tutorials::Id(TutorialStep::Blueprint3));
+    const std::string staffPaid(Tutorials::Id(TutorialStep::Staff2));
+    Save().questDataList = {{staffPaid, 1, true}, {blueprintsDone, 1, false}};
     EXPECT_THAT(visitMenu(), testing::IsEmpty());
     EXPECT_FALSE(Services::Store().IsAskingForReview());
 

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/core/EnumNames.h"
 #include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
@@ -157,6 +159,32 @@ TEST_F(TutorialLocks, ALessonIsDueBetweenTheStepsThatItsPlacesNamed) {
         if (!first.empty()) quests.GetQuestData(after)->isClaimed = false;
         quests.GetQuestData(until)->isClaimed = false;
     }
+}
+
+// The steps' ids stand once, in the tutorials' table: each is a step of the quest data, and each step of the first
+// day and of the tutorial chains is named there, so that a step renamed on either side fails here.
+TEST_F(TutorialLocks, EveryTutorialStepIsAStepOfTheQuestDataAndEveryTutorialChainsStepIsOne) {
+    QuestManager& quests = *QuestManager::Instance();
+    quests.LoadQuestData({});
+    std::set<std::string_view> ids;
+    for (const TutorialStep step : EnumValues<TutorialStep>()) {
+        const std::string_view id = Tutorials::Id(step);
+        EXPECT_TRUE(ids.insert(id).second) << EnumName(step) << " repeats " << id;
+        // The exclusive store's lesson names steps that no chain of the town has (see the lessons' test below).
+        const bool inNoChain = step == TutorialStep::Gacha1 || step == TutorialStep::Gacha2;
+        EXPECT_EQ(quests.GetQuestNPC(id) != nullptr, !inNoChain) << EnumName(step) << ' ' << id;
+    }
+    EXPECT_EQ(ids.size(), 74u);
+
+    int chainSteps = 0;
+    for (const Ref<QuestNPCHolder>& chain : quests.QuestNPCHolderList()) {
+        if (chain->First().questType != QuestType::Tutorial && chain->Name() != "Story0") continue;
+        for (const QuestNPC& step : chain->questNPCs) {
+            EXPECT_TRUE(ids.contains(step.QuestID)) << step.QuestID << " has no TutorialStep";
+            ++chainSteps;
+        }
+    }
+    EXPECT_EQ(chainSteps, 72);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "game/framework/GameManager.h"
+#include "game/quests/Tutorials.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/UIUtilityManager.h"
@@ -11,7 +12,7 @@ namespace pundo {
 namespace {
 
 // An early version paid too much for these steps, and it is taken back once from each saved game.
-constexpr std::array kOverpaidSteps{"tutorial-upgrade-2", "tutorial-blueprint-3", "tutor-tools-2"};
+constexpr std::array kOverpaidSteps{TutorialStep::Upgrade2, TutorialStep::Blueprint3, TutorialStep::Tools2};
 constexpr const char* kCorrectionMarker = "handle-reward-tutorial-kelvo-drasp";
 constexpr int kInstalments = 100;
 constexpr float kMaterialPerInstalment = 5;
@@ -112,7 +113,8 @@ Routine QuestManager::HandleRewardQuestNgaco() {
 
     bool tookAnything = false;
     for (int i = 0; HasIndex(kOverpaidSteps, i); ++i) {
-        if (!IsCompletedQuestClaimed(kOverpaidSteps[i]) || !WasRedeemed(kOverpaidSteps[i])) continue;
+        const std::string_view step = Tutorials::Id(kOverpaidSteps[i]);
+        if (!IsCompletedQuestClaimed(step) || !WasRedeemed(step)) continue;
         tookAnything |= TakeBackOverpayment();
         save->genericSavedStringList.push_back(fmt::format("{}-{}", kCorrectionMarker, i + 1));
     }

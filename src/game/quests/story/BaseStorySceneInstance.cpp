@@ -2,6 +2,7 @@
 
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/quests/Quests.h"
+#include "game/quests/Tutorials.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/dialogue/QuestDialogScript.h"
 #include "game/quests/people/NPCQuestScript.h"
@@ -20,10 +21,12 @@ void BaseStorySceneInstance::Describe(Type<BaseStorySceneInstance>& type) {
     type.Operation("InitQuests", &Self::InitQuests);
     type.Operation("DoQuestPersistentExecutions", &Self::DoQuestPersistentExecutions);
     type.Operation("DoInitializeQuestExecution", &Self::DoInitializeQuestExecution);
-    type.Operation("StartAndAutoCompleteQuest", &Self::StartAndAutoCompleteQuest);
+    type.Operation("StartAndAutoCompleteQuest",
+                   [](Self& story, const std::string& id) { story.StartAndAutoCompleteQuest(id); });
     type.Operation("AutoCompleteQuest", &Self::AutoCompleteQuest);
     type.Operation("AddQuestProgress", &Self::AddQuestProgress);
-    type.Operation("StartQuestAndCutscene", &Self::StartQuestAndCutscene);
+    type.Operation("StartQuestAndCutscene",
+                   [](Self& story, const std::string& id) { story.StartQuestAndCutscene(id); });
     type.Operation("ResetQuestProgress", &Self::ResetQuestProgress);
     type.Operation("TrackIfIdle", &Self::TrackIfIdle);
     type.Operation("ClaimQuestChainRewards", &Self::ClaimQuestChainRewards);
@@ -153,6 +156,14 @@ void BaseStorySceneInstance::AutoCompleteQuest(const std::string& questID) {
 
 void BaseStorySceneInstance::AddQuestProgress(const std::string& questID) {
     QuestManager::Instance()->AddQuestProgress(questID, 1);
+}
+
+void BaseStorySceneInstance::StartAndAutoCompleteQuest(TutorialStep step) {
+    StartAndAutoCompleteQuest(std::string(Tutorials::Id(step)));
+}
+
+void BaseStorySceneInstance::StartQuestAndCutscene(TutorialStep step) {
+    StartQuestAndCutscene(std::string(Tutorials::Id(step)));
 }
 
 void BaseStorySceneInstance::StartQuestAndCutscene(const std::string& questID) {

@@ -7,6 +7,7 @@
 namespace pundo {
 
 class QuestDialogScript;
+enum class TutorialStep;
 
 // The scene's side of one quest chain: the objects of each step, its executions and cutscenes, and the hand-over to
 // the next step. A quest character below it, with its story id, initialises it. Derived scripts add named hooks.
@@ -29,6 +30,9 @@ public:
     void AutoCompleteQuest(const std::string& questID);
     void AddQuestProgress(const std::string& questID);
     void StartQuestAndCutscene(const std::string& questID);
+    // The same for a tutorial's step.
+    void StartAndAutoCompleteQuest(TutorialStep step);
+    void StartQuestAndCutscene(TutorialStep step);
     void ResetQuestProgress(const std::string& questID);
     // Holds the player until the step's ending cutscene is over. With the flag the trigger can fire again.
     void TriggerEnterStartQuest(const std::string& questID, bool resetQuestProgress);

@@ -7,7 +7,6 @@
 #include "game/progression/Ledger.h"
 #include "game/progression/skills/SkillManager.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
-#include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
@@ -35,16 +34,17 @@ void UnmaskHud() {
 }
 
 // These two are for a saved game that has the feature already.
-void StartSilently(std::initializer_list<std::string_view> steps) {
-    for (const std::string_view step : steps) QuestManager::Instance()->StartQuest(step);
+void StartSilently(std::initializer_list<TutorialStep> steps) {
+    for (const TutorialStep step : steps) QuestManager::Instance()->StartQuest(Tutorials::Id(step));
 }
 
-void CompleteSilently(std::initializer_list<std::string_view> steps) {
+void CompleteSilently(std::initializer_list<TutorialStep> steps) {
     const auto quests = QuestManager::Instance();
-    for (const std::string_view step : steps) {
-        quests->StartQuest(step);
-        quests->AddQuestProgress(step, 1);
-        quests->ClaimCompletedQuest(step);
+    for (const TutorialStep step : steps) {
+        const std::string_view id = Tutorials::Id(step);
+        quests->StartQuest(id);
+        quests->AddQuestProgress(id, 1);
+        quests->ClaimCompletedQuest(id);
     }
 }
 
@@ -57,17 +57,17 @@ void QuestTutorialKalduSceneInstance::Describe(Type<QuestTutorialKalduSceneInsta
 }
 
 void QuestTutorialKalduSceneInstance::TriggerEnterQ2() {
-    StartAndAutoCompleteQuest("tutorial-kaldu-2");
+    StartAndAutoCompleteQuest(TutorialStep::Broth2);
     Explain(OneTimePopUpTypeEnum::TutorKalduCaraBikin);
 }
 
 void QuestTutorialKalduSceneInstance::AmbilKalduProgressQ4() {
-    StartAndAutoCompleteQuest("tutorial-kaldu-4");
+    StartAndAutoCompleteQuest(TutorialStep::Broth4);
     Explain(OneTimePopUpTypeEnum::TutorKalduCaraPakai);
 }
 
 void QuestTutorialKalduSceneInstance::TaroKalduProgressQ5() {
-    StartAndAutoCompleteQuest("tutorial-kaldu-5");
+    StartAndAutoCompleteQuest(TutorialStep::Broth5);
     Explain(OneTimePopUpTypeEnum::TutorKalduAmbil);
     if (const auto blueprint = FindStory<QuestTutorialBlueprintSceneInstance>()) blueprint->InitQ1();
 }
@@ -82,13 +82,13 @@ void QuestTutorialBeliKursiSceneInstance::Describe(Type<QuestTutorialBeliKursiSc
 void QuestTutorialBeliKursiSceneInstance::OpenPcProgressQ1() {
     // First, since the claim saves a game whose PC stays masked until the seat is bought.
     GameManager::Instance()->AddCurrency(itemToBuy->itemPrice.moneyType, itemToBuy->itemPrice.BuyPrice());
-    StartAndAutoCompleteQuest("tutor-beli-kursi-1");
-    StartQuestAndCutscene("tutor-beli-kursi-2");
+    StartAndAutoCompleteQuest(TutorialStep::Chair1);
+    StartQuestAndCutscene(TutorialStep::Chair2);
 }
 
 void QuestTutorialBeliKursiSceneInstance::PurchaseFinishQ2() {
-    StartAndAutoCompleteQuest("tutor-beli-kursi-2");
-    StartQuestAndCutscene("tutor-beli-kursi-3");
+    StartAndAutoCompleteQuest(TutorialStep::Chair2);
+    StartQuestAndCutscene(TutorialStep::Chair3);
     UnmaskPc();
 }
 
@@ -98,14 +98,14 @@ void QuestTutorialSkillSceneInstance::Describe(Type<QuestTutorialSkillSceneInsta
 }
 
 void QuestTutorialSkillSceneInstance::InitializeStory(const std::string& questID) {
-    if (!Quests::Claimed("tutor-skill-2") && SkillManager::Instance()->IsSkillUnlocked(skillToCheck)) {
-        StartSilently({"tutor-skill-1", "tutor-skill-2"});
+    if (!Tutorials::Claimed(TutorialStep::Skill2) && SkillManager::Instance()->IsSkillUnlocked(skillToCheck)) {
+        StartSilently({TutorialStep::Skill1, TutorialStep::Skill2});
     }
     BaseStorySceneInstance::InitializeStory(questID);
 }
 
 void QuestTutorialSkillSceneInstance::FinishQuestQ2() {
-    StartAndAutoCompleteQuest("tutor-skill-2");
+    StartAndAutoCompleteQuest(TutorialStep::Skill2);
     UnmaskPc();
 }
 
@@ -116,19 +116,20 @@ void QuestTutorialAchievementSceneInstance::Describe(Type<QuestTutorialAchieveme
 }
 
 void QuestTutorialAchievementSceneInstance::InitializeStory(const std::string& questID) {
-    if (!Quests::Claimed("tutor-ach-2") && AchievementManager::Instance()->IsAchievementClaimed(achievementToCheck)) {
-        StartSilently({"tutor-ach-1", "tutor-ach-2"});
+    if (!Tutorials::Claimed(TutorialStep::Achievement2) &&
+        AchievementManager::Instance()->IsAchievementClaimed(achievementToCheck)) {
+        StartSilently({TutorialStep::Achievement1, TutorialStep::Achievement2});
     }
     BaseStorySceneInstance::InitializeStory(questID);
 }
 
 void QuestTutorialAchievementSceneInstance::OpenMilestoneBoardProgressAchievementQ1() {
     Ledger::AddAchievement(AchievementGroup::RegulerCustomer, kCustomersForFirstAchievement);
-    StartAndAutoCompleteQuest("tutor-ach-1");
+    StartAndAutoCompleteQuest(TutorialStep::Achievement1);
 }
 
 void QuestTutorialAchievementSceneInstance::FinishQuestQ2() {
-    StartAndAutoCompleteQuest("tutor-ach-2");
+    StartAndAutoCompleteQuest(TutorialStep::Achievement2);
     UnmaskHud();
 }
 
@@ -137,15 +138,16 @@ void QuestTutorialToolsSceneInstance::Describe(Type<QuestTutorialToolsSceneInsta
 }
 
 void QuestTutorialToolsSceneInstance::InitializeStory(const std::string& questID) {
-    if (!Quests::Claimed("tutor-tools-2") && ToolsManager::Instance()->GetToolCurrTier(ToolTypeEnum::TrashBag) > 0) {
-        CompleteSilently({"tutor-tools-1", "tutor-tools-2"});
+    if (!Tutorials::Claimed(TutorialStep::Tools2) &&
+        ToolsManager::Instance()->GetToolCurrTier(ToolTypeEnum::TrashBag) > 0) {
+        CompleteSilently({TutorialStep::Tools1, TutorialStep::Tools2});
     }
     BaseStorySceneInstance::InitializeStory(questID);
 }
 
 void QuestTutorialToolsSceneInstance::UpgradeToolsProgressQ2() {
     UnmaskPc();
-    StartAndAutoCompleteQuest("tutor-tools-2");
+    StartAndAutoCompleteQuest(TutorialStep::Tools2);
     if (const auto bills = FindStory<QuestTutorialBillsSceneInstance>()) bills->InitQ1();
 }
 
@@ -162,13 +164,13 @@ void QuestTutorialBillsSceneInstance::InitQ1() {
 }
 
 void QuestTutorialBillsSceneInstance::OpenPcProgressQ2() {
-    StartAndAutoCompleteQuest("tutorial-bills-2");
-    StartQuestAndCutscene("tutorial-bills-3");
+    StartAndAutoCompleteQuest(TutorialStep::Bills2);
+    StartQuestAndCutscene(TutorialStep::Bills3);
     UnmaskPc();
 }
 
 void QuestTutorialBillsSceneInstance::PayBillFinishQuestQ3() {
-    StartAndAutoCompleteQuest("tutorial-bills-3");
+    StartAndAutoCompleteQuest(TutorialStep::Bills3);
     UnmaskPc();
 }
 
@@ -179,9 +181,9 @@ void QuestTutorialBlueprintSceneInstance::Describe(Type<QuestTutorialBlueprintSc
 }
 
 void QuestTutorialBlueprintSceneInstance::InitializeStory(const std::string& questID) {
-    if (!Quests::Claimed("tutorial-blueprint-3") &&
+    if (!Tutorials::Claimed(TutorialStep::Blueprint3) &&
         BusinessUpgradeManager::Instance()->floor1RoomGridCurrUnlocked >= 0) {
-        StartSilently({"tutorial-blueprint-1", "tutorial-blueprint-2", "tutorial-blueprint-3"});
+        StartSilently({TutorialStep::Blueprint1, TutorialStep::Blueprint2, TutorialStep::Blueprint3});
     }
     BaseStorySceneInstance::InitializeStory(questID);
 }
@@ -191,12 +193,12 @@ void QuestTutorialBlueprintSceneInstance::InitQ1() {
 }
 
 void QuestTutorialBlueprintSceneInstance::OpenPcProgressBlueprintQ2() {
-    StartAndAutoCompleteQuest("tutorial-blueprint-2");
-    StartQuestAndCutscene("tutorial-blueprint-3");
+    StartAndAutoCompleteQuest(TutorialStep::Blueprint2);
+    StartQuestAndCutscene(TutorialStep::Blueprint3);
 }
 
 void QuestTutorialBlueprintSceneInstance::FinishQuestQ3() {
-    StartAndAutoCompleteQuest("tutorial-blueprint-3");
+    StartAndAutoCompleteQuest(TutorialStep::Blueprint3);
     UnmaskPc();
 }
 
@@ -206,18 +208,18 @@ void QuestTutorialRestoUpgradeSceneInstance::Describe(Type<QuestTutorialRestoUpg
 
 void QuestTutorialRestoUpgradeSceneInstance::InitializeStory(const std::string& questID) {
     const int cartTier = BusinessUpgradeManager::Instance()->GetFeatureCurrTier(BusinessFeatureIDEnum::GerobakPundo);
-    if (!Quests::Claimed("tutorial-upgrade-2") && cartTier > 0)
-        CompleteSilently({"tutorial-upgrade-1", "tutorial-upgrade-2"});
+    if (!Tutorials::Claimed(TutorialStep::Upgrade2) && cartTier > 0)
+        CompleteSilently({TutorialStep::Upgrade1, TutorialStep::Upgrade2});
     BaseStorySceneInstance::InitializeStory(questID);
 }
 
 void QuestTutorialRestoUpgradeSceneInstance::OpenPcProgressQ1() {
-    StartAndAutoCompleteQuest("tutorial-upgrade-1");
-    StartQuestAndCutscene("tutorial-upgrade-2");
+    StartAndAutoCompleteQuest(TutorialStep::Upgrade1);
+    StartQuestAndCutscene(TutorialStep::Upgrade2);
 }
 
 void QuestTutorialRestoUpgradeSceneInstance::FinishQuestQ2() {
-    StartAndAutoCompleteQuest("tutorial-upgrade-2");
+    StartAndAutoCompleteQuest(TutorialStep::Upgrade2);
     UnmaskPc();
 }
 
@@ -232,7 +234,7 @@ void QuestTutorialStaffSceneInstance::Describe(Type<QuestTutorialStaffSceneInsta
 }
 
 void QuestTutorialStaffSceneInstance::OpenStaffAppProgressQ1() {
-    StartAndAutoCompleteQuest("tutorial-staff-1");
+    StartAndAutoCompleteQuest(TutorialStep::Staff1);
     UnmaskPc();
 }
 

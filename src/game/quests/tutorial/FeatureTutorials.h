@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/quests/Tutorials.h"
 #include "game/quests/story/BaseStorySceneInstance.h"
 
 namespace pundo {
@@ -16,7 +17,7 @@ public:
     static void Describe(Type<QuestTutorialKalduSceneInstance>& type);
 
     void TriggerEnterQ2();
-    void DoneBikinKalduProgressQ3() { StartAndAutoCompleteQuest("tutorial-kaldu-3"); }
+    void DoneBikinKalduProgressQ3() { StartAndAutoCompleteQuest(TutorialStep::Broth3); }
     void AmbilKalduProgressQ4();
     void TaroKalduProgressQ5();
 };
@@ -28,7 +29,7 @@ public:
 
     void OpenPcProgressQ1();
     void PurchaseFinishQ2();
-    void TriggerEnterQ3() { StartAndAutoCompleteQuest("tutor-beli-kursi-3"); }
+    void TriggerEnterQ3() { StartAndAutoCompleteQuest(TutorialStep::Chair3); }
 
 private:
     Ref<BuildItem> itemToBuy;  // the player is given its price
@@ -40,7 +41,7 @@ public:
     static void Describe(Type<QuestTutorialSkillSceneInstance>& type);
 
     void InitializeStory(const std::string& questID) override;
-    void OpenPcProgressSkillQ1() { StartAndAutoCompleteQuest("tutor-skill-1"); }
+    void OpenPcProgressSkillQ1() { StartAndAutoCompleteQuest(TutorialStep::Skill1); }
     void FinishQuestQ2();
 
 private:
@@ -66,7 +67,7 @@ public:
     static void Describe(Type<QuestTutorialToolsSceneInstance>& type);
 
     void InitializeStory(const std::string& questID) override;
-    void OpenPcProgressQ1() { StartAndAutoCompleteQuest("tutor-tools-1"); }
+    void OpenPcProgressQ1() { StartAndAutoCompleteQuest(TutorialStep::Tools1); }
     void UpgradeToolsProgressQ2();
 };
 
@@ -76,7 +77,7 @@ public:
     static void Describe(Type<QuestTutorialBillsSceneInstance>& type);
 
     void InitQ1();
-    void Day3Q1() { StartAndAutoCompleteQuest("tutorial-bills-1"); }
+    void Day3Q1() { StartAndAutoCompleteQuest(TutorialStep::Bills1); }
     void OpenPcProgressQ2();
     void PayBillFinishQuestQ3();
     void SetObjAfterQ2(bool active) { objectsAfterQ2.ActivateDeactivateObjects(active); }
@@ -92,7 +93,7 @@ public:
 
     void InitializeStory(const std::string& questID) override;
     void InitQ1();
-    void Day4Q1() { StartAndAutoCompleteQuest("tutorial-blueprint-1"); }
+    void Day4Q1() { StartAndAutoCompleteQuest(TutorialStep::Blueprint1); }
     void OpenPcProgressBlueprintQ2();
     void FinishQuestQ3();
 };
@@ -112,10 +113,10 @@ class QuestTutorialBeliMejaSceneInstance : public BaseStorySceneInstance {
 public:
     static void Describe(Type<QuestTutorialBeliMejaSceneInstance>& type);
 
-    void OpenPcProgressQ1() { StartAndAutoCompleteQuest("tutorial-beli-meja-1"); }
-    void BeliMejaProgressQ2() { StartAndAutoCompleteQuest("tutorial-beli-meja-2"); }
-    void TriggerEnterQ3() { StartAndAutoCompleteQuest("tutorial-beli-meja-3"); }
-    void PlaceMejaQ4() { StartAndAutoCompleteQuest("tutorial-beli-meja-4"); }
+    void OpenPcProgressQ1() { StartAndAutoCompleteQuest(TutorialStep::Table1); }
+    void BeliMejaProgressQ2() { StartAndAutoCompleteQuest(TutorialStep::Table2); }
+    void TriggerEnterQ3() { StartAndAutoCompleteQuest(TutorialStep::Table3); }
+    void PlaceMejaQ4() { StartAndAutoCompleteQuest(TutorialStep::Table4); }
 };
 
 // Finding the staff app, and paying the staff ahead in it.
@@ -124,7 +125,7 @@ public:
     static void Describe(Type<QuestTutorialStaffSceneInstance>& type);
 
     void OpenStaffAppProgressQ1();
-    void PayStaffProgressQ2() { StartAndAutoCompleteQuest("tutorial-staff-2"); }
+    void PayStaffProgressQ2() { StartAndAutoCompleteQuest(TutorialStep::Staff2); }
 };
 
 // Finding the daily challenges, from the tenth day.
@@ -132,8 +133,8 @@ class QuestTutorialDailyChallengeSceneInstance : public BaseStorySceneInstance {
 public:
     static void Describe(Type<QuestTutorialDailyChallengeSceneInstance>& type);
 
-    void OpenTaskProgressQ1() { StartAndAutoCompleteQuest("tutorial-daily-challenge-1"); }
-    void OpenDailyChallengeProgressQ2() { StartAndAutoCompleteQuest("tutorial-daily-challenge-2"); }
+    void OpenTaskProgressQ1() { StartAndAutoCompleteQuest(TutorialStep::DailyChallenge1); }
+    void OpenDailyChallengeProgressQ2() { StartAndAutoCompleteQuest(TutorialStep::DailyChallenge2); }
 };
 
 // Keeping birds.
@@ -141,12 +142,12 @@ class QuestTutorialFeatureBirdFeeding : public BaseStorySceneInstance {
 public:
     static void Describe(Type<QuestTutorialFeatureBirdFeeding>& type);
 
-    void TriggerEnterBirdFeedingQ1() { StartAndAutoCompleteQuest("tutor-feature-bird-feeding-1"); }
-    void PurchaseItemProgressBirdFeedingQ2() { StartAndAutoCompleteQuest("tutor-feature-bird-feeding-2"); }
-    void TriggerEnterBirdFeedingQ3() { StartAndAutoCompleteQuest("tutor-feature-bird-feeding-3"); }
-    void PurchaseItemProgressBirdFeedingQ4() { StartAndAutoCompleteQuest("tutor-feature-bird-feeding-4"); }
-    void DropOffTriggerBirdFeedingQ5() { StartAndAutoCompleteQuest("tutor-feature-bird-feeding-5"); }
-    void TriggerEnterBirdFeedingQ6() { StartAndAutoCompleteQuest("tutor-feature-bird-feeding-6"); }
+    void TriggerEnterBirdFeedingQ1() { StartAndAutoCompleteQuest(TutorialStep::Birds1); }
+    void PurchaseItemProgressBirdFeedingQ2() { StartAndAutoCompleteQuest(TutorialStep::Birds2); }
+    void TriggerEnterBirdFeedingQ3() { StartAndAutoCompleteQuest(TutorialStep::Birds3); }
+    void PurchaseItemProgressBirdFeedingQ4() { StartAndAutoCompleteQuest(TutorialStep::Birds4); }
+    void DropOffTriggerBirdFeedingQ5() { StartAndAutoCompleteQuest(TutorialStep::Birds5); }
+    void TriggerEnterBirdFeedingQ6() { StartAndAutoCompleteQuest(TutorialStep::Birds6); }
 };
 
 }  // namespace pundo

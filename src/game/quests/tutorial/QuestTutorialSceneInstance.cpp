@@ -11,7 +11,6 @@
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/station/PundoAssemblingSystem.h"
-#include "game/quests/Quests.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/tutorial/TutorialHudInstructionScript.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -51,7 +50,7 @@ void QuestTutorialSceneInstance::Describe(Type<QuestTutorialSceneInstance>& type
 
 void QuestTutorialSceneInstance::InitializeStory(const std::string& questID) {
     if (isInitialized) return;
-    const bool isOver = Quests::Claimed("Story0-22");
+    const bool isOver = Tutorials::Claimed(TutorialStep::FirstDay22);
     SetIsInTutorial(!isOver);
     ActivateObjectsAfterChapterComplete(isOver);
     BaseStorySceneInstance::InitializeStory(questID);
@@ -123,12 +122,12 @@ void QuestTutorialSceneInstance::FillStationOnce() {
 }
 
 void QuestTutorialSceneInstance::TriggerEnterQ1() {
-    StartAndAutoCompleteQuest("Story0-1");
+    StartAndAutoCompleteQuest(TutorialStep::FirstDay1);
     TutorialHudInstructionScript::Hide();
 }
 
 void QuestTutorialSceneInstance::PickupChairQ3() {
-    StartAndAutoCompleteQuest("Story0-3");
+    StartAndAutoCompleteQuest(TutorialStep::FirstDay3);
     TutorialHudInstructionScript::Show(TutorialHudInstructionIDEnum::Ch0Build);
 }
 
@@ -138,7 +137,7 @@ void QuestTutorialSceneInstance::PlaceChairQ4() {
     Explain(OneTimePopUpTypeEnum::ch0RefillGas);
     // Shown before the step is claimed, so that the next step's marker finds the cylinder itself and rides on it.
     Reveal(gasPickable);
-    StartAndAutoCompleteQuest("Story0-4");
+    StartAndAutoCompleteQuest(TutorialStep::FirstDay4);
     TutorialHudInstructionScript::Hide();
 }
 
@@ -152,7 +151,7 @@ Routine QuestTutorialSceneInstance::MoveChairIntoPlace() {
 }
 
 void QuestTutorialSceneInstance::RefillGasQ6() {
-    StartAndAutoCompleteQuest("Story0-6");
+    StartAndAutoCompleteQuest(TutorialStep::FirstDay6);
     Explain(OneTimePopUpTypeEnum::ch0StockBahan);
 }
 
@@ -162,42 +161,42 @@ void QuestTutorialSceneInstance::InteractPcQ7() {
 }
 
 void QuestTutorialSceneInstance::BuyItemQ7() {
-    StartAndAutoCompleteQuest("Story0-7");
+    StartAndAutoCompleteQuest(TutorialStep::FirstDay7);
     GameInputManager::Instance()->isEscapeDisabled = false;
 }
 
 void QuestTutorialSceneInstance::TriggerEnterQ8() {
-    StartAndAutoCompleteQuest("Story0-8");
+    StartAndAutoCompleteQuest(TutorialStep::FirstDay8);
     FillStationOnce();
 }
 
 void QuestTutorialSceneInstance::RestockQ9() {
-    StartAndAutoCompleteQuest("Story0-9");
+    StartAndAutoCompleteQuest(TutorialStep::FirstDay9);
     Explain(OneTimePopUpTypeEnum::ch0PundoMenu);
 }
 
 void QuestTutorialSceneInstance::OpenStoreQ12() {
-    StartAndAutoCompleteQuest("Story0-12");
+    StartAndAutoCompleteQuest(TutorialStep::FirstDay12);
     CustomerSpawner::Instance()->SpawnCustomerTutorial();
 }
 
 void QuestTutorialSceneInstance::CustomerOrderQ13() {
-    StartAndAutoCompleteQuest("Story0-13");
+    StartAndAutoCompleteQuest(TutorialStep::FirstDay13);
     Explain(OneTimePopUpTypeEnum::ch0BikinPundo);
 }
 
 void QuestTutorialSceneInstance::BikinPundoQ14() {
-    StartAndAutoCompleteQuest("Story0-14");
+    StartAndAutoCompleteQuest(TutorialStep::FirstDay14);
     Explain(OneTimePopUpTypeEnum::ch0KasiPundo);
 }
 
 void QuestTutorialSceneInstance::CustomerPayQ16() {
-    StartAndAutoCompleteQuest("Story0-16");
+    StartAndAutoCompleteQuest(TutorialStep::FirstDay16);
     Explain(OneTimePopUpTypeEnum::ch0Payment);
 }
 
 void QuestTutorialSceneInstance::InteractEnterCashierQ17() {
-    StartAndAutoCompleteQuest("Story0-17");
+    StartAndAutoCompleteQuest(TutorialStep::FirstDay17);
     TakeMoneyQ18();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/quests/Tutorials.h"
 #include "game/quests/story/BaseStorySceneInstance.h"
 
 namespace pundo {
@@ -23,26 +24,26 @@ public:
     void TriggerEnterQ1();
     void PickupChairQ3();
     void PlaceChairQ4();
-    void PickupGasQ5() { StartAndAutoCompleteQuest("Story0-5"); }
+    void PickupGasQ5() { StartAndAutoCompleteQuest(TutorialStep::FirstDay5); }
     void RefillGasQ6();
     void InteractPcQ7();
     void BuyItemQ7();
     void TriggerEnterQ8();
     void RestockQ9();
-    void InteractPundoMenuQ10() { StartAndAutoCompleteQuest("Story0-10"); }
-    void SetPriceQ11() { StartAndAutoCompleteQuest("Story0-11"); }
+    void InteractPundoMenuQ10() { StartAndAutoCompleteQuest(TutorialStep::FirstDay10); }
+    void SetPriceQ11() { StartAndAutoCompleteQuest(TutorialStep::FirstDay11); }
     void OpenStoreQ12();
     void CustomerOrderQ13();
     void BikinPundoQ14();
-    void KasiPundoQ15() { StartAndAutoCompleteQuest("Story0-15"); }
+    void KasiPundoQ15() { StartAndAutoCompleteQuest(TutorialStep::FirstDay15); }
     void CustomerPayQ16();
     void InteractEnterCashierQ17();
-    void TakeMoneyQ18() { StartAndAutoCompleteQuest("Story0-18"); }
-    void CompletePaymentQ19() { StartAndAutoCompleteQuest("Story0-19"); }
+    void TakeMoneyQ18() { StartAndAutoCompleteQuest(TutorialStep::FirstDay18); }
+    void CompletePaymentQ19() { StartAndAutoCompleteQuest(TutorialStep::FirstDay19); }
     // Starts the clock, and faster than on other days.
     void DoneQ20();
-    void ReachEndofDayQ21() { StartAndAutoCompleteQuest("Story0-21"); }
-    void InteractReportTableQ22() { StartAndAutoCompleteQuest("Story0-22"); }
+    void ReachEndofDayQ21() { StartAndAutoCompleteQuest(TutorialStep::FirstDay21); }
+    void InteractReportTableQ22() { StartAndAutoCompleteQuest(TutorialStep::FirstDay22); }
 
 private:
     Routine ShowWalkInstruction();

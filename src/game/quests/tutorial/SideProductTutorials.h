@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/quests/Tutorials.h"
 #include "game/quests/story/BaseStorySceneInstance.h"
 
 namespace pundo {
@@ -36,14 +37,14 @@ public:
     QuestTutorialFeatureMinuman()
         : SideProductTutorial("quest-minuman-3-req-1-status", "quest-minuman-3-req-2-status") {}
 
-    void OpenPcProgressMinumanQ1() { StartAndAutoCompleteQuest("tutor-feature-minuman-1"); }
-    void UnlockFeatureProgressMinumanQ2() { StartAndAutoCompleteQuest("tutor-feature-minuman-2"); }
-    void PurchaseItemProgressMinumanQ3() { StartAndAutoCompleteQuest("tutor-feature-minuman-3"); }
-    void DropOffTriggerMinumanQ4() { StartAndAutoCompleteQuest("tutor-feature-minuman-4"); }
-    void PlaceFridgeProgressMinumanQ5() { StartAndAutoCompleteQuest("tutor-feature-minuman-5"); }
-    void RefilFridgeProgressMinumanQ6() { StartAndAutoCompleteQuest("tutor-feature-minuman-6"); }
-    void WaitCustomerOrderPrgoressMinumanQ7() { StartAndAutoCompleteQuest("tutor-feature-minuman-7"); }
-    void ServeCustomerProgressMinumanQ8() { StartAndAutoCompleteQuest("tutor-feature-minuman-8"); }
+    void OpenPcProgressMinumanQ1() { StartAndAutoCompleteQuest(TutorialStep::Drinks1); }
+    void UnlockFeatureProgressMinumanQ2() { StartAndAutoCompleteQuest(TutorialStep::Drinks2); }
+    void PurchaseItemProgressMinumanQ3() { StartAndAutoCompleteQuest(TutorialStep::Drinks3); }
+    void DropOffTriggerMinumanQ4() { StartAndAutoCompleteQuest(TutorialStep::Drinks4); }
+    void PlaceFridgeProgressMinumanQ5() { StartAndAutoCompleteQuest(TutorialStep::Drinks5); }
+    void RefilFridgeProgressMinumanQ6() { StartAndAutoCompleteQuest(TutorialStep::Drinks6); }
+    void WaitCustomerOrderPrgoressMinumanQ7() { StartAndAutoCompleteQuest(TutorialStep::Drinks7); }
+    void ServeCustomerProgressMinumanQ8() { StartAndAutoCompleteQuest(TutorialStep::Drinks8); }
 };
 
 // Selling crackers.
@@ -53,12 +54,12 @@ public:
     QuestTutorialFeatureKerupuk()
         : SideProductTutorial("quest-kerupuk-3-req-1-status", "quest-kerupuk-3-req-2-status") {}
 
-    void OpenPcProgressKerupukQ1() { StartAndAutoCompleteQuest("tutor-feature-kerupuk-1"); }
-    void UnlockFeatureProgressKerupukQ2() { StartAndAutoCompleteQuest("tutor-feature-kerupuk-2"); }
-    void PurchaseItemProgressKerupukQ3() { StartAndAutoCompleteQuest("tutor-feature-kerupuk-3"); }
-    void DropOffTriggerKerupukQ4() { StartAndAutoCompleteQuest("tutor-feature-kerupuk-4"); }
-    void PlaceKalengProgressKerupukQ5() { StartAndAutoCompleteQuest("tutor-feature-kerupuk-5"); }
-    void RefilKalengProgressKerupukQ6() { StartAndAutoCompleteQuest("tutor-feature-kerupuk-6"); }
+    void OpenPcProgressKerupukQ1() { StartAndAutoCompleteQuest(TutorialStep::Crackers1); }
+    void UnlockFeatureProgressKerupukQ2() { StartAndAutoCompleteQuest(TutorialStep::Crackers2); }
+    void PurchaseItemProgressKerupukQ3() { StartAndAutoCompleteQuest(TutorialStep::Crackers3); }
+    void DropOffTriggerKerupukQ4() { StartAndAutoCompleteQuest(TutorialStep::Crackers4); }
+    void PlaceKalengProgressKerupukQ5() { StartAndAutoCompleteQuest(TutorialStep::Crackers5); }
+    void RefilKalengProgressKerupukQ6() { StartAndAutoCompleteQuest(TutorialStep::Crackers6); }
 };
 
 }  // namespace pundo
