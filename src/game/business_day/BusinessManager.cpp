@@ -25,6 +25,7 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/PausePanel.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 
@@ -246,6 +247,9 @@ namespace {
         return business ? business->GetPlayerMorningSpawnPos() : nullptr;
     },
 });
+
+// The pause panel greys its save button while a shift runs (ui/PausePanel.h).
+[[maybe_unused]] const bool refusesSaving = PausePanel::RefuseSavingWhile(&BusinessManager::IsShiftRunning);
 
 }  // namespace
 

@@ -11,6 +11,9 @@ namespace pundo {
 class PausePanel : public Component {
 public:
     static void Describe(Type<PausePanel>& type);
+    // What keeps the game from saving besides the first day, each given once by a static initialiser beside the
+    // feature that knows it, as the running shift (business_day/BusinessManager.cpp).
+    static bool RefuseSavingWhile(bool (*holds)());
 
     void ShowWhatTheMomentAllows();
     // The greyed save button, pressed: the refusal's sound, as its label already says why.
