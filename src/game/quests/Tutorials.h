@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "game/framework/TutorialLock.h"
+
 namespace pundo {
 
 // Something that the player has done and that a tutorial may be waiting for.
@@ -90,25 +92,8 @@ enum class TutorialStep {
 };
 // clang-format on
 
-// Something that the first day's tutorial holds back until one of its steps is claimed. The step is a row of the
-// table beside the tutorials' gates, so that a new lock is one name here and one row there.
-enum class TutorialLock {
-    None,                // nothing is held back; for a screen or a thing that no step locks
-    Pickup,              // picking things up
-    Pc,                  // using the PC
-    FreeShopping,        // the PC's shops beyond the taught stock order
-    Assembling,          // making a bowl at the cart
-    PaymentDraw,         // the first diner pays cash, and no amount is worked out for it
-    CashierTable,        // taking the place at the cashier table
-    LeavingCashier,      // leaving that place
-    CardPayment,         // paying by card or QR code: everyone pays cash
-    Inventory,           // the inventory screen
-    ToolsWheel,          // the tool wheel
-    Phone,               // the phone
-    CustomerSpawning,    // customers beyond the tutorial's own
-    CustomerImpatience,  // customers leaving, refusing a price, complaining or eating for long
-    DailyReport,         // the daily report at the table
-};
+// TutorialLock, what the first day's tutorial holds back, lies among the kits, which take it
+// (framework/TutorialLock.h).
 
 // A later lesson's window in which a screen singles out a button or the PC shows the lesson's pop-up, where no deed
 // of the player's is waited for. It runs nothing; its steps are a row of the table beside the tutorials' gates.

@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
-#include "game/quests/Tutorials.h"
+#include "game/framework/TutorialLock.h"
 #include "game/ui/IUIScreen.h"
 
 namespace pundo {
