@@ -50,6 +50,7 @@
 #include "game/customers/dining/RestoSeat.h"
 #include "game/customers/dining/RestoTable.h"
 #include "game/customers/spawning/CustomerSpawner.h"
+#include "game/devices/delivery/MailboxSystem.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
 #include "game/events/core/GameEventManager.h"
 #include "game/events/npc/NPCEventBaseClass.h"
@@ -1397,10 +1398,29 @@ Node& ValueOf(Node& map, std::string_view key) {
     return map.items[static_cast<std::size_t>(found - map.keys.begin())];
 }
 
+// Whether two records of an order are of the same goods.
+bool SameGoods(const Node& one, const Node& other) {
+    return one["itemID"].AsString() == other["itemID"].AsString() &&
+           one["itemProperties"].AsString() == other["itemProperties"].AsString();
+}
+
 // An item that lies in the town outside the areas that keep their items, such as the night creature's mask on the
 // market's square, is sent back to the player by a delivery as the town starts: it leaves the stored ground items
-// and, found among the gathered deliveries, leaves those too. One that came back in no delivery stays, to be told.
+// and, found among the gathered deliveries, leaves those too. A delivery that had arrived, such as the crate that
+// brought such a mask back at the start before and was left unopened, goes into the common mailbox as the town starts:
+// it leaves the stored deliveries and, found among the gathered mailbox's last, leaves those too. One that came back
+// in neither stays, to be told.
 void SetAsideWhatIsSentBack(Node& stored, Node& gathered) {
+    std::vector<Node>& mail = ValueOf(gathered, "mailboxOrderDataList").items;
+    std::erase_if(ValueOf(stored, "deliveryOrderDataList").items, [&](const Node& order) {
+        if (order["currentDuration"].AsInt() < order["deliveryTime"].AsInt()) return false;
+        const auto posted = std::ranges::find_if(mail.rbegin(), mail.rend(), [&](const Node& each) {
+            return each["mailboxID"].AsString() == MailboxSystem::MAILBOX_ID && SameGoods(each, order);
+        });
+        if (posted == mail.rend()) return false;
+        mail.erase(std::next(posted).base());
+        return true;
+    });
     const Ref<PlacedObjectStorage> storage = PlacedObjectStorage::Existing();
     if (!storage) return;
     std::vector<Node>& orders = ValueOf(gathered, "deliveryOrderDataList").items;
@@ -1409,10 +1429,7 @@ void SetAsideWhatIsSentBack(Node& stored, Node& gathered) {
         std::erase_if(ValueOf(scene, "groundItemList").items, [&](const Node& item) {
             const Node& at = item["LocalPosition"];
             if (storage->IsInSaveArea(Vec3(at["x"].AsFloat(), at["y"].AsFloat(), at["z"].AsFloat()))) return false;
-            const auto order = std::ranges::find_if(orders, [&](const Node& each) {
-                return each["itemID"].AsString() == item["itemID"].AsString() &&
-                       each["itemProperties"].AsString() == item["itemProperties"].AsString();
-            });
+            const auto order = std::ranges::find_if(orders, [&](const Node& each) { return SameGoods(each, item); });
             if (order == orders.end()) return false;
             orders.erase(order);
             return true;
@@ -1422,8 +1439,8 @@ void SetAsideWhatIsSentBack(Node& stored, Node& gathered) {
 
 // The run's last save, taken in by every manager and gathered from them again, holds what it held: each key of the
 // slot's record but those that a new start moves on (the time played and that of the save, and the clock, sent back
-// to the morning, and what lies outside the areas that keep it, sent back by a delivery), and each of the device's
-// record.
+// to the morning, what lies outside the areas that keep it, sent back by a delivery, and the deliveries that had
+// arrived, put into the mailbox), and each of the device's record.
 TEST_F(WholeGame, TheLastSaveLoadsAndGathersToTheSameRecords) {
     if (!TakeUpTheRun()) return;
     const int slot = Save().currUsedSlot;
