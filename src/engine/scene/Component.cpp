@@ -40,6 +40,10 @@ void Component::WatchMoves() {
     watchesMoves = object->watched = true;
 }
 
+void Component::WatchLocalPose() {
+    watchesLocalPose = object->poseWatched = true;
+}
+
 void Component::OnTriggerStay(Collider&) {
     ignoresTriggerStays = typeInfo->ignoresTriggerStays = true;
 }

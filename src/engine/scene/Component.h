@@ -102,17 +102,20 @@ protected:
     // Only for a component that woke. Its object tree is still whole.
     virtual void OnDestroy() {}
 
-    // The next four are for the engine's components, and are sent to woken ones. They must only take note: they
+    // The next five are for the engine's components, and are sent to woken ones. They must only take note: they
     // run in the middle of a change, and may not change the tree or call game code.
 
     // After WatchMoves: the world pose changed. Sent once, and again only after someone has read the world pose.
     virtual void OnMoved() {}
+    // After WatchLocalPose: the local position, rotation or scale was set to another value. Sent every time.
+    virtual void OnLocalPoseChanged() {}
     // The object, or one above it, has another parent.
     virtual void OnHierarchyChanged() {}
     // A child came, went, changed its place among its siblings, or was switched on or off.
     virtual void OnChildrenChanged() {}
     virtual void OnLayerChanged() {}
     void WatchMoves();
+    void WatchLocalPose();
 
 private:
     friend class ComponentIndex;
@@ -138,6 +141,7 @@ private:
     bool awaitsFirstFrame = false;
     bool doomed = false;
     bool watchesMoves = false;
+    bool watchesLocalPose = false;
     bool hasStartedRoutines = false;
     bool ignoresTriggerStays = false;
 };

@@ -240,6 +240,13 @@ void* SceneObject::FindComponent(EntityCast cast, Reach reach, Search search) co
     return query.found;
 }
 
+Component* SceneObject::FindOfType(const TypeInfo& type) const {
+    for (Component* component : components) {
+        if (component->typeInfo == &type && !component->doomed) return component;
+    }
+    return nullptr;
+}
+
 std::vector<void*> SceneObject::FindComponents(EntityCast cast, Reach reach, Search search) const {
     struct Query : CastQuery {
         std::vector<void*> found;

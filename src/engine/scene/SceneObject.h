@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -128,6 +129,12 @@ public:
     Ref<T> GetInParents(Search search = Search::WithInactive) const {
         return static_cast<T*>(FindComponent(&CastEntity<T>, Reach::Up, search));
     }
+    // The same as Get for a final class, found by the type alone and without a reference, for the engine's own walks.
+    template <class T>
+    T* GetFinal() const {
+        static_assert(std::is_final_v<T>);
+        return static_cast<T*>(FindOfType(TypeOf<T>()));
+    }
     template <class T>
     std::vector<Ref<T>> GetAll() const {
         return Typed<T>(FindComponents(&CastEntity<T>, Reach::Self, Search::WithInactive));
@@ -148,6 +155,7 @@ public:
 
     enum class Reach { Self, Down, Up };
     void* FindComponent(EntityCast cast, Reach reach, Search search) const;
+    Component* FindOfType(const TypeInfo& type) const;
     std::vector<void*> FindComponents(EntityCast cast, Reach reach, Search search) const;
     template <class T>
     static std::vector<Ref<T>> Typed(const std::vector<void*>& found) {
@@ -167,6 +175,7 @@ private:
     void Link(SceneObject* newParent, Scene* newScene);
     void Unlink();
     void MarkMoved();
+    void TellLocalPoseChanged();
     void UpdateWorldPose() const;
     void NotifyHierarchyChanged();
     void NotifyChildrenChanged();
@@ -190,7 +199,8 @@ private:
     bool active = false;
     bool doomed = false;
     bool dying = false;    // being torn down, so nothing may wake it
-    bool watched = false;  // some component wants OnMoved
+    bool watched = false;       // some component wants OnMoved
+    bool poseWatched = false;   // some component wants OnLocalPoseChanged
     bool ignoresTriggerStays = false;
 };
 

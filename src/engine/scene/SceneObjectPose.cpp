@@ -13,6 +13,12 @@ void SceneObject::MarkMoved() {
     }
 }
 
+void SceneObject::TellLocalPoseChanged() {
+    for (Component* component : components) {
+        if (component->watchesLocalPose && component->woken) component->OnLocalPoseChanged();
+    }
+}
+
 void SceneObject::UpdateWorldPose() const {
     if (!std::exchange(poseStale, false)) return;
     ++poseVersion;
@@ -27,7 +33,9 @@ void SceneObject::UpdateWorldPose() const {
 }
 
 void SceneObject::SetLocalPosition(Vec3 position) {
-    if (std::exchange(localPosition, position) != position) MarkMoved();
+    if (std::exchange(localPosition, position) == position) return;
+    MarkMoved();
+    if (poseWatched) TellLocalPoseChanged();
 }
 
 void SceneObject::SetLocalRotation(Quat rotation) {
@@ -35,10 +43,13 @@ void SceneObject::SetLocalRotation(Quat rotation) {
     // A unit rotation is kept bit for bit, so that a saved pose comes back the same.
     localRotation = std::abs(glm::dot(rotation, rotation) - 1) < 1e-6f ? rotation : glm::normalize(rotation);
     MarkMoved();
+    if (poseWatched) TellLocalPoseChanged();
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
-    if (std::exchange(localScale, scale) != scale) MarkMoved();
+    if (std::exchange(localScale, scale) == scale) return;
+    MarkMoved();
+    if (poseWatched) TellLocalPoseChanged();
 }
 
 void SceneObject::SetLocalPose(Vec3 position, Quat rotation) {

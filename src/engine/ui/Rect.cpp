@@ -219,10 +219,12 @@ const Placement& Rect::LocalPlacement() {
         placement.right = placementRotation * Vec3(placementScale.x, 0, 0);
         placement.up = placementRotation * Vec3(0, placementScale.y, 0);
         changed = true;
+        NoteChange();
     }
     if (Vec2(owner.LocalPosition()) != placement.origin) {
         placement.origin = owner.LocalPosition();
         changed = true;
+        NoteChange();
     }
     return placement;
 }
@@ -242,22 +244,39 @@ bool Rect::TakeChanges() {
     return any;
 }
 
+std::optional<std::uint64_t> Rect::ChangeStamp() {
+    std::uint64_t stamp = treeChanges;
+    for (Rect* rect = this; rect; rect = rect->RectAbove()) {
+        if (rect->needsLayout) return std::nullopt;
+        if (rect != this) stamp += rect->ownChanges;
+    }
+    return stamp;
+}
+
 bool Rect::IsHidden() {
     return std::ranges::any_of(Elements(), [](const Ref<UiElement>& element) { return element->HidesAll(); });
 }
 
 void Rect::Relayout() {
     changed = true;
-    for (Rect* rect = this; rect;) {
+    ++ownChanges;
+    for (Rect* rect = this; rect; rect = rect->Object()->IsActiveSelf() ? rect->RectAbove() : nullptr) {
         rect->needsLayout = true;
         rect->measured[0] = rect->measured[1] = std::nullopt;
-        const SceneObject& owner = *rect->Object();
-        rect = owner.IsActiveSelf() && owner.RawParent() ? owner.RawParent()->Get<Rect>().Get() : nullptr;
+        ++rect->treeChanges;
+    }
+}
+
+void Rect::NoteChange() {
+    ++ownChanges;
+    for (Rect* rect = this; rect; rect = rect->Object()->IsActiveSelf() ? rect->RectAbove() : nullptr) {
+        ++rect->treeChanges;
     }
 }
 
 void Rect::ForgetElements() {
     elementsKnown = false;
+    canvasRoot.reset();
     Relayout();
 }
 
@@ -269,6 +288,8 @@ void Rect::OnEnable() {
 
 void Rect::OnDisable() {
     elementsKnown = false;
+    canvasRoot.reset();
+    NoteChange();
 }
 
 void Rect::OnHierarchyChanged() {
@@ -281,10 +302,21 @@ void Rect::OnChildrenChanged() {
 }
 
 Ref<Rect> Rect::Parent() {
-    const Ref<SceneObject> parent = Object()->Parent();
-    if (!parent || Get<Canvas>()) return {};
-    if (const Ref<Rect> rect = parent->Get<Rect>()) return rect;
+    SceneObject* const parent = Object()->RawParent();
+    if (!parent || IsCanvasRoot()) return {};
+    if (Rect* rect = parent->GetFinal<Rect>()) return rect;
     return !parent->IsDoomed() && parent->GetInParents<Canvas>() ? parent->Add<Rect>() : Ref<Rect>();
+}
+
+// A canvas comes or goes with its object's elements, so the answer is kept until they change.
+bool Rect::IsCanvasRoot() {
+    if (!canvasRoot) canvasRoot = static_cast<bool>(Get<Canvas>());
+    return *canvasRoot;
+}
+
+Rect* Rect::RectAbove() const {
+    const SceneObject* parent = Object()->RawParent();
+    return parent ? parent->GetFinal<Rect>() : nullptr;
 }
 
 Ref<Layout> Rect::OwnLayout() {
@@ -382,7 +414,9 @@ void Rect::Resize(Vec2 newSize) {
     newSize = glm::max(newSize, 0.f);
     const Vec2 corner = -newSize * pivot.value_or(Vec2(0.5f));
     const Area resized{corner, corner + newSize};
-    if (std::exchange(area, resized) != resized) needsLayout = changed = true;
+    if (std::exchange(area, resized) == resized) return;
+    needsLayout = changed = true;
+    NoteChange();
 }
 
 void Rect::Arrange() {

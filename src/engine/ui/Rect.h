@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -82,20 +83,34 @@ public:
     Placement CanvasPlacement();
     // Whether anything visible here or below has changed since the last call.
     bool TakeChanges();
+    // A count that differs whenever the area, the place or the looks of this rectangle or of one below it may have
+    // changed, as may those of the rectangles above it up to the canvas; none while a layout there waits to be done.
+    // What is worked out from them may be kept while it stays the same. Reading it takes no change from the painter.
+    std::optional<std::uint64_t> ChangeStamp();
     bool IsHidden();
-    void Repaint() { changed = true; }
+    void Repaint() {
+        changed = true;
+        NoteChange();
+    }
     void Relayout();
     void ForgetElements();
     void OnFieldsChanged() override { Relayout(); }
 
 private:
     int WakeOrder() const override { return kEngineWakeOrder - 1; }
+    void OnCreate() override { WatchLocalPose(); }
+    void OnLocalPoseChanged() override { NoteChange(); }
     void OnEnable() override;
     void OnDisable() override;
     void OnHierarchyChanged() override;
     void OnChildrenChanged() override;
 
     Ref<Rect> Parent();
+    bool IsCanvasRoot();
+    // The rectangle of the parent object, if it has one, without adding any.
+    Rect* RectAbove() const;
+    // Counts a change here, and below for each rectangle above.
+    void NoteChange();
     Ref<Layout> OwnLayout();
     bool IsFitted(int axis) const;
     std::optional<float> GivenSize(int axis) const;
@@ -140,6 +155,9 @@ private:
     bool elementsKnown = false;
     bool needsLayout = true;
     bool changed = true;
+    std::optional<bool> canvasRoot;  // whether a canvas sits on the object, once looked for
+    std::uint32_t ownChanges = 0;    // to its own area, place, elements or looks
+    std::uint32_t treeChanges = 0;   // the same, here or below
 
     Placement placement;
     Quat placementRotation{1, 0, 0, 0};

@@ -33,21 +33,42 @@ void GatherPainted(const Ref<Rect>& parent, const Ref<Rect>& rect, const Placeme
     for (const Ref<Rect>& child : rect->Children()) GatherPainted(rect, child, &onCanvas, painted);
 }
 
+// Whether a rectangle above the object's hides it, up to the top of the scene.
+bool HiddenFromAbove(const Rect& rect) {
+    for (const SceneObject* above = rect.Object()->RawParent(); above; above = above->RawParent()) {
+        if (Rect* outer = above->GetFinal<Rect>(); outer && outer->IsHidden()) return true;
+    }
+    return false;
+}
+
+PaintedOnCanvas PaintedBelow(Rect& rect) {
+    const Ref<Canvas> canvas = rect.GetCanvas();
+    if (!canvas) return {};
+    Area painted{Vec2(kInfinity), Vec2(-kInfinity)};
+    GatherPainted(nullptr, Ref(&rect), nullptr, painted);
+    return {canvas, painted.IsEmpty() ? Area() : painted};
+}
+
+Area OnScreen(const PaintedOnCanvas& onCanvas) {
+    if (!onCanvas.canvas || onCanvas.painted.IsEmpty()) return {};
+    const Area& painted = onCanvas.painted;
+    const Vec2 corners[] = {painted.At({0, 0}), painted.At({1, 0}), painted.At({1, 1}), painted.At({0, 1})};
+    return onCanvas.canvas->AroundOnScreen(corners);
+}
+
 }  // namespace
 
 Area PaintedArea(Rect& rect) {
-    if (!rect.Object()->IsActive()) return {};
-    const Ref<Canvas> canvas = rect.GetCanvas();
-    if (!canvas) return {};
-    for (Ref<SceneObject> above = rect.Object()->Parent(); above; above = above->Parent()) {
-        const Ref<Rect> outer = above->Get<Rect>();
-        if (outer && outer->IsHidden()) return {};
-    }
-    Area painted{Vec2(kInfinity), Vec2(-kInfinity)};
-    GatherPainted(nullptr, Ref(&rect), nullptr, painted);
-    if (painted.IsEmpty()) return {};
-    const Vec2 corners[] = {painted.At({0, 0}), painted.At({1, 0}), painted.At({1, 1}), painted.At({0, 1})};
-    return canvas->AroundOnScreen(corners);
+    if (!rect.Object()->IsActive() || HiddenFromAbove(rect)) return {};
+    return OnScreen(PaintedBelow(rect));
+}
+
+Area PaintedAreaKept::Of(Rect& rect) {
+    if (!rect.Object()->IsActive() || HiddenFromAbove(rect)) return {};
+    const PaintedOnCanvas& onCanvas = kept.Get(rect, [&rect] { return PaintedBelow(rect); });
+    // One that is on no canvas yet may be put on one above all that it knows.
+    if (!onCanvas.canvas) kept.Forget();
+    return OnScreen(onCanvas);
 }
 
 Vec2 WayClearOf(Area covered, std::span<const Area> clearOf, const Area& window) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Area.h"
+#include "game/ui/hud/ClearOfHud.h"
 
 namespace pundo {
 
@@ -23,7 +25,18 @@ public:
     void Painted(std::vector<Area>& painted) const;
 
 private:
+    // What is kept of each part from one frame to the next, while nothing there changes.
+    struct OnCanvas {
+        Ref<Canvas> canvas;
+        std::array<Vec2, 4> corners;  // of its rectangle, in the canvas's units
+    };
+    struct Kept {
+        PaintedAreaKept painted;
+        KeptForRect<OnCanvas> taken;
+    };
+
     std::vector<Ref<Rect>> parts;
+    mutable std::vector<Kept> kept;  // one for each part
 };
 
 }  // namespace pundo

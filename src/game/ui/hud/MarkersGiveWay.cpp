@@ -44,7 +44,12 @@ void MarkersGiveWay::OnLateFrame() {
             canvas->SetOpacity(1);
             continue;
         }
-        signs.push_back({canvas, Distance(canvas->Position(), camera->Position()), PaintedArea(*canvas->GetRect())});
+        const auto last = std::ranges::find(lastSigns, canvas, &SignSeen::canvas);
+        SignSeen& sign = signs.emplace_back(canvas, Distance(canvas->Position(), camera->Position()),
+                                            last != lastSigns.end() ? last->kept : PaintedAreaKept());
+        sign.painted = sign.kept.Of(*canvas->GetRect());
+        sign.still = last != lastSigns.end() && Length(last->painted.min - sign.painted.min) < 1 &&
+                     Length(last->painted.max - sign.painted.max) < 1;
     }
     std::ranges::sort(signs, {}, &SignSeen::distance);
 
@@ -71,11 +76,7 @@ void MarkersGiveWay::OnLateFrame() {
         if (clear) shown.push_back(sign.painted);
         const float opacity = sign.canvas->Opacity();
         sign.canvas->SetOpacity(clear ? std::min(1.f, opacity + step) : std::max(0.f, opacity - step));
-
-        const auto last = std::ranges::find(lastSigns, sign.canvas, &SignSeen::canvas);
-        const bool still = last != lastSigns.end() && Length(last->painted.min - sign.painted.min) < 1 &&
-                           Length(last->painted.max - sign.painted.max) < 1;
-        if (still && sign.canvas->Opacity() > 0 && sign.canvas->Opacity() < 1) stillSignFading = true;
+        if (sign.still && sign.canvas->Opacity() > 0 && sign.canvas->Opacity() < 1) stillSignFading = true;
     }
     std::swap(signs, lastSigns);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Area.h"
+#include "game/ui/hud/ClearOfHud.h"
 
 namespace pundo {
 
@@ -28,7 +29,9 @@ private:
     struct SignSeen {
         WorldCanvas* canvas;
         float distance;  // metres from the camera
+        PaintedAreaKept kept;
         Area painted;
+        bool still = false;  // where it was on the screen the frame before
     };
 
     Ref<HudParts> hud;                // of which what is painted is kept clear
