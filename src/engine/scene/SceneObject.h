@@ -198,9 +198,9 @@ private:
     bool activeSelf = true;
     bool active = false;
     bool doomed = false;
-    bool dying = false;    // being torn down, so nothing may wake it
-    bool watched = false;       // some component wants OnMoved
-    bool poseWatched = false;   // some component wants OnLocalPoseChanged
+    bool dying = false;        // being torn down, so nothing may wake it
+    bool watched = false;      // some component wants OnMoved
+    bool poseWatched = false;  // some component wants OnLocalPoseChanged
     bool ignoresTriggerStays = false;
 };
 

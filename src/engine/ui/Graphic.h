@@ -10,7 +10,11 @@ public:
     static void Describe(Type<Graphic>& type);
 
     Color GetColor() const { return color; }
-    void SetColor(Color newColor) { SetLook(color, newColor); }
+    void SetColor(Color newColor) {
+        const bool painted = color.a > 0;
+        SetLook(color, newColor);
+        if (painted != (color.a > 0)) Reshow();
+    }
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
     Tween TweenColor(Color to, float seconds);

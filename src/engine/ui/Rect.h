@@ -83,12 +83,16 @@ public:
     Placement CanvasPlacement();
     // Whether anything visible here or below has changed since the last call.
     bool TakeChanges();
-    // A count that differs whenever the area, the place or the looks of this rectangle or of one below it may have
-    // changed, as may those of the rectangles above it up to the canvas; none while a layout there waits to be done.
-    // What is worked out from them may be kept while it stays the same. Reading it takes no change from the painter.
+    // A count that differs whenever the area or the place of this rectangle or of one below it may have changed, or
+    // whether something there paints or hides, as may those of the rectangles above it; none while a layout there
+    // waits to be done. What is worked out from them may be kept while it stays the same. Reading it takes no change
+    // from the painter.
     std::optional<std::uint64_t> ChangeStamp();
     bool IsHidden();
-    void Repaint() {
+    // The looks changed, but not what is painted where, as when a bar fills or a colour changes.
+    void Repaint() { changed = true; }
+    // The looks changed, and with them whether something here paints or hides what is below.
+    void Reshow() {
         changed = true;
         NoteChange();
     }

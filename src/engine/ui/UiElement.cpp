@@ -21,6 +21,10 @@ void UiElement::Repaint() const {
     if (const Ref<Rect> rect = knownRect ? knownRect : Get<Rect>()) rect->Repaint();
 }
 
+void UiElement::Reshow() const {
+    if (const Ref<Rect> rect = knownRect ? knownRect : Get<Rect>()) rect->Reshow();
+}
+
 void UiElement::Relayout() const {
     if (const Ref<Rect> rect = knownRect ? knownRect : Get<Rect>()) rect->Relayout();
 }

@@ -42,6 +42,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Repaint() const;
+    // For a change of the looks that decides whether the element paints, or hides what is below.
+    void Reshow() const;
     void Relayout() const;
 
     // Stores a value that changes only the looks.

@@ -13,7 +13,11 @@ public:
     static void Describe(Type<UiGroup>& type);
 
     float Alpha() const { return alpha; }
-    void SetAlpha(float newAlpha) { SetLook(alpha, Clamp01(newAlpha)); }
+    void SetAlpha(float newAlpha) {
+        const bool hid = HidesAll();
+        SetLook(alpha, Clamp01(newAlpha));
+        if (hid != HidesAll()) Reshow();
+    }
     Tween TweenAlpha(float to, float seconds);
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool on) { interactable = on; }
