@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "support/BenchGame.h"
 #include "support/FloorScene.h"
+#include "support/Instrumentation.h"
 
 namespace pundo {
 namespace {
@@ -103,10 +104,13 @@ void DrawFloor(benchmark::State& state) {
     FloorScene floor;
     const double rasteriserBefore = RasteriserSeconds();
     const Bitmap* picture = nullptr;
+    // Under callgrind with --instr-atstart=no, in every thread only the measured frames are counted.
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         picture = &floor.Draw();
         benchmark::DoNotOptimize(picture);
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     if (picture) picture->SavePng(ProjectFolder() / "build" / "screenshots" / "DrawFloor.png");
     state.counters["rasterMs"] =
         (RasteriserSeconds() - rasteriserBefore) * 1000 / static_cast<double>(state.iterations());

@@ -31,13 +31,7 @@
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/BenchGame.h"
 #include "support/FloorScene.h"
-
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#endif
+#include "support/Instrumentation.h"
 
 // The real game on its real data: the stall at noon on day 5, open, with a diner on each of its 24 seats.
 namespace pundo {
