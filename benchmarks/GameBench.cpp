@@ -364,10 +364,12 @@ void StartToMenu(benchmark::State& state) {
 }
 BENCHMARK(StartToMenu)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// From Play on the main menu to the town standing with every stored item, the loading screen gone. Under callgrind
-// with --instr-atstart=no only the loads are counted.
+// From Play on the main menu to the town standing with every stored item, the loading screen gone: `kept` 0 as the
+// first time on a machine, 1 with the navigation that the game kept from an earlier load of the same town. Under
+// callgrind with --instr-atstart=no only the loads are counted.
 void TownLoad(benchmark::State& state) {
-    const std::filesystem::path& save = PreparedSave(kPlacedItems);
+    const std::filesystem::path& save =
+        state.range(0) ? PreparedSaveWithKeptNavigation(kPlacedItems) : PreparedSave(kPlacedItems);
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -386,7 +388,7 @@ void TownLoad(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
 }
-BENCHMARK(TownLoad)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TownLoad)->ArgName("kept")->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A forced save while the shop is open, gathered from every manager. The data folder is in memory, so the disk's
 // sync costs next to nothing.

@@ -11,6 +11,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/LogFeed.h"
 #include "engine/data/ProjectFolder.h"
+#include "engine/navigation/BakedTiles.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/widgets/Button.h"
@@ -142,6 +143,8 @@ void MakeSave(const std::filesystem::path& folder, int placedItems) {
     if (!BenchGame::Save().SaveAllData({.evenWhileOpen = true})) throw std::runtime_error("the save was refused");
     if (!game.FirstError().empty()) throw std::runtime_error("preparing the save: " + game.FirstError());
     std::filesystem::copy(game.DataFolder(), folder, std::filesystem::copy_options::recursive);
+    // The save alone: what the town kept of its navigation is left out, so that each figure starts as on a first run.
+    std::filesystem::remove(folder / kBakedTilesFile);
 }
 
 double Megabytes(double bytes) {
@@ -299,6 +302,23 @@ const std::filesystem::path& PreparedSave(int placedItems) {
     const auto [found, isNew] = saves.try_emplace(placedItems);
     if (isNew) MakeSave(found->second.path, placedItems);
     return found->second.path;
+}
+
+const std::filesystem::path& PreparedSaveWithKeptNavigation(int placedItems) {
+    static std::map<int, KeptFolder> saves;
+    const auto [found, isNew] = saves.try_emplace(placedItems);
+    if (!isNew) return found->second.path;
+    const std::filesystem::path& save = PreparedSave(placedItems);
+    BenchGame game(save);
+    game.LaunchToMenu();
+    game.PlayFromMenu();
+    game.Step(60);  // until the furniture has settled and the tiles under it are baked again
+    if (!game.FirstError().empty()) throw std::runtime_error("loading the town: " + game.FirstError());
+    const std::filesystem::path& folder = found->second.path;
+    std::filesystem::copy(save, folder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(game.DataFolder() / kBakedTilesFile, folder / kBakedTilesFile);
+    return folder;
 }
 
 double RasteriserSeconds() {

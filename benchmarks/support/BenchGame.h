@@ -73,6 +73,8 @@ private:
 // at its tables, and that many items placed in all, dressing it and stocking its storeroom. It is made once in a
 // run, by playing the real game, and removed at the end.
 const std::filesystem::path& PreparedSave(int placedItems);
+// The same save, with the navigation that the game keeps in its data folder after it has once loaded the town with it.
+const std::filesystem::path& PreparedSaveWithKeptNavigation(int placedItems);
 
 // The figures of this process's memory, in MB.
 struct MemoryUse {

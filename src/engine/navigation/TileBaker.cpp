@@ -4,6 +4,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <sodium.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,6 +21,8 @@ constexpr int kRadiusCells = static_cast<int>(kWalkerRadius / kCellSize + 0.5f);
 constexpr float kFlatEnough = 0.7f;  // the least y of a walkable normal: about 45 degrees
 constexpr int kSmallestRegion = 16;  // cells
 constexpr float kEdgeError = 1.1f;   // cells
+// Raised whenever the bake changes in a way that the values below do not show, so that no tile baked before is taken.
+constexpr std::string_view kBakeEdition = "tile bake 1";
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -140,6 +143,65 @@ TileData Pack(int x, int z, rcPolyMesh& polygons, const rcPolyMeshDetail& detail
     return data;
 }
 
+// Feeds everything of the scenery that the bake reads, in the order in which it reads it.
+class Fingerprinter {
+public:
+    Fingerprinter() { crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES); }
+
+    template <class Value>
+    void Add(const Value& value) {
+        static_assert(std::is_trivially_copyable_v<Value>);
+        crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(&value), sizeof(Value));
+    }
+    void Add(std::string_view text) {
+        Add(text.size());
+        crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    }
+    void Add(Vec3 vector) {
+        for (int i = 0; i < 3; ++i) Add(vector[i]);
+    }
+    void Add(Quat rotation) {
+        for (int i = 0; i < 4; ++i) Add(rotation[i]);
+    }
+    void Add(const Bounds& bounds) {
+        Add(bounds.min);
+        Add(bounds.max);
+    }
+    void Add(const Convex& convex) {
+        Add(convex.kind);
+        Add(convex.center);
+        Add(convex.rotation);
+        Add(convex.half);
+        Add(convex.radius);
+        Add(convex.points.size());
+        for (const Vec3 point : convex.points) Add(point);
+        Add(convex.WorldBounds());
+    }
+    void Add(const std::vector<const Volume*>& volumes) {
+        Add(volumes.size());
+        for (const Volume* volume : volumes) {
+            Add(volume->IsSurface());
+            Add(volume->WorldBounds());
+            Add(volume->Whole());
+            corners.clear();
+            volume->AppendTriangles(corners);
+            Add(corners.size());
+            crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(corners.data()),
+                                      corners.size() * sizeof(Vec3));
+        }
+    }
+
+    TileFingerprint Finish() {
+        TileFingerprint fingerprint;
+        crypto_generichash_final(&state, fingerprint.data(), fingerprint.size());
+        return fingerprint;
+    }
+
+private:
+    crypto_generichash_state state;
+    std::vector<Vec3> corners;
+};
+
 }  // namespace
 
 void TileData::Free::operator()(unsigned char* bytes) const {
@@ -166,6 +228,24 @@ TileData BakeTile(int x, int z, const TileScenery& scenery) {
     const Owned<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
     Check(rcBuildPolyMeshDetail(&context, *polygons, *cells, 6 * kCellSize, kStepHeight / 2, *detail));
     return Pack(x, z, *polygons, *detail);
+}
+
+TileFingerprint FingerprintTile(int x, int z, const TileScenery& scenery) {
+    Fingerprinter print;
+    print.Add(kBakeEdition);
+    for (const float setting :
+         {kWalkerRadius, kWalkerHeight, kStepHeight, kCellSize, kTileBorder, kCellHeight, kFlatEnough, kEdgeError}) {
+        print.Add(setting);
+    }
+    for (const int setting : {kTileCells, kBorderCells, kSmallestRegion, DT_NAVMESH_VERSION, DT_VERTS_PER_POLYGON})
+        print.Add(setting);
+    print.Add(x);
+    print.Add(z);
+    print.Add(scenery.floors);
+    print.Add(scenery.walls);
+    print.Add(scenery.obstacles.size());
+    for (const Convex& obstacle : scenery.obstacles) print.Add(obstacle);
+    return print.Finish();
 }
 
 }  // namespace pundo

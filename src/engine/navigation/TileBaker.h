@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -38,8 +39,12 @@ struct TileData {
     int size = 0;
 };
 
+// What a tile is baked from, and how, in a few bytes: two tiles with one fingerprint are baked byte for byte alike.
+using TileFingerprint = std::array<unsigned char, 32>;
+
 // The space in which something can change a tile, between two heights.
 Bounds TileReach(int x, int z, float low, float high);
 TileData BakeTile(int x, int z, const TileScenery& scenery);
+TileFingerprint FingerprintTile(int x, int z, const TileScenery& scenery);
 
 }  // namespace pundo

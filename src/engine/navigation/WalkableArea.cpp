@@ -10,6 +10,8 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavigationSettings.h"
 #include "engine/physics/simulation/PhysicsSystem.h"
+#include "engine/scene/Application.h"
+#include "engine/services/Services.h"
 
 namespace pundo {
 namespace {
@@ -22,6 +24,16 @@ constexpr float kSettlingTime = 0.5f;   // seconds that something must stand sti
 constexpr size_t kSceneChange = 48;     // with so many tiles out of date, the old surface is of no use
 constexpr size_t kTilesForAHelper = 4;  // a thread costs about as much to start as a few empty tiles to bake
 constexpr size_t kMostHelpers = 5;
+
+std::filesystem::path BakedTilesFile() {
+    const std::filesystem::path& folder = Application::Options().dataFolder;
+    return folder.empty() ? folder : folder / kBakedTilesFile;
+}
+
+// Only the first running copy of the game writes to its data folder.
+bool MayWriteBakedTiles() {
+    return FindInWorld<Services>() && !Services::IsSecondCopy();
+}
 
 size_t BakingHelpers() {
     static const size_t helpers = std::min<size_t>(std::max(std::thread::hardware_concurrency(), 1u) - 1, kMostHelpers);
@@ -54,7 +66,7 @@ bool NearlyEqual(const Convex& first, const Convex& second, float tolerance) {
 
 }  // namespace
 
-WalkableArea::WalkableArea() : colliders(World<PhysicsSystem>().colliders) {
+WalkableArea::WalkableArea() : colliders(World<PhysicsSystem>().colliders), baked(BakedTilesFile()) {
     const auto settings = Resources::Load<NavigationSettings>("Settings/Navigation");
     layers = settings ? settings->layers : NavigationSettings().layers;
     colliders.onSceneryChanged.Add(this, &WalkableArea::OnSceneryChanged);
@@ -222,11 +234,14 @@ void WalkableArea::Invalidate(TileKey key, Tile& tile) {
 }
 
 void WalkableArea::Bake(const std::vector<TileKey>& keys) {
+    if (keys.empty()) return;
     struct Job {
         TileKey key;
         Tile* tile;
         TileScenery contents;
+        TileFingerprint fingerprint;
         TileData data;
+        bool isBaked = false;
         std::exception_ptr failure;
     };
     std::vector<Job> jobs;
@@ -248,14 +263,20 @@ void WalkableArea::Bake(const std::vector<TileKey>& keys) {
     }
 
     // Each tile is baked from what it holds alone, so many are baked at once; they join the surface in order, which
-    // keeps its polygons' numbers as they would be one by one.
+    // keeps its polygons' numbers as they would be one by one. A tile baked before from the same is taken as it was.
+    baked.Open();
     std::atomic<size_t> next = 0;
     const auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) {
+            Job& job = jobs[i];
+            if (job.contents.floors.empty()) continue;
             try {
-                jobs[i].data = BakeTile(jobs[i].key.first, jobs[i].key.second, jobs[i].contents);
+                job.fingerprint = FingerprintTile(job.key.first, job.key.second, job.contents);
+                std::optional<TileData> known = baked.Find(job.fingerprint);
+                job.isBaked = !known;
+                job.data = known ? std::move(*known) : BakeTile(job.key.first, job.key.second, job.contents);
             } catch (...) {
-                jobs[i].failure = std::current_exception();
+                job.failure = std::current_exception();
             }
         }
     };
@@ -267,9 +288,12 @@ void WalkableArea::Bake(const std::vector<TileKey>& keys) {
     }
     for (Job& job : jobs) {
         if (job.failure) std::rethrow_exception(job.failure);
+        if (!job.contents.floors.empty()) (job.isBaked ? tilesBaked : tilesFound) += 1;
+        if (job.isBaked) baked.Add(job.fingerprint, job.data);
         job.tile->hasSurface = job.data.bytes != nullptr;
         surface.Replace(job.key.first, job.key.second, std::move(job.data));
     }
+    baked.Keep(MayWriteBakedTiles());
 }
 
 // A point against a wall may be nearest to the floor on the wall's far side. A spot with a clear view of the point is

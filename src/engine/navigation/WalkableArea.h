@@ -4,6 +4,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/navigation/BakedTiles.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavRegion.h"
 #include "engine/navigation/NavSurface.h"
@@ -48,6 +49,9 @@ public:
     Vec3 OnGround(Vec3 point) const;
 
     NavSurface surface;
+    // How many tiles were baked, and how many were found baked already.
+    int TilesBaked() const { return tilesBaked; }
+    int TilesFound() const { return tilesFound; }
 
 private:
     using TileKey = std::pair<int, int>;
@@ -84,6 +88,9 @@ private:
     std::map<TileKey, Tile> tiles;
     std::vector<TileKey> missing;   // out of date, and without a surface
     std::deque<TileKey> outOfDate;  // the others, oldest first
+    BakedTiles baked;
+    int tilesBaked = 0;  // tiles
+    int tilesFound = 0;  // tiles
 };
 
 }  // namespace pundo
