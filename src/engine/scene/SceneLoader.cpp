@@ -52,6 +52,15 @@ bool SceneFileExists(std::string_view sceneName) {
     return World<ResourceFiles>().Exists(ScenePath(sceneName));
 }
 
+void ReadSceneAhead(std::string_view sceneName) {
+    ResourceFiles& files = World<ResourceFiles>();
+    std::vector<std::string> paths{ScenePath(sceneName)};
+    for (const std::string_view folder : {ScenePath(sceneName), std::string("Templates")}) {
+        std::ranges::move(files.PathsIn(folder), std::back_inserter(paths));
+    }
+    files.ReadAhead(paths);
+}
+
 std::vector<Ref<SceneObject>> BuildScene(std::string_view sceneName) {
     return BuildObjects(ScenePath(sceneName));
 }

@@ -86,6 +86,7 @@ bool RequestLoad(SceneChanges::Change change) {
         Log::Error("there is no scene \"{}\"", change.scene);
         return false;
     }
+    ReadSceneAhead(change.scene);
     World<SceneChanges>().Request(std::move(change));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "engine/data/loading/ResourceFiles.h"
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,24 @@ namespace pundo {
 namespace {
 
 constexpr std::string_view kShownFolder = "Resources/";
+constexpr std::size_t kFilesForAReader = 8;  // a thread costs about as much to start as parsing a few small files
+constexpr std::size_t kMostReaders = 4;
+
+std::size_t Readers() {
+    static const std::size_t readers =
+        std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1u) - 1, kMostReaders);
+    return readers;
+}
+
+std::string ReadText(const std::filesystem::path& location) {
+    std::ostringstream text;
+    text << std::ifstream(location, std::ios::binary).rdbuf();
+    return std::move(text).str();
+}
+
+std::string ShownName(std::string_view path) {
+    return fmt::format("{}{}.yaml", kShownFolder, path);
+}
 
 // Outside the folders meant for templates, a file may also be plain data that some code reads for itself.
 bool IsTemplate(const ResourceFile& file) {
@@ -57,6 +76,41 @@ bool MayHoldAssets(const std::string& text) {
 
 }  // namespace
 
+// A YAML file parsed by whichever thread comes to it first.
+struct ResourceFiles::Reading {
+    enum Stage { kWaiting, kBeingRead, kRead };
+
+    Reading(std::filesystem::path location, std::string shownName)
+        : location(std::move(location)), shownName(std::move(shownName)) {}
+
+    bool Claim() {
+        int waiting = kWaiting;
+        return stage.compare_exchange_strong(waiting, kBeingRead);
+    }
+    void Read() {
+        try {
+            text = ReadText(location);
+            root = ParseYaml(text, shownName);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        stage = kRead;
+        stage.notify_all();
+    }
+    // Reads it here unless another thread has begun, and then waits for that one.
+    void Finish() {
+        if (Claim()) return Read();
+        for (int now = stage; now != kRead; now = stage) stage.wait(now);
+    }
+
+    const std::filesystem::path location;
+    const std::string shownName;
+    std::atomic<int> stage = kWaiting;
+    std::string text;
+    Node root;
+    std::exception_ptr failure;
+};
+
 ResourceFiles::ResourceFiles() {
     const std::filesystem::path& folder = Application::Options().resourceFolder;
     std::error_code missingFolder;
@@ -75,12 +129,31 @@ void ResourceFiles::Define(std::string path, std::string yaml) {
 }
 
 const std::string& ResourceFiles::TextOf(Source& source) {
-    if (source.text.empty() && !source.location.empty()) {
-        std::ostringstream text;
-        text << std::ifstream(source.location, std::ios::binary).rdbuf();
-        source.text = std::move(text).str();
-    }
+    if (source.text.empty() && !source.location.empty()) source.text = ReadText(source.location);
     return source.text;
+}
+
+void ResourceFiles::ReadAhead(const std::vector<std::string>& paths) {
+    // What the last readers have not come to yet is read here when it is asked for.
+    for (std::jthread& reader : readers) reader.request_stop();
+    readers.clear();
+    auto batch = std::make_shared<std::vector<std::shared_ptr<Reading>>>();
+    for (const std::string& path : paths) {
+        const auto found = sources.find(path);
+        if (found == sources.end()) continue;
+        Source& source = found->second;
+        if (source.parsed || source.ahead || !source.text.empty() || source.location.extension() != ".yaml") continue;
+        source.ahead = std::make_shared<Reading>(source.location, ShownName(path));
+        batch->push_back(source.ahead);
+    }
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    for (std::size_t i = 0; i < std::min(batch->size() / kFilesForAReader, Readers()); ++i) {
+        readers.emplace_back([batch, next](const std::stop_token& stop) {
+            for (std::size_t at = (*next)++; at < batch->size() && !stop.stop_requested(); at = (*next)++) {
+                if (Reading& reading = *(*batch)[at]; reading.Claim()) reading.Read();
+            }
+        });
+    }
 }
 
 const ResourceFile* ResourceFiles::Find(std::string_view path) {
@@ -92,12 +165,18 @@ const ResourceFile* ResourceFiles::Find(std::string_view path) {
     ResourceFile& file = source.parsed.emplace();
     file.path = path;
     try {
-        if (source.location.extension() == ".json") {
+        if (const std::shared_ptr<Reading> ahead = std::exchange(source.ahead, nullptr)) {
+            ahead->Finish();
+            source.text = std::move(ahead->text);
+            if (ahead->failure) std::rethrow_exception(ahead->failure);
+            file.root = std::move(ahead->root);
+            ListDefinitions(file);
+        } else if (source.location.extension() == ".json") {
             std::optional<Node> root = ParseJson(TextOf(source));
             if (!root) throw DataError(fmt::format("{}{}.json: not JSON", kShownFolder, path));
             file.root = std::move(*root);
         } else {
-            file.root = ParseYaml(TextOf(source), fmt::format("{}{}.yaml", kShownFolder, path));
+            file.root = ParseYaml(TextOf(source), ShownName(path));
             ListDefinitions(file);
         }
     } catch (const DataError& error) {

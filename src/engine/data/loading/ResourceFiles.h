@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/data/loading/Expression.h"
@@ -42,6 +44,9 @@ public:
     void Define(std::string path, std::string yaml);
     bool Exists(std::string_view path) const { return sources.contains(path); }
     const ResourceFile* Find(std::string_view path);
+    // Parses these files on helper threads, so that each is ready, or nearly, when it is first asked for. What is
+    // found, and what is logged of it, stays as it would be without.
+    void ReadAhead(const std::vector<std::string>& paths);
     // The paths of the files in and below a folder, in order. The empty name is the top folder.
     std::vector<std::string> PathsIn(std::string_view folder) const;
 
@@ -51,10 +56,12 @@ public:
     std::vector<const Definition*> FindAssetsNamed(std::string_view name);
 
 private:
+    struct Reading;
     struct Source {
         std::filesystem::path location;  // empty for a file that was defined in memory
         std::string text;
         std::optional<ResourceFile> parsed;
+        std::shared_ptr<Reading> ahead;  // while it is read ahead and not yet asked for
     };
 
     static const std::string& TextOf(Source& source);
@@ -64,6 +71,7 @@ private:
     std::map<std::string_view, const Definition*> definitions;  // of the parsed files
     std::multimap<std::string_view, const Definition*> assetsByName;
     bool allAssetsParsed = false;
+    std::vector<std::jthread> readers;  // last, so that they stop before the rest goes
 };
 
 }  // namespace pundo
