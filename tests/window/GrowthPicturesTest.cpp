@@ -4,7 +4,7 @@
 #include "game/progression/marketing/MarketingManager.h"
 #include "game/progression/rating/BusinessRatingSystem.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
-#include "game/ui/hud/GameHud.h"
+#include "game/quests/QuestsHud.h"
 #include "support/game/ShoppingTest.h"
 #include "support/game/play/Stallkeeper.h"
 #include "window/Pictures.h"
@@ -135,7 +135,7 @@ TEST_F(GrowthPictures, TheChallengePanelListsTheNextRanksGoals) {
     FillRankBar();
     Ledger::AddChallenges(BusinessTierObjTypeEnum::CreatePundoFast, 12.5f);
     Ledger::AddChallenges(BusinessTierObjTypeEnum::UpgradeGerobakPundo, 4);
-    GameHud::Instance()->SetMarkedChallengeHud();
+    QuestsHud::SetMarkedChallengeHud();
     Driver driver(*this);
     Shoot(driver, "challenge-panel");
     EXPECT_TRUE(driver.SeesText("12/50"));

@@ -12,10 +12,10 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/scenes/UnstuckUtilitiy.h"
 #include "game/player/TeleportPlayerScript.h"
+#include "game/quests/QuestsHud.h"
 #include "game/rewards/shops/OnTriggerBuyBuildItem.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
-#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -203,10 +203,8 @@ void EasterEggBackroom::EnterBackroom() {
                                                               clock->lightPreset = _lightingPreset;
                                                           }});
     SetActiveBackroom(true, true);
-    if (const auto hud = GameHud::Existing()) {
-        hud->ClearMarkedQuestHUD();
-        hud->ClearMarkedTutorialHud();
-    }
+    QuestsHud::ClearMarkedQuestHUD();
+    QuestsHud::ClearMarkedTutorialHud();
 }
 
 void EasterEggBackroom::ExitBackroom() {

@@ -4,6 +4,11 @@
 #include "game/ui/hud/GameHud.h"
 
 namespace pundo {
+namespace {
+
+[[maybe_unused]] const bool refreshedWithTheHud = GameHud::AddBadge(&PermanentPopupNotifyHUD::RefreshCurrent);
+
+}  // namespace
 
 void PermanentPopupNotifyHUD::Describe(Type<PermanentPopupNotifyHUD>& type) {
     type.Field("notificationObject", &PermanentPopupNotifyHUD::notificationObject).Required();

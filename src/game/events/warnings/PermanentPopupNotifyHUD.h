@@ -9,7 +9,7 @@ class PermanentPopupNotifyHUD : public Component {
 public:
     static void Describe(Type<PermanentPopupNotifyHUD>& type);
 
-    // Refreshes the screen manager's, if it has one.
+    // Refreshes the HUD's, if it has one; also whenever the HUD refreshes its marks.
     static void RefreshCurrent();
     void RefreshNotif();
 

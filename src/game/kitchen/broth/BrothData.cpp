@@ -3,7 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/data/Type.h"
 #include "game/kitchen/broth/KuahRecipe.h"
-#include "game/ui/hud/GameHud.h"
+#include "game/player/hands/PickupPlaceScript.h"
 
 namespace pundo {
 
@@ -14,7 +14,7 @@ void BrothData::Describe(Type<BrothData>& type) {
 
 void BrothData::SetContentAmount(int days) {
     dayUsage = days;
-    if (const auto hud = GameHud::Existing()) hud->UpdateHotbarItemCounter(days, *this);
+    PickupPlaceScript::ShowCountOfHeld(days, *this);
 }
 
 std::string BrothData::GetItemProperties() const {

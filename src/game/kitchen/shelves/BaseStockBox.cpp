@@ -18,7 +18,6 @@
 #include "game/player/hands/HeldObject.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/ui/animation/TweenJumpMovementExtention.h"
-#include "game/ui/hud/GameHud.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
@@ -62,7 +61,7 @@ void BaseStockBox::OnFirstFrame() {
 void BaseStockBox::SetContentAmount(int amount) {
     _contentAmount = amount;
     if (iconManager) iconManager->UpdateItemCount(amount);
-    if (const auto hud = GameHud::Existing()) hud->UpdateHotbarItemCounter(amount, *this);
+    PickupPlaceScript::ShowCountOfHeld(amount, *this);
 }
 
 Ref<SceneObject> BaseStockBox::GetItemOnDisplay() {

@@ -41,6 +41,8 @@ public:
     }
     // Always a slot that exists.
     int CurrSelectedItemIdx() const { return _currSelectedItemIdx; }
+    // The count on the hotbar's selected slot, where the component is on the player's held object.
+    static void ShowCountOfHeld(int counter, const Component& component);
     // During a switch this still tells of the object that is being lowered.
     bool isHoldingObject() const { return static_cast<bool>(_heldObj); }
     // False while the hands are moving.

@@ -8,6 +8,7 @@
 #include "game/items/world/PickablesScript.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
+#include "game/player/tools/ToolPanels.h"
 #include "game/player/tools/base/InteractableHeldPickableBaseClass.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/GameHud.h"
@@ -44,7 +45,7 @@ void PickupPlaceScript::TrySwitchItem(int idx, bool bypassHotbarInactive, bool p
 
 void PickupPlaceScript::RefreshHeldItem() {
     Select(_currSelectedItemIdx, true);
-    GameHud::Instance()->ActivateToolHUD(_currSelectedItemIdx);
+    if (const auto panels = ToolPanels::OfHud()) panels->ActivateToolHUD(_currSelectedItemIdx);
 }
 
 int PickupPlaceScript::NextItem() const {
@@ -57,7 +58,7 @@ int PickupPlaceScript::PrevItem() const {
 
 // This may cut into any movement of the hands, and takes over from it.
 void PickupPlaceScript::Select(int idx, bool playHandAnimIfEmptyToEmpty) {
-    GameHud::Instance()->DeactivateAllToolHUDs();
+    if (const auto panels = ToolPanels::OfHud()) panels->DeactivateAllToolHUDs();
     LetGoPickupBtn();
     flightToHand.Cancel(true);
     PutPlacerAway();
@@ -251,6 +252,15 @@ void PickupPlaceScript::RefreshHotbarButton(int index) {
     if (!HasIndex(buttons, index)) return;
     buttons[index]->Get<HotbarButtonScript>()->SetData(
         InventoryManager::Instance()->GetItemRuntime(index, InventoryTypeEnum::Hand));
+}
+
+void PickupPlaceScript::ShowCountOfHeld(int counter, const Component& component) {
+    const auto player = PlayerScript::Existing();
+    const auto hud = GameHud::Existing();
+    if (!player || !hud || player->pickupScript->GetCurrHeldItem() != component.Object()) return;
+    const int slot = player->pickupScript->CurrSelectedItemIdx();
+    const auto& buttons = hud->hotbarButtons;
+    if (HasIndex(buttons, slot)) buttons[slot]->Get<HotbarButtonScript>()->UpdateStockCount(counter);
 }
 
 void PickupPlaceScript::ShowHeldItemOnHud() {

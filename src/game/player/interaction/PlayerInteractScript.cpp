@@ -262,7 +262,7 @@ void PlayerInteractScript::RefreshUiInteraction() {
     if (!hud) return;
     const Trigger trigger = FirstTrigger();
     hud->SetInteractBtnMobile(static_cast<bool>(trigger));
-    if (trigger) hud->SetInteractBtnIcon(trigger->interactionIcon);
+    if (trigger) hud->SetInteractBtnIcon(trigger->interactionIcon ? trigger->interactionIcon : defaultInteractionIcon);
     if (!hud->interactionDisplay) return;
     const auto prompt = hud->interactionDisplay->Get<InteractionButtonScript>();
     if (!trigger) return prompt->Close();

@@ -2,10 +2,10 @@
 
 #include "engine/data/Type.h"
 #include "game/quests/Quests.h"
+#include "game/quests/QuestsHud.h"
 #include "game/quests/Tutorials.h"
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "game/ui/GameUIScreensManager.h"
-#include "game/ui/hud/GameHud.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
@@ -14,7 +14,8 @@ namespace pundo {
 namespace {
 
 Ref<TutorialUIBlockerScript> Blocker() {
-    const Ref<SceneObject> blocker = GameHud::Instance()->tutorialUIBlocker;
+    const auto hud = QuestsHud::OfHud();
+    const Ref<SceneObject> blocker = hud ? hud->tutorialUIBlocker : nullptr;
     return blocker ? blocker->Get<TutorialUIBlockerScript>() : nullptr;
 }
 

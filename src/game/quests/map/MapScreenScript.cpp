@@ -4,6 +4,7 @@
 #include "game/framework/startup/Startup.h"
 #include "game/items/interaction/kinds/ChangeSceneTeleportManager.h"
 #include "game/quests/Quests.h"
+#include "game/quests/QuestsHud.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/map/MapMarkerPathAgentScript.h"
 #include "game/quests/map/MapMarkerScript.h"
@@ -11,7 +12,6 @@
 #include "game/quests/map/QuestMarkableScript.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/save/OfflineDataManager.h"
-#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 namespace {
@@ -20,10 +20,6 @@ const Vec3 kNoLocation{-1};
 
 OfflineDataManager& Save() {
     return *OfflineDataManager::Instance();
-}
-
-GameHud& Hud() {
-    return *GameHud::Instance();
 }
 
 MapStuffSceneInstance& Stuff() {
@@ -70,11 +66,11 @@ void MapScreenScript::Describe(Type<MapScreenScript>& type) {
 
 void MapScreenScript::Init() {
     if (const std::string id = Save().playerMarkedQuestID; !id.empty())
-        Quests::Claimed(id) ? ClearMarkedQuest() : Hud().SetMarkedQuestHUD(id);
+        Quests::Claimed(id) ? ClearMarkedQuest() : QuestsHud::SetMarkedQuestHUD(id);
     if (const std::string id = Save().playerMarkedTutorialID; !id.empty())
-        Quests::Claimed(id) ? ClearMarkedTutorial() : Hud().SetMarkedTutorialHud(id);
-    if (Save().playerMarkedRankChallenge) Hud().SetMarkedChallengeHud();
-    if (Save().playerMarkedDailyChallenge) Hud().SetMarkedDailyChallengeHud();
+        Quests::Claimed(id) ? ClearMarkedTutorial() : QuestsHud::SetMarkedTutorialHud(id);
+    if (Save().playerMarkedRankChallenge) QuestsHud::SetMarkedChallengeHud();
+    if (Save().playerMarkedDailyChallenge) QuestsHud::SetMarkedDailyChallengeHud();
     SetMapMarkerPos();
     SetMapMarkerTutorialPos();
 }
@@ -83,12 +79,12 @@ void MapScreenScript::SetMapMarkerForQuest(const QuestNPC& targetQuest) {
     ForgetLocation();
     if (targetQuest.questType == QuestType::Tutorial) {
         Save().playerMarkedTutorialID = targetQuest.QuestID;
-        Hud().SetMarkedTutorialHud(targetQuest.QuestID);
+        QuestsHud::SetMarkedTutorialHud(targetQuest.QuestID);
         const bool guided = targetQuest.markableType == QuestMarkableTypeEnum::Markable;
         guided ? SetMapMarkerTutorialPos() : Stuff().StopTutorialGuidance();
     } else {
         Save().playerMarkedQuestID = targetQuest.QuestID;
-        Hud().SetMarkedQuestHUD(targetQuest.QuestID);
+        QuestsHud::SetMarkedQuestHUD(targetQuest.QuestID);
         // This also takes away the marker of a location forgotten above, which reaching would untrack the step.
         SetMapMarkerPos();
     }
@@ -137,14 +133,14 @@ void MapScreenScript::PlaceSavedLocation() {
 void MapScreenScript::ClearMarkedQuest() {
     ForgetLocation();
     Save().playerMarkedQuestID.clear();
-    Hud().ClearMarkedQuestHUD();
+    QuestsHud::ClearMarkedQuestHUD();
     SetMapMarkerPos();
 }
 
 void MapScreenScript::ClearMarkedTutorial() {
     Save().playerMarkerTutorialSceneNameLocation.clear();
     Save().playerMarkedTutorialID.clear();
-    Hud().ClearMarkedTutorialHud();
+    QuestsHud::ClearMarkedTutorialHud();
     SetMapMarkerTutorialPos();
 }
 
@@ -154,22 +150,22 @@ void MapScreenScript::ClearQuestOrTutorial(const QuestNPCHolder& holder) {
 
 void MapScreenScript::SetMapMarkerForRankChallenge() {
     Save().playerMarkedRankChallenge = true;
-    Hud().SetMarkedChallengeHud();
+    QuestsHud::SetMarkedChallengeHud();
 }
 
 void MapScreenScript::SetMapMarkerForDailyChallenge() {
     Save().playerMarkedDailyChallenge = true;
-    Hud().SetMarkedDailyChallengeHud();
+    QuestsHud::SetMarkedDailyChallengeHud();
 }
 
 void MapScreenScript::ClearMarkedRankChallenge() {
     Save().playerMarkedRankChallenge = false;
-    Hud().ClearMarkedChallengeHud();
+    QuestsHud::ClearMarkedChallengeHud();
 }
 
 void MapScreenScript::ClearMarkedDailyChallenge() {
     Save().playerMarkedDailyChallenge = false;
-    Hud().ClearMarkedDailyChallengeHud();
+    QuestsHud::ClearMarkedDailyChallengeHud();
 }
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/input/InputAction.h"
 #include "game/framework/input/InputManager.h"
-#include "game/ui/hud/GameHud.h"
+#include "game/quests/QuestsHud.h"
 
 namespace pundo {
 
@@ -11,7 +11,7 @@ namespace {
 constexpr float kHintSeconds = 5;
 
 Ref<SkipTimelineUiScript> SceneButton() {
-    const auto hud = GameHud::Existing();
+    const auto hud = QuestsHud::OfHud();
     return hud && hud->skipTimelineUi ? hud->skipTimelineUi->Get<SkipTimelineUiScript>() : nullptr;
 }
 

@@ -1,13 +1,13 @@
 #include "game/quests/tutorial/TutorialHudInstructionScript.h"
 
-#include "game/ui/hud/GameHud.h"
+#include "game/quests/QuestsHud.h"
 
 namespace pundo {
 
 namespace {
 
 Ref<TutorialHudInstructionScript> SceneOverlay() {
-    const auto hud = GameHud::Existing();
+    const auto hud = QuestsHud::OfHud();
     if (!hud || !hud->tutorialHudInstruction) return nullptr;
     return hud->tutorialHudInstruction->Get<TutorialHudInstructionScript>();
 }

@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiQueries.h"
-#include "game/ui/hud/GameHud.h"
+#include "game/quests/QuestsHud.h"
 
 namespace pundo {
 namespace {
@@ -39,7 +39,7 @@ void TutorialUIBlockerScript::Describe(Type<TutorialUIBlockerScript>& type) {
 }
 
 Ref<TutorialUIBlockerScript> TutorialUIBlockerScript::OfScreens() {
-    const auto hud = GameHud::Existing();
+    const auto hud = QuestsHud::OfHud();
     return hud && hud->tutorialUIBlocker ? hud->tutorialUIBlocker->Get<TutorialUIBlockerScript>() : nullptr;
 }
 

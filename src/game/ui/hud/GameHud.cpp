@@ -2,20 +2,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Slider.h"
-#include "game/events/warnings/PermanentPopupNotifyHUD.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
-#include "game/items/screen/SlotButtons.h"
-#include "game/player/PlayerScript.h"
-#include "game/player/hands/PickupPlaceScript.h"
-#include "game/player/interaction/PlayerInteractScript.h"
-#include "game/player/tools/ToolTypeEnum.h"
-#include "game/player/tools/ToolsManager.h"
-#include "game/progression/hud/MarkedBusinessChallengeHUD.h"
-#include "game/quests/journal/MarkedQuestHUD.h"
-#include "game/quests/story/SkipTimelineUiScript.h"
-#include "game/quests/tutorial/TutorialHudInstructionScript.h"
-#include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "game/save/controls/ControlButtonEntry.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/PopupTextManager.h"
@@ -24,25 +12,17 @@
 namespace pundo {
 namespace {
 
-constexpr std::string_view kRankChallengeId = "---LAUNDRY_CHALLENGE---";
-constexpr std::string_view kDailyChallengeId = "---DAILY_CHALLENGE---";
-
 template <class Part>
 void Show(const Ref<Part>& part, bool shown) {
     if (part) part->SetActive(shown);
 }
 
-void ShowChallenges(Ref<SceneObject> panel, MarkedBusinessChallengeHUD::Mode mode) {
-    Show(panel, true);
-    if (const auto hud = panel ? panel->Get<MarkedBusinessChallengeHUD>() : nullptr) hud->SetDisplay(mode);
+std::vector<void (*)()>& Badges() {
+    static std::vector<void (*)()> badges;
+    return badges;
 }
 
 }  // namespace
-
-void ToolHUDContainer::Describe(Type<ToolHUDContainer>& type) {
-    type.Field("toolType", &ToolHUDContainer::toolType).Required();
-    type.Field("hudPanel", &ToolHUDContainer::hudPanel).Required();
-}
 
 void GameHud::Describe(Type<GameHud>& type) {
     using Self = GameHud;
@@ -62,11 +42,6 @@ void GameHud::Describe(Type<GameHud>& type) {
     type.Field("playerHitIndicatorHUD", &Self::playerHitIndicatorHUD);
     type.Field("playerHealthHUD", &Self::playerHealthHUD);
     type.Field("playerBuffUIManager", &Self::playerBuffUIManager);
-    type.Field("toolHUDPanels", &Self::toolHUDPanels);
-    type.Field("markedTutorialHUD", &Self::markedTutorialHUD);
-    type.Field("markedQuestHUD", &Self::markedQuestHUD);
-    type.Field("markedChallengeHUD", &Self::markedChallengeHUD);
-    type.Field("markedDailyChallengeHUD", &Self::markedDailyChallengeHUD);
     type.Field("tutorialNotificationHud", &Self::tutorialNotificationHud);
     type.Field("permanentPopupNotifyHud", &Self::permanentPopupNotifyHud);
     type.Field("listControlButtonEntry", &Self::listControlButtonEntry);
@@ -94,9 +69,6 @@ void GameHud::Describe(Type<GameHud>& type) {
     type.Field("pcHintMouse1Text", &Self::pcHintMouse1Text);
     type.Field("pcHintMouse2", &Self::pcHintMouse2);
     type.Field("pcHintMouse2Text", &Self::pcHintMouse2Text);
-    type.Field("tutorialUIBlocker", &Self::tutorialUIBlocker);
-    type.Field("tutorialHudInstruction", &Self::tutorialHudInstruction);
-    type.Field("skipTimelineUi", &Self::skipTimelineUi);
     type.Field("defaultMouse1HintStringID", &Self::defaultMouse1HintStringID).Names("text");
     type.Field("defaultMouse2HintStringID", &Self::defaultMouse2HintStringID).Names("text");
     type.Operation("OnControlSetupMenuChangesCallback", &Self::OnControlSetupMenuChangesCallback);
@@ -110,7 +82,12 @@ void GameHud::OnFirstFrame() {
 
 void GameHud::RefreshBadges() {
     if (tutorialNotificationHud) tutorialNotificationHud->Get<TutorialPopupNotificationHUD>()->RefreshNotif();
-    PermanentPopupNotifyHUD::RefreshCurrent();
+    for (const auto refresh : Badges()) refresh();
+}
+
+bool GameHud::AddBadge(void (*refresh)()) {
+    Badges().push_back(refresh);
+    return true;
 }
 
 void GameHud::ResetHud() {
@@ -118,10 +95,6 @@ void GameHud::ResetHud() {
     Show(mobileControls, false);
     Show(mobileControls, true);
     Show(interactionDisplay, false);
-    DeactivateAllToolHUDs();
-    if (const auto blocker = TutorialUIBlockerScript::OfScreens()) blocker->DeactivateBlocker();
-    TutorialHudInstructionScript::Hide();
-    SkipTimelineUiScript::Hide();
 }
 
 void GameHud::SetHUD(bool hudEnabled, std::string_view sourceID) {
@@ -173,9 +146,7 @@ void GameHud::SetInteractBtnMobile(bool active) {
     Show(interactUIMobile, active);
 }
 
-void GameHud::SetInteractBtnIcon(Sprite icon) {
-    if (const auto player = PlayerScript::Existing(); player && !icon)
-        icon = player->playerInteractScript->defaultInteractionIcon;
+void GameHud::SetInteractBtnIcon(const Sprite& icon) {
     for (const auto& image : interactBtnIcon) {
         if (image) image->SetSprite(icon);
     }
@@ -231,74 +202,6 @@ void GameHud::SetHotbarItemNameText(const std::string& itemNameID) {
     if (!hotbarItemNameText) return;
     hotbarItemNameText->SetRawText("");
     hotbarItemNameText->SetStringIDText(itemNameID);
-}
-
-Ref<SceneObject> GameHud::GetToolHUD(ToolTypeEnum toolType) const {
-    const ToolHUDContainer* container = FindBy(toolHUDPanels, &ToolHUDContainer::toolType, toolType);
-    return container ? container->hudPanel : nullptr;
-}
-
-void GameHud::DeactivateAllToolHUDs() {
-    for (const ToolHUDContainer& container : toolHUDPanels) Show(container.hudPanel, false);
-}
-
-void GameHud::ActivateToolHUD(ToolTypeEnum toolType) {
-    DeactivateAllToolHUDs();
-    for (const ToolHUDContainer& container : toolHUDPanels) {
-        if (container.toolType == toolType) Show(container.hudPanel, true);
-    }
-}
-
-void GameHud::ActivateToolHUD(int hotbarSlot) {
-    const auto tools = ToolsManager::Existing();
-    const ToolsContainerClass* tool = tools ? tools->GetToolContainer(hotbarSlot) : nullptr;
-    tool ? ActivateToolHUD(tool->typeEnum) : DeactivateAllToolHUDs();
-}
-
-void GameHud::UpdateHotbarItemCounter(int counter, const Component& component) {
-    const auto player = PlayerScript::Existing();
-    if (!player || player->pickupScript->GetCurrHeldItem() != component.Object()) return;
-    const int slot = player->pickupScript->CurrSelectedItemIdx();
-    if (HasIndex(hotbarButtons, slot)) hotbarButtons[slot]->Get<HotbarButtonScript>()->UpdateStockCount(counter);
-}
-
-void GameHud::SetMarkedQuestHUD(const std::string& questID) {
-    if (questID == kRankChallengeId) return SetMarkedChallengeHud();
-    if (questID == kDailyChallengeId) {
-        ShowChallenges(markedChallengeHUD, MarkedBusinessChallengeHUD::Mode::Daily);
-        return;
-    }
-    if (markedQuestHUD) markedQuestHUD->Get<MarkedQuestHUD>()->SetQuestDisplay(questID);
-    Show(markedQuestHUD, true);
-}
-
-void GameHud::ClearMarkedQuestHUD() {
-    Show(markedQuestHUD, false);
-}
-
-void GameHud::SetMarkedTutorialHud(const std::string& questID) {
-    Show(markedTutorialHUD, true);
-    if (markedTutorialHUD) markedTutorialHUD->Get<MarkedQuestHUD>()->SetQuestDisplay(questID);
-}
-
-void GameHud::ClearMarkedTutorialHud() {
-    Show(markedTutorialHUD, false);
-}
-
-void GameHud::SetMarkedChallengeHud() {
-    ShowChallenges(markedChallengeHUD, MarkedBusinessChallengeHUD::Mode::Rank);
-}
-
-void GameHud::ClearMarkedChallengeHud() {
-    Show(markedChallengeHUD, false);
-}
-
-void GameHud::SetMarkedDailyChallengeHud() {
-    ShowChallenges(markedDailyChallengeHUD, MarkedBusinessChallengeHUD::Mode::Daily);
-}
-
-void GameHud::ClearMarkedDailyChallengeHud() {
-    Show(markedDailyChallengeHUD, false);
 }
 
 void GameHud::OnControlSetupMenuChangesCallback(const std::vector<ControlButtonSaveData>& layout) {

@@ -17,19 +17,11 @@ class Image;
 class LanguageText;
 class Slider;
 struct ControlButtonSaveData;
-enum class ToolTypeEnum;
-
-// The part of the HUD that belongs to one hand tool.
-struct ToolHUDContainer {
-    static void Describe(Type<ToolHUDContainer>& type);
-
-    ToolTypeEnum toolType{};
-    Ref<SceneObject> hudPanel;
-};
 
 // The game scene's HUD, beside its screens: which of its parts show, the hotbar and the held item's name, the thing
-// looked at, the on-screen buttons and the key hints, the tools' and the tracked quests' panels. A part that the
-// scene lacks is passed over.
+// looked at, the on-screen buttons, the key hints and the marks. A part that the scene lacks is passed over. The parts
+// that a feature owns are that feature's components on the same object, as the tools' panels (ToolPanels) and the
+// quests' (QuestsHud).
 class GameHud : public SingletonSceneSpecific<GameHud> {
 public:
     static void Describe(Type<GameHud>& type);
@@ -44,13 +36,13 @@ public:
     bool IsCrosshairEnabled() const { return !crosshairDisabledSourceList.IsHeld(); }
     bool IsPcHintEnabled() const { return !pcHintPanelDisabledSourceList.IsHeld(); }
 
-    // The action buttons and the mouse hints. An empty icon stands for the default one.
+    // The action buttons and the mouse hints. An empty icon on a pickable's button stands for its default one.
     void SetPlaceUIMobile(bool active);
     void SetThrowUIMobile(bool active);
     void SetRotationUIMobile(bool active);
     void SetPickupBtnMobile(bool active);
     void SetInteractBtnMobile(bool active);
-    void SetInteractBtnIcon(Sprite icon);
+    void SetInteractBtnIcon(const Sprite& icon);
     void SetMainInteractablePickableBtn(bool active, const Sprite& icon = {});
     void SetSecondaryInteractablePickableBtn(bool active, const Sprite& icon = {});
     void SetMouse1PCHint(bool active);
@@ -62,26 +54,11 @@ public:
 
     // The text id of the held item's name; empty for an empty hand.
     void SetHotbarItemNameText(const std::string& itemNameID);
-    // Counts only when the component is on the held object.
-    void UpdateHotbarItemCounter(int counter, const Component& component);
 
-    Ref<SceneObject> GetToolHUD(ToolTypeEnum toolType) const;
-    void DeactivateAllToolHUDs();
-    void ActivateToolHUD(ToolTypeEnum toolType);
-    void ActivateToolHUD(int hotbarSlot);
-
-    // What the player tracks. Two special ids stand for the rank challenge and the daily challenge.
-    void SetMarkedQuestHUD(const std::string& questID);
-    void ClearMarkedQuestHUD();
-    void SetMarkedTutorialHud(const std::string& questID);
-    void ClearMarkedTutorialHud();
-    void SetMarkedChallengeHud();
-    void ClearMarkedChallengeHud();
-    void SetMarkedDailyChallengeHud();
-    void ClearMarkedDailyChallengeHud();
-
-    // The marks for unread tutorials and for standing warnings.
+    // The marks for unread tutorials, and those that other folders keep, as the standing warnings' mark.
     void RefreshBadges();
+    // For a static initialiser beside a mark that another folder keeps on the HUD.
+    static bool AddBadge(void (*refresh)());
     void CloseMotorHudPanel();
     // Moves and sizes the on-screen controls as the layout editor says.
     void OnControlSetupMenuChangesCallback(const std::vector<ControlButtonSaveData>& layout);
@@ -107,16 +84,9 @@ public:
     Ref<SceneObject> playerHitIndicatorHUD;
     Ref<SceneObject> playerHealthHUD;
     Ref<SceneObject> playerBuffUIManager;
-    Ref<SceneObject> markedTutorialHUD;
-    Ref<SceneObject> markedQuestHUD;
-    Ref<SceneObject> markedChallengeHUD;
-    Ref<SceneObject> markedDailyChallengeHUD;
     Ref<SceneObject> tutorialNotificationHud;
     Ref<SceneObject> permanentPopupNotifyHud;
     Ref<SceneObject> interactionDisplay;
-    Ref<SceneObject> tutorialUIBlocker;
-    Ref<SceneObject> tutorialHudInstruction;
-    Ref<SceneObject> skipTimelineUi;
     std::vector<Ref<SceneObject>> hotbarButtons;
     std::vector<Ref<ControlButtonEntry>> listControlButtonEntry;
     // For walking and for riding; CloseMotorHudPanel goes back to walking.
@@ -131,7 +101,6 @@ private:
     SourceList hotbarDisabledSourceList;
     SourceList pcHintPanelDisabledSourceList;
     SourceList crosshairDisabledSourceList;
-    std::vector<ToolHUDContainer> toolHUDPanels;
     Ref<SceneObject> hotbarItemParent;
     Ref<SceneObject> placeUIMobile;
     Ref<SceneObject> throwUIMobile;

@@ -77,6 +77,7 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/hands/PlayerPunchScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
+#include "game/player/tools/ToolPanels.h"
 #include "game/player/tools/ToolTypeEnum.h"
 #include "game/player/tools/baton/Pentungan.h"
 #include "game/player/tools/baton/PentunganParts.h"
@@ -358,7 +359,8 @@ KuahMiniGameTable& BrothTable() {
 
 // The baton's crosshair is up: the main action throws it.
 bool IsAiming() {
-    const Ref<SceneObject> hud = GameHud::Instance()->GetToolHUD(ToolTypeEnum::Pentungan);
+    const auto panels = ToolPanels::OfHud();
+    const Ref<SceneObject> hud = panels ? panels->GetToolHUD(ToolTypeEnum::Pentungan) : nullptr;
     const auto parts = hud ? hud->Get<PentunganHudScript>() : nullptr;
     return parts && parts->crosshair->IsActive();
 }

@@ -6,6 +6,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/health/PlayerHealthSystem.h"
+#include "game/player/tools/ToolPanels.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/player/tools/baton/PentunganParts.h"
 #include "game/progression/Ledger.h"
@@ -88,8 +89,8 @@ void Pentungan::AnimParryDone() {
 }
 
 void Pentungan::SetAimCrosshair(bool shown) const {
-    const auto hud = GameHud::Existing();
-    const Ref<SceneObject> panel = hud ? hud->GetToolHUD(ToolTypeEnum::Pentungan) : nullptr;
+    const auto panels = ToolPanels::OfHud();
+    const Ref<SceneObject> panel = panels ? panels->GetToolHUD(ToolTypeEnum::Pentungan) : nullptr;
     if (const auto aim = panel ? panel->Get<PentunganHudScript>() : nullptr) aim->crosshair->SetActive(shown);
 }
 

@@ -1,7 +1,6 @@
 #include "game/player/tools/trash/HUDTrashBag.h"
 
-#include "game/player/tools/ToolTypeEnum.h"
-#include "game/ui/hud/GameHud.h"
+#include "game/player/tools/ToolPanels.h"
 
 namespace pundo {
 
@@ -14,8 +13,8 @@ void HUDTrashBag::Describe(Type<HUDTrashBag>& type) {
 }
 
 Ref<HUDTrashBag> HUDTrashBag::Find() {
-    const auto hud = GameHud::Existing();
-    const Ref<SceneObject> panel = hud ? hud->GetToolHUD(ToolTypeEnum::TrashBag) : nullptr;
+    const auto panels = ToolPanels::OfHud();
+    const Ref<SceneObject> panel = panels ? panels->GetToolHUD(ToolTypeEnum::TrashBag) : nullptr;
     return panel ? panel->Get<HUDTrashBag>() : nullptr;
 }
 

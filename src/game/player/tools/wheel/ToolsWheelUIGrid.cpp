@@ -6,8 +6,8 @@
 #include "game/framework/localisation/LanguageText.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
+#include "game/player/tools/ToolPanels.h"
 #include "game/ui/GameUIScreensManager.h"
-#include "game/ui/hud/GameHud.h"
 
 namespace pundo {
 
@@ -31,7 +31,7 @@ void ToolsWheelUIGrid::RefreshUI(const Sprite& toolIcon, int idx, ToolTypeEnum t
         PlayerScript::Existing()->pickupScript->TrySwitchItem(idx, true);
         // After the switch, which hides every tool's panel.
         GameUIScreensManager::Instance()->CloseCurrOpenedScreen();
-        GameHud::Instance()->ActivateToolHUD(toolType);
+        if (const auto panels = ToolPanels::OfHud()) panels->ActivateToolHUD(toolType);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "game/items/definitions/BuildItem.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
+#include "game/player/tools/ToolPanels.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/player/tools/wheel/ToolsWheelUIGrid.h"
 #include "game/ui/animation/AnimationOpenClose.h"
@@ -48,7 +49,7 @@ void ToolsWheelUIScreen::OnClickHand() {
     PlayerScript::Existing()->pickupScript->TrySwitchItem(0, true, true);
     const auto hud = GameHud::Instance();
     hud->SetHotbar(true, SourceList::kDefault);
-    hud->DeactivateAllToolHUDs();
+    if (const auto panels = ToolPanels::OfHud()) panels->DeactivateAllToolHUDs();
 }
 
 }  // namespace pundo
