@@ -1,6 +1,7 @@
 #include "support/game/play/FirstDay.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/app/PauseActions.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/items/definitions/BuildItem.h"
@@ -63,7 +64,7 @@ TEST_F(LeavingTheFirstDay, BeginsItAfreshFromTheMainMenu) {
                .prepare = [](OfflineDataManager& save) { save.genericSavedStringList = {"HasSetLanguageFirstTime"}; }});
     Stallkeeper player(*this);
     FirstDay(player).PlayThrough(12);
-    GameUIScreensManager::Instance()->GoToMainMenu();
+    Find("Pause Panel")->Get<PauseActions>()->GoToMainMenu();
     FinishLoading();
     player.driver.Tap("Play Button");
     player.driver.TapText("OK");

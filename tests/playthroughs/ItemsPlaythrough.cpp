@@ -2,6 +2,7 @@
 #include "engine/core/Random.h"
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/items/placement/ObjectPlacer.h"
+#include "game/items/screen/InventoryUIScript.h"
 #include "game/items/screen/SlotButtons.h"
 #include "game/items/screen/UISwapItemSlot.h"
 #include "game/items/storage/Chest.h"
@@ -279,7 +280,7 @@ protected:
     void MoveBetweenSlots() {
         const auto screens = GameUIScreensManager::Existing();
         const auto chest = Scenes::Find<Chest>();
-        chest ? chest->OpenChest() : screens->OpenInventoryScreen();
+        chest ? chest->OpenChest() : InventoryUIScript::OpenBag();
         if (!screens->IsInventoryOpen()) return;
         auto slots = Find("Inventory Screen")->GetAllInChildren<BaseItemSlotButtonScript>();
         std::erase_if(slots, [](const auto& slot) { return slot->ItemSlotIndex > 2; });

@@ -9,13 +9,13 @@
 #include "engine/ui/widgets/TextField.h"
 #include "engine/ui/widgets/Widget.h"
 #include "game/app/Launch.h"
+#include "game/app/PauseActions.h"
 #include "game/framework/menu/MainMenuManager.h"
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/items/DataManager.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/quests/Quests.h"
-#include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
 #include "support/driver/Hands.h"
 #include "support/game/GameTest.h"
@@ -103,7 +103,7 @@ TEST_F(MainMenu, AFreshStartLeadsFromTheSplashToTheTown) {
     // The tutorial refuses every save, so the menu finds the game as it was at Play.
     Game().AddCurrency(MoneyType::Lp, 500);
     Save().easterEggList.push_back("garage");
-    GameUIScreensManager::Instance()->GoToMainMenu();
+    Find("Pause Panel")->Get<PauseActions>()->GoToMainMenu();
     FinishLoading();
     EXPECT_EQ(Save().playerName, "<b>Sri");
     EXPECT_EQ(Save().money, 0);
@@ -122,7 +122,7 @@ TEST_F(MainMenu, AnotherSlotHasNothingOfTheFirstOnesGame) {
     InventoryManager::Instance()->AddItem(DataManager::Instance()->GetBuildItemData("stool-red"));
     EXPECT_TRUE(hasStool());
     EXPECT_TRUE(Quests::Claimed("Story0-12"));
-    GameUIScreensManager::Instance()->GoToMainMenu();
+    Find("Pause Panel")->Get<PauseActions>()->GoToMainMenu();
     FinishLoading();
 
     driver.Tap("Slots Button");

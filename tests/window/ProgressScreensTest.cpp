@@ -9,6 +9,7 @@
 #include "game/progression/rating/BusinessRatingSystem.h"
 #include "game/progression/rating/UIAppRating.h"
 #include "game/rewards/RewardData.h"
+#include "game/rewards/claim/ClaimRewardScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/hud/GameHud.h"
 #include "support/driver/Driver.h"
@@ -54,8 +55,7 @@ TEST_F(ProgressScreens, ShowTheirFiguresAndClose) {
     look(screens->Screen("uiAchievement"), "90/250", "progress-achievements");
 
     using enum RewardTypeEnum;
-    screens->OpenRewardScreen(
-        {{Lp, 25000}, {Crystal, 5}, {StoreXp, 40}, {FortuneTicket, 2}, {Item, 1, "nasi-bungkus"}});
+    ClaimRewardScript::Show({{Lp, 25000}, {Crystal, 5}, {StoreXp, 40}, {FortuneTicket, 2}, {Item, 1, "nasi-bungkus"}});
     driver.WaitUntil("the rewards are shown", [] { return IsAtRest(Scenes::FindObject("Claim Rewards")); });
     WaitForPicture(driver);
     driver.Screenshot("progress-rewards");

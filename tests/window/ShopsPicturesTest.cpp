@@ -5,6 +5,7 @@
 #include "engine/ui/UiQueries.h"
 #include "game/framework/localisation/Language.h"
 #include "game/framework/localisation/LanguageText.h"
+#include "game/rewards/exclusive/ExclusiveStoreUIScript.h"
 #include "game/rewards/shops/GenericShopLootboxScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
@@ -31,7 +32,7 @@ TEST_F(ShopsPictures, EveryShopScreenInEveryLanguage) {
     };
     const auto screens = GameUIScreensManager::Instance();
 
-    screens->OpenShopScreen();
+    GenericShopLootboxScript::Open();
     shoot("shop-crates");
     driver.Tap("Info");
     shoot("shop-crates-chances");
@@ -56,7 +57,7 @@ TEST_F(ShopsPictures, EveryShopScreenInEveryLanguage) {
 
     // Beside each page the detail tells of one of its own tiles.
     const auto detail = [this] { return Find("Exclusive Detail/Name")->Get<LanguageText>()->StringID(); };
-    screens->OpenExclusiveScreen();
+    ExclusiveStoreUIScript::Open();
     EXPECT_EQ(detail(), "item-golden-lamp");
     shoot("shop-exclusive-decor");
     driver.Tap("Exclusive Pages/Decor/Goods/Grand Banner/Words");

@@ -2,46 +2,23 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Rect.h"
-#include "game/business_day/BusinessManager.h"
-#include "game/customers/cashier/CashierManager.h"
-#include "game/devices/pc/PcOpScreen.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/input/InputManager.h"
-#include "game/framework/localisation/Localize.h"
-#include "game/framework/scenes/PlayerPlacement.h"
-#include "game/framework/scenes/SceneLoadManager.h"
-#include "game/framework/scenes/UnstuckUtilitiy.h"
-#include "game/items/definitions/BuildItem.h"
-#include "game/items/screen/InventoryUIScript.h"
-#include "game/items/storage/ChestSceneInstance.h"
-#include "game/items/world/PickablesScript.h"
 #include "game/player/PlayerScript.h"
-#include "game/player/hands/HeldObject.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
-#include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
-#include "game/quests/core/QuestManager.h"
-#include "game/quests/story/StoryReferenceManager.h"
-#include "game/quests/tutorial/QuestTutorialSceneInstance.h"
-#include "game/rewards/claim/ClaimRewardScript.h"
-#include "game/rewards/exclusive/ExclusiveStoreUIScript.h"
-#include "game/rewards/shops/GenericShopLootboxScript.h"
-#include "game/save/OfflineDataManager.h"
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/OpenClosePopUp.h"
-#include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/notices/PopupTextManager.h"
 #include "game/ui/notices/TopPopupNotifier.h"
 
 namespace pundo {
 namespace {
-
-constexpr float kLeaveLoaderSeconds = 2;
 
 // The camera director picks the blend into a camera by the name of its object.
 struct RigBlend {
@@ -61,6 +38,8 @@ const RigBlend& BlendOf(CameraRigUITweenDurEnum blend) {
     return kRigBlends.at(static_cast<int>(blend));
 }
 
+PcDesktopAnswers pcDesktop;
+
 }  // namespace
 
 void GameUIScreensManager::Describe(Type<GameUIScreensManager>& type) {
@@ -71,11 +50,8 @@ void GameUIScreensManager::Describe(Type<GameUIScreensManager>& type) {
     type.Operation("Open", [](Self& self, const std::string& id) { self.Open(id); });
     type.Operation("CloseCurrOpenedScreen", &Self::CloseCurrOpenedScreen);
     type.Operation("OpenPauseScreen", &Self::OpenPauseScreen);
-    type.Operation("OpenInventoryScreen", &Self::OpenInventoryScreen);
     type.Operation("OpenSettingsScreen", &Self::OpenSettingsScreen);
     type.Operation("OpenPhotoMode", &Self::OpenPhotoMode);
-    type.Operation("OpenShopScreen", [](Self& self) { self.OpenShopScreen(); });
-    type.Operation("OpenExclusiveScreen", &Self::OpenExclusiveScreen);
     type.Operation("OpenTutorialCollectionScreen", &Self::OpenTutorialCollectionScreen);
     type.Operation("OpenPermanentPopupPanelScreen", &Self::OpenPermanentPopupPanelScreen);
     type.Operation("OpenPermanentPopupPanelScreenThroughSmartphone",
@@ -84,13 +60,6 @@ void GameUIScreensManager::Describe(Type<GameUIScreensManager>& type) {
     type.Operation("OpenWardrobeScreen", &Self::OpenWardrobeScreen);
     type.Operation("OpenUICustomize", &Self::OpenUICustomize);
     type.Operation("OpenCustomizeControlMenu", &Self::OpenCustomizeControlMenu);
-    type.Operation("MainMenu", &Self::MainMenu);
-    type.Operation("GoToMainMenu", &Self::GoToMainMenu);
-    type.Operation("ManualSaveBtn", &Self::ManualSaveBtn);
-    type.Operation("UnstuckPlayer", &Self::UnstuckPlayer);
-    type.Operation("OnClickSecretBtnSkipTutorial", &Self::OnClickSecretBtnSkipTutorial);
-    type.Operation("OnClickOKSkipTutorial", &Self::OnClickOKSkipTutorial);
-    type.Operation("OnClickOKSkipAllQuests", &Self::OnClickOKSkipAllQuests);
     type.Field("UIGameCanvasRect", &Self::UIGameCanvasRect);
 }
 
@@ -174,14 +143,18 @@ bool GameUIScreensManager::IsRefusedByWhatIsOpen(ScreenOver over) const {
     return false;
 }
 
+bool GameUIScreensManager::AnswerPcDesktop(PcDesktopAnswers answers) {
+    pcDesktop = answers;
+    return true;
+}
+
 // An app opens on the desktop, which stays the current screen and learns which app is in front.
 bool GameUIScreensManager::OpenOnPc(ScreenOpening& app) {
-    const auto desktop = PcOpScreen::Existing();
     const Ref<IUIScreen> screen = app.Screen();
-    if (!desktop || !desktop->Object()->IsActive() || !screen) return false;
+    if (!pcDesktop.isOn || !pcDesktop.isOn() || !screen) return false;
     PlaySFX(app.sound);
     screen->OpenMenu();
-    desktop->OpenApp(screen);
+    pcDesktop.openApp(screen);
     app.onOpened.Raise();
     return true;
 }
@@ -307,37 +280,6 @@ void GameUIScreensManager::OpenPauseScreen() {
     if (!GameInputManager::Instance()->isEscapeDisabled) Open("pausePanel");
 }
 
-// The bag and the chest are one screen in two layouts, refused by different things.
-void GameUIScreensManager::OpenInventoryScreen() {
-    const Ref<BuildItem> held = PickablesScript::ItemOf(HeldObject());
-    if (ScreenOpening::Holds(ScreenRefusal::HandsBusy) || (held && held->cantSwapToOtherHotbarSlot)) return;
-    OpenInventory(InventoryUIScript::Window::Bag);
-}
-
-void GameUIScreensManager::OpenChestScreen() {
-    const auto chests = ChestSceneInstance::Existing();
-    if (chests && chests->CurrChessSelected()) OpenInventory(InventoryUIScript::Window::Chest);
-}
-
-void GameUIScreensManager::OpenInventory(InventoryUIScript::Window window) {
-    const auto inventory = Screen<InventoryUIScript>("inventoryScreen");
-    if (inventory) Open("inventoryScreen", {.prepare = [&] { inventory->SetUIDisplay(window); }});
-}
-
-void GameUIScreensManager::OpenRewardScreen(const std::vector<RewardData>& data) {
-    if (const auto rewards = Screen<ClaimRewardScript>("claimRewardScreen")) rewards->Present(data);
-}
-
-void GameUIScreensManager::OpenShopScreen(Ref<StoreData> store) {
-    if (!Open("lootboxScreen")) return;
-    if (const auto shop = Screen<GenericShopLootboxScript>("lootboxScreen")) shop->OpenShop(store);
-}
-
-void GameUIScreensManager::OpenExclusiveScreen(int page) {
-    if (!Open("exclusiveStoreScreen")) return;
-    if (const auto store = Screen<ExclusiveStoreUIScript>("exclusiveStoreScreen")) store->SwitchTab(page);
-}
-
 // Opens the pause panel first, when it can, for the collection lies over it.
 void GameUIScreensManager::OpenTutorialCollectionScreen() {
     Open("tutorialCollectionScreen", {.prepare = [this] { OpenPauseScreen(); }});
@@ -345,74 +287,6 @@ void GameUIScreensManager::OpenTutorialCollectionScreen() {
 
 void GameUIScreensManager::OpenCustomizeControlMenu() {
     if (const auto editor = Screen("controlSetupMenu")) editor->OpenMenu();
-}
-
-void GameUIScreensManager::MainMenu() {
-    if (!BusinessManager::IsShiftRunning()) return GoToMainMenu();
-    UIUtilityManager::Instance()->ShowWarningQuestion("popup-in-shift-main-menu-warning-desc",
-                                                      {this, &GameUIScreensManager::GoToMainMenu});
-}
-
-void GameUIScreensManager::GoToMainMenu() {
-    OfflineDataManager::Instance()->SaveAllData({.toCloud = true, .withIcon = true});
-    LeaveForMainMenu();
-}
-
-void GameUIScreensManager::LeaveForMainMenu() {
-    UIUtilityManager::Instance()->StartLoaderScreen(
-        kLeaveLoaderSeconds, {}, [] { SceneLoadManager::Instance()->GoToMainMenu(); }, true);
-}
-
-void GameUIScreensManager::ManualSaveBtn() {
-    if (const auto game = GameManager::Existing()) game->ResetAutoSaveTimer();
-    OfflineDataManager::Instance()->ManualSave();
-}
-
-// Names the safe point it would go to and goes there only when told to, leaving the pause behind.
-void GameUIScreensManager::UnstuckPlayer() {
-    const auto unstuck = UnstuckUtilitiy::Existing();
-    const Ref<SceneObject> body = FindPlayerBody();
-    if (!unstuck || !body) return;
-    const Ref<SceneObject> point = unstuck->GetNearestSafeLocation(body->Position());
-    if (!point) return;
-    const auto go = [this, unstuck] {
-        if (IsCurrent("pausePanel")) CloseCurrOpenedScreen();
-        if (unstuck) unstuck->TeleportToSafeLocation();
-    };
-    UIUtilityManager::Instance()->ShowPopUpWindow2Btns(
-        {.titleStringID = "pause-unstuck",
-         .contentStringID = "pause-unstuck-ask",
-         .contentSubText = {{"{place}", Localize(UnstuckUtilitiy::PlaceTextID(*point))}},
-         .OnYesBtnClicked = {this, go}});
-}
-
-void GameUIScreensManager::OnClickSecretBtnSkipTutorial() {
-    if (!Quests::InTutorial()) return;
-    UIUtilityManager::Instance()->ShowWarningQuestion("popup-secret-skip-tutorial",
-                                                      {this, &GameUIScreensManager::OnClickOKSkipTutorial}, false);
-}
-
-void GameUIScreensManager::OnClickOKSkipTutorial() {
-    QuestManager::Instance()->SkipTutorial();
-    OfflineDataManager::Instance()->SaveAllData();
-    CloseCurrOpenedScreen();
-
-    ScreenFade fade{.fadeInDur = 0.5f, .fadeOutStartDelay = 1, .fadeOutDur = 0.5f};
-    if (const auto player = PlayerScript::Existing()) {
-        fade.onFadeInStart = {player, [player] { player->SetControls(false); }};
-        fade.onFadeOutDone = {player, [player] { player->SetControls(true); }};
-    }
-
-    if (const auto firstDay = FindStory<QuestTutorialSceneInstance>()) {
-        fade.onFadeInDone = {firstDay, &QuestTutorialSceneInstance::ReinitializeTutorial};
-    }
-    UIUtilityManager::Instance()->FadeTransition(fade);
-}
-
-void GameUIScreensManager::OnClickOKSkipAllQuests() {
-    QuestManager::Instance()->SkipAllQuests();
-    OfflineDataManager::Instance()->SaveAllData();
-    LeaveForMainMenu();
 }
 
 }  // namespace pundo

@@ -5,15 +5,19 @@
 #include <vector>
 
 #include "game/framework/Singleton.h"
-#include "game/items/screen/InventoryUIScript.h"
 #include "game/ui/IUIScreen.h"
 #include "game/ui/ScreenOpening.h"
 
 namespace pundo {
 
 class Rect;
-struct RewardData;
-class StoreData;
+
+// What the screens ask of the PC's desktop, answered beside it (devices/pc/PcOpScreen.cpp): whether it is on, and
+// which app it shows in front.
+struct PcDesktopAnswers {
+    bool (*isOn)() = nullptr;
+    void (*openApp)(Ref<IUIScreen> app) = nullptr;
+};
 
 // Owns the game scene's full screens, of which one is current at a time; the HUD beside them is the GameHud's. It finds
 // a screen by the id of its ScreenOpening, which also says how the screen opens:
@@ -42,6 +46,8 @@ public:
     std::string CurrentId() const;
     // Makes known a screen that was built dormant after the scene's load. The last of an id wins.
     void Register(Ref<ScreenOpening> screen);
+    // For a static initialiser beside the PC's desktop.
+    static bool AnswerPcDesktop(PcDesktopAnswers answers);
 
     // Replaces the current screen without closing it. False when the tutorial forbids the screen, or there is none.
     bool OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseGame, Ref<SceneObject> cameraRig = {},
@@ -54,15 +60,8 @@ public:
 
     // The screens that the game and its data open by name, each through Open with the screen's id.
     void OpenPauseScreen();
-    void OpenInventoryScreen();
-    void OpenChestScreen();
     void OpenSettingsScreen() { Open("settingsScreen"); }
     void OpenPhotoMode() { Open("photoModeScreen"); }
-    // Shows rewards that have been granted already, over any other screen.
-    void OpenRewardScreen(const std::vector<RewardData>& data);
-    // Without a store, the shop keeps the one that it last showed.
-    void OpenShopScreen(Ref<StoreData> store = {});
-    void OpenExclusiveScreen(int page = 0);
     void OpenTutorialCollectionScreen();
     void OpenPermanentPopupPanelScreen() {
         if (!ScreenOpening::Holds(ScreenRefusal::PhoneOpen)) Open("permanentPopupPanelScreen");
@@ -85,15 +84,6 @@ public:
     // The editor opens over the settings and does not become the current screen.
     void OpenCustomizeControlMenu();
 
-    // The pause panel's actions.
-    void MainMenu();
-    void GoToMainMenu();
-    void ManualSaveBtn();
-    void UnstuckPlayer();
-    void OnClickSecretBtnSkipTutorial();
-    void OnClickOKSkipTutorial();
-    void OnClickOKSkipAllQuests();
-
     Event<> OnPaused;
     Event<> OnUnpaused;  // on every full close, also of a screen that did not pause
 
@@ -112,8 +102,6 @@ private:
     Routine ActivateUIWorldCam(Ref<SceneObject> cameraRig, CameraRigUITweenDurEnum tweenDur);
     void BlendBackFromCameraRig(bool clearsTriggers);
     void LeaveUiMode(bool clearsTriggers);
-    void OpenInventory(InventoryUIScript::Window window);
-    void LeaveForMainMenu();
 
     Ref<IUIScreen> _currOpenScreen;
     Ref<ScreenOpening> currOpening;                // of the current screen, where it has one

@@ -45,7 +45,7 @@ protected:
 
     // The shop open at a category and a case of the phone shop's store.
     Ref<LootboxController> OpenAt(int category, int option) {
-        GameUIScreensManager::Instance()->OpenShopScreen();
+        GenericShopLootboxScript::Open();
         Step(3);
         Shop()->SelectCategory(category);
         Shop()->SelectCase(option, true);

@@ -226,7 +226,7 @@ TEST_F(Offers, TheExclusiveStoreMarksNewGoodsAndSellsEachOnce) {
     EXPECT_FALSE(Find("Exclusive Button/New")->IsActiveSelf());
     EXPECT_FALSE(Find("Exclusive Store")->IsActiveSelf());
     const float restarted = RatingManager::Instance()->currXPIncrease();
-    GameUIScreensManager::Instance()->OpenExclusiveScreen();
+    ExclusiveStoreUIScript::Open();
     Step(3);
     EXPECT_EQ(RatingManager::Instance()->currXPIncrease(), restarted)
         << "the lamp's popularity counted before the store opened, and counts once";

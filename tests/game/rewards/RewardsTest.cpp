@@ -13,6 +13,7 @@
 #include "game/quests/core/QuestManager.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
+#include "game/rewards/claim/ClaimRewardScript.h"
 #include "game/rewards/shops/GenericShopLootboxScript.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/driver/Driver.h"
@@ -49,8 +50,8 @@ TEST_F(Rewards, TheClaimScreenHoldsTheGameAndResetsItsCards) {
     StartGame();
     Driver driver(*this);
     const auto screens = GameUIScreensManager::Instance();
-    screens->OpenRewardScreen({{Lp, 12345}});
-    screens->OpenRewardScreen({{Crystal, 777}});
+    ClaimRewardScript::Show({{Lp, 12345}});
+    ClaimRewardScript::Show({{Crystal, 777}});
     driver.WaitForText("12.345");
     EXPECT_EQ(Time::Scale(), 0);
     driver.Tap("Claim Rewards");
@@ -59,7 +60,7 @@ TEST_F(Rewards, TheClaimScreenHoldsTheGameAndResetsItsCards) {
     EXPECT_EQ(Money(), 0);
 
     screens->OpenPauseScreen();
-    screens->OpenRewardScreen({{SiLambat, 12345, "nasi-bungkus"}});
+    ClaimRewardScript::Show({{SiLambat, 12345, "nasi-bungkus"}});
     driver.WaitForText("Nasi bungkus");
     EXPECT_FALSE(driver.SeesText("12.345"));
     driver.Tap("Claim Rewards");
@@ -73,7 +74,7 @@ TEST_F(Rewards, TheCardsAreNamedInWordsAndThePageKeyClaimsThem) {
     using enum RewardTypeEnum;
     StartGame();
     Driver driver(*this);
-    GameUIScreensManager::Instance()->OpenRewardScreen({{Lp, 12345}, {StoreXp, 40}});
+    ClaimRewardScript::Show({{Lp, 12345}, {StoreXp, 40}});
     driver.WaitForText("Rank XP");
     EXPECT_FALSE(driver.SeesText("StoreXp"));
     driver.WaitUntil(

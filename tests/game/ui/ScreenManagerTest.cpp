@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiGroup.h"
+#include "game/app/PauseActions.h"
 #include "game/devices/pc/PcOpScreen.h"
 #include "game/devices/phone/SmartphoneSystem.h"
 #include "game/devices/phone/SmartphoneUIScript.h"
@@ -10,6 +11,8 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/quests/core/QuestManager.h"
+#include "game/rewards/exclusive/ExclusiveStoreUIScript.h"
+#include "game/rewards/shops/GenericShopLootboxScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
@@ -94,12 +97,12 @@ TEST_F(ScreenManager, TheBagToolsAndShopsRefuseDuringTheTutorialOrTheLoadWithOne
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(heard.Count("Open Inventory"), 1);
     EXPECT_EQ(heard.Count("Click PC"), 1);
-    screens->OpenExclusiveScreen(1);
+    ExclusiveStoreUIScript::Open(1);
     EXPECT_EQ(heard.Count("Duck Fail"), 3);
     EXPECT_THAT(notices, ElementsAre("finish-tutorial-first"));
     GameManager::Instance()->isFinishLoading = false;
-    screens->OpenShopScreen();
-    screens->OpenExclusiveScreen();
+    GenericShopLootboxScript::Open();
+    ExclusiveStoreUIScript::Open();
     GameManager::Instance()->isFinishLoading = true;
     EXPECT_FALSE(screens->IsScreenOpen());
     EXPECT_THAT(notices, ElementsAre("finish-tutorial-first", "popup-error"));
@@ -125,7 +128,7 @@ TEST_F(ScreenManager, ReadyForLaterControlsCustomisingPausesRidingEndsAndSkippin
     EXPECT_FALSE(hud->onMotorHUD[0]->IsActive());
 
     QuestManager::Instance()->GetQuestData("Story0-20")->isClaimed = false;
-    screens->OnClickOKSkipAllQuests();
+    Find("Pause Panel")->Get<PauseActions>()->OnClickOKSkipAllQuests();
     EXPECT_TRUE(WaitUntil([&] { return Find("Loader")->IsActive(); }, 1)) << "no loader leads to the main menu";
     FinishLoading();
     EXPECT_FALSE(GameUIScreensManager::Existing()) << "back at the main menu";

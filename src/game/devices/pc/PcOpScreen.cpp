@@ -14,6 +14,22 @@
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
+namespace {
+
+// What the screens ask of the desktop (ui/GameUIScreensManager.h).
+[[maybe_unused]] const bool answers = GameUIScreensManager::AnswerPcDesktop({
+    .isOn =
+        [] {
+            const auto desktop = PcOpScreen::Existing();
+            return desktop && desktop->Object()->IsActive();
+        },
+    .openApp =
+        [](Ref<IUIScreen> app) {
+            if (const auto desktop = PcOpScreen::Existing()) desktop->OpenApp(app);
+        },
+});
+
+}  // namespace
 
 void PcOpScreen::Describe(Type<PcOpScreen>& type) {
     using Self = PcOpScreen;

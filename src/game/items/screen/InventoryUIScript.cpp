@@ -7,13 +7,37 @@
 #include "game/items/screen/UIBagItemSlots.h"
 #include "game/items/screen/UISwapItemSlot.h"
 #include "game/items/storage/ChestSceneInstance.h"
+#include "game/items/world/PickablesScript.h"
 #include "game/player/PlayerScript.h"
+#include "game/player/hands/HeldObject.h"
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/player/tools/wheel/ToolsWheelUIGrid.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 
 namespace pundo {
+namespace {
+
+void OpenIn(InventoryUIScript::Window window) {
+    const auto screens = GameUIScreensManager::Instance();
+    const auto inventory = screens->Screen<InventoryUIScript>("inventoryScreen");
+    if (inventory) screens->Open("inventoryScreen", {.prepare = [&] { inventory->SetUIDisplay(window); }});
+}
+
+}  // namespace
+
+void InventoryUIScript::OpenBag() {
+    const Ref<BuildItem> held = PickablesScript::ItemOf(HeldObject());
+    if (ScreenOpening::Holds(ScreenRefusal::HandsBusy) || (held && held->cantSwapToOtherHotbarSlot)) return;
+    OpenIn(Window::Bag);
+}
+
+void InventoryUIScript::OpenChest() {
+    const auto chests = ChestSceneInstance::Existing();
+    if (chests && chests->CurrChessSelected()) OpenIn(Window::Chest);
+}
+
 namespace {
 
 const Vec2 kBesideChest{-230, 0};
@@ -23,6 +47,7 @@ const Vec2 kBesideChest{-230, 0};
 void InventoryUIScript::Describe(Type<InventoryUIScript>& type) {
     using Self = InventoryUIScript;
     type.Base<AnimatedScreen>();
+    type.Operation("OpenBag", [](Self&) { OpenBag(); });
     type.Field("inventoryParent", &Self::_inventoryParent).Required();
     type.Field("chestParent", &Self::_chestParent).Required();
     type.Field("uiBagItem", &Self::_uiBagItem).Required();

@@ -15,6 +15,10 @@ public:
     enum class Window { Bag, Chest };
 
     static void Describe(Type<InventoryUIScript>& type);
+    // The bag and the chest are one screen in two layouts, refused by different things: the bag while the hands are
+    // busy or the held item may not leave its slot, the chest while no chest is chosen.
+    static void OpenBag();
+    static void OpenChest();
 
     // Call it before the screen opens.
     void SetUIDisplay(Window window);

@@ -3,6 +3,7 @@
 #include "engine/core/Lists.h"
 #include "engine/data/Type.h"
 #include "engine/scene/Scenes.h"
+#include "game/items/screen/InventoryUIScript.h"
 #include "game/items/storage/Chest.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
@@ -34,7 +35,7 @@ ItemSlotList& ChestSceneInstance::GetListChestItem(const Chest& chest) {
 
 void ChestSceneInstance::OpenChest(Ref<Chest> chest) {
     _currChessSelected = Contains(_listChest, chest) ? chest : nullptr;
-    GameUIScreensManager::Instance()->OpenChestScreen();
+    InventoryUIScript::OpenChest();
 }
 
 std::vector<ChestSaveData> ChestSceneInstance::SaveListChest() const {

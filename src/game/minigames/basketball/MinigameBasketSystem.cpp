@@ -20,6 +20,7 @@
 #include "game/rewards/RewardData.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
+#include "game/rewards/claim/ClaimRewardScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/UIUtilityManager.h"
@@ -265,7 +266,7 @@ void MinigameBasketSystem::ClaimReward(int score) {
     const RewardData reward{.RewardType = RewardTypeEnum::Item, .RewardAmount = 1, .RewardID = prize->itemID};
     reward.ReceiveReward();
     OfflineDataManager::Instance()->SaveAllData();
-    GameUIScreensManager::Instance()->OpenRewardScreen({reward});
+    ClaimRewardScript::Show({reward});
 }
 
 void MinigameBasketSystem::AbortGame() {

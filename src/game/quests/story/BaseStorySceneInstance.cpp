@@ -6,6 +6,7 @@
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/dialogue/QuestDialogScript.h"
 #include "game/quests/people/NPCQuestScript.h"
+#include "game/rewards/claim/ClaimRewardScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 
@@ -208,7 +209,7 @@ void BaseStorySceneInstance::ShowRewardScreen(const std::string& questID) {
 
 void BaseStorySceneInstance::ForceShowRewardScreen(const std::string& questID) {
     const std::vector<RewardData> rewards = QuestManager::Instance()->GetQuestRewards(questID);
-    if (!rewards.empty()) GameUIScreensManager::Instance()->OpenRewardScreen(rewards);
+    if (!rewards.empty()) ClaimRewardScript::Show(rewards);
 }
 
 void BaseStorySceneInstance::StartStartingCutscene(const std::string& cutsceneID) {

@@ -6,6 +6,7 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/rewards/claim/UIClaimRewardPrefab.h"
+#include "game/ui/GameUIScreensManager.h"
 
 namespace pundo {
 namespace {
@@ -30,6 +31,11 @@ void ClaimRewardScript::Describe(Type<ClaimRewardScript>& type) {
     type.Field("isShowAds", &ClaimRewardScript::_isShowAds);
     type.Operation("Claim", &ClaimRewardScript::Claim);
     type.Operation("Ads", &ClaimRewardScript::Ads);
+}
+
+void ClaimRewardScript::Show(const std::vector<RewardData>& rewardData) {
+    const auto screens = GameUIScreensManager::Instance();
+    if (const auto rewards = screens->Screen<ClaimRewardScript>("claimRewardScreen")) rewards->Present(rewardData);
 }
 
 void ClaimRewardScript::Present(const std::vector<RewardData>& rewardData) {

@@ -16,6 +16,8 @@ class UIClaimRewardPrefab;
 class ClaimRewardScript : public AnimatedScreen {
 public:
     static void Describe(Type<ClaimRewardScript>& type);
+    // Presents them on the scene's screen of rewards, over any other screen.
+    static void Show(const std::vector<RewardData>& rewardData);
 
     // Ignored while another list is showing.
     void Present(const std::vector<RewardData>& rewardData);

@@ -1,4 +1,5 @@
 #include "game/rewards/exclusive/ExclusiveStoreUIScript.h"
+#include "game/rewards/claim/ClaimRewardScript.h"
 
 #include "engine/core/Lists.h"
 #include "engine/data/Type.h"
@@ -110,13 +111,14 @@ void ExclusiveUnlockUIScript::BuyUnlockabkle() {
         shown.otherSprite = data->ItemSprite();
         shown.otherName = data->itemNameID;
     }
-    GameUIScreensManager::Instance()->OpenRewardScreen({shown});
+    ClaimRewardScript::Show({shown});
     game->onUnlockPurchased.Raise(Key());
 }
 
 void ExclusiveStoreUIScript::Describe(Type<ExclusiveStoreUIScript>& type) {
     using Self = ExclusiveStoreUIScript;
     type.Base<AnimatedScreen>();
+    type.Operation("Open", [](Self&, int page) { Open(page); });
     type.Field("tabButtons", &Self::tabButtons);
     type.Field("TabSelected", &Self::TabSelected);
     type.Field("rightPanel", &Self::rightPanel);
@@ -129,6 +131,12 @@ void ExclusiveStoreUIScript::Describe(Type<ExclusiveStoreUIScript>& type) {
     type.Operation("SwitchTab", &Self::SwitchTab);
     type.Operation("OpenLootboxScreen", &Self::OpenLootboxScreen);
     type.Operation("CloseCurrOpenedScreen", &Self::CloseCurrOpenedScreen);
+}
+
+void ExclusiveStoreUIScript::Open(int page) {
+    const auto screens = GameUIScreensManager::Instance();
+    if (!screens->Open("exclusiveStoreScreen")) return;
+    if (const auto store = screens->Screen<ExclusiveStoreUIScript>("exclusiveStoreScreen")) store->SwitchTab(page);
 }
 
 void ExclusiveStoreUIScript::OnFirstFrame() {

@@ -68,6 +68,8 @@ private:
 class ExclusiveStoreUIScript : public AnimatedScreen {
 public:
     static void Describe(Type<ExclusiveStoreUIScript>& type);
+    // Opens the scene's store at that tab.
+    static void Open(int page = 0);
 
     void OpenMenu() override;
     void CloseMenu() override;

@@ -1,4 +1,5 @@
 #include "game/rewards/offers/AdvertOffers.h"
+#include "game/rewards/claim/ClaimRewardScript.h"
 
 #include <cmath>
 
@@ -64,7 +65,7 @@ void AdsUIScreen::ShowRewardedMoney() {
 void AdsUIScreen::OnAdvertWatched() {
     const float paid = GetRewardedMoney();
     GameManager::Instance()->AddCurrency(MoneyType::Lp, paid);
-    GameUIScreensManager::Instance()->OpenRewardScreen({{RewardTypeEnum::Lp, paid}});
+    ClaimRewardScript::Show({{RewardTypeEnum::Lp, paid}});
     CalculateAdLevel();
     VisualSlider();
     OfflineDataManager::Instance()->SaveAllData({.gather = false});
@@ -193,7 +194,7 @@ void AdsLootboxScript::OnAdvertWatched() {
 }
 
 void AdsLootboxScript::OpenLootbox() {
-    GameUIScreensManager::Instance()->OpenShopScreen();
+    GenericShopLootboxScript::Open();
 }
 
 }  // namespace pundo

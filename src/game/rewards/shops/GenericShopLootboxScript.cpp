@@ -72,6 +72,12 @@ void GenericShopLootboxScript::Describe(Type<GenericShopLootboxScript>& type) {
     type.Operation("OpenShop", [](Self& shop) { shop.OpenShop(); });
 }
 
+void GenericShopLootboxScript::Open(Ref<StoreData> store) {
+    const auto screens = GameUIScreensManager::Instance();
+    if (!screens->Open("lootboxScreen")) return;
+    if (const auto shop = screens->Screen<GenericShopLootboxScript>("lootboxScreen")) shop->OpenShop(store);
+}
+
 void GenericShopLootboxScript::OnCreate() {
     lootboxController->onCaseRewardReceived.Add(this, &GenericShopLootboxScript::OnCaseRewardReceived);
     OfflineDataManager::Instance()->onLanguagedChanged.Add(this, &GenericShopLootboxScript::OnLanguageChanged);

@@ -70,6 +70,8 @@ public:
     static constexpr std::string_view LOOTBOX_GOT_ALL_CURRENT_REWARD = "lootbox-got-all-current-reward";
 
     static void Describe(Type<GenericShopLootboxScript>& type);
+    // Opens the scene's shop; without a store, the shop keeps the one that it last showed.
+    static void Open(Ref<StoreData> store = {});
 
     void OpenMenu() override;
     // Opened over the exclusive store, it closes alone and leaves the store open.

@@ -10,6 +10,7 @@
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/interaction/PlayerInteractScript.h"
+#include "game/rewards/claim/ClaimRewardScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/notices/Notices.h"
@@ -92,7 +93,7 @@ bool GenericInteractOnlyOneTimeScript::CanGive() const {
 
 void GenericInteractOnlyOneTimeScript::GiveRewards() const {
     for (const RewardData& reward : rewardData) reward.ReceiveReward();
-    if (_useRewardClaimScreen) return GameUIScreensManager::Instance()->OpenRewardScreen(rewardData);
+    if (_useRewardClaimScreen) return ClaimRewardScript::Show(rewardData);
     for (const RewardData& reward : rewardData) {
         for (int i = 0; i < NoticeCount(reward); ++i) NotifyObtained(reward.spriteImg());
     }

@@ -1,6 +1,7 @@
 #include "game/items/interaction/kinds/OnTriggerShopScript.h"
 
 #include "engine/data/Type.h"
+#include "game/rewards/shops/GenericShopLootboxScript.h"
 #include "game/rewards/shops/StoreData.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
@@ -21,7 +22,7 @@ void OnTriggerShopScript::Execute() {
 }
 
 void OnTriggerShopScript::OpenShop() {
-    GameUIScreensManager::Instance()->OpenShopScreen(storeData);
+    GenericShopLootboxScript::Open(storeData);
 }
 
 }  // namespace pundo
