@@ -7,6 +7,7 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/diagnostics/AnalyticsServiceManager.h"
 #include "game/progression/level/LevelXPManager.h"
+#include "game/quests/Tutorials.h"
 #include "game/quests/map/MapScreenScript.h"
 #include "game/quests/story/StoryReferenceManager.h"
 #include "game/quests/tutorial/QuestTutorialSceneInstance.h"
@@ -14,12 +15,6 @@
 #include "game/save/SavedSection.h"
 
 namespace pundo {
-namespace {
-
-constexpr int kTutorialSteps = 22;
-
-}  // namespace
-
 void QuestManager::Describe(Type<QuestManager>& type) {
     type.Field("chainsPath", &QuestManager::chainsPath);
     type.Field("questLogItemColor", &QuestManager::questLogItemColor);
@@ -265,9 +260,10 @@ void QuestManager::CompleteCurrentSleepQuests() {
 void QuestManager::SkipTutorial() {
     isInTutorial = false;
     if (const auto business = BusinessManager::Existing()) business->SetIsBusinessOpen(false);
-    for (int number = 1; number <= kTutorialSteps; ++number) {
-        QuestData* data = GetQuestData(fmt::format("Story0-{}", number));
-        if (!data) return Log::Error("the tutorial has no step {}", number);
+    for (int step = int(TutorialStep::FirstDay1); step <= int(TutorialStep::FirstDay22); ++step) {
+        const std::string_view id = Tutorials::Id(TutorialStep(step));
+        QuestData* data = GetQuestData(id);
+        if (!data) return Log::Error("the tutorial has no step {}", id);
         data->CurrentProgress = 1;
         data->isClaimed = true;
         OnQuestClaimed.Raise(data->QuestID);
