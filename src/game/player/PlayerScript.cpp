@@ -29,6 +29,7 @@
 #include "game/progression/skills/SkillManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
+#include "game/ui/GameUIScreensManager.h"
 #include "game/ui/ScreenOpening.h"
 
 namespace pundo {
@@ -314,6 +315,38 @@ bool PhoneIsOpen() {
                          }) &&
     ScreenOpening::Judge(ScreenRefusal::PhoneOpen, &PhoneIsOpen) &&
     ScreenOpening::Judge(ScreenRefusal::PhoneClosed, [] { return !PhoneIsOpen(); });
+
+// What the screens ask of the player (ui/GameUIScreensManager.h).
+[[maybe_unused]] const bool answersTheScreens = GameUIScreensManager::AnswerPlayer({
+    .hasPutTheHudAway =
+        [] {
+            const auto player = PlayerScript::Existing();
+            return player && player->IsF1ObjActive();
+        },
+    .enterCameraRig =
+        [] {
+            if (const auto player = PlayerScript::Existing()) {
+                player->SetDialogueCam(true);
+                player->pickupScript->AnimHandDown();
+            }
+        },
+    .leaveCameraRig =
+        [] {
+            if (const auto player = PlayerScript::Existing()) {
+                player->SetDialogueCam(false);
+                player->ResetDialogueCamRigDefaultBlendDur();
+                player->pickupScript->AnimHandUp();
+            }
+        },
+    .setCameraRigBlendBack =
+        [](float seconds) {
+            if (const auto player = PlayerScript::Existing()) player->SetDialogueCamRigDefaultBlendDur(seconds);
+        },
+    .clearTriggers =
+        [] {
+            if (const auto player = PlayerScript::Existing()) player->playerInteractScript->ClearAllTriggerEvents();
+        },
+});
 
 }  // namespace
 

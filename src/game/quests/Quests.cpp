@@ -1,5 +1,6 @@
 #include "game/quests/Quests.h"
 
+#include "game/quests/Tutorials.h"
 #include "game/quests/core/QuestManager.h"
 #include "game/ui/ScreenOpening.h"
 
@@ -7,7 +8,8 @@ namespace pundo {
 namespace {
 
 // The first day's tutorial refuses the screens that list it (ui/ScreenOpening.h).
-[[maybe_unused]] const bool judged = ScreenOpening::Judge(ScreenRefusal::InTutorial, &Quests::InTutorial);
+[[maybe_unused]] const bool judged = ScreenOpening::Judge(ScreenRefusal::InTutorial, &Quests::InTutorial) &&
+                                     ScreenOpening::JudgeLocks(&Tutorials::Locked);
 
 }  // namespace
 

@@ -4,12 +4,9 @@
 #include "engine/ui/Rect.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/ThePlayer.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/input/InputManager.h"
-#include "game/player/PlayerScript.h"
-#include "game/player/hands/PickupPlaceScript.h"
-#include "game/player/interaction/PlayerInteractScript.h"
-#include "game/quests/Tutorials.h"
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/OpenClosePopUp.h"
@@ -39,6 +36,12 @@ const RigBlend& BlendOf(CameraRigUITweenDurEnum blend) {
 }
 
 PcDesktopAnswers pcDesktop;
+ScreensPlayerAnswers player;
+
+template <class... Args>
+void AskThePlayer(void (*call)(Args...), Args... args) {
+    if (call) call(args...);
+}
 
 }  // namespace
 
@@ -69,9 +72,9 @@ void GameUIScreensManager::OnFirstFrame() {
 
 // The pause key presses the HUD's pause button, which is gone while the player has put the HUD away.
 void GameUIScreensManager::OnFrame() {
-    const auto player = PlayerScript::Existing();
     const auto input = InputManager::Existing();
-    if (!player || player->IsF1ObjActive() || !input || !input->menuInputAction->Pressed()) return;
+    const bool hudAway = player.hasPutTheHudAway && player.hasPutTheHudAway();
+    if (!ThePlayer::Exists() || hudAway || !input || !input->menuInputAction->Pressed()) return;
     // At the till the key leaves the till; and a key that has just closed a screen does not open the pause.
     if (!ScreenOpening::Holds(ScreenRefusal::AtCashier) && closedOnFrame != Time::Frame()) OpenPauseScreen();
 }
@@ -148,6 +151,11 @@ bool GameUIScreensManager::AnswerPcDesktop(PcDesktopAnswers answers) {
     return true;
 }
 
+bool GameUIScreensManager::AnswerPlayer(ScreensPlayerAnswers answers) {
+    player = answers;
+    return true;
+}
+
 // An app opens on the desktop, which stays the current screen and learns which app is in front.
 bool GameUIScreensManager::OpenOnPc(ScreenOpening& app) {
     const Ref<IUIScreen> screen = app.Screen();
@@ -196,7 +204,7 @@ bool GameUIScreensManager::OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseG
 }
 
 bool GameUIScreensManager::IsForbiddenByTutorial(const ScreenOpening* screen) const {
-    return screen && Tutorials::Locked(screen->tutorialLock);
+    return screen && screen->IsLockedNow();
 }
 
 Routine GameUIScreensManager::ActivateUIWorldCam(Ref<SceneObject> cameraRig, CameraRigUITweenDurEnum tweenDur) {
@@ -204,10 +212,7 @@ Routine GameUIScreensManager::ActivateUIWorldCam(Ref<SceneObject> cameraRig, Cam
     // Recorded before the wait, so that a close in this very frame still hands the view back.
     currOpenScreenCameraRig = cameraRig;
     currCameraRigTweenEnum = tweenDur;
-    if (const auto player = PlayerScript::Existing()) {
-        player->SetDialogueCam(true);
-        player->pickupScript->AnimHandDown();
-    }
+    AskThePlayer(player.enterCameraRig);
     co_await EndOfFrame();
     if (currOpenScreenCameraRig == cameraRig) cameraRig->SetActive(true);
 }
@@ -251,15 +256,11 @@ void GameUIScreensManager::CloseCurrOpenedScreen() {
 
 void GameUIScreensManager::BlendBackFromCameraRig(bool clearsTriggers) {
     const float seconds = BlendOf(currCameraRigTweenEnum).secondsBack;
-    if (const auto player = PlayerScript::Existing()) player->SetDialogueCamRigDefaultBlendDur(seconds);
+    AskThePlayer(player.setCameraRigBlendBack, seconds);
     std::exchange(currOpenScreenCameraRig, nullptr)->SetActive(false);
 
     const auto restore = [this, clearsTriggers] {
-        if (const auto player = PlayerScript::Existing()) {
-            player->SetDialogueCam(false);
-            player->ResetDialogueCamRigDefaultBlendDur();
-            player->pickupScript->AnimHandUp();
-        }
+        AskThePlayer(player.leaveCameraRig);
         LeaveUiMode(clearsTriggers);
     };
     if (seconds > 0) {
@@ -271,8 +272,7 @@ void GameUIScreensManager::BlendBackFromCameraRig(bool clearsTriggers) {
 
 void GameUIScreensManager::LeaveUiMode(bool clearsTriggers) {
     GameInputManager::Instance()->SetIsInUIPanel(false);
-    if (const auto player = PlayerScript::Existing(); player && clearsTriggers)
-        player->playerInteractScript->ClearAllTriggerEvents();
+    if (clearsTriggers) AskThePlayer(player.clearTriggers);
 }
 
 // The panel sets its saving buttons for the moment as it opens.

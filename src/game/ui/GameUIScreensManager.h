@@ -19,6 +19,17 @@ struct PcDesktopAnswers {
     void (*openApp)(Ref<IUIScreen> app) = nullptr;
 };
 
+// What the screens ask of the player, answered beside the player's component (player/PlayerScript.cpp). While there
+// is no player, a call does nothing and a question answers false.
+struct ScreensPlayerAnswers {
+    bool (*hasPutTheHudAway)() = nullptr;
+    // The view goes to a screen's camera and the hands go down, or the other way round.
+    void (*enterCameraRig)() = nullptr;
+    void (*leaveCameraRig)() = nullptr;
+    void (*setCameraRigBlendBack)(float seconds) = nullptr;
+    void (*clearTriggers)() = nullptr;
+};
+
 // Owns the game scene's full screens, of which one is current at a time; the HUD beside them is the GameHud's. It finds
 // a screen by the id of its ScreenOpening, which also says how the screen opens:
 // Screen<QuestJournal>("questLogScreen").
@@ -46,8 +57,9 @@ public:
     std::string CurrentId() const;
     // Makes known a screen that was built dormant after the scene's load. The last of an id wins.
     void Register(Ref<ScreenOpening> screen);
-    // For a static initialiser beside the PC's desktop.
+    // For static initialisers beside the PC's desktop and the player.
     static bool AnswerPcDesktop(PcDesktopAnswers answers);
+    static bool AnswerPlayer(ScreensPlayerAnswers answers);
 
     // Replaces the current screen without closing it. False when the tutorial forbids the screen, or there is none.
     bool OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseGame, Ref<SceneObject> cameraRig = {},

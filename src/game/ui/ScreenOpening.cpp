@@ -18,6 +18,8 @@ Judges& Judged() {
     return judges;
 }
 
+bool (*locksJudge)(TutorialLock lock) = nullptr;
+
 }  // namespace
 
 void ScreenOpening::Describe(Type<ScreenOpening>& type) {
@@ -48,6 +50,15 @@ bool ScreenOpening::RefusedBy(ScreenRefusal refusal) const {
 bool ScreenOpening::Judge(ScreenRefusal refusal, bool (*holds)()) {
     Judged()[static_cast<std::size_t>(refusal)] = holds;
     return true;
+}
+
+bool ScreenOpening::JudgeLocks(bool (*locked)(TutorialLock lock)) {
+    locksJudge = locked;
+    return true;
+}
+
+bool ScreenOpening::IsLockedNow() const {
+    return locksJudge && locksJudge(tutorialLock);
 }
 
 bool ScreenOpening::Holds(ScreenRefusal refusal) {

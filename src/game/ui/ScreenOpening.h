@@ -58,6 +58,10 @@ public:
     // player's hands and phone (player/PlayerScript.cpp), the cashier's place (customers/cashier/CashierManager.cpp)
     // and the first day's tutorial (quests/Quests.cpp). Loading is judged here. One that nothing judges never holds.
     static bool Judge(ScreenRefusal refusal, bool (*holds)());
+    // How the first day's locks are judged, given by a static initialiser beside the tutorials (quests/Quests.cpp).
+    static bool JudgeLocks(bool (*locked)(TutorialLock lock));
+    // Its tutorialLock holds now: the screen is refused with "finish-tutorial-first".
+    bool IsLockedNow() const;
     // By its refusedWhen, with the notice of the first that says why. What stands open is for the manager to judge.
     bool IsRefusedNow() const;
     // Opens the screen as its data says; false when refused.
