@@ -12,6 +12,7 @@
 #include "game/minigames/market/RingToss.h"
 #include "game/minigames/market/WheelOfFortune.h"
 #include "game/player/hands/HeldObject.h"
+#include "game/ui/ScreenHolds.h"
 #include "playthroughs/long/errands/NightAtTheMarket.h"
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
@@ -174,7 +175,7 @@ TEST_P(NightMarketByHand, BalloonDartsPopWhatIsTapped) {
     player.PopBalloons();
     EXPECT_TRUE(Menu("Balloon Darts Menu").IsMenuShown()) << "the menu comes back after the claim";
     player.LeaveMarketStall("Balloon Darts");
-    EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
+    EXPECT_FALSE(ScreenHolds::IsEscapeHeld());
 }
 
 // The ball throw: held until the needle is in the green, let go, and the ball drops in the bucket.
@@ -248,7 +249,7 @@ TEST_P(NightMarketByHand, TheWheelTakesATicketAndLeavesItsPrizeAtTheCounter) {
             if (what == "market-paid") {
                 EXPECT_EQ(Money(MoneyType::Ticket), tickets - 1) << "one ticket a spin";
                 EXPECT_TRUE(wheel.IsSpinning());
-                EXPECT_TRUE(GameInputManager::Instance()->isEscapeDisabled);
+                EXPECT_TRUE(ScreenHolds::IsEscapeHeld());
             }
             if (what == "market-wheel-spin" && spin == 0) Picture(driver, "wheel-spin");
         };
@@ -272,7 +273,7 @@ TEST_P(NightMarketByHand, TheWheelTakesATicketAndLeavesItsPrizeAtTheCounter) {
             EXPECT_EQ(Money(MoneyType::Ticket), tickets - 1 + prize.RewardAmount);
         }
         player.ClaimMarketPrize();
-        EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
+        EXPECT_FALSE(ScreenHolds::IsEscapeHeld());
     }
     EXPECT_EQ(heard.Count("Wheel Spin"), spins);
     ASSERT_FALSE(won.empty()) << "three spins bring a thing to the counter";
@@ -338,7 +339,7 @@ TEST_F(NightMarketPlay, TheRingTossIsPlayedByThePad) {
     player.ClaimMarketPrize();
     EXPECT_TRUE(driver.SeesText("Lp4.000"));
     player.LeaveMarketStall("Ring Toss");
-    EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
+    EXPECT_FALSE(ScreenHolds::IsEscapeHeld());
 }
 
 // The long playthrough's evening at the market: a round at each stall, aimed at the ticket where a stall's prizes hold

@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/devices/delivery/MailboxSystem.h"
-#include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/TextFormat.h"
 #include "game/items/DataManager.h"
@@ -16,6 +15,7 @@
 #include "game/kitchen/station/PundoAssemblingSystem.h"
 #include "game/player/tools/ToolsManager.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/ScreenHolds.h"
 #include "support/game/play/Stallkeeper.h"
 
 namespace pundo {
@@ -171,11 +171,11 @@ TEST_F(Shopping, AToolIsUpgradedAndAPriceSetInTheirApps) {
     driver.Tap(Part({"Tool Confirm", "Yes"}));
     EXPECT_EQ(ToolsManager::Instance()->GetToolCurrTier(ToolTypeEnum::Brush), 1);
     EXPECT_LT(Money(), 500000);
-    EXPECT_TRUE(GameInputManager::Instance()->isEscapeDisabled);
+    EXPECT_TRUE(ScreenHolds::IsEscapeHeld());
 
     // The last tier needs a higher rank.
     driver.Tap(Part({"Brush Row", "Upgrade"}));
-    EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
+    EXPECT_FALSE(ScreenHolds::IsEscapeHeld());
     const Ref<SceneObject> refusal = Part({"Tool Refusal"});
     EXPECT_TRUE(driver.WaitAtMost(1, [&] { return IsSettled(refusal); })) << "refused";
     driver.Press("CloseMenu");

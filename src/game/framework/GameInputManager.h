@@ -25,7 +25,6 @@ public:
     void SetIsTopRightBtnsDisabled(bool disabled);
 
     bool isInDead = false;
-    bool isEscapeDisabled = false;  // the pause menu must not open
     bool isInClaimRewardPanel = false;
 
     Event<> OnStartTimelineCutscene;

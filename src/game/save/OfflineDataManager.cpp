@@ -6,7 +6,6 @@
 #include "engine/scene/Application.h"
 #include "engine/services/Services.h"
 #include "game/business_day/BusinessManager.h"
-#include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/quests/Quests.h"
@@ -16,6 +15,7 @@
 #include "game/save/SavedSection.h"
 #include "game/save/SlotRepair.h"
 #include "game/save/cloud/CloudSaveSync.h"
+#include "game/ui/ScreenHolds.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/notices/PopupTextManager.h"
@@ -26,6 +26,7 @@ namespace {
 
 constexpr float kSaveLoaderSeconds = 2;
 constexpr float kSaveIconSeconds = 1;
+constexpr const char* kManualSaveSource = "manual save";  // of its hold of escape while the loader shows
 
 bool IsSavingRefused(bool evenWhileOpen) {
     return Quests::InTutorial() || (!evenWhileOpen && BusinessManager::IsOpenNow());
@@ -175,14 +176,13 @@ void OfflineDataManager::ManualSave() {
     if (const auto game = GameManager::Existing()) game->ResetAutoSaveTimer();
     if (!written && !refused) return;
 
-    const auto input = GameInputManager::Instance();
-    input->isEscapeDisabled = true;
+    ScreenHolds::HoldEscape(kManualSaveSource);
     // The loader ends with a word that the game is safe, over the pause panel too.
-    const auto done = [input, written] {
-        input->isEscapeDisabled = false;
+    const auto done = [written] {
+        ScreenHolds::ReleaseEscape(kManualSaveSource);
         if (written) Notify("pause-saved", {.bypassStopNotify = true});
     };
-    UIUtilityManager::Instance()->StartLoaderScreen(kSaveLoaderSeconds, "", {input, done}, true);
+    UIUtilityManager::Instance()->StartLoaderScreen(kSaveLoaderSeconds, "", {this, done}, true);
 }
 
 void OfflineDataManager::SaveAtSavePoint() {

@@ -10,12 +10,16 @@
 #include "game/save/controls/ControlSetupMenu.h"
 #include "game/save/settings/SettingsScript.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/ScreenHolds.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/notices/PopupTextManager.h"
 #include "game/ui/notices/TopPopupNotifier.h"
 
 namespace pundo {
 namespace {
+
+// The stack's own hold of the pause, for a screen that pauses.
+constexpr const char* kScreensSource = "screens";
 
 // The camera director picks the blend into a camera by the name of its object.
 struct RigBlend {
@@ -193,7 +197,7 @@ bool GameUIScreensManager::OpenScreen(Ref<IUIScreen> openedScreen, bool isPauseG
     GameInputManager::Instance()->SetIsInUIPanel(true);
     openedScreen->OpenMenu();
     if (isPauseGame) {
-        Time::SetScale(0);
+        ScreenHolds::HoldPause(kScreensSource);
         OnPaused.Raise();
     }
     _currOpenScreen = openedScreen;
@@ -231,7 +235,7 @@ void GameUIScreensManager::CloseCurrOpenedScreen() {
         _currOpenScreen = desktop->Screen();
         currOpening = desktop;
         if (std::exchange(currScreenPauses, desktop->pauses) && !currScreenPauses) {
-            Time::SetScale(1);
+            ScreenHolds::ReleasePause(kScreensSource);
             OnUnpaused.Raise();
         }
         return;
@@ -249,7 +253,7 @@ void GameUIScreensManager::CloseCurrOpenedScreen() {
     const bool clearsTriggers = currOpening && currOpening->clearsTriggersOnClose;
     _currOpenScreen = nullptr;
     currOpening = nullptr;
-    Time::SetScale(1);
+    ScreenHolds::ReleasePause(kScreensSource);
     OnUnpaused.Raise();
     currOpenScreenCameraRig ? BlendBackFromCameraRig(clearsTriggers) : LeaveUiMode(clearsTriggers);
 }
@@ -277,7 +281,7 @@ void GameUIScreensManager::LeaveUiMode(bool clearsTriggers) {
 
 // The panel sets its saving buttons for the moment as it opens.
 void GameUIScreensManager::OpenPauseScreen() {
-    if (!GameInputManager::Instance()->isEscapeDisabled) Open("pausePanel");
+    if (!ScreenHolds::IsEscapeHeld()) Open("pausePanel");
 }
 
 // Opens the pause panel first, when it can, for the collection lies over it.

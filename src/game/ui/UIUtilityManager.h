@@ -134,7 +134,8 @@ private:
     void SetWindowTitle(PopUpWindowTypeEnum type);
     void ShowPage(int index);
     void SetOkButtonsShown(bool shown);
-    void LockInput(bool lock);
+    // A window that locks the input holds the pause under its own name.
+    void LockInput(bool lock, std::string_view window);
     void ReleaseInput();
     void EndCloudSave(CloudSaveState result);
     void ShowCenterText();

@@ -9,6 +9,7 @@
 #include "game/framework/localisation/LanguageText.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/ScreenHolds.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/hud/ActionShortcut.h"
@@ -16,8 +17,15 @@
 namespace pundo {
 namespace {
 
-void SetEscapeDisabled(bool disabled) {
-    if (const auto input = GameInputManager::Existing()) input->isEscapeDisabled = disabled;
+// Each window holds the pause and escape under its own name, so that one closing leaves another's holds standing.
+constexpr const char* kPopUpWindow = "pop-up window";
+constexpr const char* kQuestionWindow = "question window";
+constexpr const char* kTextBoxWindow = "text box window";
+
+// As the window closes, whether or not its flag still says that it locked: a screen beneath keeps its own holds.
+void ReleaseHolds(std::string_view window) {
+    ScreenHolds::ReleasePause(window);
+    ScreenHolds::ReleaseEscape(window);
 }
 
 void SetTitle(LanguageText& title, const std::string& stringID, Color color) {
@@ -56,8 +64,8 @@ void UIUtilityManager::ShowPopUpWindow(PopUpWindowTypeEnum type, const std::vect
     for (const auto& button : popUpWindowOkButton) {
         if (button) SetAnswer(*button, popUpWindowOkButton, OnOkBtnClicked);
     }
-    LockInput(lockInputAndPauseGame);
-    SetEscapeDisabled(true);
+    LockInput(lockInputAndPauseGame, kPopUpWindow);
+    ScreenHolds::HoldEscape(kPopUpWindow);
     popUpWindow->OpenMenu();
 }
 
@@ -103,7 +111,7 @@ void UIUtilityManager::SetOkButtonsShown(bool shown) {
 void UIUtilityManager::ClosePopUpWindow() {
     popUpWindow->CloseMenu();
     if (popUpLockInputPauseGame) ReleaseInput();
-    SetEscapeDisabled(false);
+    ReleaseHolds(kPopUpWindow);
     OnPopUpWindowClosed.Raise();
 }
 
@@ -120,8 +128,8 @@ void UIUtilityManager::ShowPopUpWindow2Btns(const YesNoWindow& window) {
     const std::vector buttons{popUpWindow2BtnsYesButton, popUpWindow2BtnsNoButton};
     SetAnswer(*popUpWindow2BtnsYesButton, buttons, window.OnYesBtnClicked);
     SetAnswer(*popUpWindow2BtnsNoButton, buttons, window.OnNoBtnClicked);
-    LockInput(window.lockInputAndPauseGame);
-    SetEscapeDisabled(true);
+    LockInput(window.lockInputAndPauseGame, kQuestionWindow);
+    ScreenHolds::HoldEscape(kQuestionWindow);
     popUpWindow2Btns->OpenMenu();
 }
 
@@ -137,7 +145,7 @@ void UIUtilityManager::ShowWarningQuestion(const std::string& contentStringID, C
 void UIUtilityManager::ClosePopUpWindow2Btns() {
     popUpWindow2Btns->CloseMenu();
     ReleaseInput();
-    SetEscapeDisabled(false);
+    ReleaseHolds(kQuestionWindow);
 }
 
 void UIUtilityManager::ShowPopUpWindowTextBox(const TextBoxWindow& window) {
@@ -150,34 +158,33 @@ void UIUtilityManager::ShowPopUpWindowTextBox(const TextBoxWindow& window) {
     const auto handOverText = [this, onOk = window.OnOkBtnClicked] { onOk(std::string(popUpTextBoxInput->GetText())); };
     SetAnswer(*popUpTextBoxOkButton, buttons, {this, handOverText});
     SetAnswer(*popUpTextBoxCancelButton, buttons, window.OnCancelBtnClicked);
-    LockInput(window.lockInputAndPauseGame);
+    LockInput(window.lockInputAndPauseGame, kTextBoxWindow);
     popUpTextBox->OpenMenu();
 }
 
 void UIUtilityManager::ClosePopUpWindowTextBox() {
     popUpTextBox->CloseMenu();
     ReleaseInput();
+    ReleaseHolds(kTextBoxWindow);
 }
 
-void UIUtilityManager::LockInput(bool lock) {
+void UIUtilityManager::LockInput(bool lock, std::string_view window) {
     popUpLockInputPauseGame = lock;
     if (!lock || !GameManager::HasInstance()) return;
     ThePlayer::SetPointerMode(true);
-    Time::SetScale(0);
+    ScreenHolds::HoldPause(window);
 }
 
 void UIUtilityManager::ReleaseInput() {
     ThePlayer::SetPointerMode(false);
-    Time::SetScale(1);
     popUpLockInputPauseGame = false;
 
-    // A screen or a station's view that lies beneath the window still needs the pointer, and a screen its pause.
+    // A screen or a station's view that lies beneath the window still needs the pointer.
     const auto modes = GameInputManager::Existing();
     if (modes && modes->IsInUIPanel()) modes->SetIsInUIPanel(true);
     const auto screens = GameUIScreensManager::Existing();
     if (!screens || !screens->IsScreenOpen()) return;
     GameInputManager::Instance()->SetIsInUIPanel(true);
-    if (screens->IsPausedByScreen()) Time::SetScale(0);
 }
 
 }  // namespace pundo

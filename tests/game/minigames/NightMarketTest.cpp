@@ -1,6 +1,5 @@
 #include "engine/ui/Text.h"
 #include "game/business_day/clock/DayNightManager.h"
-#include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/items/world/PickablesScript.h"
@@ -11,6 +10,7 @@
 #include "game/minigames/market/RingToss.h"
 #include "game/minigames/market/WheelOfFortune.h"
 #include "game/rewards/achievements/AchievementManager.h"
+#include "game/ui/ScreenHolds.h"
 #include "support/HeardSounds.h"
 #include "support/game/ItemsTest.h"
 
@@ -235,7 +235,7 @@ TEST_F(NightMarket, AnEmptyDrawOfTheWheelGivesTheTicketBack) {
     EXPECT_EQ(Money(MoneyType::Ticket), 2) << "the ticket came back";
     EXPECT_FALSE(Wheel().IsSpinning());
     EXPECT_TRUE(menu.IsMenuShown());
-    EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
+    EXPECT_FALSE(ScreenHolds::IsEscapeHeld());
 }
 
 // A stall's fee doubles with each play of the day, paid or by advert, and is back at its price the next day. One

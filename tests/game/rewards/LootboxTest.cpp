@@ -21,6 +21,7 @@
 #include "game/rewards/offers/AdvertOffers.h"
 #include "game/rewards/shops/GenericShopLootboxScript.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/ScreenHolds.h"
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
@@ -190,7 +191,7 @@ TEST_F(Lootbox, TenOpeningsNeedTenFreeSlotsAndASkipInTheFadeEndsThemOnce) {
     Crates()->SkipTimeline();
     Finish();
     EXPECT_EQ(ends, 1) << "one end, one pop-up of what was won";
-    EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
+    EXPECT_FALSE(ScreenHolds::IsEscapeHeld());
     EXPECT_EQ(Time::Scale(), 0) << "back in the paused shop";
 
     // A skip between the next crate's start and its reward's showing.

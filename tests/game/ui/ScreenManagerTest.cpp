@@ -16,6 +16,7 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/ScreenHolds.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/hud/GameHud.h"
 #include "game/ui/notices/PopupTextManager.h"
@@ -153,7 +154,7 @@ TEST_F(ScreenManager, TheSettingsDoNotOpenOverTheTutorialsThatLieOverThePausePan
 }
 
 TEST_F(ScreenManager, TheTutorialCollectionClosesFullyWhenThePausePanelStayedShut) {
-    input->isEscapeDisabled = true;
+    ScreenHolds::HoldEscape("test");
     screens->OpenTutorialCollectionScreen();
     EXPECT_EQ(screens->CurrOpenScreen(), tutorials);
     screens->CloseCurrOpenedScreen();

@@ -3,7 +3,6 @@
 #include "engine/ui/UiQueries.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
-#include "game/framework/GameInputManager.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/framework/scenes/UnstuckUtilitiy.h"
@@ -11,6 +10,7 @@
 #include "game/quests/Quests.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/ScreenHolds.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 #include "game/ui/tips/OneTimePopupUsers.h"
@@ -132,7 +132,7 @@ TEST_F(Windows, ThePausePanelSavesUnsticksAndAsksBeforeLeavingAShift) {
     driver.Tap("Save Game");
     EXPECT_TRUE(Find("Loader")->IsActive());
     EXPECT_TRUE(driver.WaitAtMost(3, [&] { return !Find("Loader")->IsActive(); })) << "the loader stays";
-    EXPECT_FALSE(GameInputManager::Instance()->isEscapeDisabled);
+    EXPECT_FALSE(ScreenHolds::IsEscapeHeld());
     EXPECT_THAT(notices, testing::Contains("pause-saved"));
     driver.Tap("Resume");
     EXPECT_FALSE(Screens().IsScreenOpen());

@@ -14,7 +14,6 @@
 #include "game/customers/cashier/devices/CreditPaymentUI.h"
 #include "game/customers/cashier/devices/QrisMinigame.h"
 #include "game/customers/dine_in/CustomerPundo.h"
-#include "game/framework/GameInputManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/input/InputManager.h"
 #include "game/items/world/PickablesScript.h"
@@ -22,6 +21,7 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/quests/Tutorials.h"
 #include "game/staff/kinds/CashierStaff.h"
+#include "game/ui/ScreenHolds.h"
 #include "game/ui/hud/GameHud.h"
 #include "game/ui/notices/Notices.h"
 
@@ -135,7 +135,7 @@ void CashierSystem::SetPlayerAtTable(bool atTable) {
     }
     hands->TrySwitchItem(atTable ? kEmptyHandSlot : prevHandItemIdx, true);
     player->SetPlayerCanMove(!atTable, kSource);
-    GameInputManager::Instance()->isEscapeDisabled = atTable;
+    ScreenHolds::SetEscapeHeld(atTable, kSource);
     SetHudForTable(atTable);
     cashierCamera->SetActive(false);
     StartRoutine(SwitchCamera(scanCameraRig, atTable));

@@ -1,7 +1,6 @@
 #include "game/devices/apps/UIAppUpgradeTool.h"
 
 #include "engine/ui/Image.h"
-#include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/LanguageText.h"
@@ -10,12 +9,15 @@
 #include "game/player/tools/ToolsManager.h"
 #include "game/quests/Tutorials.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/ScreenHolds.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {
 namespace {
 
 constexpr float kFanfareLeadIn = 0.5f;  // real seconds
+// Of its hold of escape while the fanfare shows.
+constexpr const char* kFanfareSource = "tool upgrade fanfare";
 
 bool IsToolLesson() {
     return Tutorials::Await(Deed::ToolUpgraded);
@@ -89,7 +91,7 @@ void UIAppUpgradeTool::Upgrade() {
 }
 
 void UIAppUpgradeTool::ShowFanfares(int currentLevel, int nextLevel) {
-    GameInputManager::Instance()->isEscapeDisabled = true;
+    ScreenHolds::HoldEscape(kFanfareSource);
     currLevelText->SetText(ToolTierView::LevelText(currentLevel));
     nextLevelText->SetText(ToolTierView::LevelText(nextLevel));
     fanFaresPopup->OpenMenu();
@@ -103,7 +105,7 @@ void UIAppUpgradeTool::ShowFanfares(int currentLevel, int nextLevel) {
 
 void UIAppUpgradeTool::HideFanfares() {
     fanFaresPopup->CloseMenu();
-    GameInputManager::Instance()->isEscapeDisabled = false;
+    ScreenHolds::ReleaseEscape(kFanfareSource);
 }
 
 }  // namespace pundo

@@ -28,6 +28,7 @@
 #include "game/quests/Tutorials.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
+#include "game/ui/ScreenHolds.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/Notices.h"
 
@@ -39,6 +40,7 @@ constexpr float kCookSeconds = 1;
 constexpr float kCameraBlendSeconds = 0.75f;
 constexpr float kPanSeconds = 0.5f;
 constexpr int kTopLevel = 3;
+constexpr const char* kEscapeSource = "broth table";  // escape leaves the table, and does not pause
 
 void TurnDial(int& level, UIFloatingKaldu& pips) {
     PlaySFX("Atur Waktu Api");
@@ -144,7 +146,7 @@ void KuahMiniGameTable::SetPlayerAtTable(bool atTable) {
     IsPlayerInteracting = inputManager->EnableInput = atTable;
     const auto modes = GameInputManager::Instance();
     modes->SetIsInUIPanel(atTable);
-    modes->isEscapeDisabled = atTable;
+    ScreenHolds::SetEscapeHeld(atTable, kEscapeSource);
     ingredientsInfo->SetActive(atTable);
     kategoriBahanUI->SetActive(atTable);
     olTimer->SetShown(atTable);

@@ -21,6 +21,7 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
 #include "game/staff/StaffWork.h"
+#include "game/ui/ScreenHolds.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
@@ -30,6 +31,7 @@ namespace {
 
 // From this rank on there are dishes that do not fit the first bowl.
 constexpr int kRecipeSlotRank = 3;
+constexpr const char* kEscapeSource = "assembling";  // of its hold of escape while at the cart
 
 }  // namespace
 
@@ -213,9 +215,9 @@ void PundoAssemblingSystem::EnableMinigameInput(bool enable) {
     modes->SetIsInUIPanel(enable);
     // The key that leaves the cart must not also pause the game.
     if (enable) {
-        modes->isEscapeDisabled = true;
+        ScreenHolds::HoldEscape(kEscapeSource);
     } else {
-        Delay(0, [this, modes] { modes->isEscapeDisabled = IsPlayerInteracting; });
+        Delay(0, [this] { ScreenHolds::SetEscapeHeld(IsPlayerInteracting, kEscapeSource); });
     }
 }
 

@@ -6,7 +6,6 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
-#include "game/framework/GameInputManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/input/InputManager.h"
 #include "game/framework/localisation/LanguageText.h"
@@ -23,6 +22,7 @@
 #include "game/rewards/claim/ClaimRewardScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/ScreenHolds.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/hud/GameHud.h"
 #include "game/ui/notices/Notices.h"
@@ -95,7 +95,7 @@ void MinigameBasketSystem::OnFirstFrame() {
 void MinigameBasketSystem::OnFrame() {
     fsm.Update();
     const auto input = InputManager::Existing();
-    if (input && input->menuInputAction->Pressed() && !GameInputManager::Instance()->isEscapeDisabled) AbortGame();
+    if (input && input->menuInputAction->Pressed() && !ScreenHolds::IsEscapeHeld()) AbortGame();
 }
 
 bool MinigameBasketSystem::IsPlaying() const {

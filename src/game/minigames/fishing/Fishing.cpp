@@ -22,6 +22,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
+#include "game/ui/ScreenHolds.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/Notices.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr float kCameraTweenSeconds = 0.75f;
 constexpr float kNoFishSeconds = 0.1f;
 constexpr const char* kSpecialCooldown = "fishing";
+constexpr const char* kEscapeSource = "fishing";  // escape leaves the spot, and does not pause
 
 }  // namespace
 
@@ -160,7 +162,7 @@ void FishingSystem::SetActiveMinigameCamera(bool active, Callback<> onDone) {
             });
         }
         modes->SetIsInUIPanel(active);
-        modes->isEscapeDisabled = active;
+        ScreenHolds::SetEscapeHeld(active, kEscapeSource);
         if (stand) player->TeleportPlayer(stand->Position(), stand->Euler());
     };
     UIUtilityManager::Instance()->FadeTransition({.onFadeInDone = {this, whenBlack},

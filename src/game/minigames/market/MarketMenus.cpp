@@ -10,7 +10,6 @@
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/business_day/clock/DayNightManager.h"
-#include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/LanguageText.h"
@@ -20,6 +19,7 @@
 #include "game/minigames/market/WheelOfFortune.h"
 #include "game/player/PlayerScript.h"
 #include "game/rewards/adverts/VelmarindoAdsManager.h"
+#include "game/ui/ScreenHolds.h"
 #include "game/ui/ScreenOpening.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/hud/GameHud.h"
@@ -228,7 +228,7 @@ void MinigamePasarMalamRewardUI::ClaimedPrize() {
 }
 
 void MinigamePasarMalamRewardUI::HideResultPanel() {
-    GameInputManager::Instance()->isEscapeDisabled = false;
+    ScreenHolds::ReleaseEscape(kMarketRoundSource);
     FadeOut(resultCG, kResultFadeOutSeconds);
 }
 

@@ -76,6 +76,9 @@ private:
     Ref<Slider> minigameDurationSilder;
 };
 
+// A stall game or a spin holds escape under this name from its start until its prize is claimed.
+inline constexpr const char* kMarketRoundSource = "night market round";
+
 // The panel after a stall game or a spin: what was won, or the consolation item, until the player claims it.
 class MinigamePasarMalamRewardUI : public Component {
 public:

@@ -12,7 +12,6 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/UiGroup.h"
 #include "game/business_day/clock/DayNightManager.h"
-#include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/LanguageText.h"
@@ -23,6 +22,7 @@
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
+#include "game/ui/ScreenHolds.h"
 
 namespace pundo {
 namespace {
@@ -124,7 +124,7 @@ void PasarMalamMinigameBase::StartMinigame() {
     isActive = true;
     isCountDown = true;
     currentState = State::START;
-    GameInputManager::Instance()->isEscapeDisabled = true;
+    ScreenHolds::HoldEscape(kMarketRoundSource);
     FadeGroup(timerGroup, 1);
     onMinigameStart.Raise();
     if (!achievementID.empty()) {

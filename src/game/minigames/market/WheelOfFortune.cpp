@@ -7,13 +7,13 @@
 #include "engine/data/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiGroup.h"
-#include "game/framework/GameInputManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/minigames/market/MarketMenus.h"
+#include "game/ui/ScreenHolds.h"
 
 namespace pundo {
 namespace {
@@ -129,7 +129,7 @@ void MinigameWheelFortune::Initialize() {
 void MinigameWheelFortune::StartMinigame() {
     if (isSpinning) return;
     mainMenu->HideMainMenuUI();
-    GameInputManager::Instance()->isEscapeDisabled = true;
+    ScreenHolds::HoldEscape(kMarketRoundSource);
     const auto prizes = MarketPrizes();
     const WheelFortuneData* drawn = prizes ? prizes->GetRandomItem() : nullptr;
     if (!drawn || drawn->prizeItems.empty()) {
@@ -137,7 +137,7 @@ void MinigameWheelFortune::StartMinigame() {
         hasDraw = false;
         mainMenu->RefundLastPlay();
         mainMenu->ShowMainMenuUI();
-        GameInputManager::Instance()->isEscapeDisabled = false;
+        ScreenHolds::ReleaseEscape(kMarketRoundSource);
         return;
     }
     rewardData = *drawn;

@@ -1,7 +1,6 @@
 #include "game/progression/marketing/UIAppMarketing.h"
 
 #include "engine/data/Type.h"
-#include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/LanguageText.h"
@@ -115,7 +114,6 @@ void UIAppMarketing::CloseNoMoneyPopup() {
 
 void UIAppMarketing::ReturnBack() {
     parentCanvas->SetActive(true);
-    GameInputManager::Instance()->isEscapeDisabled = false;
 }
 
 }  // namespace pundo

@@ -3,7 +3,6 @@
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/customers/dining/RestoSeat.h"
 #include "game/customers/spawning/CustomerSpawner.h"
-#include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/TextFormat.h"
 #include "game/items/definitions/BuildItem.h"
@@ -14,6 +13,7 @@
 #include "game/quests/core/QuestManager.h"
 #include "game/quests/tutorial/TutorialHudInstructionScript.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/ScreenHolds.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/tips/OneTimePopUpManagers.h"
 
@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kFirstDayLength = 0.3f;  // of an ordinary day's
 constexpr std::string_view kPcScreen = "pcOpScreen";
+// Escape is held from the first use of the PC until the stock is bought.
+constexpr const char* kPcStepSource = "first day at the pc";
 
 void Explain(OneTimePopUpTypeEnum topic) {
     OneTimePopUpManagers::Instance()->TryShowPopUp(topic);
@@ -157,12 +159,12 @@ void QuestTutorialSceneInstance::RefillGasQ6() {
 
 void QuestTutorialSceneInstance::InteractPcQ7() {
     PayStockMoneyOnce(true);
-    GameInputManager::Instance()->isEscapeDisabled = true;
+    ScreenHolds::HoldEscape(kPcStepSource);
 }
 
 void QuestTutorialSceneInstance::BuyItemQ7() {
     StartAndAutoCompleteQuest(TutorialStep::FirstDay7);
-    GameInputManager::Instance()->isEscapeDisabled = false;
+    ScreenHolds::ReleaseEscape(kPcStepSource);
 }
 
 void QuestTutorialSceneInstance::TriggerEnterQ8() {

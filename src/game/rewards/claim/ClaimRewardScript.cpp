@@ -7,6 +7,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/rewards/claim/UIClaimRewardPrefab.h"
 #include "game/ui/GameUIScreensManager.h"
+#include "game/ui/ScreenHolds.h"
 
 namespace pundo {
 namespace {
@@ -16,7 +17,7 @@ constexpr float kRevealDelay = 0.7f;
 constexpr float kScrollDelay = 0.6f;
 constexpr float kCardInterval = 0.3f;
 constexpr float kCardGrowth = 0.5f;
-constexpr const char* kPointerSource = "claim reward";
+constexpr const char* kSource = "claim reward";  // of its holds of the pointer and the pause
 
 }  // namespace
 
@@ -47,10 +48,9 @@ void ClaimRewardScript::Present(const std::vector<RewardData>& rewardData) {
     modes->SetIsInUIPanel(true);
     modes->isInClaimRewardPanel = true;
     // A tip closed meanwhile hands the pointer back to the game, but not this one's hold on it.
-    if (const auto player = PlayerScript::Existing()) player->SetPointerMode(true, kPointerSource);
-    // A panel that did not pause the game must get it back running.
-    prevTimeScale = isPrevInUIPanel ? Time::Scale() : 1;
-    Time::SetScale(0);
+    if (const auto player = PlayerScript::Existing()) player->SetPointerMode(true, kSource);
+    // Over a screen that pauses the game, the screen's own hold keeps it still once the claim is gone.
+    ScreenHolds::HoldPause(kSource);
     PlaySFX("Claim Reward");
 }
 
@@ -96,8 +96,8 @@ void ClaimRewardScript::Claim() {
     const auto modes = GameInputManager::Instance();
     if (!isPrevInUIPanel) modes->SetIsInUIPanel(false);
     modes->isInClaimRewardPanel = false;
-    if (const auto player = PlayerScript::Existing()) player->SetPointerMode(false, kPointerSource);
-    Time::SetScale(prevTimeScale);
+    if (const auto player = PlayerScript::Existing()) player->SetPointerMode(false, kSource);
+    ScreenHolds::ReleasePause(kSource);
 }
 
 void ClaimRewardScript::Ads() {

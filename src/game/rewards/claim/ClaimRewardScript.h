@@ -43,7 +43,6 @@ private:
     RoutineHandle reveal;
     bool isRewardScreenCalled = false;
     bool isPrevInUIPanel = false;
-    float prevTimeScale = 1;  // times real time, to restore on closing
 };
 
 }  // namespace pundo

@@ -11,7 +11,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/devices/delivery/DeliverySystem.h"
 #include "game/devices/phone/SmartphoneSystem.h"
-#include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/LanguageText.h"
@@ -23,11 +22,18 @@
 #include "game/save/OfflineDataManager.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/ScreenHolds.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/notices/Notices.h"
 #include "game/ui/widgets/ConfirmationViews.h"
 
 namespace pundo {
+namespace {
+
+// Of its hold of escape, from the purchase until the shop is back.
+constexpr const char* kSource = "lootbox";
+
+}  // namespace
 
 void ClaimPanel::Describe(Type<ClaimPanel>& type) {
     using Self = ClaimPanel;
@@ -45,7 +51,7 @@ void ClaimPanel::Describe(Type<ClaimPanel>& type) {
 }
 
 void ClaimPanel::ClaimItem() {
-    GameInputManager::Instance()->isEscapeDisabled = false;
+    ScreenHolds::ReleaseEscape(kSource);
 }
 
 void LootboxController::LootboxInfoData::Describe(Type<LootboxInfoData>& type) {
@@ -168,7 +174,7 @@ void LootboxController::TrySpin(int amount, bool paid) {
 
 void LootboxController::SetUpSpinLootboxAmount(int amount, bool paid) {
     if (!caseConfig) return;
-    GameInputManager::Instance()->isEscapeDisabled = true;
+    ScreenHolds::HoldEscape(kSource);
     _selectedItems.clear();
     for (int i = 0; i < amount; ++i) {
         if (const auto reward = PickReward()) _selectedItems.push_back(*reward);
@@ -177,7 +183,7 @@ void LootboxController::SetUpSpinLootboxAmount(int amount, bool paid) {
     _maxAmount = amount - 1;
     if (_selectedItems.empty()) {
         // A case without rewards to give takes nothing.
-        GameInputManager::Instance()->isEscapeDisabled = false;
+        ScreenHolds::ReleaseEscape(kSource);
         return;
     }
     _selectedChances.clear();
@@ -199,7 +205,6 @@ void LootboxController::SetUpSpinLootboxAmount(int amount, bool paid) {
         timelineLootboxScript->SetTimelineReal(_selectedItems);
         if (parentCanvas) parentCanvas->SetActive(false);
         HideScreensBelow();
-        Time::SetScale(1);
     } else {
         ReturnBack();
         ShowItemGained();
@@ -233,8 +238,7 @@ void LootboxController::ReturnBack() {
     }
     _hiddenBelow.clear();
     if (parentCanvas) parentCanvas->SetActive(true);
-    Time::SetScale(0);
-    GameInputManager::Instance()->isEscapeDisabled = false;
+    ScreenHolds::ReleaseEscape(kSource);
 }
 
 void LootboxController::ShowItemGained() {

@@ -12,10 +12,13 @@
 #include "game/items/world/PickablesScript.h"
 #include "game/player/PlayerScript.h"
 #include "game/rewards/lootbox/TimelineLootboxWardrobeScript.h"
+#include "game/ui/ScreenHolds.h"
 #include "game/ui/UIUtilityManager.h"
 
 namespace pundo {
 namespace {
+
+constexpr const char* kSource = "crate opening";  // of its hold of time running
 
 // The object that stands for a reward in its crate: the item's own template, and nothing for money, experience or a
 // skin, whose crate then opens empty.
@@ -85,7 +88,8 @@ void TimelineLootboxScript::SetTimelineReal(const std::vector<RewardData>& rewar
     if (const auto audio = AudioManager::Existing()) audio->PauseBGM();
     if (const auto player = PlayerScript::Existing()) player->SetObjectDuringTimeline(false);
     GameInputManager::Instance()->SetIsInTimelineCutscene(true);
-    Time::SetScale(1);
+    // The crates open beneath the shop, which pauses the game.
+    ScreenHolds::HoldTimeRunning(kSource);
     pendingShow.Stop();
     _items = rewards;
     index = 0;
@@ -192,6 +196,7 @@ void TimelineLootboxScript::Close() {
     HideTimelines();
     if (const auto player = PlayerScript::Existing()) player->SetObjectDuringTimeline(true);
     GameInputManager::Instance()->SetIsInTimelineCutscene(false);
+    ScreenHolds::ReleaseTimeRunning(kSource);
     if (skipBtn) skipBtn->SetActive(false);
     onTimelineDone.Raise();
     if (const auto audio = AudioManager::Existing()) audio->ResumeBGM();

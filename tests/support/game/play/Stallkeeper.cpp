@@ -95,6 +95,7 @@
 #include "game/staff/kinds/StaffServer.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
+#include "game/ui/ScreenHolds.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/animation/AnimationOpenClose.h"
 #include "game/ui/hud/GameHud.h"
@@ -605,11 +606,7 @@ void Stallkeeper::SaveFromPause() {
     driver.Tap("Save Game");
     driver.WaitUntil(
         "the save's loader has gone",
-        [] {
-            return !UIUtilityManager::Instance()->loaderScreenGO->IsActive() &&
-                   !GameInputManager::Instance()->isEscapeDisabled;
-        },
-        5);
+        [] { return !UIUtilityManager::Instance()->loaderScreenGO->IsActive() && !ScreenHolds::IsEscapeHeld(); }, 5);
 }
 
 void Stallkeeper::SitThroughAdvert() {
