@@ -46,6 +46,14 @@ private:
     std::vector<std::pair<const Component*, Component*>> components;
 };
 
+void ReadAhead(std::string_view sceneName, bool withTemplates) {
+    ResourceFiles& files = World<ResourceFiles>();
+    std::vector<std::string> paths{ScenePath(sceneName)};
+    std::ranges::move(files.PathsIn(ScenePath(sceneName)), std::back_inserter(paths));
+    if (withTemplates) std::ranges::move(files.PathsIn("Templates"), std::back_inserter(paths));
+    files.ReadAhead(paths);
+}
+
 }  // namespace
 
 bool SceneFileExists(std::string_view sceneName) {
@@ -53,12 +61,11 @@ bool SceneFileExists(std::string_view sceneName) {
 }
 
 void ReadSceneAhead(std::string_view sceneName) {
-    ResourceFiles& files = World<ResourceFiles>();
-    std::vector<std::string> paths{ScenePath(sceneName)};
-    for (const std::string_view folder : {ScenePath(sceneName), std::string("Templates")}) {
-        std::ranges::move(files.PathsIn(folder), std::back_inserter(paths));
-    }
-    files.ReadAhead(paths);
+    ReadAhead(sceneName, false);
+}
+
+void ReadSceneAndTemplatesAhead(std::string_view sceneName) {
+    ReadAhead(sceneName, true);
 }
 
 std::vector<Ref<SceneObject>> BuildScene(std::string_view sceneName) {

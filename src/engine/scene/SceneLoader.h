@@ -9,8 +9,10 @@
 namespace pundo {
 
 bool SceneFileExists(std::string_view sceneName);
-// Starts parsing the scene's files, those in its folder and the templates, for its build to find them ready.
+// Starts parsing the scene's files, those in its folder, for its build to find them ready.
 void ReadSceneAhead(std::string_view sceneName);
+// The same with the templates, when there is time for them, as while a loading screen comes up.
+void ReadSceneAndTemplatesAhead(std::string_view sceneName);
 // The scene's top objects. What is wrong in the data is logged and left out.
 std::vector<Ref<SceneObject>> BuildScene(std::string_view sceneName);
 // The same for any file of objects.

@@ -134,18 +134,19 @@ const std::string& ResourceFiles::TextOf(Source& source) {
 }
 
 void ResourceFiles::ReadAhead(const std::vector<std::string>& paths) {
-    // What the last readers have not come to yet is read here when it is asked for.
-    for (std::jthread& reader : readers) reader.request_stop();
-    readers.clear();
     auto batch = std::make_shared<std::vector<std::shared_ptr<Reading>>>();
     for (const std::string& path : paths) {
         const auto found = sources.find(path);
         if (found == sources.end()) continue;
         Source& source = found->second;
-        if (source.parsed || source.ahead || !source.text.empty() || source.location.extension() != ".yaml") continue;
-        source.ahead = std::make_shared<Reading>(source.location, ShownName(path));
-        batch->push_back(source.ahead);
+        if (source.parsed || !source.text.empty() || source.location.extension() != ".yaml") continue;
+        if (!source.ahead) source.ahead = std::make_shared<Reading>(source.location, ShownName(path));
+        if (source.ahead->stage == Reading::kWaiting) batch->push_back(source.ahead);
     }
+    if (batch->empty()) return;
+    // The new readers take over what the last ones have not come to yet.
+    for (std::jthread& reader : readers) reader.request_stop();
+    readers.clear();
     auto next = std::make_shared<std::atomic<std::size_t>>(0);
     for (std::size_t i = 0; i < std::min(batch->size() / kFilesForAReader, Readers()); ++i) {
         readers.emplace_back([batch, next](const std::stop_token& stop) {

@@ -1,6 +1,7 @@
 #include "game/framework/scenes/SceneLoadManager.h"
 
 #include "engine/core/Random.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/framework/GameInputManager.h"
@@ -118,6 +119,8 @@ void SceneLoadManager::StartLoadScene(const std::string& sceneName) {
     OfflineDataManager::Instance()->BeforeSceneChange(sceneName == mainMenuSceneName);
     SetPlayerFree(false);
     TurnOnLoadingScreen(false, true);
+    // Its files are parsed while the loading screen comes up.
+    ReadSceneAndTemplatesAhead(sceneName);
     Delay(kDelayBeforeLoad, [this, sceneName] { ChangeScene(sceneName); }).RealTime();
 }
 
