@@ -21,13 +21,16 @@
 #include "game/events/kinds/NPCStockThief.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/items/world/PlacedObjectStorage.h"
+#include "game/kitchen/KitchenSaveData.h"
 #include "game/progression/BusinessFeatureIDEnum.h"
 #include "game/progression/Ledger.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/upgrades/BusinessRoomIDEnum.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/staff/StaffManager.h"
+#include "game/staff/StaffSaveData.h"
 #include "game/ui/tips/OneTimePopUpTypeEnum.h"
 #include "support/BenchGame.h"
 #include "support/FloorScene.h"
@@ -57,7 +60,7 @@ constexpr int kStaffKinds = 7;
 void HireEveryone(OfflineDataManager& save) {
     for (const char* id : {"cashier-staff", "cook-staff", "pengamen", "drink-staff", "server-staff", "restocker-staff",
                            "cleaner-staff"}) {
-        save.staffDataList.push_back({.staffID = id, .isUnlocked = true, .remainingDur = 10});
+        save.Part<StaffSaved>().staffDataList.push_back({.staffID = id, .isUnlocked = true, .remainingDur = 10});
     }
 }
 
@@ -71,10 +74,10 @@ void BuyEverythingOnOffer(OfflineDataManager& save) {
     for (const BusinessRoomIDEnum room : {BusinessRoomIDEnum::StockStorageRoom, BusinessRoomIDEnum::BalconyRoom})
         save.businessUpgradeUnlockedList.push_back(EnumName(room));
     using enum BusinessFeatureIDEnum;
-    save.businessFeatureUnlockedList.clear();  // the first row of a feature counts
+    save.Part<ProgressionSaved>().businessFeatureUnlockedList.clear();  // the first row of a feature counts
     for (const BusinessFeatureIDEnum feature :
          {RakKaldu, PotKaldu, MejaPesan, GerobakPundo, Cashier, Drink, Land, Pole, Bag, Kerupuk}) {
-        save.businessFeatureUnlockedList.push_back(
+        save.Part<ProgressionSaved>().businessFeatureUnlockedList.push_back(
             {.featureIdEnum = static_cast<int>(feature), .currTier = kPastTheTopTier});
     }
 }
@@ -85,9 +88,10 @@ void LastRankWithEveryone(OfflineDataManager& save) {
     HireEveryone(save);
     BuyEverythingOnOffer(save);
     save.businessCurrTierIdx = kLastRank - 1;
-    save.pundoAssemblingTableData = {20, 20, 20, 20, 20, 20, 20, 20, 20};
+    save.Part<KitchenSaved>().pundoAssemblingTableData = {20, 20, 20, 20, 20, 20, 20, 20, 20};
     for (const char* drink : {"qamua", "teh-susbro", "unta", "super-milk", "mirasj", "colang-caling"})
-        save.staffDrinkInventoryDataList.push_back({.itemID = fmt::format("drink-{}", drink), .count = 6});
+        save.Part<StaffSaved>().staffDrinkInventoryDataList.push_back(
+            {.itemID = fmt::format("drink-{}", drink), .count = 6});
     for (const auto tip : {OneTimePopUpTypeEnum::ThiefStock, OneTimePopUpTypeEnum::ToolPentungan})
         save.oneTimePopUpShown.push_back(static_cast<int>(tip));
 }

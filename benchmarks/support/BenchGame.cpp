@@ -17,7 +17,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/app/Launch.h"
 #include "game/business_day/BusinessManager.h"
-#include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/customers/cashier/CashierManager.h"
 #include "game/customers/cashier/CashierQueueSystem.h"
@@ -36,6 +35,7 @@
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/products/ProductContainers.h"
 #include "game/save/OfflineDataManager.h"
+#include "game/save/records/BusinessStatTypeEnum.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
 

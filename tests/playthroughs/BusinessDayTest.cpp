@@ -19,6 +19,7 @@
 #include "game/framework/localisation/TextFormat.h"
 #include "game/framework/utility/EntityEnumFlag.h"
 #include "game/items/world/PlacedObjectStorage.h"
+#include "game/kitchen/KitchenSaveData.h"
 #include "game/player/PlayerScript.h"
 #include "game/quests/Quests.h"
 #include "game/quests/Tutorials.h"
@@ -110,8 +111,9 @@ TEST_F(BusinessDay, ATokenBoostsOneDay) {
 
 TEST_F(BusinessDay, TheReportMatchesTheTillAndLeadsToTheNextDay) {
     StartGame({.day = 2, .prepare = [](OfflineDataManager& save) {
-                   save.pundoAssemblingTableData = {.currentPundo = 10, .currentSohun = 10, .currentSayur = 10};
-                   save.gasSystemData = {.gasVolume = 20, .currentGasVolume = 20};
+                   save.Part<KitchenSaved>().pundoAssemblingTableData = {
+                       .currentPundo = 10, .currentSohun = 10, .currentSayur = 10};
+                   save.Part<KitchenSaved>().gasSystemData = {.gasVolume = 20, .currentGasVolume = 20};
                }});
     WaitForGroundItems();
     Stallkeeper player(*this);

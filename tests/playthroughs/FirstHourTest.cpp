@@ -15,6 +15,7 @@
 #include "game/devices/delivery/DeliveryCrate.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
+#include "game/kitchen/KitchenSaveData.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/controller/Player.h"
@@ -422,8 +423,9 @@ TEST_F(TheFirstHour, MovesTheFirstStoolIntoTheRingAtTheTable) {
 // A diner who gives up waiting for the bowl is counted, and the day's report says how many did.
 TEST_F(TheFirstHour, CountsTheDinersWhoLeftWithoutTheirBowl) {
     StartGame({.day = 2, .prepare = [](OfflineDataManager& save) {
-                   save.pundoAssemblingTableData = {.currentPundo = 10, .currentSohun = 10, .currentSayur = 10};
-                   save.gasSystemData = {.gasVolume = 20, .currentGasVolume = 20};
+                   save.Part<KitchenSaved>().pundoAssemblingTableData = {
+                       .currentPundo = 10, .currentSohun = 10, .currentSayur = 10};
+                   save.Part<KitchenSaved>().gasSystemData = {.gasVolume = 20, .currentGasVolume = 20};
                }});
     Stallkeeper player(*this);
     Driver& driver = player.driver;

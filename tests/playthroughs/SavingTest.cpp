@@ -27,7 +27,7 @@ protected:
         const auto folder = DataFolder() / "cloud";
         std::filesystem::create_directory(folder);
         std::ofstream(folder / "account") << "ani";
-        const std::string value = CloudCopy{ToJson(PlayerData_Storage_Global{}), {ToJson(game), "", ""}}.ToValue();
+        const std::string value = CloudCopy{ToJson(PlayerData_Storage_Global{}), {SlotToJson(game), "", ""}}.ToValue();
         ASSERT_TRUE(DurableFile(folder / (Fingerprint("ani") + ".values"))
                         .Write(EncodeKeyValues({{CloudCopy::cloudDataKey, value}})));
         NextOptions().cloudFolder = folder;

@@ -3,6 +3,7 @@
 #include "game/customers/CustomerData.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/framework/localisation/TextFormat.h"
+#include "game/kitchen/KitchenSaveData.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
 #include "game/kitchen/products/ProductContainers.h"
 #include "game/kitchen/recipes/CraftingRecipe.h"
@@ -32,8 +33,9 @@ protected:
 
 TEST_P(ServingDiners, FromTheOpenSignToTheTill) {
     StartGame({.prepare = [](OfflineDataManager& save) {
-        save.pundoAssemblingTableData = {.currentPundo = 10, .currentSohun = 10, .currentSayur = 10};
-        save.gasSystemData = {.gasVolume = 20, .currentGasVolume = 20};
+        save.Part<KitchenSaved>().pundoAssemblingTableData = {
+            .currentPundo = 10, .currentSohun = 10, .currentSayur = 10};
+        save.Part<KitchenSaved>().gasSystemData = {.gasVolume = 20, .currentGasVolume = 20};
     }});
     WaitForGroundItems();
     Place("stool-blue", {-1, 0, 10.88f});

@@ -6,6 +6,7 @@
 #include "game/customers/CustomerData.h"
 #include "game/customers/spawning/CustomerSpawner.h"
 #include "game/devices/delivery/DeliverySystem.h"
+#include "game/events/NuisanceSaveData.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/items/inventory/IItemProperties.h"
 #include "game/items/storage/GeneralStorageRackManager.h"
@@ -319,7 +320,7 @@ TEST_P(StaffOnTheJob, TheMusicianLengthensTheWaitAndPlaysTheChilliSong) {
 // player opens.
 TEST_P(StaffOnTheJob, TheRobotSweepsTheTrashOnceThePlayerOpens) {
     StartGame({.rank = 4, .staff = {Hired("cleaner-staff")}, .prepare = [](OfflineDataManager& save) {
-                   save.spawnedTrashList = {{{0, 1}}};
+                   save.Part<NuisancesSaved>().spawnedTrashList = {{{0, 1}}};
                }});
     const Ref<CleanerStaff> robot = Member<CleanerStaff>(StaffTypeEnum::StaffCleaner);
     EventChanceSpawnTrash& trash = *BusinessManager::Existing()->spawnTrashManager;

@@ -1,8 +1,10 @@
+#include "game/minigames/MinigameSaveData.h"
 #include "game/minigames/birds/BirdInfoUI.h"
 #include "game/minigames/birds/BirdPole.h"
 #include "game/minigames/birds/BirdPoleManager.h"
 #include "game/player/PlayerScript.h"
 #include "game/progression/BusinessFeatureIDEnum.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/Stallkeeper.h"
@@ -17,8 +19,9 @@ class BirdPictures : public GameTest {};
 TEST_F(BirdPictures, ThePolesAndTheirWindows) {
     StartGame(
         {.money = 1000000, .rank = 5, .prepare = [](OfflineDataManager& save) {
-             save.businessFeatureUnlockedList.push_back({static_cast<int>(BusinessFeatureIDEnum::Pole), 2});
-             save.birdPoleData = {
+             save.Part<ProgressionSaved>().businessFeatureUnlockedList.push_back(
+                 {static_cast<int>(BusinessFeatureIDEnum::Pole), 2});
+             save.Part<MinigamesSaved>().birdPoleData = {
                  {.poleID = "bird-pole-0", .birdID = "perkutut", .birdName = "Budi"},
                  {.poleID = "bird-pole-1", .birdID = "kenari", .birdName = "Kiki", .currentMaterialAmount = 52000}};
          }});

@@ -4,6 +4,7 @@
 #include "game/minigames/farming/PlantSystem.h"
 #include "game/player/PlayerScript.h"
 #include "game/progression/BusinessFeatureIDEnum.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "support/driver/Driver.h"
 #include "support/game/GameTest.h"
 #include "support/game/play/Stallkeeper.h"
@@ -26,7 +27,8 @@ protected:
 // The three plots, planted on three days apart and watered but for the last, then each stage from near by.
 TEST_F(FarmPictures, EveryStageOfThePlotsAndTheTap) {
     StartGame({.rank = 5, .prepare = [](OfflineDataManager& save) {
-                   save.businessFeatureUnlockedList.push_back({static_cast<int>(BusinessFeatureIDEnum::Land), 2});
+                   save.Part<ProgressionSaved>().businessFeatureUnlockedList.push_back(
+                       {static_cast<int>(BusinessFeatureIDEnum::Land), 2});
                    save.landPlantList = {{"farm-plot-0", 3, 0, "seed-kubis", 0, true},
                                          {"farm-plot-1", 2, 100, "seed-tomat", 1, true},
                                          {"farm-plot-2", 1, 0, "seed-bunga", 7, false}};

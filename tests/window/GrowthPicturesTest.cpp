@@ -1,6 +1,7 @@
 #include "engine/ui/UiQueries.h"
 #include "game/framework/GameManager.h"
 #include "game/progression/Ledger.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "game/progression/marketing/MarketingManager.h"
 #include "game/progression/rating/BusinessRatingSystem.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
@@ -87,19 +88,20 @@ TEST_F(GrowthPictures, TheAtmChargesForWholeUnitsOnly) {
 
 // Every feature at its last tier, with the drinks and the crackers, at the top rank.
 TEST_F(GrowthPictures, TheLastTiersDecorateTheStall) {
-    StartGame({.rank = 7, .prepare = [](OfflineDataManager& save) {
-                   using enum BusinessFeatureIDEnum;
-                   for (const auto [feature, tier] : {std::pair(GerobakPundo, 4),
-                                                      {MejaPesan, 3},
-                                                      {Cashier, 6},
-                                                      {PotKaldu, 3},
-                                                      {RakKaldu, 3},
-                                                      {Bag, 3},
-                                                      {Drink, 0},
-                                                      {Kerupuk, 0}}) {
-                       save.businessFeatureUnlockedList.push_back({static_cast<int>(feature), tier});
-                   }
-               }});
+    StartGame(
+        {.rank = 7, .prepare = [](OfflineDataManager& save) {
+             using enum BusinessFeatureIDEnum;
+             for (const auto [feature, tier] : {std::pair(GerobakPundo, 4),
+                                                {MejaPesan, 3},
+                                                {Cashier, 6},
+                                                {PotKaldu, 3},
+                                                {RakKaldu, 3},
+                                                {Bag, 3},
+                                                {Drink, 0},
+                                                {Kerupuk, 0}}) {
+                 save.Part<ProgressionSaved>().businessFeatureUnlockedList.push_back({static_cast<int>(feature), tier});
+             }
+         }});
     Driver driver(*this);
     // Each from the side that it is used from, a step aside, looking up at what hangs over it.
     for (const char* spot : {"Cart Spot", "Serving Table Spot", "Cashier Spot", "Pot Spot"}) {

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiQueries.h"
+#include "game/devices/delivery/DeliveryOrderData.h"
 #include "game/devices/pc/PcOpScreen.h"
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "support/game/ShoppingTest.h"
@@ -13,7 +14,7 @@ using PcPictures = ShoppingTest;
 
 TEST_F(PcPictures, EveryAppOpensFromItsIconWithNoTextCutOff) {
     StartGame({.money = 500000, .rank = 3, .prepare = [](OfflineDataManager& save) {
-                   save.deliveryOrderDataList = {{"stool-red"}, {"table-wood", "", "", 3, 1}};
+                   save.Part<DeliveriesSaved>().deliveryOrderDataList = {{"stool-red"}, {"table-wood", "", "", 3, 1}};
                }});
     for (const char* item : {"stock-pundo", "table-plastic", "merch-plushie", "guitar"})
         Deliveries().AddItemOnDelivery(item, 0);

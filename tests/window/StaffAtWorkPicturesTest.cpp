@@ -1,4 +1,5 @@
 #include "engine/ui/Rect.h"
+#include "game/events/NuisanceSaveData.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/items/storage/GeneralStorageRackManager.h"
 #include "game/items/storage/GeneralStorageRackScript.h"
@@ -9,6 +10,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/staff/StaffDialogueCanvas.h"
 #include "game/staff/StaffManager.h"
+#include "game/staff/StaffSaveData.h"
 #include "game/staff/StaffWork.h"
 #include "game/staff/kinds/CashierStaff.h"
 #include "game/staff/kinds/RestockerStaff.h"
@@ -31,16 +33,17 @@ protected:
         std::vector<StaffSaveData> staff;
         for (const std::string& id : kEveryone)
             staff.push_back({.staffID = id, .isUnlocked = true, .remainingDur = days});
-        StartGame({.money = 500000,
-                   .rank = 5,
-                   .seats = 3,
-                   .stock = 3,  // short of full, so that the restocker brings a pack
-                   .gas = 20,
-                   .staff = staff,
-                   .prepare = [](OfflineDataManager& save) {
-                       save.spawnedTrashList = {{{0, 1}}};
-                       save.staffDrinkInventoryDataList = {{"drink-qamua", 4}, {"drink-teh-susbro", 2}};
-                   }});
+        StartGame(
+            {.money = 500000,
+             .rank = 5,
+             .seats = 3,
+             .stock = 3,  // short of full, so that the restocker brings a pack
+             .gas = 20,
+             .staff = staff,
+             .prepare = [](OfflineDataManager& save) {
+                 save.Part<NuisancesSaved>().spawnedTrashList = {{{0, 1}}};
+                 save.Part<StaffSaved>().staffDrinkInventoryDataList = {{"drink-qamua", 4}, {"drink-teh-susbro", 2}};
+             }});
     }
     // In each language, as build/screenshots/<name>-english.png and so on: the HUD and what the staff say are text.
     void View(Driver& driver, const std::string& name, Vec3 from, Vec3 at) {
@@ -137,7 +140,7 @@ TEST_F(StaffAtWork, TheServerHandsABowlFromItsTray) {
 TEST_F(StaffAtWork, TheDrinksTrayStaysSmallUpClose) {
     const std::vector<StaffSaveData> staff = {{.staffID = "drink-staff", .isUnlocked = true, .remainingDur = 5}};
     StartGame({.money = 500000, .rank = 5, .seats = 3, .staff = staff, .prepare = [](OfflineDataManager& save) {
-                   save.staffDrinkInventoryDataList = {{"drink-qamua", 4}, {"drink-teh-susbro", 2}};
+                   save.Part<StaffSaved>().staffDrinkInventoryDataList = {{"drink-qamua", 4}, {"drink-teh-susbro", 2}};
                }});
     Driver driver(*this);
     const Ref<SceneObject> seller = Member("drink-staff")->Object();

@@ -136,9 +136,21 @@ std::string WriteJson(const ValueType& type, const void* value) {
 
 bool ReadJson(std::string_view text, const ValueType& type, void* value) {
     const std::optional<Node> node = ParseJson(text);
-    if (!node || (node->IsNull() && type.kind != Kind::Optional && type.kind != Kind::Shared)) return false;
+    return node && ReadStoredNode(*node, type, value);
+}
+
+Node StoredNode(const ValueType& type, const void* value) {
+    return ToNode(type, value);
+}
+
+bool IsStoredType(const ValueType& type) {
+    return IsStored(type);
+}
+
+bool ReadStoredNode(const Node& node, const ValueType& type, void* value) {
+    if (node.IsNull() && type.kind != Kind::Optional && type.kind != Kind::Shared) return false;
     try {
-        StoredValueReader().Read(*node, type, value);
+        StoredValueReader().Read(node, type, value);
     } catch (const DataError&) {
         return false;
     }

@@ -16,6 +16,12 @@ std::string WriteJson(const Node& node);
 std::string WriteJson(const ValueType& type, const void* value);
 bool ReadJson(std::string_view text, const ValueType& type, void* value);
 
+// For a record that is written from several values: what WriteJson makes of one value, whether a field of that type
+// is written at all, and what ReadJson reads from a parsed text.
+Node StoredNode(const ValueType& type, const void* value);
+bool IsStoredType(const ValueType& type);
+bool ReadStoredNode(const Node& node, const ValueType& type, void* value);
+
 // Compact, with keys in declared order, enums as numbers, vectors as {"x", "y", "z"} and colours as {"r", "g", ...}.
 template <class T>
 std::string ToJson(const T& value) {

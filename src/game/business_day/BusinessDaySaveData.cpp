@@ -1,11 +1,8 @@
 #include "game/business_day/BusinessDaySaveData.h"
 
-namespace pundo {
+#include "game/save/records/SlotParts.h"
 
-void BusinessStatSaveData::Describe(Type<BusinessStatSaveData>& type) {
-    type.Field("type", &BusinessStatSaveData::type);
-    type.Field("value", &BusinessStatSaveData::value);
-}
+namespace pundo {
 
 void BusinessBillSaveData::Describe(Type<BusinessBillSaveData>& type) {
     type.Field("dayRegistered", &BusinessBillSaveData::dayRegistered);
@@ -39,5 +36,21 @@ void EventDayData::Describe(Type<EventDayData>& type) {
     type.Field("passedEventList", &EventDayData::passedEventList);
     type.Field("plannedEventDatas", &EventDayData::plannedEventDatas);
 }
+
+void BusinessDaySaved::Describe(Type<BusinessDaySaved>& type) {
+    type.Field("businessStatsDailyDataList", &BusinessDaySaved::businessStatsDailyDataList);
+    type.Field("businessWaterBillList", &BusinessDaySaved::businessWaterBillList);
+    type.Field("businessElecBillList", &BusinessDaySaved::businessElecBillList);
+    type.Field("businessProductDataList", &BusinessDaySaved::businessProductDataList);
+    type.Field("weatherSaveData", &BusinessDaySaved::weatherSaveData);
+    type.Field("eventDaySaveData", &BusinessDaySaved::eventDaySaveData);
+    type.Field("lightSwitchState", &BusinessDaySaved::lightSwitchState);
+}
+
+namespace {
+
+[[maybe_unused]] const bool addedBusinessDaySaved = SlotParts::Add<BusinessDaySaved>();
+
+}  // namespace
 
 }  // namespace pundo

@@ -4,17 +4,9 @@
 #include <vector>
 
 #include "engine/data/Type.h"
-#include "game/business_day/BusinessStatTypeEnum.h"
+#include "game/save/records/WorkingRecords.h"
 
 namespace pundo {
-
-// The value of one statistic.
-struct BusinessStatSaveData {
-    static void Describe(Type<BusinessStatSaveData>& type);
-
-    BusinessStatTypeEnum type = BusinessStatTypeEnum::CurrentDay;
-    float value = 0;  // in the measure its type names
-};
 
 // One unpaid bill.
 struct BusinessBillSaveData {
@@ -62,6 +54,20 @@ struct EventDayData {
     int currentActiveEventDurationCounter = 0;  // days
     std::vector<std::string> passedEventList;
     std::vector<PlannedEventData> plannedEventDatas;
+};
+
+// The business day's part of the slot record: the day's statistics, the bills, the products, the weather, the
+// calendar's special days and the lights.
+struct BusinessDaySaved {
+    static void Describe(Type<BusinessDaySaved>& type);
+
+    std::vector<BusinessStatSaveData> businessStatsDailyDataList;
+    std::vector<BusinessBillSaveData> businessWaterBillList;
+    std::vector<BusinessBillSaveData> businessElecBillList;
+    std::vector<BusinessProductData> businessProductDataList;
+    WeatherSaveData weatherSaveData;
+    EventDayData eventDaySaveData;
+    int lightSwitchState = 0;  // a LightSwitchStateEnum
 };
 
 }  // namespace pundo

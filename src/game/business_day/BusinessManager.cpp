@@ -2,11 +2,13 @@
 
 #include "engine/data/Type.h"
 #include "engine/physics/Collider.h"
+#include "game/business_day/BusinessDaySaveData.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/bills/BusinessLoanSystem.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/shift/BoostTipUiScreen.h"
 #include "game/customers/spawning/CustomerSpawner.h"
+#include "game/events/NuisanceSaveData.h"
 #include "game/events/litter/EventChanceSpawnStains.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/framework/GameManager.h"
@@ -212,15 +214,22 @@ void BusinessManager::ReleaseControls() {
 
 namespace {
 
+// Nothing is saved while the business is open, unless the save is made even so.
+[[maybe_unused]] const bool refusesSaves =
+    SaveRefusals::Add([](bool evenWhileOpen) { return !evenWhileOpen && BusinessManager::IsOpenNow(); });
+
 // Its part of the saved game (save/SavedSection.h).
 [[maybe_unused]] const bool savedSection = SavedSections::Add({
     .place = "business",
     .load =
         [](OfflineDataManager& save) {
             if (const auto business = BusinessManager::Existing()) {
-                if (business->spawnStainManager) business->spawnStainManager->Load(save.spawnedStainList);
-                if (business->spawnTrashManager) business->spawnTrashManager->Load(save.spawnedTrashList);
-                business->billSystem->Load(save.businessWaterBillList, save.businessElecBillList);
+                if (business->spawnStainManager)
+                    business->spawnStainManager->Load(save.Part<NuisancesSaved>().spawnedStainList);
+                if (business->spawnTrashManager)
+                    business->spawnTrashManager->Load(save.Part<NuisancesSaved>().spawnedTrashList);
+                business->billSystem->Load(save.Part<BusinessDaySaved>().businessWaterBillList,
+                                           save.Part<BusinessDaySaved>().businessElecBillList);
                 business->loanSystem->Load(save.businessCurrentLoanPaidAmt);
             }
         },
@@ -228,13 +237,13 @@ namespace {
         [](OfflineDataManager& save) {
             if (const auto business = BusinessManager::Existing()) {
                 if (business->spawnStainManager)
-                    save.spawnedStainList = business->spawnStainManager->SaveObjActiveAmount(0);
+                    save.Part<NuisancesSaved>().spawnedStainList = business->spawnStainManager->SaveObjActiveAmount(0);
                 if (business->spawnTrashManager)
-                    save.spawnedTrashList = business->spawnTrashManager->SaveObjActiveAmount(0);
+                    save.Part<NuisancesSaved>().spawnedTrashList = business->spawnTrashManager->SaveObjActiveAmount(0);
             }
             if (auto business = BusinessManager::Existing(); business && business->billSystem) {
-                save.businessWaterBillList = business->billSystem->SaveWaterBill();
-                save.businessElecBillList = business->billSystem->SaveElectricityBill();
+                save.Part<BusinessDaySaved>().businessWaterBillList = business->billSystem->SaveWaterBill();
+                save.Part<BusinessDaySaved>().businessElecBillList = business->billSystem->SaveElectricityBill();
                 save.businessCurrentLoanPaidAmt = business->loanSystem->Save();
             }
         },

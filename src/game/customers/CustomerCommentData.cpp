@@ -1,5 +1,7 @@
 #include "game/customers/CustomerCommentData.h"
 
+#include "game/save/records/SlotParts.h"
+
 namespace pundo {
 
 void CustomerCommentData::Describe(Type<CustomerCommentData>& type) {
@@ -8,5 +10,15 @@ void CustomerCommentData::Describe(Type<CustomerCommentData>& type) {
     type.Field("commentNameIndex", &CustomerCommentData::commentNameIndex);
     type.Field("commentRatingType", &CustomerCommentData::commentRatingType);
 }
+
+void CustomersSaved::Describe(Type<CustomersSaved>& type) {
+    type.Field("customerCommentDataList", &CustomersSaved::customerCommentDataList);
+}
+
+namespace {
+
+[[maybe_unused]] const bool addedCustomersSaved = SlotParts::Add<CustomersSaved>();
+
+}  // namespace
 
 }  // namespace pundo

@@ -37,4 +37,11 @@ struct CustomerCommentData {
     RatingType commentRatingType = RatingType::GoodRating;
 };
 
+// The customers' part of the slot record.
+struct CustomersSaved {
+    static void Describe(Type<CustomersSaved>& type);
+
+    std::vector<CustomerCommentData> customerCommentDataList;
+};
+
 }  // namespace pundo

@@ -3,6 +3,7 @@
 #include "game/save/SavedSection.h"
 
 #include "engine/core/Random.h"
+#include "game/customers/CustomerCommentData.h"
 
 namespace pundo {
 
@@ -59,11 +60,13 @@ namespace {
     .place = "customer-comments",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto comments = CustomerCommentSystem::Existing()) comments->Load(save.customerCommentDataList);
+            if (const auto comments = CustomerCommentSystem::Existing())
+                comments->Load(save.Part<CustomersSaved>().customerCommentDataList);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto comments = CustomerCommentSystem::Existing()) save.customerCommentDataList = comments->Save();
+            if (auto comments = CustomerCommentSystem::Existing())
+                save.Part<CustomersSaved>().customerCommentDataList = comments->Save();
         },
 });
 

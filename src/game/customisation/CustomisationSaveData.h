@@ -23,4 +23,21 @@ struct CustomizeSystemData {
     Vec3 textPosition{0, 0, 2};  // z is not used
 };
 
+// The customisation's part of the slot record: the banner's stickers.
+struct CustomisationSaved {
+    static void Describe(Type<CustomisationSaved>& type);
+
+    std::vector<StickerSaveData> stickerSaveDataList;
+};
+
+// The banner's layout, a part of the slot record of its own, since older saves lack it: such a save keeps the
+// layout that the game held.
+struct BannerLayoutSaved {
+    static void Describe(Type<BannerLayoutSaved>& type);
+
+    static constexpr bool keptWhenLacking = true;
+
+    CustomizeSystemData customizeSystemData;
+};
+
 }  // namespace pundo

@@ -20,4 +20,12 @@ struct TrashSaveData {
     std::vector<int> activeTrashIdx;
 };
 
+// The nuisances' part of the slot record: the stains and the trash left in the business.
+struct NuisancesSaved {
+    static void Describe(Type<NuisancesSaved>& type);
+
+    std::vector<StainSaveData> spawnedStainList;
+    std::vector<TrashSaveData> spawnedTrashList;
+};
+
 }  // namespace pundo

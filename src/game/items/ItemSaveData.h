@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/Type.h"
@@ -50,6 +51,34 @@ struct FeatureConfigData {
 
     int featureID = 0;       // the feature's id
     float currentPrice = 0;  // Lp
+};
+
+// The items that lie or stand in one scene.
+struct ItemGroundedWithSceneName {
+    static void Describe(Type<ItemGroundedWithSceneName>& type);
+
+    std::string sceneName;
+    std::vector<ItemGroundedWithPropertiesSaveData> groundItemList;
+};
+
+// The items' part of the slot record: the inventories, what lies in each scene, the chests and racks, and the
+// prices of the features.
+struct ItemsSaved {
+    static void Describe(Type<ItemsSaved>& type);
+
+    // The scene's items replace those it held, and it moves to the end of the list. A scene without a name keeps none.
+    void SaveListItemGround(const std::string& sceneName, std::vector<ItemGroundedWithPropertiesSaveData> groundItems);
+    std::vector<ItemGroundedWithPropertiesSaveData> GetListItemGroundThisScene(std::string_view sceneName) const;
+    // Each chest replaces the one of its id, and moves to the end of the list.
+    void SaveChest(std::vector<ChestSaveData> chests);
+
+    std::vector<ItemDataWithPropertiesSaveData> handItemsList;
+    std::vector<ItemDataWithPropertiesSaveData> globalBagItemsList;
+    std::vector<ItemDataWithPropertiesSaveData> questBagItemsList;
+    std::vector<ItemGroundedWithSceneName> groundItemsList;
+    std::vector<ChestSaveData> chestDataList;
+    std::vector<GeneralStorageRackSaveData> generalStorageRackDataList;
+    std::vector<FeatureConfigData> featurePriceData;
 };
 
 }  // namespace pundo

@@ -1,5 +1,7 @@
 #include "game/kitchen/KitchenSaveData.h"
 
+#include "game/save/records/SlotParts.h"
+
 namespace pundo {
 
 void PundoAssemblingTableData::Describe(Type<PundoAssemblingTableData>& type) {
@@ -33,5 +35,18 @@ void KalduTableData::Describe(Type<KalduTableData>& type) {
     type.Field("_pinnedRecipeIDs", &KalduTableData::_pinnedRecipeIDs);
     type.Field("_readyBrothID", &KalduTableData::_readyBrothID);
 }
+
+void KitchenSaved::Describe(Type<KitchenSaved>& type) {
+    type.Field("pundoAssemblingTableData", &KitchenSaved::pundoAssemblingTableData);
+    type.Field("gasSystemData", &KitchenSaved::gasSystemData);
+    type.Field("kalduTableData", &KitchenSaved::kalduTableData);
+    type.Field("brothBuffData", &KitchenSaved::brothBuffData);
+}
+
+namespace {
+
+[[maybe_unused]] const bool addedKitchenSaved = SlotParts::Add<KitchenSaved>();
+
+}  // namespace
 
 }  // namespace pundo

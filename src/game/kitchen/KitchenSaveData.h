@@ -51,4 +51,14 @@ struct KalduTableData {
     std::string _readyBrothID;  // the item of a cooked broth still in the table's pot; empty for none
 };
 
+// The kitchen's part of the slot record.
+struct KitchenSaved {
+    static void Describe(Type<KitchenSaved>& type);
+
+    PundoAssemblingTableData pundoAssemblingTableData;
+    GasSystemData gasSystemData;
+    KalduTableData kalduTableData;
+    BuffSaveData brothBuffData;
+};
+
 }  // namespace pundo

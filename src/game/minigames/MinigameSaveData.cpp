@@ -1,5 +1,7 @@
 #include "game/minigames/MinigameSaveData.h"
 
+#include "game/save/records/SlotParts.h"
+
 namespace pundo {
 
 void PasarMalamSaveData::Describe(Type<PasarMalamSaveData>& type) {
@@ -16,5 +18,16 @@ void BirdPoleSaveData::Describe(Type<BirdPoleSaveData>& type) {
     type.Field("currentMaterialAmount", &BirdPoleSaveData::currentMaterialAmount);
     type.Field("flyingMaterialAmount", &BirdPoleSaveData::flyingMaterialAmount);
 }
+
+void MinigamesSaved::Describe(Type<MinigamesSaved>& type) {
+    type.Field("pasarMalamDataList", &MinigamesSaved::pasarMalamDataList);
+    type.Field("birdPoleData", &MinigamesSaved::birdPoleData);
+}
+
+namespace {
+
+[[maybe_unused]] const bool addedMinigamesSaved = SlotParts::Add<MinigamesSaved>();
+
+}  // namespace
 
 }  // namespace pundo

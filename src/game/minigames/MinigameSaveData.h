@@ -27,4 +27,12 @@ struct BirdPoleSaveData {
     float flyingMaterialAmount = 0;   // what the bird that is away brings, in Lp
 };
 
+// The minigames' part of the slot record: the night market and the bird poles.
+struct MinigamesSaved {
+    static void Describe(Type<MinigamesSaved>& type);
+
+    std::vector<PasarMalamSaveData> pasarMalamDataList;
+    std::vector<BirdPoleSaveData> birdPoleData;
+};
+
 }  // namespace pundo

@@ -12,4 +12,11 @@ struct ToolsSaveData {
     int currTier = 0;  // index of the tool's tier
 };
 
+// The player's tools, a part of the slot record.
+struct ToolsSaved {
+    static void Describe(Type<ToolsSaved>& type);
+
+    std::vector<ToolsSaveData> toolsDataList;
+};
+
 }  // namespace pundo

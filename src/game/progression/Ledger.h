@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/progression/daily/DailyChallengeObjEnum.h"
 #include "game/progression/rank/BusinessTierObjTypeEnum.h"
 #include "game/rewards/achievements/AchievementGroup.h"
+#include "game/save/records/BusinessStatTypeEnum.h"
 
 namespace pundo {
 

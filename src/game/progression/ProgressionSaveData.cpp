@@ -1,5 +1,8 @@
 #include "game/progression/ProgressionSaveData.h"
 
+#include "engine/core/Math.h"
+#include "game/save/records/SlotParts.h"
+
 namespace pundo {
 
 void BusinessTierSaveData::Describe(Type<BusinessTierSaveData>& type) {
@@ -35,5 +38,38 @@ void TokoBukuTeknikSaveData::Describe(Type<TokoBukuTeknikSaveData>& type) {
     type.Field("typeEnum", &TokoBukuTeknikSaveData::typeEnum);
     type.Field("currLevel", &TokoBukuTeknikSaveData::currLevel);
 }
+
+void ProgressionSaved::Describe(Type<ProgressionSaved>& type) {
+    type.Field("businessTierChallengeProgress", &ProgressionSaved::businessTierChallengeProgress);
+    type.Field("businessFeatureUnlockedList", &ProgressionSaved::businessFeatureUnlockedList);
+    type.Field("dailyChallengeData", &ProgressionSaved::dailyChallengeData);
+    type.Field("marketingProductDataList", &ProgressionSaved::marketingProductDataList);
+    type.Field("tokoBukuTeknikSaveDataList", &ProgressionSaved::tokoBukuTeknikSaveDataList);
+}
+
+void ProgressionSaved::Taken() {
+    for (BusinessTierSaveData& tier : businessTierChallengeProgress) {
+        for (float& progress : tier.challengeProgressList) progress = static_cast<float>(TruncateToInt(progress));
+    }
+}
+
+namespace {
+
+[[maybe_unused]] const bool addedProgressionSaved = SlotParts::Add<ProgressionSaved>();
+
+}  // namespace
+
+void ProgressionClocksSaved::Describe(Type<ProgressionClocksSaved>& type) {
+    type.Field("dailyChallengePcDayCounter", &ProgressionClocksSaved::dailyChallengePcDayCounter);
+    type.Field("dailyChallengeMobileLastResetTimestamp",
+               &ProgressionClocksSaved::dailyChallengeMobileLastResetTimestamp);
+    type.Field("marketingSpotCrowdDataList", &ProgressionClocksSaved::marketingSpotCrowdDataList);
+}
+
+namespace {
+
+[[maybe_unused]] const bool addedProgressionClocksSaved = SlotParts::Add<ProgressionClocksSaved>();
+
+}  // namespace
 
 }  // namespace pundo

@@ -59,4 +59,31 @@ struct TokoBukuTeknikSaveData {
     int currLevel = 0;  // index into the technique's levels
 };
 
+// The progression's part of the slot record: the rank's challenges, the business features, the daily challenges,
+// the marketing and the bookshop's techniques.
+struct ProgressionSaved {
+    static void Describe(Type<ProgressionSaved>& type);
+
+    // Mends what a stored game brings as the game takes it in: a challenge's progress counts whole steps.
+    void Taken();
+
+    std::vector<BusinessTierSaveData> businessTierChallengeProgress;
+    std::vector<BusinessFeatureSaveData> businessFeatureUnlockedList;
+    std::vector<DailyChallengeSaveData> dailyChallengeData;
+    std::vector<MarketingProductData> marketingProductDataList;
+    std::vector<TokoBukuTeknikSaveData> tokoBukuTeknikSaveDataList;
+};
+
+// What the progression counts against the player's own clock, which a new game in the slot keeps, so that it
+// starts no daily challenge or crowd afresh.
+struct ProgressionClocksSaved {
+    static void Describe(Type<ProgressionClocksSaved>& type);
+
+    static constexpr bool keptOnNewGame = true;
+
+    int dailyChallengePcDayCounter = 0;  // days
+    std::string dailyChallengeMobileLastResetTimestamp;
+    std::vector<MarketingSpotCrowdData> marketingSpotCrowdDataList;
+};
+
 }  // namespace pundo

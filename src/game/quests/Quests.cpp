@@ -2,6 +2,7 @@
 
 #include "game/quests/Tutorials.h"
 #include "game/quests/core/QuestManager.h"
+#include "game/save/OfflineDataManager.h"
 #include "game/ui/ScreenOpening.h"
 
 namespace pundo {
@@ -10,6 +11,9 @@ namespace {
 // The first day's tutorial refuses the screens that list it (ui/ScreenOpening.h).
 [[maybe_unused]] const bool judged = ScreenOpening::Judge(ScreenRefusal::InTutorial, &Quests::InTutorial) &&
                                      ScreenOpening::JudgeLocks(&Tutorials::Locked);
+
+// Nothing is saved during the lessons.
+[[maybe_unused]] const bool refusesSaves = SaveRefusals::Add([](bool) { return Quests::InTutorial(); });
 
 }  // namespace
 

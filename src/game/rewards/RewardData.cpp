@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "game/customers/presentation/NPCSkinManager.h"
 #include "game/customisation/skins/PlayerSkinItem.h"
+#include "game/devices/delivery/DeliveryOrderData.h"
 #include "game/devices/delivery/MailboxSystem.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/NPCIconData.h"
@@ -124,7 +125,7 @@ void RewardData::ReceiveReward(bool usePopUp) const {
             if (const auto mail = MailboxSystem::Existing()) {
                 mail->AddItemToMailbox(MailboxSystem::LOOTMAILBOX_ID, RewardID);
             } else {
-                OfflineDataManager::Instance()->mailboxOrderDataList.push_back(
+                OfflineDataManager::Instance()->Part<DeliveriesSaved>().mailboxOrderDataList.push_back(
                     {RewardID, MailboxSystem::LOOTMAILBOX_ID});
             }
             break;

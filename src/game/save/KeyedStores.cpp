@@ -34,23 +34,6 @@ float OfflineDataManager::LoadGenericFloatWithId(std::string_view id) const {
     return record && !id.empty() ? record->floatValue : -1;
 }
 
-void OfflineDataManager::SaveListItemGround(const std::string& sceneName,
-                                            std::vector<ItemGroundedWithPropertiesSaveData> groundItems) {
-    if (sceneName.empty()) return;
-    RemoveAndAppend(groundItemsList, &ItemGroundedWithSceneName::sceneName, {sceneName, std::move(groundItems)});
-}
-
-std::vector<ItemGroundedWithPropertiesSaveData> OfflineDataManager::GetListItemGroundThisScene(
-    std::string_view sceneName) const {
-    const auto* scene = FindBy(groundItemsList, &ItemGroundedWithSceneName::sceneName, sceneName);
-    if (!scene) return {};
-    return scene->groundItemList;
-}
-
-void OfflineDataManager::SaveChest(std::vector<ChestSaveData> chests) {
-    for (ChestSaveData& chest : chests) RemoveAndAppend(chestDataList, &ChestSaveData::ChestID, std::move(chest));
-}
-
 void OfflineDataManager::SavePaintableSurfaceData(std::vector<PaintableSurfaceSaveData> surfaces) {
     for (PaintableSurfaceSaveData& surface : surfaces) {
         RemoveAndAppend(paintableSurfaceDataList, &PaintableSurfaceSaveData::surfaceID, std::move(surface));

@@ -1,14 +1,14 @@
 #include "game/save/OfflineDataManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/World.h"
 #include "engine/data/Json.h"
 #include "engine/scene/Application.h"
 #include "engine/services/Services.h"
-#include "game/business_day/BusinessManager.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/localisation/Localize.h"
-#include "game/quests/Quests.h"
 #include "game/save/LocalSave.h"
 #include "game/save/SaveFailureNotice.h"
 #include "game/save/SaveTexts.h"
@@ -28,8 +28,14 @@ constexpr float kSaveLoaderSeconds = 2;
 constexpr float kSaveIconSeconds = 1;
 constexpr const char* kManualSaveSource = "manual save";  // of its hold of escape while the loader shows
 
+// Filled by static initialisers, before the application exists; never changed after.
+std::vector<bool (*)(bool)>& Refusals() {
+    static std::vector<bool (*)(bool)> refusals;
+    return refusals;
+}
+
 bool IsSavingRefused(bool evenWhileOpen) {
-    return Quests::InTutorial() || (!evenWhileOpen && BusinessManager::IsOpenNow());
+    return std::ranges::any_of(Refusals(), [&](const auto refuses) { return refuses(evenWhileOpen); });
 }
 
 bool IsGameRunning() {
@@ -91,6 +97,11 @@ void AddUnreadSaves(std::vector<PopUpWindowContent>& pages) {
 
 }  // namespace
 
+bool SaveRefusals::Add(bool (*refuses)(bool evenWhileOpen)) {
+    Refusals().push_back(refuses);
+    return true;
+}
+
 void OfflineDataManager::Describe(Type<OfflineDataManager>& type) {
     type.Field("localSaveOnly", &OfflineDataManager::localSaveOnly);
     type.Field("internetCheckUrl", &OfflineDataManager::internetCheckUrl);
@@ -150,7 +161,7 @@ bool OfflineDataManager::SaveData(bool saveToCloud) {
     PlayerData_Storage_Per_Slot record = *this;
     record.timeStamp = CurrentSaveTimeStamp();
     const std::string globalText = ToJson<PlayerData_Storage_Global>(*this);
-    const std::string slotText = ToJson(record);
+    const std::string slotText = SlotToJson(record);
 
     if (!SaveDataLocally({{GetPlayerPrefsKeyGlobal(), globalText}, {GetPlayerPrefsKeySlot(currUsedSlot), slotText}})) {
         isSaveRequired = true;
@@ -236,9 +247,7 @@ void OfflineDataManager::ResetGlobalData() {
 
 void OfflineDataManager::ResetSlotData() {
     PlayerData_Storage_Per_Slot fresh;
-    fresh.dailyChallengePcDayCounter = dailyChallengePcDayCounter;
-    fresh.dailyChallengeMobileLastResetTimestamp = dailyChallengeMobileLastResetTimestamp;
-    fresh.marketingSpotCrowdDataList = marketingSpotCrowdDataList;
+    fresh.KeepPartsThroughNewGame(*this);
     TakeSlotRecord(std::move(fresh));
 }
 
@@ -285,15 +294,12 @@ void OfflineDataManager::LoadOfflineJsonDataSlot(std::string_view theJson) {
 }
 
 void OfflineDataManager::TakeSlotText(std::string_view theJson, PlayerData_Storage_Per_Slot record) {
-    // Older saves have no banner layout.
-    if (theJson.find("customizeSystemData") == theJson.npos) record.customizeSystemData = customizeSystemData;
+    record.KeepPartsThatTheTextLacks(theJson, *this);
     TakeSlotRecord(std::move(record));
 }
 
 void OfflineDataManager::TakeSlotRecord(PlayerData_Storage_Per_Slot record) {
-    for (BusinessTierSaveData& tier : record.businessTierChallengeProgress) {
-        for (float& progress : tier.challengeProgressList) progress = static_cast<float>(TruncateToInt(progress));
-    }
+    record.MendTakenParts();
     record.businessCurrXp = 0;
     record.activeBrothID.clear();
     record.brothRemainingDays = 0;

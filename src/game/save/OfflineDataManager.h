@@ -33,6 +33,17 @@ struct SaveOptions {
     bool evenWhileOpen = false;  // saves while the business is open too
 };
 
+// What refuses a save, each given once by a static initialiser beside the feature that knows, as
+//
+//     const bool refusesSaves = SaveRefusals::Add([](bool evenWhileOpen) { return !evenWhileOpen && IsOpenNow(); });
+//
+// and asked with the save's `evenWhileOpen`.
+namespace SaveRefusals {
+
+bool Add(bool (*refuses)(bool evenWhileOpen));
+
+}  // namespace SaveRefusals
+
 // The only owner of the saved game. Its fields are the two records themselves: the device's settings and the game of
 // the slot in use. Other managers read them when a scene starts, and give their state back through their saved sections
 // (SavedSection.h).
@@ -80,9 +91,6 @@ public:
     // Stores in which world objects keep their state under a key.
     void SaveGenericFloatWithId(const std::string& id, float value);
     float LoadGenericFloatWithId(std::string_view id) const;  // -1 when there is none
-    void SaveListItemGround(const std::string& sceneName, std::vector<ItemGroundedWithPropertiesSaveData> groundItems);
-    std::vector<ItemGroundedWithPropertiesSaveData> GetListItemGroundThisScene(std::string_view sceneName) const;
-    void SaveChest(std::vector<ChestSaveData> chests);
     void SavePaintableSurfaceData(std::vector<PaintableSurfaceSaveData> surfaces);
     void SaveDemolishObject(const std::string& id, int currHit);
     int LoadDemolishObject(std::string_view id) const;

@@ -19,7 +19,11 @@ template <class Record>
 std::optional<Record> ParseRecord(std::string_view text) {
     if (Trim(text).empty()) return std::nullopt;
     Record record;
-    if (FromJson(text, record)) return record;
+    if constexpr (std::is_same_v<Record, PlayerData_Storage_Per_Slot>) {
+        if (SlotFromJson(text, record)) return record;
+    } else {
+        if (FromJson(text, record)) return record;
+    }
     WarnUnreadable(text);
     return std::nullopt;
 }

@@ -149,18 +149,18 @@ bool HasRange(std::string_view key) {
 
 // Any other value that does not read whole takes the earlier copy's, where that one reads whole.
 void TakeUnreadFromEarlier(Parsed& read, const Parsed& earlier, ReadSlotResult& result) {
-    const TypeInfo& type = TypeOf<Slot>();
     StrictReader reader;
     Slot scratch;
     int taken = 0;
-    for (const FieldInfo& field : type.fields) {
+    for (const SlotKey& key : SlotKeys()) {
+        const FieldInfo& field = *key.field;
         const Node* value = read.node.Find(field.name);
         const Node* earlierValue = earlier.node.Find(field.name);
         // The writer leaves no key out, so one that the earlier copy has is lost, not yet to come.
         if (!earlierValue || HasRange(field.name)) continue;
-        if (value && reader.ReadsWhole(*value, *field.type, field.In(&scratch))) continue;
-        if (!reader.ReadsWhole(*earlierValue, *field.type, field.In(&scratch))) continue;
-        CopyValue(*field.type, field.In(&earlier.record), field.In(&read.record));
+        if (value && reader.ReadsWhole(*value, *field.type, scratch.In(key))) continue;
+        if (!reader.ReadsWhole(*earlierValue, *field.type, scratch.In(key))) continue;
+        CopyValue(*field.type, earlier.record.In(key), read.record.In(key));
         Log::Warning("The saved {} does not read, and is taken from the save before", field.name);
         ++taken;
     }

@@ -11,6 +11,7 @@
 #include "game/quests/core/QuestManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
+#include "game/staff/StaffSaveData.h"
 
 namespace pundo {
 
@@ -225,11 +226,11 @@ namespace {
     .place = "staff",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto staff = StaffManager::Existing()) staff->LoadStaff(save.staffDataList);
+            if (const auto staff = StaffManager::Existing()) staff->LoadStaff(save.Part<StaffSaved>().staffDataList);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto staff = StaffManager::Existing()) save.staffDataList = staff->SaveStaff();
+            if (auto staff = StaffManager::Existing()) save.Part<StaffSaved>().staffDataList = staff->SaveStaff();
         },
 });
 

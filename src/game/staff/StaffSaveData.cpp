@@ -1,5 +1,7 @@
 #include "game/staff/StaffSaveData.h"
 
+#include "game/save/records/SlotParts.h"
+
 namespace pundo {
 
 void StaffSaveData::Describe(Type<StaffSaveData>& type) {
@@ -15,5 +17,16 @@ void StaffDrinkInventoryData::Describe(Type<StaffDrinkInventoryData>& type) {
     type.Field("itemID", &StaffDrinkInventoryData::itemID);
     type.Field("count", &StaffDrinkInventoryData::count);
 }
+
+void StaffSaved::Describe(Type<StaffSaved>& type) {
+    type.Field("staffDataList", &StaffSaved::staffDataList);
+    type.Field("staffDrinkInventoryDataList", &StaffSaved::staffDrinkInventoryDataList);
+}
+
+namespace {
+
+[[maybe_unused]] const bool addedStaffSaved = SlotParts::Add<StaffSaved>();
+
+}  // namespace
 
 }  // namespace pundo

@@ -26,4 +26,12 @@ struct StaffDrinkInventoryData {
     int count = 0;  // pieces
 };
 
+// The staff's part of the slot record.
+struct StaffSaved {
+    static void Describe(Type<StaffSaved>& type);
+
+    std::vector<StaffSaveData> staffDataList;
+    std::vector<StaffDrinkInventoryData> staffDrinkInventoryDataList;
+};
+
 }  // namespace pundo

@@ -4,6 +4,7 @@
 #include "game/framework/GameManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/staff/StaffManager.h"
+#include "game/staff/StaffSaveData.h"
 
 namespace pundo {
 
@@ -42,7 +43,7 @@ void StaffUnlockedObjectActivator::Init() {
         if (!hired) staff->OnStaffUnlocked.Add(this, &StaffUnlockedObjectActivator::StaffUnlockedListener);
         return;
     }
-    const std::vector<StaffSaveData>& saved = OfflineDataManager::Instance()->staffDataList;
+    const std::vector<StaffSaveData>& saved = OfflineDataManager::Instance()->Part<StaffSaved>().staffDataList;
     if (anyStaffUnlocked) {
         objects.ActivateDeactivateObjects(std::ranges::any_of(saved, &StaffSaveData::isUnlocked));
         return;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
+#include "game/business_day/BusinessDaySaveData.h"
 #include "game/business_day/bills/BusinessBillsSystem.h"
 #include "game/business_day/calendar/CalendarSystem.h"
 #include "game/business_day/calendar/DayEventHandler.h"
@@ -333,7 +334,7 @@ TEST_F(DailyRound, ThePlanOfSpecialDaysIsKeptAndShown) {
     EXPECT_EQ(shown("Date"), "1 December");
     EXPECT_EQ(shown("Name"), Localize("ui-calendar-event-no-event"));
 
-    Save().eventDaySaveData.calendarVersionID = "older";
+    Save().Part<BusinessDaySaved>().eventDaySaveData.calendarVersionID = "older";
     Save().SaveAllData({.gather = false});
     RestartGame();
     EXPECT_EQ(firstDays(3, 2), "..");

@@ -14,6 +14,7 @@
 #include "game/customers/ride/CustomerMechanicalRide.h"
 #include "game/customers/ride/MechanicalRideMachine.h"
 #include "game/customers/take_away/CustomerTakeAway.h"
+#include "game/kitchen/KitchenSaveData.h"
 #include "game/kitchen/bowl/TakeAwayPundo.h"
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/kitchen/products/ProductContainers.h"
@@ -76,8 +77,8 @@ TEST_F(Visitors, TakeAwayCustomersOrderPayAndFreeTheirSpots) {
 
 TEST_F(Visitors, TheOrderScreenShowsHowLongATakeAwayCustomerWillStillWait) {
     const auto stockedCart = [](OfflineDataManager& save) {
-        save.pundoAssemblingTableData = {10, 10, 10, 10, 10, 10, 10, 10, 10};
-        save.gasSystemData = {0, 20, 20};
+        save.Part<KitchenSaved>().pundoAssemblingTableData = {10, 10, 10, 10, 10, 10, 10, 10, 10};
+        save.Part<KitchenSaved>().gasSystemData = {0, 20, 20};
     };
     StartGame({.seats = 1, .prepare = stockedCart});
     const std::vector couriers{SendCourier(), SendCourier()};

@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/ColorPicker.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/TextField.h"
+#include "game/customisation/CustomisationSaveData.h"
 #include "game/customisation/banner/CustomizeSystem.h"
 #include "game/customisation/banner/DraggableSticker.h"
 #include "game/customisation/banner/StickerItemData.h"
@@ -65,9 +66,12 @@ TEST_F(Banner, ANewGameShowsTheNameSmallestInTheMiddleWithTheTwoDefaultStickersO
     EXPECT_TRUE(stickers->PlacedSticker(kBowl) && stickers->PlacedSticker(kChilli));
     EXPECT_TRUE(stickers->PreviewSticker(kBowl)) << "the preview shows what the banner shows";
     SaveAndRestart();
-    EXPECT_EQ(Save().customizeSystemData.textPosition, Vec3(0, 0, 2)) << "an unchanged layout keeps its stored z";
-    EXPECT_EQ(std::ranges::count(Save().stickerSaveDataList, kBowl, &StickerSaveData::stickerID), 1);
-    StickerManager::Instance()->LoadStickers(Save().stickerSaveDataList);
+    EXPECT_EQ(Save().Part<BannerLayoutSaved>().customizeSystemData.textPosition, Vec3(0, 0, 2))
+        << "an unchanged layout keeps its stored z";
+    EXPECT_EQ(
+        std::ranges::count(Save().Part<CustomisationSaved>().stickerSaveDataList, kBowl, &StickerSaveData::stickerID),
+        1);
+    StickerManager::Instance()->LoadStickers(Save().Part<CustomisationSaved>().stickerSaveDataList);
     EXPECT_EQ(StickerManager::Instance()->Entries().size(), 2u) << "loading again adds nothing";
     EXPECT_EQ(StickerManager::Instance()->PlacedSticker(kBowl)->Get<Rect>()->Offset(), Vec2(-190, 20));
     EXPECT_EQ(Save().equippedSignId, "");
@@ -188,7 +192,7 @@ TEST_F(Banner, ARemovalTakesEveryStickerOffAndARefillPutsTheBoughtOnesOnThePrevi
     EXPECT_FALSE(stickers->FindEntry(kBowl)->isEquipped);
     EXPECT_FALSE(Entry(kBowl)->IsEquipped());
     EXPECT_TRUE(Entry(kBowl)->IsOwned());
-    const auto saved = Save().stickerSaveDataList;
+    const auto saved = Save().Part<CustomisationSaved>().stickerSaveDataList;
     EXPECT_TRUE(std::ranges::none_of(saved, &StickerSaveData::isEquipped)) << "saved at once";
 
     Panel()->PurchaseSticker(Entry(kStar));
@@ -427,7 +431,7 @@ TEST_F(Banner, TheMainMenuDressesItsBannerFromTheSavedGame) {
     StartGame({.prepare = [](OfflineDataManager& save) {
         save.businessName = "KEDAI ANI";
         save.businessNameColor = "#FF0000";
-        save.customizeSystemData = {100, {10, -20, 0}};
+        save.Part<BannerLayoutSaved>().customizeSystemData = {100, {10, -20, 0}};
         save.equippedAtapBuildingCosmetic = "roof-zinc";
     }});
     SaveAndRestart();

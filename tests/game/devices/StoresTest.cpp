@@ -3,6 +3,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/business_day/BusinessManager.h"
+#include "game/devices/delivery/DeliveryOrderData.h"
 #include "game/devices/delivery/MailboxSystem.h"
 #include "game/devices/pc/PcOpScreen.h"
 #include "game/devices/pc/PcTutorial.h"
@@ -14,6 +15,7 @@
 #include "game/items/world/PickablesScript.h"
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/progression/BusinessFeatureIDEnum.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "game/quests/Quests.h"
 #include "game/quests/tutorial/TutorialUIBlockerScript.h"
 #include "game/ui/GameUIScreensManager.h"
@@ -121,7 +123,8 @@ TEST_F(Stores, TheCartIsLimitedAndDiscountedAndThePagesSortAndFilter) {
 
 TEST_F(Stores, TheHobbiesStoreSellsUpgradesAtEveryOpening) {
     StartGame({.money = 1000000, .rank = 5, .prepare = [](OfflineDataManager& save) {
-                   save.businessFeatureUnlockedList = {{static_cast<int>(BusinessFeatureIDEnum::Land), 0}};
+                   save.Part<ProgressionSaved>().businessFeatureUnlockedList = {
+                       {static_cast<int>(BusinessFeatureIDEnum::Land), 0}};
                }});
     for (const float moneyLeft : {700000.0f, 100000.0f}) {
         StepSeconds(1);
@@ -238,8 +241,10 @@ TEST_F(Stores, GoodsAreNeverDoubled) {
 
 TEST_F(Stores, LoadingKeepsWhatIsOnItsWayAndLosesNothingWithoutTheCommonMailbox) {
     StartGame({.prepare = [](OfflineDataManager& save) {
-        save.deliveryOrderDataList = {{"stool-red", "", "", 3, 1}, {"guitar", "", "", 2, 0}, {"no-such-item"}};
-        save.mailboxOrderDataList = {{"fish-bowl", MailboxSystem::LOOTMAILBOX_ID}, {"fish-bowl", "no-such-mailbox"}};
+        save.Part<DeliveriesSaved>().deliveryOrderDataList = {
+            {"stool-red", "", "", 3, 1}, {"guitar", "", "", 2, 0}, {"no-such-item"}};
+        save.Part<DeliveriesSaved>().mailboxOrderDataList = {{"fish-bowl", MailboxSystem::LOOTMAILBOX_ID},
+                                                             {"fish-bowl", "no-such-mailbox"}};
     }});
     StepSeconds(0.5f);
     EXPECT_EQ(Deliveries().ItemOnDelivery(), 1);

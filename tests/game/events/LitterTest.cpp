@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/Slider.h"
 #include "game/business_day/BusinessManager.h"
+#include "game/events/NuisanceSaveData.h"
 #include "game/events/core/GameEventManager.h"
 #include "game/events/hygiene/HygieneBar.h"
 #include "game/events/litter/EventChanceSpawnStains.h"
@@ -121,17 +122,17 @@ TEST_F(Litter, PeacefulModeKeepsStainsAwayButNotTrashAndTheProtectionKeepsBoth) 
 // Saved positions that fit no piece, below 0 or beyond the pool, are passed over.
 TEST_F(Litter, SavedPositionsOutsideThePoolsAreSkipped) {
     StartGame({.prepare = [](OfflineDataManager& save) {
-        save.spawnedStainList = {{{-1, 2, 99}}, {{0}}};
-        save.spawnedTrashList = {{{-3, 1}}, {{0}}, {{0}}};
+        save.Part<NuisancesSaved>().spawnedStainList = {{{-1, 2, 99}}, {{0}}};
+        save.Part<NuisancesSaved>().spawnedTrashList = {{{-3, 1}}, {{0}}, {{0}}};
     }});
     EXPECT_EQ(OnNames(Stains().spawnList[0].stainObj), std::vector<std::string>{"Hall Stain2"});
     EXPECT_EQ(OnNames(Trash().spawnList[0].trashObj), std::vector<std::string>{"Hall Trash1"});
     // The balcony is shut, so what was saved there is dropped.
     EXPECT_TRUE(OnNames(Stains().spawnList[1].stainObj).empty());
-    EXPECT_EQ(Save().spawnedStainList.size(), 2);
+    EXPECT_EQ(Save().Part<NuisancesSaved>().spawnedStainList.size(), 2);
     SaveAndRestart();
-    EXPECT_EQ(Save().spawnedStainList[1].activeStainIdx, std::vector<int>{});
-    EXPECT_EQ(Save().spawnedTrashList[0].activeTrashIdx, std::vector<int>{1});
+    EXPECT_EQ(Save().Part<NuisancesSaved>().spawnedStainList[1].activeStainIdx, std::vector<int>{});
+    EXPECT_EQ(Save().Part<NuisancesSaved>().spawnedTrashList[0].activeTrashIdx, std::vector<int>{1});
 }
 
 // One unlock reaches the first place that matches and stops there.

@@ -3,6 +3,7 @@
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/framework/scenes/UnstuckUtilitiy.h"
 #include "game/items/DataManager.h"
+#include "game/items/ItemSaveData.h"
 #include "game/items/interaction/kinds/ChangeSceneTeleportManager.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/player/TeleportPlayerScript.h"
@@ -55,7 +56,7 @@ TEST_F(SceneLoading, ATripToAnotherSceneKeepsMoneyAndItemsAndEndsAtTheTeleporter
     Use("To Town");
     EXPECT_EQ(Money(), 155);
     EXPECT_TRUE(Save().SaveAllData());
-    EXPECT_EQ(Save().globalBagItemsList.size(), 1);
+    EXPECT_EQ(Save().Part<ItemsSaved>().globalBagItemsList.size(), 1);
     EXPECT_TRUE(PlayerIsAt({10, 0, 0}));
 }
 

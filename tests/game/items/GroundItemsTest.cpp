@@ -5,6 +5,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Model.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/devices/delivery/DeliveryOrderData.h"
+#include "game/items/ItemSaveData.h"
 #include "game/items/building_kit/BuilderUI.h"
 #include "game/items/placement/ObjectPlacer.h"
 #include "game/kitchen/shelves/BaseStockBox.h"
@@ -17,7 +19,9 @@ namespace {
 class GroundItems : public ItemsTest {
 protected:
     void StartWith(PlacedObjectStorage::Records records) {
-        const auto prepare = [&](OfflineDataManager& save) { save.SaveListItemGround("Bare Yard", records); };
+        const auto prepare = [&](OfflineDataManager& save) {
+            save.Part<ItemsSaved>().SaveListItemGround("Bare Yard", records);
+        };
         StartGame({.prepare = prepare, .scene = "Bare Yard"});
     }
 
@@ -65,8 +69,9 @@ TEST_F(GroundItems, AreRestoredInBurstsAndASaveMeanwhileNeitherLosesNorDoublesAn
     ASSERT_TRUE(Save().SaveAllData());
 
     EXPECT_EQ(SavedCounts(), (Counts{{"drink-qamua-stock-box", 1}, {"empty-bottle", 18}, {"side-table", 1}}));
-    ASSERT_EQ(Count(Save().deliveryOrderDataList), 1);
-    EXPECT_EQ(Save().deliveryOrderDataList[0].itemProperties, BaseStockBox::PropertiesFor(7, true));
+    ASSERT_EQ(Count(Save().Part<DeliveriesSaved>().deliveryOrderDataList), 1);
+    EXPECT_EQ(Save().Part<DeliveriesSaved>().deliveryOrderDataList[0].itemProperties,
+              BaseStockBox::PropertiesFor(7, true));
 }
 
 // Until the store takes them over, the town's own things are loose: slow first frames, which the physics makes up for
@@ -122,7 +127,7 @@ TEST_F(GroundItems, CleaningUpTakesOnlyWhatItIsMeantTo) {
     ASSERT_TRUE(Save().SaveAllData());
 
     EXPECT_EQ(SavedCounts(), (Counts{{"empty-bottle", 1}, {"potted-palm", 1}, {"sample-box", 1}, {"side-table", 1}}));
-    EXPECT_EQ(Save().deliveryOrderDataList.at(0).itemID, "empty-bottle");
+    EXPECT_EQ(Save().Part<DeliveriesSaved>().deliveryOrderDataList.at(0).itemID, "empty-bottle");
 }
 
 TEST_F(GroundItems, WhatStoodOnATableMovesDownWhenTheTableIsTaken) {

@@ -2,6 +2,7 @@
 #include "engine/data/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/items/ItemSaveData.h"
 #include "game/items/definitions/ItemDropChances.h"
 #include "game/items/furnishing/BaseFurniture.h"
 #include "game/items/furnishing/FeaturePriceManager.h"
@@ -91,8 +92,9 @@ TEST_F(ItemRules, AscendingPutsTheHighestKeyFirstAndEmptySlotsAlwaysLast) {
 TEST_F(ItemRules, BagsAndChestsSurviveARestartWithoutWhatIsUnknownOrNotToBeSaved) {
     const auto prepare = [](OfflineDataManager& save) {
         save.maxBagSlot = 10;
-        save.globalBagItemsList = {{"empty-bottle", 3}, {"clay-teapot", 3}, {"gone", 4}, {"empty-bottle", 24}};
-        save.chestDataList = {{"elsewhere", {{"paper-lantern", 0}}}};
+        save.Part<ItemsSaved>().globalBagItemsList = {
+            {"empty-bottle", 3}, {"clay-teapot", 3}, {"gone", 4}, {"empty-bottle", 24}};
+        save.Part<ItemsSaved>().chestDataList = {{"elsewhere", {{"paper-lantern", 0}}}};
     };
     StartGame({.prepare = prepare, .scene = "Bare Yard"});
     WaitForGroundItems();
@@ -182,7 +184,11 @@ TEST_F(ItemRules, AFeaturesPriceIsSavedAndNeverFallsBelowItsDefault) {
 - {template: Managers/GameManager}
 - {name: Prices, FeaturePriceManager: {featureList: [{featureID: 1, defaultPrice: 10}, {featureID: 2, defaultPrice: 20}]}}
 )");
-    StartGame({.prepare = [](OfflineDataManager& save) { save.featurePriceData = {{9, 50}}; }, .scene = "Prices"});
+    StartGame({.prepare =
+                   [](OfflineDataManager& save) {
+                       save.Part<ItemsSaved>().featurePriceData = {{9, 50}};
+                   },
+               .scene = "Prices"});
     FeaturePriceManager::Existing()->UpdatePrice(1, 25);
     FeaturePriceManager::Existing()->UpdatePrice(2, 5);
     SaveAndRestart();

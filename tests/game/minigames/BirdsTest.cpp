@@ -3,10 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/framework/GameInputManager.h"
+#include "game/minigames/MinigameSaveData.h"
 #include "game/minigames/birds/Bird.h"
 #include "game/minigames/birds/BirdInfoUI.h"
 #include "game/minigames/birds/BirdPole.h"
 #include "game/minigames/birds/BirdPoleManager.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/Tutorials.h"
 #include "game/quests/core/QuestManager.h"
@@ -26,7 +28,8 @@ protected:
         start.rank = std::max(start.rank, 5);
         start.money = std::max(start.money, 1000000.0f);
         start.prepare = [prepare](OfflineDataManager& save) {
-            save.businessFeatureUnlockedList.push_back({static_cast<int>(BusinessFeatureIDEnum::Pole), 0});
+            save.Part<ProgressionSaved>().businessFeatureUnlockedList.push_back(
+                {static_cast<int>(BusinessFeatureIDEnum::Pole), 0});
             if (prepare) prepare(save);
         };
         StartGame(std::move(start));
@@ -194,12 +197,12 @@ TEST_P(BirdsByHand, APoleBoughtOnThePcTakesABirdThatComesHomeAfterARestartWithWh
 // Releasing a bird that is away leaves the next bird at home, and the nest's money stays claimable over a restart.
 TEST_P(BirdsByHand, ReleasingKeepsTheNestAndForgetsTheFlight) {
     StartBirds({.prepare = [](OfflineDataManager& save) {
-        save.birdPoleData = {{.poleID = "bird-pole-0",
-                              .birdID = "perkutut",
-                              .birdName = "Budi",
-                              .birdFlying = true,
-                              .currentMaterialAmount = 30000,
-                              .flyingMaterialAmount = 0}};
+        save.Part<MinigamesSaved>().birdPoleData = {{.poleID = "bird-pole-0",
+                                                     .birdID = "perkutut",
+                                                     .birdName = "Budi",
+                                                     .birdFlying = true,
+                                                     .currentMaterialAmount = 30000,
+                                                     .flyingMaterialAmount = 0}};
     }});
     Driver driver(*this, GetParam());
     ASSERT_TRUE(Pole()->CurrentBird());
@@ -229,7 +232,7 @@ TEST_P(BirdsByHand, ReleasingKeepsTheNestAndForgetsTheFlight) {
 
 TEST_F(Birds, FeedingRulesAndUnknownSavedBirds) {
     StartBirds({.prepare = [](OfflineDataManager& save) {
-        save.birdPoleData = {{.poleID = "bird-pole-0", .birdID = "eagle"}};
+        save.Part<MinigamesSaved>().birdPoleData = {{.poleID = "bird-pole-0", .birdID = "eagle"}};
     }});
     auto& pole = *Pole();
     EXPECT_FALSE(pole.CurrentBird()) << "an unknown bird is left out";

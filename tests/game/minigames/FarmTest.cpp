@@ -1,4 +1,5 @@
 #include "engine/ui/Rect.h"
+#include "game/business_day/BusinessDaySaveData.h"
 #include "game/business_day/weather/WeatherSystem.h"
 #include "game/framework/GameInputManager.h"
 #include "game/items/world/PickablesScript.h"
@@ -9,6 +10,7 @@
 #include "game/minigames/farming/Plant.h"
 #include "game/minigames/farming/PlantSystem.h"
 #include "game/player/tools/watering/Wateringcan.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
@@ -29,7 +31,8 @@ protected:
         auto prepare = start.prepare;
         start.rank = std::max(start.rank, 3);
         start.prepare = [prepare](OfflineDataManager& save) {
-            save.businessFeatureUnlockedList.push_back({static_cast<int>(BusinessFeatureIDEnum::Land), 0});
+            save.Part<ProgressionSaved>().businessFeatureUnlockedList.push_back(
+                {static_cast<int>(BusinessFeatureIDEnum::Land), 0});
             if (prepare) prepare(save);
         };
         StartGame(std::move(start));
@@ -209,7 +212,7 @@ TEST_F(Farm, FertiliserTakesDaysOffAndTheStageFollowsPastHalfway) {
 // The weather's day change comes before the clock's new day; its watering is for the new day's plots.
 TEST_F(Farm, RainWatersTheNewDaysPlots) {
     StartFarm({.day = 6, .prepare = [](OfflineDataManager& save) {
-                   save.weatherSaveData = {static_cast<int>(WeatherType::Raining), 0, 10};
+                   save.Part<BusinessDaySaved>().weatherSaveData = {static_cast<int>(WeatherType::Raining), 0, 10};
                }});
     ASSERT_EQ(WeatherSystem::Now(), WeatherType::Raining);
     auto& plot = *Plot();

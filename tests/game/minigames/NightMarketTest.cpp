@@ -3,6 +3,7 @@
 #include "game/framework/localisation/LanguageLibraryManager.h"
 #include "game/framework/localisation/LanguageText.h"
 #include "game/items/world/PickablesScript.h"
+#include "game/minigames/MinigameSaveData.h"
 #include "game/minigames/market/BallThrow.h"
 #include "game/minigames/market/BalloonDarts.h"
 #include "game/minigames/market/MarketMenus.h"
@@ -158,7 +159,7 @@ TEST_F(NightMarket, TheSaveKeepsGroupAndPriceAndAnIndexOutsideTheListIsRefused) 
     EXPECT_EQ(Menu("Ball Throw Menu").CurrentCost(), 3000);
 
     // A save written by hand with a bad index: the stall starts at its own group.
-    Save().pasarMalamDataList = {{.prizeGroupIndex = 17}, {.prizeGroupIndex = -1}};
+    Save().Part<MinigamesSaved>().pasarMalamDataList = {{.prizeGroupIndex = 17}, {.prizeGroupIndex = -1}};
     ASSERT_TRUE(Save().SaveData(false));
     RestartGame();
     EXPECT_EQ(GroupOf(RingToss()), 'A');

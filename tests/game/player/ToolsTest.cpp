@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/minigames/farming/Land.h"
 #include "game/minigames/farming/LandManager.h"
+#include "game/player/ToolsSaveData.h"
 #include "game/player/tools/base/GenericTargets.h"
 #include "game/player/tools/baton/Pentungan.h"
 #include "game/player/tools/fan/HotItemTargetInteract.h"
@@ -10,6 +11,7 @@
 #include "game/player/tools/trash/TrashBagTool.h"
 #include "game/player/tools/watering/Wateringcan.h"
 #include "game/progression/BusinessFeatureIDEnum.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "support/HeardSounds.h"
 #include "support/driver/Driver.h"
@@ -94,7 +96,8 @@ TEST_F(PlayerTools, EachToolStrikesOnlyItsOwnKindOfTargetAndComesToRest) {
 
 TEST_F(PlayerTools, AnUpgradeCostsMoneyChangesTheToolAndIsKept) {
     Start({.prepare = [](OfflineDataManager& save) {
-        save.toolsDataList = {{static_cast<int>(ToolTypeEnum::Kipas), 5}, {static_cast<int>(ToolTypeEnum::Roller), -1}};
+        save.Part<ToolsSaved>().toolsDataList = {{static_cast<int>(ToolTypeEnum::Kipas), 5},
+                                                 {static_cast<int>(ToolTypeEnum::Roller), -1}};
     }});
     EXPECT_EQ(Tools().GetToolCurrTier(ToolTypeEnum::Kipas), 0);
     EXPECT_FALSE(Tools().UpgradeTool(ToolTypeEnum::Roller));
@@ -200,7 +203,8 @@ TEST_F(PlayerTools, TheFanCoolsAHotSpotStrokeByStroke) {
 
 TEST_F(PlayerTools, TheWateringCanPoursOnADryPlotAndNotWhenEmpty) {
     StartGame({.rank = 3, .prepare = [](OfflineDataManager& save) {
-                   save.businessFeatureUnlockedList.push_back({static_cast<int>(BusinessFeatureIDEnum::Land), 0});
+                   save.Part<ProgressionSaved>().businessFeatureUnlockedList.push_back(
+                       {static_cast<int>(BusinessFeatureIDEnum::Land), 0});
                }});
     Driver driver(*this);
     const Ref<Land> plot = LandManager::Existing()->Lands().at(0);

@@ -6,6 +6,7 @@
 #include "game/framework/localisation/Localize.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/progression/Ledger.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "game/progression/bookshop/TokoBukuTeknikManager.h"
 #include "game/progression/hud/MarkedBusinessChallengeHUD.h"
 #include "game/progression/skills/SkillManager.h"
@@ -26,9 +27,9 @@ BusinessUpgradeManager& Upgrades() {
 
 TEST_F(GrowthRules, SavedTechniqueLevelsOutsideTheirListKeepTheDefault) {
     StartGame({.prepare = [](OfflineDataManager& save) {
-        save.tokoBukuTeknikSaveDataList = {{static_cast<int>(Technique::MasakPundo), -1},
-                                           {static_cast<int>(Technique::BikinKaldu), 99},
-                                           {static_cast<int>(Technique::JamKerja), 2}};
+        save.Part<ProgressionSaved>().tokoBukuTeknikSaveDataList = {{static_cast<int>(Technique::MasakPundo), -1},
+                                                                    {static_cast<int>(Technique::BikinKaldu), 99},
+                                                                    {static_cast<int>(Technique::JamKerja), 2}};
     }});
     const auto books = TokoBukuTeknikManager::Existing();
     EXPECT_EQ(books->GetTeknikCurrLevel(Technique::MasakPundo), 0);
@@ -40,7 +41,8 @@ TEST_F(GrowthRules, SavedTechniqueLevelsOutsideTheirListKeepTheDefault) {
 
 TEST_F(GrowthRules, ASavedFeatureTierBeyondItsListIsItsLast) {
     StartGame({.prepare = [](OfflineDataManager& save) {
-        save.businessFeatureUnlockedList = {{static_cast<int>(BusinessFeatureIDEnum::Bag), 99}};
+        save.Part<ProgressionSaved>().businessFeatureUnlockedList = {
+            {static_cast<int>(BusinessFeatureIDEnum::Bag), 99}};
     }});
     const BusinessUpgradeFeatureContainer* bag = Upgrades().GetFeature(BusinessFeatureIDEnum::Bag);
     EXPECT_EQ(bag->currTier, Count(bag->tiers) - 1);
@@ -96,7 +98,8 @@ TEST_F(GrowthRules, ObjectsOfAFeatureAndOfItsTierFollowItsPurchaseInTheSameGame)
 // furniture such as the wardrobe, and the upgrade's showcase looks at it from within the room.
 TEST_F(GrowthRules, EveryBagOnTheHookIsInSightOfTheRoomAndOfItsShowcase) {
     StartGame({.money = 1'000'000, .rank = 4, .prepare = [](OfflineDataManager& save) {
-                   save.businessFeatureUnlockedList = {{static_cast<int>(BusinessFeatureIDEnum::Bag), 2}};
+                   save.Part<ProgressionSaved>().businessFeatureUnlockedList = {
+                       {static_cast<int>(BusinessFeatureIDEnum::Bag), 2}};
                }});
     Step(2);
     const Ref<SceneObject> hook = Find("Bag Hook");

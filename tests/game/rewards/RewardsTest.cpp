@@ -5,6 +5,7 @@
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/MobileAchievementManager.h"
+#include "game/items/ItemSaveData.h"
 #include "game/items/interaction/kinds/GenericInteractOnlyOneTimeScript.h"
 #include "game/items/inventory/InventoryManager.h"
 #include "game/player/PlayerScript.h"
@@ -42,7 +43,7 @@ TEST_F(Rewards, EachKindGrantsItsOwnThing) {
     EXPECT_EQ(rewards[2].nameFinal(), "10 XP");
     EXPECT_FALSE(rewards[7].IsRewardClaimable());
     Save().SaveAllData();
-    EXPECT_EQ(Save().globalBagItemsList.size(), 4u);
+    EXPECT_EQ(Save().Part<ItemsSaved>().globalBagItemsList.size(), 4u);
 }
 
 TEST_F(Rewards, TheClaimScreenHoldsTheGameAndResetsItsCards) {

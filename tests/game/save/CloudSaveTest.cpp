@@ -16,7 +16,7 @@ constexpr const char* kEarly = "01/01/2024 11:00:00 AM";
 constexpr const char* kLate = "01/01/2024 01:00:00 PM";
 
 std::string SlotText(std::string name, std::string stamp, float timePlayed = 60, float money = 0) {
-    return ToJson(SlotRecord{.playerName = name, .money = money, .timeStamp = stamp, .timePlayed = timePlayed});
+    return SlotToJson(SlotRecord{.playerName = name, .money = money, .timeStamp = stamp, .timePlayed = timePlayed});
 }
 
 std::string NameIn(const std::string& slotText) {
@@ -224,7 +224,7 @@ TEST_F(CloudSave, ASignInThatReplacesTheLocalGameNamesItAndPointsAtTheRestore) {
     SlotRecord played{.playerName = "Ani", .timeStamp = kEarly, .timePlayed = 3600};
     played.businessStatsDataList = {{.type = BusinessStatTypeEnum::CurrentDay, .value = 35}};
     PutInCloud("ani", {SlotText("Budi", kLate), "", ""});
-    Store("Pundo2Mobile_0", ToJson(played));
+    Store("Pundo2Mobile_0", SlotToJson(played));
     RestartInMenu();
     Driver driver(*this);
     driver.TapText("OK");  // the first run's language

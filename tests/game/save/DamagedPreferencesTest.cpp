@@ -32,7 +32,7 @@ protected:
     static void StoreMoney(float money) {
         SlotRecord record;
         record.money = money;
-        Store(GetPlayerPrefsKeySlot(0), ToJson(record));
+        Store(GetPlayerPrefsKeySlot(0), SlotToJson(record));
     }
 
     bool IsKept(const std::string& content) const {

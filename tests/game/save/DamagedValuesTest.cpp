@@ -159,9 +159,9 @@ TEST_F(DamagedValues, MoneyBelowZeroFromTheBillsIsNoDamage) {
 // cases.
 int DamageEveryKeyInSixWays(const std::string& stored) {
     const Node original = ParseJson(stored).value();
-    const std::string whole = ToJson(ParseOfflineJsonData(stored).value());
+    const std::string whole = SlotToJson(ParseOfflineJsonData(stored).value());
     EXPECT_TRUE(ReadSlotText(stored, {}, stored).repairs.empty()) << "a sound record is read as it is";
-    EXPECT_EQ(ToJson(ReadSlotText(stored, {}, stored).record.value()), whole);
+    EXPECT_EQ(SlotToJson(ReadSlotText(stored, {}, stored).record.value()), whole);
 
     const auto with = [&](size_t index, const std::string& value) {
         Node record = original;
@@ -201,11 +201,11 @@ int DamageEveryKeyInSixWays(const std::string& stored) {
             EXPECT_TRUE(read.record);
             if (!read.record) continue;
             if (way == "a byte that is not UTF-8" && value.IsScalar() && value.quoted) {
-                EXPECT_EQ(ParseJson(ToJson(*read.record)).value()[key].text, "x\xEF\xBF\xBD");
+                EXPECT_EQ(ParseJson(SlotToJson(*read.record)).value()[key].text, "x\xEF\xBF\xBD");
                 EXPECT_FALSE(read.repairs.empty()) << "the player is told";
                 continue;
             }
-            EXPECT_EQ(ToJson(*read.record), whole);
+            EXPECT_EQ(SlotToJson(*read.record), whole);
             EXPECT_TRUE(!read.repairs.empty() || read.source != SlotSource::Stored) << "the player is told";
         }
     }

@@ -83,7 +83,7 @@ TEST_F(FailingDisk, EveryFailedStepAndReadLeavesEveryGameWholeOrSaysWhereItIs) {
     ExpectError("Preferences are read-only");
 
     // Budi's game in slot 0, Citra's in slot 1, a setting and a key binding, and all of it in the cloud.
-    Store(GetPlayerPrefsKeySlot(1), ToJson(SlotRecord{.playerName = "Citra", .money = 7, .timePlayed = 60}));
+    Store(GetPlayerPrefsKeySlot(1), SlotToJson(SlotRecord{.playerName = "Citra", .money = 7, .timePlayed = 60}));
     EnterMenu();
     CloudLoginSystem::Instance()->OnClickLogin();
     Step(5);

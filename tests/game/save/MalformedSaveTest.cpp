@@ -226,7 +226,7 @@ TEST_F(MalformedSave, SlotRecordsOfAnyShapeReachTheTownPlayAndKeepWhatWasReadabl
 
         const auto read = ParseOfflineJsonData(WriteJson(damaged));
         ASSERT_TRUE(read);
-        EXPECT_THAT(Differing(original, ParseJson(ToJson(*read)).value(), kept), testing::IsEmpty());
+        EXPECT_THAT(Differing(original, ParseJson(SlotToJson(*read)).value(), kept), testing::IsEmpty());
 
         ASSERT_TRUE(Services::EncryptedPreferences().Commit(
             {{GetPlayerPrefsKeySlot(0), WriteJson(damaged)}, {GetPlayerPrefsKeyGlobal(), WriteJson(damagedGlobal)}}));
@@ -273,7 +273,7 @@ TEST_F(MalformedSave, AWildNumberOrDeepNestingCostsOnlyItsOwnField) {
 
         const auto read = ParseOfflineJsonData(text);
         ASSERT_TRUE(read);
-        const Node back = ParseJson(ToJson(*read)).value();
+        const Node back = ParseJson(SlotToJson(*read)).value();
         std::vector<std::string> others;
         std::ranges::copy_if(original.keys, std::back_inserter(others),
                              [&](const std::string& other) { return other != key && other != "timeStamp"; });

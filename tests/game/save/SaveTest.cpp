@@ -6,9 +6,13 @@
 #include "engine/core/Format.h"
 #include "engine/services/storage/DataFolder.h"
 #include "engine/services/storage/FileDescriptor.h"
+#include "game/customisation/CustomisationSaveData.h"
+#include "game/items/ItemSaveData.h"
 #include "game/items/interaction/kinds/OnTriggerSave.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "game/save/DesktopSaveCopy.h"
 #include "game/save/SaveFixture.h"
+#include "game/staff/StaffSaveData.h"
 #include "game/ui/UIUtilityManager.h"
 #include "game/ui/notices/BasePopupTextPrefab.h"
 #include "game/ui/notices/PopupTextManager.h"
@@ -86,7 +90,7 @@ using SavedGame = SaveFixture;
 
 TEST_F(SavedGame, ANewGameIsWrittenWithEveryKeyInOrder) {
     WallClock::Set(DateTime::Of(2027, 3, 2, 13, 5, 9));
-    Save().staffDataList.emplace_back();
+    Save().Part<StaffSaved>().staffDataList.emplace_back();
     ASSERT_TRUE(Save().SaveAllData());
 
     const std::string text = Services::EncryptedPreferences().Text("Pundo2Mobile_0");
@@ -104,24 +108,25 @@ TEST_F(SavedGame, ANewGameIsWrittenWithEveryKeyInOrder) {
 TEST_F(SavedGame, AFullRecordSurvivesARestartButForItsStampAndChallengeFractions) {
     SlotRecord full;
     int counter = 0;
-    FillIn(ValueTypeOf<SlotRecord>(), &full, counter);
+    for (const SlotKey& key : SlotKeys()) FillIn(*key.field->type, full.In(key), counter);
     full.businessCurrXp = full.brothRemainingDays = 0;
     full.activeBrothID.clear();
     full.money = 7654321;
     // Within the ranges that a load holds a save to.
     full.businessCurrTierIdx = 6;
     full.maxBagSlot = 30;
-    full.businessTierChallengeProgress = {{{2.75f, -1.5f}}};
+    full.Part<ProgressionSaved>().businessTierChallengeProgress = {{{2.75f, -1.5f}}};
     static_cast<SlotRecord&>(Save()) = full;
     ASSERT_TRUE(Save().SaveAllData());
-    EXPECT_THAT(StoredSlot(0).businessTierChallengeProgress.at(0).challengeProgressList, ElementsAre(2.75f, -1.5f));
+    EXPECT_THAT(StoredSlot(0).Part<ProgressionSaved>().businessTierChallengeProgress.at(0).challengeProgressList,
+                ElementsAre(2.75f, -1.5f));
 
     Restart();
     WallClock::Set(DateTime::Of(2030, 1, 1));
     ASSERT_TRUE(Save().SaveAllData());
     full.timeStamp = "01/01/2030 12:00:00 AM";
-    full.businessTierChallengeProgress = {{{2, -1}}};
-    EXPECT_EQ(LocalSlotText(0), ToJson(full));
+    full.Part<ProgressionSaved>().businessTierChallengeProgress = {{{2, -1}}};
+    EXPECT_EQ(LocalSlotText(0), SlotToJson(full));
     for (const auto& file : std::filesystem::directory_iterator(DataFolder())) {
         EXPECT_THAT(ReadWholeFile(file).value_or(""), Not(testing::AnyOf(HasSubstr("Sukarni"), HasSubstr("7654321"))));
     }
@@ -176,9 +181,9 @@ TEST_F(SavedGame, AnUnknownSlotReadsAsTheFirstAndMissingKeysAsDefaults) {
     EXPECT_EQ(Save().playerName, "Ani");
     EXPECT_TRUE(Save().questDataList.empty());
 
-    Save().customizeSystemData.textScale = 40;
+    Save().Part<BannerLayoutSaved>().customizeSystemData.textScale = 40;
     Save().LoadPlayerPrefsDataOffline(true);
-    EXPECT_EQ(Save().customizeSystemData.textScale, 40);
+    EXPECT_EQ(Save().Part<BannerLayoutSaved>().customizeSystemData.textScale, 40);
 }
 
 TEST_F(SavedGame, OnlyAGatheringSaveThatIsWrittenClearsTheMark) {
@@ -276,10 +281,10 @@ TEST_F(SavedGame, KeyedStoresReplaceByKey) {
     EXPECT_EQ(save.LoadGenericFloatWithId("rating"), 3);
     EXPECT_EQ(save.LoadGenericFloatWithId("Rating"), -1);
 
-    save.SaveChest({{"A", {}}, {"B", {}}});
-    save.SaveChest({{"A", {{"egg", 1, ""}}}});
-    ASSERT_EQ(save.chestDataList.size(), 2u);
-    EXPECT_EQ(save.chestDataList[1].ListChestItem.at(0).ItemID, "egg");
+    save.Part<ItemsSaved>().SaveChest({{"A", {}}, {"B", {}}});
+    save.Part<ItemsSaved>().SaveChest({{"A", {{"egg", 1, ""}}}});
+    ASSERT_EQ(save.Part<ItemsSaved>().chestDataList.size(), 2u);
+    EXPECT_EQ(save.Part<ItemsSaved>().chestDataList[1].ListChestItem.at(0).ItemID, "egg");
 
     save.SaveDemolishObject("wall", 1);
     save.SaveDemolishObject("gate", 1);
@@ -287,11 +292,11 @@ TEST_F(SavedGame, KeyedStoresReplaceByKey) {
     EXPECT_EQ(save.demolishObjectList.at(0).currHit, 2);
     EXPECT_EQ(save.LoadDemolishObject("door"), 0);
 
-    save.SaveListItemGround("Town", {{"egg"}, {"bowl"}});
-    save.SaveListItemGround("Town", {{"stool"}});
-    save.SaveListItemGround("", {{"lost"}});
-    EXPECT_EQ(save.GetListItemGroundThisScene("Town").at(0).ItemID, "stool");
-    EXPECT_EQ(save.groundItemsList.size(), 1u);
+    save.Part<ItemsSaved>().SaveListItemGround("Town", {{"egg"}, {"bowl"}});
+    save.Part<ItemsSaved>().SaveListItemGround("Town", {{"stool"}});
+    save.Part<ItemsSaved>().SaveListItemGround("", {{"lost"}});
+    EXPECT_EQ(save.Part<ItemsSaved>().GetListItemGroundThisScene("Town").at(0).ItemID, "stool");
+    EXPECT_EQ(save.Part<ItemsSaved>().groundItemsList.size(), 1u);
 
     EXPECT_FALSE(save.LoadGenericThrowableSystem("well"));
     save.SaveGenericThrowableSystem("well", {0, 2});
@@ -307,7 +312,7 @@ TEST_F(SavedGame, TheDesktopCopyLoadsTheLaterGameAndFallsBackOnTheLocalOne) {
     for (const auto& [stamp, winner] :
          {std::pair{"04/03/2024 12:00:00 PM", "Local"}, {"unreadable", "Local"}, {"04/03/2024 01:00:00 PM", "Copy"}}) {
         other.timeStamp = stamp;
-        ASSERT_TRUE(copy.SaveCloudDataSteam(LocalGlobalText(), ToJson(other), 0));
+        ASSERT_TRUE(copy.SaveCloudDataSteam(LocalGlobalText(), SlotToJson(other), 0));
         copy.CompareAndLoadLocalAndSteamCloudData();
         EXPECT_EQ(Save().playerName, winner) << stamp;
     }

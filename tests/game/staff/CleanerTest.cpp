@@ -1,6 +1,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/events/NuisanceSaveData.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/staff/StaffManager.h"
 #include "game/staff/kinds/CleanerStaff.h"
@@ -18,7 +19,9 @@ protected:
                    .seats = 1,
                    .open = open,
                    .staff = {{.staffID = "cleaner-staff", .isUnlocked = true, .remainingDur = 5, .basicUpgradeLvl = 3}},
-                   .prepare = [trash](OfflineDataManager& save) { save.spawnedTrashList = {{trash}}; }});
+                   .prepare = [trash](OfflineDataManager& save) {
+                       save.Part<NuisancesSaved>().spawnedTrashList = {{trash}};
+                   }});
         robot = StaffManager::Existing()->GetStaff<CleanerStaff>(StaffTypeEnum::StaffCleaner);
     }
     static EventChanceSpawnTrash& Trash() { return *BusinessManager::Existing()->spawnTrashManager; }

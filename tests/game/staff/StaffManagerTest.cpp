@@ -3,6 +3,7 @@
 #include "game/staff/BusinessStaffBaseClass.h"
 #include "game/staff/StaffDialogueCanvas.h"
 #include "game/staff/StaffManager.h"
+#include "game/staff/StaffSaveData.h"
 #include "game/staff/StaffSpecialAbilityBaseClass.h"
 #include "support/game/GameTest.h"
 
@@ -194,8 +195,8 @@ TEST_F(Staffed, UpgradesAreBoughtInTurnAndTheSpecialOneIsSavedAtOnce) {
     // What is written at once is what was bought, and not the money alone.
     crew->SpeicalUpgradeStaff(second);
     EXPECT_TRUE(second->isUpgraded);
-    const auto saved =
-        FindIf(Save().staffDataList, [](const StaffSaveData& row) { return row.staffID == "second-helper"; });
+    const auto saved = FindIf(Save().Part<StaffSaved>().staffDataList,
+                              [](const StaffSaveData& row) { return row.staffID == "second-helper"; });
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->isUpgraded);
     EXPECT_EQ(saved->basicUpgradeLvl, 2);

@@ -5,6 +5,7 @@
 #include "game/kitchen/broth_table/KuahMiniGameTable.h"
 #include "game/kitchen/broth_table/PapanPotong.h"
 #include "game/progression/BusinessFeatureIDEnum.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "game/save/OfflineDataManager.h"
 #include "support/game/DiningTest.h"
 
@@ -21,9 +22,10 @@ protected:
     // The broth table, and neither drinks nor crackers yet.
     void Complete(GameStart& start) override {
         start.prepare = [then = std::move(start.prepare)](OfflineDataManager& save) {
-            save.businessFeatureUnlockedList = {{static_cast<int>(BusinessFeatureIDEnum::PotKaldu), 1},
-                                                {static_cast<int>(BusinessFeatureIDEnum::Drink), 0},
-                                                {static_cast<int>(BusinessFeatureIDEnum::Kerupuk), 0}};
+            save.Part<ProgressionSaved>().businessFeatureUnlockedList = {
+                {static_cast<int>(BusinessFeatureIDEnum::PotKaldu), 1},
+                {static_cast<int>(BusinessFeatureIDEnum::Drink), 0},
+                {static_cast<int>(BusinessFeatureIDEnum::Kerupuk), 0}};
             if (then) then(save);
         };
     }

@@ -6,13 +6,15 @@
 #include "engine/ui/UiGroup.h"
 #include "game/app/Launch.h"
 #include "game/business_day/BusinessManager.h"
-#include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/framework/localisation/LanguageLibraryManager.h"
 #include "game/framework/menu/MainMenuManager.h"
 #include "game/framework/scenes/PlayerPlacement.h"
 #include "game/framework/scenes/SceneLoadManager.h"
+#include "game/kitchen/KitchenSaveData.h"
 #include "game/progression/rank/BusinessTierSystem.h"
+#include "game/save/records/BusinessStatTypeEnum.h"
+#include "game/staff/StaffSaveData.h"
 #include "game/ui/GameUIScreensManager.h"
 #include "game/ui/OpenClosePopUp.h"
 #include "game/ui/UIUtilityManager.h"
@@ -56,9 +58,10 @@ void GameTest::StartGame(GameStart start) {
             Save().questDataList.push_back({fmt::format("{}-{}", lesson, step), 1, true});
     }
     if (const std::optional<int> units = start.stock)
-        Save().pundoAssemblingTableData = {*units, *units, *units, *units, *units, *units, *units, *units, *units};
-    if (start.gas) Save().gasSystemData = {.gasVolume = kTankSize, .currentGasVolume = *start.gas};
-    if (!start.staff.empty()) Save().staffDataList = start.staff;
+        Save().Part<KitchenSaved>().pundoAssemblingTableData = {*units, *units, *units, *units, *units,
+                                                                *units, *units, *units, *units};
+    if (start.gas) Save().Part<KitchenSaved>().gasSystemData = {.gasVolume = kTankSize, .currentGasVolume = *start.gas};
+    if (!start.staff.empty()) Save().Part<StaffSaved>().staffDataList = start.staff;
     for (const OneTimePopUpTypeEnum tip : start.tipsRead) Save().oneTimePopUpShown.push_back(static_cast<int>(tip));
     if (start.prepare) start.prepare(Save());
     EnterScene();

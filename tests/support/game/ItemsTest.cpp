@@ -1,7 +1,9 @@
 #include "support/game/ItemsTest.h"
 
 #include "engine/core/Format.h"
+#include "game/devices/delivery/DeliveryOrderData.h"
 #include "game/items/DataManager.h"
+#include "game/items/ItemSaveData.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
 
@@ -57,13 +59,14 @@ ItemsTest::Counts ItemsTest::SavedCounts() {
     const auto add = [&](const auto& records) {
         for (const auto& record : records) ++counts[record.ItemID];
     };
-    add(Save().handItemsList);
-    add(Save().globalBagItemsList);
-    add(Save().questBagItemsList);
-    for (const ChestSaveData& chest : Save().chestDataList) add(chest.ListChestItem);
-    for (const ItemGroundedWithSceneName& scene : Save().groundItemsList) add(scene.groundItemList);
-    for (const GeneralStorageRackSaveData& rack : Save().generalStorageRackDataList) ++counts[rack.itemId];
-    for (const DeliveryOrderData& order : Save().deliveryOrderDataList) ++counts[order.itemID];
+    add(Save().Part<ItemsSaved>().handItemsList);
+    add(Save().Part<ItemsSaved>().globalBagItemsList);
+    add(Save().Part<ItemsSaved>().questBagItemsList);
+    for (const ChestSaveData& chest : Save().Part<ItemsSaved>().chestDataList) add(chest.ListChestItem);
+    for (const ItemGroundedWithSceneName& scene : Save().Part<ItemsSaved>().groundItemsList) add(scene.groundItemList);
+    for (const GeneralStorageRackSaveData& rack : Save().Part<ItemsSaved>().generalStorageRackDataList)
+        ++counts[rack.itemId];
+    for (const DeliveryOrderData& order : Save().Part<DeliveriesSaved>().deliveryOrderDataList) ++counts[order.itemID];
     counts.erase("");
     return counts;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/data/Type.h"
+#include "game/business_day/BusinessDaySaveData.h"
 #include "game/business_day/calendar/CalendarSystem.h"
 #include "game/business_day/calendar/EventData.h"
 #include "game/framework/GameManager.h"
@@ -151,11 +152,13 @@ namespace {
     .place = "special-days",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto specialDays = DayEventHandler::Existing()) specialDays->Load(save.eventDaySaveData);
+            if (const auto specialDays = DayEventHandler::Existing())
+                specialDays->Load(save.Part<BusinessDaySaved>().eventDaySaveData);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto specialDays = DayEventHandler::Existing()) save.eventDaySaveData = specialDays->Save();
+            if (auto specialDays = DayEventHandler::Existing())
+                save.Part<BusinessDaySaved>().eventDaySaveData = specialDays->Save();
         },
 });
 

@@ -1,6 +1,7 @@
 #include "game/business_day/lighting/LightSwitchManager.h"
 
 #include "engine/data/Type.h"
+#include "game/business_day/BusinessDaySaveData.h"
 #include "game/items/world/PlacedObjectStorage.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
@@ -38,11 +39,13 @@ namespace {
     .place = "light-switch",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto lights = LightSwitchManager::Existing()) lights->Load(save.lightSwitchState);
+            if (const auto lights = LightSwitchManager::Existing())
+                lights->Load(save.Part<BusinessDaySaved>().lightSwitchState);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto lights = LightSwitchManager::Existing()) save.lightSwitchState = lights->Save();
+            if (auto lights = LightSwitchManager::Existing())
+                save.Part<BusinessDaySaved>().lightSwitchState = lights->Save();
         },
 });
 

@@ -1,5 +1,6 @@
 #include "game/business_day/products/BusinessProductManager.h"
 
+#include "game/business_day/BusinessDaySaveData.h"
 #include "game/framework/GameManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
@@ -53,11 +54,13 @@ namespace {
     .place = "business-products",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto products = BusinessProductManager::Existing()) products->Load(save.businessProductDataList);
+            if (const auto products = BusinessProductManager::Existing())
+                products->Load(save.Part<BusinessDaySaved>().businessProductDataList);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto products = BusinessProductManager::Existing()) save.businessProductDataList = products->Save();
+            if (auto products = BusinessProductManager::Existing())
+                save.Part<BusinessDaySaved>().businessProductDataList = products->Save();
         },
 });
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
+#include "game/save/records/BusinessStatTypeEnum.h"
 
 namespace pundo {
 

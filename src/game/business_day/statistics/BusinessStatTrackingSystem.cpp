@@ -1,4 +1,5 @@
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
+#include "game/business_day/BusinessDaySaveData.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
 
@@ -75,14 +76,14 @@ namespace {
         [](OfflineDataManager& save) {
             if (const auto stats = BusinessStatTrackingSystem::Existing()) {
                 stats->LoadTotalStat(save.businessStatsDataList);
-                stats->LoadDailyStat(save.businessStatsDailyDataList);
+                stats->LoadDailyStat(save.Part<BusinessDaySaved>().businessStatsDailyDataList);
             }
         },
     .gather =
         [](OfflineDataManager& save) {
             if (auto stats = BusinessStatTrackingSystem::Existing()) {
                 save.businessStatsDataList = stats->SaveTotalStat();
-                save.businessStatsDailyDataList = stats->SaveDailyStat();
+                save.Part<BusinessDaySaved>().businessStatsDailyDataList = stats->SaveDailyStat();
             }
         },
 });

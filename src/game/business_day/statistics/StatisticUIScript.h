@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/business_day/BusinessStatTypeEnum.h"
+#include "game/save/records/BusinessStatTypeEnum.h"
 #include "game/ui/AnimatedScreen.h"
 
 namespace pundo {

@@ -5,6 +5,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "engine/data/Type.h"
+#include "game/business_day/BusinessDaySaveData.h"
 #include "game/business_day/clock/DayNightLightningPreset.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
 #include "game/business_day/weather/WeatherData.h"
@@ -135,11 +136,13 @@ namespace {
     .place = "weather",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto weather = WeatherSystem::Existing()) weather->Load(save.weatherSaveData);
+            if (const auto weather = WeatherSystem::Existing())
+                weather->Load(save.Part<BusinessDaySaved>().weatherSaveData);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto weather = WeatherSystem::Existing()) save.weatherSaveData = weather->Save();
+            if (auto weather = WeatherSystem::Existing())
+                save.Part<BusinessDaySaved>().weatherSaveData = weather->Save();
         },
 });
 

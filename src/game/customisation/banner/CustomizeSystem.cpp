@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "game/customisation/CustomisationSaveData.h"
 #include "game/customisation/banner/StickerItemData.h"
 #include "game/customisation/banner/StickerManager.h"
 #include "game/framework/GameManager.h"
@@ -55,7 +56,7 @@ void CustomizeSystem::OnFirstFrame() {
 void CustomizeSystem::Initialize() {
     OfflineDataManager& save = *OfflineDataManager::Instance();
     const auto stickers = StickerManager::Instance();
-    stickers->LoadStickers(save.stickerSaveDataList);
+    stickers->LoadStickers(save.Part<CustomisationSaved>().stickerSaveDataList);
     bannerNameText = stickers->bannerText;
     ApplyWarnetNameText(save.businessName, save.businessNameColor);
     SetTextPositionAndScale();
@@ -164,7 +165,7 @@ namespace {
     .load =
         [](OfflineDataManager& save) {
             if (const auto banner = CustomizeSystem::Existing()) {
-                banner->Load(save.customizeSystemData);
+                banner->Load(save.Part<BannerLayoutSaved>().customizeSystemData);
                 banner->LoadListOwnedStudioSign(save.unlockedSignId);
                 banner->LoadEquipedSign(save.equippedSignId);
             }
@@ -174,7 +175,7 @@ namespace {
             if (auto banner = CustomizeSystem::Existing()) {
                 save.equippedSignId = banner->SaveEquipedSign();
                 save.unlockedSignId = banner->SaveListOwnedSign();
-                save.customizeSystemData = banner->Save();
+                save.Part<BannerLayoutSaved>().customizeSystemData = banner->Save();
             }
         },
 });

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "game/customisation/CustomisationSaveData.h"
 #include "game/customisation/banner/CustomizeSystem.h"
 #include "game/customisation/banner/StickerManager.h"
 #include "game/framework/localisation/Localize.h"
@@ -31,9 +32,9 @@ void MainMenuSignManager::LoadBannerContent() {
     const auto stickers = StickerManager::Existing();
     if (!stickers) return;
     OfflineDataManager& save = *OfflineDataManager::Instance();
-    stickers->LoadStickers(save.stickerSaveDataList);
+    stickers->LoadStickers(save.Part<CustomisationSaved>().stickerSaveDataList);
     _bannerText = stickers->bannerText;
-    const CustomizeSystemData& layout = save.customizeSystemData;
+    const CustomizeSystemData& layout = save.Part<BannerLayoutSaved>().customizeSystemData;
     ApplyBannerText(save.businessName, save.businessNameColor, layout.textScale, layout.textPosition.x,
                     layout.textPosition.y, layout.textPosition.z);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "game/customisation/CustomisationSaveData.h"
 #include "game/customisation/banner/DraggableSticker.h"
 #include "game/customisation/banner/StickerItemData.h"
 #include "game/customisation/banner/UICustomizeBanner.h"
@@ -252,11 +253,13 @@ namespace {
     .place = "stickers",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto stickers = StickerManager::Existing()) stickers->LoadStickers(save.stickerSaveDataList);
+            if (const auto stickers = StickerManager::Existing())
+                stickers->LoadStickers(save.Part<CustomisationSaved>().stickerSaveDataList);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto stickers = StickerManager::Existing()) save.stickerSaveDataList = stickers->SaveStickers();
+            if (auto stickers = StickerManager::Existing())
+                save.Part<CustomisationSaved>().stickerSaveDataList = stickers->SaveStickers();
         },
 });
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/customisation/CustomisationSaveData.h"
 #include "game/customisation/banner/CustomizeSystem.h"
 #include "game/customisation/banner/StickerItemData.h"
 #include "game/customisation/banner/StickerManager.h"
@@ -165,7 +166,8 @@ void UICustomizeBanner::ConfirmPurchase() {
         Notify("popup-stiker-purchased-successfully", {.bypassStopNotify = true});
     } else {
         game.ReduceCurrency(MoneyType::Lp, CustomizeSystem::Instance()->FeeAmount(), false, false);
-        const int saved = static_cast<int>(OfflineDataManager::Instance()->stickerSaveDataList.size());
+        const int saved =
+            static_cast<int>(OfflineDataManager::Instance()->Part<CustomisationSaved>().stickerSaveDataList.size());
         if (stickerManager->PreviewStickerCount() > saved)
             Notify("popup-stiker-added-successfully", {.bypassStopNotify = true});
     }

@@ -1,5 +1,7 @@
 #include "game/devices/delivery/DeliveryOrderData.h"
 
+#include "game/save/records/SlotParts.h"
+
 namespace pundo {
 
 void DeliveryOrderData::Describe(Type<DeliveryOrderData>& type) {
@@ -9,5 +11,16 @@ void DeliveryOrderData::Describe(Type<DeliveryOrderData>& type) {
     type.Field("deliveryTime", &DeliveryOrderData::deliveryTime);
     type.Field("currentDuration", &DeliveryOrderData::currentDuration);
 }
+
+void DeliveriesSaved::Describe(Type<DeliveriesSaved>& type) {
+    type.Field("deliveryOrderDataList", &DeliveriesSaved::deliveryOrderDataList);
+    type.Field("mailboxOrderDataList", &DeliveriesSaved::mailboxOrderDataList);
+}
+
+namespace {
+
+[[maybe_unused]] const bool addedDeliveriesSaved = SlotParts::Add<DeliveriesSaved>();
+
+}  // namespace
 
 }  // namespace pundo

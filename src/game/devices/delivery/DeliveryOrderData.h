@@ -17,4 +17,12 @@ struct DeliveryOrderData {
     int currentDuration = 0;  // days
 };
 
+// The deliveries' part of the slot record: what is on its way by the delivery service and by the mailbox.
+struct DeliveriesSaved {
+    static void Describe(Type<DeliveriesSaved>& type);
+
+    std::vector<DeliveryOrderData> deliveryOrderDataList;
+    std::vector<DeliveryOrderData> mailboxOrderDataList;
+};
+
 }  // namespace pundo

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/devices/delivery/DeliveryCrate.h"
+#include "game/devices/delivery/DeliveryOrderData.h"
 #include "game/devices/delivery/MailboxSystem.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/utility/GenericAreaBoundaryScript.h"
@@ -268,12 +269,12 @@ namespace {
     .load =
         [](OfflineDataManager& save) {
             if (const auto deliveries = DeliverySystem::Existing())
-                deliveries->LoadItemOnDelivery(save.deliveryOrderDataList);
+                deliveries->LoadItemOnDelivery(save.Part<DeliveriesSaved>().deliveryOrderDataList);
         },
     .gather =
         [](OfflineDataManager& save) {
             if (auto deliveries = DeliverySystem::Existing())
-                save.deliveryOrderDataList = deliveries->SaveItemOnDelivery();
+                save.Part<DeliveriesSaved>().deliveryOrderDataList = deliveries->SaveItemOnDelivery();
         },
 });
 

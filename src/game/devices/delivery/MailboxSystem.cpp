@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/devices/delivery/DeliveryCrate.h"
+#include "game/devices/delivery/DeliveryOrderData.h"
 #include "game/devices/delivery/DeliverySystem.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/utility/GenericAreaBoundaryScript.h"
@@ -146,11 +147,13 @@ namespace {
     .place = "mailbox",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto mail = MailboxSystem::Existing()) mail->LoadItemOnDelivery(save.mailboxOrderDataList);
+            if (const auto mail = MailboxSystem::Existing())
+                mail->LoadItemOnDelivery(save.Part<DeliveriesSaved>().mailboxOrderDataList);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto mail = MailboxSystem::Existing()) save.mailboxOrderDataList = mail->SaveItemOnDelivery();
+            if (auto mail = MailboxSystem::Existing())
+                save.Part<DeliveriesSaved>().mailboxOrderDataList = mail->SaveItemOnDelivery();
         },
 });
 

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "engine/audio/AudioSource.h"
-#include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/business_day/clock/DayNightLightningPreset.h"
 #include "game/business_day/clock/DayNightManager.h"
 #include "game/business_day/statistics/BusinessStatTrackingSystem.h"
@@ -16,6 +15,7 @@
 #include "game/rewards/shops/OnTriggerBuyBuildItem.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
+#include "game/save/records/BusinessStatTypeEnum.h"
 
 namespace pundo {
 

@@ -1,10 +1,10 @@
 #include "game/events/kinds/HotItemPyromaniacInteract.h"
 
-#include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/customers/spawning/CustomerSpawner.h"
 #include "game/player/tools/fan/HUDHotItem.h"
 #include "game/progression/Ledger.h"
 #include "game/rewards/achievements/AchievementGroup.h"
+#include "game/save/records/BusinessStatTypeEnum.h"
 #include "game/ui/notices/Notices.h"
 
 namespace pundo {

@@ -1,12 +1,12 @@
 #include "game/events/kinds/NPCArsonistKid.h"
 
-#include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/customers/dine_in/CustomerPundo.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/events/kinds/EventArsonistKid.h"
 #include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
+#include "game/save/records/BusinessStatTypeEnum.h"
 
 namespace pundo {
 

@@ -1,13 +1,13 @@
 #include "game/events/kinds/NPCBombi.h"
 
 #include "engine/physics/RigidBody.h"
-#include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/events/kinds/BomBombi.h"
 #include "game/events/kinds/EventBombi.h"
 #include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/items/world/PickablesScript.h"
 #include "game/progression/Ledger.h"
+#include "game/save/records/BusinessStatTypeEnum.h"
 
 namespace pundo {
 

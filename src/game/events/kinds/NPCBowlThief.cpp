@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
-#include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/combat/EnemyHealthDisplay.h"
 #include "game/combat/EnemyTargetInteractable.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
@@ -14,6 +13,7 @@
 #include "game/player/PlayerScript.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
+#include "game/save/records/BusinessStatTypeEnum.h"
 #include "game/ui/animation/RagdollController.h"
 
 namespace pundo {

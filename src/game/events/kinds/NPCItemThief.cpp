@@ -4,7 +4,6 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/combat/EnemyHealthDisplay.h"
 #include "game/combat/EnemyTargetInteractable.h"
 #include "game/customers/dine_in/CustomerPundo.h"
@@ -20,6 +19,7 @@
 #include "game/player/hands/PickupPlaceScript.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
+#include "game/save/records/BusinessStatTypeEnum.h"
 #include "game/ui/animation/RagdollController.h"
 
 namespace pundo {

@@ -1,6 +1,5 @@
 #include "game/events/kinds/NPCPyromaniac.h"
 
-#include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/events/kinds/EventPyromaniac.h"
 #include "game/events/kinds/HotItemPyromaniacInteract.h"
@@ -8,6 +7,7 @@
 #include "game/kitchen/orders/PundoSystem.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
+#include "game/save/records/BusinessStatTypeEnum.h"
 
 namespace pundo {
 

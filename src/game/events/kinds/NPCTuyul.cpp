@@ -1,13 +1,13 @@
 #include "game/events/kinds/NPCTuyul.h"
 
 #include "engine/navigation/NavAgent.h"
-#include "game/business_day/BusinessStatTypeEnum.h"
 #include "game/customers/presentation/NPCAnimatorControllerScript.h"
 #include "game/events/kinds/EventTuyul.h"
 #include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/rank/BusinessTierSystem.h"
+#include "game/save/records/BusinessStatTypeEnum.h"
 
 namespace pundo {
 

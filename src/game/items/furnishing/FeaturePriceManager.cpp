@@ -2,6 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/data/Type.h"
+#include "game/items/ItemSaveData.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
@@ -56,11 +57,13 @@ namespace {
     .place = "feature-prices",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto prices = FeaturePriceManager::Existing()) prices->Load(save.featurePriceData);
+            if (const auto prices = FeaturePriceManager::Existing())
+                prices->Load(save.Part<ItemsSaved>().featurePriceData);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto prices = FeaturePriceManager::Existing()) save.featurePriceData = prices->Save();
+            if (auto prices = FeaturePriceManager::Existing())
+                save.Part<ItemsSaved>().featurePriceData = prices->Save();
         },
 });
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/data/Type.h"
+#include "game/items/ItemSaveData.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/inventory/IItemProperties.h"
 #include "game/player/PlayerScript.h"
@@ -178,17 +179,17 @@ namespace {
         [](OfflineDataManager& save) {
             if (const auto inventory = InventoryManager::Existing()) {
                 inventory->LoadListItemSlotAmount(InventoryTypeEnum::GlobalBag, save.maxBagSlot);
-                inventory->LoadListItem(InventoryTypeEnum::Hand, save.handItemsList);
-                inventory->LoadListItem(InventoryTypeEnum::GlobalBag, save.globalBagItemsList);
-                inventory->LoadListItem(InventoryTypeEnum::QuestBag, save.questBagItemsList);
+                inventory->LoadListItem(InventoryTypeEnum::Hand, save.Part<ItemsSaved>().handItemsList);
+                inventory->LoadListItem(InventoryTypeEnum::GlobalBag, save.Part<ItemsSaved>().globalBagItemsList);
+                inventory->LoadListItem(InventoryTypeEnum::QuestBag, save.Part<ItemsSaved>().questBagItemsList);
             }
         },
     .gather =
         [](OfflineDataManager& save) {
             if (auto inventory = InventoryManager::Existing()) {
-                save.handItemsList = inventory->SaveListItem(InventoryTypeEnum::Hand);
-                save.globalBagItemsList = inventory->SaveListItem(InventoryTypeEnum::GlobalBag);
-                save.questBagItemsList = inventory->SaveListItem(InventoryTypeEnum::QuestBag);
+                save.Part<ItemsSaved>().handItemsList = inventory->SaveListItem(InventoryTypeEnum::Hand);
+                save.Part<ItemsSaved>().globalBagItemsList = inventory->SaveListItem(InventoryTypeEnum::GlobalBag);
+                save.Part<ItemsSaved>().questBagItemsList = inventory->SaveListItem(InventoryTypeEnum::QuestBag);
                 save.maxBagSlot = inventory->SaveListItemSlotAmount(InventoryTypeEnum::GlobalBag);
             }
         },

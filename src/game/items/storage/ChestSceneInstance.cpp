@@ -3,6 +3,7 @@
 #include "engine/core/Lists.h"
 #include "engine/data/Type.h"
 #include "engine/scene/Scenes.h"
+#include "game/items/ItemSaveData.h"
 #include "game/items/screen/InventoryUIScript.h"
 #include "game/items/storage/Chest.h"
 #include "game/save/OfflineDataManager.h"
@@ -61,11 +62,13 @@ namespace {
     .place = "chests",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto chests = ChestSceneInstance::Existing()) chests->LoadListChest(save.chestDataList);
+            if (const auto chests = ChestSceneInstance::Existing())
+                chests->LoadListChest(save.Part<ItemsSaved>().chestDataList);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto chests = ChestSceneInstance::Existing()) save.SaveChest(chests->SaveListChest());
+            if (auto chests = ChestSceneInstance::Existing())
+                save.Part<ItemsSaved>().SaveChest(chests->SaveListChest());
         },
 });
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/data/Type.h"
+#include "game/items/ItemSaveData.h"
 #include "game/items/storage/GeneralStorageRackScript.h"
 #include "game/kitchen/station/IngredientStock.h"
 #include "game/save/OfflineDataManager.h"
@@ -48,11 +49,13 @@ namespace {
     .place = "storage-racks",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto racks = GeneralStorageRackManager::Existing()) racks->Load(save.generalStorageRackDataList);
+            if (const auto racks = GeneralStorageRackManager::Existing())
+                racks->Load(save.Part<ItemsSaved>().generalStorageRackDataList);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto racks = GeneralStorageRackManager::Existing()) save.generalStorageRackDataList = racks->Save();
+            if (auto racks = GeneralStorageRackManager::Existing())
+                save.Part<ItemsSaved>().generalStorageRackDataList = racks->Save();
         },
 });
 

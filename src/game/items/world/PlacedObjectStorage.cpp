@@ -7,12 +7,14 @@
 #include "engine/data/Type.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
+#include "game/devices/delivery/DeliveryOrderData.h"
 #include "game/devices/delivery/DeliverySystem.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/diagnostics/Velmo.h"
 #include "game/framework/scenes/SceneLoadManager.h"
 #include "game/framework/utility/GenericAreaBoundaryScript.h"
 #include "game/items/DataManager.h"
+#include "game/items/ItemSaveData.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/inventory/IItemProperties.h"
 #include "game/items/world/PickablesScript.h"
@@ -44,7 +46,8 @@ void StillBody(SceneObject& object) {
 // Sends an item back to the player by a delivery that is due at once.
 void OrderDeliveryCrate(Ref<BuildItem> item, const std::string& properties) {
     if (const auto deliveries = DeliverySystem::Existing()) return deliveries->SpawnDeliveryCrate(item, properties);
-    DeliveryOrderData& order = OfflineDataManager::Instance()->deliveryOrderDataList.emplace_back();
+    DeliveryOrderData& order =
+        OfflineDataManager::Instance()->Part<DeliveriesSaved>().deliveryOrderDataList.emplace_back();
     order.itemID = item->itemID;
     order.itemProperties = properties;
 }
@@ -107,7 +110,8 @@ void PlacedObjectStorage::OnFirstFrame() {
     }
     GameManager::WaitUntilInitialize({this, [this] {
                                           const auto save = OfflineDataManager::Instance();
-                                          LoadListGroundedItem(save->GetListItemGroundThisScene(SceneName()));
+                                          LoadListGroundedItem(
+                                              save->Part<ItemsSaved>().GetListItemGroundThisScene(SceneName()));
                                       }});
 }
 
@@ -139,7 +143,7 @@ void PlacedObjectStorage::HandOverSceneItems() {
             if (IsWorthSaving(*pickable)) stored.push_back(RecordOf(*pickable));
         }
     }
-    save->SaveListItemGround(SceneName(), std::move(stored));
+    save->Part<ItemsSaved>().SaveListItemGround(SceneName(), std::move(stored));
 }
 
 void PlacedObjectStorage::OnFrame() {
@@ -184,9 +188,9 @@ void PlacedObjectStorage::ApplyState(SceneObject& object, const ItemGroundedWith
 // Otherwise a save made before the restore ends would hold both the record and its delivery.
 void PlacedObjectStorage::ForgetStoredRecord(const ItemGroundedWithPropertiesSaveData& record) {
     const auto save = OfflineDataManager::Instance();
-    Records stored = save->GetListItemGroundThisScene(SceneName());
+    Records stored = save->Part<ItemsSaved>().GetListItemGroundThisScene(SceneName());
     RemoveFirst(stored, record);
-    save->SaveListItemGround(SceneName(), std::move(stored));
+    save->Part<ItemsSaved>().SaveListItemGround(SceneName(), std::move(stored));
 }
 
 void PlacedObjectStorage::FinishLoading() {
@@ -246,7 +250,7 @@ namespace {
         [](OfflineDataManager& save) {
             if (auto store = PlacedObjectStorage::Existing()) {
                 if (auto items = store->SaveListGroundedItem())
-                    save.SaveListItemGround(store->SceneName(), std::move(*items));
+                    save.Part<ItemsSaved>().SaveListItemGround(store->SceneName(), std::move(*items));
             }
         },
 });

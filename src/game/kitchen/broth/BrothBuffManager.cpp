@@ -2,6 +2,7 @@
 
 #include "engine/data/Type.h"
 #include "game/items/definitions/BuildItem.h"
+#include "game/kitchen/KitchenSaveData.h"
 #include "game/kitchen/PlayerHands.h"
 #include "game/kitchen/broth/BrothData.h"
 #include "game/kitchen/broth/UIBrothEffect.h"
@@ -106,11 +107,11 @@ namespace {
     .place = "broth-buff",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto broth = BrothBuffManager::Existing()) broth->Load(save.brothBuffData);
+            if (const auto broth = BrothBuffManager::Existing()) broth->Load(save.Part<KitchenSaved>().brothBuffData);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto broth = BrothBuffManager::Existing()) save.brothBuffData = broth->Save();
+            if (auto broth = BrothBuffManager::Existing()) save.Part<KitchenSaved>().brothBuffData = broth->Save();
         },
 });
 

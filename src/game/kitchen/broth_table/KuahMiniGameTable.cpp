@@ -14,6 +14,7 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/TextFormat.h"
 #include "game/items/definitions/BuildItem.h"
+#include "game/kitchen/KitchenSaveData.h"
 #include "game/kitchen/PlayerHands.h"
 #include "game/kitchen/broth/BrothData.h"
 #include "game/kitchen/broth/KuahRecipe.h"
@@ -351,11 +352,11 @@ namespace {
     .place = "broth-table",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto table = KuahMiniGameTable::Existing()) table->Load(save.kalduTableData);
+            if (const auto table = KuahMiniGameTable::Existing()) table->Load(save.Part<KitchenSaved>().kalduTableData);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto table = KuahMiniGameTable::Existing()) save.kalduTableData = table->Save();
+            if (auto table = KuahMiniGameTable::Existing()) save.Part<KitchenSaved>().kalduTableData = table->Save();
         },
 });
 

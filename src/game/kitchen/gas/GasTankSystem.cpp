@@ -1,6 +1,7 @@
 #include "game/kitchen/gas/GasTankSystem.h"
 
 #include "engine/data/Type.h"
+#include "game/kitchen/KitchenSaveData.h"
 #include "game/kitchen/gas/GasIndicatorUI.h"
 #include "game/player/PlayerScript.h"
 #include "game/player/hands/PickupPlaceScript.h"
@@ -118,11 +119,11 @@ namespace {
     .place = "gas",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto gas = GasTankSystem::Existing()) gas->Load(save.gasSystemData);
+            if (const auto gas = GasTankSystem::Existing()) gas->Load(save.Part<KitchenSaved>().gasSystemData);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto gas = GasTankSystem::Existing()) save.gasSystemData = gas->Save();
+            if (auto gas = GasTankSystem::Existing()) save.Part<KitchenSaved>().gasSystemData = gas->Save();
         },
 });
 

@@ -5,6 +5,7 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/input/InputManager.h"
 #include "game/items/definitions/BuildItem.h"
+#include "game/kitchen/KitchenSaveData.h"
 #include "game/kitchen/bowl/MangkukPundo.h"
 #include "game/kitchen/broth/UIBrothEffect.h"
 #include "game/kitchen/gas/GasTankSystem.h"
@@ -270,12 +271,12 @@ namespace {
     .load =
         [](OfflineDataManager& save) {
             if (const auto kitchen = PundoSystem::Existing())
-                kitchen->assemblingSystem->Load(save.pundoAssemblingTableData);
+                kitchen->assemblingSystem->Load(save.Part<KitchenSaved>().pundoAssemblingTableData);
         },
     .gather =
         [](OfflineDataManager& save) {
             if (auto kitchen = PundoSystem::Existing())
-                save.pundoAssemblingTableData = kitchen->assemblingSystem->Save();
+                save.Part<KitchenSaved>().pundoAssemblingTableData = kitchen->assemblingSystem->Save();
         },
 });
 

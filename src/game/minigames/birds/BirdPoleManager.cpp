@@ -3,6 +3,7 @@
 #include "engine/data/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "game/framework/GameManager.h"
+#include "game/minigames/MinigameSaveData.h"
 #include "game/minigames/birds/BirdPole.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/save/OfflineDataManager.h"
@@ -57,11 +58,11 @@ namespace {
     .place = "bird-poles",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto poles = BirdPoleManager::Existing()) poles->Load(save.birdPoleData);
+            if (const auto poles = BirdPoleManager::Existing()) poles->Load(save.Part<MinigamesSaved>().birdPoleData);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto poles = BirdPoleManager::Existing()) save.birdPoleData = poles->Save();
+            if (auto poles = BirdPoleManager::Existing()) save.Part<MinigamesSaved>().birdPoleData = poles->Save();
         },
 });
 

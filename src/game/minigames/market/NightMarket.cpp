@@ -18,6 +18,7 @@
 #include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PlacedObjectStorage.h"
+#include "game/minigames/MinigameSaveData.h"
 #include "game/minigames/market/MarketMenus.h"
 #include "game/rewards/achievements/AchievementManager.h"
 #include "game/save/OfflineDataManager.h"
@@ -351,11 +352,13 @@ namespace {
     .place = "night-market",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto market = PasarMalamManager::Existing()) market->Load(save.pasarMalamDataList);
+            if (const auto market = PasarMalamManager::Existing())
+                market->Load(save.Part<MinigamesSaved>().pasarMalamDataList);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto market = PasarMalamManager::Existing()) save.pasarMalamDataList = market->Save();
+            if (auto market = PasarMalamManager::Existing())
+                save.Part<MinigamesSaved>().pasarMalamDataList = market->Save();
         },
 });
 

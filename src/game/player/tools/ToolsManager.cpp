@@ -6,6 +6,7 @@
 #include "game/items/DataManager.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/inventory/InventoryManager.h"
+#include "game/player/ToolsSaveData.h"
 #include "game/progression/Ledger.h"
 #include "game/progression/level/LevelXPManager.h"
 #include "game/quests/Tutorials.h"
@@ -171,11 +172,11 @@ namespace {
     .place = "tools",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto tools = ToolsManager::Existing()) tools->Load(save.toolsDataList);
+            if (const auto tools = ToolsManager::Existing()) tools->Load(save.Part<ToolsSaved>().toolsDataList);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (const auto tools = ToolsManager::Existing()) save.toolsDataList = tools->Save();
+            if (const auto tools = ToolsManager::Existing()) save.Part<ToolsSaved>().toolsDataList = tools->Save();
         },
 });
 

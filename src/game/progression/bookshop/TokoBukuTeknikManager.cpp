@@ -4,6 +4,7 @@
 #include "engine/data/Type.h"
 #include "game/framework/GameManager.h"
 #include "game/progression/Ledger.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "game/progression/Purchases.h"
 #include "game/progression/level/LevelXPManager.h"
 #include "game/save/OfflineDataManager.h"
@@ -98,11 +99,13 @@ namespace {
     .place = "bookshop",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto books = TokoBukuTeknikManager::Existing()) books->Load(save.tokoBukuTeknikSaveDataList);
+            if (const auto books = TokoBukuTeknikManager::Existing())
+                books->Load(save.Part<ProgressionSaved>().tokoBukuTeknikSaveDataList);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto books = TokoBukuTeknikManager::Existing()) save.tokoBukuTeknikSaveDataList = books->Save();
+            if (auto books = TokoBukuTeknikManager::Existing())
+                save.Part<ProgressionSaved>().tokoBukuTeknikSaveDataList = books->Save();
         },
 });
 

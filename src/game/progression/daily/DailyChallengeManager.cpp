@@ -7,6 +7,7 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/localisation/Localize.h"
 #include "game/progression/Ledger.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "game/quests/map/MapScreenScript.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
@@ -172,16 +173,18 @@ namespace {
     .load =
         [](OfflineDataManager& save) {
             if (const auto daily = DailyChallengeManager::Existing()) {
-                daily->LoadResetCounter(save.dailyChallengePcDayCounter, save.dailyChallengeMobileLastResetTimestamp);
-                daily->Load(save.dailyChallengeData);
+                daily->LoadResetCounter(save.Part<ProgressionClocksSaved>().dailyChallengePcDayCounter,
+                                        save.Part<ProgressionClocksSaved>().dailyChallengeMobileLastResetTimestamp);
+                daily->Load(save.Part<ProgressionSaved>().dailyChallengeData);
             }
         },
     .gather =
         [](OfflineDataManager& save) {
             if (auto daily = DailyChallengeManager::Existing()) {
-                save.dailyChallengeData = daily->Save();
-                save.dailyChallengePcDayCounter = daily->SavePcDayCounter();
-                save.dailyChallengeMobileLastResetTimestamp = daily->SaveMobileLastResetTimestamp();
+                save.Part<ProgressionSaved>().dailyChallengeData = daily->Save();
+                save.Part<ProgressionClocksSaved>().dailyChallengePcDayCounter = daily->SavePcDayCounter();
+                save.Part<ProgressionClocksSaved>().dailyChallengeMobileLastResetTimestamp =
+                    daily->SaveMobileLastResetTimestamp();
             }
         },
 });

@@ -3,6 +3,7 @@
 #include "engine/data/Type.h"
 #include "game/customers/CustomerCommentSystem.h"
 #include "game/framework/GameManager.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "game/progression/marketing/MarketingProductSpotManager.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
@@ -101,11 +102,13 @@ namespace {
     .place = "marketing",
     .load =
         [](OfflineDataManager& save) {
-            if (const auto marketing = MarketingManager::Existing()) marketing->Load(save.marketingProductDataList);
+            if (const auto marketing = MarketingManager::Existing())
+                marketing->Load(save.Part<ProgressionSaved>().marketingProductDataList);
         },
     .gather =
         [](OfflineDataManager& save) {
-            if (auto marketing = MarketingManager::Existing()) save.marketingProductDataList = marketing->Save();
+            if (auto marketing = MarketingManager::Existing())
+                save.Part<ProgressionSaved>().marketingProductDataList = marketing->Save();
         },
 });
 

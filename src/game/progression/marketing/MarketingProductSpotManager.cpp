@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/data/Type.h"
 #include "engine/ui/Image.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "game/progression/marketing/MarketingManager.h"
 #include "game/progression/marketing/SpotDisplays.h"
 #include "game/save/OfflineDataManager.h"
@@ -115,14 +116,14 @@ namespace {
     .load =
         [](OfflineDataManager& save) {
             if (const auto spots = MarketingProductSpotManager::Existing())
-                spots->LoadCrowdData(save.marketingSpotCrowdDataList);
+                spots->LoadCrowdData(save.Part<ProgressionClocksSaved>().marketingSpotCrowdDataList);
         },
     .gather =
         [](OfflineDataManager& save) {
             // Kept only along with the products.
             if (!MarketingManager::Existing()) return;
             if (auto spots = MarketingProductSpotManager::Existing())
-                save.marketingSpotCrowdDataList = spots->SaveCrowdThresholdData();
+                save.Part<ProgressionClocksSaved>().marketingSpotCrowdDataList = spots->SaveCrowdThresholdData();
         },
 });
 

@@ -6,6 +6,7 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/diagnostics/AnalyticsServiceManager.h"
 #include "game/progression/Ledger.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "game/progression/bookshop/TokoBukuTeknikManager.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/quests/map/MapScreenScript.h"
@@ -176,7 +177,8 @@ namespace {
     .load =
         [](OfflineDataManager& save) {
             if (const auto rank = BusinessTierSystem::Existing()) {
-                rank->Load(save.businessCurrTierIdx, save.businessTierCurrXp, save.businessTierChallengeProgress);
+                rank->Load(save.businessCurrTierIdx, save.businessTierCurrXp,
+                           save.Part<ProgressionSaved>().businessTierChallengeProgress);
             }
         },
     .gather =
@@ -184,7 +186,7 @@ namespace {
             if (auto rank = BusinessTierSystem::Existing()) {
                 save.businessCurrTierIdx = rank->SaveCurrTierIdx();
                 save.businessTierCurrXp = rank->SaveCurrTierXP();
-                save.businessTierChallengeProgress = rank->SaveChallengeProgress();
+                save.Part<ProgressionSaved>().businessTierChallengeProgress = rank->SaveChallengeProgress();
             }
         },
 });

@@ -5,6 +5,7 @@
 #include "game/framework/GameManager.h"
 #include "game/framework/diagnostics/AnalyticsServiceManager.h"
 #include "game/progression/Ledger.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "game/progression/Purchases.h"
 #include "game/save/OfflineDataManager.h"
 #include "game/save/SavedSection.h"
@@ -230,7 +231,7 @@ namespace {
     .load =
         [](OfflineDataManager& save) {
             if (const auto upgrades = BusinessUpgradeManager::Existing()) {
-                upgrades->LoadFeatures(save.businessFeatureUnlockedList);
+                upgrades->LoadFeatures(save.Part<ProgressionSaved>().businessFeatureUnlockedList);
                 upgrades->Load(save.businessUpgradeUnlockedList);
                 upgrades->LoadRoomGridUnlocked(save.floor1RoomGridUnlocked, save.floor2RoomGridUnlocked);
             }
@@ -239,7 +240,7 @@ namespace {
         [](OfflineDataManager& save) {
             if (auto upgrades = BusinessUpgradeManager::Existing()) {
                 save.businessUpgradeUnlockedList = upgrades->Save();
-                save.businessFeatureUnlockedList = upgrades->SaveFeatures();
+                save.Part<ProgressionSaved>().businessFeatureUnlockedList = upgrades->SaveFeatures();
                 save.floor1RoomGridUnlocked = upgrades->floor1RoomGridCurrUnlocked;
                 save.floor2RoomGridUnlocked = upgrades->floor2RoomGridCurrUnlocked;
             }

@@ -7,6 +7,7 @@
 #include "game/framework/WhenSaveLoaded.h"
 #include "game/items/definitions/BuildItem.h"
 #include "game/items/world/PickablesScript.h"
+#include "game/progression/ProgressionSaveData.h"
 #include "game/progression/rank/BusinessTierSystem.h"
 #include "game/progression/upgrades/BusinessUpgradeManager.h"
 #include "game/save/OfflineDataManager.h"
@@ -82,11 +83,12 @@ bool BusinessUpgradeObjectActivator::IsBought() const {
 bool BusinessUpgradeObjectActivator::IsBoughtInSavedGame() const {
     const auto save = OfflineDataManager::Instance();
     if (checkRoom) return Contains(save->businessUpgradeUnlockedList, EnumName(roomId));
-    return std::ranges::any_of(save->businessFeatureUnlockedList, [&](const BusinessFeatureSaveData& row) {
-        const auto feature = static_cast<BusinessFeatureIDEnum>(row.featureIdEnum);
-        return (feature == featureId && row.currTier >= featureRankToActivate) ||
-               Contains(additionalFeatureToCheck, feature);
-    });
+    return std::ranges::any_of(save->Part<ProgressionSaved>().businessFeatureUnlockedList,
+                               [&](const BusinessFeatureSaveData& row) {
+                                   const auto feature = static_cast<BusinessFeatureIDEnum>(row.featureIdEnum);
+                                   return (feature == featureId && row.currTier >= featureRankToActivate) ||
+                                          Contains(additionalFeatureToCheck, feature);
+                               });
 }
 
 void RoomGridUnlockedObjectActivator::Describe(Type<RoomGridUnlockedObjectActivator>& type) {

@@ -1,43 +1,61 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "game/business_day/BusinessDaySaveData.h"
-#include "game/customers/CustomerCommentData.h"
-#include "game/customisation/CustomisationSaveData.h"
-#include "game/devices/delivery/DeliveryOrderData.h"
-#include "game/events/NuisanceSaveData.h"
-#include "game/items/ItemSaveData.h"
-#include "game/kitchen/KitchenSaveData.h"
-#include "game/minigames/MinigameSaveData.h"
-#include "game/player/ToolsSaveData.h"
-#include "game/progression/ProgressionSaveData.h"
+#include "game/save/records/SlotParts.h"
 #include "game/save/records/WorkingRecords.h"
-#include "game/staff/StaffSaveData.h"
 
 namespace pundo {
 
-// One game, as it is stored. The initial values are those of a new game.
+// One stored key of a slot: a field of the record's own, or of one of its parts.
+struct SlotKey {
+    const FieldInfo* field = nullptr;
+    std::size_t part = SlotParts::none;  // none for the record's own
+};
+
+// One game, as it is stored: the fields that the save itself reads, and the parts of the features (SlotParts.h). The
+// initial values are those of a new game.
 struct PlayerData_Storage_Per_Slot {
     static constexpr const char* PLAYER_DEFAULT_NAME = "default-name";
 
-    // Gives the stored keys and their order, neither of which may change.
+    // Gives the keys of the record's own fields, which never change; where they are written is SlotKeyOrder's.
     static void Describe(Type<PlayerData_Storage_Per_Slot>& type);
+
+    template <class Kind>
+    Kind& Part() {
+        return parts.Get<Kind>();
+    }
+    template <class Kind>
+    const Kind& Part() const {
+        return parts.Get<Kind>();
+    }
+    void* In(const SlotKey& key);
+    const void* In(const SlotKey& key) const;
+
+    // As the game takes in a stored game: what each part mends in it.
+    void MendTakenParts();
+    // A part that the stored text has none of the keys of stays as `held` has it, where the part says so.
+    void KeepPartsThatTheTextLacks(std::string_view storedText, const PlayerData_Storage_Per_Slot& held);
+    // As a new game starts in the slot: the parts that it keeps stay as `held` has them.
+    void KeepPartsThroughNewGame(const PlayerData_Storage_Per_Slot& held);
+
+    SlotParts parts;
 
     // The player
     std::string playerName = PLAYER_DEFAULT_NAME;
-    int gender = 0;             // 0 male, 1 female
-    int handTypeIdx = 0;        // index of the hands' look
-    int skinColorIdx = 0;       // index of the skin colour
-    float money = 0;            // Lp
-    float moneyMp = 0;          // Crystal
-    float moneyTicket = 0;      // Ticket
-    float moneyMaterial = 0;    // BuildingMaterial
-    float totalLevelXP = 0;     // XP
-    float currHealth = 100;     // health points
-    float currMaxHealth = 100;  // health points
-    std::vector<ToolsSaveData> toolsDataList;
+    int gender = 0;                    // 0 male, 1 female
+    int handTypeIdx = 0;               // index of the hands' look
+    int skinColorIdx = 0;              // index of the skin colour
+    float money = 0;                   // Lp
+    float moneyMp = 0;                 // Crystal
+    float moneyTicket = 0;             // Ticket
+    float moneyMaterial = 0;           // BuildingMaterial
+    float totalLevelXP = 0;            // XP
+    float currHealth = 100;            // health points
+    float currMaxHealth = 100;         // health points
     int trashBagCurrentThreshold = 0;  // pieces of trash in the bag
     std::vector<std::string> unlockedSkillList;
     bool isPlayerInJail = false;
@@ -49,8 +67,6 @@ struct PlayerData_Storage_Per_Slot {
     int currDay = 0;        // a day number
     int currentDate = 1;    // day of the month
     int currentMonth = 1;   // month, 1 to 12
-    EventDayData eventDaySaveData;
-    WeatherSaveData weatherSaveData;
     std::vector<CooldownSaveData> cooldownsList;
 
     // Markers and keyed stores
@@ -79,55 +95,22 @@ struct PlayerData_Storage_Per_Slot {
     bool isTutorialFinished = false;
 
     // Items
-    std::vector<ItemDataWithPropertiesSaveData> handItemsList;
-    std::vector<ItemDataWithPropertiesSaveData> globalBagItemsList;
-    std::vector<ItemDataWithPropertiesSaveData> questBagItemsList;
-    int maxBagSlot = 24;     // slots
-    int bagUpgradeTier = 0;  // index of the bag's upgrade
-    std::vector<ItemGroundedWithSceneName> groundItemsList;
+    int maxBagSlot = 24;                                  // slots
+    int bagUpgradeTier = 0;                               // index of the bag's upgrade
     std::vector<std::string> itemsInSceneRegisteredList;  // the scenes' own pickables already taken over
-    std::vector<ChestSaveData> chestDataList;
-    std::vector<GeneralStorageRackSaveData> generalStorageRackDataList;
-    std::vector<DeliveryOrderData> deliveryOrderDataList;
-    std::vector<DeliveryOrderData> mailboxOrderDataList;
-    std::vector<FeatureConfigData> featurePriceData;
-
-    // The kitchen
-    PundoAssemblingTableData pundoAssemblingTableData;
-    GasSystemData gasSystemData;
-    KalduTableData kalduTableData;
-    BuffSaveData brothBuffData;
 
     // Running the business
     std::vector<BusinessStatSaveData> businessStatsDataList;
-    std::vector<BusinessStatSaveData> businessStatsDailyDataList;
-    std::vector<BusinessBillSaveData> businessWaterBillList;
-    std::vector<BusinessBillSaveData> businessElecBillList;
     int businessCurrentLoanPaidAmt = 0;  // Lp
-    std::vector<BusinessProductData> businessProductDataList;
-    int boostCustToken = 0;  // boost tokens
-    std::vector<CustomerCommentData> customerCommentDataList;
-    std::vector<StaffSaveData> staffDataList;
-    std::vector<StaffDrinkInventoryData> staffDrinkInventoryDataList;
-    std::vector<StainSaveData> spawnedStainList;
-    std::vector<TrashSaveData> spawnedTrashList;
-    int lightSwitchState = 0;  // a LightSwitchStateEnum
+    int boostCustToken = 0;              // boost tokens
 
     // Growing the business
     int businessCurrTierIdx = 0;   // index of the business rank
     float businessTierCurrXp = 0;  // XP
-    std::vector<BusinessTierSaveData> businessTierChallengeProgress;
-    float totalRatingXP = 0;  // XP
+    float totalRatingXP = 0;       // XP
     std::vector<std::string> businessUpgradeUnlockedList;
-    std::vector<BusinessFeatureSaveData> businessFeatureUnlockedList;
     int floor1RoomGridUnlocked = -1;  // index of the highest unlocked cell, -1 for none
     int floor2RoomGridUnlocked = -1;  // index of the highest unlocked cell, -1 for none
-    std::vector<DailyChallengeSaveData> dailyChallengeData;
-    int dailyChallengePcDayCounter = 0;  // days
-    std::string dailyChallengeMobileLastResetTimestamp;
-    std::vector<MarketingProductData> marketingProductDataList;
-    std::vector<MarketingSpotCrowdData> marketingSpotCrowdDataList;
-    std::vector<TokoBukuTeknikSaveData> tokoBukuTeknikSaveDataList;
 
     // Rewards
     std::vector<SaveAchievementData> achievementDataList;
@@ -141,10 +124,8 @@ struct PlayerData_Storage_Per_Slot {
     // Looks
     std::string businessName = "PUNDO STORE";
     std::string businessNameColor = "#FFFFFF";
-    CustomizeSystemData customizeSystemData;
     std::string equippedSignId;
     std::vector<std::string> unlockedSignId;
-    std::vector<StickerSaveData> stickerSaveDataList;
     std::vector<PaintableSurfaceSaveData> paintableSurfaceDataList;
     std::vector<std::string> playerUnlockedCosmetics;
     std::vector<std::string> playerEquippedCosmetics;
@@ -159,8 +140,6 @@ struct PlayerData_Storage_Per_Slot {
 
     // Side activities
     std::vector<LandSaveData> landPlantList;
-    std::vector<BirdPoleSaveData> birdPoleData;
-    std::vector<PasarMalamSaveData> pasarMalamDataList;
     int casinoCounterPlay = 0;  // games played
     int casinoCounterWin = 0;   // games won
     bool casinoClosed = false;
@@ -185,5 +164,27 @@ struct PlayerData_Storage_Per_Slot {
     std::string activeBrothID;                  // always written empty
     int brothRemainingDays = 0;                 // always written as 0
 };
+
+// The keys of a slot in the order that stored games have them, which never changes. A new key is added to its part
+// alone, and is written after these.
+std::span<const std::string_view> SlotKeyOrder();
+
+// Every stored key of a slot, in written order: those of SlotKeyOrder, then the others, the record's own first and
+// then each part's, by the part's name, each in its declared order. A key that two hold is logged as an error and
+// kept for the first.
+const std::vector<SlotKey>& SlotKeys();
+
+// As ToJson and FromJson, with every part: a text that is not a JSON record leaves the record untouched; in one that
+// is, a missing or unreadable value keeps what it had.
+std::string SlotToJson(const PlayerData_Storage_Per_Slot& record);
+bool SlotFromJson(std::string_view text, PlayerData_Storage_Per_Slot& record);
+
+namespace detail {
+
+// A slot is written and read with its parts by SlotToJson and SlotFromJson; as a plain field it would lose them.
+template <>
+struct ValueTraits<PlayerData_Storage_Per_Slot> {};
+
+}  // namespace detail
 
 }  // namespace pundo

@@ -19,9 +19,9 @@ void GenericFloatWithIdSaveData::Describe(Type<GenericFloatWithIdSaveData>& type
     type.Field("floatValue", &GenericFloatWithIdSaveData::floatValue);
 }
 
-void ItemGroundedWithSceneName::Describe(Type<ItemGroundedWithSceneName>& type) {
-    type.Field("sceneName", &ItemGroundedWithSceneName::sceneName);
-    type.Field("groundItemList", &ItemGroundedWithSceneName::groundItemList);
+void BusinessStatSaveData::Describe(Type<BusinessStatSaveData>& type) {
+    type.Field("type", &BusinessStatSaveData::type);
+    type.Field("value", &BusinessStatSaveData::value);
 }
 
 void CooldownSaveData::Describe(Type<CooldownSaveData>& type) {

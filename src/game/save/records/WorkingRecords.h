@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/data/Type.h"
-#include "game/items/ItemSaveData.h"
+#include "game/save/records/BusinessStatTypeEnum.h"
 
 namespace pundo {
 
@@ -34,12 +34,12 @@ struct GenericFloatWithIdSaveData {
     float floatValue = 0;  // in the measure its id names
 };
 
-// The items that lie or stand in one scene.
-struct ItemGroundedWithSceneName {
-    static void Describe(Type<ItemGroundedWithSceneName>& type);
+// The value of one statistic.
+struct BusinessStatSaveData {
+    static void Describe(Type<BusinessStatSaveData>& type);
 
-    std::string sceneName;
-    std::vector<ItemGroundedWithPropertiesSaveData> groundItemList;
+    BusinessStatTypeEnum type = BusinessStatTypeEnum::CurrentDay;
+    float value = 0;  // in the measure its type names
 };
 
 // One running cooldown.

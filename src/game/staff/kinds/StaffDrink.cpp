@@ -25,6 +25,7 @@
 #include "game/save/SavedSection.h"
 #include "game/staff/StaffDialogueCanvas.h"
 #include "game/staff/StaffManager.h"
+#include "game/staff/StaffSaveData.h"
 #include "game/ui/animation/TweenJumpMovementExtention.h"
 #include "game/ui/notices/Notices.h"
 
@@ -547,7 +548,7 @@ namespace {
         [](OfflineDataManager& save) {
             if (const auto staff = StaffManager::Existing()) {
                 if (const auto drinks = staff->GetStaff<StaffDrink>(StaffTypeEnum::StaffDrink)) {
-                    drinks->Load(save.staffDrinkInventoryDataList);
+                    drinks->Load(save.Part<StaffSaved>().staffDrinkInventoryDataList);
                 }
             }
         },
@@ -555,7 +556,7 @@ namespace {
         [](OfflineDataManager& save) {
             if (const auto staff = StaffManager::Existing()) {
                 if (const auto drinks = staff->GetStaff<StaffDrink>(StaffTypeEnum::StaffDrink)) {
-                    save.staffDrinkInventoryDataList = drinks->Save();
+                    save.Part<StaffSaved>().staffDrinkInventoryDataList = drinks->Save();
                 }
             }
         },
