@@ -439,9 +439,10 @@ TEST_F(StoryContent, EveryTimelineEndsInItsSignal) {
         for (const StoryTimeline& timeline : TimelinesOf(*story)) {
             SCOPED_TRACE(story->StoryID() + " timeline" + timeline.name);
             ++timelines;
-            EXPECT_TRUE(timeline.container->timelinePrefab) << "no template";
-            if (timeline.container->timelinePrefab) {
-                EXPECT_TRUE(EndsInItsSignal(timeline.container->timelinePrefab, EndSignalOf(*story, timeline.name)));
+            const Ref<SceneObject> film = timeline.container->timelinePrefab.Get();
+            EXPECT_TRUE(film) << "no template";
+            if (film) {
+                EXPECT_TRUE(EndsInItsSignal(film, EndSignalOf(*story, timeline.name)));
             }
         }
     }

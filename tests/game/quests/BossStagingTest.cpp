@@ -19,6 +19,7 @@ namespace {
 class BossStaging : public PlayerTest {
 protected:
     void SetUp() override {
+        Define("Templates/StagedCutscene", "active: false");
         StartGame({.money = 5000});
         StandInTheStreet();
     }
@@ -36,8 +37,7 @@ protected:
         }
         const auto story = Build<Chapter>(fmt::format(
             "{{name: Staged, template: Story/Parts/Script, story: staged, first: {}, {}: {{storyID: staged, {}}}, "
-            "children: [{{name: Player Start, at: [{}, {}, {}], rotate: 90}}, {{name: Cutscene, active: "
-            "false}}{}]}}",
+            "children: [{{name: Player Start, at: [{}, {}, {}], rotate: 90}}{}]}}",
             first, script, fields, at.x - 3, at.y, at.z, arenas));
         StoryReferenceManager::Instance()->allStorySceneInstance.push_back(story);
         Step(2);
@@ -75,7 +75,7 @@ protected:
 constexpr std::string_view kCh2Pt1Fight =
     "bossQ13: ./Arena 0/Nafuton, bossBossFightQ13Pos: ./Boss Start 0, playerBossFightQ13Pos: ./Player Start, "
     "bossFightQ13Stuff: ./Arena 0, objectsDuringBossFightQ13: {objectsToActivate: []}, "
-    "timelineQ13: {timelinePrefab: ./Cutscene}";
+    "timelineQ13: {timelinePrefab: StagedCutscene}";
 
 TEST_F(BossStaging, AKnockOutSendsThePlayerToHospitalAndTheStoryBackToTheFightsFirstStep) {
     const auto story = Stage<StoryCh2Pt1SceneInstance>("StoryCh2Pt1SceneInstance", "Story2-10", kCh2Pt1Fight, 1);
@@ -152,7 +152,7 @@ TEST_F(BossStaging, OfTwoBossesOnlyTheSecondDeathEndsTheFight) {
         "bossQ34: ./Arena 0/Nafuton, boss2Q34: ./Arena 1/Nafuton, bossBossFightQ34Pos: ./Boss Start 0, "
         "boss2BossFightQ34Pos: ./Boss Start 1, playerBossFightQ34Pos: ./Player Start, "
         "objectsDuringBossFightQ34: {objectsToActivate: [./Arena 0, ./Arena 1]}, timelineQ35: {timelinePrefab: "
-        "./Cutscene}";
+        "StagedCutscene}";
     const auto story = Stage<StoryCh2Pt2SceneInstance>("StoryCh2Pt2SceneInstance", "Story2-31", fields, 2);
     Reach(*story, {"Story2-31", "Story2-32", "Story2-33"}, "Story2-34");
     int ends = 0, cutscenes = 0;

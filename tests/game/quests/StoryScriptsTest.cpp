@@ -30,6 +30,7 @@ protected:
           questNPCs:
             - {QuestID: contoh-1, markableType: NotMarkable}
             - {for: {n: 4..6}, QuestID: pelk-$n, markableType: NotMarkable})");
+        Define("Templates/SampleCutscene", "active: false");
         StartGame({.money = 5000});
     }
 
@@ -67,7 +68,7 @@ protected:
 TEST_F(StoryScripts, AnEndSignalFinishesItsScriptsTimelineOnceEvenAfterASkip) {
     Signal("TimelineCh2Q13Finished");  // no such chapter here: nothing happens
     const auto story = BuildStory<SideQuestPelkSceneInstance>("SideQuestPelkSceneInstance", "pelk-4",
-                                                              "timelineQ5: {timelinePrefab: ./Cutscene}");
+                                                              "timelineQ5: {timelinePrefab: SampleCutscene}");
     int finished = 0;
     story->timelineQ5.OnTimelineFinished.Add(Unowned([&] { ++finished; }));
     story->StartTimelineOf("Q5");

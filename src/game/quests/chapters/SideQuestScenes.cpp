@@ -54,17 +54,20 @@ void StaffSideQuestScene::UnlockStaff() {
     if (const auto staff = StaffManager::Existing()) staff->UnlockStaff(std::string(StaffID()), true, true);
 }
 
-void BareTimeline::Start(BaseStorySceneInstance& story, const Ref<SceneObject>& prefab, Callback<> onFinished,
+void BareTimeline::Start(BaseStorySceneInstance& story, const TemplateOnDemand& prefab, Callback<> onFinished,
                          Callback<> atBlack) {
     if (!prefab) {
         onFinished();
         return;
     }
-    story.Delay(kSettleSeconds, [this, &story, prefab, atBlack] {
-        CutsceneFade({&story, [this, prefab, atBlack] {
+    story.Delay(kSettleSeconds, [this, &story, prefab, onFinished, atBlack] {
+        CutsceneFade({&story, [this, &story, prefab, onFinished, atBlack] {
                           HideWorldForTimeline(true);
-                          instance = Instantiate(prefab);
+                          // One too wrong to make plays as nothing, and finishes.
+                          const Ref<SceneObject> film = prefab.Get();
+                          instance = film ? Instantiate(film) : nullptr;
                           if (atBlack) atBlack();
+                          if (!film) story.Delay(kSettleSeconds, onFinished);
                       }});
     });
 }

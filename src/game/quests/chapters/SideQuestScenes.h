@@ -19,10 +19,11 @@ protected:
     QuestTimelineContainer* TimelineNamed(std::string_view) override { return nullptr; }
 };
 
-// A cutscene from a bare template, without a skip button: fades in and out, and raises its event after the end.
+// A cutscene from a bare template, without a skip button: fades in and out, and raises its event after the end. The
+// template is made when the cutscene first plays.
 class BareTimeline {
 public:
-    void Start(BaseStorySceneInstance& story, const Ref<SceneObject>& prefab, Callback<> onFinished,
+    void Start(BaseStorySceneInstance& story, const TemplateOnDemand& prefab, Callback<> onFinished,
                Callback<> atBlack = {});
     void Finish(BaseStorySceneInstance& story, Event<>& finished);
 
@@ -43,9 +44,9 @@ public:
     void SetExpression(int expression);
 
     std::vector<Ref<SceneObject>> terukExpression;
-    Ref<SceneObject> timelineQ2;
+    TemplateOnDemand timelineQ2;
     Event<> onTimelineQ2Finished;
-    Ref<SceneObject> timelineQ9;
+    TemplateOnDemand timelineQ9;
     Event<> onTimelineQ9Finished;
 
 protected:
@@ -63,7 +64,7 @@ public:
     void StartTimelineQ1();
     void TimelineQ1Finished() { bare.Finish(*this, OnQ1CutsceneFinished); }
 
-    Ref<SceneObject> timelineQ1;
+    TemplateOnDemand timelineQ1;
     Event<> OnQ1CutsceneFinished;
     ObjectsToActivateDeactivate objectsAfterTimelineQ1Starts, objectsAfterTimelineQ1Ends;
 

@@ -52,9 +52,12 @@ void BaseStorySceneInstance::StartTimeline(const QuestTimelineContainer& timelin
 
     const auto begin = [this, &timeline] {
         SetTimelineMode(true);
-        currentActiveTimeline = Instantiate(timeline.timelinePrefab);
+        // Made behind the fade. One too wrong to make plays as nothing, and finishes.
+        const Ref<SceneObject> film = timeline.timelinePrefab.Get();
+        currentActiveTimeline = film ? Instantiate(film) : nullptr;
         timeline.objectsDuringTimeline.ActivateDeactivateObjects(true);
         timeline.OnTimelineStarts.Raise();
+        if (!film) Delay(kSettleSeconds, [this, &timeline] { TimelineFinished(timeline); });
     };
     const auto offerSkip = [this, OnSkipCutscene] {
         if (!isTimelineDone) SkipTimelineUiScript::Show(OnSkipCutscene);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/TemplateOnDemand.h"
 #include "engine/scene/Component.h"
 #include "game/framework/activation/ObjectsToActivateDeactivate.h"
 
@@ -26,11 +27,12 @@ struct ObjectsActivateDeactivateAfterQuest {
     std::vector<Ref<SceneObject>> deactivateAfterQuest;
 };
 
-// One timeline cutscene of a story. Skipping does not fast-forward, so what the story needs hangs on the finish.
+// One timeline cutscene of a story. Skipping does not fast-forward, so what the story needs hangs on the finish. Its
+// template is made when the cutscene first plays, since most wait for days of the story and some never come.
 struct QuestTimelineContainer {
     static void Describe(Type<QuestTimelineContainer>& type);
 
-    Ref<SceneObject> timelinePrefab;
+    TemplateOnDemand timelinePrefab;
     ObjectsToActivateDeactivate objectsDuringTimeline;
     Event<> OnTimelineStarts;
     Event<> OnTimelineFinished;
