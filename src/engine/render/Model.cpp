@@ -120,7 +120,7 @@ void Model::SetSkeleton(Ref<SceneObject> root) {
 
 const std::vector<std::string>& Model::BoneNames() const {
     static const std::vector<std::string> none;
-    return shapes.mesh ? shapes.mesh->Geometry().bones : none;
+    return shapes.mesh ? shapes.mesh->BoneNames() : none;
 }
 
 std::vector<Ref<SceneObject>> Model::Bones() const {

@@ -185,6 +185,15 @@ TEST_F(Shapes, CoarserVersionsLoseSidesButKeepTheirOutlineAndParts) {
 }
 
 TEST_F(Shapes, FollowTheirBonesAndNameTheirSurface) {
+    // The bones are known before the mesh is made, as the mesh lists them: a shape that is never placed has none.
+    const std::shared_ptr<const Mesh> limbs =
+        ShapeList::FromLines({"box 0.1 bone Head", "box 0.1 bone Chest repeat 0 0.1 0 0", "sphere 0.1 bone Arm",
+                              "box 0.2", "box 0.1 bone Head"})
+            .mesh;
+    const std::vector<std::string> named = limbs->BoneNames();
+    EXPECT_THAT(named, testing::ElementsAre("Head", "Arm"));
+    EXPECT_EQ(limbs->Geometry().bones, named);
+
     const auto figure = Build<Model>("{name: Figure, Model: box 1 bone Head, children: [{name: Head, at: [0, 2, 0]}]}");
     Find("Head")->SetPosition({3, 2, 0});
     EXPECT_EQ(figure->WorldBounds().Center(), Vec3(3, 2, 0));

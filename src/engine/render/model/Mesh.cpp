@@ -142,6 +142,13 @@ class MeshBuilder {
 public:
     explicit MeshBuilder(float tolerance) : tolerance(tolerance) {}
 
+    // The bones that Build would list, in its order, without making a side.
+    std::vector<std::string> BoneNames(const std::vector<Shape>& shapes) && {
+        bonesOnly = true;
+        for (const Shape& shape : shapes) Add(shape, {});
+        return std::move(mesh.bones);
+    }
+
     MeshGeometry Build(const std::vector<Shape>& shapes) && {
         NumberSlots(shapes);
         for (const Shape& shape : shapes) Add(shape, {});
@@ -212,6 +219,10 @@ private:
         const Bounds written = BoundsOf(solid.corners);
         const Inherited own = Combine(shape, outer, written.min.y);
         if (own.placements.empty()) return;
+        if (bonesOnly) {
+            BoneIndex(own.bone);
+            return;
+        }
 
         const bool shines = shape.glow + shape.nightGlow > 0.5f;  // a lamp shows from afar, however small
         const Vec3 size = written.Size() * glm::length(Vec3(own.placements[0][0]));
@@ -295,6 +306,7 @@ private:
     MeshGeometry mesh;
     float tolerance;
     int shapeCount = 0;
+    bool bonesOnly = false;
 };
 
 }  // namespace
@@ -317,6 +329,12 @@ int Mesh::SameAs(int coarseness) const {
         geometry[c] = std::move(made);
     }
     return sameAs[coarseness];
+}
+
+const std::vector<std::string>& Mesh::BoneNames() const {
+    if (geometry[0]) return geometry[0]->bones;
+    if (!boneNames) boneNames = MeshBuilder(CoarseTolerance(0)).BoneNames(shapes);
+    return *boneNames;
 }
 
 std::vector<Vec3> Mesh::SolidTriangles() const {

@@ -81,6 +81,8 @@ public:
     const MeshGeometry& Geometry(int coarseness = 0) const;
     // The least coarseness that has the same triangles as this one.
     int SameAs(int coarseness) const;
+    // Those of Geometry, without making it: a garment binds its bones long before it is first drawn.
+    const std::vector<std::string>& BoneNames() const;
     // Three corners for each triangle, without shapes marked `nocollide` or bound to a bone.
     std::vector<Vec3> SolidTriangles() const;
 
@@ -88,6 +90,7 @@ private:
     std::vector<Shape> shapes;
     mutable std::array<std::shared_ptr<const MeshGeometry>, kCoarsenesses> geometry;
     mutable std::array<int, kCoarsenesses> sameAs{};
+    mutable std::optional<std::vector<std::string>> boneNames;
 };
 
 }  // namespace pundo
