@@ -33,6 +33,19 @@ TEST(ReadingAhead, EveryFileReadAheadIsFoundAsItIsWhenParsedOnDemand) {
     }
 }
 
+// Looking for an asset by name reads the text of every file; those not parsed by then are still read ahead, and are
+// found as they are when parsed on being asked for.
+TEST(ReadingAhead, FilesWhoseTextWasReadForAssetsAreStillReadAhead) {
+    TestApp app;
+    ResourceFiles plain, ahead;
+    plain.FindAssetsNamed("no such asset");
+    ahead.FindAssetsNamed("no such asset");
+    const std::vector<std::string> paths = plain.PathsIn("Templates");
+    ASSERT_GT(paths.size(), 100u);
+    EXPECT_GT(ahead.ReadAhead(paths), 0u);
+    for (const std::string& path : paths) EXPECT_EQ(Parsed(ahead, path), Parsed(plain, path)) << path;
+}
+
 // A file that does not parse is logged when it is asked for, as it would be had it not been read ahead.
 TEST(ReadingAhead, AFileThatDoesNotParseIsLoggedWhenAskedFor) {
     TestApp app;

@@ -80,8 +80,9 @@ bool MayHoldAssets(const std::string& text) {
 struct ResourceFiles::Reading {
     enum Stage { kWaiting, kBeingRead, kRead };
 
-    Reading(std::filesystem::path location, std::string shownName)
-        : location(std::move(location)), shownName(std::move(shownName)) {}
+    // The text, when it has been read already (as when looking for assets), is parsed as it stands.
+    Reading(std::filesystem::path location, std::string shownName, std::string text)
+        : location(std::move(location)), shownName(std::move(shownName)), text(std::move(text)) {}
 
     bool Claim() {
         int waiting = kWaiting;
@@ -89,7 +90,7 @@ struct ResourceFiles::Reading {
     }
     void Read() {
         try {
-            text = ReadText(location);
+            if (text.empty()) text = ReadText(location);
             root = ParseYaml(text, shownName);
         } catch (...) {
             failure = std::current_exception();
@@ -133,17 +134,17 @@ const std::string& ResourceFiles::TextOf(Source& source) {
     return source.text;
 }
 
-void ResourceFiles::ReadAhead(const std::vector<std::string>& paths) {
+std::size_t ResourceFiles::ReadAhead(const std::vector<std::string>& paths) {
     auto batch = std::make_shared<std::vector<std::shared_ptr<Reading>>>();
     for (const std::string& path : paths) {
         const auto found = sources.find(path);
         if (found == sources.end()) continue;
         Source& source = found->second;
-        if (source.parsed || !source.text.empty() || source.location.extension() != ".yaml") continue;
-        if (!source.ahead) source.ahead = std::make_shared<Reading>(source.location, ShownName(path));
+        if (source.parsed || source.location.extension() != ".yaml") continue;
+        if (!source.ahead) source.ahead = std::make_shared<Reading>(source.location, ShownName(path), source.text);
         if (source.ahead->stage == Reading::kWaiting) batch->push_back(source.ahead);
     }
-    if (batch->empty()) return;
+    if (batch->empty()) return 0;
     // The new readers take over what the last ones have not come to yet.
     for (std::jthread& reader : readers) reader.request_stop();
     readers.clear();
@@ -155,6 +156,7 @@ void ResourceFiles::ReadAhead(const std::vector<std::string>& paths) {
             }
         });
     }
+    return batch->size();
 }
 
 const ResourceFile* ResourceFiles::Find(std::string_view path) {

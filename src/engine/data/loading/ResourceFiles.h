@@ -45,8 +45,8 @@ public:
     bool Exists(std::string_view path) const { return sources.contains(path); }
     const ResourceFile* Find(std::string_view path);
     // Parses these files on helper threads, so that each is ready, or nearly, when it is first asked for. What is
-    // found, and what is logged of it, stays as it would be without.
-    void ReadAhead(const std::vector<std::string>& paths);
+    // found, and what is logged of it, stays as it would be without. Returns how many it set out to parse.
+    std::size_t ReadAhead(const std::vector<std::string>& paths);
     // The paths of the files in and below a folder, in order. The empty name is the top folder.
     std::vector<std::string> PathsIn(std::string_view folder) const;
 
