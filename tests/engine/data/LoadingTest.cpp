@@ -221,6 +221,21 @@ TEST_F(Loading, AssemblesASceneFromFilesThatDoNotListOneAnother) {
     EXPECT_THAT(Find<Sample>("Screens")->peers, ElementsAre(Find<Sample>("Screens"), Find<Sample>("Top")));
 }
 
+// A `~` path waiting for the whole tree finds an object by the name that an extension gave it, and no longer by the
+// name that it had before.
+TEST_F(Loading, APostponedPathFindsAnObjectByTheNameThatAnExtensionGaveIt) {
+    Define("Scenes/Sample", R"(
+        - {name: Box, children: [{name: Inner}]}
+        - {extend: ~Box, name: Crate}
+        - {name: Lid, parent: ~Crate}
+        - {name: Label, parent: ~Box})");
+    ExpectError("Resources/Scenes/Sample.yaml:5: /Label: no object '~Box'");
+    ASSERT_TRUE(Scenes::Load("Sample"));
+
+    EXPECT_THAT(ChildNames("Crate"), ElementsAre("Inner", "Lid"));
+    EXPECT_FALSE(Find("Label")->Parent());
+}
+
 TEST_F(Loading, AssetsInheritShareAndReferInCircles) {
     Define("Templates/SampleBowl", "Sample: {dish: SampleSoto}");
     Define("Samples/Dishes", R"(

@@ -30,24 +30,31 @@ void CollectDescendants(ObjectPlan& within, Plans& found) {
 
 // What the search below would find, worked out from the plans of that name alone, or null when it would find more
 // than one and so fail: the slow search then words the failure.
-std::optional<Plans> FindNearestIn(const ObjectPlan& start, const Plans& named) {
+std::optional<Plans> FindNearestIn(const ObjectPlan& start, std::string_view name, const Plans& named) {
     std::vector<const ObjectPlan*> levels;
     for (const ObjectPlan* level = &start; level; level = level->parent) levels.push_back(level);
     constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
+    const auto levelOf = [&](const ObjectPlan* at) {
+        const auto on = std::ranges::find(levels, at);
+        return on != levels.end() ? static_cast<std::size_t>(on - levels.begin()) : kNowhere;
+    };
     std::size_t nearest = kNowhere;
     Plans found;
     bool isLevel = false;  // whether what was found is the level itself
     for (ObjectPlan* candidate : named) {
-        // Up from the candidate to the first level, through lists of children, the way the search comes down.
+        if (candidate->name != name) continue;
+        // Up from the candidate to the first level. Only one that may come nearest is then followed again through
+        // the lists of children, the way the search comes down, which leaves out what is no longer in the tree.
         std::size_t level = kNowhere;
-        for (const ObjectPlan* at = candidate; at; at = at->parent) {
-            if (const auto on = std::ranges::find(levels, at); on != levels.end()) {
-                level = static_cast<std::size_t>(on - levels.begin());
+        for (const ObjectPlan* at = candidate; at && level == kNowhere; at = at->parent) level = levelOf(at);
+        if (level == kNowhere || level > nearest) continue;
+        for (const ObjectPlan* at = candidate; levelOf(at) == kNowhere; at = at->parent) {
+            if (!at->parent || !Contains(at->parent->children, at)) {
+                level = kNowhere;
                 break;
             }
-            if (!at->parent || !Contains(at->parent->children, at)) break;
         }
-        if (level == kNowhere || level > nearest) continue;
+        if (level == kNowhere) continue;
         // A level's own name comes before the rest of it, except at the start, whose own children come first.
         const bool itself = candidate == levels[level];
         if (level < nearest || (itself != isLevel && itself == (level > 0))) {
@@ -66,7 +73,7 @@ Plans FindNearest(ObjectPlan& start, std::string_view name, const Node& place, c
     if (index) {
         const auto named = index->find(name);
         if (named == index->end()) return {};
-        if (std::optional<Plans> found = FindNearestIn(start, named->second)) return *std::move(found);
+        if (std::optional<Plans> found = FindNearestIn(start, name, named->second)) return *std::move(found);
     }
     Plans found;
     const ObjectPlan* searched = nullptr;

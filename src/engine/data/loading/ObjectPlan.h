@@ -46,12 +46,17 @@ struct ObjectPlan {
     SceneObject* built = nullptr;
 };
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
 // The objects of a tree, by name.
-using NameIndex = std::unordered_map<std::string_view, std::vector<ObjectPlan*>>;
+using NameIndex = std::unordered_map<std::string, std::vector<ObjectPlan*>, NameHash, std::equal_to<>>;
 
 // Follows a path such as "../Door", "/Town/Gate", "~Bell" or "./Seats/*". Empty when it leads nowhere. An ambiguous
 // `~` is thrown as a DataError at `place`. The index only makes it quicker: it lists every object of the tree by
-// name, and may still list some that have left the tree since.
+// name, and may still list some that have left the tree or been renamed since.
 std::vector<ObjectPlan*> FollowPath(ObjectPlan& start, std::string_view path, const Node& place,
                                     const NameIndex* index = nullptr);
 

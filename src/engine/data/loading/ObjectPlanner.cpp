@@ -20,12 +20,43 @@ constexpr std::string_view kProperties[] = {"name", "at",    "rotate", "scale", 
 constexpr std::string_view kStructure[] = {"children", "template", "params", "slot",  "for",
                                            "if",       "grid",     "step",   "extend"};
 
+// What a key of an object means, and for a component the type named before any '#'.
+struct KeyMeaning {
+    KeyKind kind;
+    const TypeInfo* componentType = nullptr;
+};
+
+KeyMeaning WorkOutMeaning(std::string_view key) {
+    if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) {
+        const std::string_view typeName = key.substr(0, std::min(key.find('#'), key.size()));
+        return {KeyKind::Component, TypeRegistry::Find(typeName, TypeOf<Component>())};
+    }
+    if (Contains(kProperties, key)) return {KeyKind::Property};
+    if (Contains(kStructure, key)) return {KeyKind::Structure};
+    const TypeInfo* type = TypeRegistry::Find(key, TypeOf<Component>());
+    return {type ? KeyKind::Component : KeyKind::Parameter, type};
+}
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+// The same few keys come back for every object, so what each means is kept, as long as no type has been added.
+KeyMeaning MeaningOf(std::string_view key) {
+    if (key.starts_with('.') || key.starts_with('~')) return {KeyKind::Override};
+    thread_local std::unordered_map<std::string, KeyMeaning, TextHash, std::equal_to<>> known;
+    thread_local std::size_t typesKnown = 0;
+    if (const std::size_t types = TypeRegistry::All().size(); types != typesKnown) {
+        known.clear();
+        typesKnown = types;
+    }
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+    return known.emplace(key, WorkOutMeaning(key)).first->second;
+}
+
 KeyKind KindOfKey(std::string_view key) {
-    if (key.starts_with('.') || key.starts_with('~')) return KeyKind::Override;
-    if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) return KeyKind::Component;
-    if (Contains(kProperties, key)) return KeyKind::Property;
-    if (Contains(kStructure, key)) return KeyKind::Structure;
-    return TypeRegistry::Find(key, TypeOf<Component>()) ? KeyKind::Component : KeyKind::Parameter;
+    return MeaningOf(key).kind;
 }
 
 bool IsRemoval(const Node& node) {
@@ -251,13 +282,14 @@ void ObjectPlanner::Override(ObjectPlan& plan, const Node& body, const Variables
 
 void ObjectPlanner::ApplyEntry(ObjectPlan& plan, Entry entry, const Variables& variables) {
     const auto [key, value] = entry;
-    switch (KindOfKey(key)) {
+    const KeyMeaning meaning = MeaningOf(key);
+    switch (meaning.kind) {
         case KeyKind::Property: return ApplyProperty(plan, key, Expanded(*value, variables));
         case KeyKind::Override:
             return ApplyOverride(plan, ExpandKey(std::string(key), *value, variables), *value, variables);
         case KeyKind::Component: {
             const std::size_t mark = std::min(key.find('#'), key.size());
-            const TypeInfo* type = TypeRegistry::Find(key.substr(0, mark), TypeOf<Component>());
+            const TypeInfo* type = meaning.componentType;
             if (!type || !type->createEntity)
                 value->Fail(fmt::format("unknown component type '{}'", key.substr(0, mark)));
             return ApplyComponent(plan, *type, key.substr(mark), Expanded(*value, variables));
@@ -273,7 +305,7 @@ void ObjectPlanner::ApplyProperty(ObjectPlan& plan, std::string_view key, const 
     if (value.IsNull()) return;
     if (key == "name") {
         plan.name = value.AsString();
-        ++renames;
+        if (static_cast<std::size_t>(plan.id) < plansNamed) renamed.push_back(&plan);
     }
     if (key == "at") plan.position = ReadVector(value, 3);
     if (key == "rotate") plan.rotation = ReadRotation(value);
@@ -339,17 +371,11 @@ bool ObjectPlanner::TryPostponed(const Postponed& task) {
 }
 
 const NameIndex& ObjectPlanner::Names() {
-    if (plansNamed == plans.size() && renamesNamed == renames) return names;
-    names.clear();
-    const auto add = [this](const auto& self, ObjectPlan& parent) -> void {
-        for (ObjectPlan* child : parent.children) {
-            names[child->name].push_back(child);
-            self(self, *child);
-        }
-    };
-    add(add, Top());
-    plansNamed = plans.size();
-    renamesNamed = renames;
+    for (; plansNamed < plans.size(); ++plansNamed) names[plans[plansNamed].name].push_back(&plans[plansNamed]);
+    for (ObjectPlan* plan : std::exchange(renamed, {})) {
+        std::vector<ObjectPlan*>& named = names[plan->name];
+        if (!Contains(named, plan)) named.push_back(plan);
+    }
     return names;
 }
 

@@ -62,7 +62,7 @@ private:
     void ApplyOverride(ObjectPlan& plan, const std::string& path, const Node& body, const Variables& variables);
     void ApplyComponent(ObjectPlan& plan, const TypeInfo& type, std::string_view label, const Node& fields);
     bool TryPostponed(const Postponed& task);
-    // The objects of the tree by name, made again once plans have been added or renamed since.
+    // The objects of the tree by name, with the plans added or renamed since it was last asked for.
     const NameIndex& Names();
 
     DataErrors& errors;
@@ -73,9 +73,8 @@ private:
     std::vector<const Node*> open;  // the templates and files being planned, outermost first
     std::vector<Postponed> postponed;
     NameIndex names;
-    std::size_t plansNamed = 0;  // plans, when the names were listed
-    int renames = 0;             // renamings of a plan by an override
-    int renamesNamed = -1;
+    std::size_t plansNamed = 1;           // the plans listed in it, the top first, which has no name
+    std::vector<ObjectPlan*> renamed;  // listed plans renamed since, by an override
 };
 
 }  // namespace pundo
