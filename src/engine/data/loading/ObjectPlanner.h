@@ -73,7 +73,7 @@ private:
     std::vector<const Node*> open;  // the templates and files being planned, outermost first
     std::vector<Postponed> postponed;
     NameIndex names;
-    std::size_t plansNamed = 1;           // the plans listed in it, the top first, which has no name
+    std::size_t plansNamed = 1;        // the plans listed in it, the top first, which has no name
     std::vector<ObjectPlan*> renamed;  // listed plans renamed since, by an override
 };
 
