@@ -72,7 +72,7 @@ private:
     }
 
     Value Comparison() {
-        const Value left = Sum();
+        Value left = Sum();
         if (Take("==")) return Truth(AreEqual(left, Sum()));
         if (Take("!=")) return Truth(!AreEqual(left, Sum()));
         if (Take("<=")) return Truth(Number(left) <= Number(Sum()));
@@ -207,15 +207,23 @@ private:
         return *number;
     }
 
+    // What is next to nothing counts as 0.
+    double Finite(double number) const {
+        if (!std::isfinite(number)) Fail("the result is not a number");
+        return std::abs(number) < 1e-12 ? 0 : number;
+    }
+
     Node ToNode(Value value) const {
         if (Node* node = std::get_if<Node>(&value)) return std::move(*node);
-        const double number = std::get<double>(value);
-        if (!std::isfinite(number)) Fail("the result is not a number");
-        return place.WithText(fmt::format("{:.12g}", std::abs(number) < 1e-12 ? 0 : number));
+        return place.WithText(fmt::format("{:.12g}", Finite(std::get<double>(value))));
     }
 
     Value Truth(bool holds) const { return place.WithText(holds ? "true" : "false"); }
-    bool Holds(const Value& value) const { return IsTrue(ToNode(value)); }
+    // As the value written out would be: a number is true unless it is written "0".
+    bool Holds(const Value& value) const {
+        const Node* node = std::get_if<Node>(&value);
+        return node ? IsTrue(*node) : Finite(std::get<double>(value)) != 0;
+    }
 
     unsigned char Peek() const { return text[position]; }
 

@@ -127,6 +127,7 @@ void ResourceFiles::Define(std::string path, std::string yaml) {
     if (source.parsed) throw std::logic_error(path + " has been read already");
     source = {.text = std::move(yaml)};
     allAssetsParsed = false;
+    meanings.clear();
 }
 
 const std::string& ResourceFiles::TextOf(Source& source) {
@@ -226,8 +227,13 @@ std::vector<const Definition*> ResourceFiles::FindDefinitions(std::string_view p
         const auto entry = definitions.find(fmt::format("{}/{}", shown.substr(0, shown.rfind('.')), path));
         if (entry != definitions.end() && entry->second->body->file == writtenAt->file) found.push_back(entry->second);
     }
-    for (const std::string& candidate : {std::string(path), fmt::format("Templates/{}", path)}) {
-        if (const Definition* definition = FindDefinition(candidate)) found.push_back(definition);
+    auto known = meanings.find(path);
+    if (known == meanings.end()) {
+        const Meanings meant{FindDefinition(path), FindDefinition(fmt::format("Templates/{}", path))};
+        known = meanings.emplace(path, meant).first;
+    }
+    for (const Definition* definition : {known->second.fromTop, known->second.inTemplates}) {
+        if (definition) found.push_back(definition);
     }
     return found;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/data/loading/Expression.h"
@@ -64,12 +65,25 @@ private:
         std::shared_ptr<Reading> ahead;  // while it is read ahead and not yet asked for
     };
 
+    // What a path written in a template or a field means from the top and from Templates/, either maybe null.
+    struct Meanings {
+        const Definition* fromTop;
+        const Definition* inTemplates;
+    };
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
+    };
+
     static const std::string& TextOf(Source& source);
     const Definition* FindDefinition(std::string_view path);
 
     std::map<std::string, Source, std::less<>> sources;
     std::map<std::string_view, const Definition*> definitions;  // of the parsed files
     std::multimap<std::string_view, const Definition*> assetsByName;
+    // Once a path has been looked for, every file that could define it has been parsed, so the answer holds until a
+    // file is defined.
+    std::unordered_map<std::string, Meanings, PathHash, std::equal_to<>> meanings;
     bool allAssetsParsed = false;
     std::vector<std::jthread> readers;  // last, so that they stop before the rest goes
 };
