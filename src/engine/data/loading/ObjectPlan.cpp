@@ -31,30 +31,31 @@ void CollectDescendants(ObjectPlan& within, Plans& found) {
 // What the search below would find, worked out from the plans of that name alone, or null when it would find more
 // than one and so fail: the slow search then words the failure.
 std::optional<Plans> FindNearestIn(const ObjectPlan& start, std::string_view name, const Plans& named) {
-    std::vector<const ObjectPlan*> levels;
+    std::vector<const ObjectPlan*> levels;  // the start, its parent, and so on up to the top
     for (const ObjectPlan* level = &start; level; level = level->parent) levels.push_back(level);
+    const std::size_t startDepth = levels.size() - 1;
     constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
-    const auto levelOf = [&](const ObjectPlan* at) {
-        const auto on = std::ranges::find(levels, at);
-        return on != levels.end() ? static_cast<std::size_t>(on - levels.begin()) : kNowhere;
-    };
     std::size_t nearest = kNowhere;
     Plans found;
     bool isLevel = false;  // whether what was found is the level itself
     for (ObjectPlan* candidate : named) {
         if (candidate->name != name) continue;
-        // Up from the candidate to the first level. Only one that may come nearest is then followed again through
-        // the lists of children, the way the search comes down, which leaves out what is no longer in the tree.
-        std::size_t level = kNowhere;
-        for (const ObjectPlan* at = candidate; at && level == kNowhere; at = at->parent) level = levelOf(at);
-        if (level == kNowhere || level > nearest) continue;
-        for (const ObjectPlan* at = candidate; levelOf(at) == kNowhere; at = at->parent) {
-            if (!at->parent || !Contains(at->parent->children, at)) {
-                level = kNowhere;
-                break;
-            }
-        }
-        if (level == kNowhere) continue;
+        // The first level on the way up from the candidate: where the two ways up meet, level with each other.
+        std::size_t depth = 0;
+        const ObjectPlan* top = candidate;
+        for (; top->parent; top = top->parent) ++depth;
+        if (top != levels.back()) continue;
+        const ObjectPlan* meeting = candidate;
+        for (; depth > startDepth; --depth) meeting = meeting->parent;
+        for (; meeting != levels[startDepth - depth]; --depth) meeting = meeting->parent;
+        const std::size_t level = startDepth - depth;
+        if (level > nearest) continue;
+        // Only one that may come nearest is followed again through the lists of children, the way the search comes
+        // down, which leaves out what is no longer in the tree.
+        const auto isListed = [](const ObjectPlan* at) { return Contains(at->parent->children, at); };
+        bool listed = true;
+        for (const ObjectPlan* at = candidate; at != meeting && listed; at = at->parent) listed = isListed(at);
+        if (!listed) continue;
         // A level's own name comes before the rest of it, except at the start, whose own children come first.
         const bool itself = candidate == levels[level];
         if (level < nearest || (itself != isLevel && itself == (level > 0))) {
