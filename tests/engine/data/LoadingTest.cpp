@@ -177,9 +177,13 @@ TEST_F(Loading, ComputesExpressions) {
         {"$(nothing || word)s", "sotos"},
         {"$(pick(size; 4)) $(max(1; min(5; 3)))", "2 3"},
         {"$$word costs 5$", "$word costs 5$"},
+        {"$word", "soto"},
+        {"$(word)-$(under_score + 1)-$under_score-$(true)$(null)", "soto-6-5-true"},
+        {"$(if(0.0000000000001; 'yes'; 'no')) $(if(2 - 2; 'yes'; 'no')) $(!0) $(!0.5)", "no no true false"},
     };
     for (const auto& [written, expected] : cases) {
-        const std::string params = "params: {word: soto, size: [1, 2, 3], stall: {owner: Budi}, nothing: null}";
+        const std::string params =
+            "params: {word: soto, size: [1, 2, 3], stall: {owner: Budi}, nothing: null, under_score: 5}";
         EXPECT_EQ(Build<Sample>(params + "\nobjects:\n- Sample: " + written)->text, expected) << written;
     }
 }

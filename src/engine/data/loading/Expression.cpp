@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -257,6 +258,14 @@ private:
     const Node& place;
 };
 
+// Most of what is written is one parameter's name, such as `$id`, which needs no parsing.
+bool IsPlainName(std::string_view expression) {
+    const auto isNamePart = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+    if (expression.empty() || std::isdigit(static_cast<unsigned char>(expression[0]))) return false;
+    return std::ranges::all_of(expression, isNamePart) && expression != "true" && expression != "false" &&
+           expression != "null";
+}
+
 }  // namespace
 
 const Node* Variables::Find(std::string_view name) const {
@@ -275,6 +284,9 @@ Variables Variables::Flattened() const {
 }
 
 Node Evaluate(std::string_view expression, const Variables& variables, const Node& place) {
+    if (IsPlainName(expression)) {
+        if (const Node* value = variables.Find(expression)) return *value;
+    }
     return Evaluator(expression, variables, place).Run();
 }
 
