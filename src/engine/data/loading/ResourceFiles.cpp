@@ -187,6 +187,7 @@ const ResourceFile* ResourceFiles::Find(std::string_view path) {
         Log::Error("{}", error.what());
     }
     for (const Definition& definition : file.definitions) {
+        if (definition.path != file.path) filesOfEntries.insert(definition.body->file.get());
         if (!definitions.emplace(definition.path, &definition).second) {
             Log::Error("{}: '{}' is defined twice", definition.body->Place(), definition.path);
         }
@@ -222,7 +223,8 @@ const Definition* ResourceFiles::FindDefinition(std::string_view path) {
 
 std::vector<const Definition*> ResourceFiles::FindDefinitions(std::string_view path, const Node* writtenAt) {
     std::vector<const Definition*> found;
-    if (writtenAt && writtenAt->file && writtenAt->file->starts_with(kShownFolder)) {
+    if (writtenAt && writtenAt->file && filesOfEntries.contains(writtenAt->file.get()) &&
+        writtenAt->file->starts_with(kShownFolder)) {
         const std::string_view shown = std::string_view(*writtenAt->file).substr(kShownFolder.size());
         const auto entry = definitions.find(fmt::format("{}/{}", shown.substr(0, shown.rfind('.')), path));
         if (entry != definitions.end() && entry->second->body->file == writtenAt->file) found.push_back(entry->second);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/data/loading/Expression.h"
@@ -81,6 +82,8 @@ private:
     std::map<std::string, Source, std::less<>> sources;
     std::map<std::string_view, const Definition*> definitions;  // of the parsed files
     std::multimap<std::string_view, const Definition*> assetsByName;
+    // The names, as their nodes hold them, of the files that hold several templates or assets.
+    std::unordered_set<const std::string*> filesOfEntries;
     // Once a path has been looked for, every file that could define it has been parsed, so the answer holds until a
     // file is defined.
     std::unordered_map<std::string, Meanings, PathHash, std::equal_to<>> meanings;
