@@ -12,6 +12,7 @@
 #include "engine/data/ProjectFolder.h"
 
 #include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/Graphics.h"
 #include "game/business_day/BusinessManager.h"
 #include "game/business_day/clock/DayNightManager.h"
@@ -374,7 +375,7 @@ BENCHMARK(StartToMenu)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTim
 void TownLoad(benchmark::State& state) {
     const std::filesystem::path& save =
         state.range(0) ? PreparedSaveWithKeptNavigation(kPlacedItems) : PreparedSave(kPlacedItems);
-    int frames = 0;
+    int frames = 0, tilesBaked = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<BenchGame>(save);
@@ -386,11 +387,13 @@ void TownLoad(benchmark::State& state) {
         CALLGRIND_STOP_INSTRUMENTATION;
         state.PauseTiming();
         frames = game->Frames() - before;
+        tilesBaked = Navigation::Tiles().baked;
         game->Report(state);
         game.reset();
         state.ResumeTiming();
     }
     state.counters["frames"] = frames;
+    state.counters["tiles baked"] = tilesBaked;
 }
 BENCHMARK(TownLoad)->ArgName("kept")->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/audio/Audio.h"
+#include "engine/data/ProgramFolder.h"
 #include "engine/data/ProjectFolder.h"
 #include "engine/scene/Application.h"
 #include "engine/services/UserFolders.h"
@@ -18,6 +19,7 @@ int main() {
     try {
         ApplicationOptions options;
         options.resourceFolder = ProjectFolder() / "Resources";
+        options.builtFolder = ProgramFolder();
         options.seed = std::random_device()();
         UseUserFolders(options);
 

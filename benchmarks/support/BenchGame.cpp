@@ -10,6 +10,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/LogFeed.h"
+#include "engine/data/ProgramFolder.h"
 #include "engine/data/ProjectFolder.h"
 #include "engine/navigation/BakedTiles.h"
 #include "engine/physics/RigidBody.h"
@@ -163,7 +164,10 @@ double StatusFigure(std::string_view key) {
 }  // namespace
 
 BenchGame::BenchGame(const std::filesystem::path& copyOf)
-    : options{.resourceFolder = ProjectFolder() / "Resources", .dataFolder = MakeTemporaryFolder(), .seed = 1} {
+    : options{.resourceFolder = ProjectFolder() / "Resources",
+              .dataFolder = MakeTemporaryFolder(),
+              .builtFolder = ProgramFolder(),
+              .seed = 1} {
     if (!copyOf.empty()) {
         std::filesystem::copy(
             copyOf, options.dataFolder,

@@ -4,6 +4,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/LogFeed.h"
+#include "engine/data/ProgramFolder.h"
 #include "engine/data/ProjectFolder.h"
 #include "engine/data/Resources.h"
 #include "engine/scene/SceneLoader.h"
@@ -20,7 +21,10 @@ std::filesystem::path MakeTemporaryFolder() {
 }  // namespace
 
 TestApp::TestApp(std::uint64_t seed)
-    : options{.resourceFolder = ProjectFolder() / "Resources", .dataFolder = MakeTemporaryFolder(), .seed = seed} {
+    : options{.resourceFolder = ProjectFolder() / "Resources",
+              .dataFolder = MakeTemporaryFolder(),
+              .builtFolder = ProgramFolder(),
+              .seed = seed} {
     Start();
     WallClock::Set(DateTime::Of(2024, 3, 4, 12));
 }

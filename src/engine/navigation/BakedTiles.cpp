@@ -3,6 +3,7 @@
 #include <DetourAlloc.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -51,26 +52,9 @@ std::string Record(const TileFingerprint& fingerprint, const std::string& bytes)
     return record + bytes;
 }
 
-}  // namespace
-
-std::size_t BakedTiles::Hash::operator()(const TileFingerprint& fingerprint) const {
-    std::size_t hash;
-    std::memcpy(&hash, fingerprint.data(), sizeof hash);
-    return hash;
-}
-
-BakedTiles::BakedTiles(std::filesystem::path file) : file(std::move(file)) {}
-
-void BakedTiles::Open() {
-    if (std::exchange(opened, true)) return;
-    if (sodium_init() < 0) throw std::runtime_error("The hashing library cannot start");
-    if (file.empty() || !MayExist(file)) return;
-    const std::optional<std::string> content = ReadWholeFile(file);
-    intact = false;
-    if (content && content->starts_with(kHeader)) Read(std::string_view(*content).substr(kHeader.size()));
-}
-
-void BakedTiles::Read(std::string_view rest) {
+// Reads records until the content ends or a size can only be damage. False unless every record passed its check
+// and nothing was left over.
+bool ReadRecords(std::string_view rest, BakedTiles::Records& into) {
     bool whole = true;
     TileFingerprint fingerprint;
     Check check;
@@ -80,29 +64,64 @@ void BakedTiles::Read(std::string_view rest) {
         const std::size_t size = ReadSize(rest.substr(fingerprint.size()));
         std::memcpy(check.data(), rest.data() + fingerprint.size() + kSizeBytes, check.size());
         rest.remove_prefix(kHead);
-        if (size > rest.size() || size > kMostTileBytes) break;
+        if (size > rest.size() || size > kMostTileBytes) return false;
         const std::string_view bytes = rest.substr(0, size);
         rest.remove_prefix(size);
         if (CheckOf(fingerprint, bytes) == check) {
-            tiles.emplace(fingerprint, std::string(bytes));
+            into.emplace(fingerprint, std::string(bytes));
         } else {
             whole = false;
         }
     }
+    return whole && rest.empty();
+}
+
+}  // namespace
+
+std::size_t BakedTiles::Hash::operator()(const TileFingerprint& fingerprint) const {
+    std::size_t hash;
+    std::memcpy(&hash, fingerprint.data(), sizeof hash);
+    return hash;
+}
+
+BakedTiles::BakedTiles(std::filesystem::path file, std::filesystem::path shipped)
+    : file(std::move(file)), shippedFile(std::move(shipped)) {}
+
+void BakedTiles::Open() {
+    if (std::exchange(opened, true)) return;
+    if (sodium_init() < 0) throw std::runtime_error("The hashing library cannot start");
+    if (!shippedFile.empty() && MayExist(shippedFile)) {
+        const std::optional<std::string> content = ReadWholeFile(shippedFile);
+        const bool whole = content && content->starts_with(kHeader) &&
+                           ReadRecords(std::string_view(*content).substr(kHeader.size()), shipped);
+        if (!whole) {
+            Log::Warning("The navigation tiles shipped in {} are damaged or of another make; {} of them are taken",
+                         shippedFile.string(), shipped.size());
+        }
+    }
+    if (file.empty() || !MayExist(file)) return;
+    const std::optional<std::string> content = ReadWholeFile(file);
+    intact = false;
+    if (!content || !content->starts_with(kHeader)) return;
     // A record cut short by a crash, one that does not pass its check, or a file grown too big is written again from
     // what was read whole.
-    intact = whole && rest.empty() && tiles.size() <= kMostTiles;
+    intact = ReadRecords(std::string_view(*content).substr(kHeader.size()), tiles) && tiles.size() <= kMostTiles;
     if (tiles.size() > kMostTiles) tiles.clear();
 }
 
 std::optional<TileData> BakedTiles::Find(const TileFingerprint& fingerprint) const {
-    const auto found = tiles.find(fingerprint);
-    if (found == tiles.end()) return std::nullopt;
+    const auto in = [&](const Records& records) -> const std::string* {
+        const auto found = records.find(fingerprint);
+        return found == records.end() ? nullptr : &found->second;
+    };
+    const std::string* bytes = in(tiles);
+    if (!bytes) bytes = in(shipped);
+    if (!bytes) return std::nullopt;
     TileData tile;
-    if (found->second.empty()) return tile;
-    tile.bytes.reset(static_cast<unsigned char*>(dtAlloc(found->second.size(), DT_ALLOC_PERM)));
-    std::memcpy(tile.bytes.get(), found->second.data(), found->second.size());
-    tile.size = static_cast<int>(found->second.size());
+    if (bytes->empty()) return tile;
+    tile.bytes.reset(static_cast<unsigned char*>(dtAlloc(bytes->size(), DT_ALLOC_PERM)));
+    std::memcpy(tile.bytes.get(), bytes->data(), bytes->size());
+    tile.size = static_cast<int>(bytes->size());
     return tile;
 }
 
@@ -121,6 +140,25 @@ void BakedTiles::Keep(bool mayWrite) {
     if (mayWrite && !file.empty() && !added.empty()) intact ? Append() : WriteWhole();
     if (mayWrite) intact = true;
     added.clear();
+}
+
+bool BakedTiles::Ship(const std::filesystem::path& to) const {
+    std::vector<const Records::value_type*> sorted;
+    for (const auto& tile : tiles) sorted.push_back(&tile);
+    std::ranges::sort(sorted, {}, [](const Records::value_type* tile) { return tile->first; });
+    std::string content(kHeader);
+    for (const auto* tile : sorted) content += Record(tile->first, tile->second);
+    // Written beside and moved into place, so that a build stopped halfway leaves no file cut short.
+    std::filesystem::path written = to;
+    written += ".part";
+    {
+        std::ofstream out(written, std::ios::binary | std::ios::trunc);
+        out << content;
+        if (!out.flush()) return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(written, to, error);
+    return !error;
 }
 
 void BakedTiles::Append() const {

@@ -48,4 +48,9 @@ void Navigation::Bake() {
     World<NavigationSystem>().area.Update(std::numeric_limits<int>::max());
 }
 
+Navigation::TileCounts Navigation::Tiles() {
+    const WalkableArea& area = World<NavigationSystem>().area;
+    return {area.TilesBaked(), area.TilesFound()};
+}
+
 }  // namespace pundo

@@ -23,6 +23,14 @@ struct Navigation {
     static NavPath FindPath(Vec3 from, Vec3 to);
     // Brings the surface up to date at once.
     static void Bake();
+
+    // How many tiles this run has baked, and how many it found baked already: kept from an earlier run, or shipped
+    // with the game.
+    struct TileCounts {
+        int baked = 0;
+        int found = 0;
+    };
+    static TileCounts Tiles();
 };
 
 }  // namespace pundo

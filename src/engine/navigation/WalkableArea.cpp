@@ -30,6 +30,11 @@ std::filesystem::path BakedTilesFile() {
     return folder.empty() ? folder : folder / kBakedTilesFile;
 }
 
+std::filesystem::path ShippedTilesFile() {
+    const std::filesystem::path& folder = Application::Options().builtFolder;
+    return folder.empty() ? folder : folder / kShippedTilesFile;
+}
+
 // Only the first running copy of the game writes to its data folder.
 bool MayWriteBakedTiles() {
     return FindInWorld<Services>() && !Services::IsSecondCopy();
@@ -66,7 +71,8 @@ bool NearlyEqual(const Convex& first, const Convex& second, float tolerance) {
 
 }  // namespace
 
-WalkableArea::WalkableArea() : colliders(World<PhysicsSystem>().colliders), baked(BakedTilesFile()) {
+WalkableArea::WalkableArea()
+    : colliders(World<PhysicsSystem>().colliders), baked(BakedTilesFile(), ShippedTilesFile()) {
     const auto settings = Resources::Load<NavigationSettings>("Settings/Navigation");
     layers = settings ? settings->layers : NavigationSettings().layers;
     colliders.onSceneryChanged.Add(this, &WalkableArea::OnSceneryChanged);

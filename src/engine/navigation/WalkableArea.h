@@ -52,6 +52,7 @@ public:
     // How many tiles were baked, and how many were found baked already.
     int TilesBaked() const { return tilesBaked; }
     int TilesFound() const { return tilesFound; }
+    const BakedTiles& Baked() const { return baked; }
 
 private:
     using TileKey = std::pair<int, int>;

@@ -10,7 +10,8 @@ namespace pundo {
 
 struct ApplicationOptions {
     std::filesystem::path resourceFolder;
-    std::filesystem::path dataFolder;  // saves, preferences and logs
+    std::filesystem::path dataFolder;   // saves, preferences and logs
+    std::filesystem::path builtFolder;  // what the build made from the resources, such as the shipped navigation
     std::uint64_t seed = 1;
     std::string version = "1.0.0";
     std::filesystem::path cloudFolder;     // empty: there is no cloud storage

@@ -8,6 +8,7 @@
 #include "engine/navigation/BakedTiles.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/services/storage/DurableFile.h"
 #include "support/TestApp.h"
@@ -54,6 +55,15 @@ protected:
     // What a later run finds of the tiles with these numbers.
     std::vector<std::string> Found(const std::vector<int>& numbers) {
         BakedTiles tiles(file);
+        tiles.Open();
+        std::vector<std::string> found;
+        for (const int number : numbers) found.push_back(BytesOf(tiles.Find(FingerprintNumber(number))));
+        return found;
+    }
+
+    // The same with the file as the one that ships with the game, and no kept file.
+    std::vector<std::string> FoundShipped(const std::vector<int>& numbers) {
+        BakedTiles tiles({}, file);
         tiles.Open();
         std::vector<std::string> found;
         for (const int number : numbers) found.push_back(BytesOf(tiles.Find(FingerprintNumber(number))));
@@ -127,6 +137,7 @@ TEST_F(BakedTilesTest, ADamagedShortenedOrForeignFileLosesOnlyWhatItCannotVouchF
     for (const Case& damaged : cases) {
         Replace(damaged.content);
         EXPECT_EQ(Found(all), damaged.found) << damaged.what;
+        EXPECT_EQ(FoundShipped(all), damaged.found) << damaged.what << ", as the shipped file";
 
         BakedTiles tiles(file);
         tiles.Open();
@@ -142,6 +153,24 @@ TEST_F(BakedTilesTest, ADamagedShortenedOrForeignFileLosesOnlyWhatItCannotVouchF
         Write({6});
         EXPECT_TRUE(Content().starts_with(whole)) << damaged.what;
     }
+}
+
+// The shipped tiles are found beside the kept ones, and only what was baked goes into the kept file.
+TEST_F(BakedTilesTest, TheShippedFileIsLookedInAfterTheKeptOneAndNeverCopiedIntoIt) {
+    Write({1, 2});
+    const std::filesystem::path shipped = folder / "shipped";
+    std::filesystem::rename(file, shipped);
+    Write({3});
+
+    BakedTiles tiles(file, shipped);
+    tiles.Open();
+    EXPECT_EQ(tiles.ShippedCount(), 2);
+    for (const int number : {1, 2, 3}) EXPECT_EQ(BytesOf(tiles.Find(FingerprintNumber(number))), Expected({number})[0]);
+    EXPECT_EQ(BytesOf(tiles.Find(FingerprintNumber(4))), "missing");
+    tiles.Add(FingerprintNumber(4), TileNumber(4));
+    tiles.Keep(true);
+    EXPECT_EQ(Found({1, 2, 3, 4}),
+              (std::vector<std::string>{"missing", "missing", Expected({3})[0], Expected({4})[0]}));
 }
 
 TEST_F(BakedTilesTest, PastTheMostTilesOnlyTheLatestAreKept) {
@@ -182,6 +211,86 @@ TEST_F(BakingAgain, ATileWithTheSameSceneryAsBeforeIsNotBakedAgain) {
     EXPECT_FLOAT_EQ(Navigation::FindPath({2, 0, 0}, {2, 0, 4}).Length(), around);
     EXPECT_EQ(area.TilesBaked(), bakedMoved);
     EXPECT_GT(area.TilesFound(), 0);
+}
+
+class ShippedTiles : public AppTest {
+protected:
+    // A yard with a wall across it and a table, which is carved out of the surface once it stands.
+    void BuildYard(Vec3 table = {3, 0, 3}) {
+        Build("{name: Ground, at: [0, -0.5, 0], BoxCollider: {size: [30, 1, 30]}}");
+        Build("{name: Wall, at: [-2, 1, 0], BoxCollider: {size: [0.3, 2, 16]}}");
+        Build(fmt::format("{{at: [{}, {}, {}], NavObstacle: {{size: [3, 1, 1]}}}}", table.x, table.y, table.z));
+        Navigation::NearestPoint({0, 0, 0}, 1);  // the first question lays the surface
+        StepSeconds(1);
+    }
+
+    // What the surface answers across the yard, each figure written in full.
+    static std::vector<std::string> Answers() {
+        std::vector<std::string> answers;
+        const auto write = [&](Vec3 point) { answers.push_back(fmt::format("{} {} {}", point.x, point.y, point.z)); };
+        for (float x = -13; x <= 13; x += 2.6f) {
+            for (float z = -13; z <= 13; z += 2.6f) write(Navigation::NearestPoint({x, 0, z}, 3).value_or(Vec3(-99)));
+        }
+        for (const Vec3 corner : Navigation::FindPath({-10, 0, -10}, {10, 0, 10}).corners) write(corner);
+        for (const Vec3 corner : Navigation::FindPath({3, 0, 1}, {3, 0, 5}).corners) write(corner);
+        return answers;
+    }
+
+    // Starts afresh as on a first run on a machine, with nothing kept in the data folder, and with `shipped` as the
+    // file that ships with the game (none if empty).
+    void FirstRun(const std::optional<std::string>& shipped) {
+        std::filesystem::remove(DataFolder() / kBakedTilesFile);
+        NextOptions().builtFolder = shipped ? builtFolder : std::filesystem::path();
+        if (shipped) std::ofstream(builtFolder / kShippedTilesFile, std::ios::binary | std::ios::trunc) << *shipped;
+        Restart();
+    }
+
+    static const WalkableArea& Area() { return World<NavigationSystem>().area; }
+
+    std::filesystem::path builtFolder = DataFolder() / "built";
+};
+
+// The tiles shipped with the game stand in for a bake wherever they were baked from the same scenery, whatever has
+// happened to the file, and the surface comes out the same as if every tile had been baked.
+TEST_F(ShippedTiles, AFirstRunBakesOnlyWhatTheShippedFileCannotVouchFor) {
+    BuildYard();
+    const int tiles = Area().TilesBaked();
+    ASSERT_GT(tiles, 8);
+    std::filesystem::create_directories(builtFolder);
+    ASSERT_TRUE(Area().Baked().Ship(builtFolder / kShippedTilesFile));
+    const std::string good = ReadWholeFile(builtFolder / kShippedTilesFile).value();
+    std::string flipped = good;
+    flipped[good.size() - 2] ^= 0x20;  // in the last tile's bytes
+
+    struct Case {
+        const char* what;
+        std::string shipped;
+        Vec3 table;
+        int baked;  // tiles; -1: some, not all
+    };
+    const std::vector<Case> cases{
+        {"as shipped", good, {3, 0, 3}, 0},
+        {"a byte changed in a tile", flipped, {3, 0, 3}, 1},
+        {"cut short in the last tile", good.substr(0, good.size() - 3), {3, 0, 3}, 1},
+        {"of another make", "pundo baked navigation tiles 1\n" + good.substr(good.find('\n') + 1), {3, 0, 3}, tiles},
+        {"the table moved", good, {-8, 0, -8}, -1},
+    };
+    for (const Case& run : cases) {
+        FirstRun(std::nullopt);
+        BuildYard(run.table);
+        const std::vector<std::string> baked = Answers();
+
+        FirstRun(run.shipped);
+        BuildYard(run.table);
+        EXPECT_EQ(Answers(), baked) << run.what;
+        if (run.baked >= 0) {
+            EXPECT_EQ(Area().TilesBaked(), run.baked) << run.what;
+        } else {
+            EXPECT_GT(Area().TilesBaked(), 0) << run.what;
+            EXPECT_LT(Area().TilesBaked(), tiles / 2) << run.what;
+        }
+        EXPECT_EQ(Area().TilesBaked() + Area().TilesFound(), tiles) << run.what;
+    }
 }
 
 }  // namespace
