@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Studio.h"
+#include "engine/data/ProgramFolder.h"
 #include "engine/data/ProjectFolder.h"
 
 int main(int argumentCount, char** arguments) {
@@ -17,7 +18,8 @@ int main(int argumentCount, char** arguments) {
             fmt::print("{}", ViewOptions::Usage());
             return status;
         }
-        Application application({.resourceFolder = ProjectFolder() / "Resources", .dataFolder = scratch});
+        Application application(
+            {.resourceFolder = ProjectFolder() / "Resources", .dataFolder = scratch, .builtFolder = ProgramFolder()});
         Studio(application, options).MakeSheet().SavePng(options.output);
         fmt::print("{}\n", std::filesystem::absolute(options.output).string());
     } catch (const std::exception& problem) {
