@@ -52,18 +52,10 @@ protected:
         tiles.Keep(mayWrite);
     }
 
-    // What a later run finds of the tiles with these numbers.
-    std::vector<std::string> Found(const std::vector<int>& numbers) {
-        BakedTiles tiles(file);
-        tiles.Open();
-        std::vector<std::string> found;
-        for (const int number : numbers) found.push_back(BytesOf(tiles.Find(FingerprintNumber(number))));
-        return found;
-    }
-
-    // The same with the file as the one that ships with the game, and no kept file.
-    std::vector<std::string> FoundShipped(const std::vector<int>& numbers) {
-        BakedTiles tiles({}, file);
+    // What a later run finds of the tiles with these numbers, with the file kept in the data folder or, `asShipped`,
+    // as the one that ships with the game.
+    std::vector<std::string> Found(const std::vector<int>& numbers, bool asShipped = false) {
+        BakedTiles tiles = asShipped ? BakedTiles({}, file) : BakedTiles(file);
         tiles.Open();
         std::vector<std::string> found;
         for (const int number : numbers) found.push_back(BytesOf(tiles.Find(FingerprintNumber(number))));
@@ -137,7 +129,7 @@ TEST_F(BakedTilesTest, ADamagedShortenedOrForeignFileLosesOnlyWhatItCannotVouchF
     for (const Case& damaged : cases) {
         Replace(damaged.content);
         EXPECT_EQ(Found(all), damaged.found) << damaged.what;
-        EXPECT_EQ(FoundShipped(all), damaged.found) << damaged.what << ", as the shipped file";
+        EXPECT_EQ(Found(all, true), damaged.found) << damaged.what << ", as the shipped file";
 
         BakedTiles tiles(file);
         tiles.Open();
