@@ -43,7 +43,13 @@ Node Substitute(const Node& scalar, const Variables& variables) {
     Node result = scalar.Blank(Node::Kind::Scalar);
     result.quoted = scalar.quoted;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t end = text[i] == '$' ? EndOfSubstitution(text, i, scalar) : i;
+        if (text[i] != '$') {
+            const std::size_t dollar = std::min(text.find('$', i), text.size());
+            result.text += text.substr(i, dollar - i);
+            i = dollar;
+            continue;
+        }
+        const std::size_t end = EndOfSubstitution(text, i, scalar);
         if (end == i) {
             result.text += text[i];
             i += text.substr(i).starts_with("$$") ? 2 : 1;
