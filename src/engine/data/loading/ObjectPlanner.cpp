@@ -13,51 +13,10 @@
 namespace pundo {
 namespace {
 
-enum class KeyKind { Property, Structure, Override, Component, Parameter };
-
 constexpr std::string_view kProperties[] = {"name", "at",    "rotate", "scale", "active",
                                             "tag",  "layer", "order",  "parent"};
 constexpr std::string_view kStructure[] = {"children", "template", "params", "slot",  "for",
                                            "if",       "grid",     "step",   "extend"};
-
-// What a key of an object means, and for a component the type named before any '#'.
-struct KeyMeaning {
-    KeyKind kind;
-    const TypeInfo* componentType = nullptr;
-};
-
-KeyMeaning WorkOutMeaning(std::string_view key) {
-    if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) {
-        const std::string_view typeName = key.substr(0, std::min(key.find('#'), key.size()));
-        return {KeyKind::Component, TypeRegistry::Find(typeName, TypeOf<Component>())};
-    }
-    if (Contains(kProperties, key)) return {KeyKind::Property};
-    if (Contains(kStructure, key)) return {KeyKind::Structure};
-    const TypeInfo* type = TypeRegistry::Find(key, TypeOf<Component>());
-    return {type ? KeyKind::Component : KeyKind::Parameter, type};
-}
-
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-};
-
-// The same few keys come back for every object, so what each means is kept, as long as no type has been added.
-KeyMeaning MeaningOf(std::string_view key) {
-    if (key.starts_with('.') || key.starts_with('~')) return {KeyKind::Override};
-    thread_local std::unordered_map<std::string, KeyMeaning, TextHash, std::equal_to<>> known;
-    thread_local std::size_t typesKnown = 0;
-    if (const std::size_t types = TypeRegistry::All().size(); types != typesKnown) {
-        known.clear();
-        typesKnown = types;
-    }
-    if (const auto found = known.find(key); found != known.end()) return found->second;
-    return known.emplace(key, WorkOutMeaning(key)).first->second;
-}
-
-KeyKind KindOfKey(std::string_view key) {
-    return MeaningOf(key).kind;
-}
 
 bool IsRemoval(const Node& node) {
     return node.text == "remove" && !node.quoted;
@@ -103,6 +62,24 @@ private:
 
 ObjectPlanner::ObjectPlanner(DataErrors& errors, bool isFragment)
     : errors(errors), isFragment(isFragment), files(World<ResourceFiles>()), plans(1) {}
+
+ObjectPlanner::KeyMeaning ObjectPlanner::WorkOutMeaning(std::string_view key) {
+    if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) {
+        const std::string_view typeName = key.substr(0, std::min(key.find('#'), key.size()));
+        return {KeyKind::Component, TypeRegistry::Find(typeName, TypeOf<Component>())};
+    }
+    if (Contains(kProperties, key)) return {KeyKind::Property};
+    if (Contains(kStructure, key)) return {KeyKind::Structure};
+    const TypeInfo* type = TypeRegistry::Find(key, TypeOf<Component>());
+    return {type ? KeyKind::Component : KeyKind::Parameter, type};
+}
+
+// The same few keys come back for every object, so what each means is kept.
+ObjectPlanner::KeyMeaning ObjectPlanner::MeaningOf(std::string_view key) {
+    if (key.starts_with('.') || key.starts_with('~')) return {KeyKind::Override};
+    if (const auto found = meanings.find(key); found != meanings.end()) return found->second;
+    return meanings.emplace(key, WorkOutMeaning(key)).first->second;
+}
 
 template <class Function>
 void ObjectPlanner::Reporting(const ObjectPlan& subject, Function function) {

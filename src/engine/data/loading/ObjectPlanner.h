@@ -25,6 +25,13 @@ public:
     ObjectPlan& WithId(int id) { return plans.at(id); }
 
 private:
+    // What a key of an object means, and for a component the type named before any '#'.
+    enum class KeyKind { Property, Structure, Override, Component, Parameter };
+    struct KeyMeaning {
+        KeyKind kind;
+        const TypeInfo* componentType = nullptr;
+    };
+
     // One key of an object.
     struct Entry {
         std::string_view key;
@@ -40,6 +47,9 @@ private:
         Variables variables;
     };
 
+    static KeyMeaning WorkOutMeaning(std::string_view key);
+    KeyMeaning MeaningOf(std::string_view key);
+    KeyKind KindOfKey(std::string_view key) { return MeaningOf(key).kind; }
     template <class Function>
     void Reporting(const ObjectPlan& subject, Function function);
     static Entries EntriesOf(const Node& body);
@@ -72,6 +82,7 @@ private:
     std::deque<Node> madeNodes;     // expanded and merged data, which plans point into
     std::vector<const Node*> open;  // the templates and files being planned, outermost first
     std::vector<Postponed> postponed;
+    std::unordered_map<std::string, KeyMeaning, NameHash, std::equal_to<>> meanings;
     NameIndex names;
     std::size_t plansNamed = 1;        // the plans listed in it, the top first, which has no name
     std::vector<ObjectPlan*> renamed;  // listed plans renamed since, by an override
