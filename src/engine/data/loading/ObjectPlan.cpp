@@ -104,6 +104,14 @@ void TakeStep(ObjectPlan& from, std::string_view step, Plans& reached) {
     }
 }
 
+// The same as TakeStep for a step without '*', which reaches one object at the most.
+ObjectPlan* TakeOneStep(ObjectPlan& from, std::string_view step) {
+    if (step.empty() || step == ".") return &from;
+    if (step == "..") return from.parent;
+    const auto child = std::ranges::find(from.children, step, &ObjectPlan::name);
+    return child != from.children.end() ? *child : nullptr;
+}
+
 std::string_view NextStep(std::string_view& path) {
     const std::size_t slash = path.find('/');
     const std::string_view step = path.substr(0, slash);
@@ -134,6 +142,11 @@ void ObjectPlan::MoveUnder(ObjectPlan* newParent) {
 Plans FollowPath(ObjectPlan& start, std::string_view path, const Node& place, const NameIndex* index) {
     Plans reached{path.starts_with('/') ? &start.Top() : &start};
     if (path.starts_with('~')) reached = FindNearest(start, NextStep(path).substr(1), place, index);
+    if (reached.size() == 1 && path.find('*') == std::string_view::npos) {
+        ObjectPlan* at = reached[0];
+        while (at && !path.empty()) at = TakeOneStep(*at, NextStep(path));
+        return at ? Plans{at} : Plans{};
+    }
     while (!path.empty()) {
         const std::string_view step = NextStep(path);
         Plans next;
