@@ -202,10 +202,12 @@ void ObjectPlanner::IncludeFile(ObjectPlan& parent, const ResourceFile& file, st
 void ObjectPlanner::Define(ObjectPlan& plan, const Entries& entries, const Variables& variables,
                            std::vector<Argument>& arguments) {
     const Node* templateName = nullptr;
+    std::vector<KeyMeaning> meant;
+    meant.reserve(entries.size());
     for (const auto [key, value] : entries) {
         if (key == "template") templateName = &Expanded(*value, variables);
         if (key == "name" && plan.name.empty()) plan.name = Expanded(*value, variables).text;
-        if (KindOfKey(key) != KeyKind::Parameter) continue;
+        if (meant.emplace_back(MeaningOf(key)).kind != KeyKind::Parameter) continue;
         Reporting(plan, [&] {
             Node argument = Expand(*value, variables);
             MarkOrigin(argument, plan.id);
@@ -223,8 +225,8 @@ void ObjectPlanner::Define(ObjectPlan& plan, const Entries& entries, const Varia
         if (definition == found.end()) templateName->Fail(fmt::format("no template '{}'", templateName->text));
         Instantiate(plan, **definition, arguments, *templateName);
     }
-    for (const Entry& entry : entries) {
-        if (entry.key != "name") Reporting(plan, [&] { ApplyEntry(plan, entry, variables); });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].key != "name") Reporting(plan, [&] { ApplyEntry(plan, entries[i], variables, meant[i]); });
     }
 }
 
@@ -249,17 +251,17 @@ void ObjectPlanner::Instantiate(ObjectPlan& plan, const Definition& definition, 
 void ObjectPlanner::Override(ObjectPlan& plan, const Node& body, const Variables& variables) {
     for (const Entry& entry : EntriesOf(body)) {
         Reporting(plan, [&] {
-            if (entry.key == "template" || KindOfKey(entry.key) == KeyKind::Parameter) {
+            const KeyMeaning meaning = MeaningOf(entry.key);
+            if (entry.key == "template" || meaning.kind == KeyKind::Parameter) {
                 entry.value->Fail(fmt::format("an override cannot set '{}': only fields, not parameters", entry.key));
             }
-            ApplyEntry(plan, entry, variables);
+            ApplyEntry(plan, entry, variables, meaning);
         });
     }
 }
 
-void ObjectPlanner::ApplyEntry(ObjectPlan& plan, Entry entry, const Variables& variables) {
+void ObjectPlanner::ApplyEntry(ObjectPlan& plan, Entry entry, const Variables& variables, KeyMeaning meaning) {
     const auto [key, value] = entry;
-    const KeyMeaning meaning = MeaningOf(key);
     switch (meaning.kind) {
         case KeyKind::Property: return ApplyProperty(plan, key, Expanded(*value, variables));
         case KeyKind::Override:

@@ -67,7 +67,7 @@ private:
     void Instantiate(ObjectPlan& plan, const Definition& definition, std::vector<Argument>& arguments,
                      const Node& caller);
     void Override(ObjectPlan& plan, const Node& body, const Variables& variables);
-    void ApplyEntry(ObjectPlan& plan, Entry entry, const Variables& variables);
+    void ApplyEntry(ObjectPlan& plan, Entry entry, const Variables& variables, KeyMeaning meaning);
     void ApplyProperty(ObjectPlan& plan, std::string_view key, const Node& value);
     void ApplyOverride(ObjectPlan& plan, const std::string& path, const Node& body, const Variables& variables);
     void ApplyComponent(ObjectPlan& plan, const TypeInfo& type, std::string_view label, const Node& fields);
