@@ -95,7 +95,7 @@ WeatherType WeatherSystem::RandomizeWeather() const {
 void WeatherSystem::SpawnNPC(WeatherType weather) {
     const int count = std::min(Random::Int(1, maxSpawnNPC + 1), Count(npcSpawnPos));
     for (int spawned = 0; spawned < count; ++spawned) {
-        const Ref<SceneObject> kind = Random::Pick(npcTemplate);
+        const Ref<SceneObject> kind = Random::Pick(npcTemplate).Get();
         const Ref<SceneObject> place = Random::Pick(npcSpawnPos);
         const Ref<SceneObject> npc = Instantiate(kind, place->Position(), place->Rotation(), npcSpawnRoot);
         SetNCPAnimation(*npc, weather);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/data/TemplateOnDemand.h"
 #include "game/business_day/BusinessDaySaveData.h"
 #include "game/business_day/weather/WeatherType.h"
 #include "game/framework/Singleton.h"
@@ -59,7 +60,7 @@ private:
 
     int maxSpawnNPC = 3;  // walkers at once
     Ref<SceneObject> npcSpawnRoot;
-    std::vector<Ref<SceneObject>> npcTemplate;
+    std::vector<TemplateOnDemand> npcTemplate;  // each made when it first comes
     std::vector<Ref<SceneObject>> npcSpawnPos;  // the free ones
     std::vector<Ref<SceneObject>> usedNPCPos;
     std::vector<Ref<SceneObject>> spawnedNPC;

@@ -40,7 +40,7 @@ void PundoAnomalyManager::NightListener() {
 void PundoAnomalyManager::SpawnNpc() {
     if (hasSpawned || waypoints.empty()) return;
     hasSpawned = true;
-    currSpawnedNpc = Instantiate(npcTemplate, Object())->Get<PundoAnomalyNpc>();
+    currSpawnedNpc = Instantiate(npcTemplate.Get(), Object())->Get<PundoAnomalyNpc>();
     currSpawnedNpc->Initialize(this, EventDice::Int(0, static_cast<int>(waypoints.size())));
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/data/TemplateOnDemand.h"
 #include "engine/scene/Component.h"
 
 namespace pundo {
@@ -29,7 +30,7 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
-    Ref<SceneObject> npcTemplate;
+    TemplateOnDemand npcTemplate;  // made when it first comes
     std::vector<Ref<SceneObject>> waypoints;
     bool hasSpawned = false;
     Ref<PundoAnomalyNpc> currSpawnedNpc;

@@ -38,7 +38,7 @@ void EventArsonistKid::SpawnObstacle() {
     }
     if (eating.empty()) return;
     const Ref<CustomerPundo> customer = EventDice::Pick(eating);
-    const Ref<NPCArsonistKid> kid = Instantiate(npc, Object())->Get<NPCArsonistKid>();
+    const Ref<NPCArsonistKid> kid = Instantiate(npc.Get(), Object())->Get<NPCArsonistKid>();
     kid->SpawnNPC(spawnPos, customer->Object(), this, customer);
     kid->OnEventStarted.Add(this, &EventArsonistKid::HandleBlowTorchStarted);
     kid->OnEventFinished.Add(this, &EventArsonistKid::HandleBlowTorchFinished);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/TemplateOnDemand.h"
 #include "game/events/core/GameEvent.h"
 
 namespace pundo {
@@ -29,7 +30,7 @@ public:
     float heatValue = 1;  // heat points set on the bowl, whole ones; each fan stroke takes some away
 
 private:
-    Ref<SceneObject> npc;
+    TemplateOnDemand npc;  // made when it first comes
     Ref<SceneObject> spawnPos;
     float _spawnTimer = 0;  // seconds
     Ref<NPCArsonistKid> _currentArsonistNPC;

@@ -44,7 +44,7 @@ void EventBombi::SpawnBombi() {
         Log::Info("targetSeat NULL");
         return;
     }
-    const Ref<NPCBombi> carrier = Instantiate(npc, Object())->Get<NPCBombi>();
+    const Ref<NPCBombi> carrier = Instantiate(npc.Get(), Object())->Get<NPCBombi>();
     carrier->SpawnNPC(spawnPos, seat, this);
     PermanentNotifyManager::Instance()->AddNotify(PermanentNotifID::BombiSpotted);
     carrier->OnBombFinished.Add(this, &EventBombi::HandleBombFinished);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/data/TemplateOnDemand.h"
 #include "game/events/core/GameEvent.h"
 
 namespace pundo {
@@ -32,7 +33,7 @@ public:
     bool HasPlantedBomb = false;  // a bomb of this event counts down
 
 private:
-    Ref<SceneObject> npc;
+    TemplateOnDemand npc;  // made when it first comes
     Ref<SceneObject> spawnPos;
     Ref<SceneObject> actionPos;
     std::vector<Ref<RestoSeat>> _availableSeats;

@@ -38,7 +38,7 @@ Ref<NPCBowlThief> EventBowlThief::CurrentThief() const {
 
 void EventBowlThief::SpawnBowlThief() {
     if (Thief()) return;
-    const Ref<SceneObject> spawned = Instantiate(bowlThief, spawnPoint->Position(), spawnPoint->Rotation());
+    const Ref<SceneObject> spawned = Instantiate(bowlThief.Get(), spawnPoint->Position(), spawnPoint->Rotation());
     const auto thief = spawned->Get<NPCBowlThief>();
     thief->Initialized(gerobakPosition, runningPositions);
     Watch(thief, thief->onDespawn);

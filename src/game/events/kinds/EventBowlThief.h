@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/data/TemplateOnDemand.h"
 #include "game/events/kinds/ThiefEvent.h"
 
 namespace pundo {
@@ -32,7 +33,7 @@ private:
     void Initialise();
     void SendThief() override { SpawnBowlThief(); }
 
-    Ref<SceneObject> bowlThief;
+    TemplateOnDemand bowlThief;  // made when it first comes
     Ref<SceneObject> spawnPoint;
     Ref<SceneObject> gerobakPosition;
     std::vector<Ref<SceneObject>> runningPositions;

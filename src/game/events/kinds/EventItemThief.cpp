@@ -27,7 +27,7 @@ Ref<NPCItemThief> EventItemThief::CurrentThief() const {
 
 void EventItemThief::SpawnStockThief() {
     if (Thief()) return;
-    const Ref<SceneObject> spawned = Instantiate(npcItemThief, spawnPoint->Position(), spawnPoint->Rotation());
+    const Ref<SceneObject> spawned = Instantiate(npcItemThief.Get(), spawnPoint->Position(), spawnPoint->Rotation());
     const auto thief = spawned->Get<NPCItemThief>();
     thief->Initialized(targetPosition, spawnPoint);
     Watch(thief, thief->onDespawn);

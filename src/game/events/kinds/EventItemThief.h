@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/TemplateOnDemand.h"
 #include "game/events/kinds/ThiefEvent.h"
 
 namespace pundo {
@@ -26,7 +27,7 @@ private:
     void Initialise();
     void SendThief() override { SpawnStockThief(); }
 
-    Ref<SceneObject> npcItemThief;
+    TemplateOnDemand npcItemThief;  // made when it first comes
     Ref<SceneObject> spawnPoint;
     Ref<SceneObject> targetPosition;
 };

@@ -44,7 +44,8 @@ void EventKuntilanak::EventStart() {
 // A start while she is about only sets the state.
 void EventKuntilanak::SpawnKuntilanak() {
     if (_activeKunti) return;
-    _activeKunti = Instantiate(kuntiTemplate, spawnPoint->Position(), spawnPoint->Rotation())->Get<NPCKuntilanak>();
+    _activeKunti =
+        Instantiate(kuntiTemplate.Get(), spawnPoint->Position(), spawnPoint->Rotation())->Get<NPCKuntilanak>();
     _activeKunti->Initialize(frontOfShopPoint, this);
     PermanentNotifyManager::Instance()->AddNotify(PermanentNotifID::Kunti);
     if (const auto tips = OneTimePopUpManagers::Existing()) tips->TryShowPopUp(OneTimePopUpTypeEnum::Kunti);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/TemplateOnDemand.h"
 #include "game/events/core/GameEvent.h"
 
 namespace pundo {
@@ -32,7 +33,7 @@ private:
     void OnDestroy() override;
     void Join();
 
-    Ref<SceneObject> kuntiTemplate;
+    TemplateOnDemand kuntiTemplate;  // made when it first comes
     Ref<SceneObject> spawnPoint;
     Ref<SceneObject> frontOfShopPoint;
     Ref<NPCKuntilanak> _activeKunti;

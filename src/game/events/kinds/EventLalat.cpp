@@ -46,7 +46,7 @@ void EventLalat::SpawnLalat() {
     const Ref<CustomerPundo> customer = GetRandomActiveCustomer();
     if (!customer || spawnPoint.empty()) return EventCleared();
     const Ref<SceneObject> from = spawnPoint[EventDice::Int(0, static_cast<int>(spawnPoint.size()))];
-    const Ref<NPCLalat> flies = Instantiate(latcherTemplate, from->Position(), from->Rotation())->Get<NPCLalat>();
+    const Ref<NPCLalat> flies = Instantiate(latcherTemplate.Get(), from->Position(), from->Rotation())->Get<NPCLalat>();
     flies->Initialized(customer, this, from, EventDice::Int(0, 99));
     _currentLatcher = flies;
 }

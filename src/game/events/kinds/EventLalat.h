@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/TemplateOnDemand.h"
 #include "game/events/core/GameEvent.h"
 
 namespace pundo {
@@ -30,7 +31,7 @@ public:
 private:
     Routine SpawnAfterDelay(int clearings);
 
-    Ref<SceneObject> latcherTemplate;
+    TemplateOnDemand latcherTemplate;  // made when it first comes
     std::vector<Ref<SceneObject>> spawnPoint;
     Ref<NPCLalat> _currentLatcher;
     int _clearings = 0;  // flies cleared

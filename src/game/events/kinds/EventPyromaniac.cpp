@@ -39,7 +39,7 @@ void EventPyromaniac::EventStart() {
 void EventPyromaniac::SpawnObstacle() {
     if (_currentArsonistNPC) return;
     const auto soup = PundoSystem::Existing();
-    const Ref<NPCPyromaniac> lady = Instantiate(npc, Object())->Get<NPCPyromaniac>();
+    const Ref<NPCPyromaniac> lady = Instantiate(npc.Get(), Object())->Get<NPCPyromaniac>();
     const Ref<SceneObject> cart = soup && soup->assemblingSystem ? soup->assemblingSystem->Object() : nullptr;
     lady->SpawnNPC(spawnPos, cart, this, soup);
     lady->OnEventFinished.Add(this, &EventPyromaniac::OnPyromaniacLadyFinished);

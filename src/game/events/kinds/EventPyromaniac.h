@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/TemplateOnDemand.h"
 #include "game/events/core/GameEvent.h"
 
 namespace pundo {
@@ -29,7 +30,7 @@ public:
     bool IsActionComplete = false;
 
 private:
-    Ref<SceneObject> npc;
+    TemplateOnDemand npc;  // made when it first comes
     Ref<SceneObject> spawnPos;
     Ref<SceneObject> actionPos;
     Ref<NPCPyromaniac> _currentArsonistNPC;

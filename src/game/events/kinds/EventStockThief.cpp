@@ -29,7 +29,8 @@ void EventStockThief::Initialise() {
 // Whether the cart has any of what the thief's template is after.
 bool EventStockThief::StockExist() {
     itemWithStock.clear();
-    const auto thief = stockThief ? stockThief->Get<NPCStockThief>() : Ref<NPCStockThief>{};
+    const Ref<SceneObject> made = stockThief.Get();
+    const auto thief = made ? made->Get<NPCStockThief>() : Ref<NPCStockThief>{};
     if (!thief || !_assemblingSystem) return false;
     for (const Ref<BuildItem>& item : thief->itemToSteal) {
         if (item && _assemblingSystem->IsIngredientStockAvailable(item)) itemWithStock.push_back(item);
@@ -48,7 +49,8 @@ Ref<NPCStockThief> EventStockThief::CurrentThief() const {
 
 void EventStockThief::SpawnStockThief() {
     if (Thief()) return;
-    const Ref<SceneObject> spawned = Instantiate(stockThief, spawnPosition->Position(), spawnPosition->Rotation());
+    const Ref<SceneObject> spawned =
+        Instantiate(stockThief.Get(), spawnPosition->Position(), spawnPosition->Rotation());
     const auto thief = spawned->Get<NPCStockThief>();
     thief->Initialized(gerobakPosition, spawnPosition, percentageToSteal);
     Watch(thief, thief->onDespawn);

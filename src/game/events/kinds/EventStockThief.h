@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/data/TemplateOnDemand.h"
 #include "game/events/kinds/ThiefEvent.h"
 
 namespace pundo {
@@ -33,7 +34,7 @@ private:
     void Initialise();
     void SendThief() override { SpawnStockThief(); }
 
-    Ref<SceneObject> stockThief;
+    TemplateOnDemand stockThief;  // made when it first comes
     Ref<SceneObject> spawnPosition;
     Ref<SceneObject> gerobakPosition;
     std::vector<Ref<BuildItem>> itemWithStock;

@@ -49,7 +49,7 @@ void EventTuyul::EventStart() {
 
 void EventTuyul::SpawnTuyul() {
     if (_activeTuyul) return;
-    _activeTuyul = Instantiate(tuyulTemplate, spawnPoint->Position(), spawnPoint->Rotation())->Get<NPCTuyul>();
+    _activeTuyul = Instantiate(tuyulTemplate.Get(), spawnPoint->Position(), spawnPoint->Rotation())->Get<NPCTuyul>();
     _activeTuyul->Initialize(cashRegisterPoint, spawnPoint, this);
     PermanentNotifyManager::Instance()->AddNotify(PermanentNotifID::Tuyul);
     if (const auto tips = OneTimePopUpManagers::Existing()) tips->TryShowPopUp(OneTimePopUpTypeEnum::Tuyul);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/TemplateOnDemand.h"
 #include "game/events/core/GameEvent.h"
 
 namespace pundo {
@@ -37,7 +38,7 @@ private:
     void OnDestroy() override;
     void Join();
 
-    Ref<SceneObject> tuyulTemplate;
+    TemplateOnDemand tuyulTemplate;  // made when it first comes
     Ref<SceneObject> spawnPoint;
     Ref<SceneObject> cashRegisterPoint;
     Ref<SceneObject> floatingMoneyTemplate;
