@@ -46,12 +46,7 @@ void UIMinigameRewardCanvas::Initialize() {
 }
 
 void UIMinigameRewardCanvas::ClearIcons(int poolSize) {
-    if (_rewardIconPool.Empty()) {
-        _rewardIconPool.Show(poolSize, iconTemplate, poolList, [](int, RewardIconPrefab& icon) {
-            icon.ResetEntry();
-            icon.Object()->SetActive(false);
-        });
-    }
+    if (poolWanted == 0) poolWanted = poolSize;
     ResetAllEntry();
     hasList = false;
     isUIShowed = false;
@@ -76,7 +71,17 @@ void UIMinigameRewardCanvas::DeactivatePool() {
     }
 }
 
+// Most canvases wait long for their first list, some for ever, so the icons are made for it.
+void UIMinigameRewardCanvas::FillPool() {
+    if (!_rewardIconPool.Empty()) return;
+    _rewardIconPool.Show(poolWanted, iconTemplate, poolList, [](int, RewardIconPrefab& icon) {
+        icon.ResetEntry();
+        icon.Object()->SetActive(false);
+    });
+}
+
 Ref<RewardIconPrefab> UIMinigameRewardCanvas::GetRewardIcon() {
+    FillPool();
     for (const Ref<RewardIconPrefab>& icon : _rewardIconPool) {
         if (!icon->isSetted) return icon;
     }

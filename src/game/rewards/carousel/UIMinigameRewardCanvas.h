@@ -48,8 +48,10 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    // Fills the pool once with that many hidden icons, and lets every icon go: nothing is listed or shown.
+    // Lets every icon go: nothing is listed or shown. The first call says how many hidden icons the pool holds once
+    // the first is wanted.
     void ClearIcons(int poolSize);
+    void FillPool();
 
     Ref<SceneObject> rewardListRoot;
     Ref<SceneObject> poolList;
@@ -59,6 +61,7 @@ protected:
     std::vector<Sprite> _rewardListChace;
     bool isUIShowed = false;
     PooledComponent<RewardIconPrefab> _rewardIconPool;
+    int poolWanted = 0;  // icons
     bool _clearChacheOnClose = false;
     bool hasList = false;  // the remembered list stands for an opening, even an empty one
 
