@@ -71,6 +71,7 @@ private:
         for (std::size_t i = 0; i < states.keys.size(); ++i) {
             layer.states.push_back(ReadState(states.keys[i], states.items[i], states.keys));
         }
+        layer.IndexConditions();
         graph.layers.push_back(std::move(layer));
     }
 
@@ -195,6 +196,15 @@ std::shared_ptr<const AnimationGraph> AnimationGraph::Read(const Node& node) {
 int AnimationGraph::IndexOfClip(std::string_view name) const {
     const auto clip = FindClip(clips, name);
     return clip ? IndexOf(clips, clip) : -1;
+}
+
+void AnimatorLayer::IndexConditions() {
+    enteredFromAny.clear();
+    held.clear();
+    for (int i = 0; i < Count(states); ++i) {
+        if (!states[i].enteredOn.alternatives.empty()) enteredFromAny.push_back(i);
+        if (!states[i].heldWhile.alternatives.empty()) held.push_back(i);
+    }
 }
 
 void AnimationGraph::IndexProperties() {

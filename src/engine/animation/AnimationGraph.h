@@ -55,8 +55,15 @@ struct AnimatorState {
 
 // The first state is the one to begin with.
 struct AnimatorLayer {
+    // Notes which states have conditions to enter from any state and to be held. To be called after changing them.
+    void IndexConditions();
+
     std::vector<AnimatorState> states;
     float weight = 1;
+    // In their order, the states whose `enteredOn` and whose `heldWhile` have alternatives: the only ones that a
+    // player need ask in every frame.
+    std::vector<int> enteredFromAny;
+    std::vector<int> held;
 };
 
 // Clips, and the states that choose among them, ready to play.

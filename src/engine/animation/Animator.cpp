@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <bit>
+
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/ClipReader.h"
 #include "engine/scene/Application.h"
@@ -65,11 +67,13 @@ void Animator::OnDisable() {
     for (AnimatorParameter& parameter : parameters) {
         if (parameter.isTrigger) parameter.value = 0;
     }
+    ++parameterChanges;
 }
 
 void Animator::Prepare() const {
     if (prepared || !graph.graph) return;
     prepared = true;
+    ++parameterChanges;
     parameters = graph.graph->parameters;
     for (AnimatorParameter& parameter : parameters) {
         if (const float* value = startValues.Find(parameter.name)) parameter.value = *value;
@@ -100,15 +104,20 @@ AnimatorParameter& Animator::Parameter(std::string_view name) {
     // A name that the graph does not have is most likely misspelt. It is named once and then kept, so that a setting
     // made every frame does not fill the log.
     if (graph.graph) Log::Error("{}: unknown animator parameter '{}'", Path(), name);
+    ++parameterChanges;
     return parameters.emplace_back(AnimatorParameter{std::string(name)});
 }
 
+// Most are set to what they were in every frame, which is no change.
 void Animator::SetFloat(std::string_view name, float value) {
-    Parameter(name).value = value;
+    AnimatorParameter& parameter = Parameter(name);
+    if (std::bit_cast<std::uint32_t>(parameter.value) != std::bit_cast<std::uint32_t>(value)) ++parameterChanges;
+    parameter.value = value;
 }
 
 void Animator::SetTrigger(std::string_view name) {
     AnimatorParameter& parameter = Parameter(name);
+    if (parameter.value != 1 || !parameter.isTrigger) ++parameterChanges;
     parameter.value = 1;
     parameter.isTrigger = true;
 }
@@ -203,7 +212,7 @@ void Animator::Enter(int layer, int state, std::optional<float> progress) {
     const AnimatorState& entered = definition.states[state];
     if (!progress) progress = entered.scattered ? World<AnimationSystem>().scatter.Real(0, 0.99f) : 0;
     layers[layer].Enter(state, *progress);
-    layers[layer].Mix(definition, parameters);
+    layers[layer].Mix(definition, parameters, parameterChanges);
     ++interruptions;
     StartFade(entered.fade);
 }
@@ -223,9 +232,9 @@ void Animator::Advance(float seconds) {
 void Animator::AdvanceLayer(int index, float seconds) {
     LayerPlayer& layer = layers[index];
     const AnimatorLayer& definition = graph.graph->layers[index];
-    if (const auto next = layer.NextState(definition, parameters)) {
+    if (const auto next = layer.NextState(definition, parameters, parameterChanges)) {
         Enter(index, *next, std::nullopt);
-    } else if (layer.Mix(definition, parameters)) {
+    } else if (layer.Mix(definition, parameters, parameterChanges)) {
         StartFade(kLeapFade);
     }
 

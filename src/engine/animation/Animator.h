@@ -78,6 +78,7 @@ private:
     mutable std::vector<AnimatorParameter> parameters;
     mutable std::vector<LayerPlayer> layers;
     mutable bool prepared = false;
+    mutable unsigned parameterChanges = 0;  // of any parameter's value, for the layers to tell when to ask again
     unsigned interruptions = 0;
 
     std::vector<int> shownClips;

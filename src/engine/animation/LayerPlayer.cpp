@@ -30,12 +30,15 @@ bool IsHeldState(const AnimatorState& state) {
 
 }  // namespace
 
-bool LayerPlayer::Holds(const StateCondition& condition, Parameters& parameters) const {
+bool LayerPlayer::AnyHolds(const StateCondition& condition, Parameters& parameters) const {
     for (const std::vector<Test>& tests : condition.alternatives) {
         const auto passes = [&](const Test& test) { return Passes(test, parameters, progress >= 1); };
         if (!std::ranges::all_of(tests, passes)) continue;
         for (const Test& test : tests) {
-            if (test.parameter >= 0 && parameters[test.parameter].isTrigger) parameters[test.parameter].value = 0;
+            if (test.parameter >= 0 && parameters[test.parameter].isTrigger) {
+                parameters[test.parameter].value = 0;
+                usedTriggers = true;
+            }
         }
         return true;
     }
@@ -43,17 +46,27 @@ bool LayerPlayer::Holds(const StateCondition& condition, Parameters& parameters)
 }
 
 std::optional<int> LayerPlayer::HeldState(const AnimatorLayer& layer, Parameters& parameters) const {
-    for (int i = 0; i < Count(layer.states); ++i) {
-        if (Holds(layer.states[i].heldWhile, parameters)) return i;
+    for (const int i : layer.held) {
+        if (AnyHolds(layer.states[i].heldWhile, parameters)) return i;
     }
     return std::nullopt;
 }
 
-std::optional<int> LayerPlayer::NextState(const AnimatorLayer& layer, Parameters& parameters) const {
+std::optional<int> LayerPlayer::NextState(const AnimatorLayer& layer, Parameters& parameters, unsigned& changes) {
+    const Asked asked{&layer, state, changes, progress >= 1};
+    if (asked == settled) return std::nullopt;
+    usedTriggers = false;
+    const std::optional<int> next = ChosenState(layer, parameters);
+    if (usedTriggers) ++changes;
+    settled = next || usedTriggers ? Asked{} : asked;
+    return next;
+}
+
+std::optional<int> LayerPlayer::ChosenState(const AnimatorLayer& layer, Parameters& parameters) const {
     const AnimatorState& current = layer.states[state];
     if (current.isFinal) return std::nullopt;
-    for (int i = 0; i < Count(layer.states); ++i) {
-        if (Holds(layer.states[i].enteredOn, parameters)) return i;
+    for (const int i : layer.enteredFromAny) {
+        if (AnyHolds(layer.states[i].enteredOn, parameters)) return i;
     }
     for (const AnimatorState::Transition& transition : current.transitions) {
         if (Holds(transition.condition, parameters)) return transition.target;
@@ -91,7 +104,10 @@ void LayerPlayer::Gather(const Motion& motion, float share, const Parameters& pa
     Gather(motion.children[above], share * t, parameters);
 }
 
-bool LayerPlayer::Mix(const AnimatorLayer& layer, const Parameters& parameters) {
+// The same parameters in the same state pick the same mix, and then no leap.
+bool LayerPlayer::Mix(const AnimatorLayer& layer, const Parameters& parameters, unsigned changes) {
+    const Asked asked{&layer, state, changes};
+    if (std::exchange(mixed, asked) == asked) return false;
     mix.clear();
     Gather(layer.states[state].motion, 1, parameters);
     const Share leader = mix.empty() ? Share{-1, 1} : *std::ranges::max_element(mix, {}, &Share::weight);

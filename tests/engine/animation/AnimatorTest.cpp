@@ -130,6 +130,28 @@ TEST_F(Animators, StatesFollowFlagsTriggersAndClipEnds) {
     EXPECT_EQ(animator->StateName(), "Idle") << "and the unused trigger is gone";
 }
 
+// A layer that nothing moved is not asked again, so each change must reach it: a parameter set anew, a trigger that
+// another layer used up, a state that ended.
+TEST_F(Animators, EveryLayerSeesEachChangeOfTheParametersWhoeverMadeIt) {
+    Play(R"({states: {Idle: {length: 0.5, to: {Jump: go and end}}, Jump: {length: 10}, Flinch: {while: poked}},
+             layers: [{states: {Calm: {to: {Alert: not go and armed}}, Alert: {}}}]})");
+    animator->SetTrigger("go");
+    animator->SetFloat("armed", 1);
+    StepSeconds(0.3f);
+    EXPECT_EQ(animator->StateName(0), "Idle");
+    EXPECT_EQ(animator->StateName(1), "Calm") << "while the trigger waits";
+    StepSeconds(0.3f);
+    EXPECT_EQ(animator->StateName(0), "Jump") << "once the state has ended";
+    EXPECT_EQ(animator->StateName(1), "Alert") << "the trigger is gone for the other layer too";
+
+    animator->Play("Idle");
+    animator->SetTrigger("poked");
+    Step();
+    EXPECT_EQ(animator->StateName(), "Flinch");
+    Step();
+    EXPECT_EQ(animator->StateName(), "Idle") << "a state held by a trigger uses it up";
+}
+
 TEST_F(Animators, BlendsLayersAndFadesMixPoses) {
     Play(R"({clips: {Low: {ArmR.x: 2, ArmL.x: 1}, High: {ArmR.x: 6, ArmL.x: 1}},
              states: {Move: {play: {by: pace, 0: Low, 1: High}}, Open: {on: open, fade: 1, Lid.y: 2}},
