@@ -73,14 +73,11 @@ Vec2 Camera::HalfView(float distance) const {
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {
-    const Vec3 local = Object()->DirectionToLocal(point - Position());
-    const Vec2 half = HalfView(std::abs(local.z) < 1e-6f ? 1e-6f : local.z);
-    return {Vec2(local) / half * 0.5f + 0.5f, local.z};
+    return ScreenProjection(*this).WorldToViewport(point);
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
-    const Vec3 inView = WorldToViewport(point);
-    return {Vec2(viewport) * SurfaceSize() + Vec2(inView) * PixelSize(), inView.z};
+    return ScreenProjection(*this).WorldToScreen(point);
 }
 
 Vec2 Camera::ScreenToViewport(Vec2 point) const {
@@ -124,6 +121,32 @@ const Frustum& Camera::View() const {
 
 float Camera::ScreenFraction(float size, float distance) const {
     return size / (2 * HalfView(std::max(distance, 1e-3f)).y);
+}
+
+ScreenProjection::ScreenProjection(const Camera& camera)
+    : position(camera.Position()),
+      toLocal(Inverse(camera.Object()->Rotation())),
+      orthographic(camera.orthographic),
+      height(orthographic ? camera.orthographicSize : std::tan(Radians(Clamp(camera.fieldOfView, 1, 179)) / 2)),
+      aspect(camera.Aspect()),
+      corner(Vec2(camera.viewport) * camera.SurfaceSize()),
+      pixels(camera.PixelSize()) {}
+
+// As the camera's own, with the tangent and the aspect worked out already.
+Vec2 ScreenProjection::HalfView(float distance) const {
+    const float atDistance = orthographic ? height : distance * height;
+    return {atDistance * aspect, atDistance};
+}
+
+Vec3 ScreenProjection::WorldToViewport(Vec3 point) const {
+    const Vec3 local = toLocal * (point - position);
+    const Vec2 half = HalfView(std::abs(local.z) < 1e-6f ? 1e-6f : local.z);
+    return {Vec2(local) / half * 0.5f + 0.5f, local.z};
+}
+
+Vec3 ScreenProjection::WorldToScreen(Vec3 point) const {
+    const Vec3 inView = WorldToViewport(point);
+    return {corner + Vec2(inView) * pixels, inView.z};
 }
 
 }  // namespace pundo

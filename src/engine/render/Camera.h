@@ -61,6 +61,8 @@ public:
     bool studioLight = false;   // lights what it sees evenly, whatever the hour and the weather
 
 private:
+    friend class ScreenProjection;
+
     int WakeOrder() const override { return kEngineWakeOrder; }
     void OnCreate() override;
     void OnEnable() override;
@@ -78,6 +80,27 @@ private:
         Frustum frustum;
     };
     mutable std::optional<CachedView> cachedView;
+};
+
+// A camera's pose, lens and surface, taken once to put many points on its screen; each comes out as the camera's own
+// WorldToViewport and WorldToScreen give it, to the last bit. It goes stale when the camera moves or changes.
+class ScreenProjection {
+public:
+    explicit ScreenProjection(const Camera& camera);
+
+    Vec3 WorldToViewport(Vec3 point) const;
+    Vec3 WorldToScreen(Vec3 point) const;
+
+private:
+    Vec2 HalfView(float distance) const;
+
+    Vec3 position;
+    Quat toLocal;
+    bool orthographic;
+    float height;  // the half height when orthographic, else that of the view at 1 m
+    float aspect;
+    Vec2 corner;  // of the viewport, in pixels
+    Vec2 pixels;
 };
 
 }  // namespace pundo

@@ -77,12 +77,14 @@ std::optional<Vec2> Canvas::ToScreen(Vec2 canvasPoint) const {
     return canvasPoint * ScreenScale() + WindowSize() / 2.f;
 }
 
+// As ToScreen puts each point, with the window's scale and middle looked up once.
 Area Canvas::AroundOnScreen(std::span<const Vec2> canvasPoints) const {
+    const float scale = ScreenScale();
+    const Vec2 middle = WindowSize() / 2.f;
     Area around{Vec2(kInfinity), Vec2(-kInfinity)};
     for (const Vec2 canvasPoint : canvasPoints) {
-        const std::optional<Vec2> point = ToScreen(canvasPoint);
-        if (!point) return {};
-        around = {glm::min(around.min, *point), glm::max(around.max, *point)};
+        const Vec2 point = canvasPoint * scale + middle;
+        around = {glm::min(around.min, point), glm::max(around.max, point)};
     }
     return around;
 }
@@ -166,9 +168,10 @@ Area WorldCanvas::AroundOnScreen(std::span<const Vec2> canvasPoints) const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return {};
     const Mat4 matrix = MatrixFor(*camera);
+    const ScreenProjection projection(*camera);
     Area around{Vec2(kInfinity), Vec2(-kInfinity)};
     for (const Vec2 canvasPoint : canvasPoints) {
-        const Vec3 point = camera->WorldToScreen(matrix * Vec4(canvasPoint, 0, 1));
+        const Vec3 point = projection.WorldToScreen(matrix * Vec4(canvasPoint, 0, 1));
         if (!(point.z > 0)) return {};
         around = {glm::min(around.min, Vec2(point)), glm::max(around.max, Vec2(point))};
     }
