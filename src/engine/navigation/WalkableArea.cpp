@@ -136,8 +136,9 @@ NavSpot WalkableArea::ReachableSpot(const NavSpot& start, Vec3 point) {
 }
 
 Vec3 WalkableArea::OnGround(Vec3 point) const {
-    const auto hit = colliders.Cast(Convex::Sphere(point + kUp * kStepHeight, 0), kDown, 3 * kStepHeight,
-                                    [this](const ColliderProxy& collider) { return scenery.contains(collider.id); });
+    const auto hit = colliders.Cast(
+        Convex::Sphere(point + kUp * kStepHeight, 0), kDown, 3 * kStepHeight,
+        [this](const ColliderProxy& collider) { return scenery.contains(collider.id); }, ColliderIndex::Among::Solids);
     return hit ? hit->impact.point : point;
 }
 
@@ -324,8 +325,9 @@ std::optional<NavSpot> WalkableArea::Nearest(Vec3 point, float reach, Accept acc
 bool WalkableArea::IsInSight(Vec3 point, const NavSpot& spot) const {
     constexpr float kAboveFurniture = 1.4f;
     const Vec3 across = Flat(point - spot.position);
-    return !colliders.Cast(Convex::Sphere(spot.position + kUp * kAboveFurniture, 0), Normalized(across), Length(across),
-                           [this](const ColliderProxy& collider) { return scenery.contains(collider.id); });
+    return !colliders.Cast(
+        Convex::Sphere(spot.position + kUp * kAboveFurniture, 0), Normalized(across), Length(across),
+        [this](const ColliderProxy& collider) { return scenery.contains(collider.id); }, ColliderIndex::Among::Solids);
 }
 
 }  // namespace pundo

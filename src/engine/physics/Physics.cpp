@@ -12,6 +12,10 @@ struct Filter {
         return layers.Has(proxy.layer) && (triggers == Triggers::Hit || !proxy.trigger);
     }
 
+    ColliderIndex::Among Among() const {
+        return triggers == Triggers::Hit ? ColliderIndex::Among::All : ColliderIndex::Among::Solids;
+    }
+
     LayerMask layers;
     Triggers triggers;
 };
@@ -29,7 +33,7 @@ RayHit ToHit(const ColliderProxy& proxy, const Impact& impact) {
 }
 
 RayHit Cast(const Convex& round, Vec3 direction, float reach, Filter filter) {
-    const auto hit = CurrentColliders().Cast(round, Normalized(direction), reach, filter);
+    const auto hit = CurrentColliders().Cast(round, Normalized(direction), reach, filter, filter.Among());
     return hit ? ToHit(*hit->proxy, hit->impact) : RayHit{};
 }
 
@@ -61,10 +65,13 @@ std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float reach, LayerMask l
     const Convex point = Convex::Sphere(ray.origin, 0);
     const Vec3 direction = Normalized(ray.direction);
     std::vector<RayHit> hits;
-    CurrentColliders().ForEachAlong(point, direction, reach, [&](const ColliderProxy& proxy) {
-        if (!filter(proxy)) return;
-        if (const auto impact = proxy.volume.Sweep(point, direction, reach)) hits.push_back(ToHit(proxy, *impact));
-    });
+    CurrentColliders().ForEachAlong(
+        point, direction, reach,
+        [&](const ColliderProxy& proxy) {
+            if (!filter(proxy)) return;
+            if (const auto impact = proxy.volume.Sweep(point, direction, reach)) hits.push_back(ToHit(proxy, *impact));
+        },
+        filter.Among());
     std::ranges::stable_sort(hits, {}, &RayHit::distance);
     return hits;
 }

@@ -30,23 +30,30 @@ public:
     void ForEachIn(const Bounds& bounds, Visit visit) const {
         for (const btDbvt* tree : {&solids, &triggers}) Descend(tree->m_root, Within(bounds), visit);
     }
+    // Which colliders a search goes through: a filter that takes no trigger spares it the triggers.
+    enum class Among { All, Solids };
+
     // The visitor may shorten `reach` as it goes.
     template <class Visit>
-    void ForEachAlong(const Convex& round, Vec3 direction, const float& reach, Visit visit) const {
+    void ForEachAlong(const Convex& round, Vec3 direction, const float& reach, Visit visit,
+                      Among among = Among::All) const {
         if (direction == Vec3(0)) return;
-        for (const btDbvt* tree : {&solids, &triggers}) Descend(tree->m_root, Along(round, direction, reach), visit);
+        Descend(solids.m_root, Along(round, direction, reach), visit);
+        if (among == Among::All) Descend(triggers.m_root, Along(round, direction, reach), visit);
     }
 
     template <class Filter>
-    std::optional<Hit> Cast(const Convex& round, Vec3 direction, float reach, Filter filter) const {
+    std::optional<Hit> Cast(const Convex& round, Vec3 direction, float reach, Filter filter,
+                            Among among = Among::All) const {
         std::optional<Hit> nearest;
-        ForEachAlong(round, direction, reach, [&](const ColliderProxy& proxy) {
+        const auto visit = [&](const ColliderProxy& proxy) {
             if (!filter(proxy)) return;
             if (const auto impact = proxy.volume.Sweep(round, direction, reach)) {
                 nearest = {&proxy, *impact};
                 reach = impact->distance;
             }
-        });
+        };
+        ForEachAlong(round, direction, reach, visit, among);
         return nearest;
     }
 
