@@ -49,7 +49,11 @@ Vec2 Camera::SurfaceSize() const {
 }
 
 Vec2 Camera::PixelSize() const {
-    return glm::max(SurfaceSize() * Vec2(viewport.z, viewport.w), 1.0f);
+    return PixelSizeOn(SurfaceSize());
+}
+
+Vec2 Camera::PixelSizeOn(Vec2 surface) const {
+    return glm::max(surface * Vec2(viewport.z, viewport.w), 1.0f);
 }
 
 float Camera::Aspect() const {
@@ -123,14 +127,17 @@ float Camera::ScreenFraction(float size, float distance) const {
     return size / (2 * HalfView(std::max(distance, 1e-3f)).y);
 }
 
-ScreenProjection::ScreenProjection(const Camera& camera)
-    : position(camera.Position()),
-      toLocal(Inverse(camera.Object()->Rotation())),
-      orthographic(camera.orthographic),
-      height(orthographic ? camera.orthographicSize : std::tan(Radians(Clamp(camera.fieldOfView, 1, 179)) / 2)),
-      aspect(camera.Aspect()),
-      corner(Vec2(camera.viewport) * camera.SurfaceSize()),
-      pixels(camera.PixelSize()) {}
+ScreenProjection::ScreenProjection(const Camera& camera) {
+    const SceneObject& object = *camera.Object();
+    position = object.Position();
+    toLocal = Inverse(object.Rotation());
+    orthographic = camera.orthographic;
+    height = orthographic ? camera.orthographicSize : std::tan(Radians(Clamp(camera.fieldOfView, 1, 179)) / 2);
+    const Vec2 surface = camera.SurfaceSize();
+    pixels = camera.PixelSizeOn(surface);
+    aspect = pixels.x / pixels.y;  // as Aspect gives it
+    corner = Vec2(camera.viewport) * surface;
+}
 
 // As the camera's own, with the tangent and the aspect worked out already.
 Vec2 ScreenProjection::HalfView(float distance) const {

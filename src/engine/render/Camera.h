@@ -68,6 +68,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Vec2 SurfaceSize() const;
+    Vec2 PixelSizeOn(Vec2 surface) const;
     Vec2 HalfView(float distance) const;
     Vec2 ScreenToViewport(Vec2 point) const;
     const Frustum& View() const;
@@ -96,9 +97,9 @@ private:
 
     Vec3 position;
     Quat toLocal;
-    bool orthographic;
-    float height;  // the half height when orthographic, else that of the view at 1 m
-    float aspect;
+    bool orthographic = false;
+    float height = 0;  // the half height when orthographic, else that of the view at 1 m
+    float aspect = 1;
     Vec2 corner;  // of the viewport, in pixels
     Vec2 pixels;
 };

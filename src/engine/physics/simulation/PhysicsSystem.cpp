@@ -108,7 +108,12 @@ std::vector<PhysicsSystem::TriggerTouch> PhysicsSystem::FindTriggerTouches() {
     std::vector<std::uint32_t> endedIds = std::exchange(removedSinceTriggers, {});
     for (const ColliderProxy* changed : colliders.changedForTriggers.Queued()) endedIds.push_back(changed->id);
     std::ranges::sort(endedIds);
-    const auto ended = [&](std::uint64_t id) { return std::ranges::binary_search(endedIds, id); };
+    // A step ends few, and a mask of their ids' low bits turns most touches away without a search.
+    std::uint64_t endedBits = 0;
+    for (const std::uint32_t id : endedIds) endedBits |= std::uint64_t{1} << (id & 63);
+    const auto ended = [&](std::uint64_t id) {
+        return (endedBits >> (id & 63) & 1) != 0 && std::ranges::binary_search(endedIds, id);
+    };
     std::vector<TriggerTouch> touches;
     touches.reserve(triggerTouches.Current().size());
     for (const TriggerTouch& touch : triggerTouches.Current()) {
