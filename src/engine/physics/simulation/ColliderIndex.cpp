@@ -20,17 +20,6 @@ ColliderIndex::Along::Along(const Convex& round, Vec3 direction, const float& re
     }
 }
 
-bool ColliderIndex::Along::operator()(const btDbvtVolume& box) const {
-    float entry = 0, exit = reach;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float first = (box.Mins()[axis] - high[axis]) * pace[axis];
-        const float second = (box.Maxs()[axis] - low[axis]) * pace[axis];
-        entry = std::max(entry, std::min(first, second));
-        exit = std::min(exit, std::max(first, second));
-    }
-    return entry <= exit;
-}
-
 std::unique_ptr<ColliderProxy> ColliderIndex::Add(Collider& collider) {
     auto proxy = std::make_unique<ColliderProxy>(collider, ++lastId);
     stale.Add(*proxy);

@@ -72,7 +72,17 @@ private:
 
     struct Along {
         Along(const Convex& round, Vec3 direction, const float& reach);
-        bool operator()(const btDbvtVolume& box) const;
+        // Asked of every box on the way, so it is here to be inlined into the descent.
+        bool operator()(const btDbvtVolume& box) const {
+            float entry = 0, exit = reach;
+            for (int axis = 0; axis < 3; ++axis) {
+                const float first = (box.Mins()[axis] - high[axis]) * pace[axis];
+                const float second = (box.Maxs()[axis] - low[axis]) * pace[axis];
+                entry = std::max(entry, std::min(first, second));
+                exit = std::min(exit, std::max(first, second));
+            }
+            return entry <= exit;
+        }
 
         float low[3], high[3];  // the mover's bounds at its start
         float pace[3];          // metres travelled for each metre along an axis
