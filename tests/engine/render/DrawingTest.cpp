@@ -155,6 +155,24 @@ TEST_F(Drawing, AMovingModelShowsEachNewLookAndPlaceAtOnce) {
     }
 }
 
+// A model on the move keeps the faces it turned towards the eye while neither it nor the eye moves; they are chosen
+// afresh once the eye goes round it.
+TEST_F(Drawing, AModelShowsTheSideThatFacesTheEyeWhereverTheEyeGoes) {
+    World<Input>().SetScreenSize({10, 10});
+    camera->orthographic = false;
+    const auto card = Build<Model>("{name: Card, Model: [quad 4 0xFF0000, quad 4 turn 0 180 0 at 0 0 0.1 0x00FF00]}");
+    Pixel(5, 5);
+    card->Object()->SetPosition({0, 0, 0.01f});  // on the move from now on, and then still
+    const std::tuple<Vec3, float, const char*> views[] = {
+        {{0, 0, -10}, 0, "r"}, {{0, 0, 10}, 180, "g"}, {{0, 0, -10}, 0, "r"}};
+    for (const auto& [at, yaw, hue] : views) {
+        camera->Object()->SetPose(at, FromEuler(0, yaw, 0));
+        for (int picture = 0; picture < 3; ++picture) {
+            EXPECT_EQ(Hue(Pixel(5, 5)), hue) << "picture " << picture << " from " << at.z;
+        }
+    }
+}
+
 TEST_F(Drawing, ACrowdCostsFewDrawCallsAndWhatIsUnseenNone) {
     Build("- {grid: [20, 1, 20], name: Still, at: [-4, 0, 0], step: [0.4, 0, 0.4], Model: box 0.3}");
     EXPECT_LE(Cost().drawCalls, 2);

@@ -146,13 +146,12 @@ void ViewDrawer::DrawParts(const ViewContents& view, Parts parts, unsigned pictu
         Texture* picture = PictureOf(*next);
         const bool patterned = IsPatterned(*next);
         batch.Clear();
+        // The device culls them too, but only once it has worked out their corners. They still count as drawn.
+        if (view.inPerspective) batch.LeaveOutFacesTurnedFrom(Vec3(view.uniforms.eye));
         for (; next != parts.end() && PictureOf(*next) == picture && IsPatterned(*next) == patterned; ++next) {
             batch.Add(*next->model, *next->part);
         }
-        // The device culls them too, but only once it has worked out their corners. They still count as drawn.
-        const size_t made = batch.indices.size();
-        if (view.inPerspective) batch.DropFacesTurnedFrom(Vec3(view.uniforms.eye));
-        statistics.triangles += static_cast<int>((made - batch.indices.size()) / 3);
+        statistics.triangles += static_cast<int>(batch.facesLeftOut);
         batchGeometry.Upload(batch, GL_STREAM_DRAW);
         if (picture) textures.BindForModel(*picture);
         UseModelShader(view, nullptr, (picture ? pictureFeatures : 0u) | (batch.patterned ? kPatterned : 0u),

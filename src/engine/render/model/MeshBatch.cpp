@@ -53,6 +53,29 @@ void Multiply(MeshVertex& vertex, Color tint) {
     vertex.color = {Scaled(own.r, tint.r), Scaled(own.g, tint.g), Scaled(own.b, tint.b), Scaled(own.a, tint.a)};
 }
 
+// Of the indices from `first` on, which count from `base` into `corners`, those of the faces that plainly turn their
+// backs on the eye are left out.
+void LeaveOutTurnedFaces(std::vector<uint32_t>& indices, size_t first, std::span<const MeshVertex> corners,
+                         uint32_t base, Vec3 eye) {
+    // The sine of the least angle by which a face must turn past edge on to be left out.
+    constexpr float kPastEdgeOn = 0.02f;
+    size_t kept = first;
+    for (size_t at = first; at + 2 < indices.size(); at += 3) {
+        const uint32_t a = indices[at], b = indices[at + 1], c = indices[at + 2];
+        const Vec3 corner = corners[a - base].position;
+        const Vec3 across = glm::cross(corners[b - base].position - corner, corners[c - base].position - corner);
+        const Vec3 towardsEye = eye - corner;
+        // The world is left-handed and a face is seen from the side from which its corners run clockwise.
+        const float facing = glm::dot(across, towardsEye);
+        const bool turnedAway = facing < 0 && facing * facing > kPastEdgeOn * kPastEdgeOn * glm::dot(across, across) *
+                                                                    glm::dot(towardsEye, towardsEye);
+        if (turnedAway) continue;
+        indices[kept] = a, indices[kept + 1] = b, indices[kept + 2] = c;
+        kept += 3;
+    }
+    indices.resize(kept);
+}
+
 }  // namespace
 
 void MeshBatch::Add(const Model& model, const MeshPart& part) {
@@ -72,9 +95,14 @@ void MeshBatch::Add(const Model& model, const MeshPart& part) {
             if (tinted) Multiply(vertex, tint);
         }
     };
+    const auto base = static_cast<uint32_t>(vertices.size());
     if (!remembers) {
         AddUnchanged(part);
         paint(std::span(vertices).last(part.vertices.size()));
+        const size_t first = indices.size() - part.indices.size();
+        if (volume < 0) std::ranges::reverse(std::span(indices).subspan(first));
+        if (eye) LeaveOutTurnedFaces(indices, first, std::span(vertices).subspan(base), base, *eye);
+        facesLeftOut += (first + part.indices.size() - indices.size()) / 3;
     } else {
         Moved& kept = moved[{&model, &part}];
         kept.used = true;
@@ -89,6 +117,7 @@ void MeshBatch::Add(const Model& model, const MeshPart& part) {
             kept.tint = tint;
             kept.vertices.assign(part.vertices.begin(), part.vertices.end());
             paint(kept.vertices);
+            kept.facesKnown = false;
         } else if (kept.matrix != matrix) {
             // Only moved: the colours, patterns and glow painted before stay as they are.
             kept.matrix = matrix;
@@ -99,14 +128,22 @@ void MeshBatch::Add(const Model& model, const MeshPart& part) {
                 vertex.normal = part.vertices[i].normal;
                 mover.Move(vertex);
             }
+            kept.facesKnown = false;
         }
-        const auto base = static_cast<uint32_t>(vertices.size());
+        if (!kept.facesKnown || kept.facesSeenFrom != eye) {
+            kept.faces.assign(part.indices.begin(), part.indices.end());
+            if (volume < 0) std::ranges::reverse(kept.faces);
+            if (eye) LeaveOutTurnedFaces(kept.faces, 0, kept.vertices, 0, *eye);
+            kept.facesSeenFrom = eye;
+            kept.facesKnown = true;
+        }
         vertices.insert(vertices.end(), kept.vertices.begin(), kept.vertices.end());
-        indices.insert(indices.end(), part.indices.begin(), part.indices.end());
-        for (uint32_t& index : std::span(indices).last(part.indices.size())) index += base;
+        const size_t first = indices.size();
+        indices.insert(indices.end(), kept.faces.begin(), kept.faces.end());
+        for (uint32_t& index : std::span(indices).subspan(first)) index += base;
+        facesLeftOut += (part.indices.size() - kept.faces.size()) / 3;
         patterned |= part.patterned;
     }
-    if (volume < 0) std::ranges::reverse(std::span(indices).last(part.indices.size()));
     if (material) patterned |= material->pattern.has_value();
 }
 
@@ -118,24 +155,8 @@ void MeshBatch::AddUnchanged(const MeshPart& part) {
     patterned |= part.patterned;
 }
 
-void MeshBatch::DropFacesTurnedFrom(Vec3 eye) {
-    // The sine of the least angle by which a face must turn past edge on to be dropped.
-    constexpr float kPastEdgeOn = 0.02f;
-    size_t kept = 0;
-    for (size_t at = 0; at + 2 < indices.size(); at += 3) {
-        const uint32_t a = indices[at], b = indices[at + 1], c = indices[at + 2];
-        const Vec3 corner = vertices[a].position;
-        const Vec3 across = glm::cross(vertices[b].position - corner, vertices[c].position - corner);
-        const Vec3 towardsEye = eye - corner;
-        // The world is left-handed and a face is seen from the side from which its corners run clockwise.
-        const float facing = glm::dot(across, towardsEye);
-        const bool turnedAway = facing < 0 && facing * facing > kPastEdgeOn * kPastEdgeOn * glm::dot(across, across) *
-                                                                    glm::dot(towardsEye, towardsEye);
-        if (turnedAway) continue;
-        indices[kept] = a, indices[kept + 1] = b, indices[kept + 2] = c;
-        kept += 3;
-    }
-    indices.resize(kept);
+void MeshBatch::LeaveOutFacesTurnedFrom(Vec3 from) {
+    eye = from;
 }
 
 void MeshBatch::ForgetUnused() {
@@ -147,6 +168,8 @@ void MeshBatch::Clear() {
     vertices.clear();
     indices.clear();
     patterned = false;
+    facesLeftOut = 0;
+    eye.reset();
 }
 
 bool IsTranslucent(const Model& model, const MeshPart& part) {
