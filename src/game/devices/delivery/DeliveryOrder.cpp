@@ -42,7 +42,12 @@ void SpecialCrate::Describe(Type<SpecialCrate>& type) {
 
 Ref<DeliveryCrate> SpecialCrate::Find(const std::vector<SpecialCrate>& crates, CrateType id) {
     const SpecialCrate* entry = FindBy(crates, &SpecialCrate::id, id);
-    return entry ? entry->crate : nullptr;
+    return entry ? Made(entry->crate) : nullptr;
+}
+
+Ref<DeliveryCrate> SpecialCrate::Made(const TemplateOnDemand& crate) {
+    const Ref<SceneObject> root = crate.Get();
+    return root ? root->Get<DeliveryCrate>() : nullptr;
 }
 
 }  // namespace pundo

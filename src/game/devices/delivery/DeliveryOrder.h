@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/TemplateOnDemand.h"
 #include "engine/data/Type.h"
 #include "game/devices/delivery/DeliveryOrderData.h"
 
@@ -47,9 +48,11 @@ struct SpecialCrate {
     static void Describe(Type<SpecialCrate>& type);
     // Empty when the list has none.
     static Ref<DeliveryCrate> Find(const std::vector<SpecialCrate>& crates, CrateType id);
+    // The crate on the template, which is made the first time a crate of its kind comes.
+    static Ref<DeliveryCrate> Made(const TemplateOnDemand& crate);
 
     CrateType id{};
-    Ref<DeliveryCrate> crate;
+    TemplateOnDemand crate;
 };
 
 }  // namespace pundo

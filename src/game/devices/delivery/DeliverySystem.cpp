@@ -160,7 +160,7 @@ void DeliverySystem::SpawnGoods(DeliveryOrder& order, CrateType packing) {
     if (packing == CrateType::NonCrate) {
         SpawnItemWithoutCrate(order, position);
     } else if (packing == CrateType::NormalCrate) {
-        SpawnCrate(order, Random::Pick(crates), position);
+        SpawnCrate(order, SpecialCrate::Made(Random::Pick(crates)), position);
     } else if (const auto special = SpecialCrate::Find(specialCrates, packing)) {
         SpawnCrate(order, special, position);
     }

@@ -74,8 +74,8 @@ private:
     void SpawnItemWithoutCrate(DeliveryOrder& order, Vec3 position);
     void OnItemWithoutCrateInteract(Ref<PickablesScript> pickable, const std::string& crateID);
 
-    int progressPerDay = 1;                  // days of progress added to each order every morning
-    std::vector<Ref<DeliveryCrate>> crates;  // templates
+    int progressPerDay = 1;                // days of progress added to each order every morning
+    std::vector<TemplateOnDemand> crates;  // templates, each made when it is first sent
     std::vector<SpecialCrate> specialCrates;
     std::vector<Ref<GenericAreaBoundaryScript>> cratesSpawnPosList;
     Ref<GenericAreaBoundaryScript> tutorialCrateSpawnPos;
