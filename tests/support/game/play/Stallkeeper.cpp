@@ -52,6 +52,7 @@
 #include "game/events/litter/EventChanceSpawnStains.h"
 #include "game/events/litter/EventChanceSpawnTrash.h"
 #include "game/events/npc/NPCEventBaseClass.h"
+#include "game/events/warnings/PermanentNotifyManager.h"
 #include "game/framework/GameInputManager.h"
 #include "game/framework/GameManager.h"
 #include "game/items/definitions/BuildItem.h"
@@ -383,6 +384,11 @@ bool IsSpiritAbout() {
     return static_cast<bool>(SpiritAbout());
 }
 
+// A kid with a blowtorch, on his way in or out, not yet knocked down.
+Ref<NPCArsonistKid> KidAbout() {
+    return FindWhere<NPCArsonistKid>([](const Ref<NPCArsonistKid>& kid) { return !kid->HasBeenPunched(); });
+}
+
 // Set down in the stall or about it, rather than in a hand or the bag.
 template <class Repeller>
 Ref<Repeller> RepellerAtTheStall() {
@@ -665,11 +671,21 @@ void Stallkeeper::Order(const std::string& shop, std::string_view itemID) {
     while (page && !page->Name().starts_with("Page")) page = page->Parent();
     if (page && !page->IsActive())
         PastTips([&] { driver.Tap(app->FindDescendant(ReplaceAll(page->Name(), "Page", "Tab"))); });
-    // The row shows how many of it the cart holds: one added before a tip came up is not added again.
-    const StoreRow& entry = *row->Get<StoreRow>();
-    if (app->Get<StoreScreen>()->Cart()->GetProductCount(entry.GetProduct()) == 0)
-        PastTips([&] { driver.Tap(row->FindDescendant("Add")); });
+    AddToCart(app, row);
     CheckOut(app);
+}
+
+void Stallkeeper::AddToCart(const Ref<SceneObject>& app, const Ref<SceneObject>& row) {
+    // The row shows how many of it the cart holds: one added before a tip came up is not added again, and a tap that
+    // the cart did not take is made again, as a player who sees the count stay at 0 would.
+    const CartManager& cart = *app->Get<StoreScreen>()->Cart();
+    const Product& product = row->Get<StoreRow>()->GetProduct();
+    constexpr int kMostTaps = 3;
+    constexpr float kCounting = 0.5f;  // seconds for the row's count to go up
+    for (int tap = 0; tap < kMostTaps && cart.GetProductCount(product) == 0; ++tap) {
+        PastTips([&] { driver.Tap(row->FindDescendant("Add")); });
+        driver.WaitAtMost(kCounting, [&] { return cart.GetProductCount(product) > 0; });
+    }
 }
 
 bool Stallkeeper::IsOrdered(std::string_view itemID) {
@@ -693,12 +709,7 @@ void Stallkeeper::BuyStock(std::string_view tab, std::initializer_list<std::stri
     UsePc();
     const Ref<SceneObject> app = OpenApp("SayurCrate");
     PastTips([&] { driver.Tap(app->FindDescendant(tab)); });
-    const CartManager& cart = *app->Get<StoreScreen>()->Cart();
-    for (const std::string_view item : items) {
-        const Ref<SceneObject> row = app->FindDescendant(item);
-        if (cart.GetProductCount(row->Get<StoreRow>()->GetProduct()) == 0)
-            PastTips([&] { driver.Tap(row->FindDescendant("Add")); });
-    }
+    for (const std::string_view item : items) AddToCart(app, app->FindDescendant(item));
     CheckOut(app);
 }
 
@@ -1702,16 +1713,42 @@ bool Stallkeeper::ChaseRunaway() {
     return false;
 }
 
-bool Stallkeeper::Sees(std::string_view what, const Ref<SceneObject>& where) {
+bool Stallkeeper::Sees(std::string_view what, const Ref<SceneObject>& where, bool warned) {
     if (!lookingOnly) {
         onSight(what);
         return true;
     }
     std::erase_if(brokeOff, [](const Ref<SceneObject>& one) { return !one; });
     const Vec3 eyes = PlayerScript::Existing()->Body()->Position();
-    if (!where || Contains(brokeOff, where) || FlatDistance(where->Position(), eyes) > kInSight) return false;
+    // A warning that stands for it sends the player at the stall to look for it, however far off it is yet.
+    const bool looked = warned && FlatDistance(eyes, kStallMiddle) < kStallReach;
+    if (!where || Contains(brokeOff, where) || (!looked && FlatDistance(where->Position(), eyes) > kInSight))
+        return false;
     brokeOff.push_back(where);
     throw NuisanceSeen{};
+}
+
+bool Stallkeeper::StopKid() {
+    const Ref<NPCArsonistKid> kid = KidAbout();
+    if (!kid || HeldObject()) return false;
+    // The game warns of him as he comes, from the street's end.
+    const auto warnings = PermanentNotifyManager::Existing();
+    const bool warned = warnings && warnings->IsNotifyCurrentlyShowing(PermanentNotifID::ArsonistKid);
+    if (!Sees("arsonist-kid", kid->Object(), warned)) return false;
+    PunchDown(kid->Object(), [kid] { return !kid || kid->HasBeenPunched(); });
+    return true;
+}
+
+bool Stallkeeper::WaitMeanwhile(float seconds, const std::function<bool()>& condition) {
+    const auto kidToStop = [] { return !HeldObject() && KidAbout(); };
+    for (float left = seconds; left > 0;) {
+        const float began = Time::Now();
+        if (!driver.WaitAtMost(left, [&] { return condition() || kidToStop(); })) return false;
+        if (condition()) return true;
+        StopKid();
+        left -= std::max(Time::Now() - began, Time::Delta());
+    }
+    return condition();
 }
 
 bool Stallkeeper::DealWithNuisances() {
@@ -1741,11 +1778,13 @@ bool Stallkeeper::DealWithNuisances() {
         PunchDown(carrier->Object(), [carrier] { return !carrier || carrier->HasBeenPunched(); });
         return true;
     }
+    // The kid is in and out in a few seconds, while the rest wait or go on by themselves.
+    if (StopKid()) return true;
     // A spirit is driven off only by the lamp: lit while one is about, and put out once none is.
     const auto driveOff = [&](const Ref<PengusirHantu>& lamp) {
         UseUntil(lamp->Object(), "the lamp lit", [lamp] { return !lamp || lamp->IsActive(); });
         // It drives each one off as it comes within the lamp's reach, from the street's either end.
-        driver.WaitAtMost(30, [] { return !IsSpiritAbout(); });
+        WaitMeanwhile(30, [] { return !IsSpiritAbout(); });
         if (lamp && lamp->IsActive())
             UseUntil(lamp->Object(), "the lamp put out", [lamp] { return !lamp || !lamp->IsActive(); });
     };
@@ -1791,7 +1830,7 @@ bool Stallkeeper::DealWithNuisances() {
         BringRepeller(repeller, diner);
         SwitchRepeller(repeller, true);
         // They fly to the diner, into its reach.
-        driver.WaitAtMost(30, [flies] { return !flies; });
+        WaitMeanwhile(30, [flies] { return !flies; });
         if (repeller && repeller->IsOn()) SwitchRepeller(repeller, false);
         // Its work done, it goes back to its place against the wall, out of the diners' way, for the next time.
         constexpr float kAtItsPlace = 1;  // metres
@@ -1799,12 +1838,6 @@ bool Stallkeeper::DealWithNuisances() {
             PickUp(repeller->Object());
             SetDown(kFlyRepellerPlace);
         }
-        return true;
-    }
-    for (const Ref<NPCArsonistKid>& kid : Scenes::FindAll<NPCArsonistKid>()) {
-        if (kid->HasBeenPunched()) continue;
-        if (!Sees("arsonist-kid", kid->Object())) continue;
-        PunchDown(kid->Object(), [kid] { return !kid || kid->HasBeenPunched(); });
         return true;
     }
     for (const Ref<NPCBowlThief>& thief : Scenes::FindAll<NPCBowlThief>()) {
@@ -1943,6 +1976,9 @@ void Stallkeeper::SwitchRepeller(Ref<PengusirLalat> repeller, bool on) {
             continue;  // a table or a seat on that side: the next one
         }
         driver.LookAt(button);
+        // Whatever else stands in the look, such as the watchman in the street, would take the press.
+        constexpr float kPromptSeconds = 0.5f;
+        if (!SeesPromptWithin(button, kPromptSeconds)) continue;
         driver.Press("Interact");
         if (driver.WaitAtMost(1, done)) return;
     }

@@ -476,6 +476,8 @@ public:
     std::function<void(std::string_view)> onSight = [](std::string_view) {};
 
 private:
+    // On a shop's open app: one of that row's goods in the cart, unless it holds one already.
+    void AddToCart(const Ref<SceneObject>& app, const Ref<SceneObject>& row);
     // With a shop's cart filled: to the checkout, the order confirmed and paid, and away from the PC.
     void CheckOut(const Ref<SceneObject>& app);
     std::optional<Vec3> OpenCrate(const Ref<DeliveryCrate>& crate);
@@ -505,10 +507,16 @@ private:
     void LookOut();
     // Told by each of DealWithNuisances' answers of what it is about to answer, and where that is. Answering, it tells
     // onSight, and is true. Looking out, it throws for one in sight that has not broken off a chore since the last
-    // answer, and is false for the rest, which are passed over.
-    bool Sees(std::string_view what, const Ref<SceneObject>& where);
+    // answer, and is false for the rest, which are passed over. One that the game warns of (`warned`) is in sight from
+    // anywhere at the stall.
+    bool Sees(std::string_view what, const Ref<SceneObject>& where, bool warned = false);
     // The chase once a runaway is seen, as DealWithNuisances makes it; false when none is.
     bool ChaseRunaway();
+    // Knocks down the kid with the blowtorch once he is seen, as DealWithNuisances does; false when none is.
+    bool StopKid();
+    // For what goes on by itself meanwhile, such as a lit lamp or a repeller at work: steps until the condition holds
+    // or the seconds have run out, false then, and meanwhile stops a kid with a blowtorch who comes.
+    bool WaitMeanwhile(float seconds, const std::function<bool()>& condition);
 
     TestApp& app;
     Scheme scheme;
