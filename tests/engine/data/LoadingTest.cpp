@@ -324,6 +324,8 @@ TEST_F(Loading, ReportsEveryMistakeWithItsPlaceAndBuildsTheRest) {
         {"Sample: $gone", "unknown parameter 'gone'"},
         {"Sample: $(1 / 0)", "the result is not a number"},
         {"Needy: {}", "Needy needs its field 'need'"},
+        {"Needy: ", "Needy needs its field 'need'"},
+        {"Needy: [./A, ./B]", "expected the fields of Needy, found a list of 2"},
         {"at: [1, 2]", "expected 3 numbers"},
         {"colour: red", "unknown key or parameter 'colour'"},
         {"template: Gone", "no template 'Gone'"},

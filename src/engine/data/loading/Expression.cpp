@@ -216,7 +216,11 @@ private:
 
     Node ToNode(Value value) const {
         if (Node* node = std::get_if<Node>(&value)) return std::move(*node);
-        return place.WithText(fmt::format("{:.12g}", Finite(std::get<double>(value))));
+        // As "%.12g" writes it.
+        char digits[32];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), Finite(std::get<double>(value)),
+                                           std::chars_format::general, 12);
+        return place.WithText(std::string(digits, written.ptr));
     }
 
     Value Truth(bool holds) const { return place.WithText(holds ? "true" : "false"); }

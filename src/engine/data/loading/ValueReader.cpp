@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <span>
 
 #include "engine/core/Format.h"
 #include "engine/data/DataSurvey.h"
@@ -142,7 +143,22 @@ void ValueReader::Read(const Node& node, const ValueType& type, void* value) {
 void ValueReader::ReadFields(const Node& node, const TypeInfo& type, void* record) {
     if (node.IsMap()) return ReadFieldMap(node, type, record, false);
     if (!authored) node.FailExpecting("a record");
-    ReadFieldMap(AsFieldMap(node, type), type, record, false);
+    // A short form is read where it is written, as AsFieldMap would spell it out.
+    const std::size_t first = FirstShortField(type);
+    const bool isOneValue = first < type.fields.size() && IsWrittenAsList(type.fields[first].type->kind);
+    const std::span<const Node> values = node.IsNull() ? std::span<const Node>()
+                                         : isOneValue  ? std::span(&node, 1)
+                                                       : node.AsItems();
+    if (values.size() > type.fields.size() - first) node.FailExpecting("the fields of " + type.name);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        ReadField(*type.FindField(type.fields[first + i].name), values[i], record);
+    }
+    CheckRequired(type, node, [&](const std::string& name) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (type.fields[first + i].name == name) return !values[i].IsNull();
+        }
+        return false;
+    });
 }
 
 void ValueReader::ReadFieldMap(const Node& map, const TypeInfo& type, void* record, bool hasKind) {
@@ -150,21 +166,33 @@ void ValueReader::ReadFieldMap(const Node& map, const TypeInfo& type, void* reco
         const Node& value = map.items[i];
         const FieldInfo* field = type.FindField(WithoutPlus(map.keys[i]));
         if (!field && (!authored || (hasKind && map.keys[i] == "kind"))) continue;
-        Reporting([&] {
-            if (!field) {
+        if (!field) {
+            Reporting([&] {
                 value.Fail(
                     fmt::format("{} has no field '{}' (it has: {})", type.name, map.keys[i], NamesOf(type.fields)));
-            }
-            Read(value, *field->type, field->In(record));
-            if (DataSurvey* survey = authored && !field->meaning.empty() ? FindInWorld<DataSurvey>() : nullptr) {
-                NoteNames(field->meaning, value, *survey);
-            }
-        });
+            });
+            continue;
+        }
+        ReadField(*field, value, record);
     }
+    CheckRequired(type, map, [&](const std::string& name) { return !map[name].IsNull() || map.Find(name + "+"); });
+}
+
+void ValueReader::ReadField(const FieldInfo& field, const Node& value, void* record) {
+    Reporting([&] {
+        Read(value, *field.type, field.In(record));
+        if (DataSurvey* survey = authored && !field.meaning.empty() ? FindInWorld<DataSurvey>() : nullptr) {
+            NoteNames(field.meaning, value, *survey);
+        }
+    });
+}
+
+template <class IsGiven>
+void ValueReader::CheckRequired(const TypeInfo& type, const Node& place, IsGiven isGiven) {
     if (!authored || !checksRequired) return;
     for (const FieldInfo& field : type.fields) {
-        if (!field.required || !map[field.name].IsNull() || map.Find(field.name + "+")) continue;
-        Reporting([&] { map.Fail(fmt::format("{} needs its field '{}'", type.name, field.name)); });
+        if (!field.required || isGiven(field.name)) continue;
+        Reporting([&] { place.Fail(fmt::format("{} needs its field '{}'", type.name, field.name)); });
     }
 }
 

@@ -36,6 +36,10 @@ private:
     }
 
     void ReadFieldMap(const Node& map, const TypeInfo& type, void* record, bool hasKind);
+    void ReadField(const FieldInfo& field, const Node& value, void* record);
+    // Reports each required field for which `isGiven` says no.
+    template <class IsGiven>
+    void CheckRequired(const TypeInfo& type, const Node& place, IsGiven isGiven);
     void ReadList(const Node& node, const ValueType& type, void* list);
     void ReadMap(const Node& node, const ValueType& type, void* map);
     void ReadShared(const Node& node, const ValueType& type, void* shared);
