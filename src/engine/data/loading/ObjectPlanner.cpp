@@ -200,14 +200,19 @@ void ObjectPlanner::IncludeFile(ObjectPlan& parent, const ResourceFile& file, st
 
 // Arguments that a template does not take go on to the template that it is an instance of, ahead of its own.
 void ObjectPlanner::Define(ObjectPlan& plan, const Entries& entries, const Variables& variables,
-                           std::vector<Argument>& arguments) {
+                           std::vector<Argument>& arguments, const std::vector<KeyMeaning>* known) {
     const Node* templateName = nullptr;
-    std::vector<KeyMeaning> meant;
-    meant.reserve(entries.size());
-    for (const auto [key, value] : entries) {
+    std::vector<KeyMeaning> worked;
+    if (!known) {
+        worked.reserve(entries.size());
+        for (const Entry& entry : entries) worked.push_back(MeaningOf(entry.key));
+    }
+    const std::vector<KeyMeaning>& meant = known ? *known : worked;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto [key, value] = entries[i];
         if (key == "template") templateName = &Expanded(*value, variables);
         if (key == "name" && plan.name.empty()) plan.name = Expanded(*value, variables).text;
-        if (meant.emplace_back(MeaningOf(key)).kind != KeyKind::Parameter) continue;
+        if (meant[i].kind != KeyKind::Parameter) continue;
         Reporting(plan, [&] {
             Node argument = Expand(*value, variables);
             MarkOrigin(argument, plan.id);
@@ -234,12 +239,22 @@ void ObjectPlanner::Instantiate(ObjectPlan& plan, const Definition& definition, 
                                 const Node& caller) {
     const Node& body = *definition.body;
     const Opened opened(open, body, definition.path, caller);
-    for (const std::string& name : body["params"].keys) {
-        if (KindOfKey(name) != KeyKind::Parameter) body["params"].Fail(fmt::format("'{}' cannot be a parameter", name));
+    // What the keys of a template's body mean is worked out at its first instance.
+    const auto [meant, isFirst] = bodyMeanings.try_emplace(&body);
+    if (isFirst) {
+        for (const std::string& key : body.keys) meant->second.push_back(MeaningOf(key));
+    }
+    if (!paramsChecked.contains(&body)) {
+        for (const std::string& name : body["params"].keys) {
+            if (KindOfKey(name) != KeyKind::Parameter) {
+                body["params"].Fail(fmt::format("'{}' cannot be a parameter", name));
+            }
+        }
+        paramsChecked.insert(&body);
     }
     const Variables variables = BindParameters(body["params"], arguments, &definition.file->constants, caller);
     if (plan.name.empty() && !body.Find("name")) plan.name = definition.Name();
-    Define(plan, EntriesOf(body), variables, arguments);
+    Define(plan, EntriesOf(body), variables, arguments, &meant->second);
 
     if (const Node* slot = body.Find("slot")) {
         const std::vector<ObjectPlan*> found = FollowPath(plan, Expanded(*slot, variables).AsString(), *slot);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <unordered_set>
 
 #include "engine/data/loading/DataErrors.h"
 #include "engine/data/loading/Expansion.h"
@@ -63,7 +64,9 @@ private:
                      const Node& caller);
     ObjectPlan& NewPlan(ObjectPlan& parent);
 
-    void Define(ObjectPlan& plan, const Entries& entries, const Variables& variables, std::vector<Argument>& arguments);
+    // `known` gives what each entry's key means, where that is known already.
+    void Define(ObjectPlan& plan, const Entries& entries, const Variables& variables, std::vector<Argument>& arguments,
+                const std::vector<KeyMeaning>* known = nullptr);
     void Instantiate(ObjectPlan& plan, const Definition& definition, std::vector<Argument>& arguments,
                      const Node& caller);
     void Override(ObjectPlan& plan, const Node& body, const Variables& variables);
@@ -83,6 +86,8 @@ private:
     std::vector<const Node*> open;  // the templates and files being planned, outermost first
     std::vector<Postponed> postponed;
     std::unordered_map<std::string, KeyMeaning, NameHash, std::equal_to<>> meanings;
+    std::unordered_map<const Node*, std::vector<KeyMeaning>> bodyMeanings;  // of each template's body, key by key
+    std::unordered_set<const Node*> paramsChecked;                          // the bodies whose `params` are sound
     NameIndex names;
     std::size_t plansNamed = 1;        // the plans listed in it, the top first, which has no name
     std::vector<ObjectPlan*> renamed;  // listed plans renamed since, by an override
