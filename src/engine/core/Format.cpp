@@ -8,9 +8,17 @@
 namespace pundo {
 namespace {
 
+constexpr std::string_view kSpaces = " \t\r\n";
+
+std::string_view TrimmedView(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+}
+
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
-    const std::string trimmed = Trim(text);
+    const std::string_view trimmed = TrimmedView(text);
     const char* first = trimmed.data();
     const char* last = first + trimmed.size();
     if (trimmed.starts_with('+') && !trimmed.starts_with("+-")) ++first;
@@ -86,10 +94,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 std::string Trim(std::string_view text) {
-    constexpr std::string_view spaces = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(spaces);
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(spaces) - first + 1));
+    return std::string(TrimmedView(text));
 }
 
 std::string ToLower(std::string_view text) {

@@ -318,6 +318,7 @@ TEST_F(Loading, ReportsEveryMistakeWithItsPlaceAndBuildsTheRest) {
         {"Sample: {peers: ./Gone/*}", "'./Gone/*' leads to nothing"},
         {"Sample: {peer: /Good/Twin}", "'/Good/Twin' has no Sample"},
         {"Sample: {target: ~Twin}", "'~Twin' could be"},
+        {"Sample: {target: ~Twin}, children: [{name: Twin}, {name: Twin}]", "'~Twin' could be /Bad/Twin or"},
         {"Sample: {dish: Gone}", "no resource 'Gone'"},
         {"Sample: {onCount: Sample.Jump}", "Bad has no operation 'Sample.Jump'"},
         {"Sample: {onCount: Sample.Say}", "Sample.Say needs an argument"},

@@ -21,6 +21,16 @@ void CollectNamed(ObjectPlan& within, std::string_view name, const ObjectPlan* s
     }
 }
 
+// As CollectNamed from the start, but gives up, false, once more than `budget` objects would be looked at.
+bool CollectNamedWithin(ObjectPlan& within, std::string_view name, Plans& found, int& budget) {
+    for (ObjectPlan* child : within.children) {
+        if (--budget < 0) return false;
+        if (child->name == name) found.push_back(child);
+        if (!CollectNamedWithin(*child, name, found, budget)) return false;
+    }
+    return true;
+}
+
 void CollectDescendants(ObjectPlan& within, Plans& found) {
     for (ObjectPlan* child : within.children) {
         found.push_back(child);
@@ -72,6 +82,15 @@ std::optional<Plans> FindNearestIn(const ObjectPlan& start, std::string_view nam
 
 Plans FindNearest(ObjectPlan& start, std::string_view name, const Node& place, const NameIndex* index) {
     if (index) {
+        // Most of what is looked for is below the start, in a small part of the tree that is quicker to search than
+        // the others of that name are to place.
+        constexpr int kSmallPart = 64;
+        int budget = kSmallPart;
+        Plans below;
+        if (CollectNamedWithin(start, name, below, budget)) {
+            if (below.size() == 1) return below;
+            if (below.empty() && start.name == name) return {&start};
+        }
         const auto named = index->find(name);
         if (named == index->end()) return {};
         if (std::optional<Plans> found = FindNearestIn(start, name, named->second)) return *std::move(found);
