@@ -48,6 +48,14 @@ void Navigation::Bake() {
     World<NavigationSystem>().area.Update(std::numeric_limits<int>::max());
 }
 
+void Navigation::HoldCarving() {
+    World<NavigationSystem>().area.HoldCarving();
+}
+
+void Navigation::ReleaseCarving() {
+    if (NavigationSystem* navigation = FindInWorld<NavigationSystem>()) navigation->area.ReleaseCarving();
+}
+
 Navigation::TileCounts Navigation::Tiles() {
     const WalkableArea& area = World<NavigationSystem>().area;
     return {area.TilesBaked(), area.TilesFound()};

@@ -23,6 +23,10 @@ struct Navigation {
     static NavPath FindPath(Vec3 from, Vec3 to);
     // Brings the surface up to date at once.
     static void Bake();
+    // For a scene that fills with many obstacles over some frames: they are carved out of the surface together when
+    // the last hold is let go, and meanwhile walked round as obstacles that are not carved.
+    static void HoldCarving();
+    static void ReleaseCarving();
 
     // How many tiles this run has baked, and how many it found baked already: kept from an earlier run, or shipped
     // with the game.

@@ -108,7 +108,7 @@ void WalkableArea::Update(int tileBudget) {
     if (std::exchange(regionsChanged, false)) LayOutTiles();
 
     std::vector<TileKey> due = std::exchange(missing, {});
-    const bool all = outOfDate.size() >= kSceneChange;
+    const bool all = std::exchange(bakeAll, false) || outOfDate.size() >= kSceneChange;
     for (int baked = 0; !outOfDate.empty() && (all || baked < tileBudget); ++baked) {
         due.push_back(outOfDate.front());
         outOfDate.pop_front();
@@ -118,7 +118,12 @@ void WalkableArea::Update(int tileBudget) {
 
 void WalkableArea::Prepare() {
     colliders.Refresh();
-    if (regionsChanged || !missing.empty() || outOfDate.size() >= kSceneChange) Update(0);
+    if (regionsChanged || bakeAll || !missing.empty() || outOfDate.size() >= kSceneChange) Update(0);
+}
+
+void WalkableArea::ReleaseCarving() {
+    if (carvingHeld == 0) return;
+    if (--carvingHeld == 0) bakeAll = true;
 }
 
 std::optional<NavSpot> WalkableArea::StandingSpot(Vec3 point, float reach) {
@@ -192,7 +197,7 @@ void WalkableArea::FollowObstacle(Obstacle& obstacle) {
     obstacle.shape = shape;
     if (!obstacle.component->carve || (obstacle.carved && !NearlyEqual(shape, *obstacle.carved, 0.1f))) {
         Uncarve(obstacle);
-    } else if (!obstacle.carved && Time::Now() - *obstacle.stillSince >= kSettlingTime) {
+    } else if (!obstacle.carved && carvingHeld == 0 && Time::Now() - *obstacle.stillSince >= kSettlingTime) {
         obstacle.carved = shape;
         Invalidate(shape.WorldBounds());
     }

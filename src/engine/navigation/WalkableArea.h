@@ -40,6 +40,11 @@ public:
     void Update(int tileBudget);
     // As Update, but only as far as a question needs: nothing has to wait for tiles that are merely out of date.
     void Prepare();
+    // While carving is held, obstacles that come stay uncarved, and walkers go round them as round any obstacle that
+    // is not carved. When the last hold is let go they are carved together, and the next update bakes every tile that
+    // is out of date in one batch, so that a tile is baked once for all that came rather than once for each.
+    void HoldCarving() { ++carvingHeld; }
+    void ReleaseCarving();
 
     // Where someone put near the point would stand.
     std::optional<NavSpot> StandingSpot(Vec3 point, float reach);
@@ -90,8 +95,10 @@ private:
     std::vector<TileKey> missing;   // out of date, and without a surface
     std::deque<TileKey> outOfDate;  // the others, oldest first
     BakedTiles baked;
-    int tilesBaked = 0;  // tiles
-    int tilesFound = 0;  // tiles
+    int carvingHeld = 0;   // holds
+    bool bakeAll = false;  // every tile out of date at the next update, after a hold
+    int tilesBaked = 0;    // tiles
+    int tilesFound = 0;    // tiles
 };
 
 }  // namespace pundo

@@ -285,5 +285,48 @@ TEST_F(ShippedTiles, AFirstRunBakesOnlyWhatTheShippedFileCannotVouchFor) {
     }
 }
 
+class CarvingHeld : public ShippedTiles {
+protected:
+    static int TilesMade() { return Area().TilesBaked() + Area().TilesFound(); }
+
+    // Eight tables put down in a row, one every three frames, as a stored game's items come back.
+    void PutDownARow() {
+        for (int i = 0; i < 8; ++i) {
+            Build(fmt::format("{{at: [{}, 0, -6], NavObstacle: {{size: [1.5, 1, 1]}}}}", -10.5f + 3 * i));
+            Step(3);
+        }
+    }
+};
+
+// What comes while carving is held is carved when the hold is let go, all at once: each tile under it is made once,
+// and the surface then answers as it does once the same things have been carved one by one as they came.
+TEST_F(CarvingHeld, ObstaclesThatComeDuringAHoldAreCarvedTogetherAtItsEnd) {
+    FirstRun(std::nullopt);
+    BuildYard();
+    const int laid = TilesMade();
+    PutDownARow();
+    StepSeconds(1);
+    const std::vector<std::string> oneByOne = Answers();
+    const int remadeOneByOne = TilesMade() - laid;
+
+    FirstRun(std::nullopt);
+    BuildYard();
+    ASSERT_EQ(TilesMade(), laid);
+    Navigation::HoldCarving();
+    PutDownARow();
+    EXPECT_EQ(TilesMade(), laid);
+    EXPECT_NEAR(Navigation::FindPath({1.5f, 0, -8}, {1.5f, 0, -4}).Length(), 4, 0.1f);  // not carved yet
+    Navigation::ReleaseCarving();
+    Navigation::ReleaseCarving();  // one too many is no harm
+    Step();
+    EXPECT_GT(Navigation::FindPath({1.5f, 0, -8}, {1.5f, 0, -4}).Length(), 4.5f);
+    // The row and the tiles' borders span x -12 to 9 and z -7.25 to -4.75: four columns of 7.2 m tiles by two rows.
+    EXPECT_EQ(TilesMade() - laid, 8);
+    EXPECT_GT(remadeOneByOne, 8);
+    EXPECT_EQ(Answers(), oneByOne);
+    StepSeconds(1);
+    EXPECT_EQ(TilesMade() - laid, 8);
+}
+
 }  // namespace
 }  // namespace pundo

@@ -2,6 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Model.h"
 #include "engine/ui/widgets/Button.h"
@@ -72,6 +73,27 @@ TEST_F(GroundItems, AreRestoredInBurstsAndASaveMeanwhileNeitherLosesNorDoublesAn
     ASSERT_EQ(Count(Save().Part<DeliveriesSaved>().deliveryOrderDataList), 1);
     EXPECT_EQ(Save().Part<DeliveriesSaved>().deliveryOrderDataList[0].itemProperties,
               BaseStockBox::PropertiesFor(7, true));
+}
+
+// Furniture that comes back over several frames is carved out of the walkable surface all together once the last has
+// come, so that each tile under it is baked once rather than again for each burst.
+TEST_F(GroundItems, RestoredFurnitureIsCarvedOutOfTheWalkableSurfaceTogether) {
+    PlacedObjectStorage::Records records;
+    // A row from x -9.5 to 9.5, each burst of five spread along all of it.
+    for (int i = 0; i < 20; ++i) records.push_back({"side-table", {-9.5f + i % 5 * 4 + i / 5, 0, 4}, {}, "", true});
+    StartWith(records);
+    ASSERT_TRUE(WaitUntil([] { return !OnTheGround("side-table").empty(); }));
+    ASSERT_TRUE(Navigation::NearestPoint({0, 0, 0}, 5));  // the first question lays the surface
+    const auto made = [] { return Navigation::Tiles().baked + Navigation::Tiles().found; };
+    const int laid = made();
+    WaitForGroundItems();
+    Step();
+    // The row's four tiles, and the yard's own table's, two of them shared with the row.
+    EXPECT_LE(made() - laid, 6);
+    EXPECT_GT(Navigation::FindPath({0.5f, 0, 2}, {0.5f, 0, 6}).Length(), 4.5f);  // round the row
+    const int carved = made();
+    StepSeconds(1);
+    EXPECT_EQ(made(), carved);
 }
 
 // Until the store takes them over, the town's own things are loose: slow first frames, which the physics makes up for

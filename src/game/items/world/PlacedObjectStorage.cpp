@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/Type.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "game/devices/delivery/DeliveryOrderData.h"
@@ -117,6 +118,8 @@ void PlacedObjectStorage::OnFirstFrame() {
 
 void PlacedObjectStorage::LoadListGroundedItem(Records records) {
     listItemSaves = std::move(records);
+    // The items come a few to a frame; the walkable surface under them is baked once, when the last has come.
+    if (!listItemSaves.empty() && !std::exchange(holdsCarving, true)) Navigation::HoldCarving();
     HandOverSceneItems();
     idx = 0;
     spawnCounter = DELAY_BETWEEN_INSTANTIATE_BURST;
@@ -155,6 +158,14 @@ void PlacedObjectStorage::OnFrame() {
     spawnCounter = DELAY_BETWEEN_INSTANTIATE_BURST;
     const int burstEnd = std::min(idx + INSTANTIATE_BURST_COUNT, Count(listItemSaves));
     while (idx < burstEnd) Restore(listItemSaves.at(idx++));
+}
+
+void PlacedObjectStorage::OnDisable() {
+    LetCarvingGo();
+}
+
+void PlacedObjectStorage::LetCarvingGo() {
+    if (std::exchange(holdsCarving, false)) Navigation::ReleaseCarving();
 }
 
 void PlacedObjectStorage::Restore(const ItemGroundedWithPropertiesSaveData& record) {
@@ -196,6 +207,7 @@ void PlacedObjectStorage::ForgetStoredRecord(const ItemGroundedWithPropertiesSav
 void PlacedObjectStorage::FinishLoading() {
     isFinishLoading = true;
     listItemSaves.clear();
+    LetCarvingGo();
     for (const auto& pickable : Object()->GetAllInChildren<PickablesScript>(Search::WithInactive)) {
         pickable->CompleteRestore();
     }

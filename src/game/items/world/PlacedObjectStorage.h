@@ -57,6 +57,7 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnDisable() override;
     Routine CallWhenFinished(Callback<> callback);
     void LoadListGroundedItem(Records records);
     void HandOverSceneItems();
@@ -64,6 +65,7 @@ private:
     void ApplyState(SceneObject& object, const ItemGroundedWithPropertiesSaveData& record);
     void ForgetStoredRecord(const ItemGroundedWithPropertiesSaveData& record);
     void FinishLoading();
+    void LetCarvingGo();
 
     bool saveGroundObjInThisScene = true;
     std::vector<Ref<GenericAreaBoundaryScript>> areasToSavePlacedObject;  // only active ones count
@@ -72,6 +74,7 @@ private:
     bool isStartLoading = false;
     bool isFinishLoading = false;
     bool showPopupErrorLoad = false;
+    bool holdsCarving = false;  // while restoring: the items are carved out of the walkable surface at the end
     Records listItemSaves;
     int idx = 0;               // of the next record to restore
     int spawnCounter = 0;      // frames until the next burst
